@@ -1,0 +1,61 @@
+#pragma once
+// The one error type of the program. Database errors carry the engine's numbers
+// (3021 no current record, 3022 duplicate key, ...), runtime errors the classic
+// runtime numbers (5 invalid argument, 6 overflow, 13 type mismatch, 53 file not
+// found, 94 invalid use of Null). Handlers tell errors apart by number.
+#include <QString>
+#include <stdexcept>
+
+namespace tw {
+
+class VbError : public std::runtime_error {
+public:
+    VbError(int number, QString description, QString source = QString())
+        : std::runtime_error(description.toStdString()), number_(number),
+          description_(std::move(description)), source_(std::move(source)) {}
+
+    int number() const { return number_; }
+    const QString& description() const { return description_; }
+    const QString& source() const { return source_; }
+    void setSource(const QString& s) { source_ = s; }
+
+    // Raises the error with the standard description of its number.
+    [[noreturn]] static void raise(int number, const QString& source = QString());
+    // Standard description of an error number, in the program's own words.
+    static QString describe(int number);
+
+private:
+    int number_;
+    QString description_;
+    QString source_;
+};
+
+// Error numbers used by name in the code.
+namespace err {
+constexpr int InvalidArgument = 5;
+constexpr int Overflow = 6;
+constexpr int TypeMismatch = 13;
+constexpr int BadFileName = 52;
+constexpr int FileNotFound = 53;
+constexpr int PathFileAccess = 75;
+constexpr int PathNotFound = 76;
+constexpr int InvalidUseOfNull = 94;
+constexpr int ObjectRequired = 424;
+constexpr int ReservedError = 3000;
+constexpr int UpdateWithoutAddNew = 3020;
+constexpr int NoCurrentRecord = 3021;
+constexpr int DuplicateKey = 3022;
+constexpr int ReadOnly = 3027;
+constexpr int ItemNotFound = 3265;
+constexpr int CantOpenDatabase = 3049;
+constexpr int InvalidPath = 3044;
+constexpr int SyntaxError = 3075;
+constexpr int TableLocked = 3262;
+constexpr int RecordLocked = 3260;
+constexpr int ActionCancelled = 3426;
+constexpr int FileNotFoundDb = 3024;
+constexpr int TableExists = 3010;
+constexpr int NoSuchTable = 3078;
+}  // namespace err
+
+}  // namespace tw
