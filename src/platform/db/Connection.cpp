@@ -1,0 +1,336 @@
+#include "Connection.h"
+#include "platform/core/Paths.h"
+#include "platform/core/VbError.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <sqlite3.h>
+
+namespace tw::db {
+
+[[noreturn]] void raiseSqlite(sqlite3* db, int ext, Connection::LockContext ctx);
+
+namespace {
+
+QString dateText(const QDateTime& dt) {
+    if (dt.time() == QTime(0, 0)) return dt.date().toString(QStringLiteral("yyyy-MM-dd"));
+    return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// Text functions of the engine's SQL that SQLite lacks; the translator maps
+// left(), right() and mid() onto these names.
+QString argText(sqlite3_value* v) {
+    const unsigned char* t = sqlite3_value_text(v);
+    return t ? QString::fromUtf8(reinterpret_cast<const char*>(t)) : QString();
+}
+void resultText(sqlite3_context* ctx, const QString& s) {
+    QByteArray b = s.toUtf8();
+    sqlite3_result_text(ctx, b.constData(), b.size(), SQLITE_TRANSIENT);
+}
+void fnLeft(sqlite3_context* ctx, int, sqlite3_value** a) {
+    if (sqlite3_value_type(a[0]) == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
+    resultText(ctx, argText(a[0]).left(std::max(0, sqlite3_value_int(a[1]))));
+}
+void fnRight(sqlite3_context* ctx, int, sqlite3_value** a) {
+    if (sqlite3_value_type(a[0]) == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
+    resultText(ctx, argText(a[0]).right(std::max(0, sqlite3_value_int(a[1]))));
+}
+void fnMid(sqlite3_context* ctx, int n, sqlite3_value** a) {
+    if (sqlite3_value_type(a[0]) == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
+    const QString s = argText(a[0]);
+    const int start = std::max(1, sqlite3_value_int(a[1]));
+    resultText(ctx, n > 2 ? s.mid(start - 1, std::max(0, sqlite3_value_int(a[2]))) : s.mid(start - 1));
+}
+
+QMap<QString, std::weak_ptr<Connection>>& sharedMap() {
+    static QMap<QString, std::weak_ptr<Connection>> m;
+    return m;
+}
+
+}  // namespace
+
+ColumnKind kindFromDeclType(const QString& decl) {
+    const QString d = decl.toUpper();
+    if (d.contains("CURRENCY") || d.contains("MONEY")) return ColumnKind::Money;
+    if (d.contains("YESNO") || d.contains("BOOL") || d == "BIT") return ColumnKind::Bool;
+    if (d.contains("DATE") || d.contains("TIME")) return ColumnKind::Date;
+    if (d.contains("DOUBLE") || d.contains("REAL") || d.contains("FLOA") || d.contains("SINGLE")) return ColumnKind::Double;
+    if (d.contains("INT") || d.contains("LONG") || d.contains("COUNTER") || d.contains("BYTE")) return ColumnKind::Long;
+    if (d.contains("CHAR") || d.contains("TEXT") || d.contains("MEMO") || d.contains("CLOB")) return ColumnKind::Text;
+    return ColumnKind::Other;
+}
+
+// ---- Statement ----
+
+Statement::~Statement() {
+    if (st_) sqlite3_finalize(st_);
+}
+
+void Statement::bind(int i, const Value& v, ColumnKind kind) {
+    int rc = SQLITE_OK;
+    if (v.isNull()) {
+        rc = sqlite3_bind_null(st_, i);
+    } else {
+        switch (kind) {
+        case ColumnKind::Money: rc = sqlite3_bind_int64(st_, i, v.toCurrency().raw()); break;
+        case ColumnKind::Bool: rc = sqlite3_bind_int64(st_, i, v.toBool() ? 1 : 0); break;
+        case ColumnKind::Long: rc = sqlite3_bind_int64(st_, i, v.toLong()); break;
+        case ColumnKind::Double: rc = sqlite3_bind_double(st_, i, v.toDouble()); break;
+        case ColumnKind::Date: {
+            QDateTime dt = v.toDateTime();
+            if (!dt.isValid()) rc = sqlite3_bind_null(st_, i);
+            else {
+                QByteArray b = dateText(dt).toUtf8();
+                rc = sqlite3_bind_text(st_, i, b.constData(), b.size(), SQLITE_TRANSIENT);
+            }
+            break;
+        }
+        case ColumnKind::Text: {
+            QByteArray b = v.toString().toUtf8();
+            rc = sqlite3_bind_text(st_, i, b.constData(), b.size(), SQLITE_TRANSIENT);
+            break;
+        }
+        case ColumnKind::Other:
+            switch (v.kind()) {
+            case Value::Kind::Bool: rc = sqlite3_bind_int64(st_, i, v.toBool() ? 1 : 0); break;
+            case Value::Kind::Long: rc = sqlite3_bind_int64(st_, i, v.toLong()); break;
+            case Value::Kind::Double: rc = sqlite3_bind_double(st_, i, v.toDouble()); break;
+            case Value::Kind::Money: rc = sqlite3_bind_int64(st_, i, v.toCurrency().raw()); break;
+            case Value::Kind::Date: {
+                QByteArray b = dateText(v.toDateTime()).toUtf8();
+                rc = sqlite3_bind_text(st_, i, b.constData(), b.size(), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                QByteArray b = v.toString().toUtf8();
+                rc = sqlite3_bind_text(st_, i, b.constData(), b.size(), SQLITE_TRANSIENT);
+            }
+            }
+        }
+    }
+    if (rc != SQLITE_OK) VbError::raise(err::TypeMismatch, QStringLiteral("bind"));
+}
+
+bool Statement::step() {
+    const int rc = sqlite3_step(st_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    // Reset to get the extended error code and release the statement's locks.
+    const int ext = sqlite3_extended_errcode(db_);
+    sqlite3_reset(st_);
+    raiseSqlite(db_, ext, Connection::LockContext::Row);
+}
+
+void Statement::reset() {
+    sqlite3_reset(st_);
+    sqlite3_clear_bindings(st_);
+}
+int Statement::columnCount() const { return sqlite3_column_count(st_); }
+QString Statement::columnName(int i) const { return QString::fromUtf8(sqlite3_column_name(st_, i)); }
+QString Statement::columnDeclType(int i) const {
+    const char* d = sqlite3_column_decltype(st_, i);
+    return d ? QString::fromUtf8(d) : QString();
+}
+qint64 Statement::int64(int i) const { return sqlite3_column_int64(st_, i); }
+
+Value Statement::value(int i, ColumnKind kind) const {
+    const int t = sqlite3_column_type(st_, i);
+    if (t == SQLITE_NULL) return Value();
+    switch (kind) {
+    case ColumnKind::Money:
+        if (t == SQLITE_INTEGER) return Value(Currency::fromRaw(sqlite3_column_int64(st_, i)));
+        if (t == SQLITE_FLOAT) return Value(Currency::fromDouble(sqlite3_column_double(st_, i)));
+        {
+            Currency c;
+            QString s = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st_, i)));
+            return Currency::tryParse(s, c) ? Value(c) : Value(Currency());
+        }
+    case ColumnKind::Bool: return Value(sqlite3_column_int64(st_, i) != 0);
+    case ColumnKind::Long:
+        if (t == SQLITE_INTEGER) return Value(qint64(sqlite3_column_int64(st_, i)));
+        return Value(qint64(std::llround(sqlite3_column_double(st_, i))));
+    case ColumnKind::Double: return Value(sqlite3_column_double(st_, i));
+    case ColumnKind::Date: {
+        if (t == SQLITE_TEXT) {
+            QString s = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st_, i)));
+            try {
+                QDateTime dt = Value(s).toDateTime();
+                if (dt.isValid()) return Value(dt);
+            } catch (const VbError&) {
+            }
+            return Value();
+        }
+        return Value(Value(sqlite3_column_double(st_, i)).toDateTime());
+    }
+    case ColumnKind::Text:
+        if (t == SQLITE_TEXT || t == SQLITE_BLOB) {
+            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+            return Value(QString::fromUtf8(p, sqlite3_column_bytes(st_, i)));
+        }
+        return Value(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st_, i))));
+    case ColumnKind::Other:
+        switch (t) {
+        case SQLITE_INTEGER: return Value(qint64(sqlite3_column_int64(st_, i)));
+        case SQLITE_FLOAT: return Value(sqlite3_column_double(st_, i));
+        default: {
+            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+            return Value(QString::fromUtf8(p, sqlite3_column_bytes(st_, i)));
+        }
+        }
+    }
+    return Value();
+}
+
+// Maps an SQLite extended result code to the database error of the program.
+[[noreturn]] void raiseSqlite(sqlite3* db, int ext, Connection::LockContext ctx) {
+    const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+    const int prim = ext & 0xFF;
+    switch (prim) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        VbError::raise(ctx == Connection::LockContext::Row ? err::RecordLocked : err::TableLocked, msg);
+    case SQLITE_CONSTRAINT:
+        if (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY) VbError::raise(err::DuplicateKey, msg);
+        if (ext == SQLITE_CONSTRAINT_FOREIGNKEY)
+            throw VbError(3201, QStringLiteral("You cannot add or change a record because a related record is required"), msg);
+        if (ext == SQLITE_CONSTRAINT_NOTNULL) throw VbError(3314, QStringLiteral("The field cannot contain a Null value"), msg);
+        throw VbError(3317, QStringLiteral("The value breaks a validation rule of the table"), msg);
+    case SQLITE_CANTOPEN: throw VbError(err::CantOpenDatabase, VbError::describe(err::CantOpenDatabase), msg);
+    case SQLITE_READONLY: throw VbError(err::ReadOnly, VbError::describe(err::ReadOnly), msg);
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: throw VbError(3343, QStringLiteral("Unrecognized database format"), msg);
+    default:
+        if (msg.startsWith(QStringLiteral("no such table")))
+            throw VbError(err::NoSuchTable, VbError::describe(err::NoSuchTable) + QStringLiteral(": ") + msg.mid(15), msg);
+        if (msg.startsWith(QStringLiteral("no such column")))
+            throw VbError(3061, QStringLiteral("Unknown field name: ") + msg.mid(16), msg);
+        if (msg.contains(QStringLiteral("syntax error")))
+            throw VbError(err::SyntaxError, VbError::describe(err::SyntaxError), msg);
+        throw VbError(err::ReservedError, msg.isEmpty() ? VbError::describe(err::ReservedError) : msg, msg);
+    }
+}
+
+// ---- Connection ----
+
+std::shared_ptr<Connection> Connection::open(const QString& path, bool create) {
+    const QString real = Paths::resolvePath(path);
+    if (!create && !QFileInfo(real).isFile())
+        throw VbError(err::FileNotFoundDb, QStringLiteral("Could not find file '%1'").arg(path), path);
+    std::shared_ptr<Connection> c(new Connection());
+    c->path_ = QFileInfo(real).absoluteFilePath();
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_FULLMUTEX;
+    const int rc = sqlite3_open_v2(c->path_.toUtf8().constData(), &c->db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = c->db_ ? QString::fromUtf8(sqlite3_errmsg(c->db_)) : QString();
+        throw VbError(err::CantOpenDatabase, QStringLiteral("Cannot open the database '%1'").arg(path), msg);
+    }
+    sqlite3_extended_result_codes(c->db_, 1);
+    sqlite3_busy_timeout(c->db_, 0);
+    sqlite3_create_function(c->db_, "jet_left", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fnLeft, nullptr, nullptr);
+    sqlite3_create_function(c->db_, "jet_right", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fnRight, nullptr, nullptr);
+    sqlite3_create_function(c->db_, "jet_mid", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fnMid, nullptr, nullptr);
+    sqlite3_create_function(c->db_, "jet_mid", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fnMid, nullptr, nullptr);
+    // Check the file really is a database before going on.
+    try {
+        c->exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+        Statement st = c->prepare(QStringLiteral("PRAGMA journal_mode"));
+        QString mode = st.step() ? st.value(0, ColumnKind::Text).toString() : QString();
+        if (mode.compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0) {
+            // Switching needs a moment of exclusive access; a file in use keeps its mode.
+            try { c->exec(QStringLiteral("PRAGMA journal_mode = WAL")); } catch (const VbError&) {}
+        }
+    } catch (const VbError& e) {
+        throw VbError(e.number(), e.description(), path);
+    }
+    return c;
+}
+
+std::shared_ptr<Connection> Connection::shared(const QString& path) {
+    const QString key = QFileInfo(Paths::resolvePath(path)).absoluteFilePath();
+    auto& m = sharedMap();
+    if (auto it = m.find(key); it != m.end())
+        if (auto c = it->lock()) return c;
+    auto c = open(path);
+    m[key] = c;
+    return c;
+}
+
+void Connection::releaseShared() { sharedMap().clear(); }
+
+Connection::~Connection() {
+    if (db_) sqlite3_close_v2(db_);
+}
+
+Statement Connection::prepare(const QString& sql) {
+    sqlite3_stmt* st = nullptr;
+    const QByteArray b = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(db_, b.constData(), b.size(), &st, nullptr);
+    if (rc != SQLITE_OK) {
+        if (st) sqlite3_finalize(st);
+        raiseSqlite(db_, sqlite3_extended_errcode(db_), LockContext::Table);
+    }
+    return Statement(db_, st, sql);
+}
+
+void Connection::exec(const QString& sql) {
+    char* errmsg = nullptr;
+    const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &errmsg);
+    if (errmsg) sqlite3_free(errmsg);
+    if (rc != SQLITE_OK) raiseSqlite(db_, sqlite3_extended_errcode(db_), LockContext::Table);
+}
+
+qint64 Connection::lastInsertRowid() const { return sqlite3_last_insert_rowid(db_); }
+int Connection::changes() const { return sqlite3_changes(db_); }
+bool Connection::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
+void Connection::raise(int rc, LockContext ctx) const { raiseSqlite(db_, rc, ctx); }
+
+std::vector<ColumnInfo> Connection::columns(const QString& table, const QString& schema) {
+    const QString key = schema.toLower() + '.' + table.toLower();
+    for (const auto& e : cache_)
+        if (e.key == key) return e.cols;
+    std::vector<ColumnInfo> cols;
+    Statement st = prepare(QStringLiteral("SELECT name, type, dflt_value, pk, \"notnull\" FROM pragma_table_info(?, ?)"));
+    st.bind(1, Value(table), ColumnKind::Text);
+    st.bind(2, Value(schema), ColumnKind::Text);
+    while (st.step()) {
+        ColumnInfo ci;
+        ci.name = st.value(0, ColumnKind::Text).toString();
+        ci.declType = st.value(1, ColumnKind::Text).toString();
+        ci.kind = kindFromDeclType(ci.declType);
+        ci.primaryKey = st.int64(3) != 0;
+        ci.notNull = st.int64(4) != 0;
+        const Value d = st.value(2, ColumnKind::Other);
+        if (!d.isNull()) {
+            QString txt = d.toString().trimmed();
+            if (txt.startsWith('\'') && txt.endsWith('\'') && txt.size() >= 2) txt = txt.mid(1, txt.size() - 2).replace("''", "'");
+            try {
+                switch (ci.kind) {
+                case ColumnKind::Money: ci.defaultValue = Value(Currency::fromRaw(Value(txt).toLong())); break;
+                case ColumnKind::Bool: ci.defaultValue = Value(Value(txt).toLong() != 0); break;
+                case ColumnKind::Long: ci.defaultValue = Value(Value(txt).toLong()); break;
+                case ColumnKind::Double: ci.defaultValue = Value(Value(txt).toDouble()); break;
+                case ColumnKind::Date: ci.defaultValue = Value(); break;
+                default: ci.defaultValue = Value(txt); break;
+                }
+            } catch (const VbError&) {
+                ci.defaultValue = Value();
+            }
+        }
+        cols.push_back(ci);
+    }
+    cache_.push_back({key, cols});
+    return cols;
+}
+
+bool Connection::tableExists(const QString& table, const QString& schema) { return !columns(table, schema).empty(); }
+
+QStringList Connection::tableNames() {
+    QStringList out;
+    Statement st = prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
+    while (st.step()) out << st.value(0, ColumnKind::Text).toString();
+    return out;
+}
+
+}  // namespace tw::db

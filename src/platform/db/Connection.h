@@ -1,0 +1,99 @@
+#pragma once
+// One open database file: an SQLite connection with the program's rules set
+// (foreign keys enforced, write-ahead log so readers never block, no hidden
+// wait on a lock), the column kinds of its tables, and the translation of
+// engine errors into the database error numbers the screens handle.
+#include "platform/core/Value.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tw::db {
+
+// How a column stores and returns its values.
+enum class ColumnKind { Text, Long, Double, Money, Bool, Date, Other };
+ColumnKind kindFromDeclType(const QString& decl);
+
+struct ColumnInfo {
+    QString name;
+    QString declType;
+    ColumnKind kind = ColumnKind::Other;
+    Value defaultValue;  // the schema default, already of the column's kind
+    bool primaryKey = false;
+    bool notNull = false;
+};
+
+// A prepared statement; finalised when it goes out of scope.
+class Statement {
+public:
+    Statement(sqlite3* db, sqlite3_stmt* st, QString sql) : db_(db), st_(st), sql_(std::move(sql)) {}
+    Statement(Statement&& o) noexcept : db_(o.db_), st_(o.st_), sql_(std::move(o.sql_)) { o.st_ = nullptr; }
+    Statement(const Statement&) = delete;
+    ~Statement();
+
+    // Binds a value stored into a column of the given kind (Other: by its own kind).
+    void bind(int index1, const Value& v, ColumnKind kind = ColumnKind::Other);
+    // Steps; true while there is a row. Errors raise the database error.
+    bool step();
+    void reset();
+    int columnCount() const;
+    QString columnName(int i) const;
+    QString columnDeclType(int i) const;
+    // Reads column i as a value of `kind`.
+    Value value(int i, ColumnKind kind) const;
+    qint64 int64(int i) const;
+    sqlite3_stmt* raw() const { return st_; }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* st_;
+    QString sql_;
+};
+
+class Connection {
+public:
+    // Opens an existing file (error 3024 when it does not exist), or creates it.
+    static std::shared_ptr<Connection> open(const QString& path, bool create = false);
+    // The connection that all screens of this process share for a file, so
+    // that one screen's open record set never blocks another screen's save.
+    static std::shared_ptr<Connection> shared(const QString& path);
+    // Forgets the shared connections (closed when their last user lets go).
+    static void releaseShared();
+
+    ~Connection();
+
+    const QString& path() const { return path_; }
+    sqlite3* raw() const { return db_; }
+
+    Statement prepare(const QString& sql);
+    void exec(const QString& sql);
+    qint64 lastInsertRowid() const;
+    int changes() const;
+    bool inTransaction() const;
+
+    // Columns of a table (schema "main" or an attached alias); empty when the
+    // table does not exist.
+    std::vector<ColumnInfo> columns(const QString& table, const QString& schema = QStringLiteral("main"));
+    bool tableExists(const QString& table, const QString& schema = QStringLiteral("main"));
+    QStringList tableNames();
+    void invalidateSchemaCache() { cache_.clear(); }
+
+    // Raises the database error for an SQLite result code. `context` tells
+    // whether a lock conflict is a row (Edit, Update) or a table conflict.
+    enum class LockContext { Row, Table };
+    [[noreturn]] void raise(int rc, LockContext ctx = LockContext::Row) const;
+
+private:
+    Connection() = default;
+    sqlite3* db_ = nullptr;
+    QString path_;
+    struct CacheEntry { QString key; std::vector<ColumnInfo> cols; };
+    std::vector<CacheEntry> cache_;
+};
+
+}  // namespace tw::db

@@ -1,0 +1,32 @@
+#pragma once
+// Find criteria of a record set ("[EmployeeNo] = 12", "left(EmployerName1, 3)
+// = ?"), read once and then tested against rows in memory. Texts compare
+// without regard to letter case, as the desktop database does. Values from the
+// user are given as "?" parameters, never pasted into the text.
+#include "platform/core/Value.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace tw::db {
+
+class Criteria {
+public:
+    // `fieldIndex` resolves a column name to its index in the row (-1: unknown,
+    // which raises error 3070 "the field is not known").
+    Criteria(const QString& text, const std::vector<Value>& params,
+             const std::function<int(const QString&)>& fieldIndex);
+    ~Criteria();
+    Criteria(Criteria&&) noexcept;
+
+    bool matches(const std::vector<Value>& row) const;
+
+    struct Node;
+
+private:
+    std::unique_ptr<Node> root_;
+};
+
+}  // namespace tw::db

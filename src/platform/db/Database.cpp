@@ -1,0 +1,591 @@
+#include "Database.h"
+#include "JetSql.h"
+#include "platform/core/Paths.h"
+#include "platform/core/VbError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <atomic>
+
+namespace tw::db {
+
+namespace {
+
+std::atomic<int> aliasCounter{0};
+QString newAliasPrefix() { return QStringLiteral("jx%1_").arg(++aliasCounter); }
+
+bool isPlainTableName(const QString& s) {
+    const QString t = s.trimmed();
+    if (t.startsWith('[') && t.endsWith(']') && t.count('[') == 1) return true;
+    static const QRegularExpression rx(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    return rx.match(t).hasMatch();
+}
+QString stripBrackets(const QString& s) {
+    QString t = s.trimmed();
+    if (t.startsWith('[') && t.endsWith(']')) t = t.mid(1, t.size() - 2);
+    return t;
+}
+
+void attach(Connection& c, const QStringList& files, const QString& prefix) {
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = Paths::resolvePath(files[i]);
+        Statement st = c.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoteIdent(prefix + QString::number(i))));
+        st.bind(1, Value(path), ColumnKind::Text);
+        try {
+            st.step();
+        } catch (const VbError& e) {
+            throw VbError(err::FileNotFoundDb, QStringLiteral("Could not find file '%1'").arg(files[i]), e.source());
+        }
+    }
+}
+void detach(Connection& c, int count, const QString& prefix) {
+    for (int i = 0; i < count; ++i) {
+        try {
+            c.exec(QStringLiteral("DETACH DATABASE %1").arg(quoteIdent(prefix + QString::number(i))));
+        } catch (const VbError&) {
+        }
+    }
+}
+
+[[noreturn]] void raiseAsRowLock(const VbError& e) {
+    if (e.number() == err::TableLocked || e.number() == err::RecordLocked) VbError::raise(err::RecordLocked, e.source());
+    throw e;
+}
+
+}  // namespace
+
+// ---- Field ----
+
+QString Field::Name() const { return rs_->fieldName(index_); }
+tw::Value Field::Value() const { return rs_->value(index_); }
+void Field::setValue(const tw::Value& v) { rs_->setValue(index_, v); }
+ColumnKind Field::kind() const { return rs_->fieldKind(index_); }
+
+// ---- Recordset ----
+
+Recordset::Recordset(std::shared_ptr<Connection> conn, const QString& source, const std::vector<Value>& params, LockMode lock)
+    : conn_(std::move(conn)), source_(source), params_(params), lock_(lock) {
+    load();
+}
+
+Recordset::~Recordset() {
+    try {
+        Close();
+    } catch (...) {
+    }
+}
+
+void Recordset::load() {
+    cols_.clear();
+    rows_.clear();
+    QStringList files;
+    if (isPlainTableName(source_)) {
+        base_ = stripBrackets(source_);
+        if (!conn_->tableExists(base_)) throw VbError(err::NoSuchTable, VbError::describe(err::NoSuchTable) + QStringLiteral(": ") + base_, source_);
+        selectSql_ = QStringLiteral("SELECT rowid AS \"__twrowid\", * FROM %1 ORDER BY rowid").arg(quoteIdent(base_));
+        editable_ = true;
+    } else {
+        schemaPrefix_ = newAliasPrefix();
+        JetStatement js = translateJetSql(source_, params_, schemaPrefix_);
+        if (js.kind != JetStatement::Kind::Select) throw VbError(3001, QStringLiteral("Invalid argument: a record set needs a SELECT"), source_);
+        files = js.attachFiles;
+        params_ = js.params;
+        base_ = js.baseTable;
+        baseSchema_ = js.baseSchema;
+        editable_ = js.editable;
+        selectSql_ = js.editable ? js.sqlWithRowid : js.sql;
+        if (!files.isEmpty()) attach(*conn_, files, schemaPrefix_);
+    }
+    auto prepareAndRead = [&](const QString& sql, bool withRowid) {
+        Statement st = conn_->prepare(sql);
+        for (size_t i = 0; i < params_.size(); ++i) st.bind(int(i + 1), params_[i]);
+        const int first = withRowid ? 1 : 0;
+        const int n = st.columnCount();
+        std::vector<ColumnInfo> tableCols;
+        if (!base_.isEmpty()) tableCols = conn_->columns(base_, baseSchema_);
+        for (int i = first; i < n; ++i) {
+            Col c;
+            c.name = st.columnName(i);
+            c.kind = kindFromDeclType(st.columnDeclType(i));
+            for (const ColumnInfo& ci : tableCols)
+                if (ci.name.compare(c.name, Qt::CaseInsensitive) == 0) {
+                    c.defaultValue = ci.defaultValue;
+                    if (c.kind == ColumnKind::Other) c.kind = ci.kind;
+                }
+            cols_.push_back(c);
+        }
+        while (st.step()) {
+            Row r;
+            r.rowid = withRowid ? st.int64(0) : qint64(rows_.size());
+            r.vals.reserve(cols_.size());
+            for (int i = first; i < n; ++i) r.vals.push_back(st.value(i, cols_[size_t(i - first)].kind));
+            rows_.push_back(std::move(r));
+        }
+    };
+    try {
+        prepareAndRead(selectSql_, editable_);
+    } catch (const VbError&) {
+        if (!editable_ || isPlainTableName(source_)) throw;
+        // A view or another source without row ids: read only.
+        editable_ = false;
+        cols_.clear();
+        rows_.clear();
+        prepareAndRead(translateJetSql(source_, params_, schemaPrefix_).sql, false);
+    }
+    open_ = true;
+    mode_ = EditMode::None;
+    noMatch_ = false;
+    if (rows_.empty()) {
+        pos_ = -1;
+        bof_ = eof_ = true;
+    } else {
+        pos_ = 0;
+        bof_ = eof_ = false;
+    }
+}
+
+void Recordset::Requery() {
+    if (holdsLock_) {
+        try { conn_->exec(QStringLiteral("ROLLBACK")); } catch (const VbError&) {}
+        holdsLock_ = false;
+    }
+    if (!schemaPrefix_.isEmpty()) detach(*conn_, 8, schemaPrefix_);
+    schemaPrefix_.clear();
+    load();
+    reposition();
+}
+
+void Recordset::Close() {
+    if (!open_) return;
+    if (holdsLock_) {
+        try { conn_->exec(QStringLiteral("ROLLBACK")); } catch (const VbError&) {}
+        holdsLock_ = false;
+    }
+    if (!schemaPrefix_.isEmpty()) detach(*conn_, 8, schemaPrefix_);
+    open_ = false;
+    mode_ = EditMode::None;
+}
+
+void Recordset::reposition() {
+    if (onReposition) onReposition();
+}
+
+bool Recordset::Eof() const { return eof_ || rows_.empty(); }
+bool Recordset::Bof() const { return bof_ || rows_.empty(); }
+
+int Recordset::RecordCount() const {
+    int n = 0;
+    for (const Row& r : rows_)
+        if (!r.deleted) ++n;
+    return n;
+}
+
+int Recordset::AbsolutePosition() const {
+    if (pos_ < 0 || pos_ >= int(rows_.size()) || rows_[size_t(pos_)].deleted) return -1;
+    int n = 0;
+    for (int i = 0; i < pos_; ++i)
+        if (!rows_[size_t(i)].deleted) ++n;
+    return n;
+}
+
+void Recordset::requireCurrent() const {
+    if (!open_) VbError::raise(err::NoCurrentRecord, source_);
+    if (pos_ < 0 || pos_ >= int(rows_.size())) VbError::raise(err::NoCurrentRecord, source_);
+    if (rows_[size_t(pos_)].deleted) throw VbError(3167, QStringLiteral("The record is deleted"), source_);
+}
+
+void Recordset::MoveFirst() {
+    if (mode_ != EditMode::None) CancelUpdate();
+    for (int i = 0; i < int(rows_.size()); ++i)
+        if (!rows_[size_t(i)].deleted) {
+            pos_ = i;
+            bof_ = eof_ = false;
+            reposition();
+            return;
+        }
+    VbError::raise(err::NoCurrentRecord, source_);
+}
+
+void Recordset::MoveLast() {
+    if (mode_ != EditMode::None) CancelUpdate();
+    for (int i = int(rows_.size()) - 1; i >= 0; --i)
+        if (!rows_[size_t(i)].deleted) {
+            pos_ = i;
+            bof_ = eof_ = false;
+            reposition();
+            return;
+        }
+    VbError::raise(err::NoCurrentRecord, source_);
+}
+
+void Recordset::MoveNext() {
+    if (eof_ || rows_.empty()) VbError::raise(err::NoCurrentRecord, source_);
+    if (mode_ != EditMode::None) CancelUpdate();
+    int i = pos_ + 1;
+    while (i < int(rows_.size()) && rows_[size_t(i)].deleted) ++i;
+    pos_ = i;
+    bof_ = false;
+    eof_ = i >= int(rows_.size());
+    reposition();
+}
+
+void Recordset::MovePrevious() {
+    if (bof_ || rows_.empty()) VbError::raise(err::NoCurrentRecord, source_);
+    if (mode_ != EditMode::None) CancelUpdate();
+    int i = pos_ - 1;
+    while (i >= 0 && rows_[size_t(i)].deleted) --i;
+    pos_ = i;
+    eof_ = false;
+    bof_ = i < 0;
+    reposition();
+}
+
+Recordset::BookmarkType Recordset::Bookmark() const {
+    requireCurrent();
+    return pos_;
+}
+
+void Recordset::setBookmark(BookmarkType b) {
+    if (b < 0 || b >= qint64(rows_.size())) throw VbError(3159, QStringLiteral("Not a valid bookmark"), source_);
+    if (rows_[size_t(b)].deleted) throw VbError(3167, QStringLiteral("The record is deleted"), source_);
+    if (mode_ != EditMode::None) CancelUpdate();
+    pos_ = int(b);
+    bof_ = eof_ = false;
+    reposition();
+}
+
+bool Recordset::find(const QString& criteria, const std::vector<Value>& params, int start, int step) {
+    Criteria c(criteria, params, [this](const QString& n) { return fieldIndex(n); });
+    for (int i = start; i >= 0 && i < int(rows_.size()); i += step) {
+        const Row& r = rows_[size_t(i)];
+        if (r.deleted) continue;
+        if (c.matches(r.vals)) {
+            noMatch_ = false;
+            if (mode_ != EditMode::None) CancelUpdate();
+            pos_ = i;
+            bof_ = eof_ = false;
+            reposition();
+            return true;
+        }
+    }
+    noMatch_ = true;
+    return false;
+}
+
+bool Recordset::FindFirst(const QString& criteria, const std::vector<Value>& params) { return find(criteria, params, 0, 1); }
+bool Recordset::FindLast(const QString& criteria, const std::vector<Value>& params) {
+    return find(criteria, params, int(rows_.size()) - 1, -1);
+}
+bool Recordset::FindNext(const QString& criteria, const std::vector<Value>& params) {
+    return find(criteria, params, pos_ < 0 ? 0 : pos_ + 1, 1);
+}
+bool Recordset::FindPrevious(const QString& criteria, const std::vector<Value>& params) {
+    return find(criteria, params, pos_ >= int(rows_.size()) ? int(rows_.size()) - 1 : pos_ - 1, -1);
+}
+
+int Recordset::fieldIndex(const QString& name) const {
+    for (size_t i = 0; i < cols_.size(); ++i)
+        if (cols_[i].name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
+    return -1;
+}
+
+Field Recordset::Fields(const QString& name) {
+    const int i = fieldIndex(name);
+    if (i < 0) throw VbError(err::ItemNotFound, VbError::describe(err::ItemNotFound) + QStringLiteral(": ") + name, source_);
+    return Field(this, i);
+}
+
+Field Recordset::Fields(int index) {
+    if (index < 0 || index >= fieldCount()) VbError::raise(err::ItemNotFound, source_);
+    return Field(this, index);
+}
+
+const std::vector<Value>& Recordset::currentValues() const {
+    if (mode_ != EditMode::None) return buffer_;
+    requireCurrent();
+    return rows_[size_t(pos_)].vals;
+}
+
+Value Recordset::value(int index) const {
+    if (index < 0 || index >= fieldCount()) VbError::raise(err::ItemNotFound, source_);
+    return currentValues()[size_t(index)];
+}
+
+Value Recordset::value(const QString& name) const {
+    const int i = fieldIndex(name);
+    if (i < 0) throw VbError(err::ItemNotFound, VbError::describe(err::ItemNotFound) + QStringLiteral(": ") + name, source_);
+    return value(i);
+}
+
+void Recordset::setValue(int index, const Value& v) {
+    if (index < 0 || index >= fieldCount()) VbError::raise(err::ItemNotFound, source_);
+    if (mode_ == EditMode::None) VbError::raise(err::UpdateWithoutAddNew, source_);
+    buffer_[size_t(index)] = v;
+    changed_[size_t(index)] = true;
+}
+
+void Recordset::setValue(const QString& name, const Value& v) {
+    const int i = fieldIndex(name);
+    if (i < 0) throw VbError(err::ItemNotFound, VbError::describe(err::ItemNotFound) + QStringLiteral(": ") + name, source_);
+    setValue(i, v);
+}
+
+std::optional<std::vector<Value>> Recordset::readRow(qint64 rowid) {
+    QString prefix = baseSchema_ == QStringLiteral("main") ? QString() : quoteIdent(baseSchema_) + '.';
+    Statement st = conn_->prepare(QStringLiteral("SELECT * FROM %1%2 WHERE rowid = ?").arg(prefix, quoteIdent(base_)));
+    st.bind(1, Value(rowid));
+    if (!st.step()) return std::nullopt;
+    std::vector<Value> vals;
+    const int n = std::min(st.columnCount(), fieldCount());
+    for (int i = 0; i < n; ++i) vals.push_back(st.value(i, cols_[size_t(i)].kind));
+    while (int(vals.size()) < fieldCount()) vals.emplace_back();
+    return vals;
+}
+
+void Recordset::AddNew() {
+    if (!open_) VbError::raise(err::NoCurrentRecord, source_);
+    if (!editable_) VbError::raise(err::ReadOnly, source_);
+    if (mode_ != EditMode::None) CancelUpdate();
+    buffer_.clear();
+    for (const Col& c : cols_) buffer_.push_back(c.defaultValue);
+    changed_.assign(cols_.size(), false);
+    mode_ = EditMode::Add;
+    reposition();
+}
+
+void Recordset::Edit() {
+    requireCurrent();
+    if (!editable_) VbError::raise(err::ReadOnly, source_);
+    if (mode_ != EditMode::None) CancelUpdate();
+    if (lock_ == LockMode::Pessimistic && !conn_->inTransaction()) {
+        try {
+            conn_->exec(QStringLiteral("BEGIN IMMEDIATE"));
+        } catch (const VbError& e) {
+            raiseAsRowLock(e);
+        }
+        holdsLock_ = true;
+    }
+    std::optional<std::vector<Value>> fresh;
+    try {
+        fresh = readRow(rows_[size_t(pos_)].rowid);
+    } catch (...) {
+        if (holdsLock_) { try { conn_->exec(QStringLiteral("ROLLBACK")); } catch (const VbError&) {} holdsLock_ = false; }
+        throw;
+    }
+    if (!fresh) {
+        if (holdsLock_) { try { conn_->exec(QStringLiteral("ROLLBACK")); } catch (const VbError&) {} holdsLock_ = false; }
+        rows_[size_t(pos_)].deleted = true;
+        throw VbError(3167, QStringLiteral("The record is deleted"), source_);
+    }
+    rows_[size_t(pos_)].vals = *fresh;
+    buffer_ = *fresh;
+    changed_.assign(cols_.size(), false);
+    mode_ = EditMode::Edit;
+}
+
+void Recordset::Update() {
+    if (mode_ == EditMode::None) VbError::raise(err::UpdateWithoutAddNew, source_);
+    if (onBeforeUpdate) onBeforeUpdate();
+    const QString prefix = baseSchema_ == QStringLiteral("main") ? QString() : quoteIdent(baseSchema_) + '.';
+    const QString table = prefix + quoteIdent(base_);
+    std::vector<int> idx;
+    for (size_t i = 0; i < cols_.size(); ++i)
+        if (changed_[i]) idx.push_back(int(i));
+    if (mode_ == EditMode::Add) {
+        QString sql;
+        if (idx.empty()) {
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
+        } else {
+            QStringList names, marks;
+            for (int i : idx) {
+                names << quoteIdent(cols_[size_t(i)].name);
+                marks << QStringLiteral("?");
+            }
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(", "), marks.join(", "));
+        }
+        Statement st = conn_->prepare(sql);
+        for (size_t k = 0; k < idx.size(); ++k) st.bind(int(k + 1), buffer_[size_t(idx[k])], cols_[size_t(idx[k])].kind);
+        st.step();
+        const qint64 rowid = conn_->lastInsertRowid();
+        Row r;
+        r.rowid = rowid;
+        auto fresh = readRow(rowid);
+        r.vals = fresh ? *fresh : buffer_;
+        rows_.push_back(std::move(r));
+        if (rows_.size() == 1) {
+            pos_ = 0;
+            bof_ = eof_ = false;
+        }
+    } else {
+        Row& row = rows_[size_t(pos_)];
+        if (!idx.empty()) {
+            QStringList sets;
+            for (int i : idx) sets << quoteIdent(cols_[size_t(i)].name) + QStringLiteral(" = ?");
+            Statement st = conn_->prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(", ")));
+            int k = 1;
+            for (int i : idx) st.bind(k++, buffer_[size_t(i)], cols_[size_t(i)].kind);
+            st.bind(k, Value(row.rowid));
+            try {
+                st.step();
+            } catch (const VbError& e) {
+                raiseAsRowLock(e);
+            }
+        }
+        if (holdsLock_) {
+            conn_->exec(QStringLiteral("COMMIT"));
+            holdsLock_ = false;
+        }
+        auto fresh = readRow(row.rowid);
+        row.vals = fresh ? *fresh : buffer_;
+    }
+    mode_ = EditMode::None;
+    buffer_.clear();
+    reposition();
+}
+
+void Recordset::CancelUpdate() {
+    if (holdsLock_) {
+        try { conn_->exec(QStringLiteral("ROLLBACK")); } catch (const VbError&) {}
+        holdsLock_ = false;
+    }
+    const bool was = mode_ != EditMode::None;
+    mode_ = EditMode::None;
+    buffer_.clear();
+    if (was) reposition();
+}
+
+void Recordset::Delete() {
+    if (mode_ != EditMode::None) CancelUpdate();
+    requireCurrent();
+    if (!editable_) VbError::raise(err::ReadOnly, source_);
+    const QString prefix = baseSchema_ == QStringLiteral("main") ? QString() : quoteIdent(baseSchema_) + '.';
+    Statement st = conn_->prepare(QStringLiteral("DELETE FROM %1%2 WHERE rowid = ?").arg(prefix, quoteIdent(base_)));
+    st.bind(1, Value(rows_[size_t(pos_)].rowid));
+    try {
+        st.step();
+    } catch (const VbError& e) {
+        raiseAsRowLock(e);
+    }
+    rows_[size_t(pos_)].deleted = true;
+}
+
+// ---- Database ----
+
+Database::~Database() = default;
+
+std::unique_ptr<Recordset> Database::OpenRecordset(const QString& source, const std::vector<Value>& params) {
+    if (!conn_) VbError::raise(3420, QStringLiteral("OpenRecordset"));
+    return std::make_unique<Recordset>(conn_, source, params, LockMode::Pessimistic);
+}
+
+int Database::Execute(const QString& sql, const std::vector<Value>& params) {
+    if (!conn_) VbError::raise(3420, QStringLiteral("Execute"));
+    const QString prefix = newAliasPrefix();
+    JetStatement js = translateJetSql(sql, params, prefix);
+    attach(*conn_, js.attachFiles, prefix);
+    const bool ownTxn = !conn_->inTransaction();
+    int changed = 0;
+    try {
+        if (ownTxn) conn_->exec(QStringLiteral("BEGIN IMMEDIATE"));
+        auto bindAll = [&](Statement& st) {
+            for (size_t i = 0; i < js.params.size(); ++i) st.bind(int(i + 1), js.params[i]);
+        };
+        auto qualified = [&](const QString& schema, const QString& table) {
+            return (schema == QStringLiteral("main") ? QString() : quoteIdent(schema) + '.') + quoteIdent(table);
+        };
+        if (js.kind == JetStatement::Kind::SelectInto) {
+            if (conn_->tableExists(js.targetTable, js.targetSchema))
+                throw VbError(err::TableExists, QStringLiteral("The table '%1' already exists").arg(js.targetTable));
+            Statement probe = conn_->prepare(js.selectSql);
+            QStringList defs, names;
+            for (int i = 0; i < probe.columnCount(); ++i) {
+                QString decl = probe.columnDeclType(i);
+                names << quoteIdent(probe.columnName(i));
+                defs << quoteIdent(probe.columnName(i)) + (decl.isEmpty() ? QString() : ' ' + decl) +
+                            (kindFromDeclType(decl) == ColumnKind::Text ? QStringLiteral(" COLLATE NOCASE") : QString());
+            }
+            conn_->exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(qualified(js.targetSchema, js.targetTable), defs.join(", ")));
+            Statement ins = conn_->prepare(QStringLiteral("INSERT INTO %1 (%2) %3")
+                                               .arg(qualified(js.targetSchema, js.targetTable), names.join(", "), js.selectSql));
+            bindAll(ins);
+            ins.step();
+            changed = conn_->changes();
+        } else if (js.kind == JetStatement::Kind::InsertSelect && !js.selectSql.isEmpty()) {
+            const auto target = conn_->columns(js.targetTable, js.targetSchema);
+            if (target.empty()) throw VbError(err::NoSuchTable, VbError::describe(err::NoSuchTable) + QStringLiteral(": ") + js.targetTable);
+            Statement probe = conn_->prepare(js.selectSql);
+            QStringList names;
+            for (int i = 0; i < probe.columnCount(); ++i) {
+                const QString n = probe.columnName(i);
+                for (const ColumnInfo& c : target)
+                    if (c.name.compare(n, Qt::CaseInsensitive) == 0) {
+                        names << quoteIdent(c.name);
+                        break;
+                    }
+            }
+            Statement ins = conn_->prepare(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM (%3)")
+                                               .arg(qualified(js.targetSchema, js.targetTable), names.join(", "), js.selectSql));
+            bindAll(ins);
+            ins.step();
+            changed = conn_->changes();
+        } else {
+            Statement st = conn_->prepare(js.sql);
+            bindAll(st);
+            while (st.step()) {
+            }
+            changed = conn_->changes();
+        }
+        if (ownTxn) conn_->exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        if (ownTxn && conn_->inTransaction()) {
+            try { conn_->exec(QStringLiteral("ROLLBACK")); } catch (const VbError&) {}
+        }
+        detach(*conn_, int(js.attachFiles.size()), prefix);
+        conn_->invalidateSchemaCache();
+        throw;
+    }
+    detach(*conn_, int(js.attachFiles.size()), prefix);
+    conn_->invalidateSchemaCache();
+    return changed;
+}
+
+void Database::Close() { conn_.reset(); }
+
+std::unique_ptr<Database> DBEngine::OpenDatabase(const QString& path, bool exclusive, bool readOnly) {
+    (void)exclusive;
+    (void)readOnly;
+    return std::make_unique<Database>(Connection::open(path));
+}
+
+std::unique_ptr<Database> DBEngine::CreateDatabase(const QString& path) {
+    const QString real = Paths::resolvePath(path);
+    if (QFileInfo::exists(real)) throw VbError(3204, QStringLiteral("Database already exists"), path);
+    return std::make_unique<Database>(Connection::open(real, true));
+}
+
+void DBEngine::Idle(int) {}
+
+bool createDatabaseFromSchema(const QString& path, const QString& schemaSql) {
+    const QString real = Paths::resolvePath(path);
+    if (QFileInfo::exists(real)) return false;
+    const QString tmp = real + QStringLiteral(".new");
+    QFile::remove(tmp);
+    {
+        auto c = Connection::open(tmp, true);
+        c->exec(QStringLiteral("BEGIN"));
+        c->exec(schemaSql);
+        c->exec(QStringLiteral("COMMIT"));
+        c->exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+    }
+    QFile::remove(tmp + "-wal");
+    QFile::remove(tmp + "-shm");
+    if (!QFile::rename(tmp, real)) {
+        QFile::remove(tmp);
+        VbError::raise(err::PathFileAccess, path);
+    }
+    return true;
+}
+
+}  // namespace tw::db

@@ -1,0 +1,199 @@
+#pragma once
+// The database layer the screens use: an engine with one workspace that opens
+// database files, record sets over a table or a query with the desktop
+// database's navigation and editing, and statements executed on a file.
+//
+// Record sets hold their rows in memory from the moment they are opened (or
+// refreshed); Edit re-reads the current row from the file first, so it always
+// starts from what is stored. Rows added through the set are appended at its
+// end until it is opened again, so MoveLast after saving a new row shows it.
+//
+// Locks: a record set opened through Database::OpenRecordset locks the row it
+// edits from Edit to Update (another user's Edit meets error 3260 at once);
+// record sets of the screens' data sources lock only while a row is written.
+#include "Connection.h"
+#include "Criteria.h"
+#include "platform/core/Value.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tw::db {
+
+class Recordset;
+
+enum class EditMode { None = 0, Edit = 1, Add = 2 };
+enum class LockMode { Pessimistic, Optimistic };
+
+class Field {
+public:
+    Field(Recordset* rs, int index) : rs_(rs), index_(index) {}
+    QString Name() const;
+    tw::Value Value() const;
+    void setValue(const tw::Value& v);
+    Field& operator=(const tw::Value& v) {
+        setValue(v);
+        return *this;
+    }
+    ColumnKind kind() const;
+
+private:
+    Recordset* rs_;
+    int index_;
+};
+
+class Recordset {
+public:
+    // Opens the rows of a table name or a SELECT statement on `conn`.
+    Recordset(std::shared_ptr<Connection> conn, const QString& source, const std::vector<Value>& params = {},
+              LockMode lock = LockMode::Optimistic);
+    ~Recordset();
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    // Navigation. Moving past the last row sets EOF; MoveFirst and MoveLast on
+    // an empty set raise error 3021.
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    bool Eof() const;   // past the last row (or no row)
+    bool Bof() const;   // before the first row (or no row)
+    int RecordCount() const;
+    int AbsolutePosition() const;  // 0-based, -1 when no current row
+
+    // Finding: the criteria are tested against the rows in memory; "?" takes
+    // the next parameter. NoMatch tells whether the last find found nothing
+    // (the current row then stays where it was).
+    bool FindFirst(const QString& criteria, const std::vector<Value>& params = {});
+    bool FindNext(const QString& criteria, const std::vector<Value>& params = {});
+    bool FindLast(const QString& criteria, const std::vector<Value>& params = {});
+    bool FindPrevious(const QString& criteria, const std::vector<Value>& params = {});
+    bool NoMatch() const { return noMatch_; }
+
+    using BookmarkType = qint64;
+    BookmarkType Bookmark() const;     // error 3021 without a current row
+    void setBookmark(BookmarkType b);  // error 3159 when the bookmark is not of this set
+
+    // Editing.
+    void AddNew();
+    void Edit();
+    void Update();
+    void CancelUpdate();
+    void Delete();
+    EditMode editMode() const { return mode_; }
+    bool Updatable() const { return editable_; }
+
+    // Columns. Names compare without regard to case.
+    int fieldCount() const { return int(cols_.size()); }
+    int fieldIndex(const QString& name) const;  // -1 when unknown
+    QString fieldName(int i) const { return cols_[size_t(i)].name; }
+    ColumnKind fieldKind(int i) const { return cols_[size_t(i)].kind; }
+    Field Fields(const QString& name);   // error 3265 when unknown
+    Field Fields(int index);
+    Value value(const QString& name) const;  // current row (or pending row while editing)
+    Value value(int index) const;
+    void setValue(const QString& name, const Value& v);
+    void setValue(int index, const Value& v);
+
+    // Re-reads the rows, positioned on the first.
+    void Requery();
+    void Close();
+    bool isOpen() const { return open_; }
+
+    const QString& source() const { return source_; }
+    const QString& baseTable() const { return base_; }
+    Connection& connection() const { return *conn_; }
+
+    // Called after every change of the current row, and before a pending row
+    // is stored (to collect the bound controls' values).
+    std::function<void()> onReposition;
+    std::function<void()> onBeforeUpdate;
+
+private:
+    friend class Field;
+    struct Row {
+        qint64 rowid = 0;
+        std::vector<Value> vals;
+        bool deleted = false;
+    };
+    void load();
+    void requireCurrent() const;
+    const std::vector<Value>& currentValues() const;
+    void reposition();
+    std::optional<std::vector<Value>> readRow(qint64 rowid);
+    bool find(const QString& criteria, const std::vector<Value>& params, int start, int step);
+    void attachFiles(const QStringList& files);
+
+    struct Col {
+        QString name;
+        ColumnKind kind;
+        Value defaultValue;
+    };
+
+    std::shared_ptr<Connection> conn_;
+    QString source_;
+    std::vector<Value> params_;
+    QString selectSql_;
+    QString base_;
+    QString baseSchema_ = QStringLiteral("main");
+    QString schemaPrefix_;
+    bool editable_ = false;
+    LockMode lock_;
+    std::vector<Col> cols_;
+    std::vector<Row> rows_;
+    int pos_ = -1;         // index into rows_; -1 before the first, rows_.size() past the last
+    bool bof_ = true, eof_ = true;
+    bool noMatch_ = false;
+    bool open_ = false;
+    EditMode mode_ = EditMode::None;
+    std::vector<Value> buffer_;
+    std::vector<bool> changed_;
+    bool holdsLock_ = false;
+};
+
+// An open database file.
+class Database {
+public:
+    explicit Database(std::shared_ptr<Connection> conn) : conn_(std::move(conn)) {}
+    ~Database();
+
+    QString Name() const { return conn_->path(); }
+    // A table name (opened for edits) or a SELECT statement.
+    std::unique_ptr<Recordset> OpenRecordset(const QString& source, const std::vector<Value>& params = {});
+    // Runs a statement; returns the number of rows it changed. SELECT ... INTO
+    // makes a table with the source's column kinds; INSERT INTO t SELECT * ...
+    // matches the columns by name; tables of another file are named with
+    // IN '<file>' or IN ? (the path bound as a parameter).
+    int Execute(const QString& sql, const std::vector<Value>& params = {});
+    QStringList TableNames() { return conn_->tableNames(); }
+    bool TableExists(const QString& name) { return conn_->tableExists(name); }
+    void Close();
+    Connection& connection() { return *conn_; }
+    std::shared_ptr<Connection> sharedConnection() { return conn_; }
+
+private:
+    std::shared_ptr<Connection> conn_;
+};
+
+// The engine and its first workspace.
+class DBEngine {
+public:
+    // Opens an existing database file, shared (exclusive is refused: the
+    // program never needs it).
+    static std::unique_ptr<Database> OpenDatabase(const QString& path, bool exclusive = false, bool readOnly = false);
+    // Creates a new, empty database file; error 3204 when it exists.
+    static std::unique_ptr<Database> CreateDatabase(const QString& path);
+    // Releases read locks. Reads hold no locks past a statement here, so
+    // there is nothing to free; kept so callers read as they were designed.
+    static void Idle(int freeLocks = 1);
+};
+
+// Creates a database file from a schema text (SQL statements separated by
+// ";"), only when the file does not exist. Returns true when it was created.
+bool createDatabaseFromSchema(const QString& path, const QString& schemaSql);
+
+}  // namespace tw::db

@@ -1,0 +1,31 @@
+#pragma once
+// Colours as the program stores them: a Windows colour value
+// red + 256 x green + 65536 x blue, or a system colour index (&H800000nn)
+// that maps to the desktop palette.
+#include <QColor>
+#include <QtGlobal>
+
+namespace tw::ui {
+
+using VbColor = qint64;
+
+namespace color {
+constexpr VbColor DesignColor = 0x00808000;       // teal, the screens' design colour
+constexpr VbColor FocusHighlight = 0x0080FFFF;    // light yellow of the control with the focus
+constexpr VbColor Yellow = 0x0000FFFF;
+constexpr VbColor Black = 0;
+constexpr VbColor White = 0x00FFFFFF;
+constexpr VbColor SysMenu = 0x80000004;
+constexpr VbColor SysWindowBackground = 0x80000005;
+constexpr VbColor SysWindowText = 0x80000008;
+constexpr VbColor SysHighlight = 0x8000000D;
+constexpr VbColor SysHighlightText = 0x8000000E;
+constexpr VbColor SysButtonFace = 0x8000000F;
+constexpr VbColor SysButtonText = 0x80000012;
+}  // namespace color
+
+QColor toQColor(VbColor c);
+VbColor fromQColor(const QColor& c);
+inline bool isSystemColor(VbColor c) { return (c & 0x80000000LL) != 0 && c <= 0x800000FFLL && c >= 0x80000000LL; }
+
+}  // namespace tw::ui

@@ -1,0 +1,127 @@
+#pragma once
+// What every control of a screen has: a name, its screen, enabled and visible
+// state, a back colour, a tool tip, focus with got-focus and lost-focus events,
+// key presses as key codes, and clicks. Concrete controls derive from a Qt
+// widget and from Control.
+//
+// Focus events follow the desktop convention the screens are written for:
+// got-focus and lost-focus fire only when the focus moves between controls of
+// one screen; a message box opening, or the window losing activation, fires
+// nothing. Focus events caused while a control's event handler runs are
+// delivered after that handler returns (lost-focus of the old control, then
+// got-focus of the new one), so a key handler that moves the focus finishes
+// before the old field's lost-focus rule runs.
+#include "Colors.h"
+#include "platform/core/Value.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace tw::ui {
+
+class Form;
+
+class Control {
+public:
+    explicit Control(QWidget* self, const QString& name);
+    virtual ~Control();
+
+    QWidget* widget() const { return self_; }
+    QString name() const { return self_->objectName(); }
+    Form* form() const;
+
+    // Puts the focus on the control; error 5 when it is disabled or hidden.
+    void SetFocus();
+    bool hasFocus() const;
+
+    bool Enabled() const { return self_->isEnabled(); }
+    void setEnabled(bool on) { self_->setEnabled(on); }
+    // True when the control would show if its screen were shown.
+    bool Visible() const { return !self_->isHidden(); }
+    void setVisible(bool on) { self_->setVisible(on); }
+    QString ToolTipText() const { return self_->toolTip(); }
+    void setToolTipText(const QString& t) { self_->setToolTip(t); }
+
+    VbColor BackColor() const { return backColor_; }
+    virtual void setBackColor(VbColor c);
+    VbColor ForeColor() const { return foreColor_; }
+    virtual void setForeColor(VbColor c);
+
+    // Position and size on the screen, in twips (1440 per inch).
+    void Move(int leftTw, int topTw, int widthTw = -1, int heightTw = -1);
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+
+    int TabIndex() const { return tabIndex_; }
+    void setTabIndex(int i) { tabIndex_ = i; }
+
+    // Event handlers; a screen assigns its own methods.
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+    std::function<void()> Click;
+    std::function<void()> Change;
+    std::function<void(int& keyAscii)> KeyPress;      // set keyAscii to 0 to swallow the key
+    std::function<void(int& keyCode, int shift)> KeyDown;
+    std::function<void(bool& cancel)> Validate;
+
+    // Runs a handler as a control event: focus events it causes are held back
+    // until the outermost handler has returned.
+    static void dispatch(const std::function<void()>& handler);
+    void fireClick() { if (Click) dispatch(Click); }
+    void fireChange() { if (Change) dispatch(Change); }
+
+    // The control of a widget (the widget itself or one of its parents).
+    static Control* of(QWidget* w);
+
+protected:
+    // Applies back and fore colour to the widget's palette; controls whose
+    // background lives in another role override this.
+    virtual void applyColors();
+    // Key press handling shared by all controls: translates the key into a key
+    // code, runs KeyPress, returns true when the key was swallowed.
+    bool handleKey(class QKeyEvent* e);
+    void installKeyFilter(QWidget* target);
+
+    QWidget* self_;
+    VbColor backColor_;
+    VbColor foreColor_ = color::SysWindowText;
+    int tabIndex_ = 0;
+
+private:
+    friend class FocusTracker;
+    class KeyFilter;
+    KeyFilter* keyFilter_ = nullptr;
+};
+
+// Follows the focus of the whole program and turns it into the screens' focus
+// events (see the note at the top of this file).
+class FocusTracker {
+public:
+    static FocusTracker& instance();
+    // The control that has the focus on `form` as far as its events are
+    // concerned (it keeps it while a message box is open).
+    Control* activeControl(Form* form) const;
+    // Records that `c` now has the focus; fires the events when it changed.
+    void focusMovedTo(Control* c);
+    void forget(Control* c);
+    void forgetForm(Form* f);
+    void enterHandler() { ++depth_; }
+    void leaveHandler();
+
+private:
+    FocusTracker();
+    void deliver(Control* oldC, Control* newC);
+    struct Pending { QPointer<QWidget> oldW, newW; };
+    std::vector<Pending> pending_;
+    int depth_ = 0;
+    std::vector<std::pair<QPointer<Form>, QPointer<QWidget>>> active_;
+};
+
+// Whether a key event is the Enter key (main or keypad).
+bool isEnterKey(int qtKey);
+
+}  // namespace tw::ui

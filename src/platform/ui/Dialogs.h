@@ -1,0 +1,97 @@
+#pragma once
+// Message boxes, input boxes and the common dialogs, through one replaceable
+// service. The program uses real Qt dialogs; tests install a script that
+// answers each expected box and fails on any box it did not expect.
+//
+// Whatever the service, when a box closes the focus is back on the control
+// that had it, and no got-focus or lost-focus event fires.
+#include "Colors.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace tw::ui {
+
+// Buttons, icon and default button of a message box, and its answers.
+namespace mb {
+constexpr int OKOnly = 0;
+constexpr int OKCancel = 1;
+constexpr int AbortRetryIgnore = 2;
+constexpr int YesNoCancel = 3;
+constexpr int YesNo = 4;
+constexpr int RetryCancel = 5;
+constexpr int Critical = 16;
+constexpr int Question = 32;
+constexpr int Exclamation = 48;
+constexpr int Information = 64;
+constexpr int DefaultButton1 = 0;
+constexpr int DefaultButton2 = 256;
+constexpr int DefaultButton3 = 512;
+
+constexpr int OK = 1;
+constexpr int Cancel = 2;
+constexpr int Abort = 3;
+constexpr int Retry = 4;
+constexpr int Ignore = 5;
+constexpr int Yes = 6;
+constexpr int No = 7;
+}  // namespace mb
+
+struct MessageBoxRequest {
+    QString prompt;
+    int style = mb::OKOnly;
+    QString title;  // as shown: the program's title when the caller gave none
+    int buttons() const { return style & 0x7; }
+    int icon() const { return style & 0x70; }
+    int defaultButton() const { return (style & 0x300) >> 8; }  // 0 first, 1 second, 2 third
+};
+
+struct InputBoxRequest {
+    QString prompt;
+    QString title;
+    QString defaultText;
+};
+
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+    virtual int messageBox(const MessageBoxRequest& r) = 0;
+    // The typed text; Cancel gives "".
+    virtual QString inputBox(const InputBoxRequest& r) = 0;
+    // The chosen colour; false when the user cancelled.
+    virtual bool chooseColor(VbColor initial, VbColor& chosen) = 0;
+    // The printer setup: lets the user choose among `choices`; returns the
+    // index chosen, or -1 when cancelled.
+    virtual int choosePrinter(const QStringList& choices, int current) = 0;
+    // Where to save a file; "" when cancelled.
+    virtual QString saveFileName(const QString& title, const QString& suggested, const QString& filter) = 0;
+    // A folder to use; "" when cancelled.
+    virtual QString chooseFolder(const QString& title, const QString& start) = 0;
+};
+
+// The service in force (the Qt dialogs unless one was installed).
+DialogService& dialogs();
+// Installs a service; returns the previous one (kept alive by the caller).
+std::unique_ptr<DialogService> installDialogService(std::unique_ptr<DialogService> s);
+
+// The program's title, shown on boxes that have none of their own.
+QString programTitle();
+
+// The desktop message box: returns the button pressed (mb::OK, mb::Yes, ...).
+int MsgBox(const QString& prompt, int style = mb::OKOnly, const QString& title = QString());
+// The desktop input box: the answer, or "" on Cancel.
+QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
+
+// The real dialogs.
+class QtDialogService : public DialogService {
+public:
+    int messageBox(const MessageBoxRequest& r) override;
+    QString inputBox(const InputBoxRequest& r) override;
+    bool chooseColor(VbColor initial, VbColor& chosen) override;
+    int choosePrinter(const QStringList& choices, int current) override;
+    QString saveFileName(const QString& title, const QString& suggested, const QString& filter) override;
+    QString chooseFolder(const QString& title, const QString& start) override;
+};
+
+}  // namespace tw::ui

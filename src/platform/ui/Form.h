@@ -1,0 +1,137 @@
+#pragma once
+// A screen: a modeless top-level window with its controls as members and its
+// event handlers as methods. A screen is loaded the first time it is shown or
+// reached (its Form_Load runs then), lives while hidden with its current row,
+// field contents and state, and is discarded by Unload; its next showing loads
+// it anew. The registry `Forms` finds the loaded screens by class, so one
+// screen can read another screen's controls and data sources.
+#include "Colors.h"
+
+#include <QMenuBar>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <typeinfo>
+#include <vector>
+
+namespace tw::ui {
+
+class Control;
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(const QString& name, QWidget* parent = nullptr);
+    ~Form() override;
+
+    QString name() const { return objectName(); }
+
+    // Life cycle events a screen overrides.
+    virtual void Form_Load() {}
+    virtual void Form_Unload(int& cancel) {}
+    virtual void Form_Terminate() {}
+    virtual void Form_Activate() {}
+    // The window's close box. By default it unloads the screen; screens whose
+    // close box must run their own Close or Exit command override it.
+    virtual void Form_CloseBox() { Unload(); }
+
+    void Show();    // loads when needed, shows and brings to the front
+    void Hide();
+    // Unloads the screen (Form_Unload may cancel); returns false when cancelled.
+    bool Unload();
+    bool isLoaded() const { return loaded_; }
+
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString& c) { setWindowTitle(c); }
+    VbColor BackColor() const { return backColor_; }
+    void setBackColor(VbColor c);
+
+    // Window geometry in twips.
+    void Move(int leftTw, int topTw, int widthTw = -1, int heightTw = -1);
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void setWidth(int tw);
+    void setHeight(int tw);
+    void setLeft(int tw);
+    void setTop(int tw);
+
+    enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+    void setWindowState(WindowState s);
+    // Fixed-size window without minimise and maximise buttons.
+    void setFixedBorder(bool fixed);
+    void setMovable(bool movable) { movable_ = movable; }
+    bool movable() const { return movable_; }
+    void centreOnScreen();
+
+    int MousePointer() const { return mousePointer_; }
+    void setMousePointer(int p);
+
+    // The control of this screen with the given name, or nullptr.
+    Control* control(const QString& name) const;
+    QMenuBar* menuBar();
+
+    // Scales every child control with the window, from the geometry each had
+    // when this was called (the design size).
+    void enableResize();
+
+    // Internal: performs the load once.
+    void ensureLoaded();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    bool loaded_ = false;
+    bool unloading_ = false;
+    bool movable_ = true;
+    QPoint fixedPos_;
+    bool fixedPosSet_ = false;
+    VbColor backColor_ = color::DesignColor;
+    int mousePointer_ = 0;
+    QMenuBar* menuBar_ = nullptr;
+    struct DesignGeom { QPointer<QWidget> w; QRect r; };
+    std::vector<DesignGeom> design_;
+    QSize designSize_;
+};
+
+// The loaded screens.
+class Forms {
+public:
+    // The loaded screen of class T, loading it (without showing) when needed.
+    template <class T> static T& get() {
+        if (T* f = find<T>()) return *f;
+        T* f = new T();
+        add(f);
+        f->ensureLoaded();
+        return *f;
+    }
+    // The loaded screen of class T, or nullptr; never loads.
+    template <class T> static T* find() {
+        for (Form* f : all())
+            if (T* t = dynamic_cast<T*>(f)) return t;
+        return nullptr;
+    }
+    static Form* findByName(const QString& name);
+    static bool isLoaded(const QString& name) { return findByName(name) != nullptr; }
+    // Every loaded screen, in load order.
+    static std::vector<Form*> all();
+    // Unloads every loaded screen (the list shrinks while this runs).
+    static void unloadAll();
+
+    // Registers a factory so screens can be loaded by name (menus, tests).
+    static void registerFactory(const QString& name, std::function<Form*()> make);
+    static Form* getByName(const QString& name);
+
+private:
+    friend class Form;
+    static void add(Form* f);
+    static void remove(Form* f);
+};
+
+}  // namespace tw::ui
