@@ -1,8 +1,47 @@
+// The program: prepares its folder on request, otherwise starts on its
+// start-up screen.
+//
+//   tarnwell [--program-folder DIR]     run; DIR holds the databases and form files
+//                                       (default: the folder of the executable)
+//   tarnwell --prepare DIR              lay out DIR as a program folder and exit
+#include "app/ProgramFolder.h"
+#include "app/Startup.h"
+#include "platform/core/Paths.h"
+#include "platform/core/VbError.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QCommandLineParser>
+#include <QTextStream>
+#include <cstdio>
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel l(QStringLiteral("Tarnwell 1099/W-2"));
-    l.show();
+    QApplication::setApplicationName(QStringLiteral("Tarnwell 1099/W-2"));
+    QApplication::setApplicationVersion(QStringLiteral("2022"));
+
+    QCommandLineParser cl;
+    cl.setApplicationDescription(QStringLiteral("W-2 and 1099 year-end statements for tax year 2022"));
+    cl.addHelpOption();
+    QCommandLineOption folderOpt(QStringLiteral("program-folder"), QStringLiteral("Folder of the databases and form files."),
+                                 QStringLiteral("dir"));
+    QCommandLineOption prepareOpt(QStringLiteral("prepare"), QStringLiteral("Lay out a program folder and exit."),
+                                  QStringLiteral("dir"));
+    cl.addOption(folderOpt);
+    cl.addOption(prepareOpt);
+    cl.process(app);
+
+    if (cl.isSet(prepareOpt)) {
+        try {
+            const QStringList made = tw::app::prepareProgramFolder(cl.value(prepareOpt));
+            QTextStream out(stdout);
+            for (const QString& m : made) out << "created " << m << '\n';
+            return 0;
+        } catch (const tw::VbError& e) {
+            QTextStream(stderr) << "Cannot prepare the program folder: " << e.description() << ' ' << e.source() << '\n';
+            return 1;
+        }
+    }
+    if (cl.isSet(folderOpt)) tw::Paths::setProgramFolder(cl.value(folderOpt));
+    tw::app::startProgram();
     return app.exec();
 }

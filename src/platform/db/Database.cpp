@@ -14,6 +14,8 @@ namespace tw::db {
 namespace {
 
 std::atomic<int> aliasCounter{0};
+std::atomic<int> generationCounter{0};
+int nextGeneration() { return ++generationCounter; }
 QString newAliasPrefix() { return QStringLiteral("jx%1_").arg(++aliasCounter); }
 
 bool isPlainTableName(const QString& s) {
@@ -135,6 +137,7 @@ void Recordset::load() {
         prepareAndRead(translateJetSql(source_, params_, schemaPrefix_).sql, false);
     }
     open_ = true;
+    generation_ = nextGeneration();
     mode_ = EditMode::None;
     noMatch_ = false;
     if (rows_.empty()) {
@@ -144,6 +147,28 @@ void Recordset::load() {
         pos_ = 0;
         bof_ = eof_ = false;
     }
+}
+
+const std::vector<int>& Recordset::visibleRows() const {
+    if (visibleGeneration_ != generation_) {
+        visible_.clear();
+        for (int i = 0; i < int(rows_.size()); ++i)
+            if (!rows_[size_t(i)].deleted) visible_.push_back(i);
+        visibleGeneration_ = generation_;
+    }
+    return visible_;
+}
+
+Value Recordset::cellAt(int visibleRow, int col) const {
+    const auto& v = visibleRows();
+    if (visibleRow < 0 || visibleRow >= int(v.size()) || col < 0 || col >= fieldCount()) return Value();
+    return rows_[size_t(v[size_t(visibleRow)])].vals[size_t(col)];
+}
+
+Recordset::BookmarkType Recordset::bookmarkOfVisible(int visibleRow) const {
+    const auto& v = visibleRows();
+    if (visibleRow < 0 || visibleRow >= int(v.size())) VbError::raise(err::NoCurrentRecord, source_);
+    return v[size_t(visibleRow)];
 }
 
 void Recordset::Requery() {
@@ -377,6 +402,7 @@ void Recordset::Edit() {
     if (!fresh) {
         if (holdsLock_) { try { conn_->exec(QStringLiteral("ROLLBACK")); } catch (const VbError&) {} holdsLock_ = false; }
         rows_[size_t(pos_)].deleted = true;
+        generation_ = nextGeneration();
         throw VbError(3167, QStringLiteral("The record is deleted"), source_);
     }
     rows_[size_t(pos_)].vals = *fresh;
@@ -414,6 +440,7 @@ void Recordset::Update() {
         auto fresh = readRow(rowid);
         r.vals = fresh ? *fresh : buffer_;
         rows_.push_back(std::move(r));
+        generation_ = nextGeneration();
         if (rows_.size() == 1) {
             pos_ = 0;
             bof_ = eof_ = false;
@@ -469,6 +496,7 @@ void Recordset::Delete() {
         raiseAsRowLock(e);
     }
     rows_[size_t(pos_)].deleted = true;
+    generation_ = nextGeneration();
 }
 
 // ---- Database ----

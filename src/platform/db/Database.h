@@ -99,6 +99,12 @@ public:
     void setValue(const QString& name, const Value& v);
     void setValue(int index, const Value& v);
 
+    // Rows by their place among the rows not deleted, for grids that show the
+    // whole set; generation() changes whenever rows are added or deleted.
+    Value cellAt(int visibleRow, int col) const;
+    BookmarkType bookmarkOfVisible(int visibleRow) const;
+    int generation() const { return generation_; }
+
     // Re-reads the rows, positioned on the first.
     void Requery();
     void Close();
@@ -153,6 +159,10 @@ private:
     std::vector<Value> buffer_;
     std::vector<bool> changed_;
     bool holdsLock_ = false;
+    int generation_ = 0;
+    mutable std::vector<int> visible_;
+    mutable int visibleGeneration_ = -1;
+    const std::vector<int>& visibleRows() const;
 };
 
 // An open database file.

@@ -106,7 +106,7 @@ void Control::SetFocus() {
     FocusTracker::instance().focusMovedTo(this);
 }
 
-bool Control::hasFocus() const {
+bool Control::hasScreenFocus() const {
     Form* f = form();
     return f && FocusTracker::instance().activeControl(f) == this;
 }

@@ -34,13 +34,13 @@ public:
 
     // Puts the focus on the control; error 5 when it is disabled or hidden.
     void SetFocus();
-    bool hasFocus() const;
+    // Whether the control has the focus of its screen (kept while a box is open).
+    bool hasScreenFocus() const;
 
+    // Enabled and shown are set with the widget's own setEnabled / setVisible.
     bool Enabled() const { return self_->isEnabled(); }
-    void setEnabled(bool on) { self_->setEnabled(on); }
     // True when the control would show if its screen were shown.
     bool Visible() const { return !self_->isHidden(); }
-    void setVisible(bool on) { self_->setVisible(on); }
     QString ToolTipText() const { return self_->toolTip(); }
     void setToolTipText(const QString& t) { self_->setToolTip(t); }
 

@@ -1,0 +1,13 @@
+#pragma once
+// Lays out a program folder: the empty databases made from the program's own
+// schemas, and the page templates and form pictures the print jobs use. Files
+// that exist are never touched, so the user's data is never overwritten.
+#include <QString>
+#include <QStringList>
+
+namespace tw::app {
+
+// Returns the names of the files it created.
+QStringList prepareProgramFolder(const QString& folder);
+
+}  // namespace tw::app

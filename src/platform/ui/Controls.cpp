@@ -1,0 +1,346 @@
+#include "Controls.h"
+#include "DataControl.h"
+#include "platform/core/VbError.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QStorageInfo>
+
+namespace tw::ui {
+
+// ---- CommandButton ----
+
+CommandButton::CommandButton(QWidget* parent, const QString& name, const QString& caption)
+    : QPushButton(caption, parent), Control(this, name) {
+    backColor_ = color::SysButtonFace;
+    setAutoDefault(false);
+    QObject::connect(this, &QPushButton::clicked, this, [this] { fireClick(); });
+}
+
+void CommandButton::setCancel(bool on) {
+    if (!on) return;
+    auto* sc = new QShortcut(QKeySequence(Qt::Key_Escape), window());
+    QObject::connect(sc, &QShortcut::activated, this, [this] { Press(); });
+}
+
+// ---- Label ----
+
+Label::Label(QWidget* parent, const QString& name, const QString& caption) : QLabel(caption, parent), Control(this, name) {
+    backColor_ = color::DesignColor;
+    foreColor_ = color::SysButtonText;
+}
+
+void Label::mousePressEvent(QMouseEvent* e) {
+    QLabel::mousePressEvent(e);
+    fireClick();
+}
+
+// ---- TextBox ----
+
+TextBox::TextBox(QWidget* parent, const QString& name) : QLineEdit(parent), Control(this, name) {
+    QObject::connect(this, &QLineEdit::textChanged, this, [this] {
+        contentsChanged();
+        fireChange();
+    });
+}
+
+// ---- CheckBox ----
+
+CheckBox::CheckBox(QWidget* parent, const QString& name, const QString& caption)
+    : QCheckBox(caption, parent), Control(this, name) {
+    backColor_ = color::DesignColor;
+    foreColor_ = color::SysButtonText;
+    QObject::connect(this, &QCheckBox::stateChanged, this, [this] {
+        contentsChanged();
+        fireClick();
+    });
+}
+
+int CheckBox::Value() const {
+    switch (checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+    }
+}
+
+void CheckBox::setValue(int v) {
+    if (v == 2) {
+        setTristate(true);
+        setCheckState(Qt::PartiallyChecked);
+    } else {
+        setCheckState(v ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void CheckBox::setBoundValue(const tw::Value& v) { setValue(v.toBool() ? 1 : 0); }
+
+void CheckBox::applyColors() {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, toQColor(backColor_));
+    p.setColor(QPalette::WindowText, toQColor(foreColor_));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+// ---- OptionButton ----
+
+OptionButton::OptionButton(QWidget* parent, const QString& name, const QString& caption)
+    : QRadioButton(caption, parent), Control(this, name) {
+    backColor_ = color::DesignColor;
+    foreColor_ = color::SysButtonText;
+    QObject::connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) fireClick();
+    });
+}
+
+void OptionButton::setValue(bool on) {
+    if (on) {
+        setChecked(true);
+    } else if (isChecked()) {
+        // A lone option can be cleared only with its group's exclusivity off.
+        setAutoExclusive(false);
+        setChecked(false);
+        setAutoExclusive(true);
+    }
+}
+
+void OptionButton::applyColors() {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, toQColor(backColor_));
+    p.setColor(QPalette::WindowText, toQColor(foreColor_));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+// ---- Frame ----
+
+Frame::Frame(QWidget* parent, const QString& name, const QString& caption) : QGroupBox(caption, parent), Control(this, name) {
+    backColor_ = color::DesignColor;
+}
+
+// ---- ListBox ----
+
+ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent), Control(this, name) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    QObject::connect(this, &QListWidget::currentRowChanged, this, [this] { fireClick(); });
+}
+
+void ListBox::AddItem(const QString& text, int index) {
+    if (index < 0 || index > count()) addItem(text);
+    else insertItem(index, text);
+}
+
+void ListBox::RemoveItem(int index) {
+    if (index < 0 || index >= count()) VbError::raise(err::InvalidArgument, name());
+    delete takeItem(index);
+}
+
+QString ListBox::List(int index) const {
+    if (index < 0 || index >= count()) return QString();
+    return item(index)->text();
+}
+
+void ListBox::setListIndex(int i) {
+    if (i < -1 || i >= count()) VbError::raise(err::InvalidArgument, name());
+    setCurrentRow(i);
+    if (i < 0) clearSelection();
+}
+
+QString ListBox::Text() const { return currentRow() >= 0 ? item(currentRow())->text() : QString(); }
+
+// ---- ComboBox ----
+
+ComboBox::ComboBox(QWidget* parent, const QString& name, Style style) : QComboBox(parent), Control(this, name) {
+    setEditable(style == Style::DropDownCombo);
+    if (lineEdit()) installKeyFilter(lineEdit());
+    QObject::connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        contentsChanged();
+        fireClick();
+    });
+    QObject::connect(this, &QComboBox::editTextChanged, this, [this] {
+        contentsChanged();
+        fireChange();
+    });
+}
+
+void ComboBox::AddItem(const QString& text, int index) {
+    if (index < 0 || index > count()) addItem(text);
+    else insertItem(index, text);
+}
+
+void ComboBox::setText(const QString& t) {
+    const int i = findText(t, Qt::MatchFixedString);
+    if (i >= 0) setCurrentIndex(i);
+    else if (isEditable()) setEditText(t);
+}
+
+void ComboBox::setRowSource(DataControl& source, const QString& listField, const QString& boundColumn) {
+    rowSource_ = &source;
+    listField_ = listField;
+    boundColumn_ = boundColumn.isEmpty() ? listField : boundColumn;
+    source.addRowView([this] {
+        // Refill when the source was refreshed (its row count differs).
+        if (rowSource_->hasRecordset() && rowSource_->Recordset().RecordCount() != count()) refillFromRowSource();
+    });
+}
+
+void ComboBox::refillFromRowSource() {
+    if (!rowSource_ || !rowSource_->hasRecordset()) return;
+    auto& rs = rowSource_->Recordset();
+    const int li = rs.fieldIndex(listField_), bi = rs.fieldIndex(boundColumn_);
+    const QString keep = boundValue().toString();
+    blockSignals(true);
+    clear();
+    boundValues_.clear();
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        addItem(li >= 0 ? rs.cellAt(r, li).toString() : QString());
+        boundValues_ << (bi >= 0 ? rs.cellAt(r, bi).toString() : QString());
+    }
+    setCurrentIndex(-1);
+    blockSignals(false);
+    if (!keep.isEmpty()) setBoundValue(Value(keep));
+}
+
+Value ComboBox::boundValue() const {
+    const int i = currentIndex();
+    if (rowSource_) return Value(i >= 0 && i < boundValues_.size() ? boundValues_[i] : (isEditable() ? currentText() : QString()));
+    const QString t = i >= 0 && currentText() == itemText(i) ? itemText(i) : currentText();
+    return Value(codeLength_ > 0 ? t.left(codeLength_) : t);
+}
+
+void ComboBox::setBoundValue(const Value& v) {
+    const QString s = v.toString();
+    if (rowSource_) {
+        const int i = boundValues_.indexOf(s);
+        if (i >= 0 || !isEditable()) setCurrentIndex(i);
+        else setEditText(s);
+        return;
+    }
+    if (codeLength_ > 0) {
+        for (int i = 0; i < count(); ++i)
+            if (!s.isEmpty() && itemText(i).left(codeLength_).compare(s.left(codeLength_), Qt::CaseInsensitive) == 0) {
+                setCurrentIndex(i);
+                return;
+            }
+        setCurrentIndex(-1);
+        if (isEditable()) setEditText(s);
+        return;
+    }
+    const int i = findText(s, Qt::MatchFixedString);
+    setCurrentIndex(i);
+    if (i < 0 && isEditable()) setEditText(s);
+}
+
+// ---- PictureBox ----
+
+PictureBox::PictureBox(QWidget* parent, const QString& name) : QLabel(parent), Control(this, name) {}
+
+// ---- DriveListBox ----
+
+DriveListBox::DriveListBox(QWidget* parent, const QString& name) : QComboBox(parent), Control(this, name) {
+    for (const QStorageInfo& s : QStorageInfo::mountedVolumes()) {
+        if (!s.isValid() || !s.isReady()) continue;
+        addItem(s.rootPath() + (s.displayName() != s.rootPath() ? QStringLiteral("  [") + s.displayName() + ']' : QString()),
+                s.rootPath());
+    }
+    QObject::connect(this, &QComboBox::currentIndexChanged, this, [this] { fireChange(); });
+}
+
+void DriveListBox::setDrive(const QString& root) {
+    const int i = findData(root);
+    if (i < 0) VbError::raise(err::PathNotFound, name());
+    setCurrentIndex(i);
+}
+
+// ---- DirListBox ----
+
+DirListBox::DirListBox(QWidget* parent, const QString& name) : QListWidget(parent), Control(this, name) {
+    QObject::connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* it) {
+        setPath(QDir(path_).absoluteFilePath(it->text()));
+    });
+    setPath(QDir::currentPath());
+}
+
+void DirListBox::setPath(const QString& p) {
+    QDir d(p);
+    if (!d.exists()) VbError::raise(err::PathNotFound, name());
+    path_ = d.canonicalPath();
+    clear();
+    if (!d.isRoot()) addItem(QStringLiteral(".."));
+    for (const QString& e : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) addItem(e);
+    fireChange();
+}
+
+// ---- DataGrid ----
+
+class DataGrid::Model : public QAbstractTableModel {
+public:
+    explicit Model(DataGrid* g) : g_(g) {}
+    int rowCount(const QModelIndex& = {}) const override {
+        return g_->source_ && g_->source_->hasRecordset() ? g_->source_->Recordset().RecordCount() : 0;
+    }
+    int columnCount(const QModelIndex& = {}) const override {
+        return g_->source_ && g_->source_->hasRecordset() ? g_->source_->Recordset().fieldCount() : 0;
+    }
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (role != Qt::DisplayRole || !g_->source_ || !g_->source_->hasRecordset()) return {};
+        const Value v = g_->source_->Recordset().cellAt(i.row(), i.column());
+        if (v.kind() == Value::Kind::Money) return v.toCurrency().roundedToCentsHalfEven().toPlainString();
+        if (v.kind() == Value::Kind::Bool) return v.toBool() ? QStringLiteral("Yes") : QStringLiteral("No");
+        return v.toString();
+    }
+    QVariant headerData(int s, Qt::Orientation o, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        if (o == Qt::Vertical) return s + 1;
+        return g_->source_ && g_->source_->hasRecordset() ? g_->source_->Recordset().fieldName(s) : QVariant();
+    }
+    void reset() {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    DataGrid* g_;
+};
+
+DataGrid::DataGrid(QWidget* parent, const QString& name) : QTableView(parent), Control(this, name) {
+    model_ = new Model(this);
+    setModel(model_);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    horizontalHeader()->setDefaultSectionSize(120);
+    QObject::connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        if (source_ && source_->hasRecordset()) {
+            try {
+                source_->Recordset().setBookmark(source_->Recordset().bookmarkOfVisible(i.row()));
+            } catch (const VbError&) {
+            }
+        }
+        fireClick();
+    });
+}
+
+void DataGrid::bind(DataControl& source) {
+    source_ = &source;
+    source.addRowView([this] {
+        if (!source_->hasRecordset()) return;
+        auto& rs = source_->Recordset();
+        if (rs.generation() != generation_) reload();
+        const int r = rs.AbsolutePosition();
+        if (r >= 0) selectRow(r);
+    });
+    reload();
+}
+
+void DataGrid::reload() {
+    generation_ = source_ && source_->hasRecordset() ? source_->Recordset().generation() : -1;
+    model_->reset();
+}
+
+int DataGrid::Rows() const { return model_->rowCount(); }
+
+}  // namespace tw::ui

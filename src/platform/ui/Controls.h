@@ -1,0 +1,197 @@
+#pragma once
+// The plain controls of the screens: command buttons, labels, text boxes,
+// check boxes, option buttons, frames, list and combo boxes, picture boxes,
+// drive and folder lists, and the grid that shows a data source's rows. Each
+// is its Qt widget plus the shared Control behaviour; the bindable ones show
+// and store a column of a data source's current row.
+#include "Bindable.h"
+#include "Control.h"
+
+#include <QAbstractTableModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace tw::ui {
+
+class DataControl;
+
+class CommandButton : public QPushButton, public Control {
+    Q_OBJECT
+public:
+    CommandButton(QWidget* parent, const QString& name, const QString& caption = QString());
+    QString Caption() const { return text(); }
+    void setCaption(const QString& c) { setText(c); }
+    // The default button is pressed by Enter anywhere on its screen.
+    void setDefault(bool on) { QPushButton::setDefault(on); setAutoDefault(on); }
+    // The cancel button is pressed by Escape anywhere on its screen.
+    void setCancel(bool on);
+    // Runs the button's Click as if the user clicked it (when enabled).
+    void Press() { if (isEnabled()) click(); }
+};
+
+class Label : public QLabel, public Control, public Bindable {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, const QString& name, const QString& caption = QString());
+    QString Caption() const { return text(); }
+    void setCaption(const QString& c) { setText(c); }
+    Value boundValue() const override { return Value(text()); }
+
+protected:
+    void setBoundValue(const Value& v) override { setText(v.toString()); }
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
+class TextBox : public QLineEdit, public Control, public Bindable {
+    Q_OBJECT
+public:
+    TextBox(QWidget* parent, const QString& name);
+    QString Text() const { return text(); }
+    void setText(const QString& t) { QLineEdit::setText(t); }
+    int MaxLength() const { return maxLength(); }
+    void setMaxLength(int n) { QLineEdit::setMaxLength(n > 0 ? n : 32767); }
+    void setLocked(bool on) { setReadOnly(on); }
+    Value boundValue() const override { return Value(text()); }
+
+protected:
+    void setBoundValue(const Value& v) override { QLineEdit::setText(v.toString()); }
+};
+
+class CheckBox : public QCheckBox, public Control, public Bindable {
+    Q_OBJECT
+public:
+    CheckBox(QWidget* parent, const QString& name, const QString& caption = QString());
+    // 0 unticked, 1 ticked, 2 greyed. Setting it fires Click when it changes.
+    int Value() const;
+    void setValue(int v);
+    QString Caption() const { return text(); }
+    // Bound to a Yes/No column: ticked stores True.
+    tw::Value boundValue() const override { return tw::Value(isChecked()); }
+
+protected:
+    void setBoundValue(const tw::Value& v) override;
+    void applyColors() override;
+};
+
+class OptionButton : public QRadioButton, public Control {
+    Q_OBJECT
+public:
+    OptionButton(QWidget* parent, const QString& name, const QString& caption = QString());
+    bool Value() const { return isChecked(); }
+    // Selecting it clears the other options of its container and fires Click.
+    void setValue(bool on);
+    QString Caption() const { return text(); }
+
+protected:
+    void applyColors() override;
+};
+
+class Frame : public QGroupBox, public Control {
+    Q_OBJECT
+public:
+    Frame(QWidget* parent, const QString& name, const QString& caption = QString());
+    QString Caption() const { return title(); }
+    void setCaption(const QString& c) { setTitle(c); }
+};
+
+class ListBox : public QListWidget, public Control {
+    Q_OBJECT
+public:
+    ListBox(QWidget* parent, const QString& name);
+    void AddItem(const QString& text, int index = -1);
+    void RemoveItem(int index);
+    void Clear() { clear(); }
+    int ListCount() const { return count(); }
+    QString List(int index) const;
+    int ListIndex() const { return currentRow(); }
+    void setListIndex(int i);
+    QString Text() const;
+};
+
+// A pick list. With a code length, the stored value is the first characters
+// of the chosen item ("1; EIN" stores "1"), and a stored value chooses the item
+// that begins with it. With a row source, the items are a column of another
+// data source's rows.
+class ComboBox : public QComboBox, public Control, public Bindable {
+    Q_OBJECT
+public:
+    enum class Style { DropDownCombo, DropDownList };
+    ComboBox(QWidget* parent, const QString& name, Style style = Style::DropDownList);
+    void AddItem(const QString& text, int index = -1);
+    void RemoveItem(int index) { removeItem(index); }
+    void Clear() { clear(); }
+    int ListCount() const { return count(); }
+    QString List(int index) const { return itemText(index); }
+    int ListIndex() const { return currentIndex(); }
+    void setListIndex(int i) { setCurrentIndex(i); }
+    QString Text() const { return currentText(); }
+    void setText(const QString& t);
+    void setCodeLength(int n) { codeLength_ = n; }
+    // Fills the list from `source`'s rows: listField shown, boundColumn stored.
+    void setRowSource(DataControl& source, const QString& listField, const QString& boundColumn = QString());
+    void refillFromRowSource();
+    tw::Value boundValue() const override;
+
+protected:
+    void setBoundValue(const tw::Value& v) override;
+
+private:
+    int codeLength_ = 0;
+    DataControl* rowSource_ = nullptr;
+    QString listField_, boundColumn_;
+    QStringList boundValues_;
+};
+
+class PictureBox : public QLabel, public Control {
+    Q_OBJECT
+public:
+    PictureBox(QWidget* parent, const QString& name);
+};
+
+// The drives (mounted volumes) of the machine.
+class DriveListBox : public QComboBox, public Control {
+    Q_OBJECT
+public:
+    DriveListBox(QWidget* parent, const QString& name);
+    QString Drive() const { return currentData().toString(); }
+    void setDrive(const QString& root);
+};
+
+// The sub folders of a folder; double-click opens one, ".." goes up.
+class DirListBox : public QListWidget, public Control {
+    Q_OBJECT
+public:
+    DirListBox(QWidget* parent, const QString& name);
+    QString Path() const { return path_; }
+    void setPath(const QString& p);
+
+private:
+    QString path_;
+};
+
+// The rows of a data source as a table; clicking a row makes it the current
+// row of the data source.
+class DataGrid : public QTableView, public Control {
+    Q_OBJECT
+public:
+    DataGrid(QWidget* parent, const QString& name);
+    void bind(DataControl& source);
+    // Shows the data source's rows again (after it was refreshed).
+    void reload();
+    int Rows() const;
+
+private:
+    class Model;
+    Model* model_ = nullptr;
+    DataControl* source_ = nullptr;
+    int generation_ = -1;
+};
+
+}  // namespace tw::ui
