@@ -49,18 +49,23 @@ Currency Currency::fromDouble(double v) {
 }
 
 bool Currency::tryParse(const QString& text, Currency& out) {
-    QString t = text.trimmed();
+    // Blanks around the number are allowed; nothing else is trimmed.
+    int b = 0, e = int(text.size());
+    while (b < e && text[b] == ' ') ++b;
+    while (e > b && text[e - 1] == ' ') --e;
+    const QString t = text.mid(b, e - b);
     if (t.isEmpty()) return false;
+    auto isDigit = [](QChar c) { return c >= '0' && c <= '9'; };
     int i = 0;
-    bool neg = false;
-    if (t[i] == '+' || t[i] == '-') { neg = t[i] == '-'; ++i; }
+    bool neg = false, signSeen = false;
+    if (t[i] == '+' || t[i] == '-') { neg = t[i] == '-'; signSeen = true; ++i; }
     if (i < t.size() && t[i] == '$') ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-') && !neg) { neg = t[i] == '-'; ++i; }
+    if (i < t.size() && (t[i] == '+' || t[i] == '-') && !signSeen) { neg = t[i] == '-'; ++i; }
     std::int64_t whole = 0;
     bool digits = false;
     for (; i < t.size(); ++i) {
         QChar c = t[i];
-        if (c.isDigit()) {
+        if (isDigit(c)) {
             if (__builtin_mul_overflow(whole, 10, &whole) ||
                 __builtin_add_overflow(whole, c.digitValue(), &whole))
                 return false;
@@ -78,7 +83,7 @@ bool Currency::tryParse(const QString& text, Currency& out) {
     int beyondFirst = -1;
     if (i < t.size() && t[i] == '.') {
         ++i;
-        for (; i < t.size() && t[i].isDigit(); ++i) {
+        for (; i < t.size() && isDigit(t[i]); ++i) {
             digits = true;
             int d = t[i].digitValue();
             if (fracDigits < 4) {
@@ -99,7 +104,7 @@ bool Currency::tryParse(const QString& text, Currency& out) {
         if (i < t.size() && (t[i] == '+' || t[i] == '-')) { eneg = t[i] == '-'; ++i; }
         int e = 0;
         bool ed = false;
-        for (; i < t.size() && t[i].isDigit(); ++i) { e = e * 10 + t[i].digitValue(); ed = true; if (e > 40) return false; }
+        for (; i < t.size() && isDigit(t[i]); ++i) { e = e * 10 + t[i].digitValue(); ed = true; if (e > 40) return false; }
         if (!ed) return false;
         exponent = eneg ? -e : e;
     }
@@ -119,7 +124,7 @@ bool Currency::tryParse(const QString& text, Currency& out) {
         return false;
     if (beyondFirst >= 0) {
         bool up = beyondFirst > 5 || (beyondFirst == 5 && (beyondNonZero || (raw % 2 != 0)));
-        if (up) raw += 1;
+        if (up && __builtin_add_overflow(raw, 1, &raw)) return false;
     }
     out = fromRaw(neg ? -raw : raw);
     return true;

@@ -1,0 +1,145 @@
+// Database layer against the same work done directly on SQLite.
+#include "platform/db/Database.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <sqlite3.h>
+
+using namespace tw;
+using namespace tw::db;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+void report(const char* what, double layer, double direct) {
+    std::printf("%-44s layer %8.3f s   direct %8.3f s   ratio %5.2f\n", what, layer, direct, layer / direct);
+}
+
+const char* kSchema =
+    "CREATE TABLE Payees (PayeeNo LONG PRIMARY KEY, PayerNo LONG NOT NULL, PayeeName1 TEXT(40) COLLATE NOCASE NOT NULL DEFAULT '',"
+    " City TEXT(29) COLLATE NOCASE NOT NULL DEFAULT '', Amount CURRENCY NOT NULL DEFAULT 0)";
+
+}  // namespace
+
+void benchDatabase() {
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tw-bench-XXXXXX"));
+    const QString path = dir.filePath(QStringLiteral("bench.mdb"));
+    createDatabaseFromSchema(path, QString::fromLatin1(kSchema));
+    const int rows = 100000;
+    {
+        auto db = DBEngine::OpenDatabase(path);
+        db->connection().exec(QStringLiteral("BEGIN"));
+        Statement ins = db->connection().prepare(QStringLiteral("INSERT INTO Payees VALUES (?, ?, ?, ?, ?)"));
+        for (int i = 1; i <= rows; ++i) {
+            ins.reset();
+            ins.bind(1, Value(i));
+            ins.bind(2, Value(i % 50));
+            ins.bind(3, Value(QStringLiteral("PAYEE NUMBER %1").arg(i)));
+            ins.bind(4, Value(QStringLiteral("CITY %1").arg(i % 997)));
+            ins.bind(5, Value(Currency::fromCents(i)), ColumnKind::Money);
+            ins.step();
+        }
+        db->connection().exec(QStringLiteral("COMMIT"));
+    }
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+
+    // Walk every row, reading three columns.
+    double layer, direct;
+    {
+        auto db = DBEngine::OpenDatabase(path);
+        auto t = Clock::now();
+        auto rs = db->OpenRecordset(QStringLiteral("SELECT * FROM [Payees] ORDER BY PayeeNo"));
+        qint64 sum = 0;
+        int len = 0;
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+            sum += rs->value(0).toLong();
+            len += rs->value(2).toString().size();
+            sum += rs->value(4).toCurrency().raw();
+        }
+        layer = secondsSince(t);
+        t = Clock::now();
+        sqlite3_stmt* st;
+        sqlite3_prepare_v2(raw, "SELECT rowid, * FROM Payees ORDER BY PayeeNo", -1, &st, nullptr);
+        qint64 sum2 = 0;
+        int len2 = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            // The same values the layer keeps: every column converted.
+            for (int c = 1; c <= 5; ++c) {
+                if (sqlite3_column_type(st, c) == SQLITE_TEXT) {
+                    QString s = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
+                    if (c == 3) len2 += s.size();
+                } else {
+                    qint64 v = sqlite3_column_int64(st, c);
+                    if (c == 1 || c == 5) sum2 += v;
+                }
+            }
+        }
+        sqlite3_finalize(st);
+        direct = secondsSince(t);
+        if (sum != sum2 || len != len2) std::printf("walk results differ\n");
+        report("open and walk 100,000 rows (MoveNext)", layer, direct);
+
+        // Find rows by a column without an index.
+        t = Clock::now();
+        int found = 0;
+        for (int k = 0; k < 20; ++k)
+            if (rs->FindFirst(QStringLiteral("[PayeeName1] = ?"), {Value(QStringLiteral("payee number %1").arg(rows - k))})) ++found;
+        layer = secondsSince(t);
+        t = Clock::now();
+        int found2 = 0;
+        sqlite3_prepare_v2(raw, "SELECT PayeeNo FROM Payees WHERE PayeeName1 = ? ORDER BY PayeeNo LIMIT 1", -1, &st, nullptr);
+        for (int k = 0; k < 20; ++k) {
+            QByteArray b = QStringLiteral("payee number %1").arg(rows - k).toUtf8();
+            sqlite3_reset(st);
+            sqlite3_bind_text(st, 1, b.constData(), b.size(), SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW) ++found2;
+        }
+        sqlite3_finalize(st);
+        direct = secondsSince(t);
+        if (found != found2) std::printf("find results differ\n");
+        report("FindFirst x20, rows near the end", layer, direct);
+    }
+
+    // Add 10,000 rows, one at a time, in one transaction each way.
+    {
+        auto db = DBEngine::OpenDatabase(path);
+        auto rs = db->OpenRecordset(QStringLiteral("Payees"));
+        auto t = Clock::now();
+        db->connection().exec(QStringLiteral("BEGIN"));
+        for (int i = 0; i < 10000; ++i) {
+            rs->AddNew();
+            rs->setValue(0, Value(rows + 1 + i));
+            rs->setValue(1, Value(7));
+            rs->setValue(2, Value(QStringLiteral("NEW PAYEE %1").arg(i)));
+            rs->setValue(4, Value(Currency::fromCents(i)));
+            rs->Update();
+        }
+        db->connection().exec(QStringLiteral("COMMIT"));
+        layer = secondsSince(t);
+    }
+    {
+        auto t = Clock::now();
+        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* st;
+        sqlite3_prepare_v2(raw, "INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1, Amount) VALUES (?, ?, ?, ?)", -1, &st, nullptr);
+        for (int i = 0; i < 10000; ++i) {
+            QByteArray b = QStringLiteral("NEW PAYEE %1").arg(i).toUtf8();
+            sqlite3_reset(st);
+            sqlite3_bind_int64(st, 1, rows + 20001 + i);
+            sqlite3_bind_int64(st, 2, 7);
+            sqlite3_bind_text(st, 3, b.constData(), b.size(), SQLITE_TRANSIENT);
+            sqlite3_bind_int64(st, 4, i * 100);
+            sqlite3_step(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+        direct = secondsSince(t);
+    }
+    report("AddNew/Update 10,000 rows", layer, direct);
+    sqlite3_close(raw);
+}

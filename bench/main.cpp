@@ -1,0 +1,18 @@
+// Benchmarks, run on demand: each figure beside the same work done directly,
+// as a ratio (the layer's own cost should stay within 1.5 times).
+#include <QApplication>
+#include <cstdio>
+
+void benchDatabase();
+void benchPrint();
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    std::printf("Database layer\n");
+    benchDatabase();
+    std::printf("\nPrint engine\n");
+    benchPrint();
+    return 0;
+}

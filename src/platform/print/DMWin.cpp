@@ -1,0 +1,145 @@
+#include "DMWin.h"
+
+#include "PrintOutput.h"
+#include "platform/core/VbError.h"
+
+namespace tw::print {
+
+namespace {
+constexpr int UnsupportedProperty = 438;
+
+bool isEngineSetting(int number) {
+    switch (number) {
+    case setting::StartDocument: case setting::NewPage: case setting::PageName: case setting::PageWidth:
+    case setting::PageHeight: case setting::Resolution: case setting::JobTitle: case setting::PrintDocument:
+    case setting::BackgroundPicture: case setting::PageSetting13: case setting::ItemLeft: case setting::ItemTop:
+    case setting::FinishSetting20: case setting::PageSetting27: case setting::JobSetting51:
+    case setting::FinishSetting62: case setting::FontSize: case setting::FontName: case setting::FontSetting67:
+    case setting::FontSetting68: case setting::FontSetting69: case setting::FontSetting70: case setting::ItemText:
+    case setting::ItemWidth: case setting::ItemAlignment: case setting::FontSetting76: case setting::AddItem:
+    case setting::JobSetting89: case setting::FinishSetting97: case setting::TemplateFile:
+        return true;
+    default:
+        return false;
+    }
+}
+}  // namespace
+
+DMWin::DMWin(QWidget* parent, const QString& name, const QString& caption)
+    : QPushButton(caption, parent), ui::Control(this, name) {
+    backColor_ = ui::color::SysButtonFace;
+    QObject::connect(this, &QPushButton::clicked, this, [this] { fireClick(); });
+}
+
+DMWin::DMWin(QWidget* parent) : DMWin(parent, QStringLiteral("DMWin")) {}
+
+DMWin::~DMWin() = default;
+
+QString DMWin::errorSource() const {
+    return objectName().isEmpty() ? QStringLiteral("DMWin") : objectName();
+}
+
+void DMWin::set(int number, const tw::Value& value) {
+    if (!isEngineSetting(number))
+        throw VbError(UnsupportedProperty,
+                      QStringLiteral("Object doesn't support this property or method: %1").arg(number),
+                      errorSource());
+    // Convert first: a value of the wrong kind raises and leaves the setting
+    // as it was.
+    switch (number) {
+    case setting::StartDocument:
+        values_[number] = value;
+        if (value.toBool()) startDocument();
+        return;
+    case setting::NewPage:
+        values_[number] = value;
+        if (value.toBool()) newPage();
+        return;
+    case setting::AddItem:
+        values_[number] = value;
+        if (value.toBool()) addItem();
+        return;
+    case setting::PrintDocument:
+        values_[number] = value;
+        if (value.toBool()) printDocument();
+        return;
+    case setting::TemplateFile:
+        templateFile_ = value.toString();
+        if (pageTakesFiles_) job_->pages.back().templateFile = templateFile_;
+        break;
+    case setting::BackgroundPicture:
+        picture_ = value.toString();
+        if (pageTakesFiles_) job_->pages.back().picture = picture_;
+        break;
+    case setting::FontName: fontName_ = value.toString(); break;
+    case setting::FontSize: fontSize_ = value.toDouble(); break;
+    case setting::FontSetting68: bold_ = value.toBool(); break;
+    case setting::ItemWidth: itemWidth_ = value.toDouble(); break;
+    case setting::ItemAlignment: itemAlignment_ = int(value.toLong()); break;
+    case setting::ItemLeft: itemLeft_ = value.toDouble(); break;
+    case setting::ItemTop: itemTop_ = value.toDouble(); break;
+    case setting::ItemText:
+        itemText_ = value.toDisplayString();
+        values_[number] = itemText_;
+        return;
+    default: break;
+    }
+    values_[number] = value;
+}
+
+tw::Value DMWin::get(int number) const {
+    if (!isEngineSetting(number))
+        throw VbError(UnsupportedProperty,
+                      QStringLiteral("Object doesn't support this property or method: %1").arg(number),
+                      errorSource());
+    return values_[number];
+}
+
+void DMWin::startDocument() {
+    job_.emplace();  // an earlier job that never printed is dropped here
+    pageTakesFiles_ = false;
+}
+
+void DMWin::newPage() {
+    if (!job_) return;
+    PrintPage page;
+    page.name = values_[setting::PageName].toDisplayString();
+    page.templateFile = templateFile_;
+    page.picture = picture_;
+    job_->pages.push_back(std::move(page));
+    pageTakesFiles_ = true;
+}
+
+void DMWin::addItem() {
+    if (!job_ || job_->pages.empty()) return;
+    PrintItem item;
+    item.left = itemLeft_;
+    item.top = itemTop_;
+    item.width = itemWidth_;
+    item.alignment = itemAlignment_;
+    item.fontName = fontName_;
+    item.fontSize = fontSize_;
+    item.bold = bold_;
+    item.text = itemText_;
+    job_->pages.back().items.push_back(std::move(item));
+    pageTakesFiles_ = false;
+}
+
+void DMWin::printDocument() {
+    if (!job_) return;
+    // The job ends here whatever happens next: it is never sent twice, and a
+    // job that failed is not printed by a later PrintDocument.
+    PrintJob job = std::move(*job_);
+    job_.reset();
+    pageTakesFiles_ = false;
+    if (job.pages.empty()) return;
+    job.title = values_[setting::JobTitle].toDisplayString();
+    try {
+        PrintOutput::send(job);
+    } catch (VbError& e) {
+        if (e.source().isEmpty()) e.setSource(errorSource());
+        throw;
+    }
+}
+
+}  // namespace tw::print

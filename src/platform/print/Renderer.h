@@ -1,0 +1,156 @@
+#pragma once
+// Drawing a recorded job: finding and loading its page templates and form
+// pictures, and painting each page with QPainter onto a printer, a PDF file or
+// an image.
+//
+// Page template files (".TFL")
+// ----------------------------
+// A template is a small UTF-8 text file of `Key=Value` lines that calibrates
+// the pages printed with it:
+//
+//     # W-2 two to a page, red preprinted stock
+//     OffsetX=0.00
+//     OffsetY=-0.03
+//
+//   OffsetX  inches added to the horizontal position of everything on the page
+//   OffsetY  inches added to the vertical position of everything on the page
+//
+// Both default to 0. The offsets shift the whole page (the form picture and
+// the items alike), so a page printed over a picture stays consistent with its
+// picture while a page printed onto preprinted stock moves onto the boxes.
+// Keys are matched without regard to letter case; blanks around keys and
+// values are ignored; empty lines and lines starting with '#' or ';' are
+// comments. An unknown key or a value that is not a number is an error, so a
+// mistyped calibration never prints silently misplaced forms. An empty file is
+// a valid template with no offsets.
+//
+// Form pictures
+// -------------
+// Routines name pictures by their historical file names ("frmW2D22.wmf").
+// The drawing actually used is the program's own SVG file with the same stem
+// ("frmw2d22.svg"), matched without regard to letter case. A picture is drawn
+// stretched over the whole sheet.
+//
+// On paged output (PDF, printers) each picture is drawn once per job into an
+// image at the output's resolution (at most 300 dpi), and that one image is
+// placed on every page that uses it: the PDF engine then stores it once per
+// document. Drawing the SVG afresh on every page would write every caption of
+// the form again on every page (QtSvg text costs hundreds of kilobytes and
+// several milliseconds per page), which makes long runs slow and huge.
+// Images of a page (renderPageToImage) draw the SVG directly.
+//
+// Both kinds of file may be named bare (looked up in the program folder) or
+// with a folder in front, using "/" or "\" ("<program folder>\W2_2UP98.TFL");
+// a file not found in the named folder is looked up in the program folder.
+#include "PrintJob.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QString>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QPaintDevice;
+class QSvgRenderer;
+
+namespace tw::print {
+
+struct PageTemplate {
+    double offsetX = 0;
+    double offsetY = 0;
+
+    // Reads template text; `fileName` names the file in error messages.
+    // Raises VbError 5 on an unknown key or a malformed value.
+    static PageTemplate parse(const QString& text, const QString& fileName);
+    // Reads a template file; VbError 53 when it cannot be read.
+    static PageTemplate load(const QString& path);
+};
+
+// Path of the template file a routine names, or empty when there is none.
+QString findTemplateFile(const QString& name);
+// Path of the program's own drawing for a picture a routine names, or empty.
+QString findPictureFile(const QString& name);
+
+// The font actually used for a font name of the routines: the classic Windows
+// faces resolve to their metric-compatible Liberation faces when the named face
+// is not installed, and every font carries a style hint so that the font
+// matcher falls back sensibly for any other name.
+QFont resolveFont(const QString& name, double pointSize, bool bold);
+
+// Draws the pages of one job. The constructor finds and loads every template
+// and picture the job names (each distinct file once) and raises VbError 53,
+// with the file name in the description, when one cannot be found (481 for a
+// picture that is not a valid SVG drawing, 5 for a malformed template);
+// nothing has been drawn at that point. The job must outlive the renderer.
+class JobRenderer {
+public:
+    // How pictures are put on the page: drawn from the SVG on each page, or
+    // drawn once into an image that every page reuses.
+    enum class Pictures { Vector, Raster };
+
+    explicit JobRenderer(const PrintJob& job, Pictures mode = Pictures::Raster);
+    ~JobRenderer();
+    JobRenderer(const JobRenderer&) = delete;
+    JobRenderer& operator=(const JobRenderer&) = delete;
+
+    const PrintJob& job() const { return job_; }
+    int pageCount() const { return int(job_.pages.size()); }
+
+    // Paints page `index` onto a painter whose origin is the top-left corner
+    // of the paper and whose device has the given resolution (pixels per
+    // inch). Text is black; nothing is clipped to the item width (a text wider
+    // than its box is drawn whole), only the device clips at the paper edge.
+    void drawPage(QPainter& painter, int index, double dpiX, double dpiY);
+
+private:
+    struct Picture {
+        std::unique_ptr<QSvgRenderer> svg;
+        QImage raster;  // made on first use, at rasterDpi
+        double rasterDpi = 0;
+    };
+    struct PageResources {
+        Picture* picture = nullptr;
+        PageTemplate calibration;
+    };
+    void drawPicture(QPainter& painter, Picture& picture, double dpiX, double dpiY);
+    struct FontEntry {
+        QString name;
+        double size;
+        bool bold;
+        QFont font;
+        QFontMetricsF metrics;
+        double ascent;
+    };
+    void useDevice(QPaintDevice* device);
+    const FontEntry& fontFor(const PrintItem& item);
+
+    const PrintJob& job_;
+    std::vector<PageResources> pages_;
+    Pictures mode_;
+    std::map<QString, std::unique_ptr<Picture>> pictures_;  // by resolved path
+    std::vector<FontEntry> fonts_;
+    QPaintDevice* fontDevice_ = nullptr;
+    int fontDpi_ = 0;
+    int lastFont_ = -1;
+};
+
+// Writes the job as a PDF file: one Letter-size page per recorded page, at
+// 300 dpi. VbError 53 for a missing template or picture, 75 when the file
+// cannot be written. A job without pages writes no file.
+void renderToPdf(const PrintJob& job, const QString& path);
+// The same with the job's files already loaded.
+void renderToPdf(JobRenderer& renderer, const QString& path);
+
+// Prints the job as one document on the named printer (a QPrinterInfo
+// name), positioned from the paper edge whatever the printer's hardware
+// margins. VbError 482 when the printer is not available.
+void renderToPrinter(const PrintJob& job, const QString& printerName);
+
+// Renders one page onto a white image of the paper at `dpi`, with the same
+// drawing code as the printed output. Used to check placement.
+QImage renderPageToImage(const PrintJob& job, int pageIndex, int dpi);
+
+}  // namespace tw::print
