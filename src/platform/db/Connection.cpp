@@ -259,7 +259,16 @@ std::shared_ptr<Connection> Connection::shared(const QString& path) {
 void Connection::releaseShared() { sharedMap().clear(); }
 
 Connection::~Connection() {
+    qDeleteAll(statements_);
+    statements_.clear();
     if (db_) sqlite3_close_v2(db_);
+}
+
+Statement& Connection::cached(const QString& sql) {
+    auto it = statements_.find(sql);
+    if (it == statements_.end()) it = statements_.insert(sql, new Statement(prepare(sql)));
+    (*it)->reset();
+    return **it;
 }
 
 Statement Connection::prepare(const QString& sql) {
@@ -274,6 +283,8 @@ Statement Connection::prepare(const QString& sql) {
 }
 
 void Connection::exec(const QString& sql) {
+    // A statement change of the schema makes kept statements prepare again by
+    // themselves; DETACH needs them reset, which cached() does before reuse.
     char* errmsg = nullptr;
     const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &errmsg);
     if (errmsg) sqlite3_free(errmsg);

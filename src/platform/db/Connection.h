@@ -5,6 +5,7 @@
 // engine errors into the database error numbers the screens handle.
 #include "platform/core/Value.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -71,6 +72,10 @@ public:
     sqlite3* raw() const { return db_; }
 
     Statement prepare(const QString& sql);
+    // A statement kept prepared for reuse, reset and with its bindings
+    // cleared. The caller resets it again when done reading rows, so that no
+    // read stays open.
+    Statement& cached(const QString& sql);
     void exec(const QString& sql);
     qint64 lastInsertRowid() const;
     int changes() const;
@@ -94,6 +99,7 @@ private:
     QString path_;
     struct CacheEntry { QString key; std::vector<ColumnInfo> cols; };
     std::vector<CacheEntry> cache_;
+    QHash<QString, Statement*> statements_;
 };
 
 }  // namespace tw::db

@@ -14,7 +14,7 @@ struct Criteria::Node {
     std::vector<std::unique_ptr<Node>> kids;
     bool negate = false;  // IS NOT NULL, NOT LIKE
 
-    Value eval(const std::vector<Value>& row) const;
+    Value eval(const Value* row, int columns) const;
 };
 
 namespace {
@@ -285,33 +285,33 @@ private:
 
 }  // namespace
 
-Value Criteria::Node::eval(const std::vector<Value>& row) const {
+Value Criteria::Node::eval(const Value* row, int columns) const {
     switch (op) {
     case Op::Const: return value;
-    case Op::Field: return field < int(row.size()) ? row[size_t(field)] : Value();
+    case Op::Field: return field < columns ? row[field] : Value();
     case Op::Not: {
-        Value a = kids[0]->eval(row);
+        Value a = kids[0]->eval(row, columns);
         if (a.isNull()) return Value();
         return Value(!a.toBool());
     }
     case Op::And: {
-        Value a = kids[0]->eval(row);
+        Value a = kids[0]->eval(row, columns);
         if (!a.isNull() && !a.toBool()) return Value(false);
-        Value b = kids[1]->eval(row);
+        Value b = kids[1]->eval(row, columns);
         if (!b.isNull() && !b.toBool()) return Value(false);
         if (a.isNull() || b.isNull()) return Value();
         return Value(true);
     }
     case Op::Or: {
-        Value a = kids[0]->eval(row);
+        Value a = kids[0]->eval(row, columns);
         if (!a.isNull() && a.toBool()) return Value(true);
-        Value b = kids[1]->eval(row);
+        Value b = kids[1]->eval(row, columns);
         if (!b.isNull() && b.toBool()) return Value(true);
         if (a.isNull() || b.isNull()) return Value();
         return Value(false);
     }
     case Op::Cmp: {
-        Value a = kids[0]->eval(row), b = kids[1]->eval(row);
+        Value a = kids[0]->eval(row, columns), b = kids[1]->eval(row, columns);
         if (a.isNull() || b.isNull()) return Value();
         const int c = a.compare(b);
         if (text == "=") return Value(c == 0);
@@ -322,23 +322,23 @@ Value Criteria::Node::eval(const std::vector<Value>& row) const {
         return Value(c >= 0);
     }
     case Op::IsNull: {
-        const bool isNull = kids[0]->eval(row).isNull();
+        const bool isNull = kids[0]->eval(row, columns).isNull();
         return Value(negate ? !isNull : isNull);
     }
     case Op::Like: {
-        Value a = kids[0]->eval(row), b = kids[1]->eval(row);
+        Value a = kids[0]->eval(row, columns), b = kids[1]->eval(row, columns);
         if (a.isNull() || b.isNull()) return Value();
         QRegularExpression rx(likeToRegex(b.toString()), QRegularExpression::CaseInsensitiveOption |
                                                              QRegularExpression::DotMatchesEverythingOption);
         const bool m = rx.match(a.toString()).hasMatch();
         return Value(negate ? !m : m);
     }
-    case Op::Concat: return Value(kids[0]->eval(row).toString() + kids[1]->eval(row).toString());
+    case Op::Concat: return Value(kids[0]->eval(row, columns).toString() + kids[1]->eval(row, columns).toString());
     case Op::Add:
     case Op::Sub:
     case Op::Mul:
     case Op::Div: {
-        Value a = kids[0]->eval(row), b = kids[1]->eval(row);
+        Value a = kids[0]->eval(row, columns), b = kids[1]->eval(row, columns);
         if (a.isNull() || b.isNull()) return Value();
         const double x = a.toDouble(), y = b.toDouble();
         if (op == Op::Add) return Value(x + y);
@@ -348,12 +348,12 @@ Value Criteria::Node::eval(const std::vector<Value>& row) const {
         return Value(x / y);
     }
     case Op::Neg: {
-        Value a = kids[0]->eval(row);
+        Value a = kids[0]->eval(row, columns);
         return a.isNull() ? a : Value(-a.toDouble());
     }
     case Op::Call: {
         std::vector<Value> args;
-        for (const auto& k : kids) args.push_back(k->eval(row));
+        for (const auto& k : kids) args.push_back(k->eval(row, columns));
         auto arg = [&](size_t i) { return i < args.size() ? args[i] : Value(); };
         if (!args.empty() && args[0].isNull() && text != "isnull" && text != "nz") return Value();
         const QString s = arg(0).toString();
@@ -382,8 +382,8 @@ Criteria::Criteria(const QString& text, const std::vector<Value>& params, const 
 Criteria::~Criteria() = default;
 Criteria::Criteria(Criteria&&) noexcept = default;
 
-bool Criteria::matches(const std::vector<Value>& row) const {
-    Value v = root_->eval(row);
+bool Criteria::matches(const Value* row, int columns) const {
+    Value v = root_->eval(row, columns);
     return !v.isNull() && v.toBool();
 }
 

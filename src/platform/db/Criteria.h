@@ -21,7 +21,9 @@ public:
     ~Criteria();
     Criteria(Criteria&&) noexcept;
 
-    bool matches(const std::vector<Value>& row) const;
+    // Tests one row: `row` points at its first column's value.
+    bool matches(const Value* row, int columns) const;
+    bool matches(const std::vector<Value>& row) const { return matches(row.data(), int(row.size())); }
 
     struct Node;
 

@@ -82,12 +82,14 @@ Recordset::~Recordset() {
 void Recordset::load() {
     cols_.clear();
     rows_.clear();
+    cells_.clear();
     QStringList files;
     if (isPlainTableName(source_)) {
         base_ = stripBrackets(source_);
         if (!conn_->tableExists(base_)) throw VbError(err::NoSuchTable, VbError::describe(err::NoSuchTable) + QStringLiteral(": ") + base_, source_);
         selectSql_ = QStringLiteral("SELECT rowid AS \"__twrowid\", * FROM %1 ORDER BY rowid").arg(quoteIdent(base_));
         editable_ = true;
+        qualifiedBase_ = quoteIdent(base_);
     } else {
         schemaPrefix_ = newAliasPrefix();
         JetStatement js = translateJetSql(source_, params_, schemaPrefix_);
@@ -98,6 +100,7 @@ void Recordset::load() {
         baseSchema_ = js.baseSchema;
         editable_ = js.editable;
         selectSql_ = js.editable ? js.sqlWithRowid : js.sql;
+        qualifiedBase_ = (baseSchema_ == QStringLiteral("main") ? QString() : quoteIdent(baseSchema_) + '.') + quoteIdent(base_);
         if (!files.isEmpty()) attach(*conn_, files, schemaPrefix_);
     }
     auto prepareAndRead = [&](const QString& sql, bool withRowid) {
@@ -121,9 +124,8 @@ void Recordset::load() {
         while (st.step()) {
             Row r;
             r.rowid = withRowid ? st.int64(0) : qint64(rows_.size());
-            r.vals.reserve(cols_.size());
-            for (int i = first; i < n; ++i) r.vals.push_back(st.value(i, cols_[size_t(i - first)].kind));
-            rows_.push_back(std::move(r));
+            for (int i = first; i < n; ++i) cells_.push_back(st.value(i, cols_[size_t(i - first)].kind));
+            rows_.push_back(r);
         }
     };
     try {
@@ -134,6 +136,7 @@ void Recordset::load() {
         editable_ = false;
         cols_.clear();
         rows_.clear();
+        cells_.clear();
         prepareAndRead(translateJetSql(source_, params_, schemaPrefix_).sql, false);
     }
     open_ = true;
@@ -162,7 +165,7 @@ const std::vector<int>& Recordset::visibleRows() const {
 Value Recordset::cellAt(int visibleRow, int col) const {
     const auto& v = visibleRows();
     if (visibleRow < 0 || visibleRow >= int(v.size()) || col < 0 || col >= fieldCount()) return Value();
-    return rows_[size_t(v[size_t(visibleRow)])].vals[size_t(col)];
+    return cells(v[size_t(visibleRow)])[col];
 }
 
 Recordset::BookmarkType Recordset::bookmarkOfVisible(int visibleRow) const {
@@ -286,7 +289,7 @@ bool Recordset::find(const QString& criteria, const std::vector<Value>& params, 
     for (int i = start; i >= 0 && i < int(rows_.size()); i += step) {
         const Row& r = rows_[size_t(i)];
         if (r.deleted) continue;
-        if (c.matches(r.vals)) {
+        if (c.matches(cells(i), fieldCount())) {
             noMatch_ = false;
             if (mode_ != EditMode::None) CancelUpdate();
             pos_ = i;
@@ -327,15 +330,49 @@ Field Recordset::Fields(int index) {
     return Field(this, index);
 }
 
-const std::vector<Value>& Recordset::currentValues() const {
-    if (mode_ != EditMode::None) return buffer_;
+const Value* Recordset::currentValues() const {
+    if (mode_ != EditMode::None) return buffer_.data();
     requireCurrent();
-    return rows_[size_t(pos_)].vals;
+    return cells(pos_);
+}
+
+// A value as a column of the given kind keeps it.
+Value coerce(const Value& v, ColumnKind kind) {
+    if (v.isNull()) return v;
+    switch (kind) {
+    case ColumnKind::Text: return v.isText() ? v : Value(v.toString());
+    case ColumnKind::Long: return v.kind() == Value::Kind::Long ? v : Value(v.toLong());
+    case ColumnKind::Double: return v.kind() == Value::Kind::Double ? v : Value(v.toDouble());
+    case ColumnKind::Money: return v.kind() == Value::Kind::Money ? v : Value(v.toCurrency());
+    case ColumnKind::Bool: return v.kind() == Value::Kind::Bool ? v : Value(v.toBool());
+    case ColumnKind::Date: {
+        if (v.kind() == Value::Kind::Date) return v;
+        QDateTime dt = v.toDateTime();
+        return dt.isValid() ? Value(dt) : Value();
+    }
+    case ColumnKind::Other: return v;
+    }
+    return v;
+}
+
+void Recordset::storeRow(int row, const std::vector<Value>& vals) {
+    Value* c = cells(row);
+    for (size_t i = 0; i < cols_.size(); ++i) c[i] = i < vals.size() ? coerce(vals[i], cols_[i].kind) : Value();
+}
+
+QByteArray Recordset::changedKey(const std::vector<int>& idx) {
+    QByteArray k;
+    k.reserve(int(idx.size()) * 2);
+    for (int i : idx) {
+        k += char(i & 0x7F);
+        k += char(i >> 7);
+    }
+    return k;
 }
 
 Value Recordset::value(int index) const {
     if (index < 0 || index >= fieldCount()) VbError::raise(err::ItemNotFound, source_);
-    return currentValues()[size_t(index)];
+    return currentValues()[index];
 }
 
 Value Recordset::value(const QString& name) const {
@@ -359,13 +396,20 @@ void Recordset::setValue(const QString& name, const Value& v) {
 
 std::optional<std::vector<Value>> Recordset::readRow(qint64 rowid) {
     QString prefix = baseSchema_ == QStringLiteral("main") ? QString() : quoteIdent(baseSchema_) + '.';
-    Statement st = conn_->prepare(QStringLiteral("SELECT * FROM %1%2 WHERE rowid = ?").arg(prefix, quoteIdent(base_)));
+    const QString sql = QStringLiteral("SELECT * FROM %1%2 WHERE rowid = ?").arg(prefix, quoteIdent(base_));
+    Statement local = prefix.isEmpty() ? Statement(nullptr, nullptr, QString()) : conn_->prepare(sql);
+    Statement& st = prefix.isEmpty() ? conn_->cached(sql) : local;
     st.bind(1, Value(rowid));
-    if (!st.step()) return std::nullopt;
+    if (!st.step()) {
+        st.reset();
+        return std::nullopt;
+    }
     std::vector<Value> vals;
+    vals.reserve(cols_.size());
     const int n = std::min(st.columnCount(), fieldCount());
     for (int i = 0; i < n; ++i) vals.push_back(st.value(i, cols_[size_t(i)].kind));
     while (int(vals.size()) < fieldCount()) vals.emplace_back();
+    st.reset();
     return vals;
 }
 
@@ -405,7 +449,7 @@ void Recordset::Edit() {
         generation_ = nextGeneration();
         throw VbError(3167, QStringLiteral("The record is deleted"), source_);
     }
-    rows_[size_t(pos_)].vals = *fresh;
+    storeRow(pos_, *fresh);
     buffer_ = *fresh;
     changed_.assign(cols_.size(), false);
     mode_ = EditMode::Edit;
@@ -415,31 +459,40 @@ void Recordset::Update() {
     if (mode_ == EditMode::None) VbError::raise(err::UpdateWithoutAddNew, source_);
     if (onBeforeUpdate) onBeforeUpdate();
     const QString prefix = baseSchema_ == QStringLiteral("main") ? QString() : quoteIdent(baseSchema_) + '.';
-    const QString table = prefix + quoteIdent(base_);
+    const QString& table = qualifiedBase_;
     std::vector<int> idx;
     for (size_t i = 0; i < cols_.size(); ++i)
         if (changed_[i]) idx.push_back(int(i));
     if (mode_ == EditMode::Add) {
-        QString sql;
-        if (idx.empty()) {
-            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
-        } else {
-            QStringList names, marks;
-            for (int i : idx) {
-                names << quoteIdent(cols_[size_t(i)].name);
-                marks << QStringLiteral("?");
+        PreparedInsert& ins = insertSql_[changedKey(idx)];
+        QString& sql = ins.sql;
+        if (sql.isEmpty()) {
+            if (idx.empty()) {
+                sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
+            } else {
+                QStringList names, marks;
+                for (int i : idx) {
+                    names << quoteIdent(cols_[size_t(i)].name);
+                    marks << QStringLiteral("?");
+                }
+                sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(", "), marks.join(", "));
             }
-            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(", "), marks.join(", "));
         }
-        Statement st = conn_->prepare(sql);
+        Statement local = prefix.isEmpty() ? Statement(nullptr, nullptr, QString()) : conn_->prepare(sql);
+        if (prefix.isEmpty() && !ins.statement) ins.statement = &conn_->cached(sql);
+        Statement& st = prefix.isEmpty() ? *ins.statement : local;
+        st.reset();
         for (size_t k = 0; k < idx.size(); ++k) st.bind(int(k + 1), buffer_[size_t(idx[k])], cols_[size_t(idx[k])].kind);
         st.step();
-        const qint64 rowid = conn_->lastInsertRowid();
+        st.reset();
         Row r;
-        r.rowid = rowid;
-        auto fresh = readRow(rowid);
-        r.vals = fresh ? *fresh : buffer_;
-        rows_.push_back(std::move(r));
+        r.rowid = conn_->lastInsertRowid();
+        rows_.push_back(r);
+        cells_.resize(rows_.size() * cols_.size());
+        // The stored row is the pending row as the columns keep it: the
+        // columns not set hold their schema defaults, which the pending row
+        // started with.
+        storeRow(int(rows_.size()) - 1, buffer_);
         generation_ = nextGeneration();
         if (rows_.size() == 1) {
             pos_ = 0;
@@ -450,7 +503,9 @@ void Recordset::Update() {
         if (!idx.empty()) {
             QStringList sets;
             for (int i : idx) sets << quoteIdent(cols_[size_t(i)].name) + QStringLiteral(" = ?");
-            Statement st = conn_->prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(", ")));
+            const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(", "));
+            Statement local = prefix.isEmpty() ? Statement(nullptr, nullptr, QString()) : conn_->prepare(sql);
+            Statement& st = prefix.isEmpty() ? conn_->cached(sql) : local;
             int k = 1;
             for (int i : idx) st.bind(k++, buffer_[size_t(i)], cols_[size_t(i)].kind);
             st.bind(k, Value(row.rowid));
@@ -464,8 +519,7 @@ void Recordset::Update() {
             conn_->exec(QStringLiteral("COMMIT"));
             holdsLock_ = false;
         }
-        auto fresh = readRow(row.rowid);
-        row.vals = fresh ? *fresh : buffer_;
+        storeRow(pos_, buffer_);
     }
     mode_ = EditMode::None;
     buffer_.clear();

@@ -15,6 +15,7 @@
 #include "Criteria.h"
 #include "platform/core/Value.h"
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -121,14 +122,24 @@ public:
 
 private:
     friend class Field;
+    // Rows keep their values in one flat array, row after row.
     struct Row {
         qint64 rowid = 0;
-        std::vector<Value> vals;
         bool deleted = false;
     };
+    Value* cells(int row) { return cells_.data() + size_t(row) * cols_.size(); }
+    const Value* cells(int row) const { return cells_.data() + size_t(row) * cols_.size(); }
+    void storeRow(int row, const std::vector<Value>& vals);
+    static QByteArray changedKey(const std::vector<int>& idx);
+    // INSERT statements by the set of columns given, kept prepared.
+    struct PreparedInsert {
+        QString sql;
+        Statement* statement = nullptr;
+    };
+    QHash<QByteArray, PreparedInsert> insertSql_;
     void load();
     void requireCurrent() const;
-    const std::vector<Value>& currentValues() const;
+    const Value* currentValues() const;
     void reposition();
     std::optional<std::vector<Value>> readRow(qint64 rowid);
     bool find(const QString& criteria, const std::vector<Value>& params, int start, int step);
@@ -147,10 +158,12 @@ private:
     QString base_;
     QString baseSchema_ = QStringLiteral("main");
     QString schemaPrefix_;
+    QString qualifiedBase_;  // the base table as SQL names it
     bool editable_ = false;
     LockMode lock_;
     std::vector<Col> cols_;
     std::vector<Row> rows_;
+    std::vector<Value> cells_;
     int pos_ = -1;         // index into rows_; -1 before the first, rows_.size() past the last
     bool bof_ = true, eof_ = true;
     bool noMatch_ = false;
