@@ -224,6 +224,8 @@ void Forms::unloadAll() {
 
 void Forms::registerFactory(const QString& name, std::function<Form*()> make) { factories()[name] = std::move(make); }
 
+bool Forms::hasFactory(const QString& name) { return factories().contains(name); }
+
 Form* Forms::getByName(const QString& name) {
     if (Form* f = findByName(name)) return f;
     auto it = factories().find(name);

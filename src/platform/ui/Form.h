@@ -127,6 +127,7 @@ public:
     // Registers a factory so screens can be loaded by name (menus, tests).
     static void registerFactory(const QString& name, std::function<Form*()> make);
     static Form* getByName(const QString& name);
+    static bool hasFactory(const QString& name);
 
 private:
     friend class Form;

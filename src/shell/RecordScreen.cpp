@@ -1,0 +1,207 @@
+#include "RecordScreen.h"
+#include "Counters.h"
+#include "platform/ui/Dialogs.h"
+
+#include <algorithm>
+
+namespace tw::shell {
+
+namespace {
+bool contains(const std::vector<QWidget*>& v, QWidget* w) { return std::find(v.begin(), v.end(), w) != v.end(); }
+}  // namespace
+
+RecordScreen::RecordScreen(const QString& name, const QString& colorFile) : ui::Form(name), colorFile_(colorFile) {}
+
+ui::VbColor RecordScreen::screenColor() const {
+    return FormBackColor.isEmpty() ? ui::color::DesignColor : colorFromSettingText(FormBackColor);
+}
+
+bool RecordScreen::applyColor(std::initializer_list<ui::Control*> painted) {
+    std::optional<VbError> e;
+    if (!applyScreenColor(*this, colorFile_, painted, &e)) {
+        FormBackColor.clear();
+        return false;
+    }
+    FormBackColor = readScreenColorText(colorFile_);
+    return true;
+}
+
+void RecordScreen::setState(RecordState s) {
+    state_ = s;
+    for (QWidget* c : commands_) {
+        bool on = true;
+        switch (s) {
+        case RecordState::Browse: on = c != saveButton_; break;
+        case RecordState::Edit: on = c == saveButton_ || contains(enabledInEdit_, c); break;
+        case RecordState::Empty: on = c == addButton_ || c == closeButton_ || contains(enabledWhenEmpty_, c); break;
+        }
+        c->setEnabled(on);
+    }
+    if (saveButton_) saveButton_->setEnabled(s == RecordState::Edit);
+    if (navigator_) navigator_->setEnabled(s == RecordState::Browse);
+    for (QWidget* f : fieldsEnabledInEdit_) f->setEnabled(s == RecordState::Edit);
+}
+
+void RecordScreen::enableCommands(bool on) {
+    for (QWidget* c : commands_) c->setEnabled(on);
+}
+
+void RecordScreen::setFieldChain(const std::vector<ui::Control*>& chain) {
+    chain_ = chain;
+    for (size_t i = 0; i < chain.size(); ++i) {
+        ui::Control* c = chain[i];
+        ui::Control* next = i + 1 < chain.size() ? chain[i + 1] : nullptr;
+        c->KeyPress = [this, c, next](int& key) {
+            fieldKeyPress(*c, key);
+            if (key != 13) return;
+            key = 0;
+            try {
+                if (next) {
+                    next->SetFocus();
+                } else if (saveButton_ && saveButton_->isEnabled()) {
+                    saveButton_->SetFocus();
+                } else {
+                    enterInLastWithSaveDisabled();
+                }
+            } catch (const VbError&) {
+                // A successor that cannot take the focus leaves it where it is.
+            }
+        };
+    }
+}
+
+void RecordScreen::setFocusHighlight(const std::vector<ui::Control*>& fields, const std::vector<ui::Control*>& checks) {
+    for (ui::Control* c : fields) {
+        c->GotFocus = [this, c] {
+            c->setBackColor(ui::color::FocusHighlight);
+            fieldGotFocus(*c);
+        };
+        c->LostFocus = [this, c] {
+            c->setBackColor(ui::color::SysWindowBackground);
+            fieldLostFocus(*c);
+        };
+    }
+    for (ui::Control* c : checks) {
+        c->GotFocus = [this, c] {
+            c->setBackColor(ui::color::FocusHighlight);
+            fieldGotFocus(*c);
+        };
+        c->LostFocus = [this, c] {
+            c->setBackColor(screenColor());
+            fieldLostFocus(*c);
+        };
+    }
+}
+
+void RecordScreen::openRecords() {
+    try {
+        navigator_->Refresh();
+        if (records().RecordCount() == 0) VbError::raise(err::NoCurrentRecord, navigator_->name());
+        setState(RecordState::Browse);
+    } catch (const VbError& e) {
+        if (e.number() == err::NoCurrentRecord) {
+            reportError(Handler::Load, e);
+            setState(RecordState::Empty);
+            if (addButton_ && isVisible()) {
+                try { addButton_->SetFocus(); } catch (const VbError&) {}
+            }
+        } else {
+            reportError(Handler::Load, e);
+            setState(RecordState::Empty);
+        }
+    }
+}
+
+bool RecordScreen::addRecord() {
+    try {
+        records().AddNew();
+        editing_ = false;
+        newRowDefaults();
+        setState(RecordState::Edit);
+        if (firstField_) {
+            try { firstField_->SetFocus(); } catch (const VbError&) {}
+        }
+        return true;
+    } catch (const VbError& e) {
+        reportError(Handler::Add, e);
+        if (navigator_->hasRecordset() && records().editMode() != db::EditMode::None) records().CancelUpdate();
+        setState(navigator_->hasRecordset() && records().RecordCount() > 0 ? RecordState::Browse : RecordState::Empty);
+        return false;
+    }
+}
+
+bool RecordScreen::editRecord() {
+    try {
+        records().Edit();
+        editing_ = true;
+        setState(RecordState::Edit);
+        if (firstField_) {
+            try { firstField_->SetFocus(); } catch (const VbError&) {}
+        }
+        return true;
+    } catch (const VbError& e) {
+        reportError(Handler::Edit, e);
+        setState(RecordState::Browse);
+        if (closeButton_) closeButton_->setEnabled(true);
+        return false;
+    }
+}
+
+RecordScreen::SaveResult RecordScreen::saveRecord() {
+    auto& rs = records();
+    auto backToBrowse = [&] { setState(rs.RecordCount() > 0 ? RecordState::Browse : RecordState::Empty); };
+    try {
+        if (!checkFields()) return SaveResult::CheckFailed;
+        if (!editing_ && !counterTable_.isEmpty()) {
+            // Commands are held back while the counter may wait for another user.
+            enableCommands(false);
+            const bool drawn = glrAssignID(*this, counterTable_, keyControl_);
+            setState(RecordState::Edit);
+            if (!drawn) {
+                // No key: the new row is discarded at once, without asking.
+                rs.CancelUpdate();
+                backToBrowse();
+                afterSave(SaveResult::Cancelled);
+                return SaveResult::Cancelled;
+            }
+        }
+        const int answer = ui::MsgBox(QStringLiteral("Save this Record?"), ui::mb::OKCancel, QStringLiteral("Save Record"));
+        if (answer == ui::mb::OK) {
+            rs.Update();
+            if (!editing_) rs.MoveLast();
+            backToBrowse();
+            afterSave(SaveResult::Stored);
+            return SaveResult::Stored;
+        }
+        rs.CancelUpdate();
+        backToBrowse();
+        afterSave(SaveResult::Cancelled);
+        return SaveResult::Cancelled;
+    } catch (const VbError& e) {
+        reportError(Handler::Save, e);
+        if (e.number() == err::DuplicateKey || e.number() == err::ActionCancelled) {
+            if (rs.editMode() != db::EditMode::None) rs.CancelUpdate();
+            backToBrowse();
+        } else {
+            // Anything else keeps the pending row, so nothing typed is lost.
+            setState(RecordState::Edit);
+        }
+        return SaveResult::Failed;
+    }
+}
+
+bool RecordScreen::findLeading(const QString& column, const QString& text) {
+    auto& rs = records();
+    const int n = int(std::min<qsizetype>(text.size(), 10));
+    return rs.FindFirst(QStringLiteral("left(%1, ?) = ?").arg(column), {Value(n), Value(text.left(n))});
+}
+
+void RecordScreen::reportError(Handler, const VbError& e) {
+    ui::MsgBox(QStringLiteral("Error # %1 %2").arg(e.number()).arg(e.description()), ui::mb::OKOnly | ui::mb::Exclamation);
+}
+
+void RecordScreen::Form_CloseBox() {
+    if (closeButton_ && closeButton_->isEnabled()) closeButton_->Press();
+}
+
+}  // namespace tw::shell

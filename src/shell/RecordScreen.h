@@ -1,0 +1,124 @@
+#pragma once
+// The life cycle that every record screen shares (employers, employees, W-2
+// amounts, payers, payees and the amount screens): a browse state, an edit
+// state after Add or Edit, and an empty state over an empty table, each with
+// the set of commands the screen enables in it; the editing flag; the save
+// confirmation; the field-entry chain on Enter; the focus highlight; and the
+// handling of database errors by number with the screen's own texts.
+//
+// A screen states its navigator, commands, fields, chain and messages, and
+// calls addRecord(), editRecord() and saveRecord() from its own handlers.
+#include "ScreenColor.h"
+#include "platform/core/VbError.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataControl.h"
+#include "platform/ui/Form.h"
+
+#include <QString>
+#include <vector>
+
+namespace tw::shell {
+
+enum class RecordState { Browse, Edit, Empty };
+
+// The handlers whose errors a screen words in its own way.
+enum class Handler { Load, Add, Edit, Save, Delete, Find, Zoom, Other };
+
+class RecordScreen : public ui::Form {
+    Q_OBJECT
+public:
+    RecordScreen(const QString& name, const QString& colorFile);
+
+    enum class SaveResult { Stored, Cancelled, CheckFailed, Failed };
+
+    RecordState state() const { return state_; }
+    // False after Add (a new row), true after Edit; false at load.
+    bool editingFlag() const { return editing_; }
+    // The colour setting's text as read at load; check boxes and option
+    // buttons return to its colour when they lose the focus.
+    QString FormBackColor;
+    // The screen colour in effect: the setting's, or the design colour.
+    ui::VbColor screenColor() const;
+
+protected:
+    // ---- What the screen states about itself ----
+    ui::DataControl* navigator_ = nullptr;
+    ui::CommandButton* saveButton_ = nullptr;
+    ui::CommandButton* addButton_ = nullptr;
+    ui::CommandButton* closeButton_ = nullptr;
+    // Every command of the record-command bar.
+    std::vector<QWidget*> commands_;
+    // The commands that stay enabled in the edit state (Save always does).
+    std::vector<QWidget*> enabledInEdit_;
+    // The commands enabled over an empty table (Add and Close always are).
+    std::vector<QWidget*> enabledWhenEmpty_;
+    // Entry fields enabled only while editing; empty: always enabled.
+    std::vector<QWidget*> fieldsEnabledInEdit_;
+    // The control that takes the focus after Add and Edit.
+    ui::Control* firstField_ = nullptr;
+    // The counter table and hidden key field a new row takes its key from.
+    QString counterTable_;
+    QString keyControl_;
+
+    // ---- Shared machinery ----
+    void setState(RecordState s);
+    // Reads the colour setting, paints the screen and `painted`, keeps the
+    // text in FormBackColor. A missing setting leaves the design colours.
+    bool applyColor(std::initializer_list<ui::Control*> painted);
+    // Enter in a chain control moves the focus to the next; Enter in the
+    // last goes to Save while Save is enabled, else runs
+    // enterInLastWithSaveDisabled().
+    void setFieldChain(const std::vector<ui::Control*>& chain);
+    // Entry fields turn light yellow with the focus and back to the window
+    // colour; check boxes and option buttons back to the screen colour.
+    void setFocusHighlight(const std::vector<ui::Control*>& fields, const std::vector<ui::Control*>& checks);
+
+    // Opens the navigator's record source; over an empty set the screen's
+    // empty-table message (reportError(Load, 3021)) and the empty state.
+    void openRecords();
+
+    // Add and Edit: start the pending row, the edit state, focus on the first
+    // field. They return false when the engine refused (the error was shown).
+    bool addRecord();
+    bool editRecord();
+
+    // The save of the pending row: checks, the new key, the confirmation,
+    // the store. A duplicate key or a cancelled action discards the row; any
+    // other error is shown and the row stays pending in the edit state.
+    SaveResult saveRecord();
+
+    // Finds the first row whose `column` begins with `text` (compared
+    // without regard to letter case; the text is bound, never pasted into
+    // the criteria). True when found.
+    bool findLeading(const QString& column, const QString& text);
+
+    // ---- Hooks for the screen ----
+    // The screen's checks before a save, in its order; false keeps editing.
+    virtual bool checkFields() { return true; }
+    // Defaults put into a new row after Add.
+    virtual void newRowDefaults() {}
+    // After a save (stored or not) in the browse state: where the focus goes.
+    virtual void afterSave(SaveResult) {}
+    // Every error a handler meets goes here, to be worded as the screen says.
+    virtual void reportError(Handler h, const VbError& e);
+    // Enter in the last chain field while Save is disabled; nothing by default.
+    virtual void enterInLastWithSaveDisabled() {}
+    // Per-control key and focus rules of the screen, run before the chain's.
+    virtual void fieldKeyPress(ui::Control& c, int& keyAscii) {}
+    virtual void fieldGotFocus(ui::Control& c) {}
+    virtual void fieldLostFocus(ui::Control& c) {}
+
+    // The close box does what the screen's Close does while it is enabled.
+    void Form_CloseBox() override;
+
+    db::Recordset& records() { return navigator_->Recordset(); }
+
+private:
+    void enableCommands(bool on);
+    QString colorFile_;
+    RecordState state_ = RecordState::Browse;
+    bool editing_ = false;
+    std::vector<ui::Control*> chain_;
+};
+
+}  // namespace tw::shell

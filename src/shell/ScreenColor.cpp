@@ -1,0 +1,60 @@
+#include "ScreenColor.h"
+#include "platform/core/Paths.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Form.h"
+#include "platform/vb/Vb.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace tw::shell {
+
+QString readScreenColorText(const QString& fileName) {
+    QFile f(Paths::inCurrentFolder(fileName));
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromLatin1(f.readAll());
+}
+
+ui::VbColor readScreenColor(const QString& fileName) {
+    const QString path = Paths::inCurrentFolder(fileName);
+    QFile f(path);
+    if (!f.exists()) throw VbError(err::FileNotFound, VbError::describe(err::FileNotFound), fileName);
+    if (!f.open(QIODevice::ReadOnly)) throw VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess), fileName);
+    const QString text = QString::fromLatin1(f.readAll());
+    bool ok = false;
+    const qint32 c = vb::colorValueFromText(text, &ok);
+    if (!ok) throw VbError(err::Overflow, VbError::describe(err::Overflow), fileName);
+    return ui::VbColor(c);
+}
+
+ui::VbColor colorFromSettingText(const QString& text, ui::VbColor fallback) {
+    bool ok = false;
+    const qint32 c = vb::colorValueFromText(text, &ok);
+    return ok ? ui::VbColor(c) : fallback;
+}
+
+bool applyScreenColor(ui::Form& form, const QString& fileName, std::initializer_list<ui::Control*> controls,
+                      std::optional<VbError>* error) {
+    ui::VbColor c;
+    try {
+        c = readScreenColor(fileName);
+    } catch (const VbError& e) {
+        if (error) *error = e;
+        return false;
+    }
+    form.setBackColor(c);
+    for (ui::Control* ctl : controls) ctl->setBackColor(c);
+    return true;
+}
+
+void writeScreenColor(const QString& fileName, ui::VbColor color) {
+    // Written through a temporary file so that a failed write keeps the
+    // former setting whole.
+    QSaveFile f(Paths::inCurrentFolder(fileName));
+    if (!f.open(QIODevice::WriteOnly)) throw VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess), fileName);
+    const QByteArray line = vb::Str(qint64(color)).toLatin1() + "\r\n";
+    if (f.write(line) != line.size() || !f.commit())
+        throw VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess), fileName);
+}
+
+}  // namespace tw::shell

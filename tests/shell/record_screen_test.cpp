@@ -1,0 +1,227 @@
+#include "platform/db/Database.h"
+#include "shell/Counters.h"
+#include "shell/RecordScreen.h"
+#include "support/CurrentFolder.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tw;
+using namespace tw::shell;
+namespace mb = tw::ui::mb;
+
+namespace {
+
+// A record screen with the shape of the program's own: a navigator, a hidden
+// key field filled from a counter, two fields, a check box and the commands.
+class frmItems : public RecordScreen {
+public:
+    frmItems() : RecordScreen(QStringLiteral("frmItems"), W2ColorFile) {
+        navigator_ = &datItems;
+        saveButton_ = &cmdSave;
+        addButton_ = &cmdAdd;
+        closeButton_ = &cmdClose;
+        commands_ = {&cmdAdd, &cmdEdit, &cmdSave, &cmdDelete, &cmdClose};
+        firstField_ = &txtName;
+        counterTable_ = QStringLiteral("Pyr_ID");
+        keyControl_ = QStringLiteral("txtKey");
+        txtKey.hide();
+        int y = 10;
+        for (QWidget* w : std::initializer_list<QWidget*>{&txtName, &txtCode, &chkFlag, &cmdAdd, &cmdEdit, &cmdSave, &cmdDelete, &cmdClose, &datItems}) {
+            w->setGeometry(10, y, 200, 24);
+            y += 28;
+        }
+        setFieldChain({&txtName, &txtCode, &chkFlag});
+        setFocusHighlight({&txtName, &txtCode}, {&chkFlag});
+        cmdAdd.Click = [this] { addRecord(); };
+        cmdEdit.Click = [this] { editRecord(); };
+        cmdSave.Click = [this] { lastSave = saveRecord(); };
+        cmdClose.Click = [this] { Unload(); };
+    }
+    void Form_Load() override {
+        applyColor({&chkFlag});
+        datItems.setDatabaseName(Paths::inProgramFolder("items.mdb"));
+        datItems.setRecordSource("SELECT * FROM [Items] ORDER BY [Name]");
+        txtKey.bind(datItems, "ItemNo");
+        txtName.bind(datItems, "Name");
+        txtCode.bind(datItems, "Code");
+        chkFlag.bind(datItems, "Flag");
+        openRecords();
+    }
+    void reportError(Handler h, const VbError& e) override {
+        if (h == Handler::Load && e.number() == err::NoCurrentRecord) ui::MsgBox("The Items table is empty.", mb::OKOnly, "Items");
+        else if (e.number() == err::DuplicateKey) ui::MsgBox("That name is used already.", mb::OKOnly, "Duplicate");
+        else ui::MsgBox(QStringLiteral("Error = %1 %2").arg(e.number()).arg(e.description()));
+    }
+    bool checkFields() override {
+        if (txtName.Text().trimmed().isEmpty()) {
+            ui::MsgBox("Enter a name.", mb::OKOnly, "Item Error");
+            txtName.SetFocus();
+            return false;
+        }
+        return true;
+    }
+    ui::DataControl datItems{this, "datItems"};
+    ui::TextBox txtKey{this, "txtKey"};
+    ui::TextBox txtName{this, "txtName"};
+    ui::TextBox txtCode{this, "txtCode"};
+    ui::CheckBox chkFlag{this, "chkFlag", "Flag"};
+    ui::CommandButton cmdAdd{this, "cmdAdd", "&Add"};
+    ui::CommandButton cmdEdit{this, "cmdEdit", "&Edit"};
+    ui::CommandButton cmdSave{this, "cmdSave", "&Save"};
+    ui::CommandButton cmdDelete{this, "cmdDelete", "&Delete"};
+    ui::CommandButton cmdClose{this, "cmdClose", "&Close"};
+    SaveResult lastSave = SaveResult::Cancelled;
+    using RecordScreen::records;
+};
+
+class RecordScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QFile f(":/schema/db1099_ID.sql");
+        f.open(QIODevice::ReadOnly);
+        db::createDatabaseFromSchema(folder.file("db1099_ID.mdb"), QString::fromUtf8(f.readAll()));
+        db::createDatabaseFromSchema(folder.file("items.mdb"),
+                                     "CREATE TABLE Items (ItemNo LONG PRIMARY KEY, Name TEXT COLLATE NOCASE NOT NULL DEFAULT '' UNIQUE,"
+                                     " Code TEXT NOT NULL DEFAULT '' CHECK (Code <> 'BAD'), Flag YESNO NOT NULL DEFAULT 0)");
+    }
+    void TearDown() override {
+        ui::Forms::unloadAll();
+        test::settleEvents();
+    }
+    qint64 counter() {
+        auto d = db::DBEngine::OpenDatabase(folder.file("db1099_ID.mdb"));
+        return d->OpenRecordset("Pyr_ID")->value("NextCounter").toLong();
+    }
+    frmItems& open() {
+        auto& f = ui::Forms::get<frmItems>();
+        f.Show();
+        test::settleEvents();
+        return f;
+    }
+    test::TempProgramFolder folder;
+    test::TempCurrentFolder cwd;
+    test::ScriptedDialogs dlg;
+};
+
+TEST_F(RecordScreenTest, AnEmptyTableOpensInTheEmptyState) {
+    dlg.message("The Items table is empty.", mb::OK, "Items");
+    auto& f = open();
+    EXPECT_EQ(f.state(), RecordState::Empty);
+    EXPECT_TRUE(f.cmdAdd.isEnabled());
+    EXPECT_TRUE(f.cmdClose.isEnabled());
+    for (QWidget* w : {(QWidget*)&f.cmdEdit, (QWidget*)&f.cmdDelete, (QWidget*)&f.cmdSave, (QWidget*)&f.datItems})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+}
+
+TEST_F(RecordScreenTest, AddChainAndSaveStoreTheRowWithTheNextKey) {
+    dlg.message("empty", mb::OK);
+    auto& f = open();
+    f.cmdAdd.Press();
+    EXPECT_EQ(f.state(), RecordState::Edit);
+    EXPECT_FALSE(f.editingFlag());
+    EXPECT_TRUE(f.cmdSave.isEnabled());
+    EXPECT_FALSE(f.cmdAdd.isEnabled());
+    EXPECT_FALSE(f.datItems.isEnabled());
+    EXPECT_TRUE(f.txtName.hasScreenFocus());
+    EXPECT_EQ(f.txtName.BackColor(), ui::color::FocusHighlight);
+
+    QTest::keyClicks(&f.txtName, "WIDGET");
+    QTest::keyClick(&f.txtName, Qt::Key_Return);
+    EXPECT_TRUE(f.txtCode.hasScreenFocus()) << "Enter moves along the chain";
+    EXPECT_EQ(f.txtName.BackColor(), ui::color::SysWindowBackground);
+    f.chkFlag.SetFocus();
+    QTest::keyClick(&f.chkFlag, Qt::Key_Return);
+    EXPECT_TRUE(f.cmdSave.hasScreenFocus()) << "Enter in the last field goes to Save";
+    EXPECT_EQ(f.chkFlag.BackColor(), ui::color::DesignColor) << "without a setting, the check box returns to the design colour";
+
+    dlg.message("Save this Record?", mb::OK, "Save Record");
+    f.cmdSave.Press();
+    EXPECT_EQ(dlg.lastMessage.buttons(), mb::OKCancel);
+    EXPECT_EQ(f.lastSave, RecordScreen::SaveResult::Stored);
+    EXPECT_EQ(f.state(), RecordState::Browse);
+    EXPECT_EQ(f.records().value("ItemNo").toLong(), 1);
+    EXPECT_EQ(f.records().value("Name").toString(), "WIDGET");
+    EXPECT_EQ(counter(), 2);
+}
+
+TEST_F(RecordScreenTest, CancelledSaveLeavesNoRowAndUsesTheNumberUp) {
+    dlg.message("empty", mb::OK);
+    auto& f = open();
+    f.cmdAdd.Press();
+    f.txtName.setText("GADGET");
+    dlg.message("Save this Record?", mb::Cancel);
+    f.cmdSave.Press();
+    EXPECT_EQ(f.records().RecordCount(), 0);
+    EXPECT_EQ(f.state(), RecordState::Empty);
+    EXPECT_EQ(counter(), 2) << "the number drawn before the question stays unused";
+    // Enter in the last field with Save disabled does nothing.
+    f.chkFlag.setEnabled(true);
+    f.chkFlag.SetFocus();
+    QTest::keyClick(&f.chkFlag, Qt::Key_Return);
+    EXPECT_TRUE(f.chkFlag.hasScreenFocus());
+}
+
+TEST_F(RecordScreenTest, NoCounterMeansNoSaveQuestionAndTheRowIsDiscarded) {
+    auto d = db::DBEngine::OpenDatabase(folder.file("db1099_ID.mdb"));
+    auto held = d->OpenRecordset("Pyr_ID");
+    held->MoveFirst();
+    held->Edit();
+    setCounterYield([] {});
+    dlg.message("empty", mb::OK);
+    auto& f = open();
+    f.cmdAdd.Press();
+    f.txtName.setText("GADGET");
+    dlg.message("Can't Add Record; Counter Not Available", mb::OK, "Error Saving Record");
+    f.cmdSave.Press();
+    setCounterYield(nullptr);
+    EXPECT_EQ(f.lastSave, RecordScreen::SaveResult::Cancelled);
+    EXPECT_EQ(f.records().RecordCount(), 0);
+    EXPECT_EQ(f.state(), RecordState::Empty);
+    EXPECT_TRUE(dlg.done());
+}
+
+TEST_F(RecordScreenTest, DuplicateDiscardsButOtherFailuresKeepThePendingRow) {
+    auto d = db::DBEngine::OpenDatabase(folder.file("items.mdb"));
+    d->Execute("INSERT INTO Items (ItemNo, Name) VALUES (90, 'TAKEN')");
+    auto& f = open();
+    EXPECT_EQ(f.state(), RecordState::Browse);
+
+    f.cmdAdd.Press();
+    f.txtName.setText("TAKEN");
+    dlg.message("Save this Record?", mb::OK).message("That name is used already.", mb::OK, "Duplicate");
+    f.cmdSave.Press();
+    EXPECT_EQ(f.state(), RecordState::Browse);
+    EXPECT_EQ(f.records().RecordCount(), 1);
+
+    f.cmdEdit.Press();
+    EXPECT_TRUE(f.editingFlag());
+    f.txtCode.setText("BAD");
+    dlg.message("Save this Record?", mb::OK).message("Error = 3317", mb::OK);
+    f.cmdSave.Press();
+    EXPECT_EQ(f.state(), RecordState::Edit) << "the failed edit stays pending";
+    EXPECT_EQ(f.txtCode.Text(), "BAD");
+    f.txtCode.setText("GOOD");
+    dlg.message("Save this Record?", mb::OK);
+    f.cmdSave.Press();
+    EXPECT_EQ(f.records().value("Code").toString(), "GOOD");
+}
+
+TEST_F(RecordScreenTest, FailedCheckStaysInEditOnTheField) {
+    cwd.write(W2ColorFile, " 255\r\n");
+    dlg.message("empty", mb::OK);
+    auto& f = open();
+    EXPECT_EQ(f.BackColor(), 255);
+    EXPECT_EQ(f.screenColor(), 255);
+    f.cmdAdd.Press();
+    dlg.message("Enter a name.", mb::OK, "Item Error");
+    f.cmdSave.Press();
+    EXPECT_EQ(f.lastSave, RecordScreen::SaveResult::CheckFailed);
+    EXPECT_EQ(f.state(), RecordState::Edit);
+    EXPECT_EQ(counter(), 1) << "no number is drawn for a row that fails its checks";
+}
+
+}  // namespace
