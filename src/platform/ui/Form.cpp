@@ -225,6 +225,7 @@ void Forms::unloadAll() {
 void Forms::registerFactory(const QString& name, std::function<Form*()> make) { factories()[name] = std::move(make); }
 
 bool Forms::hasFactory(const QString& name) { return factories().contains(name); }
+QStringList Forms::factoryNames() { return factories().keys(); }
 
 Form* Forms::getByName(const QString& name) {
     if (Form* f = findByName(name)) return f;

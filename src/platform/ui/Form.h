@@ -128,6 +128,7 @@ public:
     static void registerFactory(const QString& name, std::function<Form*()> make);
     static Form* getByName(const QString& name);
     static bool hasFactory(const QString& name);
+    static QStringList factoryNames();
 
 private:
     friend class Form;
