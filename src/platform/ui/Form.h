@@ -118,6 +118,10 @@ public:
         return nullptr;
     }
     static Form* findByName(const QString& name);
+    // A control of a loaded screen, by the screen's and the control's names,
+    // of the given kind; nullptr when the screen is not loaded or has no
+    // such control. Screens reach their neighbours' rows and fields this way.
+    template <class C> static C* controlOf(const QString& form, const QString& control);
     static bool isLoaded(const QString& name) { return findByName(name) != nullptr; }
     // Every loaded screen, in load order.
     static std::vector<Form*> all();
@@ -135,5 +139,10 @@ private:
     static void add(Form* f);
     static void remove(Form* f);
 };
+
+template <class C> C* Forms::controlOf(const QString& form, const QString& control) {
+    Form* f = findByName(form);
+    return f ? dynamic_cast<C*>(f->control(control)) : nullptr;
+}
 
 }  // namespace tw::ui
