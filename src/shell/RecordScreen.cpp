@@ -112,15 +112,22 @@ void RecordScreen::openRecords() {
     }
 }
 
+void RecordScreen::focusFirstField() {
+    if (!firstField_) return;
+    try {
+        firstField_->SetFocus();
+    } catch (const VbError&) {
+        // A first field that cannot take the focus leaves it where it is.
+    }
+}
+
 bool RecordScreen::addRecord() {
     try {
         records().AddNew();
         editing_ = false;
         newRowDefaults();
         setState(RecordState::Edit);
-        if (firstField_) {
-            try { firstField_->SetFocus(); } catch (const VbError&) {}
-        }
+        focusFirstField();
         return true;
     } catch (const VbError& e) {
         reportError(Handler::Add, e);
@@ -135,9 +142,7 @@ bool RecordScreen::editRecord() {
         records().Edit();
         editing_ = true;
         setState(RecordState::Edit);
-        if (firstField_) {
-            try { firstField_->SetFocus(); } catch (const VbError&) {}
-        }
+        focusFirstField();
         return true;
     } catch (const VbError& e) {
         reportError(Handler::Edit, e);

@@ -115,6 +115,7 @@ protected:
 
 private:
     void enableCommands(bool on);
+    void focusFirstField();
     QString colorFile_;
     RecordState state_ = RecordState::Browse;
     bool editing_ = false;

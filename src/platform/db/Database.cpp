@@ -224,9 +224,11 @@ void Recordset::requireCurrent() const {
     if (rows_[size_t(pos_)].deleted) throw VbError(3167, QStringLiteral("The record is deleted"), source_);
 }
 
-void Recordset::MoveFirst() {
+// Moves to the first row not deleted from `start` in direction `step`;
+// error 3021 when there is none.
+void Recordset::moveToEnd(int start, int step) {
     if (mode_ != EditMode::None) CancelUpdate();
-    for (int i = 0; i < int(rows_.size()); ++i)
+    for (int i = start; i >= 0 && i < int(rows_.size()); i += step)
         if (!rows_[size_t(i)].deleted) {
             pos_ = i;
             bof_ = eof_ = false;
@@ -236,17 +238,8 @@ void Recordset::MoveFirst() {
     VbError::raise(err::NoCurrentRecord, source_);
 }
 
-void Recordset::MoveLast() {
-    if (mode_ != EditMode::None) CancelUpdate();
-    for (int i = int(rows_.size()) - 1; i >= 0; --i)
-        if (!rows_[size_t(i)].deleted) {
-            pos_ = i;
-            bof_ = eof_ = false;
-            reposition();
-            return;
-        }
-    VbError::raise(err::NoCurrentRecord, source_);
-}
+void Recordset::MoveFirst() { moveToEnd(0, 1); }
+void Recordset::MoveLast() { moveToEnd(int(rows_.size()) - 1, -1); }
 
 void Recordset::MoveNext() {
     if (eof_ || rows_.empty()) VbError::raise(err::NoCurrentRecord, source_);

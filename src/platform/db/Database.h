@@ -141,6 +141,7 @@ private:
     void requireCurrent() const;
     const Value* currentValues() const;
     void reposition();
+    void moveToEnd(int start, int step);
     std::optional<std::vector<Value>> readRow(qint64 rowid);
     bool find(const QString& criteria, const std::vector<Value>& params, int start, int step);
     void attachFiles(const QStringList& files);
