@@ -1,0 +1,42 @@
+#include "app/ProgramFolder.h"
+#include "platform/core/Paths.h"
+#include "platform/db/Database.h"
+#include "support/TempFolder.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace tw;
+
+TEST(ProgramFolder, PreparesMissingDatabasesAndNeverOverwrites) {
+    test::TempFolder folder;
+    const QStringList made = app::prepareProgramFolder(folder.path());
+    EXPECT_TRUE(made.contains("db1099_ID.mdb"));
+    EXPECT_TRUE(made.contains("zevudu.mdb"));
+    {
+        auto counters = db::DBEngine::OpenDatabase(folder.file("db1099_ID.mdb"));
+        for (const char* t : {"Employers_ID", "Employees_ID", "Pyr_ID", "Pye_ID"}) {
+            auto rs = counters->OpenRecordset(t);
+            ASSERT_EQ(rs->RecordCount(), 1) << t;
+            EXPECT_EQ(rs->value("NextCounter").toLong(), 1) << t;
+        }
+        counters->Execute("UPDATE Pyr_ID SET NextCounter = 50");
+    }
+    EXPECT_TRUE(app::prepareProgramFolder(folder.path()).isEmpty());
+    auto again = db::DBEngine::OpenDatabase(folder.file("db1099_ID.mdb"));
+    EXPECT_EQ(again->OpenRecordset("Pyr_ID")->value("NextCounter").toLong(), 50) << "an existing file is kept";
+}
+
+TEST(Paths, NamesAreFoundWhateverTheirLetterCase) {
+    test::TempFolder folder;
+    folder.write("W2Input.txt", "x");
+    // A reader and a writer spelling the name otherwise reach the same file.
+    EXPECT_EQ(QFileInfo(Paths::resolve(folder.path(), "W2Input.Txt")).fileName(), "W2Input.txt");
+    EXPECT_EQ(QFileInfo(Paths::resolve(folder.path(), "w2input.TXT")).fileName(), "W2Input.txt");
+    // A name that does not exist is created as given.
+    EXPECT_EQ(QFileInfo(Paths::resolve(folder.path(), "New.Txt")).fileName(), "New.Txt");
+    test::TempProgramFolder program;
+    program.write("Zevudu.MDB", "x");
+    EXPECT_EQ(QFileInfo(Paths::inProgramFolder("zevudu.mdb")).fileName(), "Zevudu.MDB");
+    EXPECT_EQ(Paths::findFile(program.path() + "\\ZEVUDU.mdb"), program.file("Zevudu.MDB"));
+}
