@@ -12,7 +12,7 @@ namespace tw::test {
 class ScriptedDialogs : public ui::DialogService {
 public:
     struct Expect {
-        enum Kind { Message, Input, Color, Printer, SaveFile, Folder } kind;
+        enum Kind { Message, Input, Color, Printer, SaveFile, Folder } kind = Message;
         QString textContains;
         QString title;      // exact, when not empty
         int answer = 0;     // message: button; printer: index; color: 1 ok / 0 cancel
@@ -27,11 +27,11 @@ public:
     }
 
     ScriptedDialogs& message(const QString& textContains, int answer, const QString& title = QString()) {
-        script_.push_back({Expect::Message, textContains, title, answer});
+        script_.push_back({Expect::Message, textContains, title, answer, QString(), 0});
         return *this;
     }
     ScriptedDialogs& input(const QString& textContains, const QString& answer, const QString& title = QString()) {
-        script_.push_back({Expect::Input, textContains, title, 0, answer});
+        script_.push_back({Expect::Input, textContains, title, 0, answer, 0});
         return *this;
     }
     ScriptedDialogs& color(bool ok, ui::VbColor c) {
@@ -39,15 +39,15 @@ public:
         return *this;
     }
     ScriptedDialogs& printer(int index) {
-        script_.push_back({Expect::Printer, QString(), QString(), index});
+        script_.push_back({Expect::Printer, QString(), QString(), index, QString(), 0});
         return *this;
     }
     ScriptedDialogs& saveFile(const QString& path) {
-        script_.push_back({Expect::SaveFile, QString(), QString(), 0, path});
+        script_.push_back({Expect::SaveFile, QString(), QString(), 0, path, 0});
         return *this;
     }
     ScriptedDialogs& folder(const QString& path) {
-        script_.push_back({Expect::Folder, QString(), QString(), 0, path});
+        script_.push_back({Expect::Folder, QString(), QString(), 0, path, 0});
         return *this;
     }
 
@@ -120,10 +120,13 @@ private:
         out = script_.front();
         script_.pop_front();
         EXPECT_EQ(int(out.kind), int(kind)) << "box of another kind: " << text.toStdString();
-        if (!out.textContains.isEmpty())
+        if (!out.textContains.isEmpty()) {
             EXPECT_TRUE(text.contains(out.textContains)) << "box text: " << text.toStdString()
                                                          << "\nexpected to contain: " << out.textContains.toStdString();
-        if (!out.title.isEmpty()) EXPECT_EQ(title.toStdString(), out.title.toStdString());
+        }
+        if (!out.title.isEmpty()) {
+            EXPECT_EQ(title.toStdString(), out.title.toStdString());
+        }
         return true;
     }
 

@@ -57,6 +57,9 @@ void Control::installKeyFilter(QWidget* target) {
 }
 
 bool Control::handleKey(QKeyEvent* e) {
+    // The character a handler put in place of the typed one goes through
+    // once, without running the handlers again.
+    if (resending_) return false;
     if (KeyDown) {
         int code = e->key();
         if (isEnterKey(code)) code = 13;
@@ -80,7 +83,9 @@ bool Control::handleKey(QKeyEvent* e) {
     if (ascii != before && ascii >= 32) {
         // The handler replaced the character (for example by its capital).
         QKeyEvent replaced(QEvent::KeyPress, 0, e->modifiers(), QString(QChar(ascii)));
+        resending_ = true;
         QApplication::sendEvent(self_->focusProxy() ? self_->focusProxy() : self_, &replaced);
+        resending_ = false;
         return true;
     }
     return false;

@@ -95,6 +95,7 @@ private:
     friend class FocusTracker;
     class KeyFilter;
     KeyFilter* keyFilter_ = nullptr;
+    bool resending_ = false;
 };
 
 // Follows the focus of the whole program and turns it into the screens' focus
