@@ -1,11 +1,6 @@
 #include "Startup.h"
+#include "shell/CounterReset.h"
 #include "shell/Menus.h"
-
-namespace tw::shell {
-void registerColorAndCounterScreens();
-// TEMPORARY until the colour and counter screens land.
-__attribute__((weak)) void registerColorAndCounterScreens() {}
-}  // namespace tw::shell
 
 namespace tw::app {
 

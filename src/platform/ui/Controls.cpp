@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QStorageInfo>
@@ -17,6 +18,14 @@ CommandButton::CommandButton(QWidget* parent, const QString& name, const QString
     backColor_ = color::SysButtonFace;
     setAutoDefault(false);
     QObject::connect(this, &QPushButton::clicked, this, [this] { fireClick(); });
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* e) {
+    if (isEnterKey(e->key()) && e->modifiers() == Qt::NoModifier) {
+        Press();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
 }
 
 void CommandButton::setCancel(bool on) {

@@ -34,6 +34,10 @@ public:
     void setCancel(bool on);
     // Runs the button's Click as if the user clicked it (when enabled).
     void Press() { if (isEnabled()) click(); }
+
+protected:
+    // Enter on a button that has the focus presses it, as Space does.
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 class Label : public QLabel, public Control, public Bindable {

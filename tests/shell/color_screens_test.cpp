@@ -1,0 +1,283 @@
+#include "shell/ColorScreens.h"
+#include "shell/CounterReset.h"
+#include "shell/Menus.h"
+#include "shell/ScreenColor.h"
+#include "support/CurrentFolder.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace tw;
+using namespace tw::shell;
+using tw::ui::Forms;
+namespace mb = tw::ui::mb;
+namespace color = tw::ui::color;
+
+namespace {
+
+// The scripted boxes, plus a look at the screen while the colour dialog is
+// open and a dialog that fails on request.
+class ColorDialogs : public test::ScriptedDialogs {
+public:
+    std::function<void()> whileOpen;
+    bool fail = false;
+    int opened = 0;
+    bool chooseColor(ui::VbColor initial, ui::VbColor& chosen) override {
+        ++opened;
+        if (whileOpen) whileOpen();
+        if (fail) throw std::runtime_error("the colour dialog could not be created");
+        return ScriptedDialogs::chooseColor(initial, chosen);
+    }
+};
+
+struct Side {
+    const char* screen;
+    QString colorFile;
+    QString otherFile;
+    const char* menu;
+    ui::VbColor label1Design;
+    ui::VbColor label3Design;
+    bool label2PaintedAfterChoice;  // W-2: Label2, 1099: Label3
+    bool promptHidesWhileChoosing;
+};
+
+const Side W2{"frmColorW2", W2ColorFile, ColorFile1099, "frmW2UtilityMenu", color::SysButtonFace, color::SysButtonFace,
+              true, false};
+const Side Side1099{"frmCommon", ColorFile1099, W2ColorFile, "frm1099UtilityMenu", color::SysMenu,
+                    color::SysHighlightText, false, true};
+
+const QByteArray Teal = " 8421376\r\n";
+const QString Refused = QStringLiteral("Either you did not specify a new background color, or the background color selected "
+                                       "is Black. Please try selecting another color.");
+const QString Happy = QStringLiteral("Are you happy with your new color selection?");
+
+class ColorScreenTest : public ::testing::TestWithParam<Side> {
+protected:
+    void SetUp() override {
+        registerShellScreens();
+        registerColorAndCounterScreens();
+    }
+    void TearDown() override {
+        Forms::unloadAll();
+        test::settleEvents();
+    }
+    const Side& side() const { return GetParam(); }
+    ColorScreen& open() {
+        auto* f = dynamic_cast<ColorScreen*>(Forms::getByName(side().screen));
+        EXPECT_NE(f, nullptr);
+        f->Show();
+        return *f;
+    }
+    bool isOpen() const { return Forms::findByName(side().screen) != nullptr; }
+    bool menuShown() const {
+        ui::Form* m = Forms::findByName(side().menu);
+        return m && m->isVisible();
+    }
+    void saveYes(ColorScreen& f) {
+        dlg.message(Happy, mb::Yes, "Change Background Color");
+        f.cmdSave.Press();
+    }
+
+    test::TempCurrentFolder cwd;
+    ColorDialogs dlg;
+};
+
+TEST_P(ColorScreenTest, LoadingPaintsTheScreenAndItsLabelsWithTheSetting) {
+    cwd.write(side().colorFile, Teal);
+    auto& f = open();
+    EXPECT_EQ(f.BackColor(), 8421376);
+    EXPECT_EQ(f.Label1.BackColor(), 8421376);
+    EXPECT_EQ(f.Label2.BackColor(), 8421376);
+    EXPECT_EQ(f.Label3.BackColor(), side().label3Design) << "the prompt is not painted at load";
+    EXPECT_TRUE(f.Label1.Visible());
+    EXPECT_TRUE(f.Label3.Visible());
+    EXPECT_FALSE(f.Label2.Visible());
+    EXPECT_EQ(f.chosenColor(), 0);
+}
+
+TEST_P(ColorScreenTest, WithoutASettingTheDesignColoursStayAndNoBoxShows) {
+    auto& f = open();
+    EXPECT_EQ(f.BackColor(), color::SysButtonFace);
+    EXPECT_EQ(f.Label1.BackColor(), side().label1Design);
+    EXPECT_EQ(f.Label3.BackColor(), side().label3Design);
+    EXPECT_TRUE(f.Label1.Visible());
+    EXPECT_FALSE(f.Label2.Visible());
+}
+
+TEST_P(ColorScreenTest, InstructionsReplaceTheSampleTextWhileTheDialogIsOpen) {
+    cwd.write(side().colorFile, Teal);
+    auto& f = open();
+    bool sampleShown = true, instructionsShown = false, promptShown = true;
+    dlg.whileOpen = [&] {
+        sampleShown = f.Label1.Visible();
+        instructionsShown = f.Label2.Visible();
+        promptShown = f.Label3.Visible();
+    };
+    dlg.color(true, 255);
+    f.Command1.Press();
+    EXPECT_FALSE(sampleShown);
+    EXPECT_TRUE(instructionsShown);
+    EXPECT_EQ(promptShown, !side().promptHidesWhileChoosing);
+
+    EXPECT_TRUE(f.Label1.Visible());
+    EXPECT_FALSE(f.Label2.Visible());
+    EXPECT_TRUE(f.Label3.Visible());
+    EXPECT_EQ(f.BackColor(), 255);
+    EXPECT_EQ(f.Label1.BackColor(), 255);
+    EXPECT_EQ(f.Label2.BackColor(), side().label2PaintedAfterChoice ? 255 : 8421376);
+    EXPECT_EQ(f.Label3.BackColor(), side().label2PaintedAfterChoice ? side().label3Design : 255);
+}
+
+TEST_P(ColorScreenTest, CancelAtOnceTurnsTheScreenBlackAndSaveRefusesIt) {
+    cwd.write(side().colorFile, Teal);
+    auto& f = open();
+    dlg.color(false, 0);
+    f.Command1.Press();
+    EXPECT_EQ(f.BackColor(), 0);
+    EXPECT_EQ(f.Label1.BackColor(), 0);
+
+    dlg.message(Refused, mb::OK, "Change Background Color.");
+    f.cmdSave.Press();
+    EXPECT_EQ(dlg.lastMessage.buttons(), mb::OKOnly);
+    EXPECT_EQ(cwd.read(side().colorFile), Teal);
+    EXPECT_TRUE(isOpen());
+}
+
+TEST_P(ColorScreenTest, CancelKeepsTheColourChosenBefore) {
+    auto& f = open();
+    dlg.color(true, 255).color(false, 0);
+    f.Command1.Press();
+    f.Command1.Press();
+    EXPECT_EQ(f.chosenColor(), 255);
+    EXPECT_EQ(f.BackColor(), 255);
+    saveYes(f);
+    EXPECT_EQ(cwd.read(side().colorFile), " 255\r\n");
+}
+
+TEST_P(ColorScreenTest, NoKeepsTheFileAndTheScreenThenYesWrites) {
+    cwd.write(side().colorFile, Teal);
+    auto& f = open();
+    dlg.color(true, 65280);
+    f.Command1.Press();
+
+    dlg.message(Happy, mb::No, "Change Background Color")
+        .message("Click on Select new background color and select another color.", mb::OK, "Change Background Color");
+    f.cmdSave.Press();
+    EXPECT_EQ(cwd.read(side().colorFile), Teal);
+    ASSERT_TRUE(isOpen());
+    EXPECT_EQ(f.BackColor(), 65280);
+
+    saveYes(f);
+    EXPECT_EQ(cwd.read(side().colorFile), " 65280\r\n");
+    EXPECT_FALSE(isOpen());
+    EXPECT_TRUE(menuShown());
+    EXPECT_FALSE(QFileInfo::exists(cwd.file(side().otherFile))) << "the other side's setting is not touched";
+}
+
+TEST_P(ColorScreenTest, SavedColoursAreWrittenAsABlankTheNumberAndCrLf) {
+    const struct {
+        ui::VbColor color;
+        QByteArray line;
+    } cases[] = {{255, " 255\r\n"}, {16777215, " 16777215\r\n"}, {8421376, " 8421376\r\n"}};
+    for (const auto& c : cases) {
+        cwd.write(side().colorFile, "1\r\n");
+        auto& f = open();
+        dlg.color(true, c.color);
+        f.Command1.Press();
+        saveYes(f);
+        EXPECT_EQ(cwd.read(side().colorFile), c.line);
+        EXPECT_EQ(readScreenColor(side().colorFile), c.color);
+        test::settleEvents();
+    }
+}
+
+TEST_P(ColorScreenTest, CloseAndTheCloseBoxWriteNothingAndReturnToTheMenu) {
+    const std::function<void(ColorScreen&)> ways[] = {[](ColorScreen& f) { f.cmdClose.Press(); },
+                                                      [](ColorScreen& f) { f.close(); }};
+    for (const auto& closeIt : ways) {
+        cwd.write(side().colorFile, Teal);
+        auto& f = open();
+        dlg.color(true, 255);
+        f.Command1.Press();
+        closeIt(f);
+        EXPECT_FALSE(isOpen());
+        EXPECT_TRUE(menuShown());
+        EXPECT_EQ(cwd.read(side().colorFile), Teal);
+        Forms::unloadAll();
+        test::settleEvents();
+    }
+}
+
+TEST_P(ColorScreenTest, EachLoadStartsWithNoColourChosen) {
+    auto& first = open();
+    dlg.color(true, 255);
+    first.Command1.Press();
+    first.cmdClose.Press();
+    test::settleEvents();
+
+    auto& again = open();
+    EXPECT_EQ(again.chosenColor(), 0);
+    dlg.message(Refused, mb::OK, "Change Background Color.");
+    again.cmdSave.Press();
+    EXPECT_FALSE(QFileInfo::exists(cwd.file(side().colorFile)));
+}
+
+TEST_P(ColorScreenTest, AFailingDialogIsReportedAndNothingRepaints) {
+    cwd.write(side().colorFile, Teal);
+    auto& f = open();
+    dlg.fail = true;
+    dlg.message("You canceled the color dialog box.", mb::OK, ui::programTitle());
+    f.Command1.Press();
+    EXPECT_EQ(dlg.lastMessage.buttons(), mb::OKOnly);
+    EXPECT_EQ(f.BackColor(), 8421376);
+    EXPECT_EQ(f.chosenColor(), 0);
+    EXPECT_TRUE(f.Label1.Visible());
+    EXPECT_FALSE(f.Label2.Visible());
+    EXPECT_TRUE(f.Label3.Visible());
+}
+
+TEST_P(ColorScreenTest, ASettingThatCannotBeWrittenIsReportedAndTheScreenStays) {
+    // A folder in the setting's place cannot be replaced by a file (a
+    // read-only folder would not stop a test run as root).
+    ASSERT_TRUE(QDir(cwd.path()).mkdir(side().colorFile));
+    auto& f = open();
+    dlg.color(true, 255);
+    f.Command1.Press();
+    dlg.message(Happy, mb::Yes, "Change Background Color").message("Error 75", mb::OK, "Change Background Color");
+    f.cmdSave.Press();
+    EXPECT_TRUE(dlg.lastMessage.prompt.contains(side().colorFile));
+    EXPECT_TRUE(isOpen());
+    EXPECT_FALSE(menuShown());
+    EXPECT_TRUE(QFileInfo(cwd.file(side().colorFile)).isDir());
+    EXPECT_EQ(f.chosenColor(), 255) << "the user may try again or close";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSides, ColorScreenTest, ::testing::Values(W2, Side1099),
+                         [](const ::testing::TestParamInfo<Side>& i) { return std::string(i.param.screen); });
+
+// Enter on the screen as it opens presses Select, its default button.
+TEST(ColorScreen1099, EnterPressesSelect) {
+    registerColorAndCounterScreens();
+    test::TempCurrentFolder cwd;
+    ColorDialogs dlg;
+    auto* f = dynamic_cast<frmCommon*>(Forms::getByName("frmCommon"));
+    ASSERT_NE(f, nullptr);
+    f->Show();
+    f->activateWindow();
+    test::settleEvents();
+    dlg.color(true, 255);
+    QWidget* target = f->focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, Qt::Key_Return);
+    EXPECT_EQ(dlg.opened, 1);
+    EXPECT_EQ(f->chosenColor(), 255);
+    Forms::unloadAll();
+    test::settleEvents();
+}
+
+}  // namespace
