@@ -1,12 +1,18 @@
 #include "Startup.h"
 #include "shell/CounterReset.h"
 #include "shell/Menus.h"
+#include "w2/entry/EmployeeScreen.h"
+#include "w2/entry/EmployerScreen.h"
+#include "w2/entry/W2DollarsScreen.h"
 
 namespace tw::app {
 
 void registerScreens() {
     shell::registerShellScreens();
     shell::registerColorAndCounterScreens();
+    w2::registerEmployerScreen();
+    w2::registerEmployeeScreen();
+    w2::registerW2DollarsScreen();
 }
 
 void startProgram() {

@@ -107,8 +107,12 @@ void Control::SetFocus() {
     if (!self_->isEnabled() || self_->isHidden() || !self_->window()->isVisible() ||
         !self_->isVisibleTo(self_->window()))
         VbError::raise(err::InvalidArgument, name());
+    FocusTracker& t = FocusTracker::instance();
+    const int before = t.moves();
     self_->setFocus(Qt::OtherFocusReason);
-    FocusTracker::instance().focusMovedTo(this);
+    // In an active window the move is followed already, and a lost-focus
+    // handler it ran may have sent the focus on to another control.
+    if (t.moves() == before) t.focusMovedTo(this);
 }
 
 bool Control::hasScreenFocus() const {
@@ -178,8 +182,10 @@ void FocusTracker::focusMovedTo(Control* c) {
         if (it->second == c->widget()) return;  // focus came back to the same control: no events
         old = it->second;
         it->second = c->widget();
+        ++moves_;
     } else {
         active_.emplace_back(QPointer<Form>(f), QPointer<QWidget>(c->widget()));
+        ++moves_;
     }
     // Purge entries of screens that are gone.
     active_.erase(std::remove_if(active_.begin(), active_.end(), [](const auto& p) { return p.first.isNull(); }),
@@ -192,8 +198,17 @@ void FocusTracker::focusMovedTo(Control* c) {
 }
 
 void FocusTracker::deliver(Control* oldC, Control* newC) {
-    if (oldC && oldC->LostFocus) Control::dispatch(oldC->LostFocus);
-    if (newC && newC->GotFocus) Control::dispatch(newC->GotFocus);
+    // Both events of one move run before a move that the lost-focus handler
+    // makes, so the control it sends the focus to is the last to get it.
+    enterHandler();
+    try {
+        if (oldC && oldC->LostFocus) Control::dispatch(oldC->LostFocus);
+        if (newC && newC->GotFocus) Control::dispatch(newC->GotFocus);
+    } catch (...) {
+        leaveHandler();
+        throw;
+    }
+    leaveHandler();
 }
 
 void FocusTracker::leaveHandler() {

@@ -111,6 +111,8 @@ public:
     void forget(Control* c);
     void forgetForm(Form* f);
     void enterHandler() { ++depth_; }
+    // Counts the changes of any screen's focus control.
+    int moves() const { return moves_; }
     void leaveHandler();
 
 private:
@@ -119,6 +121,7 @@ private:
     struct Pending { QPointer<QWidget> oldW, newW; };
     std::vector<Pending> pending_;
     int depth_ = 0;
+    int moves_ = 0;
     std::vector<std::pair<QPointer<Form>, QPointer<QWidget>>> active_;
 };
 

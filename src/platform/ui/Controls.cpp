@@ -87,6 +87,9 @@ void CheckBox::setValue(int v) {
 void CheckBox::setBoundValue(const tw::Value& v) { setValue(v.toBool() ? 1 : 0); }
 
 void CheckBox::applyColors() {
+    // A button fills its background with the button role; the back colour
+    // is the window role.
+    setBackgroundRole(QPalette::Window);
     QPalette p = palette();
     p.setColor(QPalette::Window, toQColor(backColor_));
     p.setColor(QPalette::WindowText, toQColor(foreColor_));
@@ -117,6 +120,9 @@ void OptionButton::setValue(bool on) {
 }
 
 void OptionButton::applyColors() {
+    // A button fills its background with the button role; the back colour
+    // is the window role.
+    setBackgroundRole(QPalette::Window);
     QPalette p = palette();
     p.setColor(QPalette::Window, toQColor(backColor_));
     p.setColor(QPalette::WindowText, toQColor(foreColor_));

@@ -1,0 +1,769 @@
+#include "EmployeeScreen.h"
+#include "EmployeeRules.h"
+#include "platform/core/Paths.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screen.h"
+
+#include <QEvent>
+#include <algorithm>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace tw::w2 {
+
+namespace mb = ui::mb;
+using shell::Handler;
+using shell::RecordState;
+
+namespace {
+
+const QString NavigatorTip = QStringLiteral("|< = First record, < = Previous record, > = Next record, >| = Last record");
+
+QString upperMask(int length) { return QStringLiteral(">") + QString(length, 'C'); }
+
+// The current row of the employer screen, or nullptr when that screen is not
+// loaded or its record set is not open. Reading a column may still meet
+// error 3021 when it has no current row.
+db::Recordset* employerRecords() {
+    auto* dat = ui::Forms::controlOf<ui::DataControl>(QString::fromLatin1(frmEmployeesDE::EmployerScreen),
+                                                       QStringLiteral("datEmployers"));
+    return dat && dat->hasRecordset() ? &dat->Recordset() : nullptr;
+}
+
+// A screen is part of the program when it can be loaded by name (or is
+// loaded already).
+bool screenAvailable(const char* name) {
+    const QString n = QString::fromLatin1(name);
+    return ui::Forms::hasFactory(n) || ui::Forms::isLoaded(n);
+}
+
+// The width of a field that shows `chars` characters.
+int fieldWidth(const QWidget& w, int chars) {
+    return w.fontMetrics().horizontalAdvance(QString(chars, 'N')) + 14;
+}
+
+}  // namespace
+
+frmEmployeesDE::frmEmployeesDE() : RecordScreen(QStringLiteral("frmEmployeesDE"), shell::W2ColorFile) {
+    setCaption(QStringLiteral("Employees"));
+
+    navigator_ = &datEmployees;
+    saveButton_ = &cmdSaveRecord;
+    addButton_ = &cmdAddNew;
+    closeButton_ = &cmdClose;
+    commands_ = {&cmdZoom, &Command1, &cmdAddNew, &cmdDeleteRecord, &cmdEditRecord,
+                 &cmdFind, &cmdPrintEmployees, &cmdSaveRecord, &cmdClose};
+    // The list of employees can be shown in every state.
+    enabledInEdit_ = {&Command1};
+    enabledWhenEmpty_ = {&Command1};
+    firstField_ = &MaskEdBox1;
+    counterTable_ = QStringLiteral("Employees_ID");
+    keyControl_ = QStringLiteral("txtEmployeeNo");
+
+    datEmployees.setCaption(QStringLiteral("Employees"));
+    datEmployees.setToolTipText(NavigatorTip);
+    datState.hide();
+    datCountry.hide();
+    txtEmployerNo.hide();
+    txtEmployeeNo.hide();
+    // The header shows the employer; it cannot be typed into.
+    for (ui::TextBox* t : {&txtEmployerName, &txtEmployerTaxID}) {
+        t->setEnabled(false);
+        QPalette p = t->palette();
+        p.setColor(QPalette::Disabled, QPalette::Text, QColor(Qt::black));
+        t->setPalette(p);
+    }
+    VSFlexGrid1.setToolTipText(QStringLiteral("To select an employee click on the one you want."));
+    VSFlexGrid1.hide();
+    VSFlexGrid1.bind(datEmployees);
+    // While a row is pending, a click in the list closes it without leaving
+    // the pending row.
+    VSFlexGrid1.viewport()->installEventFilter(this);
+
+    setUpFields();
+
+    setFieldChain({&MaskEdBox1, &MaskEdBox2, &mskLastName, &MaskEdBox8, &mskSSN, &Check1, &MaskEdBox18,
+                   &MaskEdBox3, &MaskEdBox4, &MaskEdBox5, &CSComboBox2, &MaskEdBox6, &MaskEdBox7,
+                   &MaskEdBox10, &MaskEdBox11, &CSComboBox1, &Check2, &Check4, &Check5,
+                   &MaskEdBox12, &MaskEdBox13, &MaskEdBox14, &MaskEdBox15, &MaskEdBox16, &MaskEdBox17});
+    setFocusHighlight({&MaskEdBox1, &MaskEdBox2, &mskLastName, &MaskEdBox8, &mskSSN, &MaskEdBox18, &MaskEdBox3,
+                       &MaskEdBox4, &MaskEdBox5, &MaskEdBox6, &MaskEdBox7, &MaskEdBox10, &MaskEdBox11,
+                       &MaskEdBox12, &MaskEdBox13, &MaskEdBox14, &MaskEdBox15, &MaskEdBox16, &MaskEdBox17},
+                      {&Check1, &Check2, &Check4, &Check5});
+
+    cmdAddNew.Click = [this] { cmdAddNew_Click(); };
+    cmdEditRecord.Click = [this] { cmdEditRecord_Click(); };
+    cmdSaveRecord.Click = [this] { cmdSaveRecord_Click(); };
+    cmdDeleteRecord.Click = [this] { cmdDeleteRecord_Click(); };
+    cmdFind.Click = [this] { cmdFind_Click(); };
+    Command1.Click = [this] { Command1_Click(); };
+    VSFlexGrid1.Click = [this] { VSFlexGrid1_Click(); };
+    cmdPrintEmployees.Click = [this] { cmdPrintEmployees_Click(); };
+    cmdZoom.Click = [this] { cmdZoom_Click(); };
+    cmdClose.Click = [this] { cmdClose_Click(); };
+    Check1.Click = [this] { Check1_Click(); };
+    datEmployees.Reposition = [this] { datEmployees_Reposition(); };
+
+    layOut();
+}
+
+void frmEmployeesDE::setUpFields() {
+    struct Field {
+        ui::MaskedEdit* edit;
+        QString mask;
+        const char* column;
+        const char* tip;
+    };
+    const Field fields[] = {
+        {&MaskEdBox1, upperMask(15), "FirstName", "Enter the employee's first name"},
+        {&MaskEdBox2, upperMask(15), "MiddleName", "Enter the middle name or middle initial of this employee"},
+        {&mskLastName, upperMask(20), "LastName", "Enter the employee's last name"},
+        {&MaskEdBox8, upperMask(4), "Suffix", "Enter the suffix to the employee's name if applicable. Ex:  JR"},
+        {&mskSSN, QStringLiteral("###-##-####"), "SSN", "Enter the employee's social security number."},
+        {&MaskEdBox18, upperMask(5), "DepartmentNo",
+         "Enter the Employee's department number or code, if applicable. EX:  ADMIN"},
+        {&MaskEdBox3, upperMask(22), "AddressLine1", "Enter the employee's suite or apartment number "},
+        {&MaskEdBox4, upperMask(22), "AddressLine2", "Enter the employee's street address. Ex:  1 MAIN STREET"},
+        {&MaskEdBox5, upperMask(22), "City", "Enter the employee's city"},
+        {&MaskEdBox6, QStringLiteral("#####"), "ZipCode", "Enter the Employee's Zip code. EX:  12345"},
+        {&MaskEdBox7, QStringLiteral("####"), "ZipCodeExtension",
+         "Enter the Employee's Zip Code Extension, if known.  EX:  1234"},
+        {&MaskEdBox10, upperMask(23), "ForeignState",
+         "If non US address, enter the Employee's Foreign State or Provence."},
+        {&MaskEdBox11, upperMask(15), "ForeignPostalCode", "If non US address, enter the Employee's Foreign Postal Code"},
+        {&MaskEdBox12, upperMask(2), "Box16AState", "Enter the 2 character STate code for Box 16-A of Form W-2"},
+        {&MaskEdBox13, upperMask(17), "Box16A_STID", "Enter the Employer's State ID number."},
+        {&MaskEdBox14, upperMask(8), "Box19ALocalName", "Enter the Locality name if applicable. "},
+        {&MaskEdBox15, upperMask(2), "Box16BState", "Enter the 2 character STate code for Box 16-B of Form W-2."},
+        {&MaskEdBox16, upperMask(17), "Box16B_STID",
+         "Enter the Employer's STate ID  number for Box 16-B of Form W-2 if applicable."},
+        {&MaskEdBox17, upperMask(8), "Box19BLocalName", "Enter the Locality Name if applicable"},
+    };
+    for (const Field& f : fields) {
+        f.edit->setMask(f.mask);
+        f.edit->setPromptChar(QStringLiteral("_"));
+        f.edit->setToolTipText(QString::fromUtf8(f.tip));
+        f.edit->bind(datEmployees, QString::fromLatin1(f.column));
+    }
+
+    Check1.setToolTipText(QStringLiteral("Check this box if Employee has a US Address"));
+    Check1.bind(datEmployees, QStringLiteral("USAddress"));
+    Check2.bind(datEmployees, QStringLiteral("StatEmp"));
+    Check4.bind(datEmployees, QStringLiteral("PenPlan"));
+    Check5.bind(datEmployees, QStringLiteral("LegalRep"));
+
+    // The pick lists show each code with its name and store the code.
+    CSComboBox2.setRowSource(datState, QStringLiteral("Listed"), QStringLiteral("State"));
+    CSComboBox2.bind(datEmployees, QStringLiteral("State"));
+    CSComboBox1.setRowSource(datCountry, QStringLiteral("Listed"), QStringLiteral("ForeignCountryCode"));
+    CSComboBox1.bind(datEmployees, QStringLiteral("ForeignCountryCode"));
+    CSComboBox1.setToolTipText(QStringLiteral("Select Country from the list."));
+
+    txtEmployerNo.bind(datEmployees, QStringLiteral("EmployerNo"));
+    txtEmployeeNo.bind(datEmployees, QStringLiteral("EmployeeNo"));
+
+    cmdAddNew.setToolTipText(QStringLiteral("Click to add a new Employee record for the current Employer."));
+    cmdEditRecord.setToolTipText(QStringLiteral("Clcik to Edit the current Employee record."));
+    cmdSaveRecord.setToolTipText(
+        QStringLiteral("Click to SAVE this record after Adding or Editing information for this Employee."));
+    cmdDeleteRecord.setToolTipText(
+        QStringLiteral("Click to delete the current Employee record and his/her W-2 dollar records."));
+    cmdFind.setToolTipText(QStringLiteral("Click to quickly Find an Employee."));
+    Command1.setToolTipText(QStringLiteral("Click to show selection list of Employees in alphabetical order"));
+    cmdPrintEmployees.setToolTipText(QStringLiteral("Click to print a listing of all Employees for the Employer."));
+    cmdZoom.setToolTipText(QStringLiteral("Click on Zoom to go to this Employee's Form W-2 dollar screen."));
+    cmdClose.setToolTipText(QStringLiteral("Click to  Close this screen and  return to the Employer's screen."));
+}
+
+void frmEmployeesDE::layOut() {
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(16, 12, 16, 12);
+    main->setSpacing(10);
+
+    for (ui::Label* l : {&Label1, &Label2, &Label3, &Label9, &Label10, &Label11, &Label12, &Label13, &Label14,
+                         &Label15, &Label19, &Label22, &Label23})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Labels under their fields (the name and foreign address lines), and
+    // the column headings of the state lines.
+    for (ui::Label* l : {&Label4, &Label5, &Label6, &Label7, &Label8, &Label16, &Label17, &Label18, &Label20, &Label21})
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label15.setAlignment(Qt::AlignCenter);
+
+    struct Width {
+        QWidget* w;
+        int chars;
+    };
+    for (const Width& f : std::initializer_list<Width>{
+             {&MaskEdBox1, 15}, {&MaskEdBox2, 15}, {&mskLastName, 20}, {&MaskEdBox8, 4}, {&mskSSN, 11},
+             {&MaskEdBox18, 5}, {&MaskEdBox3, 22}, {&MaskEdBox4, 22}, {&MaskEdBox5, 22}, {&MaskEdBox6, 5},
+             {&MaskEdBox7, 4}, {&MaskEdBox10, 23}, {&MaskEdBox11, 15}, {&MaskEdBox12, 2}, {&MaskEdBox13, 17},
+             {&MaskEdBox14, 8}, {&MaskEdBox15, 2}, {&MaskEdBox16, 17}, {&MaskEdBox17, 8},
+             {&txtEmployerName, 30}, {&txtEmployerTaxID, 11}})
+        f.w->setFixedWidth(fieldWidth(*f.w, f.chars));
+    CSComboBox2.setFixedWidth(fieldWidth(CSComboBox2, 18));
+    CSComboBox1.setFixedWidth(fieldWidth(CSComboBox1, 24));
+    CSComboBox2.setMaxVisibleItems(16);
+    CSComboBox1.setMaxVisibleItems(16);
+
+    // The column of the labels at the left, shared by the blocks below.
+    int labelColumn = 0;
+    for (ui::Label* l : {&Label3, &Label10, &Label11, &Label12, &Label19, &Label1})
+        labelColumn = std::max(labelColumn, l->sizeHint().width());
+
+    // Header: the employer.
+    auto* header = new QHBoxLayout;
+    Label1.setFixedWidth(labelColumn);
+    header->addWidget(&Label1);
+    header->addWidget(&txtEmployerName);
+    header->addSpacing(30);
+    header->addWidget(&Label2);
+    header->addWidget(&txtEmployerTaxID);
+    header->addStretch(1);
+    main->addLayout(header);
+    main->addSpacing(14);
+
+    // Name line, each label under its field.
+    auto* names = new QGridLayout;
+    names->setHorizontalSpacing(10);
+    names->setVerticalSpacing(2);
+    names->setColumnMinimumWidth(0, labelColumn);
+    names->addWidget(&Label3, 0, 0);
+    ui::MaskedEdit* nameFields[] = {&MaskEdBox1, &MaskEdBox2, &mskLastName, &MaskEdBox8, &mskSSN};
+    ui::Label* nameLabels[] = {&Label4, &Label5, &Label6, &Label7, &Label8};
+    for (int i = 0; i < 5; ++i) {
+        names->addWidget(nameFields[i], 0, i + 1);
+        names->addWidget(nameLabels[i], 1, i + 1);
+    }
+    names->setColumnStretch(6, 1);
+    main->addLayout(names);
+
+    // US address check box with the department at its right.
+    auto* usLine = new QHBoxLayout;
+    usLine->addSpacing(labelColumn + 10);
+    usLine->addWidget(&Check1);
+    usLine->addSpacing(30);
+    usLine->addWidget(&Label9);
+    usLine->addWidget(&MaskEdBox18);
+    usLine->addStretch(1);
+    main->addLayout(usLine);
+
+    // Suite, street and city lines; the city line holds the state, ZIP code
+    // and extension.
+    auto* address = new QGridLayout;
+    address->setHorizontalSpacing(10);
+    address->setColumnMinimumWidth(0, labelColumn);
+    address->addWidget(&Label10, 0, 0);
+    address->addWidget(&MaskEdBox3, 0, 1);
+    address->addWidget(&Label11, 1, 0);
+    address->addWidget(&MaskEdBox4, 1, 1);
+    address->addWidget(&Label12, 2, 0);
+    address->addWidget(&MaskEdBox5, 2, 1);
+    auto* cityRest = new QHBoxLayout;
+    cityRest->setSpacing(6);
+    cityRest->addSpacing(14);
+    cityRest->addWidget(&Label13);
+    cityRest->addWidget(&CSComboBox2);
+    cityRest->addSpacing(14);
+    cityRest->addWidget(&Label14);
+    cityRest->addWidget(&MaskEdBox6);
+    cityRest->addWidget(&Label15);
+    cityRest->addWidget(&MaskEdBox7);
+    cityRest->addStretch(1);
+    address->addLayout(cityRest, 2, 2);
+    address->setColumnStretch(2, 1);
+    main->addLayout(address);
+
+    // Foreign address line, labels under the fields.
+    auto* foreign = new QGridLayout;
+    foreign->setHorizontalSpacing(10);
+    foreign->setVerticalSpacing(2);
+    // An empty first column keeps the fields under those of the lines above.
+    foreign->addItem(new QSpacerItem(labelColumn + 10, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 0);
+    foreign->addWidget(&MaskEdBox10, 0, 1);
+    foreign->addWidget(&MaskEdBox11, 0, 2);
+    foreign->addWidget(&CSComboBox1, 0, 3);
+    foreign->addWidget(&Label16, 1, 1);
+    foreign->addWidget(&Label17, 1, 2);
+    foreign->addWidget(&Label18, 1, 3);
+    foreign->setColumnStretch(4, 1);
+    main->addLayout(foreign);
+    main->addStretch(1);
+
+    // Box 13 marks.
+    auto* box13 = new QHBoxLayout;
+    Label19.setFixedWidth(labelColumn);
+    box13->addWidget(&Label19);
+    box13->addSpacing(10);
+    box13->addWidget(&Check2);
+    box13->addSpacing(24);
+    box13->addWidget(&Check4);
+    box13->addSpacing(24);
+    box13->addWidget(&Check5);
+    box13->addStretch(1);
+    main->addLayout(box13);
+    main->addStretch(1);
+
+    // The two state lines under their headings.
+    auto* states = new QGridLayout;
+    states->setHorizontalSpacing(10);
+    states->setVerticalSpacing(4);
+    states->setColumnMinimumWidth(0, labelColumn);
+    states->addWidget(&Label20, 0, 1, 1, 2);
+    states->addWidget(&Label21, 0, 3);
+    states->addWidget(&Label22, 1, 0);
+    states->addWidget(&MaskEdBox12, 1, 1);
+    states->addWidget(&MaskEdBox13, 1, 2);
+    states->addWidget(&MaskEdBox14, 1, 3);
+    states->addWidget(&Label23, 2, 0);
+    states->addWidget(&MaskEdBox15, 2, 1);
+    states->addWidget(&MaskEdBox16, 2, 2);
+    states->addWidget(&MaskEdBox17, 2, 3);
+    states->setColumnStretch(4, 1);
+    main->addLayout(states);
+
+    main->addStretch(3);
+
+    // The record-command bar.
+    auto* bar = new QHBoxLayout;
+    bar->setSpacing(6);
+    bar->addWidget(&cmdZoom);
+    datEmployees.setMinimumWidth(220);
+    bar->addWidget(&datEmployees, 1);
+    for (ui::CommandButton* b : {&Command1, &cmdAddNew, &cmdDeleteRecord, &cmdEditRecord, &cmdFind,
+                                 &cmdPrintEmployees, &cmdSaveRecord, &cmdClose})
+        bar->addWidget(b);
+    for (ui::CommandButton* b : {&cmdZoom, &Command1, &cmdAddNew, &cmdDeleteRecord, &cmdEditRecord, &cmdFind,
+                                 &cmdPrintEmployees, &cmdSaveRecord, &cmdClose})
+        b->setMinimumHeight(32);
+    datEmployees.setMinimumHeight(32);
+    main->addLayout(bar);
+}
+
+void frmEmployeesDE::Form_Load() {
+    setWidth(ui::Screen::Width());
+    setHeight(int(0.9 * ui::Screen::Height()));
+    applyColor({&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10,
+                &Label11, &Label12, &Label13, &Label14, &Label15, &Label16, &Label17, &Label18, &Label19,
+                &Label20, &Label21, &Label22, &Label23, &Check1, &Check2, &Check4, &Check5});
+
+    const QString db = Paths::inProgramFolder(QStringLiteral("zevudu.mdb"));
+    datEmployees.setDatabaseName(db);
+    datState.setDatabaseName(db);
+    datCountry.setDatabaseName(db);
+    datState.setRecordSource(employeeStateListSql());
+    datCountry.setRecordSource(employeeCountryListSql());
+    // Until the employer screen's Zoom sets it, the screen shows the current
+    // employer's employees (none when there is no current employer).
+    Value employerNo(qint64(-1));
+    try {
+        if (db::Recordset* er = employerRecords()) employerNo = er->value(QStringLiteral("EmployerNo"));
+    } catch (const VbError&) {
+    }
+    datEmployees.setRecordSource(employeeScreenRowsSql(), {employerNo});
+    try {
+        // The pick lists first, so that the first employee shows its codes.
+        datState.Refresh();
+        datCountry.Refresh();
+        datEmployees.Refresh();
+    } catch (const VbError& e) {
+        reportError(Handler::Load, e);
+    }
+    fillHeader();
+    applyAddressSwitch();
+    updateCommands();
+    cmdSaveRecord.setEnabled(false);
+    VSFlexGrid1.hide();
+}
+
+void frmEmployeesDE::fillHeader() {
+    QString name, idType, taxId;
+    try {
+        if (db::Recordset* er = employerRecords()) {
+            name = er->value(QStringLiteral("EmployerName1")).toString();
+            idType = er->value(QStringLiteral("IdType")).toString();
+            taxId = er->value(QStringLiteral("Pyr_Taxid")).toString();
+        }
+    } catch (const VbError&) {
+        // No current employer: the header stays empty.
+    }
+    txtEmployerName.setText(name);
+    txtEmployerTaxID.setText(employeeHeaderTaxId(idType, taxId));
+}
+
+bool frmEmployeesDE::hasCurrentEmployee() {
+    return datEmployees.hasRecordset() && records().editMode() == db::EditMode::None &&
+           records().AbsolutePosition() >= 0;
+}
+
+void frmEmployeesDE::applyAddressSwitch() {
+    const bool us = isEmployeeUsAddress(Check1.Value());
+    for (QWidget* w : std::initializer_list<QWidget*>{&CSComboBox2, &MaskEdBox6, &MaskEdBox7}) w->setEnabled(us);
+    for (QWidget* w : std::initializer_list<QWidget*>{&MaskEdBox10, &MaskEdBox11, &CSComboBox1}) w->setEnabled(!us);
+}
+
+void frmEmployeesDE::updateCommands() {
+    if (state() != RecordState::Edit && datEmployees.hasRecordset()) {
+        const bool empty = records().RecordCount() == 0;
+        if (empty && state() != RecordState::Empty) setState(RecordState::Empty);
+        else if (!empty && state() == RecordState::Empty) setState(RecordState::Browse);
+    }
+    if (!screenAvailable(W2AmountScreen)) cmdZoom.setEnabled(false);
+    if (!screenAvailable(ReportsScreen)) cmdPrintEmployees.setEnabled(false);
+}
+
+void frmEmployeesDE::focusOn(ui::Control& c) {
+    try {
+        c.SetFocus();
+    } catch (const VbError&) {
+        // A control that cannot take the focus (disabled, or the screen is
+        // hidden) leaves it where it is.
+    }
+}
+
+void frmEmployeesDE::showUnexpected(const QString& prefix, const VbError& e, const QString& title) {
+    ui::MsgBox(prefix + QString::number(e.number()) + ' ' + e.description(), mb::OKOnly, title);
+}
+
+// ---- Add, Edit, Save ----
+
+void frmEmployeesDE::cmdAddNew_Click() {
+    // The new employee belongs to the current employer and takes its state
+    // and state id as the default of state line A.
+    try {
+        db::Recordset* er = employerRecords();
+        if (!er) return;
+        newEmployerNo_ = er->value(QStringLiteral("EmployerNo"));
+        const EmployeeStateLine line = newEmployeeStateLine(er->value(QStringLiteral("State")).toString(),
+                                                           er->value(QStringLiteral("StateId")).toString());
+        newState_ = line.state;
+        newStateId_ = line.stateId;
+    } catch (const VbError&) {
+        return;
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             &MaskEdBox1, &MaskEdBox2, &MaskEdBox3, &MaskEdBox4, &MaskEdBox5, &MaskEdBox6, &MaskEdBox7, &MaskEdBox8,
+             &MaskEdBox12, &MaskEdBox13, &MaskEdBox14, &MaskEdBox15, &MaskEdBox16, &MaskEdBox17, &MaskEdBox18,
+             &mskLastName, &mskSSN, &Check1, &Check2, &Check4, &Check5, &CSComboBox2})
+        w->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{&MaskEdBox10, &MaskEdBox11, &CSComboBox1}) w->setEnabled(false);
+    VSFlexGrid1.hide();
+    addRecord();
+    updateCommands();
+}
+
+void frmEmployeesDE::newRowDefaults() {
+    auto& rs = records();
+    rs.setValue(QStringLiteral("EmployerNo"), newEmployerNo_);
+    rs.setValue(QStringLiteral("Box16AState"), Value(newState_));
+    rs.setValue(QStringLiteral("Box16A_STID"), Value(newStateId_));
+    rs.setValue(QStringLiteral("USAddress"), Value(true));
+    datEmployees.showCurrentRow();
+    applyAddressSwitch();
+}
+
+void frmEmployeesDE::cmdEditRecord_Click() {
+    VSFlexGrid1.hide();
+    if (!editRecord() && datEmployees.hasRecordset() && records().RecordCount() == 0) {
+        setState(RecordState::Empty);
+        focusOn(cmdClose);
+    }
+    updateCommands();
+}
+
+void frmEmployeesDE::cmdSaveRecord_Click() {
+    lastSaveError_ = 0;
+    const SaveResult r = saveRecord();
+    updateCommands();
+    if (r == SaveResult::Failed && lastSaveError_ == err::ActionCancelled) focusOn(cmdClose);
+}
+
+void frmEmployeesDE::afterSave(SaveResult) {
+    updateCommands();
+    if (cmdZoom.isEnabled()) focusOn(cmdZoom);
+    else focusOn(cmdAddNew);
+}
+
+// ---- Delete, Find, List Records ----
+
+void frmEmployeesDE::cmdDeleteRecord_Click() {
+    if (ui::MsgBox(QStringLiteral("Are you sure that you want to delete this Employee's record and his/her W-2 Dollar "
+                                  "record(s), if any?"),
+                   mb::OKCancel, QStringLiteral("Delete Record")) != mb::OK)
+        return;
+    try {
+        auto& rs = records();
+        try {
+            // The database deletes the employee's W-2 amount records with it.
+            rs.Delete();
+        } catch (const VbError& e) {
+            if (e.number() != err::ObjectRequired) throw;
+        }
+        rs.MoveNext();
+        if (rs.Eof()) rs.MoveLast();
+        setState(RecordState::Browse);
+        focusOn(cmdClose);
+    } catch (const VbError& e) {
+        if (e.number() == err::NoCurrentRecord) {
+            ui::MsgBox(QStringLiteral("There are no more Employee records for this employer. Click on Add Record or Close."),
+                       mb::OKOnly, QStringLiteral("Delete Record"));
+            setState(RecordState::Empty);
+            focusOn(cmdClose);
+        } else {
+            showUnexpected(QStringLiteral("Message # "), e);
+        }
+    }
+    updateCommands();
+}
+
+void frmEmployeesDE::cmdFind_Click() {
+    const QString text = employeeFindText(
+        ui::InputBox(QStringLiteral("Enter up to 10 letters of the Employee's last name:"), QStringLiteral("Find an Employee")));
+    if (text.isEmpty()) return;
+    try {
+        auto& rs = records();
+        const bool hadRow = hasCurrentEmployee();
+        const db::Recordset::BookmarkType was = hadRow ? rs.Bookmark() : -1;
+        if (findLeading(QStringLiteral("LastName"), text)) {
+            if (cmdZoom.isEnabled()) focusOn(cmdZoom);
+            return;
+        }
+        ui::MsgBox(QStringLiteral("Can't Find an Employee with a last name of ") + text +
+                       QStringLiteral(". Try again with a shorter name."),
+                   mb::OKOnly | mb::Exclamation, QStringLiteral("Find Error"));
+        if (hadRow && rs.Bookmark() != was) rs.setBookmark(was);
+        focusOn(cmdFind);
+    } catch (const VbError& e) {
+        showUnexpected(QStringLiteral("Error # "), e);
+    }
+}
+
+void frmEmployeesDE::Command1_Click() {
+    VSFlexGrid1.reload();
+    showGridColumns();
+    placeGrid();
+    VSFlexGrid1.show();
+    VSFlexGrid1.raise();
+}
+
+void frmEmployeesDE::VSFlexGrid1_Click() { VSFlexGrid1.hide(); }
+
+void frmEmployeesDE::showGridColumns() {
+    if (!datEmployees.hasRecordset()) return;
+    static const char* const shown[] = {"LastName", "FirstName", "MiddleName", "Suffix", "SSN",
+                                        "DepartmentNo", "City", "State"};
+    auto& rs = records();
+    for (int i = 0; i < rs.fieldCount(); ++i) VSFlexGrid1.setColumnHidden(i, true);
+    int place = 0;
+    for (const char* name : shown) {
+        const int logical = rs.fieldIndex(QString::fromLatin1(name));
+        if (logical < 0) continue;
+        VSFlexGrid1.setColumnHidden(logical, false);
+        QHeaderView* h = VSFlexGrid1.horizontalHeader();
+        h->moveSection(h->visualIndex(logical), place++);
+    }
+}
+
+// The list covers the name, address and foreign address lines.
+void frmEmployeesDE::placeGrid() {
+    const int top = std::min(Label3.geometry().top(), MaskEdBox1.geometry().top()) - 4;
+    int bottom = 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{&Label16, &Label17, &Label18, &CSComboBox1, &MaskEdBox10})
+        bottom = std::max(bottom, w->geometry().bottom());
+    VSFlexGrid1.setGeometry(12, top, width() - 24, std::max(80, bottom + 4 - top));
+}
+
+bool frmEmployeesDE::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == VSFlexGrid1.viewport() && state() == RecordState::Edit &&
+        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+         e->type() == QEvent::MouseButtonDblClick)) {
+        // Choosing a row would discard the pending one: the click only
+        // closes the list.
+        if (e->type() == QEvent::MouseButtonRelease) VSFlexGrid1.hide();
+        return true;
+    }
+    return RecordScreen::eventFilter(watched, e);
+}
+
+// ---- Launchers and hand-over ----
+
+void frmEmployeesDE::cmdPrintEmployees_Click() {
+    try {
+        if (ui::Form* f = ui::Forms::getByName(QString::fromLatin1(ReportsScreen))) f->Show();
+    } catch (const VbError& e) {
+        showUnexpected(QStringLiteral("Error # "), e);
+    }
+}
+
+void frmEmployeesDE::cmdZoom_Click() {
+    if (!hasCurrentEmployee()) return;
+    const QString w2Name = QString::fromLatin1(W2AmountScreen);
+    try {
+        const Value employeeNo = records().value(QStringLiteral("EmployeeNo"));
+        ui::Form* w2 = ui::Forms::getByName(w2Name);
+        if (!w2) return;
+        w2->Show();
+        Hide();
+        auto* dat = ui::Forms::controlOf<ui::DataControl>(w2Name, QStringLiteral("datW2Dollars"));
+        if (!dat) return;
+        dat->setRecordSource(employeeW2DollarsSql(), {employeeNo});
+        dat->Refresh();
+        auto control = [&](const char* name) { return ui::Forms::controlOf<ui::Control>(w2Name, QString::fromLatin1(name)); };
+        auto enable = [&](const char* name, bool on) {
+            if (ui::Control* c = control(name)) c->widget()->setEnabled(on);
+        };
+        auto focus = [&](const char* name) {
+            if (ui::Control* c = control(name)) focusOn(*c);
+        };
+        if (dat->Recordset().RecordCount() > 0) {
+            focus("cmdClose");
+            enable("cmdSaveRecord", false);
+            return;
+        }
+        // No W-2 yet: only Add and Close can be used.
+        dat->setEnabled(false);
+        enable("cmdAddNew", true);
+        for (const char* name : {"cmdEditRecord", "cmdDeleteRecord", "cmdPrint", "cmdSaveRecord"}) enable(name, false);
+        enable("cmdClose", true);
+        for (const char* name :
+             {"amtFedWages", "amtFITWH", "amtSSWages", "amtSSTax", "amtMedicareWages", "amtMedTaxWH", "amtSSTips",
+              "amtAllocatedTips", "amtAdvEIC", "amtDependentCare", "amtNonQualPlans", "Check1", "CSComboBox1",
+              "CSComboBox2", "CSComboBox4", "CSComboBox3", "amtBox13Amt1", "amtBox13Amt2", "amtBox13Amt3",
+              "amtBox13Amt4", "mskBox14Desc1", "mskBox14Desc2", "mskBox14Desc3", "mskBox14Desc4", "amtBox14Amt1",
+              "amtBox14Amt2", "amtBox14Amt3", "amtBox14Amt4", "mskStateCode1", "mskStateCode2", "mskStateID1",
+              "mskStateID2", "amtBox17A", "amtBox17B", "amtBox18A", "amtBox18B", "mskLocality1", "mskLocality2",
+              "amtBox20A", "amtBox20B", "amtBox21A", "amtBox21B"})
+            enable(name, false);
+        focus("cmdAddNew");
+    } catch (const VbError& e) {
+        showUnexpected(QStringLiteral("Error # "), e);
+    }
+}
+
+void frmEmployeesDE::cmdClose_Click() {
+    const QString employer = QString::fromLatin1(EmployerScreen);
+    ui::Form* f = ui::Forms::findByName(employer);
+    if (!f && ui::Forms::hasFactory(employer)) f = ui::Forms::getByName(employer);
+    if (f) f->Show();
+    Unload();
+}
+
+void frmEmployeesDE::Form_Click() {
+    if (ui::Form* w2 = ui::Forms::findByName(QString::fromLatin1(W2AmountScreen))) w2->Unload();
+}
+
+void frmEmployeesDE::mousePressEvent(QMouseEvent* e) {
+    RecordScreen::mousePressEvent(e);
+    if (childAt(e->position().toPoint()) == nullptr) ui::Control::dispatch([this] { Form_Click(); });
+}
+
+void frmEmployeesDE::resizeEvent(QResizeEvent* e) {
+    RecordScreen::resizeEvent(e);
+    if (VSFlexGrid1.isVisible()) placeGrid();
+}
+
+// ---- Per-field rules ----
+
+void frmEmployeesDE::Check1_Click() { applyAddressSwitch(); }
+
+void frmEmployeesDE::datEmployees_Reposition() {
+    applyAddressSwitch();
+    if (VSFlexGrid1.isVisible()) showGridColumns();
+    // A pending row is being started or stored: the handler that does it
+    // sets the state when it is done.
+    if (datEmployees.hasRecordset() && records().editMode() == db::EditMode::None) updateCommands();
+}
+
+void frmEmployeesDE::cautionBlankSsn() {
+    ui::MsgBox(QStringLiteral("CAUTION: The Employee's Social Security Number is blank."), mb::OKOnly | mb::Exclamation,
+               QStringLiteral("Missing SSN"));
+}
+
+void frmEmployeesDE::fieldKeyPress(ui::Control& c, int& keyAscii) {
+    if (keyAscii != 13) return;
+    if (&c == &mskSSN) {
+        keyAscii = 0;
+        if (isBlankEmployeeSsn(mskSSN.ClipText())) cautionBlankSsn();
+        // The caution has been given: leaving the field must not repeat it.
+        ssnLeftByEnter_ = true;
+        try {
+            Check1.SetFocus();
+        } catch (const VbError&) {
+            ssnLeftByEnter_ = false;
+        }
+    } else if (&c == &MaskEdBox5) {
+        keyAscii = 0;
+        if (isEmployeeUsAddress(Check1.Value())) focusOn(CSComboBox2);
+        else focusOn(MaskEdBox10);
+    } else if (&c == &MaskEdBox7) {
+        keyAscii = 0;
+        focusOn(Check2);
+    }
+}
+
+void frmEmployeesDE::fieldGotFocus(ui::Control& c) {
+    if (&c == &mskSSN) ssnLeftByEnter_ = false;
+}
+
+void frmEmployeesDE::fieldLostFocus(ui::Control& c) {
+    if (&c != &mskSSN) return;
+    if (ssnLeftByEnter_) {
+        ssnLeftByEnter_ = false;
+        return;
+    }
+    if (isBlankEmployeeSsn(mskSSN.ClipText())) cautionBlankSsn();
+}
+
+// ---- Messages ----
+
+void frmEmployeesDE::reportError(Handler h, const VbError& e) {
+    const int n = e.number();
+    switch (h) {
+    case Handler::Add:
+        if (n == err::ActionCancelled)
+            ui::MsgBox(QStringLiteral("Error number, ") + QString::number(n) +
+                           QStringLiteral(" has occurred. The attempt to add a record is being cancelled. Please try "
+                                          "again to add a record. If you need to edit existing data, be certain to "
+                                          "click on Edit before attempting to change information."),
+                       mb::OKOnly | mb::Exclamation, QStringLiteral("Add Record Error"));
+        // Any other failure of Add ends it without a message.
+        return;
+    case Handler::Edit:
+        if (n == err::NoCurrentRecord)
+            ui::MsgBox(QStringLiteral("There is no Employee record. Please Add Record before trying to edit it."),
+                       mb::OKOnly, QStringLiteral("Edit Record"));
+        else if (n == err::RecordLocked)
+            ui::MsgBox(QStringLiteral("This Employee is currently being used by another user and is not currently "
+                                      "available. Try working with another Employee's record at this time, or try "
+                                      "working with a different Employer."),
+                       mb::OKOnly, QStringLiteral("Edit Record Error"));
+        else
+            showUnexpected(QStringLiteral("error # "), e);
+        return;
+    case Handler::Save:
+        lastSaveError_ = n;
+        if (n == err::DuplicateKey)
+            ui::MsgBox(QStringLiteral("This employee already exists for the employer. Duplicate records are not allowed."),
+                       mb::OKOnly | mb::Exclamation, QStringLiteral("Save Record Error"));
+        else if (n == err::ActionCancelled)
+            ui::MsgBox(QStringLiteral("Unable to save the record. Add or Edit process being cancelled."), mb::OKOnly,
+                       QStringLiteral("Save Record Error"));
+        else
+            // The row stays pending so that nothing typed is lost.
+            ui::MsgBox(QStringLiteral("Error # ") + QString::number(n) + ' ' + e.description(),
+                       mb::OKOnly | mb::Exclamation, QStringLiteral("Save Record Error"));
+        return;
+    default:
+        showUnexpected(QStringLiteral("Error # "), e);
+        return;
+    }
+}
+
+void registerEmployeeScreen() {
+    ui::Forms::registerFactory(QStringLiteral("frmEmployeesDE"), [] { return new frmEmployeesDE(); });
+}
+
+}  // namespace tw::w2

@@ -1,0 +1,873 @@
+#include "EmployerScreen.h"
+#include "EmployerRules.h"
+#include "platform/core/Paths.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screen.h"
+#include "platform/vb/Vb.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QTimer>
+#include <algorithm>
+#include <QVBoxLayout>
+
+namespace tw::w2 {
+
+using shell::Handler;
+using shell::RecordState;
+
+namespace {
+
+const QString NavigatorTip = QStringLiteral("|< = First record, < = Previous record, > = Next record, >| = Last record");
+const QString DataErrorTitle = QStringLiteral("Employer Data Error");
+const QString DeleteTitle = QStringLiteral("Delete Record");
+
+QString capitals(int n) { return QStringLiteral(">") + QString(n, QLatin1Char('C')); }
+
+// The text a control of another screen shows, whatever kind of box it is.
+QString shownText(ui::Control* c) {
+    if (!c) return {};
+    if (auto* t = dynamic_cast<ui::TextBox*>(c)) return t->Text();
+    if (auto* m = dynamic_cast<ui::MaskedEdit*>(c)) return m->ClipText();
+    if (auto* l = dynamic_cast<ui::Label*>(c)) return l->Caption();
+    return {};
+}
+
+void setEnabledByName(const QString& form, const QString& control, bool on) {
+    ui::Control* c = ui::Forms::controlOf<ui::Control>(form, control);
+    if (auto* d = dynamic_cast<ui::DataControl*>(c)) d->setEnabled(on);
+    else if (c) c->widget()->setEnabled(on);
+}
+
+}  // namespace
+
+frmEmployersDE::frmEmployersDE() : RecordScreen(QStringLiteral("frmEmployersDE"), shell::W2ColorFile) {
+    setCaption(QStringLiteral("Employers"));
+
+    navigator_ = &datEmployers;
+    saveButton_ = &cmdSaveRecord;
+    addButton_ = &cmdAddRecord;
+    closeButton_ = &cmdClose;
+    commands_ = {&cmdAddRecord, &cmdEditRecord, &cmdSaveRecord, &cmdDeleteRecord, &cmdFind, &cmdListRecords,
+                 &cmdZoom,      &cmdPrint,      &cmdPrintW2,    &Command1,        &cmdClose};
+    enabledInEdit_ = {&Command1};
+    // Zoom, Find and the print launchers need a current employer; over an
+    // empty table only the commands that read no row stay enabled.
+    enabledWhenEmpty_ = {&cmdListRecords, &Command1};
+    firstField_ = &mskEmployerName1;
+    counterTable_ = QStringLiteral("Employers_ID");
+    keyControl_ = QStringLiteral("txtEmployerNo");
+
+    datEmployers.setCaption(QStringLiteral("Employers"));
+    datEmployers.setToolTipText(NavigatorTip);
+    txtEmployerNo.setLocked(true);
+    txtEmployerNo.setFocusPolicy(Qt::NoFocus);
+
+    struct FieldSetup {
+        ui::MaskedEdit* field;
+        QString mask;
+        QString tip;
+    };
+    const FieldSetup fields[] = {
+        {&mskEmployerName1, capitals(30), QStringLiteral("Enter the Employer's Name")},
+        {&mskEmployerName2, capitals(30),
+         QStringLiteral("Enter a continuation of the Employer`s name from the line above.")},
+        {&mskIdType, QStringLiteral("#"), QStringLiteral("Enter the Tax Id Type:  1 = EIN,  2 = SSN")},
+        {&mskPyr_Taxid, QStringLiteral("##-#######"), QStringLiteral("Enter the Employer's Tax Id Number")},
+        {&mskTypePayer, capitals(1),
+         QStringLiteral("Enter Kind of Employer: R = 941, F = 944, M = Military, A = Agriculture, X = CT-1, H = "
+                        "Household, Q = Med. Govt. Emp.")},
+        {&mskCountry, capitals(1), QStringLiteral("Enter Y if US Address or N if Foreign Address")},
+        {&mskAddressLine, capitals(22), QStringLiteral("Enter the Employer's Suite # or Attn Mr Smith, etc.")},
+        {&mskAddress, capitals(22), QStringLiteral("Enter the Employer's street address.")},
+        {&mskCity, capitals(22), QStringLiteral("Enter the name of the Employer's city")},
+        {&mskState, capitals(2), QStringLiteral("Enter the Employer's state code")},
+        {&mskEmployerZip, capitals(5), QStringLiteral("Enter the Employer's Zip or Postal Code")},
+        {&mskEmployerZipCodeExt, capitals(4), QStringLiteral("Enter a Zip Code extension if applicable.")},
+        {&mskStateId, capitals(17),
+         QStringLiteral("Enter the Employer's State Tax Id which appears in Box 15 A of Form W-2")},
+        {&mskDIPP_No, capitals(14),
+         QStringLiteral("Enter the Employer's Disability Insurance Private Plan Number, if applicable.")},
+        {&mskFLIPP_No, capitals(14),
+         QStringLiteral("Enter the Employer's Family Leave Insurance Private Plan Number, if applicable.")},
+        {&mskEstabNo, capitals(4),
+         QStringLiteral("Enter the Establishment No. assigned by the Soc. Sec. Administration if applicable. Otherwise "
+                        "leave blank.")},
+        {&mskContactName, capitals(27), QStringLiteral("Enter the name of the contact person")},
+        {&mskContactPhone, QStringLiteral("(###) ###-####"), QStringLiteral("Enter the Contact's telephone number")},
+        {&mskContactFax, QStringLiteral("(###) ###-####"), QStringLiteral("Enter the Contact's Fax number")},
+        {&mskEMailAddress, capitals(40), QStringLiteral("Enter the Contact's Email Address or leave blank")},
+        {&mskNameOfSigner, capitals(20), QStringLiteral("Enter the name of the person who signs Form W-3")},
+        {&mskTitleOfSigner, capitals(15), QStringLiteral("Enter the title of the person signing Form W-3")},
+    };
+    std::vector<ui::Control*> highlighted;
+    for (const FieldSetup& f : fields) {
+        f.field->setMask(f.mask);
+        f.field->setPromptChar(QStringLiteral("_"));
+        f.field->setToolTipText(f.tip);
+        highlighted.push_back(f.field);
+    }
+    Check1.setToolTipText(QStringLiteral(
+        "Check this box when third party sick pay recap amounts are entered in boxes 13 and 14 of Form W-3."));
+    Check2.setToolTipText(QStringLiteral(
+        "Check this box only if both 941 and Third Party Sick Pay boxes apply on Form W-3 box b for this employer."));
+    VSFlexGrid1.setToolTipText(QStringLiteral("To select an Employer, click on the one you want."));
+
+    cmdAddRecord.setToolTipText(QStringLiteral("Click to Add a new Employer record."));
+    cmdEditRecord.setToolTipText(QStringLiteral("Click to edit the current Employer record."));
+    cmdSaveRecord.setToolTipText(QStringLiteral("Click to SAVE the displayed record after adding or editing."));
+    cmdDeleteRecord.setToolTipText(
+        QStringLiteral("Click to delete the current Employer and all of his Employees and dollars."));
+    cmdFind.setToolTipText(QStringLiteral("Click to quickly Find an Employer."));
+    cmdListRecords.setToolTipText(
+        QStringLiteral("Click to see an on screen list of Employers in alphabetical order."));
+    cmdZoom.setToolTipText(QStringLiteral("Click on Zoom to go to the employees of this Employer."));
+    cmdPrint.setToolTipText(QStringLiteral("Click to print a list of Employers on file."));
+    cmdPrintW2.setToolTipText(
+        QStringLiteral("Click to print Form W-2 for all of the Employees of this Employer."));
+    cmdClose.setToolTipText(
+        QStringLiteral("Click to Close this screen and return to the Tarnwell W-2 Main Menu screen."));
+
+    fieldOrder_ = {&mskEmployerName1, &mskEmployerName2, &mskIdType,      &mskPyr_Taxid,     &mskTypePayer,
+                   &mskCountry,       &mskAddressLine,   &mskAddress,     &mskCity,          &mskState,
+                   &mskEmployerZip,   &mskEmployerZipCodeExt, &mskStateId, &mskDIPP_No,      &mskFLIPP_No,
+                   &mskEstabNo,       &Check3,           &Check4,         &Check5,           &Check6,
+                   &Check7,           &mskContactName,   &mskContactPhone, &mskContactFax,   &mskEMailAddress,
+                   &mskNameOfSigner,  &mskTitleOfSigner, &Check1,         &Check2};
+    setFieldChain(fieldOrder_);
+    // The entry fields take the highlight; the check boxes do not.
+    setFocusHighlight(highlighted, {});
+
+    cmdAddRecord.Click = [this] { cmdAddRecord_Click(); };
+    cmdEditRecord.Click = [this] { cmdEditRecord_Click(); };
+    cmdSaveRecord.Click = [this] { cmdSaveRecord_Click(); };
+    cmdDeleteRecord.Click = [this] { cmdDeleteRecord_Click(); };
+    cmdFind.Click = [this] { cmdFind_Click(); };
+    cmdListRecords.Click = [this] { cmdListRecords_Click(); };
+    VSFlexGrid1.Click = [this] { VSFlexGrid1_Click(); };
+    cmdZoom.Click = [this] { cmdZoom_Click(); };
+    cmdPrint.Click = [this] { cmdPrint_Click(); };
+    cmdPrintW2.Click = [this] { cmdPrintW2_Click(); };
+    Command1.Click = [this] { Command1_Click(); };
+    cmdClose.Click = [this] { cmdClose_Click(); };
+
+    layOut();
+}
+
+void frmEmployersDE::layOut() {
+    // A field is as wide as its longest entry in capitals.
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
+    auto fieldWidth = [this, frame](int chars) { return fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('N'))) + frame; };
+    auto sized = [&](ui::MaskedEdit& f, int chars) -> QWidget* {
+        f.setFixedWidth(fieldWidth(chars));
+        return &f;
+    };
+    // Fields that share a line, each later one after a little room.
+    auto row = [](std::initializer_list<QWidget*> ws) {
+        auto* h = new QHBoxLayout;
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(6);
+        bool first = true;
+        for (QWidget* w : ws) {
+            if (!first && qobject_cast<QLabel*>(w)) h->addSpacing(10);
+            h->addWidget(w);
+            first = false;
+        }
+        h->addStretch(1);
+        return h;
+    };
+    for (ui::Label* l : {&lblEmployerNo, &lblEmployerName, &lblTaxIdType, &lblPyr_Taxid, &lblTypePayer, &Label2,
+                         &lblAddressLine1, &lblAddressLine2, &lblCity, &lblState, &Label3, &Label4, &lblStateId,
+                         &Label5, &Label6, &lblEstablishmentNo, &lblContactName, &Label7, &lblContactFaxNo,
+                         &lblEmailAddress, &Label8, &Label9})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont bold = Label1.font();
+    bold.setBold(true);
+    Label1.setFont(bold);
+    txtEmployerNo.setFixedWidth(fieldWidth(8));
+
+    // Left: who the employer is and where.
+    auto* left = new QGridLayout;
+    left->setHorizontalSpacing(6);
+    left->setVerticalSpacing(6);
+    int r = 0;
+    left->addWidget(&lblEmployerNo, r, 0);
+    left->addLayout(row({&txtEmployerNo}), r++, 1);
+    left->addWidget(&lblEmployerName, r, 0);
+    left->addLayout(row({sized(mskEmployerName1, 30)}), r++, 1);
+    left->addLayout(row({sized(mskEmployerName2, 30)}), r++, 1);
+    left->addWidget(&lblTaxIdType, r, 0);
+    left->addLayout(row({sized(mskIdType, 1), &lblPyr_Taxid, sized(mskPyr_Taxid, 10)}), r++, 1);
+    left->addWidget(&lblTypePayer, r, 0);
+    left->addLayout(row({sized(mskTypePayer, 1), &Label2, sized(mskCountry, 1)}), r++, 1);
+    left->addWidget(&lblAddressLine1, r, 0);
+    left->addLayout(row({sized(mskAddressLine, 22)}), r++, 1);
+    left->addWidget(&lblAddressLine2, r, 0);
+    left->addLayout(row({sized(mskAddress, 22)}), r++, 1);
+    left->addWidget(&lblCity, r, 0);
+    left->addLayout(row({sized(mskCity, 22)}), r++, 1);
+    left->addWidget(&lblState, r, 0);
+    left->addLayout(
+        row({sized(mskState, 2), &Label3, sized(mskEmployerZip, 5), &Label4, sized(mskEmployerZipCodeExt, 4)}), r++,
+        1);
+    left->addWidget(&lblStateId, r, 0);
+    left->addLayout(row({sized(mskStateId, 17)}), r++, 1);
+    left->addWidget(&Label5, r, 0);
+    left->addLayout(row({sized(mskDIPP_No, 14)}), r++, 1);
+    left->addWidget(&Label6, r, 0);
+    left->addLayout(row({sized(mskFLIPP_No, 14)}), r++, 1);
+    left->addWidget(&lblEstablishmentNo, r, 0);
+    left->addLayout(row({sized(mskEstabNo, 4)}), r++, 1);
+    left->setRowStretch(r, 1);
+
+    // Right: what Form W-3 takes from the employer.
+    auto* kinds = new QGridLayout(&Frame1);
+    kinds->addWidget(&Check3, 0, 0);
+    kinds->addWidget(&Check4, 0, 1);
+    kinds->addWidget(&Check5, 1, 0);
+    kinds->addWidget(&Check6, 1, 1);
+    kinds->addWidget(&Check7, 2, 0);
+    auto* right = new QGridLayout;
+    right->setHorizontalSpacing(6);
+    right->setVerticalSpacing(6);
+    r = 0;
+    right->addWidget(&Label1, r++, 0, 1, 2);
+    right->addWidget(&Frame1, r++, 0, 1, 2);
+    right->addWidget(&lblContactName, r, 0);
+    right->addLayout(row({sized(mskContactName, 27)}), r++, 1);
+    right->addWidget(&Label7, r, 0);
+    right->addLayout(row({sized(mskContactPhone, 14)}), r++, 1);
+    right->addWidget(&lblContactFaxNo, r, 0);
+    right->addLayout(row({sized(mskContactFax, 14)}), r++, 1);
+    right->addWidget(&lblEmailAddress, r, 0);
+    right->addLayout(row({sized(mskEMailAddress, 40)}), r++, 1);
+    right->addWidget(&Label8, r, 0);
+    right->addLayout(row({sized(mskNameOfSigner, 20)}), r++, 1);
+    right->addWidget(&Label9, r, 0);
+    right->addLayout(row({sized(mskTitleOfSigner, 15)}), r++, 1);
+    right->addWidget(&Check1, r++, 0, 1, 2);
+    right->addWidget(&Check2, r++, 0, 1, 2);
+    right->setRowStretch(r, 1);
+
+    auto* fieldsArea = new QWidget(this);
+    auto* columns = new QHBoxLayout(fieldsArea);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(40);
+    columns->addStretch(1);
+    columns->addLayout(left);
+    columns->addLayout(right);
+    columns->addStretch(1);
+
+    // The grid, when shown, lies over the fields.
+    auto* body = new QGridLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setRowStretch(0, 1);
+    body->setRowStretch(2, 2);
+    body->addWidget(fieldsArea, 1, 0);
+    body->addWidget(&VSFlexGrid1, 0, 0, 3, 1);
+
+    // The record-command bar under the navigator.
+    const int buttonHeight = ui::Screen::twipsToPixelsY(420);
+    datEmployers.setMinimumHeight(buttonHeight);
+    auto* bar = new QGridLayout;
+    bar->setHorizontalSpacing(6);
+    bar->setVerticalSpacing(6);
+    int c = 0;
+    for (ui::CommandButton* b : {&cmdAddRecord, &cmdEditRecord, &cmdSaveRecord, &cmdDeleteRecord, &cmdFind,
+                                 &cmdListRecords, &cmdZoom, &cmdClose}) {
+        b->setMinimumHeight(buttonHeight);
+        bar->addWidget(b, 0, c++);
+    }
+    for (ui::CommandButton* b : {&cmdPrint, &cmdPrintW2, &Command1}) b->setMinimumHeight(buttonHeight);
+    bar->addWidget(&datEmployers, 1, 0, 1, 3);
+    bar->addWidget(&cmdPrint, 1, 3);
+    bar->addWidget(&cmdPrintW2, 1, 4);
+    bar->addWidget(&Command1, 1, 5, 1, 3);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(12, 10, 12, 10);
+    page->setSpacing(10);
+    page->addLayout(body, 1);
+    page->addLayout(bar);
+
+    // Tab follows the field-entry chain, then the commands.
+    const std::vector<QWidget*> order = {
+        &mskEmployerName1, &mskEmployerName2, &mskIdType,       &mskPyr_Taxid,    &mskTypePayer,  &mskCountry,
+        &mskAddressLine,   &mskAddress,       &mskCity,         &mskState,        &mskEmployerZip, &mskEmployerZipCodeExt,
+        &mskStateId,       &mskDIPP_No,       &mskFLIPP_No,     &mskEstabNo,      &Check3,        &Check4,
+        &Check5,           &Check6,           &Check7,          &mskContactName,  &mskContactPhone, &mskContactFax,
+        &mskEMailAddress,  &mskNameOfSigner,  &mskTitleOfSigner, &Check1,         &Check2,        &cmdAddRecord,
+        &cmdEditRecord,    &cmdSaveRecord,    &cmdDeleteRecord, &cmdFind,         &cmdListRecords, &cmdZoom,
+        &cmdClose,         &cmdPrint,         &cmdPrintW2,      &Command1};
+    for (size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+// ---------------------------------------------------------------------------
+// Loading and unloading
+
+void frmEmployersDE::Form_Load() {
+    resize(ui::Screen::twipsToPixelsX(ui::Screen::Width()), ui::Screen::twipsToPixelsY(int(0.9 * ui::Screen::Height())));
+    applyColor({&Frame1, &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9,
+                &lblAddressLine1, &lblAddressLine2, &lblCity, &lblContactFaxNo, &lblContactName, &lblEmailAddress,
+                &lblEmployerName, &lblEmployerNo, &lblEstablishmentNo, &lblPyr_Taxid, &lblState, &lblStateId,
+                &lblTaxIdType, &lblTypePayer, &Check1, &Check2, &Check3, &Check4, &Check5, &Check6, &Check7});
+    datEmployers.setDatabaseName(Paths::inProgramFolder(QStringLiteral("zevudu.mdb")));
+    datEmployers.setRecordSource(QStringLiteral("Employers"));
+    cmdSaveRecord.setEnabled(false);
+    VSFlexGrid1.hide();
+
+    txtEmployerNo.bind(datEmployers, QStringLiteral("EmployerNo"));
+    mskEmployerName1.bind(datEmployers, QStringLiteral("EmployerName1"));
+    mskEmployerName2.bind(datEmployers, QStringLiteral("EmployerName2"));
+    mskIdType.bind(datEmployers, QStringLiteral("IdType"));
+    mskPyr_Taxid.bind(datEmployers, QStringLiteral("Pyr_Taxid"));
+    mskTypePayer.bind(datEmployers, QStringLiteral("TypePayer"));
+    mskCountry.bind(datEmployers, QStringLiteral("Country"));
+    mskAddressLine.bind(datEmployers, QStringLiteral("AddressLine1"));
+    mskAddress.bind(datEmployers, QStringLiteral("AddressLine2"));
+    mskCity.bind(datEmployers, QStringLiteral("City"));
+    mskState.bind(datEmployers, QStringLiteral("State"));
+    mskEmployerZip.bind(datEmployers, QStringLiteral("EmployerZipCode"));
+    mskEmployerZipCodeExt.bind(datEmployers, QStringLiteral("EmployerZipCodeExt"));
+    mskStateId.bind(datEmployers, QStringLiteral("StateId"));
+    mskDIPP_No.bind(datEmployers, QStringLiteral("DIPP_No"));
+    mskFLIPP_No.bind(datEmployers, QStringLiteral("FLIPP_No"));
+    mskEstabNo.bind(datEmployers, QStringLiteral("EstabNo"));
+    Check3.bind(datEmployers, QStringLiteral("W3_501c_non_govt"));
+    Check4.bind(datEmployers, QStringLiteral("W3_Non_501c_STLocal"));
+    Check5.bind(datEmployers, QStringLiteral("W3_501c_STLocal"));
+    Check6.bind(datEmployers, QStringLiteral("W3_FedGovt"));
+    Check7.bind(datEmployers, QStringLiteral("W3_NoneApply"));
+    mskContactName.bind(datEmployers, QStringLiteral("ContactName"));
+    mskContactPhone.bind(datEmployers, QStringLiteral("ContactPhone"));
+    mskContactFax.bind(datEmployers, QStringLiteral("ContactFax"));
+    mskEMailAddress.bind(datEmployers, QStringLiteral("EMailAddress"));
+    mskNameOfSigner.bind(datEmployers, QStringLiteral("NameOfSigner"));
+    mskTitleOfSigner.bind(datEmployers, QStringLiteral("TitleOfSigner"));
+    Check1.bind(datEmployers, QStringLiteral("ThirdPartySickPayer"));
+    Check2.bind(datEmployers, QStringLiteral("Both941and3rdParty"));
+    VSFlexGrid1.bind(datEmployers);
+
+    openRecords();
+    updateCommands();
+    // The screen is not shown yet: the focus goes to Add once it is.
+    if (state() == RecordState::Empty) focusOnShow_ = &cmdAddRecord;
+}
+
+void frmEmployersDE::Form_Activate() {
+    if (!focusOnShow_) return;
+    ui::Control* c = focusOnShow_;
+    focusOnShow_ = nullptr;
+    try {
+        if (c->Enabled()) programFocus(*c);
+    } catch (const VbError&) {
+    }
+}
+
+void frmEmployersDE::Form_Unload(int&) {
+    // The screens below this one go with it. Only this screen's Close shows
+    // the main menu again, so an unload from elsewhere (the program's Exit)
+    // brings no screen back.
+    unloadScreensBelow();
+}
+
+void frmEmployersDE::unloadScreensBelow() {
+    for (const char* name : {W2AmountScreen, EmployeeScreen})
+        if (ui::Form* f = ui::Forms::findByName(QLatin1String(name))) f->Unload();
+}
+
+void frmEmployersDE::mousePressEvent(QMouseEvent* e) {
+    RecordScreen::mousePressEvent(e);
+    // The panels that hold the fields are background too; every control is not.
+    QWidget* under = childAt(e->position().toPoint());
+    if (!under || !ui::Control::of(under)) ui::Control::dispatch([this] { unloadScreensBelow(); });
+}
+
+// ---------------------------------------------------------------------------
+// State
+
+bool frmEmployersDE::hasCurrentEmployer() {
+    if (!datEmployers.hasRecordset()) return false;
+    auto& rs = datEmployers.Recordset();
+    return rs.editMode() == db::EditMode::Add || rs.AbsolutePosition() >= 0;
+}
+
+void frmEmployersDE::updateCommands() {
+    const std::pair<ui::CommandButton*, const char*> launchers[] = {
+        {&cmdZoom, EmployeeScreen}, {&cmdPrint, ListingScreen}, {&cmdPrintW2, PrintAllW2Screen}, {&Command1, EfileScreen}};
+    for (const auto& [button, screen] : launchers)
+        if (!ui::Forms::hasFactory(QLatin1String(screen))) button->setEnabled(false);
+    if (state() == RecordState::Browse && !hasCurrentEmployer()) {
+        for (QWidget* w : std::initializer_list<QWidget*>{&cmdZoom, &cmdFind, &cmdPrint, &cmdPrintW2, &cmdEditRecord,
+                                                           &cmdDeleteRecord})
+            w->setEnabled(false);
+    }
+}
+
+void frmEmployersDE::programFocus(ui::Control& c) {
+    redirect_ = nullptr;
+    if (c.hasScreenFocus()) return;
+    programTarget_ = &c;
+    try {
+        c.SetFocus();
+    } catch (const VbError&) {
+        programTarget_ = nullptr;
+        throw;
+    }
+}
+
+void frmEmployersDE::redirectFocus(ui::Control& to) {
+    // The move waits until the focus has settled where the user put it, so
+    // that it is not undone by the very move that ran the leaving rule.
+    redirect_ = &to;
+    QTimer::singleShot(0, this, [this, target = &to] {
+        if (redirect_ != target) return;  // a command moved the focus meanwhile
+        ui::Control::dispatch([&] {
+            try {
+                target->SetFocus();
+            } catch (const VbError&) {
+                // A field that cannot take the focus leaves it where it is.
+            }
+        });
+        redirect_ = nullptr;
+    });
+}
+
+bool frmEmployersDE::inFieldChain(ui::Control* c) const {
+    return c && std::find(fieldOrder_.begin(), fieldOrder_.end(), c) != fieldOrder_.end();
+}
+
+// ---------------------------------------------------------------------------
+// Focus and keys of the fields
+
+void frmEmployersDE::taxIdTypeMessage() {
+    ui::MsgBox(QStringLiteral("Employer's Tax Id Type must be 1 = EIN or 2 = SSN"), ui::mb::OKOnly | ui::mb::Exclamation,
+               QStringLiteral("TaxId Type Error"));
+}
+
+void frmEmployersDE::fieldKeyPress(ui::Control& c, int& keyAscii) {
+    if (&c == &mskIdType) {
+        if (keyAscii == 13) {
+            // The chain moves on only with a valid type; the text stays.
+            if (!isTaxIdType(mskIdType.ClipText())) {
+                taxIdTypeMessage();
+                keyAscii = 0;
+            }
+        } else if (keyAscii != '1' && keyAscii != '2') {
+            taxIdTypeMessage();
+            mskIdType.setText(QString());
+            keyAscii = 0;
+        }
+    } else if (&c == &mskTypePayer && keyAscii == 13) {
+        if (!isKindOfEmployerOnEnter(mskTypePayer.ClipText())) {
+            ui::MsgBox(QStringLiteral("Valid codes: R = 941/941E, F = 944, M = Military, A = Agricultural, X = CT-1, H = "
+                                      "942, Q = Medi. Gov`t Emp. Please Re-enter. "),
+                       ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Kind of Employer Error"));
+            mskTypePayer.setText(QString());
+            keyAscii = 0;
+        }
+    }
+}
+
+void frmEmployersDE::fieldGotFocus(ui::Control& c) {
+    if (&c == redirect_) redirect_ = nullptr;
+    programTarget_ = nullptr;
+    // A field that had the focus only in passing (a leaving rule or the
+    // program sent it on at once) does not stay highlighted.
+    if (!c.hasScreenFocus()) c.setBackColor(ui::color::SysWindowBackground);
+}
+
+void frmEmployersDE::fieldLostFocus(ui::Control& c) {
+    // The focus left because the program moved it, or it only passed
+    // through this field on its way back: no leaving rule runs.
+    if (programTarget_ && programTarget_->hasScreenFocus()) return;
+    if (redirect_ && redirect_ != &c) return;
+    // A valid code sends the focus on to the next field when the user went
+    // to another field; a command the user clicked keeps it.
+    ui::Control* now = ui::FocusTracker::instance().activeControl(this);
+    if (&c == &mskIdType) {
+        if (isTaxIdType(mskIdType.ClipText())) {
+            if (inFieldChain(now) && now != &mskPyr_Taxid) redirectFocus(mskPyr_Taxid);
+        } else {
+            taxIdTypeMessage();
+            mskIdType.setText(QString());
+            redirectFocus(mskIdType);
+        }
+    } else if (&c == &mskTypePayer) {
+        if (isKindOfEmployerOnLeave(mskTypePayer.ClipText())) {
+            if (inFieldChain(now) && now != &mskCountry) redirectFocus(mskCountry);
+        } else {
+            ui::MsgBox(QStringLiteral("Valid codes are R = 941/941E, F = 944,  M = Military,  A = Agricultural,  X = "
+                                      "CT-1,  H = 942, T = 3rd Party Sick Pay or  Q = Medicare Gov`t Emp. Please "
+                                      "re-enter."),
+                       ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Kind of Employer Error"));
+            mskTypePayer.setText(QString());
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Errors
+
+void frmEmployersDE::showUnexpected(const VbError& e, const QString& title) {
+    ui::MsgBox(QStringLiteral("Error = %1 %2").arg(e.number()).arg(e.description()), ui::mb::OKOnly, title);
+}
+
+void frmEmployersDE::reportError(Handler h, const VbError& e) {
+    const int n = e.number();
+    switch (h) {
+    case Handler::Load:
+        if (n == err::NoCurrentRecord)
+            ui::MsgBox(QStringLiteral("The database is empty! You need to add records. Click on Add or Close."),
+                       ui::mb::OKOnly, QStringLiteral(" "));
+        else
+            showUnexpected(e, QStringLiteral(" "));
+        return;
+    case Handler::Add:
+        if (n == err::ActionCancelled)
+            ui::MsgBox(QStringLiteral("Error number, %1 has occurred. The attempt to add a record is being cancelled. "
+                                      "Please try again to add a record. If you need to edit existing data, be certain "
+                                      "to click on Edit before attempting to change information.")
+                           .arg(n),
+                       ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Add Record Error"));
+        else
+            showUnexpected(e, QStringLiteral("Add Record Error"));
+        return;
+    case Handler::Edit:
+        if (n == err::RecordLocked)
+            ui::MsgBox(QStringLiteral("This Employer is currently in use by another user and is not currently "
+                                      "available. Try working with a different Employer."),
+                       ui::mb::OKOnly, QStringLiteral("Edit Record Error"));
+        else
+            showUnexpected(e, QStringLiteral("Edit Record Error"));
+        return;
+    case Handler::Save:
+        if (n == err::DuplicateKey)
+            ui::MsgBox(QStringLiteral("Duplicate records are not allowed! Please check your data for conflicts - "
+                                      "especially the Tax Id Type, ID #, and Kind of Employer."),
+                       ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Error saving record"));
+        else if (n == err::ActionCancelled)
+            ui::MsgBox(QStringLiteral("Unable to save the record. Add or Edit process being cancelled."), ui::mb::OKOnly,
+                       QStringLiteral("Save Record Error"));
+        else
+            // The row stays pending in the edit state, so nothing typed is lost.
+            showUnexpected(e, QStringLiteral("Save Record Error"));
+        return;
+    case Handler::Delete:
+        if (n == err::NoCurrentRecord)
+            ui::MsgBox(QStringLiteral("There are no more Employers. Select Add or Close."), ui::mb::OKOnly, DeleteTitle);
+        else
+            showUnexpected(e, DeleteTitle);
+        return;
+    default:
+        showUnexpected(e, QStringLiteral(" "));
+        return;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Add, Edit, Save
+
+void frmEmployersDE::newRowDefaults() {
+    // A new employer starts with "None apply" as its W-3 kind.
+    for (ui::CheckBox* b : {&Check3, &Check4, &Check5, &Check6}) {
+        b->setValue(0);
+        b->setDataChanged(true);
+    }
+    Check7.setValue(1);
+    Check7.setDataChanged(true);
+}
+
+void frmEmployersDE::cmdAddRecord_Click() {
+    redirect_ = nullptr;  // the command places the focus itself
+    if (!mskEmployerName1.hasScreenFocus()) programTarget_ = &mskEmployerName1;
+    addRecord();
+    if (!mskEmployerName1.hasScreenFocus()) programTarget_ = nullptr;
+    updateCommands();
+}
+
+void frmEmployersDE::cmdEditRecord_Click() {
+    redirect_ = nullptr;  // the command places the focus itself
+    if (!mskEmployerName1.hasScreenFocus()) programTarget_ = &mskEmployerName1;
+    editRecord();
+    if (!mskEmployerName1.hasScreenFocus()) programTarget_ = nullptr;
+    updateCommands();
+}
+
+bool frmEmployersDE::checkFields() {
+    auto fail = [this](const QString& text, ui::MaskedEdit& field) {
+        ui::MsgBox(text, ui::mb::OKOnly, DataErrorTitle);
+        try {
+            programFocus(field);
+        } catch (const VbError&) {
+        }
+        return false;
+    };
+    if (isBlankEntry(mskAddress.ClipText())) return fail(QStringLiteral("Street Address cannot be blank!"), mskAddress);
+    if (isBlankEntry(mskPyr_Taxid.ClipText()))
+        return fail(QStringLiteral("Please enter the Employer's TaxID Number"), mskPyr_Taxid);
+    if (isBlankEntry(mskCity.ClipText()))
+        return fail(QStringLiteral("Please enter the name of the Employer's city."), mskCity);
+    if (mskCountry.ClipText() == QLatin1String("Y")) {
+        if (isBlankEntry(mskState.ClipText()))
+            return fail(QStringLiteral("Please enter the Employer's STate code. For example: CT"), mskState);
+        if (isBlankEntry(mskEmployerZip.ClipText()))
+            return fail(QStringLiteral("Please enter the Employer's Zip code."), mskEmployerZip);
+    }
+    ui::CheckBox* kinds[] = {&Check3, &Check4, &Check5, &Check6, &Check7};
+    W3Kinds ticked{};
+    for (size_t i = 0; i < ticked.size(); ++i) ticked[i] = kinds[i]->Value() == 1;
+    if (firstTickedW3Kind(ticked) < 0) {
+        ui::MsgBox(QStringLiteral("Please check only one box"), ui::mb::OKOnly | ui::mb::Critical,
+                   QStringLiteral("Type of Employer Check Box Error"));
+        try {
+            programFocus(Check3);
+        } catch (const VbError&) {
+        }
+        return false;
+    }
+    const W3Kinds kept = keepFirstW3Kind(ticked);
+    for (size_t i = 0; i < kept.size(); ++i) kinds[i]->setValue(kept[i] ? 1 : 0);
+    return true;
+}
+
+void frmEmployersDE::afterSave(SaveResult) {
+    // Close comes back with the browse state, also after Print List.
+    cmdClose.setEnabled(true);
+    updateCommands();
+    for (ui::Control* c : {static_cast<ui::Control*>(&cmdZoom), static_cast<ui::Control*>(&cmdAddRecord)}) {
+        if (!c->Enabled()) continue;
+        try {
+            programFocus(*c);
+            return;
+        } catch (const VbError&) {
+        }
+    }
+}
+
+void frmEmployersDE::cmdSaveRecord_Click() {
+    const SaveResult r = saveRecord();
+    updateCommands();
+    if (r == SaveResult::Failed && state() != RecordState::Edit) {
+        // A duplicate or a cancelled save discarded the row.
+        try {
+            programFocus(cmdClose);
+        } catch (const VbError&) {
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Delete
+
+void frmEmployersDE::cmdDeleteRecord_Click() {
+    const int style = ui::mb::YesNo | ui::mb::DefaultButton2 | ui::mb::Critical;
+    if (ui::MsgBox(QStringLiteral("Are you sure that you want to delete this Employer along with any Employees and W-2 "
+                                  "Dollar records?"),
+                   style, DeleteTitle) != ui::mb::Yes)
+        return;
+    if (ui::MsgBox(QStringLiteral("Please reconfirm. Are you ABSOLUTELY SURE that you want to delete this Employer "
+                                  "along with any Employees and W-2 Dollar records?"),
+                   style, DeleteTitle) != ui::mb::Yes)
+        return;
+    try {
+        auto& rs = records();
+        // The database deletes the employer's employees and their W-2s with it.
+        try {
+            rs.Delete();
+        } catch (const VbError& e) {
+            if (e.number() != err::NoCurrentRecord) throw;
+            reportError(Handler::Delete, e);
+        }
+        try {
+            rs.MoveNext();
+            if (rs.Eof()) rs.MoveLast();
+        } catch (const VbError& e) {
+            if (e.number() != err::NoCurrentRecord) throw;
+            reportError(Handler::Delete, e);
+        }
+    } catch (const VbError& e) {
+        reportError(Handler::Delete, e);
+    }
+    // With the last employer gone the screen has no current row: only the
+    // commands that need none stay usable.
+    if (datEmployers.hasRecordset() && records().RecordCount() == 0) {
+        const bool closeOn = cmdClose.isEnabled();
+        setState(RecordState::Empty);
+        cmdClose.setEnabled(closeOn);
+    }
+    updateCommands();
+}
+
+// ---------------------------------------------------------------------------
+// Find and List Records
+
+void frmEmployersDE::cmdFind_Click() {
+    try {
+        if (!hasCurrentEmployer()) return;
+        const QString text = employerFindText(
+            ui::InputBox(QStringLiteral("Enter up to 10 letters of the Employer's name:"), QStringLiteral("Find an Employer")));
+        if (text.isEmpty()) return;
+        auto& rs = records();
+        const auto mark = rs.Bookmark();
+        if (findLeading(QStringLiteral("EmployerName1"), text)) {
+            if (cmdZoom.isEnabled()) programFocus(cmdZoom);
+            return;
+        }
+        ui::MsgBox(QStringLiteral("Can't Find an Employer whose name begins with %1. Try again with a shorter name.").arg(text),
+                   ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Find Error"));
+        rs.setBookmark(mark);
+        programFocus(cmdFind);
+    } catch (const VbError& e) {
+        showUnexpected(e, QStringLiteral("Find Error"));
+    }
+}
+
+void frmEmployersDE::showGridColumns() {
+    if (!datEmployers.hasRecordset()) return;
+    const auto& rs = datEmployers.Recordset();
+    static const QStringList shown = {QStringLiteral("EmployerNo"), QStringLiteral("EmployerName1"),
+                                      QStringLiteral("IdType"),     QStringLiteral("Pyr_Taxid"),
+                                      QStringLiteral("TypePayer"),  QStringLiteral("City"),
+                                      QStringLiteral("State")};
+    for (int i = 0; i < rs.fieldCount(); ++i)
+        VSFlexGrid1.setColumnHidden(i, !shown.contains(rs.fieldName(i), Qt::CaseInsensitive));
+    VSFlexGrid1.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    VSFlexGrid1.horizontalHeader()->setStretchLastSection(true);
+}
+
+void frmEmployersDE::cmdListRecords_Click() {
+    VSFlexGrid1.reload();
+    showGridColumns();
+    VSFlexGrid1.show();
+    VSFlexGrid1.raise();
+}
+
+void frmEmployersDE::VSFlexGrid1_Click() {
+    // The grid made the clicked row current; the fields show it again.
+    VSFlexGrid1.hide();
+}
+
+// ---------------------------------------------------------------------------
+// Zoom: the employees of the current employer
+
+void frmEmployersDE::cmdZoom_Click() {
+    try {
+        if (!hasCurrentEmployer()) return;
+        const QString screen = QLatin1String(EmployeeScreen);
+        const Value employerNo = records().value(QStringLiteral("EmployerNo"));
+        ui::Form* employees = ui::Forms::getByName(screen);
+        if (!employees) return;
+        employees->Show();
+        Hide();
+        auto* dat = ui::Forms::controlOf<ui::DataControl>(screen, QStringLiteral("datEmployees"));
+        if (!dat) VbError::raise(err::ObjectRequired, QStringLiteral("datEmployees"));
+        dat->setRecordSource(employeesOfEmployerSql(), {Value(employerNo.toLong())});
+        dat->Refresh();
+        if (dat->Recordset().RecordCount() > 0) return;
+
+        QString name = vb::Trim(shownText(ui::Forms::controlOf<ui::Control>(screen, QStringLiteral("txtEmployerName"))));
+        if (name.isEmpty()) name = vb::Trim(records().value(QStringLiteral("EmployerName1")).toString());
+        const int answer = ui::MsgBox(name + QStringLiteral(" has no employees yet. Do you want to enter one now?"),
+                                      ui::mb::YesNo | ui::mb::DefaultButton2 | ui::mb::Information,
+                                      QStringLiteral("Employee Form"));
+        if (answer != ui::mb::Yes) {
+            employees->Unload();
+            Show();
+            return;
+        }
+        // Ready for the first Add: only Add and Close, no fields until Add.
+        for (const char* off : {"cmdZoom", "cmdDeleteRecord", "cmdEditRecord", "cmdFind", "cmdPrintEmployees",
+                                "cmdSaveRecord", "datEmployees", "MaskEdBox1", "MaskEdBox2", "MaskEdBox3", "MaskEdBox4",
+                                "MaskEdBox5", "MaskEdBox6", "MaskEdBox7", "MaskEdBox8", "MaskEdBox10", "MaskEdBox11",
+                                "MaskEdBox12", "MaskEdBox13", "MaskEdBox14", "MaskEdBox15", "MaskEdBox16",
+                                "MaskEdBox17", "MaskEdBox18", "mskLastName", "mskSSN", "Check1", "Check2", "Check4",
+                                "Check5", "CSComboBox1", "CSComboBox2"})
+            setEnabledByName(screen, QLatin1String(off), false);
+        setEnabledByName(screen, QStringLiteral("cmdAddNew"), true);
+        setEnabledByName(screen, QStringLiteral("cmdClose"), true);
+        if (ui::Control* add = ui::Forms::controlOf<ui::Control>(screen, QStringLiteral("cmdAddNew"))) {
+            try {
+                add->SetFocus();
+            } catch (const VbError&) {
+            }
+        }
+    } catch (const VbError& e) {
+        showUnexpected(e, QStringLiteral("Employee Form"));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Launchers
+
+void frmEmployersDE::cmdPrint_Click() {
+    // Close stays off until the listing's Close or a Save turns it on again.
+    ui::Form* listing = ui::Forms::getByName(QLatin1String(ListingScreen));
+    if (!listing) return;
+    cmdClose.setEnabled(false);
+    listing->Show();
+}
+
+void frmEmployersDE::Command1_Click() {
+    if (ui::Form* efile = ui::Forms::getByName(QLatin1String(EfileScreen))) efile->Show();
+}
+
+void frmEmployersDE::cmdPrintW2_Click() {
+    const QString screen = QLatin1String(PrintAllW2Screen);
+    const QString title = QStringLiteral("Print Form W-2");
+    if (!ui::Forms::hasFactory(screen)) return;
+    try {
+        ui::Form* print = ui::Forms::getByName(screen);
+        print->Show();
+        auto* data1 = ui::Forms::controlOf<ui::DataControl>(screen, QStringLiteral("Data1"));
+        auto* data2 = ui::Forms::controlOf<ui::DataControl>(screen, QStringLiteral("Data2"));
+        if (!data1) VbError::raise(err::ObjectRequired, QStringLiteral("Data1"));
+        if (!data2) VbError::raise(err::ObjectRequired, QStringLiteral("Data2"));
+
+        // The employer's employees in name order, walked to the end and back.
+        data1->setRecordSource(employeesOfEmployerSql(), {Value(records().value(QStringLiteral("EmployerNo")).toLong())});
+        data1->Refresh();
+        auto& employees = data1->Recordset();
+        employees.MoveFirst();
+        for (int walked = 0; !employees.Eof(); employees.MoveNext())
+            if (++walked > MaxW2Count) VbError::raise(err::Overflow, QStringLiteral("cmdPrintW2"));
+        employees.MoveFirst();
+
+        // The employer's W-2s grouped by employee, counted.
+        data2->setRecordSource(w2DollarsOfEmployerSql(), {Value(records().value(QStringLiteral("EmployerNo")).toLong())});
+        data2->Refresh();
+        auto& w2s = data2->Recordset();
+        w2s.MoveFirst();
+        int count = 0;
+        for (; !w2s.Eof(); w2s.MoveNext())
+            if (++count > MaxW2Count) VbError::raise(err::Overflow, QStringLiteral("cmdPrintW2"));
+        ui::MsgBox(QStringLiteral("This Employer has %1 W-2(s) to be printed.").arg(count), ui::mb::OKOnly, title);
+        w2s.MoveFirst();
+    } catch (const VbError& e) {
+        if (e.number() == err::NoCurrentRecord)
+            ui::MsgBox(QStringLiteral("There are no W-2 records to be printed for this employer at this time. Employee "
+                                      "dollar amounts have not yet been entered."),
+                       ui::mb::OKOnly | ui::mb::Exclamation, title);
+        else
+            ui::MsgBox(QStringLiteral("Error # %1 %2  in %3").arg(e.number()).arg(e.description(), e.source()),
+                       ui::mb::OKOnly, title);
+        if (ui::Form* print = ui::Forms::findByName(screen)) print->Unload();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Close
+
+void frmEmployersDE::cmdClose_Click() {
+    if (!Unload()) return;
+    if (ui::Form* menu = ui::Forms::getByName(QLatin1String(MainMenu))) menu->Show();
+}
+
+void registerEmployerScreen() {
+    ui::Forms::registerFactory(QStringLiteral("frmEmployersDE"), [] { return new frmEmployersDE(); });
+}
+
+}  // namespace tw::w2
