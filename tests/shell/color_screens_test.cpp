@@ -45,6 +45,9 @@ struct Side {
     bool label2PaintedAfterChoice;  // W-2: Label2, 1099: Label3
     bool promptHidesWhileChoosing;
 };
+// Test names and messages show the screen's name.
+void PrintTo(const Side& s, std::ostream* os) { *os << s.screen; }
+
 
 const Side W2{"frmColorW2", W2ColorFile, ColorFile1099, "frmW2UtilityMenu", color::SysButtonFace, color::SysButtonFace,
               true, false};

@@ -22,6 +22,9 @@ struct Side {
     QString table1, key1, table2, key2;
     QString counter1, counter2;
 };
+// Test names and messages show the screen's name.
+void PrintTo(const Side& s, std::ostream* os) { *os << s.screen; }
+
 
 const Side W2{"frmCounterReset", "zevudu.mdb", "Employers", "EmployerNo", "Employees", "EmployeeNo",
               "Employers_ID", "Employees_ID"};
