@@ -1,4 +1,6 @@
 #include "Startup.h"
+#include "f1099/records/PayeeScreen.h"
+#include "f1099/records/PayerScreen.h"
 #include "shell/CounterReset.h"
 #include "shell/Menus.h"
 #include "w2/entry/EmployeeScreen.h"
@@ -13,6 +15,8 @@ void registerScreens() {
     w2::registerEmployerScreen();
     w2::registerEmployeeScreen();
     w2::registerW2DollarsScreen();
+    f1099::registerPayerScreen();
+    f1099::registerPayeeScreen();
 }
 
 void startProgram() {

@@ -85,7 +85,7 @@ protected:
         f.open(QIODevice::ReadOnly);
         db::createDatabaseFromSchema(folder.file("db1099_ID.mdb"), QString::fromUtf8(f.readAll()));
         db::createDatabaseFromSchema(folder.file("items.mdb"),
-                                     "CREATE TABLE Items (ItemNo LONG PRIMARY KEY, Name TEXT COLLATE NOCASE NOT NULL DEFAULT '' UNIQUE,"
+                                     "CREATE TABLE Items (ItemNo LONG PRIMARY KEY, Name TEXT COLLATE NOCASE DEFAULT '' UNIQUE,"
                                      " Code TEXT NOT NULL DEFAULT '' CHECK (Code <> 'BAD'), Flag YESNO NOT NULL DEFAULT 0)");
     }
     void TearDown() override {

@@ -91,8 +91,8 @@ protected:
     void SetUp() override {
         QString schema = resourceText(":/schema/zevudu.sql");
         // A city the database refuses, to reach a failure other than a duplicate.
-        schema.replace("City TEXT(22) COLLATE NOCASE NOT NULL DEFAULT '',\n  State TEXT(2)",
-                       "City TEXT(22) COLLATE NOCASE NOT NULL DEFAULT '' CHECK (City <> 'NOWHERE'),\n  State TEXT(2)");
+        schema.replace("City TEXT(22) COLLATE NOCASE DEFAULT '',\n  State TEXT(2)",
+                       "City TEXT(22) COLLATE NOCASE DEFAULT '' CHECK (City <> 'NOWHERE'),\n  State TEXT(2)");
         ASSERT_TRUE(schema.contains("NOWHERE"));
         db::createDatabaseFromSchema(folder.file("zevudu.mdb"), schema);
         db::createDatabaseFromSchema(folder.file("db1099_ID.mdb"), resourceText(":/schema/db1099_ID.sql"));

@@ -1,0 +1,605 @@
+#include "PayeeScreen.h"
+#include "PayeeRules.h"
+#include "ZoomDispatch.h"
+#include "platform/core/Paths.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screen.h"
+#include "platform/vb/Vb.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace tw::f1099 {
+
+namespace mb = ui::mb;
+using shell::Handler;
+using shell::RecordState;
+
+namespace {
+
+const QString NavigatorTip = QStringLiteral("|< = First record, < = Previous record, > = Next record, >| = Last record");
+constexpr ui::VbColor TinHighlight = 0xFFFF;
+
+QString upperMask(int length) { return QStringLiteral(">") + QString(length, 'C'); }
+
+// The current payer's record set, or nullptr when the payer screen is not
+// loaded or its record set is not open.
+db::Recordset* payerRecords() {
+    auto* dat = ui::Forms::controlOf<ui::DataControl>(QString::fromLatin1(frm1099PayeesDE::PayerScreen),
+                                                       QStringLiteral("datPayers"));
+    return dat && dat->hasRecordset() ? &dat->Recordset() : nullptr;
+}
+
+// A column of the current payer as text; no payer row reads as "".
+QString payerText(const char* column) {
+    try {
+        if (db::Recordset* rs = payerRecords()) return rs->value(QString::fromLatin1(column)).toString();
+    } catch (const VbError&) {
+    }
+    return QString();
+}
+
+bool screenAvailable(const char* name) {
+    const QString n = QString::fromLatin1(name);
+    return ui::Forms::hasFactory(n) || ui::Forms::isLoaded(n);
+}
+
+int fieldWidth(const QWidget& w, int chars) { return w.fontMetrics().horizontalAdvance(QString(chars, 'N')) + 14; }
+
+}  // namespace
+
+frm1099PayeesDE::frm1099PayeesDE() : RecordScreen(QStringLiteral("frm1099PayeesDE"), shell::ColorFile1099) {
+    setCaption(QStringLiteral("Payees"));
+
+    navigator_ = &datPayees;
+    saveButton_ = &cmdSaveRecord;
+    addButton_ = &cmdAddRecord;
+    closeButton_ = &cmdClose;
+    commands_ = {&cmdAddRecord, &cmdEditRecord, &cmdDeleteRecord, &cmdSaveRecord, &cmdFindRecord,
+                 &cmdListRecord, &cmdPrintList, &cmdZoom, &cmdClose};
+    enabledWhenEmpty_ = {&cmdListRecord};
+    firstField_ = &mskPayeename1;
+    counterTable_ = QStringLiteral("Pye_ID");
+    keyControl_ = QStringLiteral("txtPayeeNo");
+
+    datPayees.setCaption(QStringLiteral("Payees"));
+    datPayees.setToolTipText(NavigatorTip);
+    datPayees.setRecordSource(QStringLiteral("Payees"));
+    txtPayeeNo.setToolTipText(QStringLiteral("This is computer generated number assigned to this payee."));
+    for (ui::TextBox* t : {&txtPayerName, &txtPayerTaxId, &txtPayerNo, &txtPayeeNo}) {
+        t->setEnabled(false);
+        QPalette p = t->palette();
+        p.setColor(QPalette::Disabled, QPalette::Text, QColor(Qt::black));
+        t->setPalette(p);
+    }
+    VSFlexGrid2.setToolTipText(QStringLiteral("Select the desired Payee by clicking on the one you want."));
+    VSFlexGrid2.bind(datPayees);
+    VSFlexGrid2.hide();
+
+    setUpFields();
+
+    setFieldChain({&mskPayeename1, &mskPayeeName2, &CSComboBox1, &mskPayeeTaxId, &Check1, &mskPayeeStr, &mskPayeeCity,
+                   &mskPayeeState, &mskPayeeZip, &mskP_Home_Tel, &MaskEdBox1, &mskNameControl, &mskPayeeAcctNo,
+                   &mskDeptNo, &Check2});
+    std::vector<ui::Control*> checks = {&Check1, &Check2};
+    for (ui::OptionButton* o : options()) checks.push_back(o);
+    setFocusHighlight({&mskPayeename1, &mskPayeeName2, &mskPayeeTaxId, &mskPayeeStr, &mskPayeeCity, &mskPayeeState,
+                       &mskPayeeZip, &mskP_Home_Tel, &MaskEdBox1, &mskNameControl, &mskPayeeAcctNo, &mskDeptNo},
+                      checks);
+
+    cmdAddRecord.Click = [this] { cmdAddRecord_Click(); };
+    cmdEditRecord.Click = [this] { cmdEditRecord_Click(); };
+    cmdDeleteRecord.Click = [this] { cmdDeleteRecord_Click(); };
+    cmdSaveRecord.Click = [this] { cmdSaveRecord_Click(); };
+    cmdFindRecord.Click = [this] { cmdFindRecord_Click(); };
+    cmdListRecord.Click = [this] { cmdListRecord_Click(); };
+    VSFlexGrid2.Click = [this] { VSFlexGrid2_Click(); };
+    cmdPrintList.Click = [this] { cmdPrintList_Click(); };
+    cmdZoom.Click = [this] { cmdZoom_Click(); };
+    cmdClose.Click = [this] { cmdClose_Click(); };
+    for (ui::OptionButton* o : options()) o->Click = [this] { Option_Click(); };
+    datPayees.Reposition = [this] { datPayees_Reposition(); };
+
+    layOut();
+}
+
+std::vector<ui::OptionButton*> frm1099PayeesDE::options() {
+    return {&Option1, &Option2, &Option3, &Option4,  &Option5,  &Option6,  &Option7,
+            &Option8, &Option9, &Option10, &Option11, &Option12, &Option13, &Option14};
+}
+
+void frm1099PayeesDE::setUpFields() {
+    struct Field {
+        ui::MaskedEdit* edit;
+        QString mask;
+        const char* column;
+        const char* tip;
+    };
+    const QString phone = QStringLiteral("(###) ### - #### Ext: ####");
+    const Field fields[] = {
+        {&mskPayeename1, upperMask(40), "PayeeName1", "Enter the Payee's name. Example:  JOHN PAUL JONES JR"},
+        {&mskPayeeName2, upperMask(40), "PayeeName2", "This is a continuation of first Payee Name line. "},
+        {&mskPayeeTaxId, QStringLiteral(">999999999"), "PayeeTaxId", "Enter the Payee's Tax ID number"},
+        {&mskPayeeStr, upperMask(40), "PayeeStr", "Enter the Payee's street address"},
+        {&mskPayeeCity, upperMask(29), "PayeeCity", "Enter the name of the Payee's city."},
+        {&mskPayeeState, upperMask(2), "PayeeState", "Enter the Payee's two character STate code. For example:  CT"},
+        {&mskPayeeZip, upperMask(9), "PayeeZip", "Enter the Payee's Zip Code. Do not enter hyphen if entering Zip plus 4."},
+        {&mskP_Home_Tel, phone, "P_Home_Tel", "Enter the Payee's Home Telephone number, if desired. "},
+        {&MaskEdBox1, phone, "P_Work_Tel", "Enter the Payee's work telephone number, if desired"},
+        {&mskNameControl, upperMask(4), "NameControl",
+         "Enter the first 4 letters of the Payee's last name. See IRS Pub. 1220 for format."},
+        {&mskPayeeAcctNo, upperMask(20), "PayeeAcctNo", "Enter the optional Payer's Account No. for this Payee."},
+        {&mskDeptNo, upperMask(4), "DeptNo",
+         "Enter the Payee`s Department number (or name), Division Code, or Group Number. Can be used to separate, "
+         "group, or batch  Payees."},
+    };
+    for (const Field& f : fields) {
+        f.edit->setMask(f.mask);
+        f.edit->setPromptChar(QStringLiteral("_"));
+        f.edit->setToolTipText(QString::fromUtf8(f.tip));
+        f.edit->bind(datPayees, QString::fromLatin1(f.column));
+    }
+
+    CSComboBox1.AddItem(QStringLiteral("1;EIN"));
+    CSComboBox1.AddItem(QStringLiteral("2;SSN"));
+    CSComboBox1.setCodeLength(1);
+    CSComboBox1.setCurrentIndex(-1);
+    CSComboBox1.setToolTipText(QStringLiteral("Select the type of Tax ID for this Payee from the pull down list. "));
+    CSComboBox1.bind(datPayees, QStringLiteral("TaxIdType"));
+
+    Check1.setToolTipText(QStringLiteral("This box indicates that the payee has a US address if checked."));
+    Check1.bind(datPayees, QStringLiteral("Ctry_Code"));
+    Check2.setToolTipText(
+        QStringLiteral("Check this box if a 2nd TIN notice has been received for this payee. Otherwise, leave blank."));
+    Check2.bind(datPayees, QStringLiteral("TIN_Not"));
+
+    txtPayerNo.bind(datPayees, QStringLiteral("PayerNo"));
+    txtPayeeNo.bind(datPayees, QStringLiteral("PayeeNo"));
+
+    Option1.setToolTipText(QStringLiteral("Click to select Form 1099-MISC for this payee."));
+    Option2.setToolTipText(QStringLiteral("Click to select Form 1099-INT for this payee."));
+    Option3.setToolTipText(QStringLiteral("Click to select Form 1099-DIV for this payee."));
+    Option14.setToolTipText(QStringLiteral("Click to select Form 1099-NEC for this Payee."));
+
+    cmdAddRecord.setToolTipText(QStringLiteral("Click to add a new Payee to the file for the current Payer"));
+    cmdEditRecord.setToolTipText(QStringLiteral("Click to edit the information for the currently displayed Payee"));
+    cmdDeleteRecord.setToolTipText(
+        QStringLiteral("Click to delete the displayed Payee and any underlying 1099 dollar records"));
+    cmdSaveRecord.setToolTipText(
+        QStringLiteral("Click to save the current information for this Payee after Adding or Editing the information"));
+    cmdFindRecord.setToolTipText(QStringLiteral("Click to quickly find an existing Payee for the current Payer"));
+    cmdPrintList.setToolTipText(QStringLiteral("Click to print a listing of all Payees  on file for the current Payer"));
+    cmdZoom.setToolTipText(QStringLiteral("Click to go to the 1099 dollar screen for this Payee"));
+    cmdClose.setToolTipText(QStringLiteral("Click to close this Payee's screen and return to the Payer's screen"));
+}
+
+void frm1099PayeesDE::layOut() {
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(16, 12, 16, 12);
+    main->setSpacing(8);
+
+    for (ui::Label* l : {&lblPayer, &lblPayerTaxId, &lblPayerNo, &lblPayeeNo, &lblName, &lblTaxIdType, &lblTaxId,
+                         &lblStreet, &lblCity, &lblState, &lblZip, &lblHomePhone, &lblWorkPhone, &lblNameControl,
+                         &lblAcctNo, &lblDeptNo})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    struct Width {
+        QWidget* w;
+        int chars;
+    };
+    for (const Width& f : std::initializer_list<Width>{
+             {&txtPayerName, 32}, {&txtPayerTaxId, 11}, {&txtPayerNo, 8}, {&txtPayeeNo, 8},
+             {&mskPayeename1, 40}, {&mskPayeeName2, 40}, {&mskPayeeTaxId, 9}, {&mskPayeeStr, 40},
+             {&mskPayeeCity, 29}, {&mskPayeeState, 2}, {&mskPayeeZip, 9}, {&mskP_Home_Tel, 26},
+             {&MaskEdBox1, 26}, {&mskNameControl, 4}, {&mskPayeeAcctNo, 20}, {&mskDeptNo, 4}, {&CSComboBox1, 8}})
+        f.w->setFixedWidth(fieldWidth(*f.w, f.chars));
+
+    // Header: the payer and the payee's number.
+    auto* header = new QHBoxLayout;
+    header->addWidget(&lblPayer);
+    header->addWidget(&txtPayerName);
+    header->addSpacing(20);
+    header->addWidget(&lblPayerTaxId);
+    header->addWidget(&txtPayerTaxId);
+    header->addSpacing(20);
+    header->addWidget(&lblPayerNo);
+    header->addWidget(&txtPayerNo);
+    header->addSpacing(20);
+    header->addWidget(&lblPayeeNo);
+    header->addWidget(&txtPayeeNo);
+    header->addStretch(1);
+    main->addLayout(header);
+    main->addSpacing(10);
+
+    // Entry fields at the left, the form type choice at the right.
+    auto* body = new QHBoxLayout;
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(6);
+    int row = 0;
+    auto line = [&](ui::Label* l, QWidget* w) {
+        if (l) grid->addWidget(l, row, 0);
+        grid->addWidget(w, row, 1, Qt::AlignLeft);
+        ++row;
+    };
+    line(&lblName, &mskPayeename1);
+    line(nullptr, &mskPayeeName2);
+    auto* tin = new QHBoxLayout;
+    tin->addWidget(&CSComboBox1);
+    tin->addSpacing(20);
+    tin->addWidget(&lblTaxId);
+    tin->addSpacing(6);
+    tin->addWidget(&mskPayeeTaxId);
+    tin->addStretch(1);
+    grid->addWidget(&lblTaxIdType, row, 0);
+    grid->addLayout(tin, row++, 1);
+    line(nullptr, &Check1);
+    line(&lblStreet, &mskPayeeStr);
+    auto* city = new QHBoxLayout;
+    city->addWidget(&mskPayeeCity);
+    city->addSpacing(14);
+    city->addWidget(&lblState);
+    city->addWidget(&mskPayeeState);
+    city->addSpacing(14);
+    city->addWidget(&lblZip);
+    city->addWidget(&mskPayeeZip);
+    city->addStretch(1);
+    grid->addWidget(&lblCity, row, 0);
+    grid->addLayout(city, row++, 1);
+    line(&lblHomePhone, &mskP_Home_Tel);
+    line(&lblWorkPhone, &MaskEdBox1);
+    line(&lblNameControl, &mskNameControl);
+    line(&lblAcctNo, &mskPayeeAcctNo);
+    line(&lblDeptNo, &mskDeptNo);
+    line(nullptr, &Check2);
+    grid->setColumnStretch(2, 1);
+    body->addLayout(grid, 3);
+
+    auto* choice = new QGridLayout(&Frame1);
+    choice->setContentsMargins(12, 16, 12, 12);
+    choice->setVerticalSpacing(6);
+    const auto opts = options();
+    for (int i = 0; i < int(opts.size()); ++i) choice->addWidget(opts[size_t(i)], i % 7, i / 7);
+    body->addWidget(&Frame1, 0, Qt::AlignTop);
+    main->addLayout(body);
+    main->addStretch(1);
+
+    // The record-command bar with the navigator.
+    auto* bar = new QHBoxLayout;
+    bar->setSpacing(6);
+    datPayees.setMinimumWidth(220);
+    bar->addWidget(&datPayees, 1);
+    for (ui::CommandButton* b : {&cmdAddRecord, &cmdEditRecord, &cmdDeleteRecord, &cmdSaveRecord, &cmdFindRecord,
+                                 &cmdListRecord, &cmdPrintList, &cmdZoom, &cmdClose}) {
+        b->setMinimumHeight(32);
+        bar->addWidget(b);
+    }
+    datPayees.setMinimumHeight(32);
+    main->addLayout(bar);
+}
+
+void frm1099PayeesDE::Form_Load() {
+    setWidth(ui::Screen::Width());
+    setHeight(int(0.9 * ui::Screen::Height()));
+    std::initializer_list<ui::Control*> painted = {
+        &lblPayer, &lblPayerTaxId, &lblPayerNo, &lblPayeeNo, &lblName, &lblTaxIdType, &lblTaxId, &lblStreet,
+        &lblCity, &lblState, &lblZip, &lblHomePhone, &lblWorkPhone, &lblNameControl, &lblAcctNo, &lblDeptNo,
+        &Check1, &Check2, &Frame1, &Option1, &Option2, &Option3, &Option4, &Option5, &Option6, &Option7,
+        &Option8, &Option9, &Option10, &Option11, &Option12, &Option13, &Option14};
+    applyColor(painted);
+    VSFlexGrid2.hide();
+    datPayees.setDatabaseName(Paths::inProgramFolder(QStringLiteral("db1099.mdb")));
+    fillHeader();
+    zoomArmed_ = false;
+    cmdZoom.setEnabled(false);
+}
+
+void frm1099PayeesDE::fillHeader() {
+    txtPayerName.setText(payerText("PayerName1"));
+    txtPayerNo.setText(payerText("PayerNo"));
+    txtPayerTaxId.setText(payeeHeaderTaxId(payerText("Pyr_IDType"), payerText("Pyr_Taxid")));
+}
+
+bool frm1099PayeesDE::hasCurrentPayee() {
+    return datPayees.hasRecordset() && records().editMode() == db::EditMode::None &&
+           records().AbsolutePosition() >= 0;
+}
+
+void frm1099PayeesDE::updateCommands() {
+    if (state() != RecordState::Edit && datPayees.hasRecordset()) {
+        const bool empty = records().RecordCount() == 0;
+        if (empty && state() != RecordState::Empty) setState(RecordState::Empty);
+        else if (!empty && state() == RecordState::Empty) setState(RecordState::Browse);
+    }
+    const bool current = state() == RecordState::Browse && hasCurrentPayee();
+    cmdZoom.setEnabled(current && zoomArmed_);
+    if (!current) {
+        cmdFindRecord.setEnabled(false);
+        cmdPrintList.setEnabled(false);
+    }
+    if (!screenAvailable(ListingScreen)) cmdPrintList.setEnabled(false);
+}
+
+void frm1099PayeesDE::focusOn(ui::Control& c) {
+    try {
+        c.SetFocus();
+    } catch (const VbError&) {
+        // A control that cannot take the focus leaves it where it is.
+    }
+}
+
+// ---- Add, Edit, Save ----
+
+void frm1099PayeesDE::cmdAddRecord_Click() {
+    newPayerNo_ = Value(payerText("PayerNo"));
+    VSFlexGrid2.hide();
+    addRecord();
+    updateCommands();
+}
+
+void frm1099PayeesDE::newRowDefaults() {
+    txtPayerNo.setText(newPayerNo_.toString());
+    records().setValue(QStringLiteral("PayerNo"), newPayerNo_);
+    datPayees.showCurrentRow();
+}
+
+void frm1099PayeesDE::cmdEditRecord_Click() {
+    VSFlexGrid2.hide();
+    if (!editRecord() && datPayees.hasRecordset() && !hasCurrentPayee()) {
+        setState(RecordState::Empty);
+        cmdListRecord.setEnabled(true);
+        focusOn(cmdClose);
+    }
+    updateCommands();
+}
+
+bool frm1099PayeesDE::checkFields() {
+    if (mskPayeeTaxId.ClipText().isEmpty())
+        ui::MsgBox(QStringLiteral("Caution: The Payee's TaxId number is missing. Please obtain this Payee's TaxId number "
+                                  "and enter it into the system by editing the Payee's record. You should do this "
+                                  "before printing this Payer's Form 1099s."),
+                   mb::OKOnly | mb::Information);
+    if (CSComboBox1.Text().isEmpty()) {
+        ui::MsgBox(QStringLiteral("Please select the Payee's TaxId Type from the pulldown selection box."), mb::OKOnly);
+        focusOn(CSComboBox1);
+        return false;
+    }
+    return true;
+}
+
+void frm1099PayeesDE::cmdSaveRecord_Click() {
+    lastSaveError_ = 0;
+    const SaveResult r = saveRecord();
+    updateCommands();
+    if (r == SaveResult::Failed &&
+        (lastSaveError_ == err::DuplicateKey || lastSaveError_ == err::ActionCancelled)) {
+        zoomArmed_ = true;
+        updateCommands();
+        focusOn(cmdClose);
+    }
+}
+
+void frm1099PayeesDE::afterSave(SaveResult) {
+    zoomArmed_ = true;
+    updateCommands();
+    if (cmdZoom.isEnabled()) focusOn(cmdZoom);
+    else focusOn(cmdAddRecord);
+    if (hasCurrentPayee()) {
+        const Value type = records().value(QStringLiteral("TaxIdType"));
+        // A column without any value draws no message; an empty text does.
+        if (!type.isNull() && type.toString().isEmpty())
+            ui::MsgBox(QStringLiteral("Please specify the type of Tax ID number for this Payee. Click on Edit and "
+                                      "select from the pull down list."),
+                       mb::OKOnly);
+    }
+}
+
+// ---- Delete, Find, List Records ----
+
+void frm1099PayeesDE::deleteCurrentRow() { records().Delete(); }
+
+void frm1099PayeesDE::cmdDeleteRecord_Click() {
+    if (ui::MsgBox(QStringLiteral("Are you sure that you want to delete this Payee's record and his/her underlying 1099 "
+                                  "Dollar record(s), if any?"),
+                   mb::OKCancel, QStringLiteral("Delete Record")) != mb::OK)
+        return;
+    VSFlexGrid2.hide();
+    try {
+        auto& rs = records();
+        deleteCurrentRow();
+        rs.MoveNext();
+        if (rs.Eof()) rs.MoveLast();
+        setState(RecordState::Browse);
+        focusOn(cmdClose);
+    } catch (const VbError& e) {
+        if (e.number() == err::NoCurrentRecord) {
+            ui::MsgBox(QStringLiteral("There are no more Payee records for this Payer. Click on Add Record or Close."),
+                       mb::OKOnly, QStringLiteral("Delete Record"));
+            setState(RecordState::Empty);
+            cmdListRecord.setEnabled(true);
+            focusOn(cmdClose);
+        } else {
+            ui::MsgBox(QStringLiteral("Message # ") + QString::number(e.number()) + ' ' + e.description() + ' ' +
+                           QStringLiteral(" in ") + e.source(),
+                       mb::OKOnly, QStringLiteral("Delete Record"));
+            if (e.number() == err::ObjectRequired) {
+                // The delete may or may not have happened: show the payees as
+                // they are now stored.
+                try {
+                    datPayees.Refresh();
+                } catch (const VbError&) {
+                }
+                setState(records().RecordCount() > 0 ? RecordState::Browse : RecordState::Empty);
+                focusOn(cmdClose);
+            }
+        }
+    }
+    updateCommands();
+}
+
+void frm1099PayeesDE::cmdFindRecord_Click() {
+    if (!hasCurrentPayee()) return;
+    const QString text = payeeFindText(
+        ui::InputBox(QStringLiteral("Enter up to 10 letters of the Payee's name:"), QStringLiteral("Find a Payee")));
+    if (text.isEmpty()) return;
+    try {
+        auto& rs = records();
+        const db::Recordset::BookmarkType was = rs.Bookmark();
+        if (findLeading(QStringLiteral("PayeeName1"), text)) {
+            zoomArmed_ = true;
+            updateCommands();
+            focusOn(cmdZoom);
+            return;
+        }
+        ui::MsgBox(QStringLiteral("Can't Find a Payee with a name beginning with ") + text +
+                       QStringLiteral(". Try again with a shorter name."),
+                   mb::OKOnly | mb::Exclamation, QStringLiteral("Find Error"));
+        if (rs.Bookmark() != was) rs.setBookmark(was);
+        focusOn(cmdFindRecord);
+    } catch (const VbError& e) {
+        ui::MsgBox(QStringLiteral("Error # ") + QString::number(e.number()) + ' ' + e.description(), mb::OKOnly);
+    }
+}
+
+void frm1099PayeesDE::cmdListRecord_Click() {
+    VSFlexGrid2.reload();
+    placeGrid();
+    VSFlexGrid2.show();
+    VSFlexGrid2.raise();
+}
+
+void frm1099PayeesDE::VSFlexGrid2_Click() { VSFlexGrid2.hide(); }
+
+void frm1099PayeesDE::placeGrid() {
+    const int top = mskPayeename1.geometry().top() - 4;
+    const int bottom = std::max(Check2.geometry().bottom(), Frame1.geometry().bottom());
+    VSFlexGrid2.setGeometry(12, top, width() - 24, std::max(80, bottom + 4 - top));
+}
+
+void frm1099PayeesDE::resizeEvent(QResizeEvent* e) {
+    RecordScreen::resizeEvent(e);
+    if (VSFlexGrid2.isVisible()) placeGrid();
+}
+
+// ---- Launchers and hand-over ----
+
+void frm1099PayeesDE::cmdPrintList_Click() {
+    try {
+        if (ui::Form* f = ui::Forms::getByName(QString::fromLatin1(ListingScreen))) f->Show();
+    } catch (const VbError& e) {
+        ui::MsgBox(QStringLiteral("Error # ") + QString::number(e.number()) + ' ' + e.description(), mb::OKOnly);
+    }
+}
+
+void frm1099PayeesDE::Option_Click() {
+    zoomArmed_ = true;
+    updateCommands();
+}
+
+void frm1099PayeesDE::cmdZoom_Click() {
+    const PayeeZoomTarget* target = nullptr;
+    const auto opts = options();
+    const auto& table = payeeZoomTable();
+    for (size_t i = 0; i < opts.size() && i < table.size(); ++i)
+        if (opts[i]->Value()) {
+            target = &table[i];
+            break;
+        }
+    if (!target) {
+        ui::MsgBox(QStringLiteral("You must select the type of Form 1099 before Zooming to the dollar details."),
+                   mb::OKOnly);
+        return;
+    }
+    if (!hasCurrentPayee()) return;
+    if (!payeeZoomScreenAvailable(*target)) {
+        ui::MsgBox(QStringLiteral("The Form ") + QString::fromLatin1(target->formType) +
+                       QStringLiteral(" dollar screen is not available yet."),
+                   mb::OKOnly | mb::Information, QStringLiteral("Zoom"));
+        return;
+    }
+    try {
+        const qint64 payerNo = records().value(QStringLiteral("PayerNo")).toLong();
+        const qint64 payeeNo = records().value(QStringLiteral("PayeeNo")).toLong();
+        openPayeeAmountScreen(*this, *target, payerNo, payeeNo);
+    } catch (const VbError& e) {
+        ui::MsgBox(QStringLiteral("Error # ") + QString::number(e.number()) + ' ' + e.description(), mb::OKOnly);
+    }
+}
+
+void frm1099PayeesDE::cmdClose_Click() {
+    const QString payer = QString::fromLatin1(PayerScreen);
+    ui::Form* f = ui::Forms::findByName(payer);
+    if (!f && ui::Forms::hasFactory(payer)) f = ui::Forms::getByName(payer);
+    if (f) f->Show();
+    Unload();
+}
+
+void frm1099PayeesDE::datPayees_Reposition() {
+    // A pending row is being started or stored: the handler that does it
+    // sets the state when it is done.
+    if (datPayees.hasRecordset() && records().editMode() == db::EditMode::None) updateCommands();
+}
+
+void frm1099PayeesDE::fieldGotFocus(ui::Control& c) {
+    if (&c == &mskPayeeTaxId) c.setBackColor(TinHighlight);
+}
+
+// ---- Messages ----
+
+void frm1099PayeesDE::reportError(Handler h, const VbError& e) {
+    const int n = e.number();
+    switch (h) {
+    case Handler::Load:
+        // An empty record set is no failure here: the payer screen asks
+        // whether to add a payee.
+        if (n == err::NoCurrentRecord) return;
+        break;
+    case Handler::Add:
+        if (n == err::ActionCancelled)
+            ui::MsgBox(QStringLiteral("Error number, ") + QString::number(n) +
+                           QStringLiteral(" has occurred. The attempt to add a record is being cancelled. Please try "
+                                          "again to add a record. If you need to edit existing data, be certain to "
+                                          "click on Edit before attempting to change information."),
+                       mb::OKOnly | mb::Exclamation, QStringLiteral("Add Record Error"));
+        return;
+    case Handler::Edit:
+        if (n == err::NoCurrentRecord)
+            ui::MsgBox(QStringLiteral("There is no Payee record. Please Add Record before trying to edit it."), mb::OKOnly,
+                       QStringLiteral("Edit Record"));
+        else if (n == err::RecordLocked)
+            ui::MsgBox(QStringLiteral("This record is currently in use by another user and is not available at this "
+                                      "time. Try working on a different record."),
+                       mb::OKOnly, QStringLiteral("Edit Record"));
+        else
+            ui::MsgBox(QStringLiteral("error # ") + vb::Str(n) + ' ' + e.description(), mb::OKOnly);
+        return;
+    case Handler::Save:
+        lastSaveError_ = n;
+        if (n == err::DuplicateKey)
+            ui::MsgBox(QStringLiteral("This payee already exists for the payer. Duplicate records are not allowed."),
+                       mb::OKOnly | mb::Exclamation, QStringLiteral("Save Record Error"));
+        else if (n == err::ActionCancelled)
+            ui::MsgBox(QStringLiteral("Unable to save the record. Record Add or Edit process aborted."), mb::OKOnly,
+                       QStringLiteral("Save Record Error"));
+        else if (n == err::UpdateWithoutAddNew)
+            ui::MsgBox(QStringLiteral("You must click on Add or Edit before attempting to Save a record."),
+                       mb::OKOnly | mb::Information, QStringLiteral("Save Record Error"));
+        else
+            // The row stays pending so that nothing typed is lost.
+            ui::MsgBox(QStringLiteral("Error # ") + QString::number(n) + ' ' + e.description() + ' ' +
+                           QStringLiteral(" in ") + e.source(),
+                       mb::OKOnly, QStringLiteral("Save Error"));
+        return;
+    default:
+        break;
+    }
+    ui::MsgBox(QStringLiteral("Error # ") + QString::number(n) + ' ' + e.description(), mb::OKOnly);
+}
+
+void registerPayeeScreen() {
+    ui::Forms::registerFactory(QStringLiteral("frm1099PayeesDE"), [] { return new frm1099PayeesDE(); });
+}
+
+}  // namespace tw::f1099

@@ -1,0 +1,653 @@
+#include "PayerScreen.h"
+#include "PayerRules.h"
+#include "platform/core/Paths.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screen.h"
+#include "platform/vb/Vb.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace tw::f1099 {
+
+using shell::Handler;
+using shell::RecordState;
+
+namespace {
+
+const QString NavigatorTip = QStringLiteral("|< = First record, < = Previous record, > = Next record, >| = Last record");
+const QString DeleteTitle = QStringLiteral("Delete Record");
+const QString EditTitle = QStringLiteral("Edit Record");
+const QString PayeeTitle = QStringLiteral("Payee Form");
+
+QString capitals(int n) { return QStringLiteral(">") + QString(n, QLatin1Char('C')); }
+
+void setEnabledByName(const QString& form, const QString& control, bool on) {
+    ui::Control* c = ui::Forms::controlOf<ui::Control>(form, control);
+    if (auto* d = dynamic_cast<ui::DataControl*>(c)) d->setEnabled(on);
+    else if (c) c->widget()->setEnabled(on);
+}
+
+}  // namespace
+
+frm1099PayersDE::frm1099PayersDE() : RecordScreen(QStringLiteral("frm1099PayersDE"), shell::ColorFile1099) {
+    setCaption(QStringLiteral("Payers"));
+
+    navigator_ = &datPayers;
+    saveButton_ = &cmdSaveRecord;
+    addButton_ = &cmdAddRecord;
+    closeButton_ = &cmdClose;
+    commands_ = {&cmdZoom,      &cmdAddRecord, &cmdEditRecord,   &cmdDeleteRecord, &cmdFindRecord, &cmdListRecords,
+                 &cmdPrintList, &cmdPrint1099, &cmdMagMediaPrep, &cmdSaveRecord,   &cmdClose};
+    // Every other command reads the current payer: over an empty table only
+    // Add and Close are usable.
+    firstField_ = &mskPayername1;
+    counterTable_ = QStringLiteral("Pyr_ID");
+    keyControl_ = QStringLiteral("txtPayerNo");
+
+    datPayers.setCaption(QStringLiteral("Payers"));
+    datPayers.setToolTipText(NavigatorTip);
+    txtPayerNo.setLocked(true);
+    txtPayerNo.setEnabled(false);
+    txtPayerNo.setFocusPolicy(Qt::NoFocus);
+
+    // The tax id type list is fixed: the code is the first character.
+    CSComboBox1.AddItem(QStringLiteral("1; EIN"));
+    CSComboBox1.AddItem(QStringLiteral("2; SSN"));
+    CSComboBox1.setCodeLength(1);
+    CSComboBox1.setToolTipText(QStringLiteral("Select the type of tax id number from the pull down list."));
+
+    struct FieldSetup {
+        ui::MaskedEdit* field;
+        QString mask;
+        QString tip;
+    };
+    const QString phone = QStringLiteral("(###) ###-####");
+    const FieldSetup fields[] = {
+        {&mskPayername1, capitals(40), QStringLiteral("Enter the Payer's name.")},
+        {&mskPayername2, capitals(40), QStringLiteral("Use this line for a continuation of the Payer's name")},
+        {&txtTaxId, QStringLiteral(">999999999"), QStringLiteral("Enter the Payer's 9 digit Federal Tax Id Number")},
+        {&mskPayer_Str, capitals(40), QStringLiteral("Enter the Payer's Street address.")},
+        {&mskPayer_City, capitals(29), QStringLiteral("Enter the name of the Payer's city")},
+        {&mskPayer_ST, capitals(2), QString()},
+        {&mskPayer_Zip, capitals(9), QString()},
+        {&mskPayerPhone, phone, QStringLiteral("Enter the Payer's phone number to be printed on Form 1099.")},
+        {&mskStateID, QStringLiteral(">CC/") + QString(15, QLatin1Char('C')),
+         QStringLiteral("Enter the Payer's STate/State TaxID which should appear on Form 1099-Misc and/or Form 1099-R, "
+                        "if applicable.")},
+        {&mskContactName, capitals(20), QStringLiteral("Enter the name of the contact person to be printed on Form 1096")},
+        {&MaskEdBox1, phone, QStringLiteral("Enter the Contact's telephone no. to be printed on Form 1096")},
+        {&mskContactFax, phone, QStringLiteral("Enter the Contact's Fax number if applicable.")},
+        {&mskContactEmail, capitals(25), QStringLiteral("Enter the contact's Email address if applicable. ")},
+        {&mskSignersName, capitals(25), QStringLiteral("Enter the name of the person who will sign Form 1096")},
+        {&mskSignersTitle, capitals(20), QStringLiteral("Enter the title of the person signing Form 1096")},
+        {&mskTCC, capitals(5), QStringLiteral("Enter the Transmitter Control Code (TCC) assigned by the IRS")},
+        {&mskPayernmcon, capitals(4), QStringLiteral("Enter the Payer's name control, if known. Otherwise, leave blank.")},
+        {&mskTransName1, capitals(40), QStringLiteral("Enter the transmitter's name.")},
+        {&mskTransName2, capitals(40), QString()},
+        {&mskTransAddrs, capitals(40), QStringLiteral("Enter the Transmitter's address.")},
+        {&mskTransCity, capitals(29), QStringLiteral("Enter the Transmitter's City.")},
+        {&mskTransSt, capitals(2), QStringLiteral("Enter the Transmitter's 2 character state code. Example:  CT")},
+        {&mskTrans_Zip, QStringLiteral(">CCCCC-CCCC"), QStringLiteral("Enter the Transmitter's Zip code.")},
+    };
+    std::vector<ui::Control*> highlighted;
+    for (const FieldSetup& f : fields) {
+        f.field->setMask(f.mask);
+        f.field->setPromptChar(QStringLiteral("_"));
+        if (!f.tip.isEmpty()) f.field->setToolTipText(f.tip);
+        highlighted.push_back(f.field);
+    }
+    Check1.setToolTipText(
+        QStringLiteral("Check this box if the Transmitter is a US company. If foreign, leave blank."));
+    Check2.setToolTipText(QStringLiteral(
+        "Check if the entity in Payer Name Line 2 is a transfer (or paying) agent. Otherwise, leave blank."));
+    VSFlexGrid1.setToolTipText(QStringLiteral("Select a Payer by clicking on the one you want."));
+
+    cmdZoom.setToolTipText(QStringLiteral("Click to Zoom into the Payees of this Payer"));
+    cmdAddRecord.setToolTipText(QStringLiteral("Click to Add a new Payer record to the file"));
+    cmdEditRecord.setToolTipText(QStringLiteral("Click to edit the currently displayed Payer's information"));
+    cmdDeleteRecord.setToolTipText(
+        QStringLiteral("Click to delete this Payer and any underlying Payee and/or 1099 dollar records"));
+    cmdFindRecord.setToolTipText(QStringLiteral("Click to quickly find an existing Payer"));
+    cmdListRecords.setToolTipText(QStringLiteral("Click to show list of  Payer records in alphabetical order."));
+    cmdPrintList.setToolTipText(QStringLiteral("Click to print a listing of all payers currently on file"));
+    cmdPrint1099.setToolTipText(QStringLiteral("Click to print Form 1099 for this Payer"));
+    cmdMagMediaPrep.setToolTipText(QStringLiteral("Click to file forms electronically with the IRS."));
+    cmdSaveRecord.setToolTipText(
+        QStringLiteral("Click to save the current record after adding or editing information"));
+    cmdClose.setToolTipText(QStringLiteral("Click to close this screen and return to the Tarnwell 1099 Main Menu"));
+
+    setFieldChain({&mskPayername1, &mskPayername2, &CSComboBox1,    &txtTaxId,        &mskPayer_Str,
+                   &mskPayer_City, &mskPayer_ST,   &mskPayer_Zip,   &Check3,          &mskPayerPhone,
+                   &mskStateID,    &mskContactName, &MaskEdBox1,    &mskContactFax,   &mskContactEmail,
+                   &mskSignersName, &mskSignersTitle, &mskTCC,      &mskPayernmcon,   &Check1,
+                   &Check2,        &mskTransName1, &mskTransName2,  &mskTransAddrs,   &mskTransCity,
+                   &mskTransSt,    &mskTrans_Zip});
+    // The pull-down and the grid take no highlight.
+    setFocusHighlight(highlighted, {&Check3, &Check1, &Check2});
+
+    cmdZoom.Click = [this] { cmdZoom_Click(); };
+    cmdAddRecord.Click = [this] { cmdAddRecord_Click(); };
+    cmdEditRecord.Click = [this] { cmdEditRecord_Click(); };
+    cmdDeleteRecord.Click = [this] { cmdDeleteRecord_Click(); };
+    cmdFindRecord.Click = [this] { cmdFindRecord_Click(); };
+    cmdListRecords.Click = [this] { cmdListRecords_Click(); };
+    VSFlexGrid1.Click = [this] { VSFlexGrid1_Click(); };
+    cmdPrintList.Click = [this] { cmdPrintList_Click(); };
+    cmdPrint1099.Click = [this] { cmdPrint1099_Click(); };
+    cmdMagMediaPrep.Click = [this] { cmdMagMediaPrep_Click(); };
+    cmdSaveRecord.Click = [this] { cmdSaveRecord_Click(); };
+    cmdClose.Click = [this] { cmdClose_Click(); };
+
+    layOut();
+}
+
+void frm1099PayersDE::layOut() {
+    // A field is as wide as its longest entry in capitals.
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
+    auto fieldWidth = [this, frame](int chars) {
+        return fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('N'))) + frame;
+    };
+    auto sized = [&](QWidget& f, int chars) -> QWidget* {
+        f.setFixedWidth(fieldWidth(chars));
+        return &f;
+    };
+    // Fields that share a line, each later one after a little room.
+    auto row = [](std::initializer_list<QWidget*> ws) {
+        auto* h = new QHBoxLayout;
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(6);
+        bool first = true;
+        for (QWidget* w : ws) {
+            if (!first && qobject_cast<QLabel*>(w)) h->addSpacing(10);
+            h->addWidget(w);
+            first = false;
+        }
+        h->addStretch(1);
+        return h;
+    };
+    for (ui::Label* l : {&lblPayerNo, &lblPayerName, &lblIdType, &lblTaxId, &lblPayerStr, &lblPayerCity, &lblPayerST,
+                         &lblPayerZip, &lblPayerPhone, &lblStateID, &lblContactName, &lblContactPhone, &lblContactFax,
+                         &lblContactEmail, &lblSignersName, &lblSignersTitle, &lblTCC, &lblPayernmcon, &lblTransName,
+                         &lblTransAddrs, &lblTransCity, &lblTransSt, &lblTransZip})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont bold = Label1.font();
+    bold.setBold(true);
+    for (ui::Label* l : {&Label1, &Label2, &Label3}) l->setFont(bold);
+    for (ui::CheckBox* c : {&Check3, &Check1, &Check2}) c->setLayoutDirection(Qt::RightToLeft);
+    txtPayerNo.setFixedWidth(fieldWidth(8));
+
+    // Left: who the payer is and where.
+    auto* left = new QGridLayout;
+    left->setHorizontalSpacing(6);
+    left->setVerticalSpacing(6);
+    int r = 0;
+    left->addWidget(&lblPayerNo, r, 0);
+    left->addLayout(row({&txtPayerNo}), r++, 1);
+    left->addWidget(&lblPayerName, r, 0);
+    left->addLayout(row({sized(mskPayername1, 40)}), r++, 1);
+    left->addLayout(row({sized(mskPayername2, 40)}), r++, 1);
+    left->addWidget(&lblIdType, r, 0);
+    left->addLayout(row({sized(CSComboBox1, 8), &lblTaxId, sized(txtTaxId, 9)}), r++, 1);
+    left->addWidget(&lblPayerStr, r, 0);
+    left->addLayout(row({sized(mskPayer_Str, 40)}), r++, 1);
+    left->addWidget(&lblPayerCity, r, 0);
+    left->addLayout(row({sized(mskPayer_City, 29)}), r++, 1);
+    left->addWidget(&lblPayerST, r, 0);
+    left->addLayout(row({sized(mskPayer_ST, 2), &lblPayerZip, sized(mskPayer_Zip, 9)}), r++, 1);
+    left->addLayout(row({&Check3}), r++, 0, 1, 2);
+    left->addWidget(&lblPayerPhone, r, 0);
+    left->addLayout(row({sized(mskPayerPhone, 14)}), r++, 1);
+    left->addWidget(&lblStateID, r, 0);
+    left->addLayout(row({sized(mskStateID, 18)}), r++, 1);
+    left->setRowStretch(r, 1);
+
+    // Right: Form 1096's contact and signer.
+    auto* right = new QGridLayout;
+    right->setHorizontalSpacing(6);
+    right->setVerticalSpacing(6);
+    r = 0;
+    right->addWidget(&Label1, r++, 0, 1, 2);
+    right->addWidget(&lblContactName, r, 0);
+    right->addLayout(row({sized(mskContactName, 20)}), r++, 1);
+    right->addWidget(&lblContactPhone, r, 0);
+    right->addLayout(row({sized(MaskEdBox1, 14)}), r++, 1);
+    right->addWidget(&lblContactFax, r, 0);
+    right->addLayout(row({sized(mskContactFax, 14)}), r++, 1);
+    right->addWidget(&lblContactEmail, r, 0);
+    right->addLayout(row({sized(mskContactEmail, 25)}), r++, 1);
+    right->addWidget(&lblSignersName, r, 0);
+    right->addLayout(row({sized(mskSignersName, 25)}), r++, 1);
+    right->addWidget(&lblSignersTitle, r, 0);
+    right->addLayout(row({sized(mskSignersTitle, 20)}), r++, 1);
+    right->setRowStretch(r, 1);
+
+    auto* upper = new QHBoxLayout;
+    upper->setSpacing(40);
+    upper->addStretch(1);
+    upper->addLayout(left);
+    upper->addLayout(right);
+    upper->addStretch(1);
+
+    // Below: the transmitter data of electronic filing.
+    auto* trans = new QGridLayout;
+    trans->setHorizontalSpacing(6);
+    trans->setVerticalSpacing(6);
+    r = 0;
+    trans->addWidget(&lblTCC, r, 0);
+    trans->addLayout(row({sized(mskTCC, 5), &lblPayernmcon, sized(mskPayernmcon, 4)}), r++, 1);
+    trans->addLayout(row({&Check1, &Check2}), r++, 0, 1, 2);
+    trans->addWidget(&Label3, r++, 0, 1, 2);
+    trans->addWidget(&lblTransName, r, 0);
+    trans->addLayout(row({sized(mskTransName1, 40), sized(mskTransName2, 40)}), r++, 1);
+    trans->addWidget(&lblTransAddrs, r, 0);
+    trans->addLayout(row({sized(mskTransAddrs, 40)}), r++, 1);
+    trans->addWidget(&lblTransCity, r, 0);
+    trans->addLayout(row({sized(mskTransCity, 29), &lblTransSt, sized(mskTransSt, 2), &lblTransZip,
+                          sized(mskTrans_Zip, 10)}),
+                     r++, 1);
+    auto* lower = new QHBoxLayout;
+    lower->addStretch(1);
+    lower->addLayout(trans);
+    lower->addStretch(1);
+
+    auto* fieldsArea = new QWidget(this);
+    auto* fieldsColumn = new QVBoxLayout(fieldsArea);
+    fieldsColumn->setContentsMargins(0, 0, 0, 0);
+    fieldsColumn->setSpacing(8);
+    fieldsColumn->addLayout(upper);
+    fieldsColumn->addWidget(&Label2, 0, Qt::AlignHCenter);
+    fieldsColumn->addLayout(lower);
+
+    // The grid, when shown, lies over the fields.
+    auto* body = new QGridLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setRowStretch(0, 1);
+    body->setRowStretch(2, 2);
+    body->addWidget(fieldsArea, 1, 0);
+    body->addWidget(&VSFlexGrid1, 0, 0, 3, 1);
+
+    // The record navigator and the record-command bar.
+    const int buttonHeight = ui::Screen::twipsToPixelsY(420);
+    datPayers.setMinimumHeight(buttonHeight);
+    auto* bar = new QGridLayout;
+    bar->setHorizontalSpacing(6);
+    bar->setVerticalSpacing(6);
+    int c = 0;
+    for (ui::CommandButton* b : {&cmdZoom, &cmdAddRecord, &cmdEditRecord, &cmdSaveRecord, &cmdDeleteRecord,
+                                 &cmdFindRecord, &cmdListRecords, &cmdClose}) {
+        b->setMinimumHeight(buttonHeight);
+        bar->addWidget(b, 0, c++);
+    }
+    for (ui::CommandButton* b : {&cmdPrintList, &cmdPrint1099, &cmdMagMediaPrep}) b->setMinimumHeight(buttonHeight);
+    bar->addWidget(&datPayers, 1, 0, 1, 3);
+    bar->addWidget(&cmdPrintList, 1, 3);
+    bar->addWidget(&cmdPrint1099, 1, 4);
+    bar->addWidget(&cmdMagMediaPrep, 1, 5, 1, 3);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(12, 10, 12, 10);
+    page->setSpacing(10);
+    page->addLayout(body, 1);
+    page->addLayout(bar);
+
+    // Tab follows the field-entry chain, then the commands.
+    const std::vector<QWidget*> order = {
+        &mskPayername1,   &mskPayername2,  &CSComboBox1,    &txtTaxId,       &mskPayer_Str,   &mskPayer_City,
+        &mskPayer_ST,     &mskPayer_Zip,   &Check3,         &mskPayerPhone,  &mskStateID,     &mskContactName,
+        &MaskEdBox1,      &mskContactFax,  &mskContactEmail, &mskSignersName, &mskSignersTitle, &mskTCC,
+        &mskPayernmcon,   &Check1,         &Check2,         &mskTransName1,  &mskTransName2,  &mskTransAddrs,
+        &mskTransCity,    &mskTransSt,     &mskTrans_Zip,   &cmdZoom,        &cmdAddRecord,   &cmdEditRecord,
+        &cmdSaveRecord,   &cmdDeleteRecord, &cmdFindRecord, &cmdListRecords, &cmdClose,       &cmdPrintList,
+        &cmdPrint1099,    &cmdMagMediaPrep};
+    for (size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+// ---------------------------------------------------------------------------
+// Loading and unloading
+
+void frm1099PayersDE::Form_Load() {
+    resize(ui::Screen::twipsToPixelsX(ui::Screen::Width()),
+           ui::Screen::twipsToPixelsY(int(0.9 * ui::Screen::Height())));
+    applyColor({&lblPayerNo, &lblPayerName, &lblIdType, &lblTaxId, &lblPayerStr, &lblPayerCity, &lblPayerST,
+                &lblPayerZip, &lblPayerPhone, &lblStateID, &Label1, &lblContactName, &lblContactPhone, &lblContactFax,
+                &lblContactEmail, &lblSignersName, &lblSignersTitle, &Label2, &lblTCC, &lblPayernmcon, &Label3,
+                &lblTransName, &lblTransAddrs, &lblTransCity, &lblTransSt, &lblTransZip, &Check3, &Check1, &Check2});
+    VSFlexGrid1.hide();
+    datPayers.setDatabaseName(Paths::inProgramFolder(QStringLiteral("db1099.mdb")));
+    // Name order: the navigator, the list, Find's first match and the row
+    // after a deleted payer all follow it.
+    datPayers.setRecordSource(QStringLiteral("SELECT * FROM [Payers] ORDER BY [PayerName1], [PayerNo]"));
+    cmdSaveRecord.setEnabled(false);
+
+    txtPayerNo.bind(datPayers, QStringLiteral("PayerNo"));
+    mskPayername1.bind(datPayers, QStringLiteral("PayerName1"));
+    mskPayername2.bind(datPayers, QStringLiteral("PayerName2"));
+    CSComboBox1.bind(datPayers, QStringLiteral("Pyr_IdType"));
+    txtTaxId.bind(datPayers, QStringLiteral("Pyr_TaxId"));
+    mskPayer_Str.bind(datPayers, QStringLiteral("Payer_Str"));
+    mskPayer_City.bind(datPayers, QStringLiteral("Payer_City"));
+    mskPayer_ST.bind(datPayers, QStringLiteral("Payer_ST"));
+    mskPayer_Zip.bind(datPayers, QStringLiteral("Payer_ZIP"));
+    Check3.bind(datPayers, QStringLiteral("FATCA"));
+    mskPayerPhone.bind(datPayers, QStringLiteral("PayerPhone"));
+    mskStateID.bind(datPayers, QStringLiteral("StateID"));
+    mskContactName.bind(datPayers, QStringLiteral("ContactName"));
+    MaskEdBox1.bind(datPayers, QStringLiteral("ContactPhone"));
+    mskContactFax.bind(datPayers, QStringLiteral("ContactFax"));
+    mskContactEmail.bind(datPayers, QStringLiteral("ContactEmail"));
+    mskSignersName.bind(datPayers, QStringLiteral("SignersName"));
+    mskSignersTitle.bind(datPayers, QStringLiteral("SignersTitle"));
+    mskTCC.bind(datPayers, QStringLiteral("TCC"));
+    mskPayernmcon.bind(datPayers, QStringLiteral("Payernmcon"));
+    Check1.bind(datPayers, QStringLiteral("ForCorpInd"));
+    Check2.bind(datPayers, QStringLiteral("XferAgent"));
+    mskTransName1.bind(datPayers, QStringLiteral("TransName1"));
+    mskTransName2.bind(datPayers, QStringLiteral("TransName2"));
+    mskTransAddrs.bind(datPayers, QStringLiteral("TransAddrs"));
+    mskTransCity.bind(datPayers, QStringLiteral("TransCity"));
+    mskTransSt.bind(datPayers, QStringLiteral("TransSt"));
+    mskTrans_Zip.bind(datPayers, QStringLiteral("Trans_Zip"));
+    VSFlexGrid1.bind(datPayers);
+
+    openRecords();
+    updateCommands();
+    // The screen is not shown yet: the focus goes to Add once it is.
+    if (state() == RecordState::Empty) focusOnShow_ = &cmdAddRecord;
+}
+
+void frm1099PayersDE::Form_Activate() {
+    if (!focusOnShow_) return;
+    ui::Control* c = focusOnShow_;
+    focusOnShow_ = nullptr;
+    if (c->Enabled()) focusOn(*c);
+}
+
+void frm1099PayersDE::Form_Unload(int&) {
+    // The payee screen reads this screen's current payer: it goes with it.
+    if (ui::Form* f = ui::Forms::findByName(QLatin1String(PayeeScreen))) f->Unload();
+}
+
+// ---------------------------------------------------------------------------
+// State
+
+bool frm1099PayersDE::hasCurrentPayer() {
+    if (!datPayers.hasRecordset()) return false;
+    auto& rs = datPayers.Recordset();
+    return rs.editMode() == db::EditMode::Add || rs.AbsolutePosition() >= 0;
+}
+
+void frm1099PayersDE::updateCommands() {
+    const std::pair<ui::CommandButton*, const char*> launchers[] = {{&cmdZoom, PayeeScreen},
+                                                                    {&cmdPrintList, ListingScreen},
+                                                                    {&cmdPrint1099, PrintSelectScreen},
+                                                                    {&cmdMagMediaPrep, EfileScreen}};
+    for (const auto& [button, screen] : launchers)
+        if (!ui::Forms::hasFactory(QLatin1String(screen))) button->setEnabled(false);
+    if (state() != RecordState::Edit && !hasCurrentPayer()) {
+        for (QWidget* w : std::initializer_list<QWidget*>{&cmdZoom, &cmdFindRecord, &cmdListRecords, &cmdPrintList,
+                                                           &cmdPrint1099, &cmdMagMediaPrep, &cmdEditRecord,
+                                                           &cmdDeleteRecord, &cmdSaveRecord})
+            w->setEnabled(false);
+    }
+}
+
+void frm1099PayersDE::focusOn(ui::Control& c) {
+    try {
+        if (c.Enabled()) c.SetFocus();
+    } catch (const VbError&) {
+        // A control that cannot take the focus leaves it where it is.
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Errors
+
+void frm1099PayersDE::reportError(Handler h, const VbError& e) {
+    const int n = e.number();
+    const QString unexpected = QStringLiteral("error #  %1 %2").arg(n).arg(e.description());
+    switch (h) {
+    case Handler::Load:
+        // An empty table opens in the empty state without a message.
+        if (n != err::NoCurrentRecord) ui::MsgBox(unexpected, ui::mb::OKOnly);
+        return;
+    case Handler::Add:
+        if (n == err::ActionCancelled)
+            ui::MsgBox(QStringLiteral("Error number, %1 has occurred. The attempt to add a record is being cancelled. "
+                                      "Please try again to add a record. If you need to edit existing data, be certain "
+                                      "to click on Edit before attempting to change information.")
+                           .arg(n),
+                       ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Add Record Error"));
+        // Any other refusal ends the command at the failing step.
+        return;
+    case Handler::Edit:
+        if (n == err::NoCurrentRecord)
+            ui::MsgBox(QStringLiteral("There is no Payer record. Please Add Record before trying to edit it."),
+                       ui::mb::OKOnly, EditTitle);
+        else if (n == err::RecordLocked)
+            ui::MsgBox(QStringLiteral("This record is currently in use by another user and is not available at this "
+                                      "time. Try working on a different Payer's record."),
+                       ui::mb::OKOnly, EditTitle);
+        else
+            ui::MsgBox(unexpected, ui::mb::OKOnly);
+        return;
+    case Handler::Save:
+        if (n == err::DuplicateKey)
+            ui::MsgBox(QStringLiteral("Duplicate records are not allowed! Please check your data for conflicts - "
+                                      "especially the Tax Id Type, ID #, and Kind of Employer."),
+                       ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Error saving record"));
+        else if (n == err::ActionCancelled)
+            ui::MsgBox(QStringLiteral("Unable to save the record. Record Add or Edit process aborted."), ui::mb::OKOnly,
+                       QStringLiteral("Save Record Error"));
+        else
+            // The row stays pending in the edit state, so nothing typed is lost.
+            ui::MsgBox(QStringLiteral("Error # %1 %2").arg(n).arg(e.description()), ui::mb::OKOnly | ui::mb::Exclamation,
+                       QStringLiteral("Save Record Error"));
+        return;
+    case Handler::Delete:
+        if (n == err::NoCurrentRecord)
+            ui::MsgBox(QStringLiteral("There are no more Payer records. Click on Add Record or Close."), ui::mb::OKOnly,
+                       DeleteTitle);
+        else
+            ui::MsgBox(QStringLiteral("Message #  %1 %2  in %3").arg(n).arg(e.description(), e.source()),
+                       ui::mb::OKOnly, DeleteTitle);
+        return;
+    default:
+        ui::MsgBox(unexpected, ui::mb::OKOnly);
+        return;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Add, Edit, Save
+
+void frm1099PayersDE::cmdAddRecord_Click() {
+    // The list lies over the fields being typed into.
+    VSFlexGrid1.hide();
+    addRecord();
+    updateCommands();
+}
+
+void frm1099PayersDE::cmdEditRecord_Click() {
+    if (!hasCurrentPayer()) {
+        reportError(Handler::Edit, VbError(err::NoCurrentRecord, QStringLiteral("No current record.")));
+        setState(RecordState::Empty);
+        updateCommands();
+        focusOn(cmdClose);
+        return;
+    }
+    VSFlexGrid1.hide();
+    editRecord();
+    updateCommands();
+}
+
+void frm1099PayersDE::afterSave(SaveResult) {
+    updateCommands();
+    if (cmdZoom.isEnabled()) focusOn(cmdZoom);
+    else focusOn(cmdAddRecord);
+}
+
+void frm1099PayersDE::cmdSaveRecord_Click() {
+    const SaveResult r = saveRecord();
+    updateCommands();
+    // A duplicate or a cancelled save discarded the row.
+    if (r == SaveResult::Failed && state() != RecordState::Edit) focusOn(cmdClose);
+}
+
+// ---------------------------------------------------------------------------
+// Delete
+
+void frm1099PayersDE::cmdDeleteRecord_Click() {
+    const int style = ui::mb::YesNo | ui::mb::DefaultButton2 | ui::mb::Critical;
+    if (ui::MsgBox(QStringLiteral("Are you sure that you want to delete this Payer's record and his/her underlying "
+                                  "Payees and/or 1099 Dollar record(s), if any?"),
+                   style, DeleteTitle) != ui::mb::Yes)
+        return;
+    if (ui::MsgBox(QStringLiteral("Please reconfirm. Are you ABSOLUTELY SURE that you want to delete this Payer's "
+                                  "record and his/her underlying Payees and/or 1099 Dollar record(s), if any?"),
+                   style, DeleteTitle) != ui::mb::Yes)
+        return;
+    try {
+        auto& rs = records();
+        if (!hasCurrentPayer()) VbError::raise(err::NoCurrentRecord, datPayers.name());
+        // The database removes the payer's payees and their amount records.
+        rs.Delete();
+        rs.MoveNext();
+        if (rs.Eof()) rs.MoveLast();
+        if (rs.RecordCount() == 0) VbError::raise(err::NoCurrentRecord, datPayers.name());
+        focusOn(cmdClose);
+    } catch (const VbError& e) {
+        reportError(Handler::Delete, e);
+        if (e.number() == err::NoCurrentRecord) {
+            setState(RecordState::Empty);
+            updateCommands();
+            focusOn(cmdClose);
+            return;
+        }
+    }
+    updateCommands();
+}
+
+// ---------------------------------------------------------------------------
+// Find and List Records
+
+void frm1099PayersDE::cmdFindRecord_Click() {
+    try {
+        if (!hasCurrentPayer()) return;
+        const QString text = payerFindText(
+            ui::InputBox(QStringLiteral("Enter up to 10 letters of the Payer's name:"), QStringLiteral("Find a Payer")));
+        if (text.isEmpty()) return;
+        auto& rs = records();
+        const auto mark = rs.Bookmark();
+        if (findLeading(QStringLiteral("PayerName1"), text)) {
+            focusOn(cmdZoom);
+            return;
+        }
+        ui::MsgBox(QStringLiteral("Can't Find a Payer whose name begins with ") + text +
+                       QStringLiteral(". Try again with a shorter name."),
+                   ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Find Error"));
+        rs.setBookmark(mark);
+        focusOn(cmdFindRecord);
+    } catch (const VbError& e) {
+        reportError(Handler::Find, e);
+    }
+}
+
+void frm1099PayersDE::showGridColumns() {
+    if (!datPayers.hasRecordset()) return;
+    const auto& rs = datPayers.Recordset();
+    static const QStringList shown = {QStringLiteral("PayerNo"),    QStringLiteral("PayerName1"),
+                                      QStringLiteral("Pyr_IdType"), QStringLiteral("Pyr_TaxId"),
+                                      QStringLiteral("Payer_City"), QStringLiteral("Payer_ST")};
+    for (int i = 0; i < rs.fieldCount(); ++i)
+        VSFlexGrid1.setColumnHidden(i, !shown.contains(rs.fieldName(i), Qt::CaseInsensitive));
+    VSFlexGrid1.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    VSFlexGrid1.horizontalHeader()->setStretchLastSection(true);
+}
+
+void frm1099PayersDE::cmdListRecords_Click() {
+    if (!hasCurrentPayer()) return;
+    VSFlexGrid1.reload();
+    showGridColumns();
+    VSFlexGrid1.show();
+    VSFlexGrid1.raise();
+}
+
+void frm1099PayersDE::VSFlexGrid1_Click() {
+    // The grid made the clicked row current; the fields show it again.
+    VSFlexGrid1.hide();
+}
+
+// ---------------------------------------------------------------------------
+// Zoom: the payees of the current payer
+
+void frm1099PayersDE::cmdZoom_Click() {
+    const QString screen = QLatin1String(PayeeScreen);
+    try {
+        if (!hasCurrentPayer() || !ui::Forms::hasFactory(screen)) return;
+        // Read before the payee screen loads: it reads this row itself.
+        const QString payerName = records().value(QStringLiteral("PayerName1")).toString();
+        const qint64 payerNo = records().value(QStringLiteral("PayerNo")).toLong();
+        ui::Form* payees = ui::Forms::getByName(screen);
+        if (!payees) return;
+        payees->Show();
+        Hide();
+        auto* dat = ui::Forms::controlOf<ui::DataControl>(screen, QStringLiteral("datPayees"));
+        if (!dat) VbError::raise(err::ObjectRequired, QStringLiteral("datPayees"));
+        dat->setRecordSource(payeesOfPayerSql(), {Value(payerNo)});
+        dat->Refresh();
+        if (dat->Recordset().RecordCount() > 0) {
+            setEnabledByName(screen, QStringLiteral("cmdSaveRecord"), false);
+            setEnabledByName(screen, QStringLiteral("cmdZoom"), false);
+            return;
+        }
+        const int answer = ui::MsgBox(noPayeesQuestion(payerName),
+                                      ui::mb::YesNo | ui::mb::DefaultButton2 | ui::mb::Information, PayeeTitle);
+        if (answer != ui::mb::Yes) {
+            payees->Unload();
+            Show();
+            return;
+        }
+        ui::MsgBox(QStringLiteral("Click on the Add button to add a Payee."), ui::mb::OKOnly, PayeeTitle);
+        for (const char* off : {"cmdZoom", "cmdDeleteRecord", "cmdEditRecord", "cmdFindRecord", "cmdPrintList",
+                                "cmdSaveRecord", "datPayees"})
+            setEnabledByName(screen, QLatin1String(off), false);
+        setEnabledByName(screen, QStringLiteral("cmdAddRecord"), true);
+        setEnabledByName(screen, QStringLiteral("cmdClose"), true);
+        if (ui::Control* add = ui::Forms::controlOf<ui::Control>(screen, QStringLiteral("cmdAddRecord"))) focusOn(*add);
+    } catch (const VbError& e) {
+        ui::MsgBox(QStringLiteral("error #  %1 %2").arg(e.number()).arg(e.description()), ui::mb::OKOnly, PayeeTitle);
+        // Without its payees the payee screen has nothing to show: back here.
+        if (ui::Form* f = ui::Forms::findByName(screen)) f->Unload();
+        Show();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Launchers: each opens over this screen, which keeps its state.
+
+void frm1099PayersDE::openScreen(const char* name) {
+    if (!hasCurrentPayer() || !ui::Forms::hasFactory(QLatin1String(name))) return;
+    if (ui::Form* f = ui::Forms::getByName(QLatin1String(name))) f->Show();
+}
+
+void frm1099PayersDE::cmdPrintList_Click() { openScreen(ListingScreen); }
+void frm1099PayersDE::cmdPrint1099_Click() { openScreen(PrintSelectScreen); }
+void frm1099PayersDE::cmdMagMediaPrep_Click() { openScreen(EfileScreen); }
+
+// ---------------------------------------------------------------------------
+// Close
+
+void frm1099PayersDE::cmdClose_Click() {
+    if (!Unload()) return;
+    if (ui::Form* menu = ui::Forms::getByName(QLatin1String(MainMenu))) menu->Show();
+}
+
+void registerPayerScreen() {
+    ui::Forms::registerFactory(QStringLiteral("frm1099PayersDE"), [] { return new frm1099PayersDE(); });
+}
+
+}  // namespace tw::f1099

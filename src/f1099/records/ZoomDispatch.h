@@ -1,0 +1,47 @@
+#pragma once
+// The payee screen's Zoom: from the form type chosen for the current payee
+// to the amount screen of that type, limited to the payee's amount records
+// of the type's form type code, in its browse state (records found) or its
+// empty state (only Add and Close usable).
+#include "platform/core/Value.h"
+
+#include <QString>
+#include <vector>
+
+namespace tw::ui {
+class Form;
+}
+
+namespace tw::f1099 {
+
+// One form type the payee screen offers.
+struct PayeeZoomTarget {
+    const char* option;        // the payee screen's option button
+    const char* caption;       // its caption
+    const char* formType;      // the form's name
+    const char* code;          // the form type code (Dollars.FormNo)
+    const char* screen;        // the amount screen opened
+    bool focusCloseWithRows;   // with records: the focus goes to the screen's Close
+    const char* emptyMessage;  // shown before the empty state, or nullptr
+    const char* emptyTitle;
+    // The entry fields disabled in the empty state (with Check1).
+    std::vector<const char*> emptyStateFields;
+};
+
+// The fourteen form types in the order their option buttons are tested.
+const std::vector<PayeeZoomTarget>& payeeZoomTable();
+
+// The record source of the amount screen's datDollars: the payee's amount
+// records of one form type code, in the engine's order.
+QString payeeZoomQuery(qint64 payerNo, qint64 payeeNo, const QString& code);
+
+// The amount screen of `t` is part of the program (it can be loaded by name,
+// or is loaded already).
+bool payeeZoomScreenAvailable(const PayeeZoomTarget& t);
+
+// Shows the amount screen of `t`, hides `payeeScreen`, points the amount
+// screen's datDollars at the payee's records and sets its starting state.
+// Errors of the database layer reach the caller.
+void openPayeeAmountScreen(ui::Form& payeeScreen, const PayeeZoomTarget& t, qint64 payerNo, qint64 payeeNo);
+
+}  // namespace tw::f1099

@@ -1,0 +1,513 @@
+#include "f1099/records/PayerRules.h"
+#include "f1099/records/PayerScreen.h"
+
+#include "app/Startup.h"
+#include "platform/db/Database.h"
+#include "shell/Menus.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tw;
+using namespace tw::f1099;
+using shell::RecordState;
+namespace mb = tw::ui::mb;
+
+namespace {
+
+QString resourceText(const QString& name) {
+    QFile f(name);
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+}
+
+QString db1099() { return Paths::inProgramFolder(QStringLiteral("db1099.mdb")); }
+
+// Stand-in for the payee screen with the members the payer screen reaches.
+class StubPayees : public ui::Form {
+public:
+    StubPayees() : ui::Form(QStringLiteral("frm1099PayeesDE")) {}
+    void Form_Load() override {
+        datPayees.setDatabaseName(db1099());
+        datPayees.setRecordSource(QStringLiteral("Payees"));
+        datPayees.Refresh();
+    }
+    ui::DataControl datPayees{this, "datPayees"};
+    ui::CommandButton cmdAddRecord{this, "cmdAddRecord", "&Add"};
+    ui::CommandButton cmdEditRecord{this, "cmdEditRecord", "&Edit"};
+    ui::CommandButton cmdDeleteRecord{this, "cmdDeleteRecord", "&Delete"};
+    ui::CommandButton cmdFindRecord{this, "cmdFindRecord", "&Find"};
+    ui::CommandButton cmdZoom{this, "cmdZoom", "&Zoom"};
+    ui::CommandButton cmdPrintList{this, "cmdPrintList", "Print &List"};
+    ui::CommandButton cmdSaveRecord{this, "cmdSaveRecord", "&Save"};
+    ui::CommandButton cmdClose{this, "cmdClose", "&Close"};
+};
+
+class PayerScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QString schema = resourceText(":/schema/db1099.sql");
+        // A city the database refuses, to reach a failure other than a duplicate.
+        const QString city = "Payer_City TEXT(29) COLLATE NOCASE DEFAULT ''";
+        ASSERT_TRUE(schema.contains(city));
+        schema.replace(city, city + " CHECK (Payer_City <> 'NOWHERE')");
+        // Rows from an import or a restore may hold Null in any column.
+        for (const QString column : {"PayerName1", "PayerName2", "TCC"}) {
+            const QString def = column + " TEXT(%1) COLLATE NOCASE DEFAULT ''";
+            for (int width : {40, 5}) {
+                if (!schema.contains(def.arg(width))) continue;
+                schema.replace(def.arg(width), column + QString(" TEXT(%1) COLLATE NOCASE").arg(width));
+            }
+        }
+        ASSERT_TRUE(schema.contains("PayerName1 TEXT(40) COLLATE NOCASE,"));
+        db::createDatabaseFromSchema(folder.file("db1099.mdb"), schema);
+        db::createDatabaseFromSchema(folder.file("db1099_ID.mdb"), resourceText(":/schema/db1099_ID.sql"));
+        app::registerScreens();
+        registerPayerScreen();
+        ui::Forms::registerFactory("frm1099PayeesDE", [] { return new StubPayees(); });
+        setCounter(100);
+    }
+    void TearDown() override {
+        ui::Forms::unloadAll();
+        test::settleEvents();
+    }
+
+    void exec(const QString& sql, const std::vector<Value>& params = {}) {
+        db::DBEngine::OpenDatabase(db1099())->Execute(sql, params);
+    }
+    void addPayer(int no, const QString& name) {
+        exec("INSERT INTO Payers (PayerNo, PayerName1, Pyr_IdType, Pyr_TaxId) VALUES (?, ?, '1', ?)",
+             {no, name, QString::number(100000000 + no)});
+    }
+    void addPayee(int no, int payer, const QString& name) {
+        exec("INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1) VALUES (?, ?, ?)", {no, payer, name});
+    }
+    qint64 countOf(const QString& table, const QString& where = "1 = 1") {
+        auto d = db::DBEngine::OpenDatabase(db1099());
+        return d->OpenRecordset("SELECT COUNT(*) AS n FROM " + table + " WHERE " + where)->value(0).toLong();
+    }
+    qint64 counter() {
+        auto d = db::DBEngine::OpenDatabase(folder.file("db1099_ID.mdb"));
+        return d->OpenRecordset("Pyr_ID")->value("NextCounter").toLong();
+    }
+    void setCounter(int next) {
+        db::DBEngine::OpenDatabase(folder.file("db1099_ID.mdb"))->Execute("UPDATE Pyr_ID SET NextCounter = ?", {next});
+    }
+
+    frm1099PayersDE& open() {
+        auto* f = static_cast<frm1099PayersDE*>(ui::Forms::getByName("frm1099PayersDE"));
+        f->Show();
+        test::settleEvents();
+        return *f;
+    }
+    static QString current(frm1099PayersDE& f, const QString& column) {
+        return f.datPayers.Recordset().value(column).toString();
+    }
+    static std::vector<QWidget*> rowCommands(frm1099PayersDE& f) {
+        return {&f.cmdZoom, &f.cmdEditRecord, &f.cmdDeleteRecord, &f.cmdFindRecord, &f.cmdListRecords,
+                &f.cmdPrintList, &f.cmdPrint1099, &f.cmdMagMediaPrep};
+    }
+    // Add, a name and a city, Save answered with `answer`.
+    void addAndSave(frm1099PayersDE& f, const QString& name, int answer, const QString& city = "HARTFORD") {
+        f.cmdAddRecord.Press();
+        f.mskPayername1.setText(name);
+        f.mskPayer_City.setText(city);
+        dlg.message("Save this Record?", answer, "Save Record");
+        f.cmdSaveRecord.Press();
+        test::settleEvents();
+    }
+
+    test::TempProgramFolder folder;
+    test::TempCurrentFolder cwd;
+    test::ScriptedDialogs dlg;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Plain rules
+
+TEST(PayerRules, FindText) {
+    const std::pair<const char*, const char*> cases[] = {{"acme", "acme"}, {"O'NEIL", "O"}, {"'X", ""}, {"", ""},
+                                                         {"ABCDEFGHIJKL", "ABCDEFGHIJ"}, {"ABCDEFGHIJ", "ABCDEFGHIJ"}};
+    for (const auto& [answer, text] : cases) EXPECT_EQ(payerFindText(answer), text) << answer;
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+
+TEST_F(PayerScreenTest, AnEmptyTableLeavesOnlyAddAndCloseUsable) {
+    auto& f = open();
+    EXPECT_EQ(f.state(), RecordState::Empty);
+    EXPECT_EQ(f.Caption(), "Payers");
+    EXPECT_TRUE(f.cmdAddRecord.isEnabled());
+    EXPECT_TRUE(f.cmdClose.isEnabled());
+    EXPECT_FALSE(f.cmdSaveRecord.isEnabled());
+    for (QWidget* w : rowCommands(f)) EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(f.cmdAddRecord.hasScreenFocus());
+
+    // The first saved payer makes the row commands usable.
+    addAndSave(f, "FIRST CO", mb::OK);
+    EXPECT_EQ(f.state(), RecordState::Browse);
+    for (QWidget* w : {(QWidget*)&f.cmdZoom, (QWidget*)&f.cmdEditRecord, (QWidget*)&f.cmdDeleteRecord,
+                       (QWidget*)&f.cmdFindRecord, (QWidget*)&f.cmdListRecords})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+}
+
+TEST_F(PayerScreenTest, LoadingShowsTheFirstPayerByNameAndTheColourSetting) {
+    cwd.write("FormColor.txt", "255\r\n");
+    addPayer(5, "ZULU INC");
+    addPayer(6, "ALPHA LLC");
+    exec("UPDATE Payers SET PayerPhone = '8605551234', Trans_Zip = '061011234', FATCA = 1 WHERE PayerNo = 6");
+    auto& f = open();
+    EXPECT_EQ(f.state(), RecordState::Browse);
+    EXPECT_EQ(f.txtPayerNo.Text(), "6");
+    EXPECT_EQ(f.mskPayername1.ClipText(), "ALPHA LLC");
+    EXPECT_EQ(f.CSComboBox1.Text(), "1; EIN");
+    EXPECT_EQ(f.mskPayerPhone.Text(), "(860) 555-1234");
+    EXPECT_EQ(f.mskPayerPhone.ClipText(), "8605551234");
+    EXPECT_EQ(f.mskTrans_Zip.ClipText(), "061011234");
+    EXPECT_EQ(f.Check3.Value(), 1);
+    EXPECT_EQ(f.BackColor(), 255);
+    EXPECT_EQ(f.Check1.BackColor(), 255);
+    EXPECT_FALSE(f.txtPayerNo.isEnabled());
+    EXPECT_FALSE(f.VSFlexGrid1.isVisible());
+}
+
+// ---------------------------------------------------------------------------
+// Add, Edit, Save
+
+TEST_F(PayerScreenTest, AddAndSaveStoresANewPayerUnderTheNextNumber) {
+    addPayer(1, "OLD CO");
+    auto& f = open();
+    f.cmdAddRecord.Press();
+    EXPECT_EQ(f.state(), RecordState::Edit);
+    EXPECT_TRUE(f.mskPayername1.hasScreenFocus());
+    for (QWidget* w : rowCommands(f)) EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_FALSE(f.cmdAddRecord.isEnabled());
+    EXPECT_FALSE(f.cmdClose.isEnabled());
+    EXPECT_FALSE(f.datPayers.isEnabled());
+    EXPECT_TRUE(f.cmdSaveRecord.isEnabled());
+
+    QTest::keyClicks(&f.mskPayername1, "new payer");
+    f.CSComboBox1.setListIndex(1);
+    f.txtTaxId.setText("987654321");
+    f.MaskEdBox1.setText("2035550100");
+    f.mskTrans_Zip.setText("06101-1234");
+    f.Check1.setValue(1);
+    dlg.message("Save this Record?", mb::OK, "Save Record");
+    f.cmdSaveRecord.Press();
+    test::settleEvents();
+
+    EXPECT_EQ(f.state(), RecordState::Browse);
+    EXPECT_EQ(f.txtPayerNo.Text(), "100");
+    EXPECT_EQ(current(f, "PayerNo"), "100");
+    EXPECT_EQ(counter(), 101);
+    EXPECT_TRUE(f.cmdZoom.hasScreenFocus());
+    EXPECT_TRUE(f.cmdClose.isEnabled());
+    EXPECT_EQ(countOf("Payers",
+                      "PayerNo = 100 AND PayerName1 = 'NEW PAYER' AND Pyr_IdType = '2' AND Pyr_TaxId = '987654321'"
+                      " AND ContactPhone = '2035550100' AND Trans_Zip = '061011234' AND ForCorpInd <> 0"),
+              1);
+}
+
+TEST_F(PayerScreenTest, ACancelledNewPayerStillUsesUpItsNumber) {
+    addPayer(1, "OLD CO");
+    auto& f = open();
+    addAndSave(f, "GONE CO", mb::Cancel);
+    EXPECT_EQ(f.state(), RecordState::Browse);
+    EXPECT_EQ(countOf("Payers"), 1);
+    EXPECT_EQ(current(f, "PayerNo"), "1") << "the row shown before Add returns";
+    EXPECT_EQ(counter(), 101);
+
+    addAndSave(f, "KEPT CO", mb::OK);
+    EXPECT_EQ(current(f, "PayerNo"), "101");
+    EXPECT_EQ(countOf("Payers", "PayerNo = 100"), 0);
+}
+
+TEST_F(PayerScreenTest, EditAndSaveKeepsTheNumberAndThePayer) {
+    addPayer(1, "ALPHA");
+    addPayer(2, "BRAVO");
+    auto& f = open();
+    f.datPayers.Recordset().MoveLast();
+    f.cmdEditRecord.Press();
+    EXPECT_TRUE(f.editingFlag());
+    f.mskTCC.setText("12ab5");
+    dlg.message("Save this Record?", mb::OK, "Save Record");
+    f.cmdSaveRecord.Press();
+    test::settleEvents();
+    EXPECT_EQ(current(f, "PayerNo"), "2");
+    EXPECT_EQ(counter(), 100);
+    EXPECT_EQ(countOf("Payers", "PayerNo = 2 AND TCC = '12AB5'"), 1);
+    EXPECT_TRUE(f.cmdZoom.hasScreenFocus());
+}
+
+TEST_F(PayerScreenTest, ADuplicateNumberIsRefusedAndTheNewRowDiscarded) {
+    addPayer(100, "TAKEN");
+    auto& f = open();
+    f.cmdAddRecord.Press();
+    f.mskPayername1.setText("SECOND");
+    dlg.message("Save this Record?", mb::OK, "Save Record")
+        .message("Duplicate records are not allowed! Please check your data for conflicts - especially the Tax Id Type, "
+                 "ID #, and Kind of Employer.",
+                 mb::OK, "Error saving record");
+    f.cmdSaveRecord.Press();
+    test::settleEvents();
+    EXPECT_EQ(dlg.lastMessage.icon(), mb::Exclamation);
+    EXPECT_EQ(f.state(), RecordState::Browse);
+    EXPECT_EQ(countOf("Payers"), 1);
+    EXPECT_EQ(countOf("Payers", "PayerName1 = 'TAKEN'"), 1);
+    EXPECT_TRUE(f.cmdZoom.isEnabled());
+    EXPECT_FALSE(f.cmdSaveRecord.isEnabled());
+    EXPECT_TRUE(f.cmdClose.hasScreenFocus());
+}
+
+TEST_F(PayerScreenTest, AnUnexpectedSaveErrorIsShownAndTheRowStaysPending) {
+    addPayer(1, "OLD CO");
+    auto& f = open();
+    f.cmdAddRecord.Press();
+    f.mskPayername1.setText("NEW CO");
+    f.mskPayer_City.setText("NOWHERE");
+    dlg.message("Save this Record?", mb::OK, "Save Record").message("Error # 3317", mb::OK, "Save Record Error");
+    f.cmdSaveRecord.Press();
+    test::settleEvents();
+    EXPECT_EQ(f.state(), RecordState::Edit);
+    EXPECT_TRUE(f.cmdSaveRecord.isEnabled());
+    EXPECT_FALSE(f.cmdZoom.isEnabled());
+    EXPECT_EQ(f.mskPayername1.ClipText(), "NEW CO");
+    EXPECT_EQ(countOf("Payers"), 1);
+
+    // The user mends the field and saves the same pending row.
+    f.mskPayer_City.setText("HARTFORD");
+    dlg.message("Save this Record?", mb::OK, "Save Record");
+    f.cmdSaveRecord.Press();
+    test::settleEvents();
+    EXPECT_EQ(f.state(), RecordState::Browse);
+    EXPECT_EQ(countOf("Payers", "PayerName1 = 'NEW CO' AND Payer_City = 'HARTFORD'"), 1);
+}
+
+// ---------------------------------------------------------------------------
+// Delete
+
+TEST_F(PayerScreenTest, DeleteAsksTwiceAndTakesThePayeesWithIt) {
+    addPayer(1, "ALPHA");
+    addPayer(2, "BRAVO");
+    addPayee(10, 1, "A PAYEE");
+    addPayee(11, 1, "B PAYEE");
+    addPayee(20, 2, "OTHER");
+    auto& f = open();
+    const QString first = "Are you sure that you want to delete this Payer's record";
+    const QString second = "Please reconfirm. Are you ABSOLUTELY SURE";
+
+    dlg.message(first, mb::No, "Delete Record");
+    f.cmdDeleteRecord.Press();
+    EXPECT_EQ(dlg.lastMessage.icon(), mb::Critical);
+    EXPECT_EQ(dlg.lastMessage.buttons(), mb::YesNo);
+    dlg.message(first, mb::Yes, "Delete Record").message(second, mb::No, "Delete Record");
+    f.cmdDeleteRecord.Press();
+    EXPECT_EQ(countOf("Payers"), 2);
+    EXPECT_EQ(countOf("Payees"), 3);
+
+    dlg.message(first, mb::Yes, "Delete Record").message(second, mb::Yes, "Delete Record");
+    f.cmdDeleteRecord.Press();
+    test::settleEvents();
+    EXPECT_EQ(countOf("Payers", "PayerNo = 1"), 0);
+    EXPECT_EQ(countOf("Payees", "PayerNo = 1"), 0);
+    EXPECT_EQ(countOf("Payees", "PayerNo = 2"), 1);
+    EXPECT_EQ(current(f, "PayerNo"), "2");
+    EXPECT_TRUE(f.cmdClose.hasScreenFocus());
+
+    // The last payer: the screen is left with only Add and Close.
+    dlg.message(first, mb::Yes, "Delete Record")
+        .message(second, mb::Yes, "Delete Record")
+        .message("There are no more Payer records. Click on Add Record or Close.", mb::OK, "Delete Record");
+    f.cmdDeleteRecord.Press();
+    test::settleEvents();
+    EXPECT_EQ(countOf("Payers"), 0);
+    EXPECT_EQ(f.state(), RecordState::Empty);
+    for (QWidget* w : rowCommands(f)) EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_FALSE(f.cmdSaveRecord.isEnabled());
+    EXPECT_TRUE(f.cmdAddRecord.isEnabled());
+    EXPECT_TRUE(f.cmdClose.hasScreenFocus());
+}
+
+// ---------------------------------------------------------------------------
+// Find and List Records
+
+TEST_F(PayerScreenTest, FindGoesToTheFirstPayerWhoseNameBeginsWithTheText) {
+    addPayer(1, "ACME TOOLS");
+    addPayer(2, "BAKER O'NEIL");
+    addPayer(3, "BAKERY");
+    auto& f = open();
+    struct Case {
+        const char* answer;
+        const char* found;  // payer number after Find
+    };
+    const Case cases[] = {{"bak", "2"}, {"acme", "1"}, {"B'X", "2"}, {"BAKERY", "3"}};
+    for (const Case& c : cases) {
+        dlg.input("Enter up to 10 letters of the Payer's name:", c.answer, "Find a Payer");
+        f.cmdFindRecord.Press();
+        test::settleEvents();
+        EXPECT_EQ(current(f, "PayerNo"), c.found) << c.answer;
+        EXPECT_TRUE(f.cmdZoom.hasScreenFocus()) << c.answer;
+    }
+    // Empty and cancelled answers change nothing.
+    for (const char* answer : {"", "'BAKER"}) {
+        dlg.input("Enter up to 10 letters", answer, "Find a Payer");
+        f.cmdFindRecord.Press();
+        EXPECT_EQ(current(f, "PayerNo"), "3") << answer;
+    }
+}
+
+TEST_F(PayerScreenTest, FindNotFoundRepeatsTheTenSearchedLettersAndStays) {
+    addPayer(1, "ACME TOOLS");
+    addPayer(2, "ZED");
+    auto& f = open();
+    f.datPayers.Recordset().MoveLast();
+    dlg.input("Enter up to 10 letters", "ABCDEFGHIJKL", "Find a Payer")
+        .message("Can't Find a Payer whose name begins with ABCDEFGHIJ. Try again with a shorter name.", mb::OK,
+                 "Find Error");
+    f.cmdFindRecord.Press();
+    test::settleEvents();
+    EXPECT_EQ(dlg.lastMessage.icon(), mb::Exclamation);
+    EXPECT_EQ(current(f, "PayerNo"), "2");
+    EXPECT_TRUE(f.cmdFindRecord.hasScreenFocus());
+}
+
+TEST_F(PayerScreenTest, ListRecordsShowsThePayersAndAClickChoosesOne) {
+    addPayer(1, "BRAVO");
+    addPayer(2, "ALPHA");
+    auto& f = open();
+    f.cmdListRecords.Press();
+    EXPECT_TRUE(f.VSFlexGrid1.isVisible());
+    EXPECT_EQ(f.VSFlexGrid1.Rows(), 2);
+    const int nameCol = f.datPayers.Recordset().fieldIndex("PayerName1");
+    EXPECT_FALSE(f.VSFlexGrid1.isColumnHidden(nameCol));
+    EXPECT_TRUE(f.VSFlexGrid1.isColumnHidden(f.datPayers.Recordset().fieldIndex("TCC")));
+    const QRect cell = f.VSFlexGrid1.visualRect(f.VSFlexGrid1.model()->index(1, nameCol));
+    QTest::mouseClick(f.VSFlexGrid1.viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(current(f, "PayerNo"), "1") << "the list is in name order";
+    EXPECT_EQ(f.mskPayername1.ClipText(), "BRAVO");
+    EXPECT_FALSE(f.VSFlexGrid1.isVisible());
+}
+
+// ---------------------------------------------------------------------------
+// Zoom
+
+TEST_F(PayerScreenTest, ZoomShowsOnlyTheCurrentPayersPayeesInNameOrder) {
+    addPayer(1, "ALPHA");
+    addPayer(2, "BRAVO");
+    addPayee(10, 1, "B");
+    addPayee(11, 1, "A");
+    addPayee(20, 2, "OTHER");
+    auto& f = open();
+    f.cmdZoom.Press();
+    test::settleEvents();
+    auto* payees = ui::Forms::find<StubPayees>();
+    ASSERT_NE(payees, nullptr);
+    EXPECT_TRUE(payees->isVisible());
+    EXPECT_FALSE(f.isVisible());
+    auto& rs = payees->datPayees.Recordset();
+    EXPECT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.value("PayeeName1").toString(), "A");
+    EXPECT_FALSE(payees->cmdSaveRecord.isEnabled());
+    EXPECT_FALSE(payees->cmdZoom.isEnabled());
+    EXPECT_EQ(current(f, "PayerNo"), "1") << "the payer stays current under the payee screen";
+}
+
+TEST_F(PayerScreenTest, ZoomOnAPayerWithoutPayees) {
+    addPayer(1, "ALPHA");
+    auto& f = open();
+    // No: back to the payer screen on the same payer.
+    dlg.message("ALPHA has no Payees yet. Do you want to add one now?", mb::No, "Payee Form");
+    f.cmdZoom.Press();
+    test::settleEvents();
+    EXPECT_EQ(dlg.lastMessage.icon(), mb::Information);
+    EXPECT_EQ(ui::Forms::find<StubPayees>(), nullptr);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(current(f, "PayerNo"), "1");
+
+    // Yes: the payee screen is ready for its first Add.
+    dlg.message("has no Payees yet", mb::Yes, "Payee Form")
+        .message("Click on the Add button to add a Payee.", mb::OK, "Payee Form");
+    f.cmdZoom.Press();
+    test::settleEvents();
+    auto* payees = ui::Forms::find<StubPayees>();
+    ASSERT_NE(payees, nullptr);
+    EXPECT_TRUE(payees->cmdAddRecord.isEnabled());
+    EXPECT_TRUE(payees->cmdClose.isEnabled());
+    for (QWidget* w : {(QWidget*)&payees->cmdZoom, (QWidget*)&payees->cmdEditRecord, (QWidget*)&payees->cmdDeleteRecord,
+                       (QWidget*)&payees->cmdFindRecord, (QWidget*)&payees->cmdPrintList,
+                       (QWidget*)&payees->cmdSaveRecord, (QWidget*)&payees->datPayees})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(payees->cmdAddRecord.hasScreenFocus());
+}
+
+// ---------------------------------------------------------------------------
+// Field chain, launchers, Close
+
+TEST_F(PayerScreenTest, EnterInTheTransmitterZipGoesToSaveOnlyWhileEditing) {
+    addPayer(1, "ALPHA");
+    auto& f = open();
+    f.mskTrans_Zip.SetFocus();
+    QTest::keyClick(&f.mskTrans_Zip, Qt::Key_Return);
+    EXPECT_TRUE(f.mskTrans_Zip.hasScreenFocus());
+    f.cmdEditRecord.Press();
+    const std::pair<ui::Control*, ui::Control*> steps[] = {
+        {&f.mskPayername2, &f.CSComboBox1}, {&f.CSComboBox1, &f.txtTaxId}, {&f.mskPayer_Zip, &f.Check3},
+        {&f.Check3, &f.mskPayerPhone},      {&f.Check2, &f.mskTransName1}, {&f.mskTrans_Zip, &f.cmdSaveRecord}};
+    for (const auto& [from, to] : steps) {
+        from->SetFocus();
+        QTest::keyClick(from->widget(), Qt::Key_Return);
+        EXPECT_TRUE(to->hasScreenFocus()) << from->name().toStdString();
+    }
+}
+
+TEST_F(PayerScreenTest, LaunchersWithoutTheirScreenStayDisabled) {
+    addPayer(1, "ALPHA");
+    auto& f = open();
+    const std::pair<ui::CommandButton*, const char*> launchers[] = {
+        {&f.cmdPrintList, "frmPrintPayers"}, {&f.cmdPrint1099, "frm1099PrintSelect"}, {&f.cmdMagMediaPrep, "Magnet1"}};
+    for (const auto& [button, screen] : launchers) EXPECT_EQ(button->isEnabled(), ui::Forms::hasFactory(screen)) << screen;
+}
+
+TEST_F(PayerScreenTest, CloseUnloadsTheScreenAndShowsTheMainMenu) {
+    addPayer(1, "ALPHA");
+    auto& f = open();
+    f.cmdClose.Press();
+    test::settleEvents();
+    EXPECT_EQ(ui::Forms::findByName("frm1099PayersDE"), nullptr);
+    auto* menu = ui::Forms::findByName("frm1099MainScreen");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+}
+
+TEST_F(PayerScreenTest, NullColumnsReadAsEmptyTextAndStopNoCommand) {
+    exec("INSERT INTO Payers (PayerNo, PayerName1, PayerName2, TCC) VALUES (1, NULL, NULL, NULL)");
+    auto& f = open();
+    EXPECT_EQ(f.state(), RecordState::Browse);
+    EXPECT_EQ(f.mskPayername1.ClipText(), "");
+    EXPECT_EQ(f.mskTCC.ClipText(), "");
+
+    dlg.input("Enter up to 10 letters", "ACME", "Find a Payer")
+        .message("Can't Find a Payer whose name begins with ACME.", mb::OK, "Find Error");
+    f.cmdFindRecord.Press();
+    test::settleEvents();
+    EXPECT_EQ(current(f, "PayerNo"), "1");
+
+    dlg.message(" has no Payees yet. Do you want to add one now?", mb::No, "Payee Form");
+    f.cmdZoom.Press();
+    test::settleEvents();
+    EXPECT_TRUE(f.isVisible());
+
+    f.cmdEditRecord.Press();
+    f.mskTCC.setText("AB123");
+    dlg.message("Save this Record?", mb::OK, "Save Record");
+    f.cmdSaveRecord.Press();
+    test::settleEvents();
+    EXPECT_EQ(f.state(), RecordState::Browse);
+    EXPECT_EQ(countOf("Payers", "PayerNo = 1 AND TCC = 'AB123'"), 1);
+}
