@@ -1,0 +1,131 @@
+// The road of a typical 1099 request, through the real screens: a payer,
+// two payees under it, Find, List Records, a payee deleted; the rows land in
+// the 1099 database with their keys from the counters, and deleting the payer
+// removes its payees.
+#include "app/ProgramFolder.h"
+#include "app/Startup.h"
+#include "f1099/records/PayeeScreen.h"
+#include "f1099/records/PayerScreen.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/Menus.h"
+#include "support/TempFolder.h"
+
+#include <deque>
+#include <gtest/gtest.h>
+
+using namespace tw;
+namespace mb = tw::ui::mb;
+
+namespace {
+
+// Answers as a user following the road would: OK and Yes to every question,
+// and the typed answers of the input boxes in turn.
+class Answers : public ui::DialogService {
+public:
+    std::deque<QString> typed;
+    QStringList shown;
+    int messageBox(const ui::MessageBoxRequest& r) override {
+        shown << r.prompt;
+        if (r.buttons() == mb::OKCancel) return mb::OK;
+        if (r.buttons() == mb::YesNo || r.buttons() == mb::YesNoCancel) return mb::Yes;
+        return mb::OK;
+    }
+    QString inputBox(const ui::InputBoxRequest&) override {
+        if (typed.empty()) return {};
+        QString t = typed.front();
+        typed.pop_front();
+        return t;
+    }
+    bool chooseColor(ui::VbColor, ui::VbColor&) override { return false; }
+    int choosePrinter(const QStringList&, int) override { return -1; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString chooseFolder(const QString&, const QString&) override { return {}; }
+};
+
+qint64 count(const QString& path, const QString& table) {
+    auto d = db::DBEngine::OpenDatabase(path);
+    return d->OpenRecordset(table)->RecordCount();
+}
+
+TEST(Road1099, PayerAndPayeesAreStoredWithTheirKeysFoundListedAndDeleted) {
+    test::TempProgramFolder folder;
+    test::TempCurrentFolder cwd;
+    app::prepareProgramFolder(folder.path());
+    {
+        auto counters = db::DBEngine::OpenDatabase(folder.file("db1099_ID.mdb"));
+        counters->Execute("UPDATE Pyr_ID SET NextCounter = 40");
+        counters->Execute("UPDATE Pye_ID SET NextCounter = 500");
+    }
+    auto* answers = new Answers;
+    auto previous = ui::installDialogService(std::unique_ptr<ui::DialogService>(answers));
+    app::registerScreens();
+
+    auto& start = ui::Forms::get<shell::frmStartup>();
+    start.Show();
+    start.mnuForm1099->trigger();
+    ui::Forms::find<shell::frm1099MainScreen>()->button("Command1")->Press();
+    test::settleEvents();
+    auto* pr = ui::Forms::find<f1099::frm1099PayersDE>();
+    ASSERT_NE(pr, nullptr);
+
+    pr->cmdAddRecord.Press();
+    pr->mskPayername1.setText("ACME SUPPLY");
+    pr->CSComboBox1.setCurrentIndex(0);
+    pr->txtTaxId.setText("123456789");
+    pr->cmdSaveRecord.Press();
+    ASSERT_EQ(pr->datPayers.Recordset().value("PayerNo").toLong(), 40);
+
+    pr->cmdZoom.Press();
+    test::settleEvents();
+    auto* pe = ui::Forms::find<f1099::frm1099PayeesDE>();
+    ASSERT_NE(pe, nullptr);
+    ASSERT_TRUE(pe->isVisible());
+    const std::pair<const char*, const char*> payees[] = {{"SMITH JOHN", "111223333"}, {"JONES MARY", "222334444"}};
+    for (const auto& [name, tin] : payees) {
+        if (pe->state() != shell::RecordState::Edit) pe->cmdAddRecord.Press();
+        pe->mskPayeename1.setText(name);
+        pe->CSComboBox1.setCurrentIndex(1);
+        pe->mskPayeeTaxId.setText(tin);
+        pe->cmdSaveRecord.Press();
+        test::settleEvents();
+        ASSERT_EQ(pe->state(), shell::RecordState::Browse) << name;
+    }
+    const QString path = folder.file("db1099.mdb");
+    {
+        auto d = db::DBEngine::OpenDatabase(path);
+        auto rs = d->OpenRecordset("SELECT * FROM Payees ORDER BY PayeeNo");
+        ASSERT_EQ(rs->RecordCount(), 2);
+        EXPECT_EQ(rs->value("PayeeNo").toLong(), 500);
+        EXPECT_EQ(rs->value("PayerNo").toLong(), 40);
+        EXPECT_EQ(rs->value("PayeeName1").toString(), "SMITH JOHN");
+        rs->MoveNext();
+        EXPECT_EQ(rs->value("PayeeNo").toLong(), 501);
+    }
+
+    answers->typed.push_back("smi");
+    pe->cmdFindRecord.Press();
+    EXPECT_EQ(pe->datPayees.Recordset().value("PayeeName1").toString(), "SMITH JOHN");
+    pe->cmdListRecord.Press();
+    EXPECT_EQ(pe->VSFlexGrid2.Rows(), 2);
+    pe->VSFlexGrid2.hide();
+
+    pe->cmdDeleteRecord.Press();
+    test::settleEvents();
+    EXPECT_EQ(count(path, "Payees"), 1);
+
+    pe->cmdClose.Press();
+    test::settleEvents();
+    pr = ui::Forms::find<f1099::frm1099PayersDE>();
+    ASSERT_NE(pr, nullptr);
+    pr->cmdDeleteRecord.Press();
+    test::settleEvents();
+    EXPECT_EQ(count(path, "Payers"), 0);
+    EXPECT_EQ(count(path, "Payees"), 0) << "the payer's payees go with it";
+
+    ui::Forms::unloadAll();
+    test::settleEvents();
+    ui::installDialogService(std::move(previous));
+}
+
+}  // namespace
