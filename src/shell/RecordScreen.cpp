@@ -1,6 +1,10 @@
 #include "RecordScreen.h"
 #include "Counters.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Screen.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -193,6 +197,47 @@ RecordScreen::SaveResult RecordScreen::saveRecord() {
         }
         return SaveResult::Failed;
     }
+}
+
+void RecordScreen::layOutRecordPage(QWidget* fieldsArea, QWidget* grid, const std::vector<ui::CommandButton*>& commands,
+                                    const std::vector<ui::CommandButton*>& launchers, const std::vector<QWidget*>& tabOrder) {
+    // The grid, when shown, lies over the fields.
+    auto* body = new QGridLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setRowStretch(0, 1);
+    body->setRowStretch(2, 2);
+    body->addWidget(fieldsArea, 1, 0);
+    if (grid) body->addWidget(grid, 0, 0, 3, 1);
+
+    // The record-command bar; under it the navigator and the launchers, the
+    // last launcher taking the rest of the row.
+    const int buttonHeight = ui::Screen::twipsToPixelsY(420);
+    navigator_->setMinimumHeight(buttonHeight);
+    auto* bar = new QGridLayout;
+    bar->setHorizontalSpacing(6);
+    bar->setVerticalSpacing(6);
+    int c = 0;
+    for (ui::CommandButton* b : commands) {
+        b->setMinimumHeight(buttonHeight);
+        bar->addWidget(b, 0, c++);
+    }
+    const int columns = std::max(c, 3 + int(launchers.size()));
+    bar->addWidget(navigator_, 1, 0, 1, 3);
+    int lc = 3;
+    for (size_t i = 0; i < launchers.size(); ++i) {
+        launchers[i]->setMinimumHeight(buttonHeight);
+        const int span = i + 1 == launchers.size() ? columns - lc : 1;
+        bar->addWidget(launchers[i], 1, lc, 1, span);
+        lc += span;
+    }
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(12, 10, 12, 10);
+    page->setSpacing(10);
+    page->addLayout(body, 1);
+    page->addLayout(bar);
+
+    for (size_t i = 0; i + 1 < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i], tabOrder[i + 1]);
 }
 
 bool RecordScreen::findLeading(const QString& column, const QString& text) {

@@ -87,6 +87,12 @@ protected:
     // other error is shown and the row stays pending in the edit state.
     SaveResult saveRecord();
 
+    // Lays out a record screen's page: the fields area with the list grid
+    // over it, then the command bar: `commands` in the first row, the
+    // navigator and `launchers` in the second; Tab follows `tabOrder`.
+    void layOutRecordPage(QWidget* fieldsArea, QWidget* grid, const std::vector<ui::CommandButton*>& commands,
+                          const std::vector<ui::CommandButton*>& launchers, const std::vector<QWidget*>& tabOrder);
+
     // Finds the first row whose `column` begins with `text` (compared
     // without regard to letter case; the text is bound, never pasted into
     // the criteria). True when found.

@@ -262,38 +262,6 @@ void frm1099PayersDE::layOut() {
     fieldsColumn->addWidget(&Label2, 0, Qt::AlignHCenter);
     fieldsColumn->addLayout(lower);
 
-    // The grid, when shown, lies over the fields.
-    auto* body = new QGridLayout;
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setRowStretch(0, 1);
-    body->setRowStretch(2, 2);
-    body->addWidget(fieldsArea, 1, 0);
-    body->addWidget(&VSFlexGrid1, 0, 0, 3, 1);
-
-    // The record navigator and the record-command bar.
-    const int buttonHeight = ui::Screen::twipsToPixelsY(420);
-    datPayers.setMinimumHeight(buttonHeight);
-    auto* bar = new QGridLayout;
-    bar->setHorizontalSpacing(6);
-    bar->setVerticalSpacing(6);
-    int c = 0;
-    for (ui::CommandButton* b : {&cmdZoom, &cmdAddRecord, &cmdEditRecord, &cmdSaveRecord, &cmdDeleteRecord,
-                                 &cmdFindRecord, &cmdListRecords, &cmdClose}) {
-        b->setMinimumHeight(buttonHeight);
-        bar->addWidget(b, 0, c++);
-    }
-    for (ui::CommandButton* b : {&cmdPrintList, &cmdPrint1099, &cmdMagMediaPrep}) b->setMinimumHeight(buttonHeight);
-    bar->addWidget(&datPayers, 1, 0, 1, 3);
-    bar->addWidget(&cmdPrintList, 1, 3);
-    bar->addWidget(&cmdPrint1099, 1, 4);
-    bar->addWidget(&cmdMagMediaPrep, 1, 5, 1, 3);
-
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(12, 10, 12, 10);
-    page->setSpacing(10);
-    page->addLayout(body, 1);
-    page->addLayout(bar);
-
     // Tab follows the field-entry chain, then the commands.
     const std::vector<QWidget*> order = {
         &mskPayername1,   &mskPayername2,  &CSComboBox1,    &txtTaxId,       &mskPayer_Str,   &mskPayer_City,
@@ -303,7 +271,8 @@ void frm1099PayersDE::layOut() {
         &mskTransCity,    &mskTransSt,     &mskTrans_Zip,   &cmdZoom,        &cmdAddRecord,   &cmdEditRecord,
         &cmdSaveRecord,   &cmdDeleteRecord, &cmdFindRecord, &cmdListRecords, &cmdClose,       &cmdPrintList,
         &cmdPrint1099,    &cmdMagMediaPrep};
-    for (size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+    layOutRecordPage(fieldsArea, &VSFlexGrid1, {&cmdZoom, &cmdAddRecord, &cmdEditRecord, &cmdSaveRecord, &cmdDeleteRecord, &cmdFindRecord, &cmdListRecords, &cmdClose},
+                     {&cmdPrintList, &cmdPrint1099, &cmdMagMediaPrep}, order);
 }
 
 // ---------------------------------------------------------------------------

@@ -261,38 +261,6 @@ void frmEmployersDE::layOut() {
     columns->addLayout(right);
     columns->addStretch(1);
 
-    // The grid, when shown, lies over the fields.
-    auto* body = new QGridLayout;
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setRowStretch(0, 1);
-    body->setRowStretch(2, 2);
-    body->addWidget(fieldsArea, 1, 0);
-    body->addWidget(&VSFlexGrid1, 0, 0, 3, 1);
-
-    // The record-command bar under the navigator.
-    const int buttonHeight = ui::Screen::twipsToPixelsY(420);
-    datEmployers.setMinimumHeight(buttonHeight);
-    auto* bar = new QGridLayout;
-    bar->setHorizontalSpacing(6);
-    bar->setVerticalSpacing(6);
-    int c = 0;
-    for (ui::CommandButton* b : {&cmdAddRecord, &cmdEditRecord, &cmdSaveRecord, &cmdDeleteRecord, &cmdFind,
-                                 &cmdListRecords, &cmdZoom, &cmdClose}) {
-        b->setMinimumHeight(buttonHeight);
-        bar->addWidget(b, 0, c++);
-    }
-    for (ui::CommandButton* b : {&cmdPrint, &cmdPrintW2, &Command1}) b->setMinimumHeight(buttonHeight);
-    bar->addWidget(&datEmployers, 1, 0, 1, 3);
-    bar->addWidget(&cmdPrint, 1, 3);
-    bar->addWidget(&cmdPrintW2, 1, 4);
-    bar->addWidget(&Command1, 1, 5, 1, 3);
-
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(12, 10, 12, 10);
-    page->setSpacing(10);
-    page->addLayout(body, 1);
-    page->addLayout(bar);
-
     // Tab follows the field-entry chain, then the commands.
     const std::vector<QWidget*> order = {
         &mskEmployerName1, &mskEmployerName2, &mskIdType,       &mskPyr_Taxid,    &mskTypePayer,  &mskCountry,
@@ -302,7 +270,8 @@ void frmEmployersDE::layOut() {
         &mskEMailAddress,  &mskNameOfSigner,  &mskTitleOfSigner, &Check1,         &Check2,        &cmdAddRecord,
         &cmdEditRecord,    &cmdSaveRecord,    &cmdDeleteRecord, &cmdFind,         &cmdListRecords, &cmdZoom,
         &cmdClose,         &cmdPrint,         &cmdPrintW2,      &Command1};
-    for (size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+    layOutRecordPage(fieldsArea, &VSFlexGrid1, {&cmdAddRecord, &cmdEditRecord, &cmdSaveRecord, &cmdDeleteRecord, &cmdFind, &cmdListRecords, &cmdZoom, &cmdClose},
+                     {&cmdPrint, &cmdPrintW2, &Command1}, order);
 }
 
 // ---------------------------------------------------------------------------
