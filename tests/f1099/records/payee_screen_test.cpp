@@ -143,8 +143,6 @@ protected:
 
         auto d = payDb();
         const char* sql[] = {
-            "CREATE TABLE IF NOT EXISTS Dollars (RecordNo INTEGER PRIMARY KEY, PayerNo LONG, PayeeNo LONG, FormNo TEXT(1),"
-            " Amt_1 CURRENCY)",
             "INSERT INTO Payers (PayerNo, PayerName1, Pyr_IdType, Pyr_TaxId) VALUES (1, 'ACME CORP', '1', '123456789')",
             "INSERT INTO Payers (PayerNo, PayerName1, Pyr_IdType, Pyr_TaxId) VALUES (2, 'EMPTY LLC', '2', '987654321')",
             "INSERT INTO Payers (PayerNo, PayerName1, Pyr_IdType, Pyr_TaxId) VALUES (3, 'ONE PAYEE', '', '')",

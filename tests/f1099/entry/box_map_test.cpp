@@ -1,0 +1,217 @@
+#include "f1099/entry/BoxMap.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Database.h"
+#include "support/TempFolder.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace tw;
+using namespace tw::f1099;
+
+namespace {
+
+class DollarsTable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QFile schema(":/schema/db1099.sql");
+        ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(db::createDatabaseFromSchema(folder.file("db1099.mdb"), QString::fromUtf8(schema.readAll())));
+        d = db::DBEngine::OpenDatabase(folder.file("db1099.mdb"));
+        for (const char* sql : {
+                 "INSERT INTO Payers (PayerNo, PayerName1) VALUES (1, 'ACME')",
+                 "INSERT INTO Payers (PayerNo, PayerName1) VALUES (2, 'BETA')",
+                 "INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1) VALUES (10, 1, 'DOE')",
+                 "INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1) VALUES (11, 1, 'ROE')",
+                 "INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1) VALUES (20, 2, 'POE')",
+             })
+            d->Execute(sql);
+    }
+    // Adds a row the way an amount screen does: only owners and type set.
+    void addRow(qint64 payer, qint64 payee, const char* formNo) {
+        auto rs = d->OpenRecordset("Dollars");
+        rs->AddNew();
+        rs->setValue("PayerNo", Value(payer));
+        rs->setValue("PayeeNo", Value(payee));
+        rs->setValue("FormNo", Value(QString::fromLatin1(formNo)));
+        rs->Update();
+    }
+    std::multiset<qint64> payeesWithRows() {
+        std::multiset<qint64> out;
+        for (auto rs = d->OpenRecordset("SELECT PayeeNo FROM Dollars"); !rs->Eof(); rs->MoveNext())
+            out.insert(rs->value("PayeeNo").toLong());
+        return out;
+    }
+
+    test::TempFolder folder;
+    std::unique_ptr<db::Database> d;
+};
+
+db::ColumnKind columnKindOf(SlotKind k) {
+    switch (k) {
+        case SlotKind::Amount: return db::ColumnKind::Money;
+        case SlotKind::Flag: return db::ColumnKind::Bool;
+        case SlotKind::Date: return db::ColumnKind::Date;
+        case SlotKind::WholeNumber: return db::ColumnKind::Long;
+        default: return db::ColumnKind::Text;
+    }
+}
+
+}  // namespace
+
+TEST_F(DollarsTable, NewRowHoldsZeroInEveryMoneyColumnAndEmptyTexts) {
+    addRow(1, 10, "1");
+    auto rs = d->OpenRecordset("Dollars");
+    ASSERT_FALSE(rs->Eof());
+    for (int i = 0; i < rs->fieldCount(); ++i) {
+        const QString name = rs->fieldName(i);
+        const Value v = rs->value(i);
+        if (rs->fieldKind(i) == db::ColumnKind::Money) {
+            EXPECT_EQ(v.kind(), Value::Kind::Money) << name.toStdString();
+            EXPECT_TRUE(v.toCurrency().isZero()) << name.toStdString();
+        } else if (rs->fieldKind(i) == db::ColumnKind::Text && name != "FormNo") {
+            EXPECT_EQ(v.toString(), "") << name.toStdString();
+        }
+    }
+    EXPECT_EQ(rs->value("Cor_RetInd").kind(), Value::Kind::Bool);
+}
+
+TEST_F(DollarsTable, RowsGoWithTheirPayeeOrPayer) {
+    struct Case {
+        const char* remove;
+        std::multiset<qint64> left;
+    };
+    const Case cases[] = {
+        {"DELETE FROM Payees WHERE PayeeNo = 10", {11, 20}},
+        {"DELETE FROM Payers WHERE PayerNo = 1", {20}},
+        {"DELETE FROM Payers WHERE PayerNo = 2", {10, 10, 10, 11}},
+    };
+    for (const Case& c : cases) {
+        d->Execute("DELETE FROM Dollars");
+        // Several rows of one payee, of one type or of several, may coexist.
+        addRow(1, 10, "1");
+        addRow(1, 10, "1");
+        addRow(1, 10, "A");
+        addRow(1, 11, "6");
+        addRow(2, 20, "E");
+        d->Execute(c.remove);
+        EXPECT_EQ(payeesWithRows(), c.left) << c.remove;
+        // Put the removed owners back for the next case.
+        d->Execute("INSERT OR IGNORE INTO Payers (PayerNo) VALUES (1)");
+        d->Execute("INSERT OR IGNORE INTO Payers (PayerNo) VALUES (2)");
+        d->Execute("INSERT OR IGNORE INTO Payees (PayeeNo, PayerNo) VALUES (10, 1)");
+        d->Execute("INSERT OR IGNORE INTO Payees (PayeeNo, PayerNo) VALUES (11, 1)");
+        d->Execute("INSERT OR IGNORE INTO Payees (PayeeNo, PayerNo) VALUES (20, 2)");
+    }
+}
+
+TEST_F(DollarsTable, EveryMappedColumnExistsWithItsKind) {
+    auto rs = d->OpenRecordset("Dollars");
+    for (const char* name : commonColumns()) EXPECT_GE(rs->fieldIndex(name), 0) << name;
+    for (const FormType& t : formTypes()) {
+        EXPECT_FALSE(t.boxes.empty()) << t.name;
+        for (const BoxSlot& s : t.boxes) {
+            const int i = rs->fieldIndex(QLatin1String(s.column));
+            ASSERT_GE(i, 0) << t.name << " box " << s.box << " " << s.column;
+            EXPECT_EQ(rs->fieldKind(i), columnKindOf(s.kind)) << t.name << " " << s.column;
+            if (s.kind == SlotKind::Amount) {
+                EXPECT_LE(s.minimum, s.maximum) << t.name << " " << s.column;
+            }
+        }
+    }
+}
+
+TEST(BoxMap, FormTypeCodes) {
+    const std::pair<const char*, const char*> codes[] = {
+        {"A", "1099-MISC"}, {"6", "1099-INT"}, {"1", "1099-DIV"}, {"S", "1099-S"},  {"7", "1099-PATR"},
+        {"3", "1098"},      {"9", "1099-R"},   {"B", "1099-B"},   {"8", "1098-T"},  {"5", "1099-C"},
+        {"D", "1099-OID"},  {"L", "5498"},     {"F", "1099-G"},   {"E", "1099-NEC"},
+    };
+    ASSERT_EQ(formTypes().size(), std::size(codes));
+    for (const auto& [code, name] : codes) {
+        const FormType* t = formTypeByCode(QString::fromLatin1(code));
+        ASSERT_NE(t, nullptr) << code;
+        EXPECT_STREQ(t->name, name);
+    }
+    EXPECT_EQ(formTypeByCode(u"Z"), nullptr);
+    EXPECT_EQ(formTypeByCode(u""), nullptr);
+    EXPECT_TRUE(slotsOf(u"Z").empty());
+}
+
+TEST(BoxMap, BoxesToColumns) {
+    struct Case {
+        const char16_t* code;
+        const char16_t* box;
+        const char* column;
+    };
+    const Case cases[] = {
+        {u"1", u"4", "Amt_10"},        // 1099-DIV box 4 is not Amt_4
+        {u"1", u"2e", "Amt_17"},
+        {u"A", u"9", "Amt_10"},
+        {u"A", u"12", "Amt_15a"},
+        {u"A", u"13", ""},             // FATCA comes from the payer
+        {u"6", u"15-16", "St_Idnum"},
+        {u"F", u"11", "Amt_11"},       // 1099-G state tax is not StateTaxWH
+        {u"E", u"5", "StateTaxWH"},
+        {u"9", u"15b", "St_IdnumB"},
+        {u"9", u"9b", "T_Emcontrb"},
+        {u"3", u"11", "Cusip_No"},
+        {u"B", u"1c", "Trans_Date"},
+        {u"L", u"13c", "For_Ctry"},
+        {u"7", u"13", "CheckBox_1"},
+        {u"8", u"10", "Amt_7"},
+        {u"Z", u"1", ""},
+        {u"E", u"", ""},               // hidden fields have no box
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(columnForBox(c.code, c.box), QLatin1String(c.column))
+            << QString::fromUtf16(c.code).toStdString() << " " << QString::fromUtf16(c.box).toStdString();
+}
+
+TEST(BoxMap, EntryLimits) {
+    auto slot = [](const char16_t* code, const char* column) -> const BoxSlot* {
+        for (const BoxSlot& s : slotsOf(code))
+            if (QLatin1String(s.column) == QLatin1String(column)) return &s;
+        return nullptr;
+    };
+    struct Case {
+        const char16_t* code;
+        const char* column;
+        SlotKind kind;
+        qint64 minimum, maximum;
+        int width;
+        const char* addValue;
+    };
+    const Case cases[] = {
+        {u"A", "Amt_1", SlotKind::Amount, 0, 999999999999, 0, nullptr},
+        {u"A", "Amt_15", SlotKind::Amount, 0, 900000000000, 0, nullptr},
+        {u"6", "Amt_8", SlotKind::Amount, -900000000000, 900000000000, 0, nullptr},
+        {u"B", "Amt_10", SlotKind::Amount, -9999999999, 999999999999, 0, nullptr},
+        {u"E", "Amt_2", SlotKind::Amount, 0, 0, 0, nullptr},
+        {u"S", "DSC_1", SlotKind::Code, 0, 0, 1, "N"},
+        {u"3", "DSC_1", SlotKind::Code, 0, 0, 1, "Y"},
+        {u"L", "Year", SlotKind::Year, 0, 0, 4, "0000"},
+        {u"9", "St_Idnum", SlotKind::StateAndNumber, 0, 0, 15, nullptr},
+        {u"A", "St_Idnum", SlotKind::StateAndNumber, 0, 0, 17, nullptr},
+        {u"5", "Trans_Desc", SlotKind::TwoLineText, 0, 0, 39, nullptr},
+        {u"3", "NumberOfShares", SlotKind::WholeNumber, 0, 9999, 0, nullptr},
+        {u"9", "Dis_Percnt", SlotKind::Digits, 0, 0, 3, nullptr},
+    };
+    for (const Case& c : cases) {
+        const BoxSlot* s = slot(c.code, c.column);
+        ASSERT_NE(s, nullptr) << c.column;
+        EXPECT_EQ(s->kind, c.kind) << c.column;
+        EXPECT_EQ(s->minimum, c.minimum) << c.column;
+        EXPECT_EQ(s->maximum, c.maximum) << c.column;
+        EXPECT_EQ(s->width, c.width) << c.column;
+        if (c.addValue) {
+            ASSERT_NE(s->addValue, nullptr) << c.column;
+            EXPECT_STREQ(s->addValue, c.addValue);
+        }
+    }
+    EXPECT_TRUE(slot(u"9", "St_Idnum")->copiesPayerStateId);
+    EXPECT_FALSE(slot(u"9", "St_IdnumB")->copiesPayerStateId);
+    EXPECT_STREQ(slot(u"B", "Trans_Date")->dateFormat, "yyyy/MM/dd");
+    EXPECT_TRUE(slot(u"A", "Amt_7")->hidden);
+}
