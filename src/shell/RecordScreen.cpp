@@ -4,6 +4,9 @@
 #include "platform/ui/Screen.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -238,6 +241,25 @@ void RecordScreen::layOutRecordPage(QWidget* fieldsArea, QWidget* grid, const st
     page->addLayout(bar);
 
     for (size_t i = 0; i + 1 < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i], tabOrder[i + 1]);
+}
+
+int RecordScreen::fieldWidth(const QWidget& w, int chars) {
+    const int frame = 2 * w.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
+    return w.fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('N'))) + frame;
+}
+
+QHBoxLayout* RecordScreen::fieldRow(std::initializer_list<QWidget*> widgets) {
+    auto* h = new QHBoxLayout;
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(6);
+    bool first = true;
+    for (QWidget* w : widgets) {
+        if (!first && qobject_cast<QLabel*>(w)) h->addSpacing(10);
+        h->addWidget(w);
+        first = false;
+    }
+    h->addStretch(1);
+    return h;
 }
 
 bool RecordScreen::findLeading(const QString& column, const QString& text) {

@@ -17,9 +17,15 @@
 #include <QString>
 #include <vector>
 
+class QHBoxLayout;
+
 namespace tw::shell {
 
 enum class RecordState { Browse, Edit, Empty };
+
+// The tool tip of every record navigator.
+inline const QString NavigatorToolTip =
+    QStringLiteral("|< = First record, < = Previous record, > = Next record, >| = Last record");
 
 // The handlers whose errors a screen words in its own way.
 enum class Handler { Load, Add, Edit, Save, Delete, Find, Zoom, Other };
@@ -92,6 +98,12 @@ protected:
     // navigator and `launchers` in the second; Tab follows `tabOrder`.
     void layOutRecordPage(QWidget* fieldsArea, QWidget* grid, const std::vector<ui::CommandButton*>& commands,
                           const std::vector<ui::CommandButton*>& launchers, const std::vector<QWidget*>& tabOrder);
+
+    // The width of an entry field for `chars` capitals in the widget's font.
+    static int fieldWidth(const QWidget& w, int chars);
+    // Widgets that share a line of the form, each later label after a little
+    // room, the rest of the line empty.
+    static QHBoxLayout* fieldRow(std::initializer_list<QWidget*> widgets);
 
     // Finds the first row whose `column` begins with `text` (compared
     // without regard to letter case; the text is bound, never pasted into

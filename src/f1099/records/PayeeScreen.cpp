@@ -19,7 +19,6 @@ using shell::RecordState;
 
 namespace {
 
-const QString NavigatorTip = QStringLiteral("|< = First record, < = Previous record, > = Next record, >| = Last record");
 constexpr ui::VbColor TinHighlight = 0xFFFF;
 
 QString upperMask(int length) { return QStringLiteral(">") + QString(length, 'C'); }
@@ -41,13 +40,6 @@ QString payerText(const char* column) {
     return QString();
 }
 
-bool screenAvailable(const char* name) {
-    const QString n = QString::fromLatin1(name);
-    return ui::Forms::hasFactory(n) || ui::Forms::isLoaded(n);
-}
-
-int fieldWidth(const QWidget& w, int chars) { return w.fontMetrics().horizontalAdvance(QString(chars, 'N')) + 14; }
-
 }  // namespace
 
 frm1099PayeesDE::frm1099PayeesDE() : RecordScreen(QStringLiteral("frm1099PayeesDE"), shell::ColorFile1099) {
@@ -65,7 +57,7 @@ frm1099PayeesDE::frm1099PayeesDE() : RecordScreen(QStringLiteral("frm1099PayeesD
     keyControl_ = QStringLiteral("txtPayeeNo");
 
     datPayees.setCaption(QStringLiteral("Payees"));
-    datPayees.setToolTipText(NavigatorTip);
+    datPayees.setToolTipText(shell::NavigatorToolTip);
     datPayees.setRecordSource(QStringLiteral("Payees"));
     txtPayeeNo.setToolTipText(QStringLiteral("This is computer generated number assigned to this payee."));
     for (ui::TextBox* t : {&txtPayerName, &txtPayerTaxId, &txtPayerNo, &txtPayeeNo}) {
@@ -194,7 +186,7 @@ void frm1099PayeesDE::layOut() {
              {&mskPayeename1, 40}, {&mskPayeeName2, 40}, {&mskPayeeTaxId, 9}, {&mskPayeeStr, 40},
              {&mskPayeeCity, 29}, {&mskPayeeState, 2}, {&mskPayeeZip, 9}, {&mskP_Home_Tel, 26},
              {&MaskEdBox1, 26}, {&mskNameControl, 4}, {&mskPayeeAcctNo, 20}, {&mskDeptNo, 4}, {&CSComboBox1, 8}})
-        f.w->setFixedWidth(fieldWidth(*f.w, f.chars));
+        f.w->setFixedWidth(RecordScreen::fieldWidth(*f.w, f.chars));
 
     // Header: the payer and the payee's number.
     auto* header = new QHBoxLayout;
@@ -319,7 +311,7 @@ void frm1099PayeesDE::updateCommands() {
         cmdFindRecord.setEnabled(false);
         cmdPrintList.setEnabled(false);
     }
-    if (!screenAvailable(ListingScreen)) cmdPrintList.setEnabled(false);
+    if (!ui::Forms::isAvailable(ListingScreen)) cmdPrintList.setEnabled(false);
 }
 
 void frm1099PayeesDE::focusOn(ui::Control& c) {

@@ -18,7 +18,6 @@ using shell::RecordState;
 
 namespace {
 
-const QString NavigatorTip = QStringLiteral("|< = First record, < = Previous record, > = Next record, >| = Last record");
 const QString DeleteTitle = QStringLiteral("Delete Record");
 const QString EditTitle = QStringLiteral("Edit Record");
 const QString PayeeTitle = QStringLiteral("Payee Form");
@@ -49,7 +48,7 @@ frm1099PayersDE::frm1099PayersDE() : RecordScreen(QStringLiteral("frm1099PayersD
     keyControl_ = QStringLiteral("txtPayerNo");
 
     datPayers.setCaption(QStringLiteral("Payers"));
-    datPayers.setToolTipText(NavigatorTip);
+    datPayers.setToolTipText(shell::NavigatorToolTip);
     txtPayerNo.setLocked(true);
     txtPayerNo.setEnabled(false);
     txtPayerNo.setFocusPolicy(Qt::NoFocus);
@@ -147,28 +146,12 @@ frm1099PayersDE::frm1099PayersDE() : RecordScreen(QStringLiteral("frm1099PayersD
 
 void frm1099PayersDE::layOut() {
     // A field is as wide as its longest entry in capitals.
-    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
-    auto fieldWidth = [this, frame](int chars) {
-        return fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('N'))) + frame;
-    };
+    auto fieldWidth = [this](int chars) { return RecordScreen::fieldWidth(*this, chars); };
     auto sized = [&](QWidget& f, int chars) -> QWidget* {
         f.setFixedWidth(fieldWidth(chars));
         return &f;
     };
-    // Fields that share a line, each later one after a little room.
-    auto row = [](std::initializer_list<QWidget*> ws) {
-        auto* h = new QHBoxLayout;
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(6);
-        bool first = true;
-        for (QWidget* w : ws) {
-            if (!first && qobject_cast<QLabel*>(w)) h->addSpacing(10);
-            h->addWidget(w);
-            first = false;
-        }
-        h->addStretch(1);
-        return h;
-    };
+    auto row = [](std::initializer_list<QWidget*> ws) { return fieldRow(ws); };
     for (ui::Label* l : {&lblPayerNo, &lblPayerName, &lblIdType, &lblTaxId, &lblPayerStr, &lblPayerCity, &lblPayerST,
                          &lblPayerZip, &lblPayerPhone, &lblStateID, &lblContactName, &lblContactPhone, &lblContactFax,
                          &lblContactEmail, &lblSignersName, &lblSignersTitle, &lblTCC, &lblPayernmcon, &lblTransName,

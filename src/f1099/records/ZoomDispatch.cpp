@@ -66,8 +66,7 @@ QString payeeZoomQuery(qint64 payerNo, qint64 payeeNo, const QString& code) {
 }
 
 bool payeeZoomScreenAvailable(const PayeeZoomTarget& t) {
-    const QString n = QString::fromLatin1(t.screen);
-    return ui::Forms::hasFactory(n) || ui::Forms::isLoaded(n);
+    return ui::Forms::isAvailable(QString::fromLatin1(t.screen));
 }
 
 void openPayeeAmountScreen(ui::Form& payeeScreen, const PayeeZoomTarget& t, qint64 payerNo, qint64 payeeNo) {

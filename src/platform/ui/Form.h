@@ -132,6 +132,8 @@ public:
     static void registerFactory(const QString& name, std::function<Form*()> make);
     static Form* getByName(const QString& name);
     static bool hasFactory(const QString& name);
+    // Whether a screen is part of the program: registered, or loaded already.
+    static bool isAvailable(const QString& name) { return hasFactory(name) || isLoaded(name); }
     static QStringList factoryNames();
 
 private:

@@ -21,7 +21,6 @@ using shell::RecordState;
 
 namespace {
 
-const QString NavigatorTip = QStringLiteral("|< = First record, < = Previous record, > = Next record, >| = Last record");
 
 QString upperMask(int length) { return QStringLiteral(">") + QString(length, 'C'); }
 
@@ -36,16 +35,7 @@ db::Recordset* employerRecords() {
 
 // A screen is part of the program when it can be loaded by name (or is
 // loaded already).
-bool screenAvailable(const char* name) {
-    const QString n = QString::fromLatin1(name);
-    return ui::Forms::hasFactory(n) || ui::Forms::isLoaded(n);
-}
-
 // The width of a field that shows `chars` characters.
-int fieldWidth(const QWidget& w, int chars) {
-    return w.fontMetrics().horizontalAdvance(QString(chars, 'N')) + 14;
-}
-
 }  // namespace
 
 frmEmployeesDE::frmEmployeesDE() : RecordScreen(QStringLiteral("frmEmployeesDE"), shell::W2ColorFile) {
@@ -65,7 +55,7 @@ frmEmployeesDE::frmEmployeesDE() : RecordScreen(QStringLiteral("frmEmployeesDE")
     keyControl_ = QStringLiteral("txtEmployeeNo");
 
     datEmployees.setCaption(QStringLiteral("Employees"));
-    datEmployees.setToolTipText(NavigatorTip);
+    datEmployees.setToolTipText(shell::NavigatorToolTip);
     datState.hide();
     datCountry.hide();
     txtEmployerNo.hide();
@@ -203,9 +193,9 @@ void frmEmployeesDE::layOut() {
              {&MaskEdBox7, 4}, {&MaskEdBox10, 23}, {&MaskEdBox11, 15}, {&MaskEdBox12, 2}, {&MaskEdBox13, 17},
              {&MaskEdBox14, 8}, {&MaskEdBox15, 2}, {&MaskEdBox16, 17}, {&MaskEdBox17, 8},
              {&txtEmployerName, 30}, {&txtEmployerTaxID, 11}})
-        f.w->setFixedWidth(fieldWidth(*f.w, f.chars));
-    CSComboBox2.setFixedWidth(fieldWidth(CSComboBox2, 18));
-    CSComboBox1.setFixedWidth(fieldWidth(CSComboBox1, 24));
+        f.w->setFixedWidth(RecordScreen::fieldWidth(*f.w, f.chars));
+    CSComboBox2.setFixedWidth(RecordScreen::fieldWidth(CSComboBox2, 18));
+    CSComboBox1.setFixedWidth(RecordScreen::fieldWidth(CSComboBox1, 24));
     CSComboBox2.setMaxVisibleItems(16);
     CSComboBox1.setMaxVisibleItems(16);
 
@@ -411,8 +401,8 @@ void frmEmployeesDE::updateCommands() {
         if (empty && state() != RecordState::Empty) setState(RecordState::Empty);
         else if (!empty && state() == RecordState::Empty) setState(RecordState::Browse);
     }
-    if (!screenAvailable(W2AmountScreen)) cmdZoom.setEnabled(false);
-    if (!screenAvailable(ReportsScreen)) cmdPrintEmployees.setEnabled(false);
+    if (!ui::Forms::isAvailable(W2AmountScreen)) cmdZoom.setEnabled(false);
+    if (!ui::Forms::isAvailable(ReportsScreen)) cmdPrintEmployees.setEnabled(false);
 }
 
 void frmEmployeesDE::focusOn(ui::Control& c) {

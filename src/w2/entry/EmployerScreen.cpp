@@ -21,7 +21,6 @@ using shell::RecordState;
 
 namespace {
 
-const QString NavigatorTip = QStringLiteral("|< = First record, < = Previous record, > = Next record, >| = Last record");
 const QString DataErrorTitle = QStringLiteral("Employer Data Error");
 const QString DeleteTitle = QStringLiteral("Delete Record");
 
@@ -62,7 +61,7 @@ frmEmployersDE::frmEmployersDE() : RecordScreen(QStringLiteral("frmEmployersDE")
     keyControl_ = QStringLiteral("txtEmployerNo");
 
     datEmployers.setCaption(QStringLiteral("Employers"));
-    datEmployers.setToolTipText(NavigatorTip);
+    datEmployers.setToolTipText(shell::NavigatorToolTip);
     txtEmployerNo.setLocked(true);
     txtEmployerNo.setFocusPolicy(Qt::NoFocus);
 
@@ -159,26 +158,12 @@ frmEmployersDE::frmEmployersDE() : RecordScreen(QStringLiteral("frmEmployersDE")
 
 void frmEmployersDE::layOut() {
     // A field is as wide as its longest entry in capitals.
-    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
-    auto fieldWidth = [this, frame](int chars) { return fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('N'))) + frame; };
+    auto fieldWidth = [this](int chars) { return RecordScreen::fieldWidth(*this, chars); };
     auto sized = [&](ui::MaskedEdit& f, int chars) -> QWidget* {
         f.setFixedWidth(fieldWidth(chars));
         return &f;
     };
-    // Fields that share a line, each later one after a little room.
-    auto row = [](std::initializer_list<QWidget*> ws) {
-        auto* h = new QHBoxLayout;
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(6);
-        bool first = true;
-        for (QWidget* w : ws) {
-            if (!first && qobject_cast<QLabel*>(w)) h->addSpacing(10);
-            h->addWidget(w);
-            first = false;
-        }
-        h->addStretch(1);
-        return h;
-    };
+    auto row = [](std::initializer_list<QWidget*> ws) { return fieldRow(ws); };
     for (ui::Label* l : {&lblEmployerNo, &lblEmployerName, &lblTaxIdType, &lblPyr_Taxid, &lblTypePayer, &Label2,
                          &lblAddressLine1, &lblAddressLine2, &lblCity, &lblState, &Label3, &Label4, &lblStateId,
                          &Label5, &Label6, &lblEstablishmentNo, &lblContactName, &Label7, &lblContactFaxNo,
