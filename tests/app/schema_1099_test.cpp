@@ -8,11 +8,6 @@
 using namespace tw;
 
 namespace {
-QString schema(const char* name) {
-    QFile f(QStringLiteral(":/schema/%1").arg(QString::fromLatin1(name)));
-    f.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(f.readAll());
-}
 int errorOf(const std::function<void()>& f) {
     try {
         f();
@@ -27,7 +22,7 @@ int errorOf(const std::function<void()>& f) {
 // their payer.
 TEST(Schema1099, PayersAndPayeesKeepTheirRules) {
     test::TempFolder folder;
-    ASSERT_TRUE(db::createDatabaseFromSchema(folder.file("db1099.mdb"), schema("db1099.sql")));
+    ASSERT_TRUE(db::createDatabaseFromSchema(folder.file("db1099.mdb"), test::resourceText(":/schema/db1099.sql")));
     auto d = db::DBEngine::OpenDatabase(folder.file("db1099.mdb"));
     d->Execute("INSERT INTO Payers (PayerNo, PayerName1, Pyr_IdType, Pyr_TaxId) VALUES (1, 'ACME', '1', '123456789')");
     d->Execute("INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1, TaxIdType, PayeeTaxId) VALUES (5, 1, 'DOE', '2', '111223333')");

@@ -37,12 +37,6 @@ const QString NotReset = QStringLiteral("Database counters have not been reset. 
                                         "add new records.");
 const QString NowReset = QStringLiteral("Database counters are now reset");
 
-QString counterSchema() {
-    QFile f(QStringLiteral(":/schema/db1099_ID.sql"));
-    f.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(f.readAll());
-}
-
 class CounterResetTest : public ::testing::TestWithParam<Side> {
 protected:
     void SetUp() override {
@@ -51,7 +45,7 @@ protected:
         ASSERT_TRUE(db::createDatabaseFromSchema(
             folder.file(s.database),
             QStringLiteral("CREATE TABLE %1 (%2 LONG); CREATE TABLE %3 (%4 LONG);").arg(s.table1, s.key1, s.table2, s.key2)));
-        ASSERT_TRUE(db::createDatabaseFromSchema(folder.file(CounterDatabase), counterSchema()));
+        ASSERT_TRUE(db::createDatabaseFromSchema(folder.file(CounterDatabase), test::resourceText(":/schema/db1099_ID.sql")));
     }
     void TearDown() override {
         Forms::unloadAll();

@@ -11,16 +11,10 @@ using namespace tw::shell;
 
 namespace {
 
-QString counterSchema() {
-    QFile f(QStringLiteral(":/schema/db1099_ID.sql"));
-    f.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(f.readAll());
-}
-
 class CountersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(db::createDatabaseFromSchema(folder.file(CounterDatabase), counterSchema()));
+        ASSERT_TRUE(db::createDatabaseFromSchema(folder.file(CounterDatabase), test::resourceText(":/schema/db1099_ID.sql")));
         setCounter("Employers_ID", 17);
     }
     void TearDown() override { setCounterYield(nullptr); }

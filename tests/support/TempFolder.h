@@ -47,6 +47,13 @@ private:
     QString old_;
 };
 
+// The text of a file compiled into the program, such as ":/schema/zevudu.sql".
+inline QString resourceText(const QString& name) {
+    QFile f(name);
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+}
+
 // Runs pending events and deletes the screens that were unloaded.
 inline void settleEvents() {
     QCoreApplication::processEvents();

@@ -18,12 +18,6 @@ namespace mb = tw::ui::mb;
 
 namespace {
 
-QString resourceText(const QString& name) {
-    QFile f(name);
-    f.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(f.readAll());
-}
-
 QString db1099() { return Paths::inProgramFolder(QStringLiteral("db1099.mdb")); }
 
 // Stand-in for the payee screen with the members the payer screen reaches.
@@ -49,7 +43,7 @@ public:
 class PayerScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QString schema = resourceText(":/schema/db1099.sql");
+        QString schema = test::resourceText(":/schema/db1099.sql");
         // A city the database refuses, to reach a failure other than a duplicate.
         const QString city = "Payer_City TEXT(29) COLLATE NOCASE DEFAULT ''";
         ASSERT_TRUE(schema.contains(city));
@@ -64,7 +58,7 @@ protected:
         }
         ASSERT_TRUE(schema.contains("PayerName1 TEXT(40) COLLATE NOCASE,"));
         db::createDatabaseFromSchema(folder.file("db1099.mdb"), schema);
-        db::createDatabaseFromSchema(folder.file("db1099_ID.mdb"), resourceText(":/schema/db1099_ID.sql"));
+        db::createDatabaseFromSchema(folder.file("db1099_ID.mdb"), test::resourceText(":/schema/db1099_ID.sql"));
         app::registerScreens();
         registerPayerScreen();
         ui::Forms::registerFactory("frm1099PayeesDE", [] { return new StubPayees(); });

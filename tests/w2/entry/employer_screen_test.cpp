@@ -18,12 +18,6 @@ namespace mb = tw::ui::mb;
 
 namespace {
 
-QString resourceText(const QString& name) {
-    QFile f(name);
-    f.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(f.readAll());
-}
-
 QString zevudu() { return Paths::inProgramFolder(QStringLiteral("zevudu.mdb")); }
 
 // Stand-ins for the screens the employer screen opens by name, with the
@@ -89,13 +83,13 @@ struct Employer {
 class EmployerScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QString schema = resourceText(":/schema/zevudu.sql");
+        QString schema = test::resourceText(":/schema/zevudu.sql");
         // A city the database refuses, to reach a failure other than a duplicate.
         schema.replace("City TEXT(22) COLLATE NOCASE DEFAULT '',\n  State TEXT(2)",
                        "City TEXT(22) COLLATE NOCASE DEFAULT '' CHECK (City <> 'NOWHERE'),\n  State TEXT(2)");
         ASSERT_TRUE(schema.contains("NOWHERE"));
         db::createDatabaseFromSchema(folder.file("zevudu.mdb"), schema);
-        db::createDatabaseFromSchema(folder.file("db1099_ID.mdb"), resourceText(":/schema/db1099_ID.sql"));
+        db::createDatabaseFromSchema(folder.file("db1099_ID.mdb"), test::resourceText(":/schema/db1099_ID.sql"));
         app::registerScreens();
         registerEmployerScreen();
         registerStandIns();
