@@ -9,39 +9,15 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/Menus.h"
+#include "support/LenientDialogs.h"
 #include "support/TempFolder.h"
 
-#include <deque>
 #include <gtest/gtest.h>
 
 using namespace tw;
-namespace mb = tw::ui::mb;
 
 namespace {
 
-// Answers as a user following the road would: OK and Yes to every question,
-// and the typed answers of the input boxes in turn.
-class Answers : public ui::DialogService {
-public:
-    std::deque<QString> typed;
-    QStringList shown;
-    int messageBox(const ui::MessageBoxRequest& r) override {
-        shown << r.prompt;
-        if (r.buttons() == mb::OKCancel) return mb::OK;
-        if (r.buttons() == mb::YesNo || r.buttons() == mb::YesNoCancel) return mb::Yes;
-        return mb::OK;
-    }
-    QString inputBox(const ui::InputBoxRequest&) override {
-        if (typed.empty()) return {};
-        QString t = typed.front();
-        typed.pop_front();
-        return t;
-    }
-    bool chooseColor(ui::VbColor, ui::VbColor&) override { return false; }
-    int choosePrinter(const QStringList&, int) override { return -1; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
-};
 
 qint64 count(const QString& path, const QString& table) {
     auto d = db::DBEngine::OpenDatabase(path);
@@ -57,7 +33,7 @@ TEST(Road1099, PayerAndPayeesAreStoredWithTheirKeysFoundListedAndDeleted) {
         counters->Execute("UPDATE Pyr_ID SET NextCounter = 40");
         counters->Execute("UPDATE Pye_ID SET NextCounter = 500");
     }
-    auto* answers = new Answers;
+    auto* answers = new test::LenientDialogs;
     auto previous = ui::installDialogService(std::unique_ptr<ui::DialogService>(answers));
     app::registerScreens();
 

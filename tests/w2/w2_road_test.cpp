@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/Menus.h"
+#include "support/LenientDialogs.h"
 #include "support/TempFolder.h"
 #include "w2/entry/EmployeeScreen.h"
 #include "w2/entry/EmployerScreen.h"
@@ -16,27 +17,9 @@
 #include <gtest/gtest.h>
 
 using namespace tw;
-namespace mb = tw::ui::mb;
 
 namespace {
 
-// Answers every question the road meets the way a user following it would:
-// OK to save, Yes to delete and to enter a first child row, OK otherwise.
-class Answers : public ui::DialogService {
-public:
-    QStringList shown;
-    int messageBox(const ui::MessageBoxRequest& r) override {
-        shown << r.prompt;
-        if (r.buttons() == mb::OKCancel) return mb::OK;
-        if (r.buttons() == mb::YesNo || r.buttons() == mb::YesNoCancel) return mb::Yes;
-        return mb::OK;
-    }
-    QString inputBox(const ui::InputBoxRequest&) override { return {}; }
-    bool chooseColor(ui::VbColor, ui::VbColor&) override { return false; }
-    int choosePrinter(const QStringList&, int) override { return -1; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
-};
 
 TEST(W2Road, EmployerEmployeeAndW2AreStoredWithTheirKeysAndDeletedTogether) {
     test::TempProgramFolder folder;
@@ -47,7 +30,7 @@ TEST(W2Road, EmployerEmployeeAndW2AreStoredWithTheirKeysAndDeletedTogether) {
         counters->Execute("UPDATE Employers_ID SET NextCounter = 17");
         counters->Execute("UPDATE Employees_ID SET NextCounter = 300");
     }
-    auto* answers = new Answers;
+    auto* answers = new test::LenientDialogs;
     auto previous = ui::installDialogService(std::unique_ptr<ui::DialogService>(answers));
     app::registerScreens();
 
