@@ -1,0 +1,483 @@
+#include "W2Layout.h"
+
+#include "platform/vb/Vb.h"
+
+namespace tw::w2 {
+
+namespace {
+
+// A row whose Copy A position is the same as on the other copies.
+constexpr W2FieldRow same(int f, double x, double y, double w, int al) { return {f, x, y, x, y, w, al}; }
+// A row with its own Copy A position.
+constexpr W2FieldRow withA(int f, double x, double y, double xa, double ya, double w, int al) {
+    return {f, x, y, xa, ya, w, al};
+}
+
+// Copies A, D and 1 of the W-2 on screen.
+const std::vector<W2FieldRow> kOneEmployeeADOne = {
+    same(1, 0.6, 0.8, 3.5, 0),
+    withA(2, 4.7, 0.8, 4.7, 0.825, 1.4, 2),
+    withA(3, 6.4, 0.8, 6.4, 0.825, 1.4, 2),
+    same(4, 0.6, 1.135, 3.5, 0),
+    withA(5, 4.7, 1.135, 4.7, 1.16, 1.4, 2),
+    withA(6, 6.4, 1.135, 6.4, 1.16, 1.4, 2),
+    same(7, 0.6, 1.301, 3.5, 0),
+    same(8, 0.6, 1.435, 3.5, 0),
+    same(9, 4.7, 1.485, 1.4, 2),
+    same(10, 6.4, 1.485, 1.4, 2),
+    same(11, 0.6, 1.605, 3.5, 0),
+    same(12, 0.6, 1.76, 3.5, 0),
+    same(13, 4.7, 1.8, 1.4, 2),
+    same(14, 6.4, 1.8, 1.4, 2),
+    withA(15, 2.2, 0.47, 2.2, 0.49, 3.5, 0),
+    same(16, 4.7, 2.15, 1.4, 2),
+    same(17, 6.4, 2.15, 1.4, 2),
+    same(18, 0.6, 2.48, 4.1, 0),
+    same(19, 4.7, 2.48, 1.4, 2),
+    same(20, 6.4, 2.48, 1.4, 2),
+    withA(21, 0.6, 2.628, 0.6, 2.68, 3.5, 0),
+    withA(22, 0.6, 2.795, 0.6, 2.847, 3.5, 0),
+    withA(23, 6.5, 2.43, 6.5, 2.48, 3.5, 0),
+    withA(24, 6.8, 2.43, 6.8, 2.48, 1.0, 2),
+    withA(25, 0.6, 2.965, 0.6, 3.037, 3.5, 0),
+    withA(26, 6.5, 2.795, 6.5, 2.825, 3.5, 0),
+    withA(27, 6.8, 2.795, 6.8, 2.825, 1.0, 2),
+    withA(28, 6.5, 3.11, 6.5, 3.14, 3.5, 0),
+    withA(29, 6.8, 3.11, 6.8, 3.14, 1.0, 2),
+    same(30, 4.58, 3.132, 1.6, 0),
+    same(31, 4.58, 3.299, 1.6, 0),
+    same(32, 4.58, 3.449, 1.6, 0),
+    same(33, 4.58, 3.599, 1.6, 0),
+    withA(34, 4.73, 2.85, 4.78, 2.85, 3.5, 0),
+    withA(35, 6.5, 3.43, 6.5, 3.45, 3.5, 0),
+    withA(36, 5.23, 2.85, 5.28, 2.85, 3.5, 0),
+    withA(37, 5.73, 2.85, 5.78, 2.85, 3.5, 0),
+    withA(38, 6.8, 3.43, 6.8, 3.45, 1.0, 2),
+    same(39, 0.55, 3.99, 3.5, 0),
+    same(40, 0.9, 3.99, 3.5, 0),
+    same(41, 2.5, 3.99, 1.2, 2),
+    same(42, 3.7, 3.99, 1.1, 2),
+    withA(43, 7.25, 3.99, 7.27, 3.99, 3.5, 0),
+    same(44, 4.8, 3.99, 1.2, 2),
+    same(45, 5.95, 3.99, 1.1, 2),
+    same(46, 0.55, 4.31, 3.5, 0),
+    same(47, 0.9, 4.31, 3.5, 0),
+    same(48, 2.5, 4.31, 1.2, 2),
+    same(49, 3.7, 4.31, 1.1, 2),
+    withA(50, 7.25, 4.31, 7.27, 4.31, 3.5, 0),
+    same(51, 4.8, 4.31, 1.2, 2),
+    same(52, 5.95, 4.31, 1.1, 2),
+    same(53, 0.6, 2.15, 1.1, 0),
+    same(54, 4.24, 2.48, 0.33, 0),
+};
+
+// Copies 2, B and C, one W-2 to a page. The all-employee table differs in
+// row 0 (totals page title), the control number and the box 19 widths.
+std::vector<W2FieldRow> copies2BCRows(bool allEmployees) {
+    std::vector<W2FieldRow> t;
+    if (allEmployees) t.push_back(same(0, 5.2, 0.375, 3.75, 0));
+    const double box19Width = allEmployees ? 1.2 : 1.1;
+    const W2FieldRow rows[] = {
+        same(1, 0.7, 0.8, 3.5, 0),
+        same(2, 4.7, 0.8, 1.4, 2),
+        same(3, 6.4, 0.8, 1.4, 2),
+        same(4, 0.7, 1.2, 3.5, 0),
+        same(5, 4.7, 1.135, 1.4, 2),
+        same(6, 6.4, 1.135, 1.4, 2),
+        same(7, 0.7, 1.36, 3.5, 0),
+        same(8, 0.7, 1.52, 3.5, 0),
+        same(9, 4.7, 1.485, 1.4, 2),
+        same(10, 6.4, 1.485, 1.4, 2),
+        same(11, 0.7, 1.68, 3.5, 0),
+        same(12, 0.7, 1.84, 3.5, 0),
+        same(13, 4.7, 1.8, 1.4, 2),
+        same(14, 6.4, 1.8, 1.4, 2),
+        same(15, 2.2, 0.47, 3.5, 0),
+        same(16, 4.7, 2.15, 1.4, 2),
+        same(17, 6.4, 2.15, 1.4, 2),
+        same(18, 0.7, 2.8, 4.1, 0),
+        same(19, 4.7, 2.48, 1.4, 2),
+        same(20, 6.4, 2.48, 1.4, 2),
+        same(21, 0.7, 2.96, 3.5, 0),
+        same(22, 0.7, 3.12, 3.5, 0),
+        same(23, 6.5, 2.43, 3.5, 0),
+        same(24, 6.8, 2.43, 1.0, 2),
+        same(25, 0.7, 3.28, 3.5, 0),
+        same(26, 6.5, 2.795, 3.5, 0),
+        same(27, 6.8, 2.795, 1.0, 2),
+        same(28, 6.5, 3.11, 3.5, 0),
+        same(29, 6.8, 3.11, 1.0, 2),
+        same(30, 4.58, 3.132, 1.8, 0),
+        same(31, 4.58, 3.299, 1.8, 0),
+        same(32, 4.58, 3.449, 1.8, 0),
+        same(33, 4.58, 3.599, 1.8, 0),
+        same(34, 4.76, 2.85, 3.5, 0),
+        same(35, 6.5, 3.43, 3.5, 0),
+        same(36, 5.26, 2.85, 3.5, 0),
+        same(37, 5.76, 2.85, 3.5, 0),
+        same(38, 6.8, 3.43, 1.0, 2),
+        same(39, 0.55, 3.99, 3.5, 0),
+        same(40, 0.9, 3.99, 3.5, 0),
+        same(41, 2.5, 3.99, 1.2, 2),
+        same(42, 3.7, 3.99, 1.1, 2),
+        same(43, 7.25, 3.99, 3.5, 0),
+        same(44, 4.8, 3.99, 1.2, 2),
+        same(45, 5.95, 3.99, box19Width, 2),
+        same(46, 0.55, 4.31, 3.5, 0),
+        same(47, 0.9, 4.31, 3.5, 0),
+        same(48, 2.5, 4.31, 1.2, 2),
+        same(49, 3.7, 4.31, 1.1, 2),
+        same(50, 7.25, 4.31, 3.5, 0),
+        same(51, 4.8, 4.31, 1.2, 2),
+        same(52, 5.95, 4.31, box19Width, 2),
+        same(53, allEmployees ? 0.7 : 0.6, 2.15, 1.1, 0),
+        same(54, 4.24, 2.8, 0.33, 0),
+    };
+    t.insert(t.end(), std::begin(rows), std::end(rows));
+    return t;
+}
+
+// Copies A, D and 1 of every W-2 of an employer, two to a sheet.
+const std::vector<W2FieldRow> kAllEmployeesADOne = {
+    same(0, 1.72, 0.43, 6.5, 0),
+    same(1, 0.6, 0.8, 3.5, 0),
+    withA(2, 4.7, 0.8, 4.7, 0.825, 1.4, 2),
+    withA(3, 6.4, 0.8, 6.4, 0.825, 1.4, 2),
+    same(4, 0.6, 1.135, 3.5, 0),
+    withA(5, 4.7, 1.135, 4.7, 1.16, 1.4, 2),
+    withA(6, 6.4, 1.135, 6.4, 1.16, 1.4, 2),
+    same(7, 0.6, 1.301, 3.5, 0),
+    same(8, 0.6, 1.46, 3.5, 0),
+    same(9, 4.7, 1.485, 1.4, 2),
+    same(10, 6.4, 1.485, 1.4, 2),
+    same(11, 0.6, 1.605, 3.5, 0),
+    same(12, 0.6, 1.76, 3.5, 0),
+    same(13, 4.7, 1.8, 1.4, 2),
+    same(14, 6.4, 1.8, 1.4, 2),
+    withA(15, 2.2, 0.47, 2.2, 0.49, 3.5, 0),
+    same(16, 4.7, 2.15, 1.4, 2),
+    same(17, 6.4, 2.15, 1.4, 2),
+    same(18, 0.6, 2.48, 4.1, 0),
+    same(19, 4.7, 2.48, 1.4, 2),
+    same(20, 6.4, 2.48, 1.4, 2),
+    withA(21, 0.6, 2.628, 0.6, 2.7, 3.5, 0),
+    withA(22, 0.6, 2.795, 0.6, 2.867, 3.5, 0),
+    withA(23, 6.5, 2.43, 6.5, 2.48, 3.5, 0),
+    withA(24, 6.8, 2.43, 6.8, 2.48, 1.0, 2),
+    withA(25, 0.6, 2.965, 0.6, 3.057, 3.5, 0),
+    withA(26, 6.5, 2.795, 6.5, 2.825, 3.5, 0),
+    withA(27, 6.8, 2.795, 6.8, 2.825, 1.0, 2),
+    withA(28, 6.5, 3.11, 6.5, 3.14, 3.5, 0),
+    withA(29, 6.8, 3.11, 6.8, 3.14, 1.0, 2),
+    same(30, 4.58, 3.132, 1.8, 0),
+    same(31, 4.58, 3.299, 1.8, 0),
+    same(32, 4.58, 3.449, 1.8, 0),
+    same(33, 4.58, 3.599, 1.8, 0),
+    withA(34, 4.73, 2.85, 4.79, 2.83, 3.5, 0),
+    withA(35, 6.5, 3.43, 6.5, 3.45, 3.5, 0),
+    withA(36, 5.23, 2.85, 5.28, 2.85, 3.5, 0),
+    withA(37, 5.73, 2.85, 5.79, 2.85, 3.5, 0),
+    withA(38, 6.8, 3.43, 6.8, 3.45, 1.0, 2),
+    same(39, 0.55, 3.99, 3.5, 0),
+    same(40, 0.9, 3.99, 3.5, 0),
+    same(41, 2.5, 3.99, 1.2, 2),
+    same(42, 3.7, 3.99, 1.1, 2),
+    withA(43, 7.25, 3.99, 7.27, 3.99, 3.5, 0),
+    same(44, 4.8, 3.99, 1.2, 2),
+    same(45, 5.95, 3.99, 1.2, 2),
+    same(46, 0.55, 4.31, 3.5, 0),
+    same(47, 0.9, 4.31, 3.5, 0),
+    same(48, 2.5, 4.31, 1.2, 2),
+    same(49, 3.7, 4.31, 1.1, 2),
+    withA(50, 7.25, 4.31, 7.27, 4.31, 3.5, 0),
+    same(51, 4.8, 4.31, 1.2, 2),
+    same(52, 5.95, 4.31, 1.2, 2),
+    same(53, 0.6, 2.15, 1.1, 0),
+    same(54, 4.24, 2.48, 0.33, 0),
+};
+
+const std::vector<W2FieldRow> kOneEmployee2BC = copies2BCRows(false);
+const std::vector<W2FieldRow> kAllEmployees2BC = copies2BCRows(true);
+
+const char* const kFieldNames[55] = {
+    "totals page title",
+    "b employer identification number",
+    "1 wages, tips, other compensation",
+    "2 federal income tax withheld",
+    "c employer's name, line 1",
+    "3 social security wages",
+    "4 social security tax withheld",
+    "c employer's name, line 2",
+    "c employer's address, line 1",
+    "5 Medicare wages and tips",
+    "6 Medicare tax withheld",
+    "c employer's address, line 2",
+    "c employer's city, state and ZIP code",
+    "7 social security tips",
+    "8 allocated tips",
+    "a employee's social security number",
+    "9",
+    "10 dependent care benefits",
+    "e employee's name",
+    "11 nonqualified plans",
+    "unnamed box beside box 11",
+    "f employee's address, line 1",
+    "f employee's address, line 2",
+    "12a code",
+    "12a amount",
+    "f employee's city, state and ZIP code",
+    "12b code",
+    "12b amount",
+    "12c code",
+    "12c amount",
+    "14 other, line 1",
+    "14 other, line 2",
+    "14 other, line 3",
+    "14 other, line 4",
+    "13 statutory employee",
+    "12d code",
+    "13 retirement plan",
+    "13 third-party sick pay",
+    "12d amount",
+    "15 state, line A",
+    "15 employer's state ID number, line A",
+    "16 state wages, line A",
+    "17 state income tax, line A",
+    "20 locality name, line A",
+    "18 local wages, line A",
+    "19 local income tax, line A",
+    "15 state, line B",
+    "15 employer's state ID number, line B",
+    "16 state wages, line B",
+    "17 state income tax, line B",
+    "20 locality name, line B",
+    "18 local wages, line B",
+    "19 local income tax, line B",
+    "d control number",
+    "e employee's name suffix",
+};
+
+W2Offset offset(double dx, double a, double b, double c = 0) { return W2Offset{dx, {a, b, c}}; }
+
+}  // namespace
+
+int formCopyCode(W2Copy c) {
+    switch (c) {
+    case W2Copy::ARed:
+    case W2Copy::ABlackWhite: return 1;
+    case W2Copy::D: return 4;
+    case W2Copy::One: return 5;
+    default: return 0;
+    }
+}
+
+QString copyPicture(W2Copy c) {
+    switch (c) {
+    case W2Copy::ARed: return QString();
+    case W2Copy::ABlackWhite: return QStringLiteral("frmW2a22.wmf");
+    case W2Copy::D: return QStringLiteral("frmW2D22.wmf");
+    case W2Copy::One: return QStringLiteral("frmW2122.wmf");
+    case W2Copy::Two: return QStringLiteral("frmW2222.wmf");
+    case W2Copy::B: return QStringLiteral("frmW2B22.wmf");
+    case W2Copy::C: return QStringLiteral("frmW2C22.wmf");
+    }
+    return QString();
+}
+
+QString w2FieldName(int field) {
+    return field >= 0 && field <= 54 ? QString::fromUtf8(kFieldNames[field]) : QString();
+}
+
+const std::vector<W2FieldRow>& w2PositionTable(W2Routine r) {
+    switch (r) {
+    case W2Routine::OneEmployeeADOne: return kOneEmployeeADOne;
+    case W2Routine::OneEmployee2BC: return kOneEmployee2BC;
+    case W2Routine::AllEmployeesADOne: return kAllEmployeesADOne;
+    case W2Routine::AllEmployees2BC: return kAllEmployees2BC;
+    }
+    return kOneEmployeeADOne;
+}
+
+W2Offset w2CopyOffset(W2Routine r, W2Copy c) {
+    switch (r) {
+    case W2Routine::OneEmployeeADOne:
+        return isCopyA(c) ? offset(0.05, 0.186, 0.1) : offset(0, 0.166, 0.05);
+    case W2Routine::AllEmployeesADOne:
+        if (c == W2Copy::ABlackWhite) return offset(0.05, 0.186, 0.1, 0.02);
+        if (c == W2Copy::ARed) return offset(0.05, 0.186, 0.1, 0.05);
+        return offset(0, 0.166, 0.05, 0.02);
+    case W2Routine::OneEmployee2BC:
+    case W2Routine::AllEmployees2BC: return offset(0, 0.166, 0.05);
+    }
+    return {};
+}
+
+W2Offset w2TotalsOffset(W2Routine r, W2Copy c) {
+    if (r == W2Routine::AllEmployeesADOne && isCopyA(c)) return offset(0.15, 0.166, 0.1);
+    return offset(0, 0.166, 0.05);
+}
+
+bool w2TwoUp(W2Routine r) { return r == W2Routine::AllEmployeesADOne; }
+
+namespace {
+
+double fontSizeOf(int field) { return field >= 30 && field <= 33 ? W2Box14FontSize : W2FontSize; }
+
+W2Placed place(const W2FieldRow& row, W2Copy c, const W2Offset& o, int slot, double fontSize) {
+    const bool a = isCopyA(c);
+    W2Placed p;
+    p.field = row.field;
+    p.left = (a ? row.xCopyA : row.x) + o.dx;
+    double top = a ? row.yCopyA : row.y;
+    if (slot == 1) top += W2LowerSlotOffset;
+    for (double t : o.dyTerms) top += t;
+    p.top = top;
+    p.width = row.width;
+    p.alignment = row.alignment;
+    p.fontSize = fontSize;
+    return p;
+}
+
+print::PrintItem toItem(const W2Placed& p, const QString& text) {
+    print::PrintItem it;
+    it.left = p.left;
+    it.top = p.top;
+    it.width = p.width;
+    it.alignment = p.alignment;
+    it.fontName = W2FontName;
+    it.fontSize = p.fontSize;
+    it.text = text;
+    return it;
+}
+
+// The texts of fields 0 to 54 of one W-2.
+std::array<QString, 55> fieldTexts(W2Routine r, W2Copy c, const W2Record& w2, const QString& controlNo) {
+    const W2Employer& er = w2.employer;
+    const W2Employee& ee = w2.employee;
+    const W2Amounts& a = w2.amounts;
+    std::array<QString, 55> t;
+    t.fill(QStringLiteral(" "));
+    t[1] = employerTaxIdText(er);
+    t[2] = printedAmount(a.fedWages);
+    t[3] = printedAmount(a.fitwh);
+    t[4] = employerName1Text(er);
+    t[5] = printedAmount(a.ssWages);
+    t[6] = printedAmount(a.ssTax);
+    t[7] = employerName2Text(er);
+    t[8] = employerAddressText(er.address1);
+    t[9] = printedAmount(a.medicareWages);
+    t[10] = printedAmount(a.medicareTax);
+    t[11] = employerAddressText(er.address2);
+    t[12] = employerCityLine(er);
+    t[13] = printedAmount(a.ssTips);
+    t[14] = printedAmount(a.allocatedTips);
+    t[15] = ssnText(ee.ssn);
+    t[16] = printedAmount(a.advEic);
+    t[17] = printedAmount(a.dependentCare);
+    t[18] = employeeNameLine(ee.firstName, ee.middleName, ee.lastName);
+    t[19] = box11Text(a.nonQualPlans, a.sec457);
+    t[21] = employeeAddressText(ee.address1);
+    t[22] = employeeAddressText(ee.address2);
+    t[25] = employeeCityLine(ee);
+    // Box 12 a to d: code and amount fields.
+    const int codeFields[4] = {23, 26, 28, 35};
+    const int amountFields[4] = {24, 27, 29, 38};
+    for (int i = 0; i < 4; ++i) {
+        t[codeFields[i]] = box12CodeText(a.box12Code[i]);
+        t[amountFields[i]] = printedAmount(a.box12Amount[i]);
+    }
+    for (int i = 0; i < 4; ++i) t[30 + i] = box14Text(a.box14Desc[i], a.box14Amount[i]);
+    t[34] = box13Mark(ee.statutory);
+    t[36] = box13Mark(ee.retirementPlan);
+    t[37] = box13Mark(ee.thirdPartySickPay);
+    // State lines A (fields 39 to 45) and B (46 to 52).
+    const bool planNumber[2] = {lineATakesPlanNumber(w2), lineBTakesPlanNumber(w2)};
+    const QString planLabel[2] = {QStringLiteral("DIP.P.#"), QStringLiteral("FLIP.P.#")};
+    const QString planNo[2] = {vb::Trim(er.dippNo), vb::Trim(er.flippNo)};
+    // The all-employee Copy A leaves the local boxes of a plan-number line empty.
+    const bool blankOnCopyA = r == W2Routine::AllEmployeesADOne && isCopyA(c);
+    for (int l = 0; l < 2; ++l) {
+        const W2StateLine& s = a.line[l];
+        const int f = 39 + 7 * l;
+        t[f] = stateFieldText(s.state);
+        t[f + 1] = stateFieldText(s.stateId);
+        t[f + 2] = printedAmount(s.stateWages);
+        t[f + 3] = printedAmount(s.stateTax);
+        t[f + 5] = printedAmount(s.localWages);
+        if (planNumber[l]) {
+            t[f + 4] = blankOnCopyA ? QStringLiteral(" ") : planLabel[l];
+            t[f + 6] = blankOnCopyA ? QStringLiteral(" ") : planNo[l];
+        } else {
+            t[f + 4] = stateFieldText(s.locality);
+            t[f + 6] = printedAmount(s.localTax);
+        }
+    }
+    t[53] = controlNo.isEmpty() ? QStringLiteral(" ") : controlNo;
+    t[54] = vb::RTrim(ee.suffix);
+    return t;
+}
+
+}  // namespace
+
+W2Placed placeField(const W2FieldRow& row, W2Routine r, W2Copy c, int slot) {
+    return place(row, c, w2CopyOffset(r, c), slot, fontSizeOf(row.field));
+}
+
+std::vector<W2Placed> w2PlacedFields(W2Routine r, W2Copy c, int slot) {
+    std::vector<W2Placed> out;
+    for (const W2FieldRow& row : w2PositionTable(r))
+        if (row.field >= 1) out.push_back(placeField(row, r, c, slot));
+    return out;
+}
+
+std::vector<W2Item> layOutW2(W2Routine r, W2Copy c, const W2Record& w2, const QString& controlNo, int slot) {
+    const std::array<QString, 55> texts = fieldTexts(r, c, w2, controlNo);
+    std::vector<W2Item> out;
+    out.reserve(54);
+    for (const W2Placed& p : w2PlacedFields(r, c, slot)) out.push_back({p.field, toItem(p, texts[p.field])});
+    return out;
+}
+
+std::vector<W2Item> layOutTotalsPage(W2Routine r, W2Copy c, const W2Employer& employer, const W2Totals& totals,
+                                     const QString& controlNo) {
+    const bool twoUpRun = r == W2Routine::AllEmployeesADOne;
+    std::array<QString, 55> t;
+    t.fill(QStringLiteral(" "));
+    const QString title = QStringLiteral("Employer's Dollar Totals");
+    if (twoUpRun)
+        t[0] = (c == W2Copy::One ? QStringLiteral(" ") : QStringLiteral("X")) + QString(32, QLatin1Char(' ')) + title;
+    else
+        t[0] = title;
+    t[1] = employerTaxIdText(employer);
+    t[4] = employerName1Text(employer);
+    t[7] = employerName2Text(employer);
+    t[8] = employerAddressText(employer.address1);
+    t[11] = employerAddressText(employer.address2);
+    t[12] = employerCityLine(employer, false);
+    // Box fields and the slot whose sum they print.
+    const std::pair<int, int> sumOfField[] = {{2, 1},   {3, 2},   {5, 3},   {6, 4},   {9, 5},   {10, 6},  {13, 7},
+                                         {14, 8},  {16, 9},  {17, 10}, {19, 11}, {20, 12}, {27, 13}, {41, 17},
+                                         {42, 18}, {44, 20}, {45, 21}, {48, 22}, {49, 23}, {51, 24}, {52, 25}};
+    for (const auto& [field, index] : sumOfField) t[field] = printedAmount(totals.slot[index]);
+    t[21] = QStringLiteral("Total No. of Records ") + QString::number(totals.records);
+    t[23] = QStringLiteral("Total Def.Comp");
+    const std::pair<const char*, int> box14[] = {{"(14a) ", 14}, {"(14b) ", 15}, {"(14c) ", 26}, {"(14d) ", 27}};
+    for (int i = 0; i < 4; ++i) {
+        const Currency sum = totals.slot[box14[i].second];
+        t[30 + i] = QString::fromLatin1(box14[i].first) + (sum.isZero() ? QString() : printedAmount(sum));
+    }
+    t[39] = twoUpRun ? QStringLiteral("Totals 16A - 19A") : QStringLiteral("Totals 17A - 21A");
+    t[46] = twoUpRun ? QStringLiteral("Totals 16B - 19B") : QStringLiteral("Totals 17B - 21B");
+    t[53] = controlNo.isEmpty() ? QStringLiteral(" ") : controlNo;
+
+    const W2Offset o = w2TotalsOffset(r, c);
+    std::vector<W2Item> out;
+    for (const W2FieldRow& row : w2PositionTable(r)) {
+        if (row.field > 53) continue;
+        const W2Placed p = place(row, c, o, 0, W2FontSize);
+        out.push_back({p.field, toItem(p, t[p.field])});
+    }
+    return out;
+}
+
+}  // namespace tw::w2

@@ -1,0 +1,125 @@
+#pragma once
+// Where every item of a printed Form W-2 lands, as data.
+//
+// Each print routine of the two W-2 print screens has its own position table
+// (one row per field number, 0 to 54): X, Y, width and alignment of the
+// field, with other X/Y values on Copy A where the form differs. An item is
+// drawn at the row's X/Y plus the copy offset of the routine, plus 5.5 inches
+// for the lower W-2 of a two-up sheet. Fonts are "Courier New" 11.8 points,
+// except the four box 14 lines (fields 30 to 33), which print at 8.5 points.
+//
+// layOutW2() turns one W-2 (its employer, employee and amounts, already
+// read from the screens or rows) into the items of one copy, positions and
+// texts alike; layOutTotalsPage() does the same for the Employer's Dollar
+// Totals page that ends each all-employee run. Neither needs a window: the
+// print routines walk their result onto the print engine, and tests and the
+// form pictures' checks read it directly.
+#include "platform/print/PrintJob.h"
+#include "w2/print/W2Record.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace tw::w2 {
+
+// The routine that prints, which picks the position table.
+enum class W2Routine {
+    OneEmployeeADOne,   // frmPrintW2: Copy A, D or 1 of the W-2 on screen
+    OneEmployee2BC,     // frmPrintW2: Copies 2, B and C of the W-2 on screen
+    AllEmployeesADOne,  // frmPrintAllW2: Copy A, D or 1 of every W-2, two to a sheet
+    AllEmployees2BC,    // frmPrintAllW2: Copies 2, B and C of every W-2
+};
+
+// The copy printed.
+enum class W2Copy {
+    ARed,         // Copy A, data only, onto the preprinted red form
+    ABlackWhite,  // Copy A over the black-and-white picture
+    D,
+    One,
+    Two,
+    B,
+    C,
+};
+
+inline bool isCopyA(W2Copy c) { return c == W2Copy::ARed || c == W2Copy::ABlackWhite; }
+
+// The copy code of the copy print methods (1 Copy A, 4 Copy D, 5 Copy 1;
+// 2, B and C have none: 0).
+int formCopyCode(W2Copy c);
+// The picture printed beneath a copy ("" for the red Copy A), by the
+// historical file name the engine looks up ("frmW2D22.wmf").
+QString copyPicture(W2Copy c);
+// The page template of every two-up W-2 page.
+inline const QString W2PageTemplate = QStringLiteral("W2_2UP98.TFL");
+inline const QString W2FontName = QStringLiteral("Courier New");
+constexpr double W2FontSize = 11.8;
+constexpr double W2Box14FontSize = 8.5;
+// The lower W-2 of a two-up sheet lies this much below the upper one.
+constexpr double W2LowerSlotOffset = 5.5;
+
+// One row of a position table, as the table holds it (before any offset).
+struct W2FieldRow {
+    int field = 0;
+    double x = 0;       // Copies other than A
+    double y = 0;
+    double xCopyA = 0;  // Copy A (equal to x/y where the form does not differ)
+    double yCopyA = 0;
+    double width = 0;
+    int alignment = 0;  // 0 text, 2 amount (right-aligned within the width)
+};
+
+// What a field is, for people and checks: "b employer identification number",
+// "1 wages, tips, other compensation", ... ("" for an unknown number).
+QString w2FieldName(int field);
+
+// The routine's position table, rows in field order. The per-employee
+// tables have fields 1 to 54; the all-employee tables also row 0, which only
+// the totals page prints.
+const std::vector<W2FieldRow>& w2PositionTable(W2Routine r);
+
+// The offset added to every item of a W-2 of one copy, in inches. The Y
+// offset is the sum of its terms, added to Y (plus the lower-slot offset)
+// one after the other.
+struct W2Offset {
+    double dx = 0;
+    std::array<double, 3> dyTerms{0, 0, 0};
+    double dy() const { return dyTerms[0] + dyTerms[1] + dyTerms[2]; }
+};
+W2Offset w2CopyOffset(W2Routine r, W2Copy c);
+// The offset of the totals page's items (all-employee routines only).
+W2Offset w2TotalsOffset(W2Routine r, W2Copy c);
+// Whether the routine puts two W-2s on a sheet (the lower one at slot 1).
+bool w2TwoUp(W2Routine r);
+
+// A placed field: where the engine draws it and in which size.
+struct W2Placed {
+    int field = 0;
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    int alignment = 0;
+    double fontSize = W2FontSize;
+};
+// Field `row` of copy `c` at slot 0 (upper) or 1 (lower half).
+W2Placed placeField(const W2FieldRow& row, W2Routine r, W2Copy c, int slot);
+// Every field 1 to 54 of one W-2 of copy `c`, placed, in drawing order.
+std::vector<W2Placed> w2PlacedFields(W2Routine r, W2Copy c, int slot = 0);
+
+// One item of a laid-out page: the field number and the item as the engine
+// records it.
+struct W2Item {
+    int field = 0;
+    print::PrintItem item;
+};
+
+// The items of one W-2 of copy `c` (fields 1 to 54 in order, every field
+// drawn, a single blank where nothing prints), with the control number text
+// of the run (" " for none).
+std::vector<W2Item> layOutW2(W2Routine r, W2Copy c, const W2Record& w2, const QString& controlNo, int slot = 0);
+
+// The items of the Employer's Dollar Totals page (fields 0 to 53).
+std::vector<W2Item> layOutTotalsPage(W2Routine r, W2Copy c, const W2Employer& employer, const W2Totals& totals,
+                                     const QString& controlNo);
+
+}  // namespace tw::w2

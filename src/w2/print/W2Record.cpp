@@ -1,0 +1,178 @@
+#include "W2Record.h"
+
+#include "platform/vb/Vb.h"
+
+#include <QStringList>
+#include <cstdlib>
+
+namespace tw::w2 {
+
+using vb::Left;
+using vb::Mid;
+using vb::Right;
+using vb::RTrim;
+using vb::Trim;
+
+namespace {
+
+const QString kBlank = QStringLiteral(" ");
+
+QString blankWhenEmpty(const QString& s) { return s.isEmpty() ? kBlank : s; }
+
+bool holdsDigit(const QString& s) {
+    for (QChar ch : s)
+        if (ch.isDigit()) return true;
+    return false;
+}
+
+}  // namespace
+
+QString printedAmount(Currency v) {
+    const std::int64_t cents = v.roundedToCentsHalfAway().raw() / (Currency::Scale / 100);
+    if (cents == 0) return kBlank;
+    const std::int64_t magnitude = std::llabs(cents);
+    const std::int64_t whole = magnitude / 100;
+    QString text = cents < 0 ? QStringLiteral("-") : QString();
+    if (whole != 0) text += QString::number(whole);
+    text += QLatin1Char('.') + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    return text;
+}
+
+QString employerTaxIdText(const W2Employer& e) {
+    const QString id = e.taxId;
+    if (e.idType == QLatin1String("1")) return Left(id, 2) + '-' + Right(id, 7);
+    return Left(id, 3) + '-' + Mid(id, 4, 2) + '-' + Right(id, 4);
+}
+
+QString employerName1Text(const W2Employer& e) { return Trim(e.name1); }
+QString employerName2Text(const W2Employer& e) {
+    return Trim(e.name2).isEmpty() ? kBlank : RTrim(e.name2);
+}
+QString employerAddressText(const QString& line) { return blankWhenEmpty(Trim(line)); }
+
+QString employerCityLine(const W2Employer& e, bool withZipExtension) {
+    QString line = Trim(e.city) + ' ' + Trim(e.state) + ' ' + Trim(e.zip);
+    const QString ext = Trim(e.zipExt);
+    if (withZipExtension && !ext.isEmpty()) line += '-' + ext;
+    return line;
+}
+
+QString ssnText(const QString& ssn) {
+    const QString s = RTrim(ssn);
+    if (!holdsDigit(s)) return kBlank;
+    return Left(s, 3) + '-' + Mid(s, 4, 2) + '-' + Mid(s, 6, 4);
+}
+
+QString employeeNameLine(const QString& first, const QString& middle, const QString& last) {
+    const QString f = RTrim(first);
+    const QString m = RTrim(middle);
+    const QString l = RTrim(last);
+    const QString given = RTrim(f + ' ' + m);
+    QString line = given.size() <= 16 ? given.leftJustified(16, ' ') + QStringLiteral("   ") + l : given + ' ' + l;
+    line = RTrim(line);
+    if (line.size() > 36) line = RTrim(given + ' ' + l);
+    if (line.size() > 36) line = RTrim(f + ' ' + l);
+    if (line.size() > 36) line = RTrim(Left(f, 1) + ' ' + Left(m, 1) + ' ' + l);
+    return line;
+}
+
+QString employeeAddressText(const QString& line) { return blankWhenEmpty(RTrim(line)); }
+
+QString employeeCityLine(const W2Employee& e) {
+    if (e.usAddress) {
+        QString line = RTrim(e.city) + ' ' + RTrim(e.state) + ' ' + RTrim(e.zip);
+        const QString ext = RTrim(e.zipExt);
+        if (!ext.isEmpty()) line += '-' + ext;
+        return line;
+    }
+    return RTrim(e.city) + ' ' + RTrim(e.foreignState) + ' ' + RTrim(e.foreignPostalCode) + ' ' +
+           RTrim(e.foreignCountryCode);
+}
+
+QString box11Text(Currency amount, bool sec457) {
+    const QString text = printedAmount(amount);
+    if (text == kBlank) return kBlank;
+    return sec457 ? QStringLiteral("G ") + text : text;
+}
+
+QString box12CodeText(const QString& code) { return Left(code, 2); }
+
+QString box14Text(const QString& desc, Currency amount) {
+    const QString d = Trim(desc);
+    if (d.isEmpty()) return kBlank;
+    const QString a = printedAmount(amount);
+    return a == kBlank ? d : d + ' ' + a;
+}
+
+QString box13Mark(bool ticked) { return ticked ? QStringLiteral("X") : kBlank; }
+
+QString stateFieldText(const QString& s) { return blankWhenEmpty(RTrim(s)); }
+
+namespace {
+bool lineAIsNewJersey(const W2Record& w2) { return RTrim(w2.amounts.line[0].state) == QLatin1String("NJ"); }
+}  // namespace
+
+bool lineATakesPlanNumber(const W2Record& w2) {
+    return lineAIsNewJersey(w2) && !Trim(w2.employer.dippNo).isEmpty();
+}
+
+bool lineBTakesPlanNumber(const W2Record& w2) {
+    // Line B keeps its own local boxes when it reports another state.
+    const QString stateB = Trim(w2.amounts.line[1].state);
+    const bool lineBFree = stateB.isEmpty() || stateB == QLatin1String("NJ");
+    return lineAIsNewJersey(w2) && !Trim(w2.employer.flippNo).isEmpty() && lineBFree;
+}
+
+bool isDeferredCompensationCode(const QString& code) {
+    static const QStringList codes = {"D", "E", "F", "G", "H", "S", "Y", "AA", "BB", "EE"};
+    return codes.contains(RTrim(Left(code, 2)));
+}
+
+Currency deferredCompensation(const W2Amounts& a) {
+    Currency sum;
+    for (int i = 0; i < 4; ++i)
+        if (isDeferredCompensationCode(a.box12Code[i])) sum += a.box12Amount[i];
+    return sum;
+}
+
+void W2Totals::add(const W2Amounts& a) {
+    slot[1] += a.fedWages;
+    slot[2] += a.fitwh;
+    slot[3] += a.ssWages;
+    slot[4] += a.ssTax.roundedToCentsHalfAway();
+    slot[5] += a.medicareWages;
+    slot[6] += a.medicareTax.roundedToCentsHalfAway();
+    slot[7] += a.ssTips;
+    slot[8] += a.allocatedTips;
+    slot[9] += a.advEic;
+    slot[10] += a.dependentCare;
+    slot[11] += a.nonQualPlans;
+    slot[12] += a.benefits;
+    slot[13] += deferredCompensation(a);
+    slot[14] += a.box14Amount[0];
+    slot[15] += a.box14Amount[1];
+    slot[26] += a.box14Amount[2];
+    slot[27] += a.box14Amount[3];
+    for (int l = 0; l < 2; ++l) {
+        const W2StateLine& s = a.line[l];
+        const int base = l == 0 ? 17 : 22;
+        slot[base] += s.stateWages;
+        slot[base + 1] += s.stateTax;
+        // Line A's local boxes are slots 20 and 21 (19 stays unused), line B's 24 and 25.
+        slot[l == 0 ? 20 : 24] += s.localWages;
+        slot[l == 0 ? 21 : 25] += s.localTax;
+    }
+    ++records;
+}
+
+bool matchesStateFilter(const W2Amounts& a, const QString& state, const QString& locality) {
+    for (const W2StateLine& l : a.line)
+        if (RTrim(l.state) == state && (locality.isEmpty() || RTrim(l.locality) == locality)) return true;
+    return false;
+}
+
+bool matchesDepartment(const QString& departmentNo, const QString& filter) {
+    return filter.isEmpty() || RTrim(departmentNo) == filter;
+}
+
+}  // namespace tw::w2

@@ -1,0 +1,110 @@
+#pragma once
+// One Form W-2 as the print routines see it, and the text rules of its boxes.
+//
+// The print routines read the employer, the employee and the W-2 amounts
+// (from the entry screens or from the rows of a print run) into a W2Record;
+// everything printed is derived from it by the plain functions below.
+#include "platform/core/Currency.h"
+
+#include <QString>
+#include <array>
+
+namespace tw::w2 {
+
+struct W2Employer {
+    QString idType;   // "1": NN-NNNNNNN, otherwise NNN-NN-NNNN
+    QString taxId;    // 9 bare digits
+    QString name1, name2, address1, address2, city, state, zip, zipExt;
+    QString dippNo;   // New Jersey disability insurance private plan number
+    QString flippNo;  // New Jersey family leave insurance private plan number
+};
+
+struct W2Employee {
+    QString firstName, middleName, lastName, suffix, ssn;
+    bool usAddress = true;
+    QString address1, address2, city, state, zip, zipExt;
+    QString foreignState, foreignPostalCode, foreignCountryCode;
+    bool statutory = false;          // box 13 marks
+    bool retirementPlan = false;
+    bool thirdPartySickPay = false;
+};
+
+struct W2StateLine {
+    QString state, stateId, locality;
+    Currency stateWages, stateTax, localWages, localTax;  // boxes 16 to 19
+};
+
+struct W2Amounts {
+    Currency fedWages, fitwh, ssWages, ssTax, medicareWages, medicareTax, ssTips, allocatedTips, advEic,
+        dependentCare, nonQualPlans, benefits;
+    bool sec457 = false;
+    std::array<QString, 4> box12Code;  // 12a to 12d
+    std::array<Currency, 4> box12Amount;
+    std::array<QString, 4> box14Desc;
+    std::array<Currency, 4> box14Amount;
+    std::array<W2StateLine, 2> line;  // state lines A and B
+};
+
+struct W2Record {
+    W2Employer employer;
+    W2Employee employee;
+    W2Amounts amounts;
+};
+
+// ---- Text rules ----
+
+// An amount to the nearest cent (halves away from zero), two decimals, no
+// separators, no zero before the point (".50"), a leading minus when
+// negative; a single blank when that would read ".00".
+QString printedAmount(Currency v);
+QString employerTaxIdText(const W2Employer& e);
+// Trimmed first line; the others a single blank when empty.
+QString employerName1Text(const W2Employer& e);
+QString employerName2Text(const W2Employer& e);
+QString employerAddressText(const QString& line);
+// City, state and ZIP, with "-" and the extension when there is one.
+QString employerCityLine(const W2Employer& e, bool withZipExtension = true);
+// Dashes in; a single blank when the number holds no digit.
+QString ssnText(const QString& ssn);
+// Given names padded so the last name starts in column 20, with the
+// fall-backs for lines over 36 characters.
+QString employeeNameLine(const QString& first, const QString& middle, const QString& last);
+QString employeeAddressText(const QString& line);
+QString employeeCityLine(const W2Employee& e);
+// Box 11: "G " in front of a non-zero amount of a Sec. 457 plan.
+QString box11Text(Currency amount, bool sec457);
+// The first two characters of a box 12 code list line.
+QString box12CodeText(const QString& code);
+QString box14Text(const QString& desc, Currency amount);
+QString box13Mark(bool ticked);
+// A state line's text field: trailing blanks removed, a single blank when empty.
+QString stateFieldText(const QString& s);
+
+// The New Jersey private plan numbers in the local boxes of the state lines:
+// line A carries the disability plan when its state is NJ and the employer
+// has that number; line B the family leave plan when line A's state is NJ,
+// the employer has that number, and line B holds no other state.
+bool lineATakesPlanNumber(const W2Record& w2);
+bool lineBTakesPlanNumber(const W2Record& w2);
+
+// The deferred compensation of one W-2: the box 12 amounts of the codes D,
+// E, F, G, H, S, Y, AA, BB and EE.
+Currency deferredCompensation(const W2Amounts& a);
+bool isDeferredCompensationCode(const QString& code);
+
+// The sums of an all-employee run, by slot 1 to 30 (slot 0 unused).
+struct W2Totals {
+    std::array<Currency, 31> slot{};
+    int records = 0;
+    // Adds one printed W-2 (and counts it).
+    void add(const W2Amounts& a);
+};
+
+// The Copy 1 filter of an all-employee run: the W-2 prints when state line A
+// or state line B holds the state asked for and, when a locality was given,
+// that line's locality too.
+bool matchesStateFilter(const W2Amounts& a, const QString& state, const QString& locality);
+// The department filter: empty prints everyone.
+bool matchesDepartment(const QString& departmentNo, const QString& filter);
+
+}  // namespace tw::w2
