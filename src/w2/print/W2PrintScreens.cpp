@@ -6,6 +6,8 @@
 #include "shell/ScreenColor.h"
 #include "w2/print/W2PrintRuns.h"
 
+#include <QFont>
+
 namespace tw::w2 {
 
 namespace {
@@ -18,8 +20,12 @@ struct ButtonSpec {
 
 // Lays out one column of buttons of the same size.
 void layOutColumn(std::initializer_list<ButtonSpec> buttons, int left, int width, int height) {
+    QFont font = buttons.begin()->button->widget()->font();
+    // Small enough for the longest caption to fit its button.
+    font.setPointSizeF(7.0);
     for (const ButtonSpec& b : buttons) {
         b.button->Move(left, b.top, width, height);
+        b.button->widget()->setFont(font);
         b.button->setToolTipText(QString::fromUtf8(b.toolTip));
     }
 }
