@@ -5,6 +5,7 @@
 
 void benchDatabase();
 void benchPrint();
+void benchW2Print();
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -14,5 +15,7 @@ int main(int argc, char** argv) {
     benchDatabase();
     std::printf("\nPrint engine\n");
     benchPrint();
+    std::printf("\nW-2 print run\n");
+    benchW2Print();
     return 0;
 }
