@@ -10,6 +10,9 @@
 #include "w2/entry/EmployerScreen.h"
 #include "w2/entry/W2DollarsScreen.h"
 
+#include <QHash>
+#include <vector>
+
 namespace tw::w2 {
 
 using printing::EngineJob;
@@ -268,20 +271,27 @@ void printOnScreenCopies2BC(print::DMWin& engine) {
 namespace {
 
 // The walk over the employer's employees (in Data1's order) and each one's
-// W-2 rows (found in Data2): `each` receives every W-2 that passes the
-// department filter.
+// W-2 rows in Data2's order: `each` receives every W-2 that passes the
+// department filter. Data2's rows are grouped by employee number in one pass
+// first, so that a large employer is not searched once per employee.
 template <class Each>
 void walkW2s(ui::DataControl& employees, ui::DataControl& w2s, const QString& department, Each each) {
     db::Recordset& people = employees.Recordset();
     db::Recordset& rows = w2s.Recordset();
     if (people.RecordCount() == 0) return;
-    const QString criteria = QStringLiteral("[EmployeeNo] = ?");
+    QHash<qint64, std::vector<db::Recordset::BookmarkType>> rowsOf;
+    if (rows.RecordCount() > 0)
+        for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext())
+            rowsOf[rows.value(QStringLiteral("EmployeeNo")).toLong()].push_back(rows.Bookmark());
     for (people.MoveFirst(); !people.Eof(); people.MoveNext()) {
         if (!matchesDepartment(text(people, "DepartmentNo"), department)) continue;
-        const std::vector<Value> key{people.value(QStringLiteral("EmployeeNo"))};
+        const auto found = rowsOf.constFind(people.value(QStringLiteral("EmployeeNo")).toLong());
+        if (found == rowsOf.constEnd()) continue;
         const W2Employee employee = readEmployee(people);
-        for (rows.FindFirst(criteria, key); !rows.NoMatch(); rows.FindNext(criteria, key))
+        for (db::Recordset::BookmarkType b : *found) {
+            rows.setBookmark(b);
             each(employee, readAmounts(rows));
+        }
     }
     people.MoveLast();
 }

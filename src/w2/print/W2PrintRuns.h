@@ -5,8 +5,8 @@
 // The per-employee routines print the W-2 on screen: the current rows of the
 // employer and employee screens and what the W-2 amount screen's fields show
 // (its box 14 lines from its current row). The all-employee routines walk an
-// employer's employees (Data1, in name order) and find each one's W-2 rows
-// in Data2.
+// employer's employees (Data1, in name order) and take each one's W-2 rows
+// from Data2, in Data2's order.
 //
 // Every routine shows the hourglass while it runs. An error shows the print
 // error message and prints nothing; so does a per-employee print that finds
