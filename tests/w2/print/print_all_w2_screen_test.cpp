@@ -125,7 +125,6 @@ TEST_F(PrintAllW2Screen, CopyAAndCopy1) {
     noControlNumber(d);
     pa->DMWin4.click();
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(d.lastInputDefault, "");
     EXPECT_EQ(jobs[0].title, "Print Form W-2 Copy 1 For State, City or Local Tax Dept. - 2 Up format");
     EXPECT_EQ(box1Texts(jobs[0]), QStringList({"500.50", "300.00"}));
     EXPECT_EQ(jobs[0].pages.back().items[0].text, "                                 Employer's Dollar Totals");
@@ -146,6 +145,7 @@ TEST_F(PrintAllW2Screen, CopyAAndCopy1) {
         .message("must be entered. Try again or select Close.", ui::mb::OK, "Error entering the State to be printed");
     pa->DMWin4.click();
     EXPECT_TRUE(jobs.empty());
+    EXPECT_EQ(d.lastInputDefault, "MA") << "the employer's state is offered";
 }
 
 TEST_F(PrintAllW2Screen, Copies2BAndCWithADepartment) {
