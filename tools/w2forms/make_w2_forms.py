@@ -193,7 +193,7 @@ def draw_form(dr, copy, slot):
     box('omb', mid, top, RT, R[0], caption=('', ''))
     note = copy.get('right_note')
     omb = f'<tspan font-weight="bold">{esc(note)} \u25B8 </tspan> ' if note else ''
-    dr.add(f'<text x="{u(RT - 0.05)}" y="{u(R[0] - 0.035)}" font-family="{FONT}" font-size="{pt(7)}" '
+    dr.add(f'<text x="{u(RT - 0.05)}" y="{u(R[0] - 0.03)}" font-family="{FONT}" font-size="{pt(7)}" '
            f'text-anchor="end">{omb}OMB No. 1545-0008</text>')
 
     # Left column.
@@ -282,7 +282,7 @@ def draw_form(dr, copy, slot):
     dr.text(L, t + 0.22, 'Form', size=7)
     dr.text(L + 0.27, t + 0.24, 'W-2', size=20, bold=True)
     dr.text(L + 0.86, t + 0.22, 'Wage and Tax Statement', size=11, bold=True)
-    dr.text(4.02, t + 0.27, '2022', size=28, bold=True, anchor='middle',
+    dr.text(3.95, t + 0.25, '2022', size=24, bold=True, anchor='middle',
             extra=f' fill="#fff" stroke="#000" stroke-width="{THIN}"')
     dr.text(RT, t + 0.13, copy['dept'], size=7, anchor='end')
     dr.text(RT, t + 0.235, 'For Privacy Act and Paperwork Reduction Act Notice, see the separate instructions.',
