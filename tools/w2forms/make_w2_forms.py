@@ -45,7 +45,9 @@ GEOMETRY = {
                 cols=[0.45, 0.86, 2.60, 3.76, 4.90, 6.08, 7.20, 8.15], f_top=3.12),
 }
 
-# The copies: picture stem, layout, forms to a sheet, top-row boxes, legend.
+# The copies: picture stem, layout, forms to a sheet, the boxes of the top row
+# ('A': 22222, Void and a; 'D': Void and a; '1': a alone), the legend (bold
+# part, rest) and the line under the title.
 COPIES = [
     dict(stem='frmW2a22', layout='A', slots=2, top_row='A',
          legend=('Copy A\u2014For Social Security Administration.',
@@ -252,7 +254,7 @@ def draw_form(dr, copy, slot):
 
     # State and local lines.
     c = g['cols']
-    line_a, line_b = R[9], sep
+    line_a = R[9]
     heads = [('15', 'State'), ('', 'Employer\u2019s state ID number'), ('16', 'State wages, tips, etc.'),
              ('17', 'State income tax'), ('18', 'Local wages, tips, etc.'), ('19', 'Local income tax'),
              ('20', 'Locality name')]
