@@ -676,6 +676,11 @@ void frmW2DollarsDE::cmdPrint_Click() {
     showScreen(PrintScreen);
 }
 
+void frmW2DollarsDE::Form_Unload(int&) {
+    // The per-employee print screen prints what this screen shows: it closes with it.
+    if (ui::Form* print = ui::Forms::findByName(PrintScreen)) print->Unload();
+}
+
 void frmW2DollarsDE::cmdClose_Click() {
     // Show the employee screen, then unload. The unloading itself shows no
     // screen: when the employee or employer screen unloads this one, its

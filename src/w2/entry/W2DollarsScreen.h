@@ -27,6 +27,7 @@ public:
     ~frmW2DollarsDE() override;
 
     void Form_Load() override;
+    void Form_Unload(int& cancel) override;
 
     // ---- Navigator and header ----
     ui::DataControl datW2Dollars{this, QStringLiteral("datW2Dollars")};

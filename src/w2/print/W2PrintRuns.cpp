@@ -1,0 +1,376 @@
+#include "W2PrintRuns.h"
+
+#include "platform/core/VbError.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screen.h"
+#include "platform/vb/Vb.h"
+#include "printing/EngineJob.h"
+#include "printing/PrintPrompts.h"
+#include "w2/entry/EmployeeScreen.h"
+#include "w2/entry/EmployerScreen.h"
+#include "w2/entry/W2DollarsScreen.h"
+
+namespace tw::w2 {
+
+using printing::EngineJob;
+using printing::PrintErrorWording;
+
+namespace {
+
+QString text(const db::Recordset& rs, const char* column) { return rs.value(QLatin1String(column)).toString(); }
+Currency money(const db::Recordset& rs, const QString& column) { return rs.value(column).toCurrency(); }
+Currency money(const db::Recordset& rs, const char* column) { return money(rs, QLatin1String(column)); }
+bool flag(const db::Recordset& rs, const char* column) { return rs.value(QLatin1String(column)).toBool(); }
+
+[[noreturn]] void raiseNoCurrentRow(const QString& where) {
+    throw VbError(err::NoCurrentRecord, VbError::describe(err::NoCurrentRecord), where);
+}
+
+// The record set of a screen's data source standing on a row.
+const db::Recordset& currentRow(ui::DataControl* data, const QString& where) {
+    if (!data || !data->hasRecordset()) raiseNoCurrentRow(where);
+    const db::Recordset& rs = data->Recordset();
+    if (rs.AbsolutePosition() < 0) raiseNoCurrentRow(where);
+    return rs;
+}
+
+// The text a masked field shows, unfilled positions as blanks.
+QString shown(const ui::MaskedEdit& f) { return vb::RTrim(f.TextWithBlanks()); }
+
+QStringList picturesOf(W2Copy c) {
+    // Copy A names no picture first, then its own (none on the red form).
+    if (isCopyA(c)) return {QString(), copyPicture(c)};
+    return {copyPicture(c)};
+}
+
+// Draws laid-out items; `caseNo` follows the field being drawn.
+void draw(EngineJob& job, const std::vector<W2Item>& items, int& caseNo) {
+    for (const W2Item& it : items) {
+        caseNo = it.field;
+        job.item(it.item);
+    }
+}
+
+// Both data sources back on their first rows (one without rows is not moved).
+void moveToFirstRows(ui::DataControl& a, ui::DataControl& b) {
+    for (ui::DataControl* d : {&a, &b}) {
+        db::Recordset& rs = d->Recordset();
+        if (rs.RecordCount() > 0) rs.MoveFirst();
+    }
+}
+
+const QString kNoW2Title = QStringLiteral("Print This Employee's Form W-2");
+const QString kNoW2Text =
+    QStringLiteral("There is no current Form W-2 to print. Show the employee's W-2 on the W-2 amount screen and try again.");
+
+}  // namespace
+
+W2Employer readEmployer(const db::Recordset& rs) {
+    W2Employer e;
+    e.idType = text(rs, "IdType");
+    e.taxId = text(rs, "Pyr_Taxid");
+    e.name1 = text(rs, "EmployerName1");
+    e.name2 = text(rs, "EmployerName2");
+    e.address1 = text(rs, "AddressLine1");
+    e.address2 = text(rs, "AddressLine2");
+    e.city = text(rs, "City");
+    e.state = text(rs, "State");
+    e.zip = text(rs, "EmployerZipCode");
+    e.zipExt = text(rs, "EmployerZipCodeExt");
+    e.dippNo = text(rs, "DIPP_No");
+    e.flippNo = text(rs, "FLIPP_No");
+    return e;
+}
+
+W2Employee readEmployee(const db::Recordset& rs) {
+    W2Employee e;
+    e.firstName = text(rs, "FirstName");
+    e.middleName = text(rs, "MiddleName");
+    e.lastName = text(rs, "LastName");
+    e.suffix = text(rs, "Suffix");
+    e.ssn = text(rs, "SSN");
+    e.usAddress = flag(rs, "USAddress");
+    e.address1 = text(rs, "AddressLine1");
+    e.address2 = text(rs, "AddressLine2");
+    e.city = text(rs, "City");
+    e.state = text(rs, "State");
+    e.zip = text(rs, "ZipCode");
+    e.zipExt = text(rs, "ZipCodeExtension");
+    e.foreignState = text(rs, "ForeignState");
+    e.foreignPostalCode = text(rs, "ForeignPostalCode");
+    e.foreignCountryCode = text(rs, "ForeignCountryCode");
+    e.statutory = flag(rs, "StatEmp");
+    e.retirementPlan = flag(rs, "PenPlan");
+    e.thirdPartySickPay = flag(rs, "LegalRep");
+    return e;
+}
+
+W2Amounts readAmounts(const db::Recordset& rs) {
+    W2Amounts a;
+    a.fedWages = money(rs, "FedWages");
+    a.fitwh = money(rs, "FITWH");
+    a.ssWages = money(rs, "SSWages");
+    a.ssTax = money(rs, "SSTax");
+    a.medicareWages = money(rs, "MedicareWages");
+    a.medicareTax = money(rs, "MedicareTax");
+    a.ssTips = money(rs, "SSTips");
+    a.allocatedTips = money(rs, "AllocatedTips");
+    a.advEic = money(rs, "AdvEIC");
+    a.dependentCare = money(rs, "DependentCare");
+    a.nonQualPlans = money(rs, "NonQualPlans");
+    a.benefits = money(rs, "Benefits");
+    a.sec457 = flag(rs, "Sec457");
+    for (int i = 0; i < 4; ++i) {
+        const QString n = QString::number(i + 1);
+        a.box12Code[i] = rs.value(QStringLiteral("Box13Desc") + n).toString();
+        a.box12Amount[i] = money(rs, QStringLiteral("Box13Amt") + n);
+        a.box14Desc[i] = rs.value(QStringLiteral("Box14Desc") + n).toString();
+        a.box14Amount[i] = money(rs, QStringLiteral("Box14Amt") + n);
+    }
+    for (int l = 0; l < 2; ++l) {
+        const QString x = l == 0 ? QStringLiteral("A") : QStringLiteral("B");
+        W2StateLine& s = a.line[l];
+        s.state = rs.value(QStringLiteral("Box16") + x + QStringLiteral("State")).toString();
+        s.stateId = rs.value(QStringLiteral("Box16") + x + QStringLiteral("_STID")).toString();
+        s.locality = rs.value(QStringLiteral("Box19") + x + QStringLiteral("LocalName")).toString();
+        s.stateWages = money(rs, QStringLiteral("Box17") + x);
+        s.stateTax = money(rs, QStringLiteral("Box18") + x);
+        s.localWages = money(rs, QStringLiteral("Box20") + x);
+        s.localTax = money(rs, QStringLiteral("Box21") + x);
+    }
+    return a;
+}
+
+W2Record readOnScreenW2() {
+    auto* er = ui::Forms::find<frmEmployersDE>();
+    auto* ee = ui::Forms::find<frmEmployeesDE>();
+    auto* wd = ui::Forms::find<frmW2DollarsDE>();
+    W2Record w2;
+    w2.employer = readEmployer(currentRow(er ? &er->datEmployers : nullptr, QStringLiteral("frmEmployersDE")));
+    w2.employee = readEmployee(currentRow(ee ? &ee->datEmployees : nullptr, QStringLiteral("frmEmployeesDE")));
+    const db::Recordset& row = currentRow(wd ? &wd->datW2Dollars : nullptr, QStringLiteral("frmW2DollarsDE"));
+    // Box 13 from the employee screen's check boxes as they show.
+    w2.employee.statutory = ee->Check2.Value() == 1;
+    w2.employee.retirementPlan = ee->Check4.Value() == 1;
+    w2.employee.thirdPartySickPay = ee->Check5.Value() == 1;
+
+    // The amounts as the W-2 amount screen shows them; box 14 from its row.
+    W2Amounts a = readAmounts(row);
+    a.fedWages = wd->amtFedWages.Value();
+    a.fitwh = wd->amtFITWH.Value();
+    a.ssWages = wd->amtSSWages.Value();
+    a.ssTax = wd->amtSSTax.Value();
+    a.medicareWages = wd->amtMedicareWages.Value();
+    a.medicareTax = wd->amtMedTaxWH.Value();
+    a.ssTips = wd->amtSSTips.Value();
+    a.allocatedTips = wd->amtAllocatedTips.Value();
+    a.advEic = wd->amtAdvEIC.Value();
+    a.dependentCare = wd->amtDependentCare.Value();
+    a.nonQualPlans = wd->amtNonQualPlans.Value();
+    a.sec457 = wd->Check1.Value() == 1;
+    const ui::ComboBox* codes[4] = {&wd->CSComboBox1, &wd->CSComboBox2, &wd->CSComboBox4, &wd->CSComboBox3};
+    const ui::CurrencyEdit* amounts[4] = {&wd->amtBox13Amt1, &wd->amtBox13Amt2, &wd->amtBox13Amt3, &wd->amtBox13Amt4};
+    for (int i = 0; i < 4; ++i) {
+        a.box12Code[i] = codes[i]->Text();
+        a.box12Amount[i] = amounts[i]->Value();
+    }
+    struct LineFields {
+        const ui::MaskedEdit *state, *stateId, *locality;
+        const ui::CurrencyEdit *stateWages, *stateTax, *localWages, *localTax;
+    };
+    const LineFields lines[2] = {
+        {&wd->mskStateCode1, &wd->mskStateID1, &wd->mskLocality1, &wd->amtBox17A, &wd->amtBox18A, &wd->amtBox20A,
+         &wd->amtBox21A},
+        {&wd->mskStateCode2, &wd->mskStateID2, &wd->mskLocality2, &wd->amtBox17B, &wd->amtBox18B, &wd->amtBox20B,
+         &wd->amtBox21B},
+    };
+    for (int l = 0; l < 2; ++l) {
+        W2StateLine& s = a.line[l];
+        s.state = shown(*lines[l].state);
+        s.stateId = shown(*lines[l].stateId);
+        s.locality = shown(*lines[l].locality);
+        s.stateWages = lines[l].stateWages->Value();
+        s.stateTax = lines[l].stateTax->Value();
+        s.localWages = lines[l].localWages->Value();
+        s.localTax = lines[l].localTax->Value();
+    }
+    w2.amounts = a;
+    return w2;
+}
+
+QString oneEmployeeJobTitle(W2Copy c) {
+    switch (c) {
+    case W2Copy::ABlackWhite: return QStringLiteral("Print laser generated Black & White Copy A of Form W-2 - 2 Up format");
+    case W2Copy::ARed: return QStringLiteral("Print Federal Red Copy A of Form W-2 - 2 Up format");
+    case W2Copy::D: return QStringLiteral("Print Employer's Copy D of Form W-2 - 2 Up format");
+    case W2Copy::One: return QStringLiteral("Print State, City, or Local Copy 1 of Form W-2 - 2 Up format");
+    default: return QStringLiteral("Print Employee's Copies B, 2 and C of Form W-2 - 2 Up format");
+    }
+}
+
+QString allEmployeesJobTitle(W2Copy c) {
+    switch (c) {
+    case W2Copy::ABlackWhite:
+        return QStringLiteral("Print Form W-2 Federal Copy A - 2 Up format. Using laser generated black & white Copy A.");
+    case W2Copy::ARed:
+        return QStringLiteral("Print Form W-2 Federal Copy A - 2 Up format. NOTE: Preprinted red form(s) required.");
+    case W2Copy::D: return QStringLiteral("Print Employer's Copy D of Form W-2 - 2 Up format");
+    case W2Copy::One: return QStringLiteral("Print Form W-2 Copy 1 For State, City or Local Tax Dept. - 2 Up format");
+    default: return QStringLiteral("Print Employees' Copies B, C, & 2 of Form W-2 - 2 Up format");
+    }
+}
+
+namespace {
+
+// The common frame of the per-employee prints: read the W-2, ask for the
+// control number, compose; no current W-2 is reported and prints nothing.
+template <class Compose>
+void printOnScreen(Compose compose) {
+    ui::HourglassScope hourglass;
+    int caseNo = 0;
+    try {
+        const W2Record w2 = readOnScreenW2();
+        const QString controlNo = printing::askControlNumber();
+        compose(w2, controlNo, caseNo);
+    } catch (const VbError& e) {
+        if (e.number() == err::NoCurrentRecord) ui::MsgBox(kNoW2Text, ui::mb::OKOnly | ui::mb::Exclamation, kNoW2Title);
+        else printing::showPrintError(e, caseNo, PrintErrorWording::ForCaseEquals);
+    }
+}
+
+}  // namespace
+
+void printOnScreenCopy(print::DMWin& engine, W2Copy copy) {
+    printOnScreen([&](const W2Record& w2, const QString& controlNo, int& caseNo) {
+        EngineJob job(engine);
+        job.begin(oneEmployeeJobTitle(copy), QStringLiteral("Page1"));
+        // A one-page job keeps the page name of its setup.
+        job.startPage(QString(), W2PageTemplate, picturesOf(copy), W2FontSize);
+        draw(job, layOutW2(W2Routine::OneEmployeeADOne, copy, w2, controlNo), caseNo);
+        job.finish();
+    });
+}
+
+void printOnScreenCopies2BC(print::DMWin& engine) {
+    printOnScreen([&](const W2Record& w2, const QString& controlNo, int& caseNo) {
+        EngineJob job(engine);
+        job.begin(oneEmployeeJobTitle(W2Copy::Two));
+        int page = 0;
+        for (W2Copy copy : {W2Copy::Two, W2Copy::B, W2Copy::C}) {
+            caseNo = 0;
+            job.startPage(printing::pageName(++page), W2PageTemplate, picturesOf(copy), W2FontSize);
+            draw(job, layOutW2(W2Routine::OneEmployee2BC, copy, w2, controlNo), caseNo);
+        }
+        job.finish();
+    });
+}
+
+namespace {
+
+// The walk over the employer's employees (in Data1's order) and each one's
+// W-2 rows (found in Data2): `each` receives every W-2 that passes the
+// department filter.
+template <class Each>
+void walkW2s(ui::DataControl& employees, ui::DataControl& w2s, const QString& department, Each each) {
+    db::Recordset& people = employees.Recordset();
+    db::Recordset& rows = w2s.Recordset();
+    if (people.RecordCount() == 0) return;
+    const QString criteria = QStringLiteral("[EmployeeNo] = ?");
+    for (people.MoveFirst(); !people.Eof(); people.MoveNext()) {
+        if (!matchesDepartment(text(people, "DepartmentNo"), department)) continue;
+        const std::vector<Value> key{people.value(QStringLiteral("EmployeeNo"))};
+        const W2Employee employee = readEmployee(people);
+        for (rows.FindFirst(criteria, key); !rows.NoMatch(); rows.FindNext(criteria, key))
+            each(employee, readAmounts(rows));
+    }
+    people.MoveLast();
+}
+
+const W2Employer currentEmployer() {
+    auto* er = ui::Forms::find<frmEmployersDE>();
+    return readEmployer(currentRow(er ? &er->datEmployers : nullptr, QStringLiteral("frmEmployersDE")));
+}
+
+// Between items and totals the error message names this case.
+constexpr int OutsideItems = 31;
+
+}  // namespace
+
+void printAllCopy(print::DMWin& engine, ui::DataControl& employees, ui::DataControl& w2s, W2Copy copy) {
+    ui::HourglassScope hourglass;
+    int caseNo = OutsideItems;
+    try {
+        W2Totals totals;
+        W2Record w2;
+        w2.employer = currentEmployer();
+        EngineJob job(engine);
+        job.begin(allEmployeesJobTitle(copy));
+
+        std::optional<printing::StateChoice> state;
+        if (copy == W2Copy::One) {
+            auto* er = ui::Forms::find<frmEmployersDE>();
+            state = printing::askStateAndLocality(er ? shown(er->mskState) : QString());
+            if (!state) return;
+        }
+        const QString department = printing::askDepartment();
+        const QString controlNo = printing::askControlNumber();
+
+        int page = 0;
+        int slot = 0;
+        walkW2s(employees, w2s, department, [&](const W2Employee& employee, const W2Amounts& amounts) {
+            if (state && !matchesStateFilter(amounts, state->state, state->locality)) return;
+            w2.employee = employee;
+            w2.amounts = amounts;
+            if (slot == 0) job.startPage(printing::pageName(++page), W2PageTemplate, picturesOf(copy), W2FontSize);
+            draw(job, layOutW2(W2Routine::AllEmployeesADOne, copy, w2, controlNo, slot), caseNo);
+            caseNo = OutsideItems;
+            totals.add(amounts);
+            slot = 1 - slot;
+        });
+
+        // The totals page always starts a sheet of its own.
+        job.startPage(printing::pageName(++page), W2PageTemplate, picturesOf(copy), W2FontSize);
+        draw(job, layOutTotalsPage(W2Routine::AllEmployeesADOne, copy, w2.employer, totals, controlNo), caseNo);
+        caseNo = OutsideItems;
+        moveToFirstRows(employees, w2s);
+        job.finish();
+    } catch (const VbError& e) {
+        printing::showPrintError(e, caseNo, PrintErrorWording::ForCase);
+    }
+}
+
+void printAllCopies2BC(print::DMWin& engine, ui::DataControl& employees, ui::DataControl& w2s) {
+    ui::HourglassScope hourglass;
+    int caseNo = 0;
+    try {
+        W2Totals totals;
+        W2Record w2;
+        w2.employer = currentEmployer();
+        EngineJob job(engine);
+        job.begin(allEmployeesJobTitle(W2Copy::Two));
+        const QString department = printing::askDepartment();
+        const QString controlNo = printing::askControlNumber();
+
+        int page = 0;
+        walkW2s(employees, w2s, department, [&](const W2Employee& employee, const W2Amounts& amounts) {
+            w2.employee = employee;
+            w2.amounts = amounts;
+            for (W2Copy copy : {W2Copy::Two, W2Copy::B, W2Copy::C}) {
+                job.startPage(printing::pageName(++page), W2PageTemplate, picturesOf(copy), W2FontSize);
+                draw(job, layOutW2(W2Routine::AllEmployees2BC, copy, w2, controlNo), caseNo);
+            }
+            caseNo = 0;
+            totals.add(amounts);
+        });
+
+        job.startPage(printing::pageName(++page), W2PageTemplate, picturesOf(W2Copy::Two), W2FontSize);
+        draw(job, layOutTotalsPage(W2Routine::AllEmployees2BC, W2Copy::Two, w2.employer, totals, controlNo), caseNo);
+        caseNo = 0;
+        moveToFirstRows(employees, w2s);
+        job.finish();
+    } catch (const VbError& e) {
+        printing::showPrintError(e, caseNo, PrintErrorWording::CaseEquals);
+    }
+}
+
+}  // namespace tw::w2

@@ -1,0 +1,229 @@
+// The all-employee W-2 print screen: every W-2 of the employer, with the
+// department and state filters and the Employer's Dollar Totals page.
+#include "W2PrintFixture.h"
+#include "support/ScriptedDialogs.h"
+#include "w2/entry/EmployerScreen.h"
+#include "w2/print/W2PrintScreens.h"
+
+#include <gtest/gtest.h>
+
+using namespace tw;
+using namespace tw::w2;
+
+namespace {
+
+const QString kDepartments = QStringLiteral("Print Form W-2 for all Departments or Specify One Department");
+
+class PrintAllW2Screen : public test::W2PrintFixture {
+protected:
+    frmPrintAllW2* open(test::ScriptedDialogs& d) {
+        auto& er = ui::Forms::get<frmEmployersDE>();
+        er.Show();
+        d.message("This Employer has 4 W-2(s) to be printed.", ui::mb::OK, "Print Form W-2");
+        er.cmdPrintW2.Press();
+        test::settleEvents();
+        return ui::Forms::find<frmPrintAllW2>();
+    }
+    void allDepartments(test::ScriptedDialogs& d) { d.message("for all Departments", ui::mb::Yes, kDepartments); }
+    void department(test::ScriptedDialogs& d, const char* answer) {
+        d.message("for all Departments", ui::mb::No, kDepartments)
+            .input("Department No. / Name", answer, "Enter a Department No. or Name");
+    }
+    void noControlNumber(test::ScriptedDialogs& d) { d.message("print a Control No.", ui::mb::No, "Include Control No."); }
+    // The box 1 texts of the W-2s printed, page by page, upper then lower.
+    QStringList box1Texts(const print::PrintJob& job, int itemsPerW2 = 54) {
+        QStringList out;
+        for (size_t p = 0; p + 1 < job.pages.size(); ++p)
+            for (size_t first = 0; first < job.pages[p].items.size(); first += itemsPerW2)
+                out << test::fieldItem(job.pages[p], 2, int(first)).text;
+        return out;
+    }
+};
+
+TEST_F(PrintAllW2Screen, CopyDPrintsTwoW2sASheetInNameOrderAndTheTotals) {
+    test::ScriptedDialogs d;
+    frmPrintAllW2* pa = open(d);
+    ASSERT_NE(pa, nullptr);
+    EXPECT_EQ(pa->Caption(), "Print Form W-2 for this Employer");
+    EXPECT_FALSE(pa->DMWin2.isEnabled());
+    EXPECT_FALSE(pa->DMWin5.isEnabled());
+    allDepartments(d);
+    d.message("print a Control No.", ui::mb::Yes, "Include Control No.").input("six digit", "012345", "Specify the Control No.");
+    pa->DMWin3.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    const print::PrintJob& job = jobs[0];
+    EXPECT_EQ(job.title, "Print Employer's Copy D of Form W-2 - 2 Up format");
+    ASSERT_EQ(job.pages.size(), 3u);
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_EQ(job.pages[p].name, QStringLiteral("Page %1").arg(p + 1));
+        EXPECT_EQ(job.pages[p].picture, "frmW2D22.wmf");
+    }
+    ASSERT_EQ(job.pages[0].items.size(), 108u);
+    ASSERT_EQ(job.pages[1].items.size(), 108u);
+    // ADAMS (two W-2s), BAKER, CLARK.
+    EXPECT_EQ(box1Texts(job), QStringList({"1000.00", "2000.00", "500.50", "300.00"}));
+    // The lower W-2 lies 5.5 inches below the upper one, item for item.
+    for (int f = 1; f <= 54; ++f) {
+        const print::PrintItem& upper = test::fieldItem(job.pages[0], f);
+        const print::PrintItem& lower = test::fieldItem(job.pages[0], f, 54);
+        EXPECT_NEAR(lower.top - upper.top, 5.5, 1e-9) << f;
+        EXPECT_DOUBLE_EQ(lower.left, upper.left);
+        EXPECT_DOUBLE_EQ(lower.fontSize, upper.fontSize);
+    }
+    EXPECT_NEAR(test::fieldItem(job.pages[0], 2).top, 1.036, 1e-9);
+    EXPECT_NEAR(test::fieldItem(job.pages[0], 2, 54).top, 6.536, 1e-9);
+    EXPECT_EQ(test::fieldItem(job.pages[0], 53).text, "012345");
+    EXPECT_EQ(test::fieldItem(job.pages[1], 34, 0).text, "X") << "BAKER is a statutory employee";
+
+    const print::PrintPage& totals = job.pages[2];
+    ASSERT_EQ(totals.items.size(), 54u);
+    EXPECT_EQ(totals.items[0].text, "X                                Employer's Dollar Totals");
+    EXPECT_EQ(totals.items[2].text, "3800.50");
+    EXPECT_EQ(totals.items[21].text, "Total No. of Records 4");
+    EXPECT_EQ(totals.items[27].text, "150.00") << "D 100 and EE 50; DD is no deferred compensation";
+    EXPECT_EQ(totals.items[30].text, "(14a) 10.00");
+    EXPECT_EQ(totals.items[53].text, "012345");
+    // Both data sources are back on their first rows.
+    EXPECT_EQ(pa->Data1.Recordset().AbsolutePosition(), 0);
+    EXPECT_EQ(pa->Data2.Recordset().AbsolutePosition(), 0);
+}
+
+TEST_F(PrintAllW2Screen, CopyAAndCopy1) {
+    test::ScriptedDialogs d;
+    frmPrintAllW2* pa = open(d);
+    ASSERT_NE(pa, nullptr);
+    struct Case {
+        int blackAndWhite;
+        const char* title;
+        const char* picture;
+        double top;
+    } cases[] = {
+        {ui::mb::Yes, "Print Form W-2 Federal Copy A - 2 Up format. Using laser generated black & white Copy A.",
+         "frmW2a22.wmf", 1.131},
+        {ui::mb::No, "Print Form W-2 Federal Copy A - 2 Up format. NOTE: Preprinted red form(s) required.", "", 1.161},
+    };
+    for (const Case& c : cases) {
+        jobs.clear();
+        d.message("Black and White version of Form W-2 Copy A", c.blackAndWhite,
+                  "Print Black and White Copy A or Use Red Forms?");
+        allDepartments(d);
+        noControlNumber(d);
+        pa->DMWin1.click();
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0].title, c.title);
+        EXPECT_EQ(jobs[0].pages[0].picture, c.picture);
+        EXPECT_EQ(jobs[0].pages[2].picture, c.picture);
+        EXPECT_NEAR(test::fieldItem(jobs[0].pages[0], 2).left, 4.75, 1e-9);
+        EXPECT_NEAR(test::fieldItem(jobs[0].pages[0], 2).top, c.top, 1e-9);
+        EXPECT_NEAR(jobs[0].pages[2].items[0].left, 1.87, 1e-9) << "totals page offset on Copy A";
+    }
+
+    // Copy 1 for NY: BAKER's W-2 holds NY on line B, CLARK's on line A.
+    jobs.clear();
+    d.input("STate code", "ny", "Enter the State to be printed").input("name of the Locality", "", "Enter the name of the Locality to be printed.");
+    allDepartments(d);
+    noControlNumber(d);
+    pa->DMWin4.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(d.lastInputDefault, "");
+    EXPECT_EQ(jobs[0].title, "Print Form W-2 Copy 1 For State, City or Local Tax Dept. - 2 Up format");
+    EXPECT_EQ(box1Texts(jobs[0]), QStringList({"500.50", "300.00"}));
+    EXPECT_EQ(jobs[0].pages.back().items[0].text, "                                 Employer's Dollar Totals");
+    EXPECT_EQ(jobs[0].pages.back().items[41].text, "800.50") << "line A totals of both printed W-2s";
+
+    // The locality of line B is enough, though line A's state matches elsewhere.
+    jobs.clear();
+    d.input("STate code", "NY", "Enter the State to be printed").input("name of the Locality", "yonkers", "Enter the name of the Locality to be printed.");
+    allDepartments(d);
+    noControlNumber(d);
+    pa->DMWin4.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(box1Texts(jobs[0]), QStringList({"500.50"}));
+
+    // No state: nothing prints.
+    jobs.clear();
+    d.input("STate code", "", "Enter the State to be printed")
+        .message("must be entered. Try again or select Close.", ui::mb::OK, "Error entering the State to be printed");
+    pa->DMWin4.click();
+    EXPECT_TRUE(jobs.empty());
+}
+
+TEST_F(PrintAllW2Screen, Copies2BAndCWithADepartment) {
+    test::ScriptedDialogs d;
+    frmPrintAllW2* pa = open(d);
+    ASSERT_NE(pa, nullptr);
+    department(d, "admin");
+    noControlNumber(d);
+    pa->DMWin6.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    const print::PrintJob& job = jobs[0];
+    EXPECT_EQ(job.title, "Print Employees' Copies B, C, & 2 of Form W-2 - 2 Up format");
+    // BAKER and CLARK of ADMIN: three pages each, then the totals.
+    ASSERT_EQ(job.pages.size(), 7u);
+    const char* pictures[] = {"frmW2222.wmf", "frmW2B22.wmf", "frmW2C22.wmf"};
+    for (int p = 0; p < 6; ++p) {
+        EXPECT_EQ(job.pages[p].picture, pictures[p % 3]);
+        EXPECT_EQ(job.pages[p].items.size(), 54u);
+    }
+    EXPECT_EQ(test::fieldItem(job.pages[0], 2).text, "500.50");
+    EXPECT_EQ(test::fieldItem(job.pages[3], 2).text, "300.00");
+    EXPECT_NEAR(test::fieldItem(job.pages[0], 53).left, 0.7, 1e-9);
+    const print::PrintPage& totals = job.pages[6];
+    EXPECT_EQ(totals.name, "Page 7");
+    EXPECT_EQ(totals.picture, "frmW2222.wmf");
+    EXPECT_EQ(totals.items[0].text, "Employer's Dollar Totals");
+    EXPECT_EQ(totals.items[2].text, "800.50");
+    EXPECT_EQ(totals.items[21].text, "Total No. of Records 2");
+    EXPECT_EQ(totals.items[39].text, "Totals 17A - 21A");
+}
+
+TEST_F(PrintAllW2Screen, ADepartmentWithoutEmployeesPrintsTheTotalsPageAlone) {
+    test::ScriptedDialogs d;
+    frmPrintAllW2* pa = open(d);
+    ASSERT_NE(pa, nullptr);
+    department(d, "HR");
+    noControlNumber(d);
+    pa->DMWin3.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    EXPECT_EQ(jobs[0].pages[0].name, "Page 1");
+    EXPECT_EQ(jobs[0].pages[0].items[21].text, "Total No. of Records 0");
+    EXPECT_EQ(jobs[0].pages[0].items[30].text, "(14a) ");
+}
+
+TEST_F(PrintAllW2Screen, AnErrorIsReportedAndNothingPrints) {
+    test::ScriptedDialogs d;
+    frmPrintAllW2* pa = open(d);
+    ASSERT_NE(pa, nullptr);
+    QFile::remove(folder.file("frmw2222.svg"));
+    allDepartments(d);
+    noControlNumber(d);
+    d.message("Error # 53 ", ui::mb::OK);
+    pa->DMWin6.click();
+    QFile::remove(folder.file("frmw2d22.svg"));
+    allDepartments(d);
+    noControlNumber(d);
+    d.message("Error # 53 ", ui::mb::OK);
+    pa->DMWin3.click();
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_TRUE(d.done());
+}
+
+TEST_F(PrintAllW2Screen, PrinterSetupChoosesTheOutputOfLaterJobs) {
+    test::ScriptedDialogs d;
+    frmPrintAllW2* pa = open(d);
+    ASSERT_NE(pa, nullptr);
+    pa->Show();
+    const QString before = print::PrintOutput::selection();
+    d.printer(-1);
+    pa->cmdSelectPrinter.Press();
+    EXPECT_EQ(print::PrintOutput::selection(), before) << "Cancel changes nothing";
+    EXPECT_TRUE(d.printerChoices.contains(print::PrintOutput::pdfFileChoice()));
+    const int pdf = int(d.printerChoices.indexOf(print::PrintOutput::pdfFileChoice()));
+    d.printer(pdf);
+    pa->cmdSelectPrinter.Press();
+    EXPECT_EQ(print::PrintOutput::current(), print::PrintOutput::pdfFileChoice());
+    print::PrintOutput::selectSystemDefault();
+}
+
+}  // namespace
