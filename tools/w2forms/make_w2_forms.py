@@ -5,7 +5,7 @@ One table of box edges per layout (Copy A; Copies D and 1; Copies 2, B and
 C) drives every line, caption and box id, so the boxes and the item positions
 of the print tables stay in step. Run from the repository root:
 
-    python3 tools/w2forms/make_w2_forms.py        # writes forms/frmW2*22.svg
+    python3 tools/w2forms/make_w2_forms.py        # writes forms/frmw2*22.svg
 
 The pictures cover a Letter sheet, 1 unit = 1/1000 inch. Copies A, D and 1
 hold two forms to a sheet (the lower one 5.5 inches below the upper one);
@@ -331,7 +331,9 @@ def main(argv):
     out = argv[1] if len(argv) > 1 else 'forms'
     os.makedirs(out, exist_ok=True)
     for copy in COPIES:
-        path = os.path.join(out, copy['stem'] + '.svg')
+        # The print engine matches a picture's stem without regard to letter
+        # case; the files are named in lower case like every other form file.
+        path = os.path.join(out, copy['stem'].lower() + '.svg')
         with open(path, 'w', encoding='utf-8', newline='\n') as f:
             f.write(render(copy))
         print(path)

@@ -131,7 +131,9 @@ bool carries(const std::set<QString>& texts, const QString& wanted) {
     return false;
 }
 
-QString pictureText(const QString& stem) { return test::resourceText(":/forms/" + stem + ".svg"); }
+// The drawing compiled in for a picture stem; the files are named in lower
+// case and found without regard to letter case.
+QString pictureText(const QString& stem) { return test::resourceText(":/forms/" + stem.toLower() + ".svg"); }
 
 // W-2s with the longest values the tables hold, and one whose local boxes
 // carry the New Jersey private plan numbers.
@@ -302,9 +304,9 @@ TEST(W2Pictures, EachIsAValidDrawingOfTheLetterSheetWithItsBoxesAndTexts) {
 
 TEST(W2Pictures, EveryCopyWithAPictureNamesOneOfThem) {
     std::set<QString> stems;
-    for (const Picture& p : pictures()) stems.insert(p.stem);
+    for (const Picture& p : pictures()) stems.insert(QString::fromLatin1(p.stem).toLower());
     for (W2Copy c : {W2Copy::ABlackWhite, W2Copy::D, W2Copy::One, W2Copy::Two, W2Copy::B, W2Copy::C})
-        EXPECT_EQ(stems.count(stemOf(c)), 1u) << copyPicture(c).toStdString();
+        EXPECT_EQ(stems.count(stemOf(c).toLower()), 1u) << copyPicture(c).toStdString();
     EXPECT_TRUE(copyPicture(W2Copy::ARed).isEmpty());
 }
 
