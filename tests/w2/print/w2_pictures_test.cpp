@@ -1,0 +1,333 @@
+// The blank Form W-2 pictures: each is a valid drawing of the Letter sheet,
+// holds every box of its copy (twice on the two-up copies), carries its
+// copy's texts, and every item a print routine places on that copy lands in
+// the box it belongs to, below the box's caption.
+#include "support/TempFolder.h"
+#include "w2/print/W2Layout.h"
+
+#include <QRectF>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace tw;
+using namespace tw::w2;
+
+namespace {
+
+struct Picture {
+    const char* stem;
+    bool twoUp;
+    bool voidBox;
+    bool box22222;
+    std::vector<const char*> texts;  // texts the copy must carry
+};
+
+const std::vector<Picture>& pictures() {
+    static const std::vector<Picture> all{
+        {"frmW2a22", true, true, true,
+         {"Copy A\u2014For Social Security Administration.", "For Official Use Only", "22222",
+          "Do Not Cut, Fold, or Staple Forms on This Page"}},
+        {"frmW2D22", true, true, false, {"Copy D\u2014For Employer."}},
+        {"frmW2122", true, false, false, {"Copy 1\u2014For State, City, or Local Tax Department"}},
+        {"frmW2222", false, false, false,
+         {"Copy 2\u2014To Be Filed With Employee\u2019s State, City, or Local Income Tax Return"}},
+        {"frmW2B22", false, false, false, {"Copy B\u2014To Be Filed With Employee\u2019s FEDERAL Tax Return."}},
+        {"frmW2C22", false, false, false, {"Copy C\u2014For EMPLOYEE\u2019S RECORDS"}},
+    };
+    return all;
+}
+
+// Texts every copy carries: the form's title and the captions of its boxes.
+const std::vector<const char*> CommonTexts{
+    "Form", "W-2", "Wage and Tax Statement", "2022", "Department of the Treasury\u2014Internal Revenue Service",
+    "Employee\u2019s social security number", "Employer identification number (EIN)",
+    "Employer\u2019s name, address, and ZIP code", "Control number", "Employee\u2019s first name and initial",
+    "Last name", "Suff.", "Employee\u2019s address and ZIP code", "Wages, tips, other compensation",
+    "Federal income tax withheld", "Social security wages", "Social security tax withheld",
+    "Medicare wages and tips", "Medicare tax withheld", "Social security tips", "Allocated tips",
+    "Dependent care benefits", "Nonqualified plans", "12a", "12b", "12c", "12d", "Code",
+    "See instructions for box 12", "13", "Statutory", "Retirement", "Third-party", "14", "Other", "15",
+    "State", "Employer\u2019s state ID number", "State wages, tips, etc.", "State income tax",
+    "Local wages, tips, etc.", "Local income tax", "Locality name", "OMB No. 1545-0008",
+};
+
+// The boxes of one form, by the name after the slot prefix.
+const std::vector<const char*> FormBoxes{
+    "form", "top", "a", "omb", "b", "c", "d", "e", "e-suff", "f", "box1", "box2", "box3", "box4", "box5",
+    "box6", "box7", "box8", "box9", "box10", "box11", "box12a", "box12a-code", "box12a-amount", "box12b",
+    "box12b-code", "box12b-amount", "box12c", "box12c-code", "box12c-amount", "box12d", "box12d-code",
+    "box12d-amount", "box13", "box13-stat", "box13-ret", "box13-sick", "box14", "box15-a", "box15-state-a",
+    "box15-id-a", "box16-a", "box17-a", "box18-a", "box19-a", "box20-a", "box15-b", "box15-state-b",
+    "box15-id-b", "box16-b", "box17-b", "box18-b", "box19-b", "box20-b", "title",
+};
+
+// The box each field prints in on a W-2.
+const std::map<int, QString>& w2FieldBoxes() {
+    static const std::map<int, QString> m{
+        {1, "b"},          {2, "box1"},           {3, "box2"},           {4, "c"},
+        {5, "box3"},       {6, "box4"},           {7, "c"},              {8, "c"},
+        {9, "box5"},       {10, "box6"},          {11, "c"},             {12, "c"},
+        {13, "box7"},      {14, "box8"},          {15, "a"},             {16, "box9"},
+        {17, "box10"},     {18, "e"},             {19, "box11"},         {20, "box12a-amount"},
+        {21, "f"},         {22, "f"},             {23, "box12a-code"},   {24, "box12a-amount"},
+        {25, "f"},         {26, "box12b-code"},   {27, "box12b-amount"}, {28, "box12c-code"},
+        {29, "box12c-amount"}, {30, "box14"},     {31, "box14"},         {32, "box14"},
+        {33, "box14"},     {34, "box13-stat"},    {35, "box12d-code"},   {36, "box13-ret"},
+        {37, "box13-sick"}, {38, "box12d-amount"}, {39, "box15-state-a"}, {40, "box15-id-a"},
+        {41, "box16-a"},   {42, "box17-a"},       {43, "box20-a"},       {44, "box18-a"},
+        {45, "box19-a"},   {46, "box15-state-b"}, {47, "box15-id-b"},    {48, "box16-b"},
+        {49, "box17-b"},   {50, "box20-b"},       {51, "box18-b"},       {52, "box19-b"},
+        {53, "d"},         {54, "e-suff"},
+    };
+    return m;
+}
+
+// The totals page prints its headings across a whole box or the top row.
+QString totalsFieldBox(int field) {
+    switch (field) {
+    case 0: return "top";                 // "Employer's Dollar Totals", with the void mark on A and D
+    case 23: return "box12a";             // "Total Def.Comp"
+    case 39: return "box15-a";            // "Totals 16A - 19A"
+    case 46: return "box15-b";
+    default: return w2FieldBoxes().at(field);
+    }
+}
+
+// The rectangles with an id, in inches.
+std::map<QString, QRectF> boxRects(const QString& svgText) {
+    std::map<QString, QRectF> rects;
+    QXmlStreamReader xml(svgText);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("rect")) {
+            const auto a = xml.attributes();
+            const QString id = a.value("id").toString();
+            if (id.isEmpty()) continue;
+            rects[id] = QRectF(a.value("x").toDouble() / 1000, a.value("y").toDouble() / 1000,
+                               a.value("width").toDouble() / 1000, a.value("height").toDouble() / 1000);
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return rects;
+}
+
+// Every text of the drawing, one entry per text element (tspans joined).
+std::set<QString> drawingTexts(const QString& svgText) {
+    std::set<QString> texts;
+    QXmlStreamReader xml(svgText);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+            texts.insert(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+    }
+    return texts;
+}
+
+bool carries(const std::set<QString>& texts, const QString& wanted) {
+    for (const QString& t : texts)
+        if (t.contains(wanted)) return true;
+    return false;
+}
+
+// The drawing compiled in for a picture stem; the files are named in lower
+// case and found without regard to letter case.
+QString pictureText(const QString& stem) { return test::resourceText(":/forms/" + stem.toLower() + ".svg"); }
+
+// W-2s with the longest values the tables hold, and one whose local boxes
+// carry the New Jersey private plan numbers.
+W2Record longestW2() {
+    W2Record r;
+    W2Employer& e = r.employer;
+    e.idType = "2";
+    e.taxId = "123456789";
+    e.name1 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234";
+    e.name2 = "SECOND NAME LINE OF EMPLOYERS";
+    e.address1 = "SUITE 12345678901234567";
+    e.address2 = "12345 NORTHWEST STREET";
+    e.city = "ABCDEFGHIJKLMNOPQRSTUV";
+    e.state = "NY";
+    e.zip = "12345";
+    e.zipExt = "6789";
+    W2Employee& m = r.employee;
+    m.firstName = "ABCDEFGHIJKLMNO";
+    m.middleName = "ABCDEFGHIJKLMNO";
+    m.lastName = "ABCDEFGHIJKLMNOPQRST";
+    m.suffix = "III";
+    m.ssn = "123456789";
+    m.address1 = "APT 123456789012345678";
+    m.address2 = "98765 SOUTHEAST AVENUE";
+    m.city = "ABCDEFGHIJKLMNOPQRSTUV";
+    m.state = "NY";
+    m.zip = "12345";
+    m.zipExt = "6789";
+    m.statutory = m.retirementPlan = m.thirdPartySickPay = true;
+    W2Amounts& a = r.amounts;
+    const Currency wide = Currency::fromCents(123456789);  // 1234567.89
+    for (Currency* c : {&a.fedWages, &a.fitwh, &a.ssWages, &a.ssTax, &a.medicareWages, &a.medicareTax, &a.ssTips,
+                        &a.allocatedTips, &a.advEic, &a.dependentCare, &a.nonQualPlans, &a.benefits})
+        *c = wide;
+    a.sec457 = true;
+    const char* codes[] = {"D ", "AA", "DD", "EE"};
+    for (int i = 0; i < 4; ++i) {
+        a.box12Code[i] = codes[i];
+        a.box12Amount[i] = Currency::fromCents(12345678);  // 123456.78
+        a.box14Desc[i] = "ABCDEFGHIJKLMN";
+        a.box14Amount[i] = Currency::fromCents(1234567);
+    }
+    for (W2StateLine& l : a.line) {
+        l.state = "NY";
+        l.stateId = "12345678901234567";
+        l.locality = "ABCDEFGH";
+        l.stateWages = l.stateTax = l.localWages = l.localTax = Currency::fromCents(12345678);
+    }
+    return r;
+}
+
+W2Record newJerseyW2() {
+    W2Record r = longestW2();
+    r.employer.dippNo = "12345678";
+    r.employer.flippNo = "87654321";
+    r.amounts.line[0].state = "NJ";
+    r.amounts.line[1].state = "NJ";
+    return r;
+}
+
+struct CopyRun {
+    W2Routine routine;
+    W2Copy copy;
+    const char* name;
+};
+
+const std::vector<CopyRun>& copyRuns() {
+    static const std::vector<CopyRun> runs{
+        {W2Routine::OneEmployeeADOne, W2Copy::ABlackWhite, "one employee, black-and-white Copy A"},
+        {W2Routine::OneEmployeeADOne, W2Copy::D, "one employee, Copy D"},
+        {W2Routine::OneEmployeeADOne, W2Copy::One, "one employee, Copy 1"},
+        {W2Routine::OneEmployee2BC, W2Copy::Two, "one employee, Copy 2"},
+        {W2Routine::OneEmployee2BC, W2Copy::B, "one employee, Copy B"},
+        {W2Routine::OneEmployee2BC, W2Copy::C, "one employee, Copy C"},
+        {W2Routine::AllEmployeesADOne, W2Copy::ABlackWhite, "all employees, black-and-white Copy A"},
+        {W2Routine::AllEmployeesADOne, W2Copy::D, "all employees, Copy D"},
+        {W2Routine::AllEmployeesADOne, W2Copy::One, "all employees, Copy 1"},
+        {W2Routine::AllEmployees2BC, W2Copy::Two, "all employees, Copy 2"},
+        {W2Routine::AllEmployees2BC, W2Copy::B, "all employees, Copy B"},
+        {W2Routine::AllEmployees2BC, W2Copy::C, "all employees, Copy C"},
+    };
+    return runs;
+}
+
+// Room above an item for its box's caption, in inches.
+constexpr double CaptionBand = 0.05;
+
+// Courier New: every character advances 0.6 em; a line is one em high.
+QRectF textRect(const print::PrintItem& item) {
+    const double em = item.fontSize / 72.0;
+    const double w = item.text.size() * 0.6 * em;
+    const double left = item.alignment == 2 ? item.left + item.width - w : item.left;
+    return QRectF(left, item.top, w, em);
+}
+
+// Whether the text lies inside the box, below the caption band.
+bool fits(const QRectF& text, const QRectF& box) {
+    constexpr double eps = 1e-9;
+    return text.left() >= box.left() - eps && text.right() <= box.right() + eps &&
+           text.top() >= box.top() + CaptionBand - eps && text.bottom() <= box.bottom() + eps;
+}
+
+void expectItemsInBoxes(const std::vector<W2Item>& items, const std::map<QString, QRectF>& rects, int slot,
+                        bool totals, const std::string& what) {
+    int checked = 0;
+    for (const W2Item& it : items) {
+        if (it.item.text.trimmed().isEmpty()) continue;
+        const QString id = QStringLiteral("s%1-").arg(slot + 1) + (totals ? totalsFieldBox(it.field)
+                                                                             : w2FieldBoxes().at(it.field));
+        const auto box = rects.find(id);
+        ASSERT_NE(box, rects.end()) << what << ": no box " << id.toStdString();
+        const QRectF text = textRect(it.item);
+        EXPECT_TRUE(fits(text, box->second))
+            << what << ": field " << it.field << " \"" << it.item.text.toStdString() << "\" at (" << text.left()
+            << ", " << text.top() << ")-(" << text.right() << ", " << text.bottom() << ") is not inside "
+            << id.toStdString() << " (" << box->second.left() << ", " << box->second.top() << ")-("
+            << box->second.right() << ", " << box->second.bottom() << ")";
+        ++checked;
+    }
+    EXPECT_GT(checked, 30) << what;
+}
+
+QString stemOf(W2Copy c) {
+    QString name = copyPicture(c);
+    return name.left(name.lastIndexOf('.'));
+}
+
+}  // namespace
+
+TEST(W2Pictures, EachIsAValidDrawingOfTheLetterSheetWithItsBoxesAndTexts) {
+    for (const Picture& p : pictures()) {
+        SCOPED_TRACE(p.stem);
+        const QString text = pictureText(p.stem);
+        ASSERT_FALSE(text.isEmpty());
+        QSvgRenderer svg(text.toUtf8());
+        ASSERT_TRUE(svg.isValid());
+        EXPECT_EQ(svg.viewBoxF(), QRectF(0, 0, 8500, 11000));
+
+        const auto rects = boxRects(text);
+        for (int slot = 1; slot <= 2; ++slot) {
+            const bool wanted = slot == 1 || p.twoUp;
+            for (const char* name : FormBoxes) {
+                const QString id = QStringLiteral("s%1-%2").arg(slot).arg(name);
+                EXPECT_EQ(rects.count(id), wanted ? 1u : 0u) << id.toStdString();
+            }
+            const QString s = QStringLiteral("s%1-").arg(slot);
+            EXPECT_EQ(rects.count(s + "void"), wanted && p.voidBox ? 1u : 0u);
+            EXPECT_EQ(rects.count(s + "box22222"), wanted && p.box22222 ? 1u : 0u);
+        }
+        // The lower form is the upper one moved down by the slot offset, and
+        // everything stays a quarter inch inside the sheet's edges.
+        const QRectF printable(0.25, 0.25, 8.0, 10.5);
+        for (const auto& [id, r] : rects) {
+            EXPECT_TRUE(printable.contains(r)) << id.toStdString();
+            if (!id.startsWith("s2-")) continue;
+            const auto upper = rects.find("s1-" + id.mid(3));
+            ASSERT_NE(upper, rects.end()) << id.toStdString();
+            EXPECT_NEAR(r.top() - upper->second.top(), W2LowerSlotOffset, 1e-6) << id.toStdString();
+            EXPECT_NEAR(r.left(), upper->second.left(), 1e-6) << id.toStdString();
+            EXPECT_EQ(r.size(), upper->second.size()) << id.toStdString();
+        }
+
+        const auto texts = drawingTexts(text);
+        for (const char* t : CommonTexts) EXPECT_TRUE(carries(texts, QString::fromUtf8(t))) << t;
+        for (const char* t : p.texts) EXPECT_TRUE(carries(texts, QString::fromUtf8(t))) << t;
+    }
+}
+
+TEST(W2Pictures, EveryCopyWithAPictureNamesOneOfThem) {
+    std::set<QString> stems;
+    for (const Picture& p : pictures()) stems.insert(QString::fromLatin1(p.stem).toLower());
+    for (W2Copy c : {W2Copy::ABlackWhite, W2Copy::D, W2Copy::One, W2Copy::Two, W2Copy::B, W2Copy::C})
+        EXPECT_EQ(stems.count(stemOf(c).toLower()), 1u) << copyPicture(c).toStdString();
+    EXPECT_TRUE(copyPicture(W2Copy::ARed).isEmpty());
+}
+
+TEST(W2Pictures, EveryPrintedItemLandsInItsBoxBelowTheCaption) {
+    const std::vector<std::pair<const char*, W2Record>> records{{"longest values", longestW2()},
+                                                                {"New Jersey plans", newJerseyW2()}};
+    for (const CopyRun& run : copyRuns()) {
+        const auto rects = boxRects(pictureText(stemOf(run.copy)));
+        const int slotCount = w2TwoUp(run.routine) ? 2 : 1;
+        for (const auto& [label, w2] : records) {
+            for (int slot = 0; slot < slotCount; ++slot) {
+                const std::string what = std::string(run.name) + ", " + label + ", slot " + std::to_string(slot);
+                expectItemsInBoxes(layOutW2(run.routine, run.copy, w2, "123456", slot), rects, slot, false, what);
+            }
+        }
+        if (run.routine == W2Routine::AllEmployeesADOne || run.routine == W2Routine::AllEmployees2BC) {
+            W2Totals totals;
+            totals.add(records[0].second.amounts);
+            totals.add(records[0].second.amounts);
+            expectItemsInBoxes(layOutTotalsPage(run.routine, run.copy, records[0].second.employer, totals, "123456"),
+                               rects, 0, true, std::string(run.name) + ", totals page");
+        }
+    }
+}
