@@ -485,6 +485,9 @@ QStringList stateWageRecords(const StateFiling& filing, const RsEmployee& employ
                              const EmployerStateAnswers& answers, const EmployeeStateValues& values) {
     const RsVariant* variant = rsVariant(filing.state);
     if (!variant) throw std::invalid_argument("no state wage layout for state " + filing.state.toStdString());
+    if (filing.state == QLatin1String("AR") && !isArkansasTid(answers.arEmployerTid))
+        throw FieldError(QStringLiteral("RS"), QStringLiteral("AR employer TID"), answers.arEmployerTid,
+                         QStringLiteral("\"%1\" is not 8 digits followed by WHW.").arg(answers.arEmployerTid));
     const RsCtx ctx{filing, employee, employer, answers, values};
     const RsLayout& common = filing.state == QLatin1String("MD") ? marylandCommonPart() : commonPart();
 
@@ -600,7 +603,7 @@ const RvLayout kMaryland = {
     {297, 15, K::Text, "signer title", [](const RvCtx& c) -> FieldValue { return c.r.signerTitle; }},
     {312, 8, K::DigitsOnly, "date of writing",
      [](const RvCtx& c) -> FieldValue { return c.f.now.toString(QStringLiteral("yyyyMMdd")); }},
-    {320, 10, K::Digits, "contact phone", [](const RvCtx& c) -> FieldValue { return c.r.contactPhone; }},
+    {320, 10, K::Text, "contact phone", [](const RvCtx& c) -> FieldValue { return c.r.contactPhone; }},
     {330, 1, K::Literal, "indicator", nullptr, "Y"},
     {331, 1, K::Literal, "indicator", nullptr, "N"},
     {332, 1, K::Literal, "indicator", nullptr, "N"},

@@ -477,6 +477,9 @@ TEST(StateWageRecord, ValuesThatDoNotFitAreRefused) {
         {"PA account with a comma", "PA", [](W2StateData&, RsEmployee&, EmployerStateAnswers& a) {
              a.paAccountNumber = QStringLiteral("1,234.56");
          }},
+        {"AR TID not 8 digits and WHW", "AR", [](W2StateData&, RsEmployee&, EmployerStateAnswers& a) {
+             a.arEmployerTid = QStringLiteral("1,345678WHW");
+         }},
         {"empty NM CRS number", "NM", [](W2StateData&, RsEmployee&, EmployerStateAnswers& a) {
              a.nmCrsNumber.clear();
          }},
