@@ -12,28 +12,28 @@ using namespace tw::w2::efile;
 
 namespace {
 
-// A record's expected content as {start, text} pieces.
-using Pieces = std::vector<std::pair<int, QString>>;
+// A record's expected content as {start, text} segments.
+using Segments = std::vector<std::pair<int, QString>>;
 
 QString blanks(int n) { return QString(n, ' '); }
 QString zeros(int n) { return QString(n, '0'); }
 QString pad(const char* s, int width) { return QString::fromLatin1(s).leftJustified(width, ' '); }
 
-// Every piece matches, and the pieces cover positions 1-512 exactly once.
-void expectWholeRecord(const QString& rec, const Pieces& pieces, const char* what) {
+// Every segment matches, and the segments cover positions 1-512 exactly once.
+void expectWholeRecord(const QString& rec, const Segments& segments, const char* what) {
     ASSERT_EQ(rec.size(), 512) << what;
     int next = 1;
-    for (const auto& [start, text] : pieces) {
-        EXPECT_EQ(start, next) << what << ": pieces must follow each other";
+    for (const auto& [start, text] : segments) {
+        EXPECT_EQ(start, next) << what << ": segments must follow each other";
         EXPECT_EQ(rec.mid(start - 1, text.size()).toStdString(), text.toStdString()) << what << " at " << start;
         next = start + int(text.size());
     }
-    EXPECT_EQ(next, 513) << what << ": pieces must end at 512";
+    EXPECT_EQ(next, 513) << what << ": segments must end at 512";
 }
 
-void expectPieces(const QString& rec, const Pieces& pieces, const std::string& what) {
+void expectSegments(const QString& rec, const Segments& segments, const std::string& what) {
     ASSERT_EQ(rec.size(), 512) << what;
-    for (const auto& [start, text] : pieces)
+    for (const auto& [start, text] : segments)
         EXPECT_EQ(rec.mid(start - 1, text.size()).toStdString(), text.toStdString()) << what << " at " << start;
 }
 
@@ -174,7 +174,7 @@ TEST(SubmitterRecord, ResubmissionForeignAddressAndStateVariants) {
     s.softwareVendorCode = "1234";
     const struct {
         const char* state;  // "" for a federal filing
-        Pieces pieces;
+        Segments segments;
     } cases[] = {
         {"",
          {{12, "AB12CD34"}, {20, "1234"}, {29, "1"}, {30, "AB1   "}, {177, pad("ONTARIO", 23)},
@@ -187,7 +187,7 @@ TEST(SubmitterRecord, ResubmissionForeignAddressAndStateVariants) {
     };
     for (const auto& c : cases) {
         const Filing f = *c.state ? stateFiling(c.state) : federal();
-        expectPieces(buildRA(s, f), c.pieces, std::string("RA ") + c.state);
+        expectSegments(buildRA(s, f), c.segments, std::string("RA ") + c.state);
     }
 }
 
@@ -228,7 +228,7 @@ TEST(EmployerRecord, AddressKindOfEmployerEmploymentCodeAndStateVariants) {
         const char* what;
         std::function<void(Employer&)> change;
         const char* state;
-        Pieces pieces;
+        Segments segments;
     } cases[] = {
         {"foreign address",
          [](Employer& e) {
@@ -264,7 +264,7 @@ TEST(EmployerRecord, AddressKindOfEmployerEmploymentCodeAndStateVariants) {
         Employer e = employer();
         c.change(e);
         const Filing f = *c.state ? stateFiling(c.state) : federal();
-        expectPieces(buildRE(e, "jane@acme.example", f, stamp), c.pieces, c.what);
+        expectSegments(buildRE(e, "jane@acme.example", f, stamp), c.segments, c.what);
     }
 }
 
@@ -312,7 +312,7 @@ TEST(EmployeeWageRecord, SsnAddressAndIndicatorRules) {
     const struct {
         const char* what;
         std::function<void(Employee&, W2Amounts&)> change;
-        Pieces pieces;
+        Segments segments;
     } cases[] = {
         {"empty SSN", [](Employee& e, W2Amounts&) { e.ssn = ""; }, {{3, zeros(9)}}},
         {"SSN beginning with 9", [](Employee& e, W2Amounts&) { e.ssn = "912345678"; }, {{3, zeros(9)}}},
@@ -345,7 +345,7 @@ TEST(EmployeeWageRecord, SsnAddressAndIndicatorRules) {
         Employee e = employee();
         W2Amounts w = w2();
         c.change(e, w);
-        expectPieces(buildRW(e, w, w2ElementAmounts(w, employer())), c.pieces, c.what);
+        expectSegments(buildRW(e, w, w2ElementAmounts(w, employer())), c.segments, c.what);
     }
 }
 
@@ -576,7 +576,7 @@ TEST(EmployerTotalsRecords, StateFilingVariants) {
     const struct {
         const char* state;
         bool rt, ru;
-        Pieces rtPieces;
+        Segments rtSegments;
     } cases[] = {
         {"CT", true, true, {{1, "RT0000002"}, {10, "000000000123456"}, {25, "000000000000750"}, {40, blanks(473)}}},
         {"MA", true, true, {{1, "RT0000002"}, {10, "000000000123456"}, {25, "000000000000750"}, {40, blanks(473)}}},
@@ -589,7 +589,7 @@ TEST(EmployerTotalsRecords, StateFilingVariants) {
         const EmployerTotals t = twoW2Totals(f);
         const auto rt = buildRT(t, f, money("1234.56"), money("7.5"));
         ASSERT_EQ(rt.has_value(), c.rt) << c.state;
-        if (rt) expectPieces(*rt, c.rtPieces, c.state);
+        if (rt) expectSegments(*rt, c.rtSegments, c.state);
         EXPECT_EQ(buildRU(t, f).has_value(), c.ru) << c.state;
         EXPECT_EQ(t.rwCount(), 2) << c.state;  // counted also where no RW is written
     }
@@ -615,7 +615,7 @@ TEST(FinalRecord, LayoutsByFiling) {
     const struct {
         const char* state;
         qint64 count;
-        Pieces pieces;
+        Segments segments;
     } cases[] = {
         {"", 1234, {{1, "RF"}, {3, blanks(5)}, {8, "000001234"}, {17, blanks(496)}}},
         {"", 0, {{1, "RF"}, {3, blanks(5)}, {8, "000000000"}, {17, blanks(496)}}},
@@ -630,7 +630,7 @@ TEST(FinalRecord, LayoutsByFiling) {
         const Filing f = *c.state ? stateFiling(c.state) : federal();
         const auto rf = buildRF(c.count, run, f);
         ASSERT_TRUE(rf) << c.state;
-        expectWholeRecord(*rf, c.pieces, c.state);
+        expectWholeRecord(*rf, c.segments, c.state);
     }
     EXPECT_FALSE(buildRF(3, run, stateFiling("MD")));
 }
