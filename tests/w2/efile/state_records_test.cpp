@@ -1,3 +1,5 @@
+#include "platform/db/Database.h"
+#include "support/TempFolder.h"
 #include "w2/efile/FixedFields.h"
 #include "w2/efile/StateRecords.h"
 
@@ -494,6 +496,96 @@ TEST(StateWageRecord, ValuesThatDoNotFitAreRefused) {
         c.change(w2, e, a);
         EXPECT_THROW(rsFor(c.state, "00", w2, e, a), FieldError) << c.what;
     }
+}
+
+// ---- Inputs ----
+
+TEST(StateInputs, ReadsTheStateColumnsOfTheW2Row) {
+    test::TempFolder dir;
+    const QString path = dir.file("zevudu.mdb");
+    ASSERT_TRUE(db::createDatabaseFromSchema(path, test::resourceText(":/schema/zevudu.sql")));
+    auto d = db::DBEngine::OpenDatabase(path);
+    d->Execute("INSERT INTO Employers (EmployerNo, EmployerName1) VALUES (3, 'ACME')");
+    d->Execute("INSERT INTO Employees (EmployeeNo, EmployerNo, LastName) VALUES (5, 3, 'DOE')");
+    d->Execute("INSERT INTO W2Dollars (EmployerNo, EmployeeNo, FedWages, Box16AState, Box16A_STID, Box17A, Box18A, "
+               "Box20A, Box21A, Box19ALocalName, Box16BState, Box21B, Box14Desc4, Box14Amt4) "
+               "VALUES (3, 5, ?, 'oh', ' 12-34', ?, ?, ?, ?, 'DAYT', 'KY', ?, 'ORSTT W/H', ?)",
+               {Value(money("12.5")), Value(money("1000")), Value(money("50")), Value(money("900")),
+                Value(money("9")), Value(money("2")), Value(money("3.5"))});
+    auto w = d->OpenRecordset("SELECT * FROM W2Dollars");
+    const W2StateData w2 = readW2StateData(*w);
+    EXPECT_EQ(w2.lineA.state, "oh");
+    EXPECT_EQ(w2.lineA.stateId, " 12-34");
+    EXPECT_EQ(w2.lineA.stateWages, money("1000"));
+    EXPECT_EQ(w2.lineA.stateIncomeTax, money("50"));
+    EXPECT_EQ(w2.lineA.localWages, money("900"));
+    EXPECT_EQ(w2.lineA.localIncomeTax, money("9"));
+    EXPECT_EQ(w2.lineA.localityName, "DAYT");
+    EXPECT_EQ(w2.lineB.state, "KY");
+    EXPECT_EQ(w2.lineB.localIncomeTax, money("2"));
+    EXPECT_EQ(w2.federalWages, money("12.5"));
+    EXPECT_EQ(w2.box14Description[3], "ORSTT W/H");
+    EXPECT_EQ(w2.box14Amount[3], money("3.5"));
+}
+
+TEST(StateInputs, EmployerFieldsBlankTheStateAndZipOfAForeignAddress) {
+    Employer e;
+    e.ein = QStringLiteral(" 987654321 ");
+    e.name1 = QStringLiteral("  ACME ");
+    e.state = QStringLiteral("GA");
+    e.zip = QStringLiteral("30301");
+    e.zipExtension = QStringLiteral("0001");
+    e.signerTitle = QStringLiteral("VICE PRESIDENT OF FINANCE");
+    e.country = QStringLiteral("Y");
+    StateEmployer r = stateEmployer(e);
+    EXPECT_EQ(r.ein, "987654321");
+    EXPECT_EQ(r.name, "ACME");
+    EXPECT_EQ(r.state + r.zipCode + r.zipExtension, "GA303010001");
+    EXPECT_EQ(r.signerTitle, "VICE PRESIDENT");
+    e.country = QStringLiteral("N");
+    r = stateEmployer(e);
+    EXPECT_EQ(r.state + r.zipCode + r.zipExtension, "");
+}
+
+TEST(StateInputs, TheRsCarriesTheEmployeeExactlyAsTheRwDoes) {
+    Employer er;
+    er.ein = QStringLiteral("987654321");
+    er.country = QStringLiteral("Y");
+    for (bool us : {true, false}) {
+        Employee ee;
+        ee.ssn = QStringLiteral("666112222");
+        ee.firstName = QStringLiteral("MARY");
+        ee.lastName = QStringLiteral("SMITH");
+        ee.suffix = QStringLiteral("III");
+        ee.deliveryAddress = QStringLiteral("12 MAIN ST");
+        ee.city = QStringLiteral("DAYTON");
+        ee.usAddress = us;
+        ee.state = QStringLiteral("OH");
+        ee.zip = QStringLiteral("45402");
+        ee.foreignState = QStringLiteral("ONTARIO");
+        ee.foreignPostalCode = QStringLiteral("K1A0B1");
+        ee.foreignCountryCode = QStringLiteral("CA");
+        ee.retirementPlan = true;
+        W2Amounts w2;
+        w2.fedWages = money("1200.004");
+        w2.fedTax = money("120");
+        w2.box12[0] = Box12Entry{QStringLiteral("D "), money("100")};
+        w2.box12[2] = Box12Entry{QStringLiteral("D "), money("200")};
+        const Amounts amounts = w2ElementAmounts(w2, er);
+        const QString rw = buildRW(ee, w2, amounts);
+        const RsEmployee e = rsEmployee(rw, amounts);
+        EXPECT_TRUE(e.retirementPlan);
+        EXPECT_EQ(e.box12CodeD, money("300"));
+        const StateFiling f = filing("NJ", "34");
+        const QString rs =
+            stateWageRecords(f, e, employer(), answers(), makeEmployeeStateValues(w2ForState("NJ"), f, "987654321"))
+                .value(0);
+        EXPECT_EQ(rs.mid(9, 140), rw.mid(2, 140)) << us;
+        EXPECT_EQ(rs.mid(149, 5), blanks(5));
+        EXPECT_EQ(rs.mid(154, 40), rw.mid(147, 40)) << us;
+        EXPECT_EQ(at(rs, 363, 11), "PD000030000");
+    }
+    EXPECT_THROW(rsEmployee(QStringLiteral("RO"), Amounts{}), std::invalid_argument);
 }
 
 // ---- RV ----
