@@ -18,7 +18,6 @@ class W2PrintFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         app::prepareProgramFolder(folder.path());
-        for (const char* stem : {"frmw2a22", "frmw2d22", "frmw2122", "frmw2222", "frmw2b22", "frmw2c22"}) writePicture(stem);
         oldSink_ = print::PrintOutput::captureSink();
         print::PrintOutput::setCaptureSink([this](const print::PrintJob& j) { jobs.push_back(j); });
         app::registerScreens();
@@ -28,12 +27,6 @@ protected:
         ui::Forms::unloadAll();
         settleEvents();
         print::PrintOutput::setCaptureSink(oldSink_);
-    }
-
-    void writePicture(const char* stem) {
-        folder.write(QString::fromLatin1(stem) + QStringLiteral(".svg"),
-                     "<svg xmlns='http://www.w3.org/2000/svg' width='8.5in' height='11in' viewBox='0 0 850 1100'>"
-                     "<rect x='10' y='10' width='830' height='1080' fill='none' stroke='black'/></svg>");
     }
 
     void fillDatabase() {
