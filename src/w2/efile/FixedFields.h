@@ -1,0 +1,77 @@
+#pragma once
+// The field layer of the W-2 filing files: the two classic text routines that
+// shape a field (PadField, CentsField) and FixedRecord, which places checked
+// fields at fixed 1-based positions of a record. FixedRecord never writes a
+// value that does not fit: it throws FieldError, so that no record can come out
+// longer or shorter than its length, and no minus sign lands in a zero fill.
+#include "platform/core/Currency.h"
+
+#include <QString>
+#include <stdexcept>
+
+namespace tw::w2::efile {
+
+// Trims blanks off both ends and fills to `width` with the first character of
+// `fill`: on the right when `justification` is exactly "L", on the left
+// otherwise. A text as long as the width or longer comes back trimmed, not cut.
+// An empty fill when filling is needed raises runtime error 5.
+QString PadField(const QString& text, int width, const QString& justification, const QString& fill);
+
+// The amount text without its last ".", trimmed, zero-filled on the left to
+// `width` (never cut). A text without any "." gives zeros only. A minus sign
+// stays where it stands, inside the zero fill.
+QString CentsField(const QString& amountText, int width);
+
+// Thrown when a value does not fit its field; the run adds the employer and
+// the employee to the message it shows.
+struct FieldError : std::runtime_error {
+    FieldError(QString record, QString field, QString value, QString reason);
+
+    QString record;  // record id, e.g. "RW"
+    QString field;   // field caption, e.g. "Wages, Tips and Other Compensation"
+    QString value;   // the value as it was handed in
+    QString reason;  // why it was refused
+
+    // "RW record, Wages, Tips and Other Compensation: 1000000000.00 is too
+    // large for 11 positions."
+    QString message() const;
+};
+
+// One fixed-width record, all blanks to start with. Positions are 1-based.
+class FixedRecord {
+public:
+    explicit FixedRecord(QString recordId, int length = 512);
+
+    // Trimmed, blank-padded on the right, upper case; refused when longer than
+    // the width.
+    FixedRecord& text(int start, int width, const QString& value, const QString& field);
+    // Exactly `width` decimal digits (surrounding blanks ignored); all blanks
+    // when the value is empty and blankAllowed.
+    FixedRecord& digits(int start, int width, const QString& value, const QString& field,
+                        bool blankAllowed = true);
+    // Whole cents, zero-filled on the left; refuses negative amounts and
+    // amounts with more digits than the width.
+    FixedRecord& money(int start, int width, tw::Currency amount, const QString& field);
+    // Zero-filled whole number; refuses negative numbers and ones too wide.
+    FixedRecord& count(int start, int width, qint64 n, const QString& field);
+    // A literal written as it stands (the record id, a fixed code).
+    FixedRecord& raw(int start, const QString& value);
+
+    // Exactly `length` characters, without a line end.
+    QString str() const;
+    const QString& recordId() const { return id_; }
+    int length() const { return int(buf_.size()); }
+
+private:
+    void place(int start, int width, const QString& value, const QString& field);
+    [[noreturn]] void refuse(const QString& field, const QString& value, const QString& reason) const;
+
+    QString id_;
+    QString buf_;
+};
+
+// The amount as whole cents text ("1234.5" -> "123450"), halves of a cent
+// rounded away from zero as the two-decimal format does.
+QString centsDigits(tw::Currency amount);
+
+}  // namespace tw::w2::efile
