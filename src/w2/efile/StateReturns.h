@@ -1,0 +1,76 @@
+#pragma once
+// The state annual returns written beside a W-2 state file: West Virginia's
+// IT-103 record (in the main file, in place of an RV record), the Connecticut
+// CT-W3 line ("CTW3.csv"), the New Jersey W-3NJ record ("W3NJ.txt"), the North
+// Carolina NC-3 record and end line ("NC3RETURN.txt") and the Vermont WH-434
+// record and trailer ("WH434.txt"). Pure writers: each returns the text of one
+// line without its line end (every line ends with CR LF in its file except the
+// WH-434 trailer, which ends the file without one). Amounts and numbers are
+// checked by the fixed-field layer (FieldError when a value does not fit).
+#include "platform/core/Currency.h"
+#include "w2/efile/StateAnswers.h"
+#include "w2/efile/StateRecords.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace tw::w2::efile {
+
+// The submitter fields of the run that the returns repeat.
+struct StateSubmitter {
+    QString ein;               // 9 digits
+    QString name;
+    QString locationAddress;   // "Ste. or Attn:"
+    QString deliveryAddress;
+    QString city;
+    QString state;
+    QString zipCode;
+    QString zipExtension;
+    QString contactPhone;      // digits of the contact phone
+    QString contactEmail;
+    QString softwareVendorCode;  // 4 characters or blank
+};
+
+// West Virginia IT-103 record (512 characters, record id "RV").
+QString wvIt103Record(const StateFiling& filing, const StateEmployer& employer,
+                      const EmployerStateTotals& totals, qint64 rwCount, const WvIt103Answers& answers);
+
+// Connecticut amount text: two decimals, a point, "-" in front when negative,
+// right-aligned in 13 characters ("       400.00").
+QString ctAmount(tw::Currency amount);
+
+// True when the four quarters add up to the state income tax total to the cent.
+bool ctW3QuartersMatch(const CtW3Answers& answers, const EmployerStateTotals& totals);
+
+// The CT-W3 line: 29 comma-separated fields; text fields are quoted (a quote
+// inside is doubled), amounts and the W-2 count are not.
+QString ctW3Line(const StateFiling& filing, const StateEmployer& employer, const StateSubmitter& submitter,
+                 const EmployerStateTotals& totals, qint64 rwCount, const CtW3Answers& answers);
+
+// New Jersey W-3NJ record (200 characters, ending in "#").
+QString w3njRecord(const StateFiling& filing, const StateEmployer& employer,
+                   const EmployerStateTotals& totals, qint64 rwCount);
+
+// North Carolina NC-3 record of one employer (512 characters).
+QString nc3Record(const StateFiling& filing, const StateEmployer& employer, const Nc3Answers& answers);
+
+// The run's NC-3 counters, ending in the EOF line.
+struct Nc3RunCounters {
+    qint64 records = 0;
+    qint64 payments = 0;
+    tw::Currency paymentTotal;
+};
+// Counts one written NC-3 record (and its payment, when it carries one).
+void countNc3Return(Nc3RunCounters& counters, const Nc3Answers& answers);
+// The EOF line (512 characters) with the counts and the time of writing.
+QString nc3EofLine(const Nc3RunCounters& counters, const QDateTime& now);
+
+// Vermont WH-434 record (279 characters). `employerTotalDD` is the employer's
+// total of box 12 code DD.
+QString wh434Record(const StateFiling& filing, const StateEmployer& employer, const StateSubmitter& submitter,
+                    const EmployerStateAnswers& answers, const EmployerStateTotals& totals, qint64 rwCount,
+                    tw::Currency employerTotalDD);
+// The WH-434 trailer: "TRAILER   " and the record count in 5 digits (15 characters).
+QString wh434Trailer(qint64 recordCount);
+
+}  // namespace tw::w2::efile
