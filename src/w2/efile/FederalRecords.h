@@ -1,0 +1,200 @@
+#pragma once
+// The federal records of the W-2 filing file: RA (submitter), RE (employer),
+// RW (employee wage), RO (employee optional), RT and RU (employer totals) and
+// RF (final), each 512 characters without its line end. Every record is built
+// from one table of its fields; the amounts of RW/RO and of RT/RU come from a
+// single table of amount items, so a total is always written from the very
+// amounts its wage records carry.
+//
+// Every builder throws FieldError (FixedFields.h) when a value does not fit its
+// field; nothing is cut and no negative amount is written.
+#include "platform/core/Currency.h"
+#include "w2/efile/FixedFields.h"
+
+#include <QDateTime>
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace tw::db {
+class Recordset;
+}
+
+namespace tw::w2::efile {
+
+// ---------------------------------------------------------------------------
+// Inputs
+
+// What kind of file the run writes.
+struct Filing {
+    bool stateFiling = false;   // false: the federal EFW2 file
+    QString state;              // state abbreviation of a state filing, e.g. "CT"
+    QString taxYear = QStringLiteral("2022");  // the year chosen on the screen
+
+    bool isState(const char* abbreviation) const { return stateFiling && state == QLatin1String(abbreviation); }
+    // Maryland and Pennsylvania filings build the employee records but write
+    // no RW, RO, RT or RU record.
+    bool writesEmployeeRecords() const { return !isState("MD") && !isState("PA"); }
+};
+
+// The submitter block typed on the filing screen.
+struct Submitter {
+    QString ein;                 // 9 digits
+    QString pin;                 // up to 8 characters
+    QString softwareVendorCode;  // program setting, up to 4 characters, blank by default
+    bool resubmission = false;
+    QString resubCode;           // resub wage file identifier, up to 6
+    QString name;                // up to 57
+    QString locationAddress;     // suite or attention line, up to 22
+    QString deliveryAddress;     // up to 22
+    QString city;                // up to 22
+    QString state;               // 2
+    QString zip;                 // 5
+    QString zipExtension;        // 4
+    QString foreignProvince;     // up to 23
+    QString foreignPostalCode;   // up to 15
+    QString countryCode;         // 2
+    QString contactName;         // up to 27
+    QString contactPhone;        // as typed; only its digits are written
+    QString contactEmail;        // up to 40
+    QString preparerCode;        // "A", "L", "S", "P" or "O"
+};
+
+// One Employers row, as stored.
+struct Employer {
+    qint64 employerNo = 0;
+    QString name1, name2;
+    QString locationAddress;     // AddressLine1
+    QString deliveryAddress;     // AddressLine2
+    QString city, state, zip, zipExtension;
+    QString foreignZip;          // EmployerZip, put in front of the foreign postal code
+    QString country;             // "Y" for a US address
+    QString foreignPostalCode, foreignCountryCode;
+    QString idType;
+    QString ein;                 // Pyr_Taxid
+    QString typePayer;           // kind of employment, one letter; "H" household, "T" third-party sick pay
+    QString dippNo, flippNo, estabNo;
+    QString signerName, signerTitle;
+    QString contactName, contactPhone, contactFax;
+    QString stateId;
+    bool w3_501cNonGovt = false, w3Non501cStLocal = false, w3_501cStLocal = false, w3FedGovt = false;
+    bool both941And3rdParty = false;
+
+    bool usAddress() const { return country == QLatin1String("Y"); }
+    bool household() const { return typePayer == QLatin1String("H"); }
+    // "T", "S", "Y", "F" from the first kind-of-employer box that is checked, else "N".
+    QString kindOfEmployerCode() const;
+};
+
+// One Employees row, as stored.
+struct Employee {
+    qint64 employeeNo = 0;
+    qint64 employerNo = 0;
+    QString departmentNo;
+    QString ssn;
+    QString firstName, middleName, lastName, suffix;
+    QString locationAddress;     // AddressLine1
+    QString deliveryAddress;     // AddressLine2
+    QString city;
+    bool usAddress = false;
+    QString state, zip, zipExtension;
+    QString foreignState, foreignPostalCode, foreignCountryCode;
+    bool statutory = false;          // StatEmp
+    bool retirementPlan = false;     // PenPlan
+    bool thirdPartySickPay = false;  // LegalRep
+};
+
+struct Box12Entry {
+    QString code;                // two characters as stored: "D ", "AA"; blank when unused
+    tw::Currency amount;
+};
+
+// The federal amounts of one W2Dollars row (one Form W-2).
+struct W2Amounts {
+    qint64 employerNo = 0;
+    qint64 employeeNo = 0;
+    tw::Currency fedWages, fedTax, ssWages, ssTax, medicareWages, medicareTax, ssTips, allocatedTips, advEic,
+        dependentCare, nonQualPlans, benefits;
+    bool sec457 = false;
+    std::array<Box12Entry, 4> box12;
+};
+
+// Readers of the current row of a record set. A Null amount that is filed
+// raises "Invalid use of Null" (error 94).
+Employer readEmployer(const db::Recordset& rs);
+Employee readEmployee(const db::Recordset& rs);
+W2Amounts readW2Amounts(const db::Recordset& rs);
+
+// ---------------------------------------------------------------------------
+// Amount elements: the 41 employer totals, index 0 to 40.
+
+enum Element : int {
+    FedWages = 1, FedTax = 2, SSWages = 3, SSTax = 4, MedicareWages = 5, MedicareTax = 6, SSTips = 7,
+    AdvEic = 8, DependentCare = 9, AllocatedTips = 10, NonQual457 = 11, NonQualOther = 12,
+    Code_AB = 13, Code_C = 14, Code_D = 15, Code_E = 16, Code_F = 17, Code_G = 18, Code_H = 19,
+    Code_M = 20, Code_N = 21, Code_R = 22, Code_S = 23, Code_T = 24, Code_V = 25, Code_W = 26,
+    Code_Q = 27, Code_Y = 28, Code_Z = 29, Code_AA = 30, Code_BB = 31, Code_CC = 32, Code_DD = 33,
+    Code_EE = 34, Code_FF = 35, Code_GG = 36, Code_HH = 37,
+};
+constexpr int ElementCount = 41;
+using Amounts = std::array<tw::Currency, ElementCount>;
+
+// The element of a stored box 12 code ("D " -> Code_D, "A " and "B " ->
+// Code_AB); 0 for codes that no record or total carries (J, K, L, P, blank,
+// unknown, lower case, a letter without its trailing blank).
+int box12Element(const QString& code);
+
+// The amounts one W-2 adds to its employer's totals, each taken to the cent as
+// the records write it. Every box 12 line counts: lines repeating a code are
+// added together. A household employer's code CC stays zero.
+Amounts w2ElementAmounts(const W2Amounts& w2, const Employer& employer);
+
+// The employer's counts and totals, reset for each employer.
+class EmployerTotals {
+public:
+    // One W-2 processed (RW count + 1); roWritten: its RO record was written.
+    void add(const Amounts& w2, bool roWritten);
+    void reset() { *this = EmployerTotals(); }
+
+    const Amounts& sums() const { return sums_; }
+    tw::Currency operator[](int element) const { return sums_.at(element); }
+    qint64 rwCount() const { return rwCount_; }
+    qint64 roCount() const { return roCount_; }
+
+private:
+    Amounts sums_{};
+    qint64 rwCount_ = 0;
+    qint64 roCount_ = 0;
+};
+
+// Run-wide state totals written by the Connecticut and Pennsylvania RF.
+struct RunStateTotals {
+    tw::Currency stateWages, stateTax;
+};
+
+// ---------------------------------------------------------------------------
+// Record builders. Each returns the 512 characters without CR LF; an empty
+// optional means the filing writes no such record.
+
+QString buildRA(const Submitter& s, const Filing& f);
+// `now` is the Maryland time stamp (positions 497-512).
+QString buildRE(const Employer& e, const QString& submitterEmail, const Filing& f,
+                const QDateTime& now = QDateTime::currentDateTime());
+// `amounts` are w2ElementAmounts() of the same W-2.
+QString buildRW(const Employee& employee, const W2Amounts& w2, const Amounts& amounts);
+QString buildRO(const Amounts& amounts);
+// Whether the W-2's RO record carries any amount (and is to be written).
+bool carriesOptionalAmount(const Amounts& amounts);
+// Employer totals record; the Connecticut and Massachusetts short layout takes
+// the employer's state wages and state income tax. None for MD and PA.
+std::optional<QString> buildRT(const EmployerTotals& t, const Filing& f, tw::Currency stateWages = {},
+                               tw::Currency stateTax = {});
+// None when the employer wrote no RO record, and for MD and PA.
+std::optional<QString> buildRU(const EmployerTotals& t, const Filing& f);
+// None for Maryland.
+std::optional<QString> buildRF(qint64 runRwCount, const RunStateTotals& run, const Filing& f);
+
+// Whether the RT step adds the employer's state totals to the run's (CT, MD, PA).
+bool addsToRunStateTotals(const Filing& f);
+
+}  // namespace tw::w2::efile
