@@ -1,6 +1,7 @@
 #include "Magnet1W2.h"
 
 #include "platform/core/Paths.h"
+#include "platform/core/VbError.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Dialogs.h"
 #include "w2/efile/FilingRun.h"
@@ -251,7 +252,7 @@ void Magnet1W2::Form_Load() {
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
             addEntry(List1, employerEntry(rs.value("EmployerNo").toLong(), rs.value("EmployerName1").toString()),
                      rs.value("EmployerNo").toLong());
-    } catch (const VbError&) {
+    } catch (const tw::VbError&) {
         return;  // a database that cannot be read ends the load without a message
     }
     ui::MsgBox(QStringLiteral("Please enter the Transmitter/Submitter information required by the Social Security "

@@ -425,3 +425,84 @@ QString askIowaTransmitterBen(const QString& submitterName) {
 }
 
 }  // namespace tw::w2::efile
+
+namespace tw::w2::efile {
+
+CtW3Answers askCtW3Quarters(const QString& name, const EmployerStateTotals& totals) {
+    const QString title = QStringLiteral("Amount of CT SIT Withheld reported on CT-W3");
+    const QString example = QStringLiteral(" (Example: 400.00  If zero, enter 0.00)");
+    const QString prompts[4] = {
+        QStringLiteral("Enter amount of CT SIT Withheld reported on CT-W3 for Q1 ") + name + example,
+        QStringLiteral("Enter amount of CT SIT Withheld reported on CT-W3 for Q2 ") + name + example,
+        QStringLiteral("Enter amount of CT SIT Withheld reported on CT-W3 for Q3 ") + name + example,
+        QStringLiteral("Enter amount of CT SIT Withheld reported on CT-W3 for Q4 for") + name + example,
+    };
+    for (;;) {
+        if (MsgBox(QStringLiteral("The quarterly amounts of CT SIT WH entered on the quarterly CT-W3 must be entered. "
+                                  "Click OK to continue or Cancel to Abort."),
+                   mb::OKCancel,
+                   QStringLiteral("Quarterly CT SIT WH Amounts Need To Be Entered For ") + name + '.') == mb::Cancel)
+            throw PromptStop(QStringLiteral("Aborting process as requested"), QStringLiteral("Aborting."));
+        CtW3Answers a;
+        tw::Currency left = totals.stateIncomeTax;
+        bool allNumbers = true;
+        for (int q = 0; q < 4 && allNumbers; ++q) {
+            const QString answer = InputBox(prompts[q], title, vb::CStr(left));
+            if (answer.isEmpty()) throw cancelledStop();
+            if (!checkAmount(answer).accepted) {
+                allNumbers = false;
+                break;
+            }
+            a.quarters[q] = amountOf(answer);
+            left = left - a.quarters[q];
+        }
+        if (!allNumbers) continue;
+        if (ctW3QuartersMatch(a, totals)) return a;
+        MsgBox(QStringLiteral("Quarterly amounts entered do not equal the total amount of SIT WH."), mb::OKOnly,
+               QStringLiteral("Review required."));
+    }
+}
+
+WvIt103Answers askWvIt103(const QString& name) {
+    WvIt103Answers a;
+    for (;;) {
+        const QString account = askUntilAccepted(
+            QStringLiteral("Enter the 8 Digit WV Account Number for the employer ") + name +
+                QStringLiteral(". For example: 12345678  : "),
+            QStringLiteral("Employer's Eight Digit Account Number Required!"),
+            [](const QString& s) { return checkDigits(s, 8); });
+        if (confirmOrStop(name + QStringLiteral("`s WV Account No. = ") + account,
+                          QStringLiteral("Is Employer`s WV Account No. Correct?"),
+                          QStringLiteral("Aborting operation. Please ascertain the Employer`s WV Account No."))) {
+            a.accountNumber = account;
+            break;
+        }
+    }
+    struct Ask {
+        const char* title;
+        const char* which;
+    };
+    static const Ask quarters[4] = {{"WV 1st Quarter Tax Due on Form WV IT-103", "First"},
+                                    {"WV 2nd Quarter Tax Due on Form WV IT-103", "Second"},
+                                    {"WV 3rd Quarter Tax Due on Form WV IT-103", "Third"},
+                                    {"WV 4th Quarter Tax Due on Form WV IT-103", "Fourth"}};
+    const QString dollars = QStringLiteral("  Enter whole dollars, no cents. If none, enter 0");
+    for (;;) {
+        for (int q = 0; q < 4; ++q)
+            a.quarterTaxDue[q] = amountOf(askUntilAccepted(QStringLiteral("Enter the amount of WV ") +
+                                                               QLatin1String(quarters[q].which) +
+                                                               QStringLiteral(" Quarter Tax Due from ") + name + dollars,
+                                                           QLatin1String(quarters[q].title), checkAmount));
+        const QString total = askUntilAccepted(
+            QStringLiteral("Enter the amount of WV Total Tax Due for the year from ") + name + dollars,
+            QStringLiteral("WV Total Tax Due on Form WV IT-103"), checkAmount);
+        a.totalTaxDue = amountOf(total);
+        if (confirmOrStop(name + QStringLiteral("`s Total Tax due = ") + total,
+                          QStringLiteral("Is Employer`s WV Total Tax Due Correct for WV IT-103?"),
+                          QStringLiteral("Aborting operation. Please ascertain the Employer`s Quarterly Taxes Due and "
+                                         "Total Tax Due and Re-enter.")))
+            return a;
+    }
+}
+
+}  // namespace tw::w2::efile

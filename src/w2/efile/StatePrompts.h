@@ -9,6 +9,7 @@
 #include "platform/core/Currency.h"
 #include "w2/efile/StateAnswers.h"
 #include "w2/efile/StateRecords.h"
+#include "w2/efile/StateReturns.h"
 
 #include <QString>
 #include <functional>
@@ -91,5 +92,17 @@ StateTotalAnswers askStateTotalQuestions(const QString& state, const QString& em
 // The Iowa transmitter's BEN (for the main file's name). `submitterName` is
 // the submitter name field padded to 57.
 QString askIowaTransmitterBen(const QString& submitterName);
+
+}  // namespace tw::w2::efile
+
+namespace tw::w2::efile {
+
+// Connecticut: the income tax withheld of the four quarters of the CT-W3,
+// asked until they are numbers that add up to the state income tax total.
+CtW3Answers askCtW3Quarters(const QString& employerName, const EmployerStateTotals& totals);
+
+// West Virginia IT-103: the 8-digit account number (confirmed) and the tax due
+// of the quarters and of the year, in whole dollars (confirmed).
+WvIt103Answers askWvIt103(const QString& employerName);
 
 }  // namespace tw::w2::efile
