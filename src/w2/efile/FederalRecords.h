@@ -119,8 +119,8 @@ struct W2Amounts {
     std::array<Box12Entry, 4> box12;
 };
 
-// Readers of the current row of a record set. A Null amount that is filed
-// raises "Invalid use of Null" (error 94).
+// Readers of the current row of a record set. A column without a value reads
+// as an empty text, 0 or No, as everywhere in the W-2 database.
 Employer readEmployer(const db::Recordset& rs);
 Employee readEmployee(const db::Recordset& rs);
 W2Amounts readW2Amounts(const db::Recordset& rs);
@@ -180,7 +180,7 @@ QString buildRA(const Submitter& s, const Filing& f);
 // `now` is the Maryland time stamp (positions 497-512).
 QString buildRE(const Employer& e, const QString& submitterEmail, const Filing& f,
                 const QDateTime& now = QDateTime::currentDateTime());
-// `amounts` are w2ElementAmounts() of the same W-2.
+// `amounts` are w2ElementAmounts() of `w2`; every amount is written from them.
 QString buildRW(const Employee& employee, const W2Amounts& w2, const Amounts& amounts);
 QString buildRO(const Amounts& amounts);
 // Whether the W-2's RO record carries any amount (and is to be written).

@@ -72,6 +72,12 @@ void FixedRecord::refuse(const QString& field, const QString& value, const QStri
 
 FixedRecord& FixedRecord::text(int start, int width, const QString& value, const QString& field) {
     const QString t = trimBlanks(value).toUpper();
+    // The files are plain ASCII, one byte a position; any other character
+    // would change the record's length on disk or reach the agency garbled.
+    for (QChar c : t)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
+            refuse(field, value,
+                   QStringLiteral("\"%1\" holds a character that the file cannot carry.").arg(trimBlanks(value)));
     if (t.size() > width)
         refuse(field, value,
                QStringLiteral("\"%1\" is longer than its %2 positions.").arg(trimBlanks(value)).arg(width));

@@ -43,7 +43,7 @@ public:
     explicit FixedRecord(QString recordId, int length = 512);
 
     // Trimmed, blank-padded on the right, upper case; refused when longer than
-    // the width.
+    // the width or when it holds a character outside printable ASCII.
     FixedRecord& text(int start, int width, const QString& value, const QString& field);
     // Exactly `width` decimal digits (surrounding blanks ignored); all blanks
     // when the value is empty and blankAllowed.

@@ -105,6 +105,8 @@ TEST(FixedRecord, RefusesValuesThatDoNotFitTheirField) {
         {"too few digits", [](FixedRecord& r) { r.digits(1, 9, "12345678", "EIN"); }, "not exactly 9 digits"},
         {"too many digits", [](FixedRecord& r) { r.digits(1, 4, "12345", "Code"); }, "not exactly 4 digits"},
         {"grouped number", [](FixedRecord& r) { r.digits(1, 8, "1,234.56", "Account"); }, "\"1,234.56\""},
+        {"accented letter", [](FixedRecord& r) { r.text(1, 9, QString::fromUtf8("JOS\u00C9"), "City"); }, "cannot carry"},
+        {"tab in a text", [](FixedRecord& r) { r.text(1, 9, "A\tB", "City"); }, "cannot carry"},
         {"blank not allowed", [](FixedRecord& r) { r.digits(1, 4, "  ", "Code", false); }, "Code"},
         {"negative amount", [](FixedRecord& r) { r.money(1, 11, Currency::parse("-5"), "Wages"); }, "-5.00 is negative"},
         {"amount too wide",
