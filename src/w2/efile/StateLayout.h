@@ -1,0 +1,101 @@
+#pragma once
+// Record layouts of the state files as tables: each row names a field, its
+// 1-based start, its width, its kind and the accessor that takes its value from
+// the record's inputs. One routine walks a table onto a FixedRecord, so every
+// position is written in exactly one place and every value goes through the
+// checks of the fixed-field layer.
+#include "platform/core/Currency.h"
+#include "w2/efile/FixedFields.h"
+
+#include <QString>
+#include <variant>
+#include <vector>
+
+namespace tw::w2::efile::layout {
+
+enum class Kind {
+    Text,        // trimmed, blank-padded, upper case; refused when too long
+    Digits,      // exactly `width` digits, or all blanks when empty
+    DigitsOnly,  // exactly `width` digits, never blank
+    Money,       // cents, zero-filled; refused when negative or too wide
+                 // (an accessor giving an empty text leaves the field blank)
+    Count,       // whole number, zero-filled
+    Exact,       // the value as it stands, which must be exactly `width` long
+    Literal,     // the literal text, exactly `width` characters
+    Zeros,       // `width` zeros
+    Blank,       // `width` blanks (overrides a field of the layout it changes)
+};
+
+using FieldValue = std::variant<QString, tw::Currency, qint64>;
+
+template <class Ctx>
+struct Field {
+    int start;
+    int width;
+    Kind kind;
+    const char* name;
+    FieldValue (*get)(const Ctx&) = nullptr;
+    const char* literal = nullptr;
+
+    int end() const { return start + width - 1; }
+    bool overlaps(const Field& o) const { return start <= o.end() && o.start <= end(); }
+};
+
+template <class Ctx>
+using Layout = std::vector<Field<Ctx>>;
+
+// `base` with the fields of `changes` in place of every base field they overlap.
+template <class Ctx>
+Layout<Ctx> changed(const Layout<Ctx>& base, const Layout<Ctx>& changes) {
+    Layout<Ctx> out = changes;
+    for (const auto& f : base) {
+        bool replaced = false;
+        for (const auto& c : changes)
+            if (c.overlaps(f)) replaced = true;
+        if (!replaced) out.push_back(f);
+    }
+    return out;
+}
+
+template <class Ctx>
+void write(FixedRecord& rec, const Layout<Ctx>& fields, const Ctx& ctx) {
+    for (const auto& f : fields) {
+        const QString name = QString::fromLatin1(f.name);
+        switch (f.kind) {
+        case Kind::Text: rec.text(f.start, f.width, std::get<QString>(f.get(ctx)), name); break;
+        case Kind::Digits: rec.digits(f.start, f.width, std::get<QString>(f.get(ctx)), name, true); break;
+        case Kind::DigitsOnly: rec.digits(f.start, f.width, std::get<QString>(f.get(ctx)), name, false); break;
+        case Kind::Money: {
+            const FieldValue v = f.get(ctx);
+            if (const auto* text = std::get_if<QString>(&v)) {
+                if (!text->isEmpty())
+                    throw FieldError(rec.recordId(), name, *text, QStringLiteral("an amount is required."));
+                rec.raw(f.start, QString(f.width, QLatin1Char(' ')));
+            } else {
+                rec.money(f.start, f.width, std::get<tw::Currency>(v), name);
+            }
+            break;
+        }
+        case Kind::Exact: {
+            const QString v = std::get<QString>(f.get(ctx));
+            if (v.size() != f.width)
+                throw FieldError(rec.recordId(), name, v,
+                                 QStringLiteral("\"%1\" is not %2 characters long.").arg(v).arg(f.width));
+            rec.raw(f.start, v);
+            break;
+        }
+        case Kind::Count: rec.count(f.start, f.width, std::get<qint64>(f.get(ctx)), name); break;
+        case Kind::Literal: {
+            const QString lit = QString::fromLatin1(f.literal);
+            if (lit.size() != f.width)
+                throw std::logic_error("layout literal does not match its width: " + std::string(f.name));
+            rec.raw(f.start, lit);
+            break;
+        }
+        case Kind::Zeros: rec.raw(f.start, QString(f.width, QLatin1Char('0'))); break;
+        case Kind::Blank: rec.raw(f.start, QString(f.width, QLatin1Char(' '))); break;
+        }
+    }
+}
+
+}  // namespace tw::w2::efile::layout
