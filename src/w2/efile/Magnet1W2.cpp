@@ -223,6 +223,7 @@ void Magnet1W2::moveEntry(ui::ListBox& from, int index, ui::ListBox& to) {
 
 void Magnet1W2::Form_Load() {
     setCaption(QStringLiteral("Electronic Filing Preparation for Selected Employers"));
+    setWindowState(WindowState::Maximized);
     const QString database = Paths::inProgramFolder(QStringLiteral("zevudu.mdb"));
     for (ui::DataControl* d : {&datEmployers, &datEmployees, &datDollars}) d->setDatabaseName(database);
     datEmployers.setRecordSource(QStringLiteral("Employers"));
