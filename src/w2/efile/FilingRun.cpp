@@ -487,7 +487,9 @@ void Run::employer(qint64 key) {
     } else if (filing_.isState("NJ")) {
         addOn_->line(w3njRecord(stateFiling_, stateEmployer, stateTotals, totals.rwCount()));
     } else if (filing_.isState("NC")) {
-        throw VbError(err::InvalidArgument, QStringLiteral("The North Carolina NC-3 return cannot be prepared yet"));
+        const Nc3Answers nc = askNc3Return(name, stateTotals.accountNumber, stateTotals.stateIncomeTax);
+        addOn_->line(nc3Record(stateFiling_, stateEmployer, nc));
+        countNc3Return(nc3_, nc);
     } else if (stateFiling_.efw2StateCode == QLatin1String("50")) {
         addOn_->line(wh434Record(stateFiling_, stateEmployer, stateSubmitterOf(req_.submitter), answers, stateTotals,
                                  totals.rwCount(), totals[Code_DD]));
@@ -568,6 +570,7 @@ FilingResult Run::execute() {
         db_ = db::DBEngine::OpenDatabase(databasePath_);
         for (qint64 key : req_.employers) employer(key);
         if (auto rf = buildRF(runRwCount_, runState_, filing_)) main_->line(*rf);
+        if (filing_.isState("NC")) addOn_->line(nc3EofLine(nc3_, now_()));
         if (addOn_ && stateFiling_.efw2StateCode == QLatin1String("50")) addOn_->line(wh434Trailer(wh434Records_), false);
         main_->commit();
         result_.files << main_->path();

@@ -506,3 +506,259 @@ WvIt103Answers askWvIt103(const QString& name) {
 }
 
 }  // namespace tw::w2::efile
+
+namespace tw::w2::efile {
+
+Verdict checkBankAccountType(const QString& answer) {
+    if (answer.size() != 1 || !isDigitsOfLength(answer, 1)) return Verdict::again();
+    if (answer < QLatin1String("1") || answer > QLatin1String("4"))
+        return Verdict::again(QStringLiteral("Bank Account Type must be 1, 2, 3, or 4. Please try again."),
+                              QStringLiteral("Incorrect Type of Bank Account"));
+    return Verdict::accept(answer);
+}
+
+namespace {
+
+struct Nc3Row {
+    const char* prompt;
+    const char* confirmation;
+};
+const Nc3Row kNc3Rows[22] = {
+    {"Enter the NC-3 Line 1 January Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 1 January correct?"},
+    {"Enter the NC-3 Line 2 February Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 2 February correct?"},
+    {"Enter the NC-3 Line 3 March Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 3 March correct?"},
+    {"Enter the NC-3 Line 4 April Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 4 April correct?"},
+    {"Enter the NC-3 Line 5 May Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 5 May correct?"},
+    {"Enter the NC-3 Line 6 June Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 6 June correct?"},
+    {"Enter the NC-3 Line 7 July Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 7 July correct?"},
+    {"Enter the NC-3 Line 8 August Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 8 August correct?"},
+    {"Enter the NC-3 Line 9 September Amount of NC tax withheld. If zero, enter 0.00",
+     "Is Form NC-3 Line 9 September correct?"},
+    {"Enter the NC-3 Line 10 October Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 10 October correct?"},
+    {"Enter the NC-3 Line 11 November Amount of NC tax withheld. If zero, enter 0.00",
+     "Is Form NC-3 Line 11 November correct?"},
+    {"Enter the NC-3 Line 12 December Amount of NC tax withheld. If zero, enter 0.00",
+     "Is Form NC-3 Line 12 December correct?"},
+    {"Enter the NC-3 Line 13 Total Amount of NC tax withheld as reported to the Department. If zero, enter 0.00",
+     "Is Form NC-3 Line 13 Total Tax Withheld as Reported to the Department correct?"},
+    {"Enter the NC-3 Line 16 Total Amount of NC tax withheld as reported to the Department. If zero, enter 0.00",
+     "Is Form NC-3 Line 16 Total Tax Withheld as Reported to the Department correct?"},
+    {"Enter the NC-3 Line 18 Overpayment Amount of NC tax withheld. If zero, enter 0.00",
+     "Is Form NC-3 Line 18 Overpayment correct?"},
+    {"Enter the NC-3 Line 19 Additional NC Tax Due Amount, if any. If zero, enter 0.00",
+     "Is Form NC-3 Line 19 Additional Tax Due correct?"},
+    {"Enter the NC-3 Line 20 Interest Amount. If zero, enter 0.00", "Is Form NC-3 Line 20 Interest correct?"},
+    {"Enter the NC-3 Line 21a Failure to File by Due Date Amount. If zero, enter 0.00",
+     "Is Form NC-3 Line 21a Failure to File by Due Date Penalty correct?"},
+    {"Enter the NC-3 Line 21b Failure to file in Prescribed Format Amount, if any. If zero, enter 0.00",
+     "Is Form NC-3 Line 21b Failure to File in Prescribed Format Penalty correct?"},
+    {"Enter the NC-3 Line 21c Total Penalties Amount, if any. If zero, enter 0.00",
+     "Is Form NC-3 Line 21c Total Penalties correct?"},
+    {"Enter the NC-3 Line 22 Amount of Refund Requested. If zero, enter 0.00",
+     "Is Form NC-3 Line 22 Amount of Refund Requested correct?"},
+    {"Enter the NC-3 Line 23 Total Amount Due on Form NC-3. If zero, enter 0.00",
+     "Is Form NC-3 Line 23 Total Amount Due correct?"},
+};
+
+QString twoDecimals(tw::Currency c) { return vb::Format(c, QStringLiteral("0.00")); }
+
+PromptStop nc3Aborted() { return PromptStop(QStringLiteral("Aborting process as requested"), QStringLiteral("Aborting.")); }
+
+// One employer's NC-3 dialogue; `restart` is thrown back to the first
+// message of the amounts.
+class Nc3Dialogue {
+public:
+    Nc3Dialogue(const QString& name, tw::Currency stateTax) : name_(name), stateTax_(stateTax) {}
+
+    struct Restart {};
+
+    void amounts() {
+        const QString title = QStringLiteral("Monthly NC-3 SIT WH Amounts Need To Be Entered For ") + name_ + '.';
+        if (MsgBox(QStringLiteral("The monthly amounts of NC SIT WH reported to the Department must be entered for the "
+                                  "NC-3. It is recommended that you have a completed paper NC-3 from which to get your "
+                                  "numbers. Click OK to continue or Cancel to Abort."),
+                   mb::OKCancel, title) == mb::Cancel)
+            throw nc3Aborted();
+        if (MsgBox(QStringLiteral("Are you ready to proceed with entering the monthly amounts of NC SIT WH reported to "
+                                  "the Department? Click OK to continue or Cancel to Abort."),
+                   mb::OKCancel, title) == mb::Cancel)
+            throw nc3Aborted();
+        const tw::Currency pre = amountOf(askUntilAccepted(
+            QStringLiteral("Enter the amount reported on Line 13 of Form NC3 for ") + name_ +
+                QStringLiteral(". If zero, enter 0.00."),
+            QStringLiteral("Form NC3 Line 13 Amount"), checkAmount, QStringLiteral("0.00")));
+        tw::Currency left = pre;
+        for (int row = 0; row < 14; ++row) {
+            QString offered = row < 12 ? twoDecimals(left) : row == 12 ? twoDecimals(pre) : twoDecimals(amountOf(rows_[12]));
+            const QString answer = InputBox(rowPrompt(row), rowTitle(), offered);
+            if (answer.isEmpty()) throw cancelledStop();
+            if (!checkAmount(answer).accepted) throw Restart{};
+            rows_[row] = answer;
+            if (row < 12) left = left - amountOf(answer);
+        }
+        line1417_ = askLine1417(twoDecimals(stateTax_));
+        for (int row = 14; row < 22; ++row) rows_[row] = askRow(row, QStringLiteral("0.00"));
+        payment_ = false;
+        if (amountOf(rows_[21]) > tw::Currency()) {
+            const int a = MsgBox(QStringLiteral("Are you making a payment with this electronic NC-3? If Yes, you will be "
+                                                "asked to provide bank account information."),
+                                 mb::YesNoCancel, QStringLiteral("Are You Making a Payment with this Electronic NC-3?"));
+            if (a == mb::Cancel) throw nc3Aborted();
+            if (a == mb::Yes) bank(true);
+        }
+    }
+
+    // Step through the bank data from the routing number (or the account number).
+    void bank(bool fromRouting) {
+        if (fromRouting)
+            routing_ = askUntilAccepted(QStringLiteral("Enter the Bank Routing Number. It must have 9 digits. For Example: "
+                                                       "123456789"),
+                                        QStringLiteral("Bank Routing Number"), [](const QString& s) { return checkDigits(s, 9); });
+        account_ = askUntilAccepted(
+            QStringLiteral("Enter the Bank Account Number. It must be a minumum of 5 digits and a maximum of 17 digits."),
+            QStringLiteral("Bank Account Number"), [](const QString& s) {
+                return isDigitsOfLength(s, 5, 17) ? Verdict::accept(s) : Verdict::again();
+            });
+        type_ = askUntilAccepted(QStringLiteral("Enter the Type of Bank Account. 1 = Personal/Consumer Checking, 2 = "
+                                                "Personal/Consumer Savings, 3 = Business/Corporate Checking, 4 = "
+                                                "Business/Corporate Savings."),
+                                 QStringLiteral("Type of Bank Account"), checkBankAccountType);
+        askPaymentAmount();
+        payment_ = true;
+    }
+
+    void askPaymentAmount() {
+        const QString answer = InputBox(QStringLiteral("Enter the Payment Amount to be made with Form NC-3. If zero, enter "
+                                                       "0.00 for ") + name_,
+                                        QStringLiteral("Amount of NC-3 Payment to be made electronically on this NC-3"),
+                                        rows_[21]);
+        if (answer.isEmpty()) throw cancelledStop();
+        if (!checkAmount(answer).accepted) throw Restart{};
+        paymentAmount_ = answer;
+    }
+
+    // The review; false when a correction asks for the whole review again.
+    bool review() {
+        MsgBox(QStringLiteral("Please review your Form NC-3 amounts."), mb::OKOnly,
+               QStringLiteral("Time to review Form NC-3 Entries for ") + name_);
+        for (int row = 0; row < 14; ++row) confirmRow(row);
+        if (MsgBox(QStringLiteral("Line 14 and Line 17 - Total Tax Withheld as Reported on W-2 Statements for ") + name_,
+                   mb::YesNo, QStringLiteral("Form NC-3 Amount = $ ") + line1417_) == mb::No)
+            line1417_ = askLine1417(QStringLiteral("0.00"));
+        for (int row = 14; row < 22; ++row) confirmRow(row);
+        const QString satisfied = QStringLiteral("Are you satisfied your Form NC-3 amounts for ") + name_ +
+                                  QStringLiteral("? Click OK to continue with the filing, or click Cancel to Abort the "
+                                                 "filing.");
+        if (payment_ && amountOf(rows_[21]) > tw::Currency()) {
+            MsgBox(QStringLiteral("Please review Banking Information for the Electronic Payment."), mb::OKCancel,
+                   QStringLiteral("Review Banking Information for ") + name_);
+            if (MsgBox(name_ + QStringLiteral("'s Bank Routing Number = ") + routing_ +
+                           QStringLiteral(". If this is correct, click Yes. Otherwise, click No."),
+                       mb::YesNo, QStringLiteral("Is the Bank Routing Number Correct?")) == mb::No) {
+                bank(true);
+                return false;
+            }
+            if (MsgBox(name_ + QStringLiteral("'s Bank A/C No. = ") + account_ +
+                           QStringLiteral(". If this correct, click Yes. Otherwise, click No."),
+                       mb::YesNo, QStringLiteral("Is the Bank Account Number Correct?")) == mb::No ||
+                MsgBox(name_ + QStringLiteral("'s Bank A/C Type = ") + type_ +
+                           QStringLiteral(". If this correct, click Yes. Otherwise, click No."),
+                       mb::YesNo, QStringLiteral("Is the Bank Account Type Correct?")) == mb::No) {
+                bank(false);
+                return false;
+            }
+            if (MsgBox(QStringLiteral("Is Electronic Payment Amount correct? If correct, click Yes. Otherwise, click No."),
+                       mb::YesNo, name_ + QStringLiteral("'s Electronic Bank Payment = ") + paymentAmount_) == mb::No) {
+                askPaymentAmount();
+                return false;
+            }
+            if (MsgBox(satisfied, mb::OKCancel, QStringLiteral("Review Form NC-3 Entries Completed")) == mb::Cancel)
+                throw nc3Aborted();
+            withPayment_ = true;
+            return true;
+        }
+        MsgBox(QStringLiteral("No Payment is being made for ") + name_ + QStringLiteral(". Banking Information not Required."),
+               mb::OKOnly, QStringLiteral("No Payment for ") + name_);
+        if (MsgBox(satisfied, mb::OKCancel, QStringLiteral("Review Form NC-3 Entries Completed")) == mb::Cancel)
+            throw nc3Aborted();
+        withPayment_ = false;
+        return true;
+    }
+
+    void fill(Nc3Answers& a) const {
+        for (int i = 0; i < 13; ++i) a.monthlyAndLine13[i] = amountOf(rows_[i]);
+        a.line14And17 = amountOf(line1417_);
+        tw::Currency* later[8] = {&a.line18Overpayment,   &a.line19AdditionalTaxDue,  &a.line20Interest,
+                                  &a.line21aFailureToFile, &a.line21bPrescribedFormat, &a.line21cTotalPenalties,
+                                  &a.line22Refund,         &a.line23TotalDue};
+        for (int i = 0; i < 8; ++i) *later[i] = amountOf(rows_[14 + i]);
+        a.payment.reset();
+        if (withPayment_) a.payment = Nc3Answers::Payment{routing_, account_, type_, amountOf(paymentAmount_)};
+    }
+
+private:
+    QString rowPrompt(int row) const { return QLatin1String(kNc3Rows[row].prompt) + QStringLiteral(" for ") + name_; }
+    static QString rowTitle() { return QStringLiteral("Amount of NC SIT Withheld to be reported on NC-3"); }
+    QString askRow(int row, const QString& offered) {
+        return askUntilAccepted(rowPrompt(row), rowTitle(), checkAmount, offered);
+    }
+    QString askLine1417(const QString& offered) {
+        return askUntilAccepted(QStringLiteral("Form NC-3 Line 14 and Line 17. Enter the amount of NC Tax Withheld as "
+                                               "reported on W-2 Statements for ") + name_,
+                                QStringLiteral("NC Tax Withheld on Form W-2"), checkAmount, offered);
+    }
+    void confirmRow(int row) {
+        if (MsgBox(QLatin1String(kNc3Rows[row].confirmation) + QStringLiteral(" If correct, click Yes. Otherwise, click No."),
+                   mb::YesNo, QStringLiteral("Form NC-3 Amount = $ ") + rows_[row]) == mb::No)
+            rows_[row] = askRow(row, QStringLiteral("0.00"));
+    }
+
+    QString name_;
+    tw::Currency stateTax_;
+    QString rows_[22];
+    QString line1417_;
+    bool payment_ = false;
+    bool withPayment_ = false;
+    QString routing_, account_, type_, paymentAmount_;
+};
+
+}  // namespace
+
+Nc3Answers askNc3Return(const QString& name, const QString& accountNumberText, tw::Currency stateIncomeTax) {
+    Nc3Answers a;
+    for (;;) {
+        const QString account = askUntilAccepted(
+            QStringLiteral("Enter the 9 Digit NC Withholding Account Number for the employer ") + name +
+                QStringLiteral(". For example: 123456789  : "),
+            QStringLiteral("Employer's Nine Digit Account Number Required!"),
+            [](const QString& s) { return checkDigits(s, 9); }, accountNumberText.left(9));
+        if (confirmOrStop(name + QStringLiteral("`s NC Withholding Account No. = ") + account,
+                          QStringLiteral("Is Employer`s NC Withholding Account No. Correct?"),
+                          QStringLiteral("Aborting operation. Please ascertain the Employer`s NC Withholding Account "
+                                         "No."))) {
+            a.withholdingAccountNumber = account;
+            break;
+        }
+    }
+    if (MsgBox(QStringLiteral("Is ") + name + QStringLiteral(" still in business?"), mb::YesNo,
+               QStringLiteral("Still in Busines")) == mb::Yes)
+        a.finalDate.clear();
+    else
+        a.finalDate = askUntilAccepted(
+            QStringLiteral("Enter the Final Date of Payments Subject to NC Withholding in MMDDYYYY format."),
+            QStringLiteral("Final Date of Payments Subject to NC Withholding"),
+            [](const QString& s) { return checkDigits(s, 8); });
+    Nc3Dialogue d(name, stateIncomeTax);
+    for (;;) {
+        try {
+            d.amounts();
+            while (!d.review()) {
+            }
+            d.fill(a);
+            return a;
+        } catch (const Nc3Dialogue::Restart&) {
+        }
+    }
+}
+
+}  // namespace tw::w2::efile

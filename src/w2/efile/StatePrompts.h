@@ -106,3 +106,16 @@ CtW3Answers askCtW3Quarters(const QString& employerName, const EmployerStateTota
 WvIt103Answers askWvIt103(const QString& employerName);
 
 }  // namespace tw::w2::efile
+
+namespace tw::w2::efile {
+
+// North Carolina NC-3: the withholding account number (offered from the
+// state account number text), the final date, the monthly and yearly
+// amounts, an optional electronic payment with its bank data, and the review
+// of every answer. Every amount is checked as a number.
+Nc3Answers askNc3Return(const QString& employerName, const QString& accountNumberText, tw::Currency stateIncomeTax);
+
+// Bank data checks of the NC-3 payment.
+Verdict checkBankAccountType(const QString& answer);  // "1" to "4"
+
+}  // namespace tw::w2::efile
