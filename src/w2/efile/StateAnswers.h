@@ -125,4 +125,9 @@ inline bool isDigitsOfLength(const QString& text, int minLength, int maxLength) 
 }
 inline bool isDigitsOfLength(const QString& text, int length) { return isDigitsOfLength(text, length, length); }
 
+// An Arkansas employer TID: 8 digits followed by "WHW".
+inline bool isArkansasTid(const QString& text) {
+    return text.size() == 11 && isDigitsOfLength(text.left(8), 8) && text.mid(8) == QLatin1String("WHW");
+}
+
 }  // namespace tw::w2::efile

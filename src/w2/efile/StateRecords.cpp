@@ -1,5 +1,6 @@
 #include "w2/efile/StateRecords.h"
 
+#include "platform/db/Database.h"
 #include "w2/efile/FixedFields.h"
 #include "w2/efile/StateLayout.h"
 
@@ -114,6 +115,85 @@ const W2StateLine& chosen(const W2StateData& w2, StateLine line) {
 StateDataStop::StateDataStop(QString title_, QString text_, bool errorIcon_)
     : std::runtime_error(text_.toStdString()), title(std::move(title_)), text(std::move(text_)),
       errorIcon(errorIcon_) {}
+
+// ---------------------------------------------------------------------------
+// Inputs
+
+namespace {
+
+QString textOf(const db::Recordset& rs, const QString& column) { return rs.value(column).toString(); }
+Currency moneyOf(const db::Recordset& rs, const QString& column) { return rs.value(column).toCurrency(); }
+
+W2StateLine readLine(const db::Recordset& rs, const QString& x) {
+    W2StateLine l;
+    l.state = textOf(rs, QStringLiteral("Box16%1State").arg(x));
+    l.stateId = textOf(rs, QStringLiteral("Box16%1_STID").arg(x));
+    l.stateWages = moneyOf(rs, QStringLiteral("Box17%1").arg(x));
+    l.stateIncomeTax = moneyOf(rs, QStringLiteral("Box18%1").arg(x));
+    l.localWages = moneyOf(rs, QStringLiteral("Box20%1").arg(x));
+    l.localIncomeTax = moneyOf(rs, QStringLiteral("Box21%1").arg(x));
+    l.localityName = textOf(rs, QStringLiteral("Box19%1LocalName").arg(x));
+    return l;
+}
+
+}  // namespace
+
+W2StateData readW2StateData(const db::Recordset& rs) {
+    W2StateData w2;
+    w2.lineA = readLine(rs, QStringLiteral("A"));
+    w2.lineB = readLine(rs, QStringLiteral("B"));
+    w2.federalWages = moneyOf(rs, QStringLiteral("FedWages"));
+    for (int i = 0; i < 4; ++i) {
+        w2.box14Description[i] = textOf(rs, QStringLiteral("Box14Desc%1").arg(i + 1));
+        w2.box14Amount[i] = moneyOf(rs, QStringLiteral("Box14Amt%1").arg(i + 1));
+    }
+    return w2;
+}
+
+StateEmployer stateEmployer(const Employer& e) {
+    StateEmployer r;
+    const bool us = e.usAddress();
+    r.ein = trimBlanks(e.ein);
+    r.idType = e.idType;
+    r.name = trimBlanks(e.name1);
+    r.secondName = trimBlanks(e.name2);
+    r.locationAddress = trimBlanks(e.locationAddress);
+    r.deliveryAddress = trimBlanks(e.deliveryAddress);
+    r.city = trimBlanks(e.city);
+    r.state = us ? trimBlanks(e.state) : QString();
+    r.zipCode = us ? trimBlanks(e.zip) : QString();
+    r.zipExtension = us ? trimBlanks(e.zipExtension) : QString();
+    r.signerName = trimBlanks(e.signerName);
+    r.signerTitle = trimBlanks(e.signerTitle.left(15));
+    r.contactPhone = trimBlanks(e.contactPhone);
+    return r;
+}
+
+RsEmployee rsEmployee(const QString& rw, const Amounts& amounts) {
+    if (rw.size() != 512 || !rw.startsWith(QStringLiteral("RW")))
+        throw std::invalid_argument("rsEmployee takes the 512 characters of an RW record");
+    const auto field = [&rw](int start, int width) { return rw.mid(start - 1, width); };
+    RsEmployee e;
+    e.ssn = field(3, 9);
+    e.firstName = field(12, 15);
+    e.middleName = field(27, 15);
+    e.lastName = field(42, 20);
+    e.suffix = field(62, 4);
+    e.locationAddress = field(66, 22);
+    e.deliveryAddress = field(88, 22);
+    e.city = field(110, 22);
+    e.state = field(132, 2);
+    e.zipCode = field(134, 5);
+    e.zipExtension = field(139, 4);
+    e.foreignStateProvince = field(148, 23);
+    e.foreignPostalCode = field(171, 15);
+    e.countryCode = field(186, 2);
+    e.retirementPlan = field(488, 1) == QLatin1String("1");
+    e.federalWages = amounts[FedWages];
+    e.federalIncomeTax = amounts[FedTax];
+    e.box12CodeD = amounts[Code_D];
+    return e;
+}
 
 // ---------------------------------------------------------------------------
 // Employee state data
@@ -485,6 +565,9 @@ QStringList stateWageRecords(const StateFiling& filing, const RsEmployee& employ
                              const EmployerStateAnswers& answers, const EmployeeStateValues& values) {
     const RsVariant* variant = rsVariant(filing.state);
     if (!variant) throw std::invalid_argument("no state wage layout for state " + filing.state.toStdString());
+    if (filing.state == QLatin1String("AR") && !isArkansasTid(answers.arEmployerTid))
+        throw FieldError(QStringLiteral("RS"), QStringLiteral("AR employer TID"), answers.arEmployerTid,
+                         QStringLiteral("\"%1\" is not 8 digits followed by WHW.").arg(answers.arEmployerTid));
     const RsCtx ctx{filing, employee, employer, answers, values};
     const RsLayout& common = filing.state == QLatin1String("MD") ? marylandCommonPart() : commonPart();
 
@@ -600,7 +683,7 @@ const RvLayout kMaryland = {
     {297, 15, K::Text, "signer title", [](const RvCtx& c) -> FieldValue { return c.r.signerTitle; }},
     {312, 8, K::DigitsOnly, "date of writing",
      [](const RvCtx& c) -> FieldValue { return c.f.now.toString(QStringLiteral("yyyyMMdd")); }},
-    {320, 10, K::Digits, "contact phone", [](const RvCtx& c) -> FieldValue { return c.r.contactPhone; }},
+    {320, 10, K::Text, "contact phone", [](const RvCtx& c) -> FieldValue { return c.r.contactPhone; }},
     {330, 1, K::Literal, "indicator", nullptr, "Y"},
     {331, 1, K::Literal, "indicator", nullptr, "N"},
     {332, 1, K::Literal, "indicator", nullptr, "N"},

@@ -7,6 +7,7 @@
 // its text (without the line end), every field checked by the fixed-field layer
 // (FieldError when a value does not fit).
 #include "platform/core/Currency.h"
+#include "w2/efile/FederalRecords.h"
 #include "w2/efile/StateAnswers.h"
 
 #include <QDateTime>
@@ -91,6 +92,17 @@ struct StateEmployer {
     QString signerTitle;
     QString contactPhone;      // 10 digits
 };
+
+// The state inputs from the rows and records the run already has:
+// the state lines and box 14 lines of the current W2Dollars row;
+W2StateData readW2StateData(const db::Recordset& rs);
+// the employer fields of an Employers row (state and ZIP blank for a foreign
+// address, the signer title cut to its first 15 characters);
+StateEmployer stateEmployer(const Employer& employer);
+// the employee fields exactly as the W-2's RW record carries them (positions
+// 3-187 and the retirement plan indicator), with the box 1, box 2 and code D
+// amounts of the W-2 as that record writes them.
+RsEmployee rsEmployee(const QString& rwRecord, const Amounts& amounts);
 
 // ---------------------------------------------------------------------------
 // Employee state data
