@@ -6,6 +6,7 @@
 #include "platform/print/Printer.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screen.h"
+#include "platform/vb/Vb.h"
 #include "w2/efile/FilingSummary.h"
 #include "w2/efile/FixedFields.h"
 #include "w2/efile/StatePrompts.h"
@@ -151,11 +152,11 @@ private:
 
 void Run::checkInput() {
     const Submitter& s = req_.submitter;
-    if (s.ein.trimmed().size() != 9)
+    if (vb::Trim(s.ein).size() != 9)
         throw RunStop{QStringLiteral("Please enter a 9 digit Tax Id Number for the Transmitter."),
                       mb::OKOnly | mb::Exclamation, QStringLiteral("Transmitter Tax Id not 9 digits"),
                       RunFocus::SubmitterEIN};
-    if (s.pin.trimmed().size() != 8)
+    if (vb::Trim(s.pin).size() != 8)
         throw RunStop{QStringLiteral("Please enter up to an 8 digit Personal Identification Number for the Transmitter."),
                       mb::OKOnly | mb::Exclamation, QStringLiteral("Transmitter PIN not entered"),
                       RunFocus::SubmitterPIN};
@@ -168,10 +169,10 @@ void Run::checkInput() {
             throw RunStop{QStringLiteral("Please select the correct Payment Year."), mb::OKOnly | mb::Information,
                           QStringLiteral("Select Applicable Payment Year"), RunFocus::TaxYear};
     }
-    if (s.resubmission && s.resubCode.trimmed().isEmpty())
+    if (s.resubmission && vb::Trim(s.resubCode).isEmpty())
         throw RunStop{QStringLiteral("Please enter the alpha/numeric Resub. Wage File Identifier Code."),
                       mb::OKOnly | mb::Critical, QStringLiteral("Missing ReSub Code"), RunFocus::ResubCode};
-    if (s.contactName.trimmed().isEmpty())
+    if (vb::Trim(s.contactName).isEmpty())
         throw RunStop{QStringLiteral("Please enter the name of the person to contact regarding this "
                                      "Magnetic/Electronic filing."),
                       mb::OKOnly | mb::Critical, QStringLiteral("Missing Name of Contact Person"),
@@ -256,7 +257,7 @@ void Run::prepareFolder() {
 }
 
 void Run::openFiles() {
-    MainFileNaming naming{stateFiling_.efw2StateCode, req_.taxYear, req_.submitter.ein.trimmed(), QString(),
+    MainFileNaming naming{stateFiling_.efw2StateCode, req_.taxYear, vb::Trim(req_.submitter.ein), QString(),
                           now_()};
     const MainFileRule rule = mainFileRule(naming.stateCode);
     if (rule == MainFileRule::Federal && holdsOrdinaryFile(folder_))
@@ -297,54 +298,9 @@ void Run::openFiles() {
 
 // ---- Reading the rows ----
 
-W2StateLine stateLine(const db::Recordset& rs, const char* which) {
-    const QString w = QLatin1String(which);
-    W2StateLine l;
-    l.state = rs.value("Box16" + w + "State").toString();
-    l.stateId = rs.value("Box16" + w + "_STID").toString();
-    l.stateWages = rs.value("Box17" + w).toCurrency();
-    l.stateIncomeTax = rs.value("Box18" + w).toCurrency();
-    l.localWages = rs.value("Box20" + w).toCurrency();
-    l.localIncomeTax = rs.value("Box21" + w).toCurrency();
-    l.localityName = rs.value("Box19" + w + "LocalName").toString();
-    return l;
-}
-
-W2StateData readStateData(const db::Recordset& rs) {
-    W2StateData d;
-    d.lineA = stateLine(rs, "A");
-    d.lineB = stateLine(rs, "B");
-    d.federalWages = rs.value("FedWages").toCurrency();
-    for (int i = 0; i < 4; ++i) {
-        d.box14Description[i] = rs.value(QStringLiteral("Box14Desc%1").arg(i + 1)).toString();
-        d.box14Amount[i] = rs.value(QStringLiteral("Box14Amt%1").arg(i + 1)).toCurrency();
-    }
-    return d;
-}
-
-StateEmployer stateEmployerOf(const Employer& e) {
-    StateEmployer s;
-    s.ein = e.ein.trimmed();
-    s.idType = e.idType;
-    s.name = e.name1.trimmed();
-    s.secondName = e.name2.trimmed();
-    s.locationAddress = e.locationAddress.trimmed();
-    s.deliveryAddress = e.deliveryAddress.trimmed();
-    s.city = e.city.trimmed();
-    if (e.usAddress()) {
-        s.state = e.state.trimmed();
-        s.zipCode = e.zip.trimmed();
-        s.zipExtension = e.zipExtension.trimmed();
-    }
-    s.signerName = e.signerName.trimmed();
-    s.signerTitle = e.signerTitle.left(15).trimmed();
-    s.contactPhone = e.contactPhone.trimmed();
-    return s;
-}
-
 StateSubmitter stateSubmitterOf(const Submitter& s) {
     StateSubmitter t;
-    t.ein = s.ein.trimmed();
+    t.ein = vb::Trim(s.ein);
     t.name = s.name;
     t.locationAddress = s.locationAddress;
     t.deliveryAddress = s.deliveryAddress;
@@ -356,42 +312,6 @@ StateSubmitter stateSubmitterOf(const Submitter& s) {
     t.contactEmail = s.contactEmail;
     t.softwareVendorCode = s.softwareVendorCode;
     return t;
-}
-
-// The SSN as the wage records file it: zeros for a missing number and for
-// numbers that cannot be issued (beginning with 9 or 666).
-QString filedSsn(const QString& stored) {
-    const QString t = stored.trimmed();
-    if (t.isEmpty() || t.startsWith(QLatin1Char('9')) || t.startsWith(QLatin1String("666")))
-        return QStringLiteral("000000000");
-    return t;
-}
-
-RsEmployee rsEmployeeOf(const Employee& e, const W2Amounts& w2, const Amounts& amounts) {
-    RsEmployee r;
-    r.ssn = filedSsn(e.ssn);
-    r.firstName = e.firstName.trimmed();
-    r.middleName = e.middleName.trimmed();
-    r.lastName = e.lastName.trimmed();
-    r.suffix = e.suffix.trimmed();
-    r.locationAddress = e.locationAddress.trimmed();
-    r.deliveryAddress = e.deliveryAddress.trimmed();
-    r.city = e.city.trimmed();
-    if (e.usAddress) {
-        r.state = e.state.trimmed();
-        r.zipCode = e.zip.trimmed();
-        r.zipExtension = e.zipExtension.trimmed();
-    } else {
-        r.foreignStateProvince = e.foreignState.trimmed();
-        r.foreignPostalCode = e.foreignPostalCode.trimmed();
-        r.countryCode = e.foreignCountryCode.trimmed();
-    }
-    r.federalWages = amounts[FedWages];
-    r.federalIncomeTax = amounts[FedTax];
-    r.box12CodeD = amounts[Code_D];
-    r.retirementPlan = e.retirementPlan;
-    (void)w2;
-    return r;
 }
 
 // ---- One employer ----
@@ -416,7 +336,7 @@ void Run::employer(qint64 key) {
              mb::OKOnly | mb::Information, QStringLiteral("Aborting Electronic File Creation"));
 
     const QString name = trimmedRight(pad(employer.name1, 57));
-    if (employer.ein.trimmed().size() != 9)
+    if (vb::Trim(employer.ein).size() != 9)
         stop(QStringLiteral("Please review the Payer's Tax ID number. It must be a valid 9 digit Tax Id Number."),
              mb::OKOnly | mb::Information, QStringLiteral("Payer's Tax Id Number needs review"));
 
@@ -427,7 +347,7 @@ void Run::employer(qint64 key) {
             : EmployerStateAnswers();
     EmployerTotals totals;
     EmployerStateTotals stateTotals;
-    const StateEmployer stateEmployer = stateEmployerOf(employer);
+    const StateEmployer stateEmp = stateEmployer(employer);
 
     main_->line(buildRE(employer, req_.submitter.contactEmail, filing_, stateFiling_.now));
 
@@ -439,9 +359,9 @@ void Run::employer(qint64 key) {
         EmployeeStateValues values;
         W2StateData stateData;
         if (filing_.stateFiling) {
-            stateData = readStateData(*w2s);
+            stateData = readW2StateData(*w2s);
             if (chooseStateLine(stateData, filing_.state) == StateLine::None) continue;
-            values = makeEmployeeStateValues(stateData, stateFiling_, stateEmployer.ein);
+            values = makeEmployeeStateValues(stateData, stateFiling_, stateEmp.ein);
         }
         const W2Amounts w2 = readW2Amounts(*w2s);
         const Employee* employee = nullptr;
@@ -454,7 +374,7 @@ void Run::employer(qint64 key) {
             stop(QStringLiteral("Cannot find this Employee in the database. Employee No =  ") +
                      QString::number(w2.employeeNo) + QStringLiteral(" Aborting Process."),
                  mb::OKOnly | mb::Exclamation, QStringLiteral("Employee Record Not Found"));
-        employeeName_ = (employee->firstName.trimmed() + ' ' + employee->lastName.trimmed()).trimmed() +
+        employeeName_ = vb::Trim(vb::Trim(employee->firstName) + ' ' + vb::Trim(employee->lastName)) +
                         QStringLiteral(" (Employee No. ") + QString::number(employee->employeeNo) + ')';
         if (!department_.isEmpty() && trimmedRight(employee->departmentNo) != department_) continue;
 
@@ -466,7 +386,7 @@ void Run::employer(qint64 key) {
         const QString roText = ro ? buildRO(amounts) : QString();
         QStringList rs;
         if (filing_.stateFiling)
-            rs = stateWageRecords(stateFiling_, rsEmployeeOf(*employee, w2, amounts), stateEmployer, answers, values);
+            rs = stateWageRecords(stateFiling_, rsEmployee(rw, amounts), stateEmp, answers, values);
         totals.add(amounts, ro);
         if (filing_.writesEmployeeRecords()) main_->line(rw);
         if (ro) main_->line(roText);
@@ -482,16 +402,16 @@ void Run::employer(qint64 key) {
     }
     if (filing_.isState("CT")) {
         const CtW3Answers ct = askCtW3Quarters(name, stateTotals);
-        addOn_->line(ctW3Line(stateFiling_, stateEmployer, stateSubmitterOf(req_.submitter), stateTotals,
+        addOn_->line(ctW3Line(stateFiling_, stateEmp, stateSubmitterOf(req_.submitter), stateTotals,
                               totals.rwCount(), ct));
     } else if (filing_.isState("NJ")) {
-        addOn_->line(w3njRecord(stateFiling_, stateEmployer, stateTotals, totals.rwCount()));
+        addOn_->line(w3njRecord(stateFiling_, stateEmp, stateTotals, totals.rwCount()));
     } else if (filing_.isState("NC")) {
         const Nc3Answers nc = askNc3Return(name, stateTotals.accountNumber, stateTotals.stateIncomeTax);
-        addOn_->line(nc3Record(stateFiling_, stateEmployer, nc));
+        addOn_->line(nc3Record(stateFiling_, stateEmp, nc));
         countNc3Return(nc3_, nc);
     } else if (stateFiling_.efw2StateCode == QLatin1String("50")) {
-        addOn_->line(wh434Record(stateFiling_, stateEmployer, stateSubmitterOf(req_.submitter), answers, stateTotals,
+        addOn_->line(wh434Record(stateFiling_, stateEmp, stateSubmitterOf(req_.submitter), answers, stateTotals,
                                  totals.rwCount(), totals[Code_DD]));
         ++wh434Records_;
     }
@@ -499,10 +419,10 @@ void Run::employer(qint64 key) {
     if (filing_.stateFiling) {
         if (filing_.isState("WV")) {
             const WvIt103Answers wv = askWvIt103(name);
-            main_->line(wvIt103Record(stateFiling_, stateEmployer, stateTotals, totals.rwCount(), wv));
+            main_->line(wvIt103Record(stateFiling_, stateEmp, stateTotals, totals.rwCount(), wv));
         } else if (hasStateTotalRecord(filing_.state)) {
             const StateTotalAnswers more = askStateTotalQuestions(filing_.state, name, answers, stateTotals);
-            main_->line(stateTotalRecord(stateFiling_, stateEmployer, answers, stateTotals, totals.rwCount(), more));
+            main_->line(stateTotalRecord(stateFiling_, stateEmp, answers, stateTotals, totals.rwCount(), more));
         }
     }
 
@@ -532,7 +452,7 @@ void Run::employer(qint64 key) {
     in.employerState = employer.usAddress() ? pad(employer.state, 2) : QString(2, ' ');
     in.employerZip = employer.usAddress() ? pad(employer.zip, 5) : QString(5, ' ');
     in.employerZipExtension = employer.usAddress() ? pad(employer.zipExtension, 4) : QString(4, ' ');
-    in.employerEin = employer.ein.trimmed();
+    in.employerEin = vb::Trim(employer.ein);
     in.rwCount = totals.rwCount();
     const int page[14] = {FedWages, FedTax,  SSWages, SSTax,  MedicareWages, MedicareTax, SSTips,
                           AdvEic,   DependentCare, Code_D, Code_E, Code_F,  Code_G,      Code_H};
@@ -607,7 +527,7 @@ FilingResult Run::execute() {
     } catch (const FieldError& e) {
         discardFiles();
         hourglassOff();
-        QString where = QStringLiteral("Employer ") + employerName_.trimmed();
+        QString where = QStringLiteral("Employer ") + vb::Trim(employerName_);
         if (!employeeName_.isEmpty()) where += QStringLiteral(", employee ") + employeeName_;
         MsgBox(where + QStringLiteral(": ") + e.message() +
                    QStringLiteral(" The file was not created. Please correct the amount or number and run the "
@@ -620,7 +540,7 @@ FilingResult Run::execute() {
             MsgBox(QStringLiteral("No records found for ") + employerName_ + QStringLiteral(". Please do not select this employer."),
                    mb::OKOnly | mb::Information, QStringLiteral("Aborting Electronic File Creation"));
         else if (e.number() == err::InvalidUseOfNull)
-            MsgBox(QStringLiteral("There is a problem with Employer ") + employerName_.trimmed() +
+            MsgBox(QStringLiteral("There is a problem with Employer ") + vb::Trim(employerName_) +
                        QStringLiteral(" Employee ") + employeeName_ + QStringLiteral(" unable to continue"),
                    mb::OKOnly | mb::Information, QStringLiteral("Invalid use of Null"));
         else

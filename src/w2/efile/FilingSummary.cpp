@@ -13,7 +13,7 @@ QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 }  // namespace
 
 QString summaryAmount(tw::Currency amount) {
-    return PadField(vb::Format(amount, QStringLiteral("################.00")).trimmed(), 19, QStringLiteral("R"),
+    return PadField(vb::Trim(vb::Format(amount, QStringLiteral("################.00"))), 19, QStringLiteral("R"),
                     QStringLiteral(" "));
 }
 
@@ -67,7 +67,7 @@ std::vector<SummaryLine> summaryLines(const SummaryInput& in) {
     };
     for (int i = 0; i < 14; ++i) {
         QString text = QLatin1String(labels[i]) + blanks(10);
-        if (vb::Format(in.totals[i], QStringLiteral("################.00")).trimmed() != QLatin1String(".00"))
+        if (vb::Trim(vb::Format(in.totals[i], QStringLiteral("################.00"))) != QLatin1String(".00"))
             text += summaryAmount(in.totals[i]);
         add(12, 44 + i, text);
     }

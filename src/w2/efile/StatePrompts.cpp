@@ -96,7 +96,7 @@ Verdict checkPennsylvaniaAccount(const QString& answer) {
 }
 
 Verdict checkIdahoNameControl(const QString& answer) {
-    const QString a = answer.toUpper().trimmed();
+    const QString a = vb::Trim(answer.toUpper());
     if (a.size() > 4)
         return Verdict::again(QStringLiteral("The Idaho Name Control cannot be longer the 4 characters"),
                               QStringLiteral("Idaho Name Control too long"));
@@ -108,7 +108,7 @@ Verdict checkIdahoNameControl(const QString& answer) {
 
 Verdict checkIdahoFilingCycle(const QString& answer) {
     const QString a = answer.toUpper();
-    if (a.trimmed().size() != 1)
+    if (vb::Trim(a).size() != 1)
         return Verdict::again(QStringLiteral("Please enter a 1 character Filing Cycle code"),
                               QStringLiteral("Enter the Filing Cycle Code"));
     static const QStringList cycles = {"M", "Q", "B", "Y"};
@@ -136,15 +136,15 @@ Verdict checkAmount(const QString& answer) {
 
 tw::Currency amountOf(const QString& acceptedAmountText) { return vb::CCur(acceptedAmountText); }
 
-QString indianaTidFromStateId(const QString& stateId) { return digitsOf(stateId.trimmed().left(10)); }
+QString indianaTidFromStateId(const QString& stateId) { return digitsOf(vb::Trim(stateId).left(10)); }
 
 QString indianaLocationDefault(const QString& stateId) {
-    if (stateId.trimmed().size() > 15 && stateId.size() > 10 && stateId[10] == QLatin1Char(' '))
+    if (vb::Trim(stateId).size() > 15 && stateId.size() > 10 && stateId[10] == QLatin1Char(' '))
         return stateId.mid(11, 3);
     return QStringLiteral("001");
 }
 
-QString pennsylvaniaAccountFromStateId(const QString& stateId) { return digitsOf(stateId.trimmed()); }
+QString pennsylvaniaAccountFromStateId(const QString& stateId) { return digitsOf(vb::Trim(stateId)); }
 
 // ---- Employer questions ----
 
@@ -259,7 +259,7 @@ void askPennsylvania(const EmployerPromptInfo& e, EmployerStateAnswers& a) {
 }
 
 void askMaryland(const EmployerPromptInfo& e, EmployerStateAnswers& a) {
-    const QString offered = e.stateId.trimmed();
+    const QString offered = vb::Trim(e.stateId);
     bool typed = true;
     if (offered.size() == 8 &&
         MsgBox(QStringLiteral("The Eight Digit Maryland Tax Withholding Acount Number for ") + e.name +
