@@ -10,6 +10,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 #include "w2/efile/FilingRun.h"
+#include "w2/efile/FilingSummary.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -347,6 +348,55 @@ TEST_F(FilingRunTest, VermontFilingWritesItsReturnAndACancelledQuestionRemovesBo
     QStringList ids;
     for (const QString& l : records("W2REPORT.TXT")) ids << l.left(2);
     EXPECT_EQ(ids.join(','), "RA,RE,RW,RS,RT,RF");
+}
+
+TEST(FilingSummaryPage, LinesFollowTheChoicesAndAmountsOfTheEmployer) {
+    SummaryInput in;
+    in.resubmissionChosen = true;
+    in.firstSubmissionChosen = false;
+    in.taxYear = "2022";
+    in.rwCount = 12;
+    in.totals[0] = Currency::fromCents(1234567);
+    in.totals[8] = Currency::fromCents(50);
+    in.outputFolder = "EFILE\\";
+    in.state = "NJ";
+    const auto lines = summaryLines(in);
+    ASSERT_EQ(lines.size(), 52u);
+    EXPECT_EQ(lines[4].text, "(1) Type of files in this transmittal: Replacement");
+    EXPECT_EQ(lines[6].text, "(3) Transmitter's / Submitter's PIN#:" + QString(21, ' ')) << "the PIN is never printed";
+    EXPECT_EQ(lines[28].text, "Total number of Employee records:" + QString(22, ' ') + "12");
+    EXPECT_EQ(lines[32].text, "Fed. Wages, tips, & other comp." + QString(21, ' ') + "12345.67");
+    EXPECT_EQ(lines[38].text, "Soc. Sec. Tips                 " + QString(10, ' ')) << "a zero total leaves the label alone";
+    EXPECT_EQ(lines[40].text.right(19), QString(16, ' ') + ".50");
+    EXPECT_EQ(lines[46].text, " ") << "a federal filing prints no state lines";
+    EXPECT_EQ(lines[51].text, "The output files are located in the folder  EFILE\\");
+    EXPECT_EQ(lines[51].row, 64);
+
+    in.stateFiling = true;
+    in.state = "IL";
+    in.firstSubmissionChosen = in.resubmissionChosen = false;
+    const auto state = summaryLines(in);
+    EXPECT_EQ(state[4].text, "(1) Type of files in this transmittal:              Original ");
+    EXPECT_EQ(state[46].text, "Total state wages reported - IL" + QString(6, ' ') + QString(16, ' ') + ".00");
+    EXPECT_EQ(state[49].row, 62);
+    EXPECT_EQ(state[51].text, "The output file is located in the folder  EFILE\\");
+}
+
+TEST(FilingSummaryPage, PrintsEachLineAtItsColumnAndRowInCourierBold) {
+    std::vector<print::PrintJob> jobs;
+    print::PrintOutput::setCaptureSink([&](const print::PrintJob& j) { jobs.push_back(j); });
+    print::Printer printer;
+    printSummaryPage(printer, summaryLines(SummaryInput{}));
+    print::PrintOutput::setCaptureSink({});
+    ASSERT_EQ(jobs.size(), 1u) << "each page is a document of its own";
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    const auto& items = jobs[0].pages[0].items;
+    ASSERT_EQ(items.size(), 52u);
+    EXPECT_DOUBLE_EQ(items[1].left, 4 * 144 / 1440.0);
+    EXPECT_DOUBLE_EQ(items[1].top, 2 * 240 / 1440.0);
+    EXPECT_EQ(items[1].fontName, "Courier New");
+    EXPECT_EQ(items[1].fontSize, 12);
+    EXPECT_TRUE(items[1].bold);
 }
 
 }  // namespace
