@@ -22,7 +22,7 @@ namespace mb = tw::ui::mb;
 namespace {
 
 class FilingRunTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         app::prepareProgramFolder(program.path());
         db = db::DBEngine::OpenDatabase(program.file("zevudu.mdb"));
@@ -397,6 +397,101 @@ TEST(FilingSummaryPage, PrintsEachLineAtItsColumnAndRowInCourierBold) {
     EXPECT_EQ(items[1].fontName, "Courier New");
     EXPECT_EQ(items[1].fontSize, 12);
     EXPECT_TRUE(items[1].bold);
+}
+
+// Notes the mouse pointer at every box.
+class PointerDialogs : public test::ScriptedDialogs {
+public:
+    QList<int> pointers;
+    int messageBox(const ui::MessageBoxRequest& r) override {
+        pointers << ui::Screen::MousePointer();
+        return ScriptedDialogs::messageBox(r);
+    }
+    QString inputBox(const ui::InputBoxRequest& r) override {
+        pointers << ui::Screen::MousePointer();
+        return ScriptedDialogs::inputBox(r);
+    }
+};
+
+TEST_F(FilingRunTest, HourglassFromTheFolderStepUntilTheFirstSummaryPage) {
+    employer(7, "ACME TOOLS");
+    employee(70, 7, "DOE", "123456789");
+    w2(7, 70, "1000", {{"Box16AState", Value("VT")}, {"Box16A_STID", Value("12345678")}, {"Box17A", money("1000")}});
+    employer(8, "BETA CO", "222333444");
+    employee(80, 8, "POE", "323456789");
+    w2(8, 80, "500", {{"Box16AState", Value("VT")}, {"Box16A_STID", Value("12345678")}, {"Box17A", money("500")}});
+    request.employers = {7, 8};
+    PointerDialogs d;
+    d.message("for all Departments", mb::Yes)
+        .message("Is this a Federal filing?", mb::No)
+        .input("STate abbreviation", "VT")
+        .input("Payroll frequency", "S")
+        .input("Payroll frequency", "Q");
+    completionAnswers(d);
+    ASSERT_TRUE(run().completed);
+    const int H = ui::pointer::Hourglass, D = ui::pointer::Default;
+    EXPECT_EQ(d.pointers, (QList<int>{D, D, D, H, D, D, D}));
+    EXPECT_EQ(ui::Screen::MousePointer(), D);
+}
+
+TEST_F(FilingRunTest, StopsInsideTheEmployerLoopLeaveNoFile) {
+    struct Case {
+        const char* what;
+        std::function<void(FilingRunTest&)> data;
+        QString department;
+        QString message;
+        QString title;
+        size_t pages;
+    } cases[] = {
+        {"no W-2 of the department",
+         [](FilingRunTest& t) {
+             t.employer(7, "ACME TOOLS");
+             t.employee(70, 7, "DOE", "123456789", "SHOP");
+             t.w2(7, 70, "10");
+         },
+         "ADMIN", "ACME TOOLS has zero (0) employee records being reported.", "Zero records for Employer", 1},
+        {"no W-2s",
+         [](FilingRunTest& t) {
+             t.employer(7, "ACME TOOLS");
+             t.employee(70, 7, "DOE", "123456789");
+         },
+         "", "No records found for ACME TOOLS. Please do not select this employer.",
+         "Aborting Electronic File Creation", 0},
+        {"tax id of ten",
+         [](FilingRunTest& t) {
+             t.employer(7, "ACME TOOLS", "98-7654321");
+             t.employee(70, 7, "DOE", "123456789");
+             t.w2(7, 70, "10");
+         },
+         "", "It must be a valid 9 digit Tax Id Number.", "Payer's Tax Id Number needs review", 0},
+        {"employee missing",
+         [](FilingRunTest& t) {
+             t.employer(7, "ACME TOOLS");
+             t.employee(70, 7, "DOE", "123456789");
+             t.w2(7, 70, "10");
+             t.employer(8, "BETA CO", "222333444");
+             t.employee(99, 8, "POE", "323456789");
+             t.w2(7, 99, "10");  // filed under employer 7 for an employee of employer 8
+         },
+         "", "Cannot find this Employee in the database. Employee No =  99 Aborting Process.",
+         "Employee Record Not Found", 0},
+        {"employer gone", [](FilingRunTest&) {}, "", "No records found for Employer No. 7", "", 0},
+    };
+    for (const Case& c : cases) {
+        db->Execute("DELETE FROM W2Dollars");
+        db->Execute("DELETE FROM Employees");
+        db->Execute("DELETE FROM Employers");
+        pages.clear();
+        c.data(*this);
+        request.employers = {7};
+        test::ScriptedDialogs d;
+        if (c.department.isEmpty()) d.message("for all Departments", mb::Yes);
+        else d.message("for all Departments", mb::No).input("Department No.", c.department);
+        d.message("Is this a Federal filing?", mb::Yes).message(c.message, mb::OK, c.title);
+        EXPECT_FALSE(run().completed) << c.what;
+        EXPECT_TRUE(folderFiles().isEmpty()) << c.what;
+        EXPECT_EQ(pages.size(), c.pages) << c.what;
+    }
 }
 
 }  // namespace
