@@ -148,6 +148,7 @@ private:
     // Who the run is at, for the messages of its stops.
     QString employerName_;
     QString employeeName_;
+    bool atEmployer_ = false;  // an employer row has been read
 };
 
 void Run::checkInput() {
@@ -326,6 +327,7 @@ void Run::employer(qint64 key) {
              mb::OKOnly | mb::Information, QStringLiteral("Aborting Electronic File Creation"));
     const Employer employer = readEmployer(*er);
     employerName_ = employer.name1;
+    atEmployer_ = true;
     auto ees = db_->OpenRecordset(
         QStringLiteral("SELECT * FROM Employees WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]"), {Value(employer.employerNo)});
     auto w2s = db_->OpenRecordset(
@@ -527,7 +529,8 @@ FilingResult Run::execute() {
     } catch (const FieldError& e) {
         discardFiles();
         hourglassOff();
-        QString where = QStringLiteral("Employer ") + vb::Trim(employerName_);
+        QString where = !atEmployer_ ? QStringLiteral("Transmitter/Submitter information")
+                                                : QStringLiteral("Employer ") + vb::Trim(employerName_);
         if (!employeeName_.isEmpty()) where += QStringLiteral(", employee ") + employeeName_;
         MsgBox(where + QStringLiteral(": ") + e.message() +
                    QStringLiteral(" The file was not created. Please correct the amount or number and run the "
