@@ -494,4 +494,16 @@ TEST_F(FilingRunTest, StopsInsideTheEmployerLoopLeaveNoFile) {
     }
 }
 
+TEST_F(FilingRunTest, WithoutChosenEmployersTheFileHoldsRaAndRfWithACountOfZero) {
+    test::ScriptedDialogs d;
+    federalAnswers(d);
+    completionAnswers(d);
+    ASSERT_TRUE(run().completed);
+    const QStringList rec = records("W2REPORT.TXT");
+    ASSERT_EQ(rec.size(), 2);
+    EXPECT_TRUE(rec[0].startsWith("RA"));
+    EXPECT_EQ(rec[1].left(16), "RF     000000000");
+    EXPECT_TRUE(pages.empty());
+}
+
 }  // namespace
