@@ -506,4 +506,35 @@ TEST_F(FilingRunTest, WithoutChosenEmployersTheFileHoldsRaAndRfWithACountOfZero)
     EXPECT_TRUE(pages.empty());
 }
 
+TEST_F(FilingRunTest, ConnecticutFilingOfAPriorYearWritesItsFileUnderThatYearAndTheCtW3Line) {
+    employer(7, "ACME, TOOLS");
+    employee(70, 7, "DOE", "123456789");
+    w2(7, 70, "1000", {{"Box16AState", Value("CT")}, {"Box16A_STID", Value("1234567-890")}, {"Box17A", money("1000")},
+                       {"Box18A", money("40")}});
+    request.employers = {7};
+    request.taxYear = "2021";
+    test::ScriptedDialogs d;
+    d.message("You selected 2021", mb::Yes)
+        .message("for all Departments", mb::Yes)
+        .message("Is this a Federal filing?", mb::No)
+        .input("STate abbreviation", "ct")
+        .message("quarterly amounts of CT SIT WH", mb::OK)
+        .input("Q1", "40")
+        .input("Q2", "0")
+        .input("Q3", "0")
+        .input("Q4", "0");
+    completionAnswers(d);
+    const FilingResult r = run();
+    ASSERT_TRUE(r.completed);
+    QStringList files = folderFiles();
+    files.sort();
+    EXPECT_EQ(files, (QStringList{"CTW3.csv", "cttax2021.txt"}));
+    QStringList ids;
+    for (const QString& l : records("cttax2021.txt")) ids << l.left(2);
+    EXPECT_EQ(ids.join(','), "RA,RE,RW,RS,RT,RF");
+    const QByteArray ct = cwd.read("EFILE/CTW3.csv");
+    EXPECT_EQ(ct.count("\r\n"), 1);
+    EXPECT_TRUE(ct.contains("\"ACME, TOOLS")) << "a comma in a name stays inside its quoted field: " << ct.toStdString();
+}
+
 }  // namespace
