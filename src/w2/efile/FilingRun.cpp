@@ -297,7 +297,7 @@ void Run::openFiles() {
     if (!addOnTarget.isEmpty()) addOn_ = std::make_unique<PendingFile>(addOnTarget);
 }
 
-// ---- Reading the rows ----
+// ---- The submitter fields the state returns repeat ----
 
 StateSubmitter stateSubmitterOf(const Submitter& s) {
     StateSubmitter t;
