@@ -537,4 +537,28 @@ TEST_F(FilingRunTest, ConnecticutFilingOfAPriorYearWritesItsFileUnderThatYearAnd
     EXPECT_TRUE(ct.contains("\"ACME, TOOLS")) << "a comma in a name stays inside its quoted field: " << ct.toStdString();
 }
 
+TEST_F(FilingRunTest, IowaFilingNamesItsFileByTheTransmitterBenAndTheMinute) {
+    employer(7, "ACME TOOLS");
+    employee(70, 7, "DOE", "123456789");
+    w2(7, 70, "1000", {{"Box16AState", Value("IA")}, {"Box16A_STID", Value("123456789001")}, {"Box17A", money("1000")},
+                       {"Box18A", money("40")}});
+    request.employers = {7};
+    test::ScriptedDialogs d;
+    d.message("for all Departments", mb::Yes)
+        .message("Is this a Federal filing?", mb::No)
+        .input("STate abbreviation", "IA")
+        .input("Iowa Busines eFile Number for TAX HELP LLC" + QString(45, ' ') + ". For example", "1234567",
+               "Transmitter's Eight Digit Business eFile Number Required!")
+        .input("Iowa Busines eFile Number for TAX HELP LLC", "12345678")
+        .message("Transmitter`s IA BEN = 12345678", mb::Yes, "Is Transmitter`s Iowa BEN Correct?")
+        .input("eFile Number for the employer ACME TOOLS", "87654321")
+        .message("ACME TOOLS`s IA BEN = 87654321", mb::Yes);
+    completionAnswers(d);
+    ASSERT_TRUE(run().completed);
+    EXPECT_EQ(folderFiles(), QStringList{"IAW2-12345678-202301200930.txt"});
+    QStringList ids;
+    for (const QString& l : records("IAW2-12345678-202301200930.txt")) ids << l.left(2);
+    EXPECT_EQ(ids.join(','), "RA,RE,RW,RS,RT,RV,RF");
+}
+
 }  // namespace
