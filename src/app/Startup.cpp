@@ -6,6 +6,7 @@
 #include "w2/entry/EmployeeScreen.h"
 #include "w2/entry/EmployerScreen.h"
 #include "w2/entry/W2DollarsScreen.h"
+#include "w2/efile/Magnet1W2.h"
 #include "w2/print/W2PrintScreens.h"
 
 namespace tw::app {
@@ -17,6 +18,7 @@ void registerScreens() {
     w2::registerEmployeeScreen();
     w2::registerW2DollarsScreen();
     w2::registerW2PrintScreens();
+    w2::registerMagnet1W2();
     f1099::registerPayerScreen();
     f1099::registerPayeeScreen();
 }

@@ -1,0 +1,57 @@
+#pragma once
+// The submitter settings of the W-2 filing screen, kept from one use of the
+// screen to the next in "W2Input.txt" in the current folder: 19 lines, each
+// ended by CR LF, each the text of one field or a fixed word for a choice.
+// The submitter PIN is never kept: its line is written empty, and a PIN found
+// there in a file written by an older version is read back once.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace tw::w2::efile {
+
+// Kind of submitter as the settings file codes it.
+enum class SubmitterKind { AccountingFirm, SelfPreparer, ServiceBureau, ParentCompany, Other };
+
+struct SubmitterSettings {
+    QString name;             // line 1
+    QString ein;              // line 2
+    bool usAddress = true;    // line 3
+    QString suite;            // line 4
+    QString address;          // line 5
+    QString city;             // line 6
+    QString state;            // line 7
+    QString zipCode;          // line 8
+    QString zipExtension;     // line 9
+    QString foreignProvince;  // line 10
+    QString foreignPostalCode;  // line 11
+    QString pin;              // line 12 (read only; written empty)
+    QString countryCode;      // line 13
+    QString contactName;      // line 14
+    QString contactPhone;     // line 15
+    QString contactFax;       // line 16
+    QString contactEmail;     // line 17
+    bool viaEmail = false;    // line 18
+    SubmitterKind kind = SubmitterKind::AccountingFirm;  // line 19
+};
+
+constexpr int SettingsLineCount = 19;
+QString settingsFileName();  // "W2Input.txt"
+
+// The letter of line 19: "A", "S", "B", "P" or "O".
+QString settingsKindLetter(SubmitterKind k);
+SubmitterKind settingsKindOf(const QString& letter);
+
+// The 19 lines the settings file holds (line 12 empty).
+QStringList settingsLines(const SubmitterSettings& s);
+// Reads the lines by the file's rules; nothing when there are fewer than 19.
+// Lines 10, 11 and 13 are taken only with a foreign address.
+std::optional<SubmitterSettings> parseSettingsLines(const QStringList& lines);
+
+// Writes the file (replacing an earlier one); false when it cannot be written.
+bool writeSettingsFile(const QString& path, const SubmitterSettings& s);
+// The file's lines split at CR LF (or LF); nothing when it does not exist or
+// cannot be read.
+std::optional<QStringList> readSettingsFileLines(const QString& path);
+
+}  // namespace tw::w2::efile

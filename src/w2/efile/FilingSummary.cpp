@@ -1,0 +1,111 @@
+#include "FilingSummary.h"
+
+#include "platform/print/Printer.h"
+#include "platform/vb/Vb.h"
+#include "w2/efile/FixedFields.h"
+
+#include <cmath>
+
+namespace tw::w2::efile {
+
+namespace {
+QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+}  // namespace
+
+QString summaryAmount(tw::Currency amount) {
+    return PadField(vb::Trim(vb::Format(amount, QStringLiteral("################.00"))), 19, QStringLiteral("R"),
+                    QStringLiteral(" "));
+}
+
+std::vector<SummaryLine> summaryLines(const SummaryInput& in) {
+    std::vector<SummaryLine> l;
+    l.reserve(52);
+    auto add = [&](int column, int row, const QString& text) { l.push_back({column, row, text}); };
+    add(13, 1, blanks(1));
+    add(4, 3, QStringLiteral("For Your Use") + blanks(6) + QStringLiteral("SUMMARY OF FORM W-2 INFORMATION BEING") +
+                  blanks(6) + QStringLiteral("For Your Use"));
+    add(4, 4, blanks(18) + QStringLiteral("REPORTED MAGNETICALLY/ELECTRONICALLY"));
+    add(3, 5, QString(72, QLatin1Char('-')));
+    add(4, 6,
+        !in.firstSubmissionChosen && in.resubmissionChosen
+            ? QStringLiteral("(1) Type of files in this transmittal: Replacement")
+            : QStringLiteral("(1) Type of files in this transmittal:              Original "));
+    add(4, 8, QStringLiteral("(2) Tax year for which media is submitted:") + blanks(16) + in.taxYear);
+    add(4, 10, QStringLiteral("(3) Transmitter's / Submitter's PIN#:") + blanks(21));
+    add(4, 12, QStringLiteral("(4) Name of Transmitter:") + blanks(2) + in.submitterName);
+    add(4, 14, QStringLiteral("(5) Name of person to contact about magnetic/electronic files:"));
+    add(26, 15, in.contactName);
+    add(26, 16, QStringLiteral("Telephone Number: ") + in.contactPhone);
+    add(4, 18, QStringLiteral("(6) Name and address of Transmitter / Submitter:"));
+    add(8, 19, blanks(1));
+    add(15, 20, in.submitterName);
+    add(15, 21, in.submitterSuite);
+    add(15, 22, in.submitterAddress);
+    add(15, 23, in.submitterCity + ' ' + in.submitterState + ' ' + in.submitterZip + '-' + in.submitterZipExtension);
+    add(4, 25, blanks(30));
+    add(4, 27, QStringLiteral("(7) Total number of files in this shipment:") + blanks(6) + '1');
+    add(4, 29, QStringLiteral("(8) Number of Employers in this filing:    ") + blanks(6) + '1');
+    add(4, 31, QStringLiteral("(9) Information is being reported for the following Employer:"));
+    add(10, 32, blanks(1));
+    add(12, 33, in.employerName);
+    add(12, 34, in.employerSuite);
+    add(12, 35, in.employerAddress);
+    add(12, 36, in.employerCity + ' ' + in.employerState + ' ' + in.employerZip + '-' + in.employerZipExtension);
+    add(10, 38, QStringLiteral("Employer Identification Number (EIN) of Payer:") + blanks(6) + in.employerEin);
+    add(10, 39, QStringLiteral("Type of Return:") + blanks(37) + QStringLiteral("Form W-2"));
+    add(10, 40, QStringLiteral("Total number of Employee records:") + blanks(22) + QString::number(in.rwCount));
+    add(10, 41, blanks(1));
+    add(10, 42, blanks(1));
+    add(8, 43, QStringLiteral("Information Reported") + blanks(24) + QStringLiteral("Total Dollar Amounts"));
+
+    static const char* const labels[14] = {
+        "Fed. Wages, tips, & other comp.", "Fed. Inc. Tax withheld         ", "Soc. Sec. Wages                ",
+        "Soc. Sec. Tax withheld         ", "Medicare Wages                 ", "Medicare Tax withheld          ",
+        "Soc. Sec. Tips                 ", "Advanced EIC                   ", "Dependent Care Benefits        ",
+        "Def. Comp. Section 401(k)      ", "Def. Comp. Section 403(b)      ", "Def. Comp. Section 408(k)(6)   ",
+        "Def. Comp. Section 457b        ", "Def. Comp. Sec. 501(c)(18)(D)  ",
+    };
+    for (int i = 0; i < 14; ++i) {
+        QString text = QLatin1String(labels[i]) + blanks(10);
+        if (vb::Trim(vb::Format(in.totals[i], QStringLiteral("################.00"))) != QLatin1String(".00"))
+            text += summaryAmount(in.totals[i]);
+        add(12, 44 + i, text);
+    }
+
+    struct StateRow {
+        int row;
+        const char* label;
+        tw::Currency amount;
+    };
+    const StateRow states[4] = {{58, "Total state wages reported - ", in.stateWages},
+                                {59, "Total state income tax w/h - ", in.stateIncomeTax},
+                                {60, "Total local wages reported - ", in.localWages},
+                                {62, "Total local income tax w/h - ", in.localIncomeTax}};
+    for (const StateRow& s : states)
+        add(3, s.row,
+            in.stateFiling ? QLatin1String(s.label) + in.state + blanks(6) + summaryAmount(s.amount) : blanks(1));
+    add(0, 0, blanks(2));
+    add(8, 64,
+        (in.state == QLatin1String("NJ") || in.state == QLatin1String("VT")
+             ? QStringLiteral("The output files are located in the folder  ")
+             : QStringLiteral("The output file is located in the folder  ")) +
+            in.outputFolder);
+    return l;
+}
+
+void printSummaryPage(print::Printer& printer, const std::vector<SummaryLine>& lines) {
+    const double dpi = printer.GetDeviceCaps(print::caps::LOGPIXELSY);
+    const double offset = dpi > 0 ? printer.GetDeviceCaps(print::caps::PHYSICALOFFSETY) / dpi * 1440.0 : 0.0;
+    const double topOffset = std::nearbyint(offset);  // halves to the even neighbour
+    for (const SummaryLine& line : lines) {
+        printer.FontName(QStringLiteral("Courier New"));
+        printer.FontSize(12);
+        printer.FontBold(true);
+        printer.CurrentX(line.column * 144.0);
+        printer.CurrentY((line.row - 1) * 240.0 - topOffset);
+        printer.Print(tw::Value(line.text));
+    }
+    printer.EndDoc();
+}
+
+}  // namespace tw::w2::efile

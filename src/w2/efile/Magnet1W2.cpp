@@ -1,0 +1,437 @@
+#include "Magnet1W2.h"
+
+#include "platform/core/Paths.h"
+#include "platform/core/VbError.h"
+#include "platform/print/Printer.h"
+#include "platform/ui/Dialogs.h"
+#include "w2/efile/FilingRun.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace tw::w2 {
+
+using efile::SubmitterKind;
+using efile::SubmitterSettings;
+
+namespace {
+
+constexpr int KeyRole = Qt::UserRole + 1;
+
+QString capitals(int n) { return QStringLiteral(">") + QString(n, QLatin1Char('C')); }
+
+// The value a character field holds: what was typed, without prompt
+// characters or mask literals.
+QString typed(const ui::MaskedEdit& f) { return f.ClipText(); }
+
+// A telephone field as it shows its number; empty when nothing was typed.
+QString shownPhone(const ui::MaskedEdit& f) { return f.isEmpty() ? QString() : f.TextWithBlanks(); }
+
+}  // namespace
+
+Magnet1W2::Magnet1W2() : ui::Form(QStringLiteral("Magnet1W2")) {
+    setCaption(QStringLiteral("Electronic File Preparation for Selected Employers"));
+
+    struct FieldSetup {
+        ui::MaskedEdit* field;
+        QString mask;
+        QString tip;
+    };
+    const FieldSetup fields[] = {
+        {&mskSubmitterName, capitals(57), QStringLiteral("Enter the Transmitter's/Submitter's Organization Name")},
+        {&mskSubmitterEIN, QStringLiteral("#########"), QStringLiteral("Enter the Submitter's nine digit EIN.")},
+        {&mskSubmitterSuite, capitals(22), QString()},
+        {&mskSubmitterAddress, capitals(22), QString()},
+        {&mskSubmitterCity, capitals(22), QString()},
+        {&mskState, capitals(2), QString()},
+        {&mskZipCode, QStringLiteral("#####"), QStringLiteral("Enter Submitter's Zip Code")},
+        {&mskZipExtension, QStringLiteral("####"),
+         QStringLiteral("Enter Submitter's Zip Code Extension (+ Four), if applicable")},
+        {&mskForeignProvince, capitals(23), QString()},
+        {&mskForeignPostalCode, capitals(15), QString()},
+        {&mskForeignCountryCode, capitals(2), QString()},
+        {&mskSubmitterPIN, capitals(8),
+         QStringLiteral("Enter the 8 character alphanumeric PIN of the individual certifying the accuracy of the "
+                        "information.")},
+        {&mskContactName, capitals(27), QString()},
+        {&mskContactPhone, QStringLiteral("(999)999-9999"), QString()},
+        {&mskContactFax, QStringLiteral("(999)999-9999"), QString()},
+        {&mskContactEmail, QString(40, QLatin1Char('C')), QStringLiteral("Enter the contact's email address")},
+        {&mskResubCode, capitals(6), QString()},
+        {&mskOutputDrive, capitals(24),
+         QStringLiteral("Specify the location for the output file. The default is Drive A:.")},
+    };
+    for (const FieldSetup& f : fields) {
+        f.field->setMask(f.mask);
+        f.field->setPromptChar(QStringLiteral("_"));
+        if (!f.tip.isEmpty()) f.field->setToolTipText(f.tip);
+    }
+    // The PIN shows a placeholder for each character typed, never the PIN.
+    mskSubmitterPIN.setPasswordChar(QStringLiteral("*"));
+
+    for (const char* year : {"2022", "2021", "2020", "2019"}) Combo1.AddItem(QLatin1String(year));
+    Combo1.setListIndex(0);
+
+    List1.setToolTipText(
+        QStringLiteral("Click on a Employer, then click on Select to select this Employer for electronic filing."));
+    List2.setToolTipText(
+        QStringLiteral("Click on an Employer, then click on < Remove to remove this Employer from the selection."));
+
+    for (ui::DataControl* d : {&datEmployers, &datEmployees, &datDollars}) d->setVisible(false);
+
+    Option1.Click = [this] { Option1_Click(); };
+    Option2.Click = [this] { Option2_Click(); };
+    Option10.Click = [this] { Option10_Click(); };
+    Option11.Click = [this] { Option11_Click(); };
+    Command3.Click = [this] { Command3_Click(); };
+    Command4.Click = [this] { Command4_Click(); };
+    Command5.Click = [this] { Command5_Click(); };
+    Command6.Click = [this] { Command6_Click(); };
+    cmdPrepare.Click = [this] { cmdPrepare_Click(); };
+    cmdClose.Click = [this] { cmdClose_Click(); };
+
+    layOut();
+}
+
+void Magnet1W2::layOut() {
+    auto labelled = [](QGridLayout* g, int row, int col, ui::Label& label, QWidget* field, int chars,
+                       QWidget* beside = nullptr, int besideChars = 0) {
+        label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        g->addWidget(&label, row, col);
+        auto* h = new QHBoxLayout;
+        h->setSpacing(6);
+        const QFontMetrics fm(field->font());
+        field->setFixedWidth(fm.horizontalAdvance(QString(chars, QLatin1Char('W'))) * 3 / 4 + 16);
+        h->addWidget(field);
+        if (beside) {
+            beside->setFixedWidth(fm.horizontalAdvance(QString(besideChars, QLatin1Char('W'))) * 3 / 4 + 16);
+            h->addWidget(beside);
+        }
+        h->addStretch();
+        g->addLayout(h, row, col + 1);
+    };
+
+    auto* g = new QGridLayout;
+    g->setHorizontalSpacing(8);
+    g->setVerticalSpacing(4);
+    labelled(g, 0, 0, Label1, &mskSubmitterName, 40);
+    labelled(g, 1, 0, Label2, &mskSubmitterEIN, 9);
+    labelled(g, 2, 0, Label3, &mskSubmitterSuite, 22);
+    labelled(g, 3, 0, Label4, &mskSubmitterAddress, 22);
+    labelled(g, 4, 0, Label5, &mskSubmitterCity, 22);
+    labelled(g, 5, 0, Label6, &mskState, 2);
+    labelled(g, 6, 0, Label7, &mskZipCode, 5, &mskZipExtension, 4);
+    auto* address = new QHBoxLayout;
+    address->addWidget(&Option1);
+    address->addWidget(&Option2);
+    address->addStretch();
+    g->addLayout(address, 0, 3);
+    labelled(g, 1, 2, Label8, &mskForeignProvince, 23);
+    labelled(g, 2, 2, Label9, &mskForeignPostalCode, 15);
+    labelled(g, 3, 2, Label10, &mskForeignCountryCode, 2);
+    labelled(g, 4, 2, Label11, &mskSubmitterPIN, 8);
+    labelled(g, 5, 2, Label12, &mskContactName, 27);
+    labelled(g, 6, 2, Label13, &mskContactPhone, 13);
+    labelled(g, 7, 2, Label14, &mskContactFax, 13);
+    labelled(g, 8, 2, Label15, &mskContactEmail, 30);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+
+    auto* contact = new QVBoxLayout(&Frame6);
+    contact->addWidget(&Option3);
+    contact->addWidget(&Option4);
+    contact->addStretch();
+    auto* kind = new QGridLayout(&Frame7);
+    kind->addWidget(&Option5, 0, 0);
+    kind->addWidget(&Option6, 0, 1);
+    kind->addWidget(&Option7, 0, 2);
+    kind->addWidget(&Option8, 1, 0);
+    kind->addWidget(&Option9, 1, 1);
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(&Frame6);
+    choices->addWidget(&Frame7, 1);
+
+    auto* submitter = new QVBoxLayout(&Frame1);
+    submitter->addLayout(g);
+    submitter->addLayout(choices);
+
+    auto* resub = new QGridLayout(&Frame2);
+    resub->addWidget(&Option10, 0, 0, 1, 2);
+    resub->addWidget(&Option11, 1, 0, 1, 2);
+    resub->addWidget(&Label16, 2, 0);
+    mskResubCode.setFixedWidth(90);
+    resub->addWidget(&mskResubCode, 2, 1);
+    auto* output = new QVBoxLayout(&Frame3);
+    output->addWidget(&mskOutputDrive);
+    output->addStretch();
+    auto* year = new QVBoxLayout(&Frame4);
+    year->addWidget(&Combo1);
+    year->addStretch();
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(&Frame2, 2);
+    middle->addWidget(&Frame3, 1);
+    middle->addWidget(&Frame4);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch();
+    for (ui::CommandButton* b : {&Command4, &Command3, &Command5, &Command6}) {
+        b->setMinimumWidth(130);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+    auto* lists = new QHBoxLayout(&Frame5);
+    lists->addWidget(&List1, 1);
+    lists->addLayout(buttons);
+    lists->addWidget(&List2, 1);
+    List1.setFont(QFont(QStringLiteral("Courier New"), 10));
+    List2.setFont(QFont(QStringLiteral("Courier New"), 10));
+
+    auto* commands = new QHBoxLayout;
+    commands->addStretch();
+    cmdPrepare.setMinimumWidth(240);
+    cmdClose.setMinimumWidth(240);
+    commands->addWidget(&cmdPrepare);
+    commands->addWidget(&cmdClose);
+    commands->addStretch();
+
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(&Frame1);
+    page->addLayout(middle);
+    page->addWidget(&Frame5, 1);
+    page->addLayout(commands);
+}
+
+QString Magnet1W2::employerEntry(qint64 employerNo, const QString& name) {
+    const QString number = QString::number(employerNo);
+    return number + QString(std::max(0, 10 - int(number.size())), QLatin1Char(' ')) + name;
+}
+
+void Magnet1W2::addEntry(ui::ListBox& list, const QString& text, qint64 key) {
+    list.AddItem(text);
+    list.item(list.count() - 1)->setData(KeyRole, key);
+}
+
+qint64 Magnet1W2::entryKey(const ui::ListBox& list, int index) {
+    return list.item(index)->data(KeyRole).toLongLong();
+}
+
+void Magnet1W2::moveEntry(ui::ListBox& from, int index, ui::ListBox& to) {
+    addEntry(to, from.List(index), entryKey(from, index));
+    from.RemoveItem(index);
+}
+
+void Magnet1W2::Form_Load() {
+    setCaption(QStringLiteral("Electronic Filing Preparation for Selected Employers"));
+    setWindowState(WindowState::Maximized);
+    const QString database = Paths::inProgramFolder(QStringLiteral("zevudu.mdb"));
+    for (ui::DataControl* d : {&datEmployers, &datEmployees, &datDollars}) d->setDatabaseName(database);
+    datEmployers.setRecordSource(QStringLiteral("Employers"));
+    datEmployees.setRecordSource(QStringLiteral("Employees"));
+    datDollars.setRecordSource(QStringLiteral("W2Dollars"));
+
+    const auto lines = efile::readSettingsFileLines(Paths::inCurrentFolder(efile::settingsFileName()));
+    if (lines) {
+        // A file cut short ends the load here, as far as it got.
+        const auto s = efile::parseSettingsLines(*lines);
+        if (!s) return;
+        applySettings(*s);
+    } else {
+        Option1.setValue(true);
+        Option4.setValue(true);
+        Option5.setValue(true);
+    }
+    Option10.setValue(true);
+    Option10_Click();
+    mskOutputDrive.setText(QStringLiteral("A:\\"));
+
+    try {
+        datEmployers.setRecordSource(QStringLiteral("SELECT * FROM [Employers]"));
+        datEmployers.Refresh();
+        db::Recordset& rs = datEmployers.Recordset();
+        if (rs.Eof()) return;  // no employers: the list stays empty, without the message
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            addEntry(List1, employerEntry(rs.value("EmployerNo").toLong(), rs.value("EmployerName1").toString()),
+                     rs.value("EmployerNo").toLong());
+    } catch (const tw::VbError&) {
+        return;  // a database that cannot be read ends the load without a message
+    }
+    ui::MsgBox(QStringLiteral("Please enter the Transmitter/Submitter information required by the Social Security "
+                              "Administration in box (1) and then complete boxes (2) through (5)."),
+               ui::mb::OKOnly, QStringLiteral("Form W-2 Electronic Preparation"));
+}
+
+SubmitterSettings Magnet1W2::settings() const {
+    SubmitterSettings s;
+    s.name = typed(mskSubmitterName);
+    s.ein = typed(mskSubmitterEIN);
+    s.usAddress = Option1.Value();
+    s.suite = typed(mskSubmitterSuite);
+    s.address = typed(mskSubmitterAddress);
+    s.city = typed(mskSubmitterCity);
+    s.state = typed(mskState);
+    s.zipCode = typed(mskZipCode);
+    s.zipExtension = typed(mskZipExtension);
+    s.foreignProvince = typed(mskForeignProvince);
+    s.foreignPostalCode = typed(mskForeignPostalCode);
+    s.countryCode = typed(mskForeignCountryCode);
+    s.contactName = typed(mskContactName);
+    s.contactPhone = shownPhone(mskContactPhone);
+    s.contactFax = shownPhone(mskContactFax);
+    s.contactEmail = typed(mskContactEmail);
+    s.viaEmail = Option3.Value();
+    s.kind = Option5.Value()   ? SubmitterKind::AccountingFirm
+             : Option6.Value() ? SubmitterKind::SelfPreparer
+             : Option7.Value() ? SubmitterKind::ServiceBureau
+             : Option8.Value() ? SubmitterKind::ParentCompany
+                               : SubmitterKind::Other;
+    return s;
+}
+
+void Magnet1W2::applySettings(const SubmitterSettings& s) {
+    mskSubmitterName.setText(s.name);
+    mskSubmitterEIN.setText(s.ein);
+    mskSubmitterSuite.setText(s.suite);
+    mskSubmitterAddress.setText(s.address);
+    mskSubmitterCity.setText(s.city);
+    mskState.setText(s.state);
+    mskZipCode.setText(s.zipCode);
+    mskZipExtension.setText(s.zipExtension);
+    mskSubmitterPIN.setText(s.pin);
+    mskContactName.setText(s.contactName);
+    mskContactPhone.setText(s.contactPhone);
+    mskContactFax.setText(s.contactFax);
+    mskContactEmail.setText(s.contactEmail);
+    if (s.usAddress) {
+        Option1.setValue(true);
+        Option1_Click();
+    } else {
+        Option2.setValue(true);
+        Option2_Click();
+        mskForeignProvince.setText(s.foreignProvince);
+        mskForeignPostalCode.setText(s.foreignPostalCode);
+        mskForeignCountryCode.setText(s.countryCode);
+    }
+    (s.viaEmail ? Option3 : Option4).setValue(true);
+    switch (s.kind) {
+    case SubmitterKind::AccountingFirm: Option5.setValue(true); break;
+    case SubmitterKind::SelfPreparer: Option6.setValue(true); break;
+    case SubmitterKind::ServiceBureau: Option7.setValue(true); break;
+    case SubmitterKind::ParentCompany: Option8.setValue(true); break;
+    case SubmitterKind::Other: Option9.setValue(true); break;
+    }
+}
+
+void Magnet1W2::Option1_Click() {
+    mskForeignProvince.setText(QString(23, ' '));
+    mskForeignPostalCode.setText(QString(15, ' '));
+    mskForeignCountryCode.setText(QString(2, ' '));
+    for (ui::MaskedEdit* f : {&mskForeignProvince, &mskForeignPostalCode, &mskForeignCountryCode}) f->setEnabled(false);
+}
+
+void Magnet1W2::Option2_Click() {
+    for (ui::MaskedEdit* f : {&mskForeignProvince, &mskForeignPostalCode, &mskForeignCountryCode}) f->setEnabled(true);
+}
+
+void Magnet1W2::Option10_Click() {
+    mskResubCode.setText(QString(6, ' '));
+    mskResubCode.setEnabled(false);
+}
+
+void Magnet1W2::Option11_Click() {
+    mskResubCode.setEnabled(true);
+    if (isVisible()) mskResubCode.SetFocus();
+}
+
+void Magnet1W2::Command3_Click() {
+    const int i = List1.ListIndex();
+    if (i < 0) {
+        ui::MsgBox(QStringLiteral("Please select an Employer. Then click on Select."));
+        return;
+    }
+    moveEntry(List1, i, List2);
+    List1.setListIndex(-1);
+}
+
+void Magnet1W2::Command4_Click() {
+    while (List1.ListCount() > 0) moveEntry(List1, 0, List2);
+}
+
+void Magnet1W2::Command5_Click() {
+    const int i = List2.ListIndex();
+    if (i < 0) {
+        ui::MsgBox(QStringLiteral("Please select an Employer to be removed. Then click on Remove."));
+        return;
+    }
+    moveEntry(List2, i, List1);
+    List2.setListIndex(-1);
+}
+
+void Magnet1W2::Command6_Click() {
+    while (List2.ListCount() > 0) moveEntry(List2, 0, List1);
+}
+
+void Magnet1W2::cmdPrepare_Click() {
+    efile::FilingRequest r;
+    efile::Submitter& s = r.submitter;
+    s.ein = typed(mskSubmitterEIN);
+    s.pin = typed(mskSubmitterPIN);
+    s.softwareVendorCode = efile::SoftwareVendorCode();
+    s.resubmission = Option11.Value();
+    s.resubCode = typed(mskResubCode);
+    s.name = typed(mskSubmitterName);
+    s.locationAddress = typed(mskSubmitterSuite);
+    s.deliveryAddress = typed(mskSubmitterAddress);
+    s.city = typed(mskSubmitterCity);
+    s.state = typed(mskState);
+    s.zip = typed(mskZipCode);
+    s.zipExtension = typed(mskZipExtension);
+    s.foreignProvince = typed(mskForeignProvince);
+    s.foreignPostalCode = typed(mskForeignPostalCode);
+    s.countryCode = typed(mskForeignCountryCode);
+    s.contactName = typed(mskContactName);
+    s.contactPhone = shownPhone(mskContactPhone);
+    s.contactEmail = typed(mskContactEmail);
+    s.preparerCode = Option5.Value()   ? QStringLiteral("A")
+                     : Option6.Value() ? QStringLiteral("L")
+                     : Option7.Value() ? QStringLiteral("S")
+                     : Option8.Value() ? QStringLiteral("P")
+                                       : QStringLiteral("O");
+    r.firstSubmissionChosen = Option10.Value();
+    r.resubmissionChosen = Option11.Value();
+    r.taxYear = Combo1.Text();
+    r.outputFolder = typed(mskOutputDrive);
+    for (int i = 0; i < List2.ListCount(); ++i) r.employers.push_back(entryKey(List2, i));
+
+    print::Printer printer;
+    printer.setDocumentTitle(QStringLiteral("Summary of Form W-2 Information"));
+    const efile::FilingResult result =
+        efile::runFiling(r, Paths::inProgramFolder(QStringLiteral("zevudu.mdb")), printer);
+    if (!result.outputFolder.isEmpty()) mskOutputDrive.setText(result.outputFolder);
+    ui::Control* focus = nullptr;
+    switch (result.focus) {
+    case efile::RunFocus::SubmitterEIN: focus = &mskSubmitterEIN; break;
+    case efile::RunFocus::SubmitterPIN: focus = &mskSubmitterPIN; break;
+    case efile::RunFocus::TaxYear: focus = &Combo1; break;
+    case efile::RunFocus::ResubCode: focus = &mskResubCode; break;
+    case efile::RunFocus::ContactName: focus = &mskContactName; break;
+    case efile::RunFocus::ContactPhone: focus = &mskContactPhone; break;
+    case efile::RunFocus::Close: focus = &cmdClose; break;
+    case efile::RunFocus::None: break;
+    }
+    if (focus && focus->widget()->isEnabled() && isVisible()) focus->SetFocus();
+}
+
+void Magnet1W2::cmdClose_Click() {
+    if (!efile::writeSettingsFile(Paths::inCurrentFolder(efile::settingsFileName()), settings()))
+        ui::MsgBox(QStringLiteral("The submitter information could not be saved in ") + efile::settingsFileName() +
+                       QStringLiteral(". It will have to be entered again next time."),
+                   ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Form W-2 Electronic Preparation"));
+    Unload();
+}
+
+void registerMagnet1W2() {
+    ui::Forms::registerFactory(QStringLiteral("Magnet1W2"), [] { return new Magnet1W2(); });
+}
+
+}  // namespace tw::w2

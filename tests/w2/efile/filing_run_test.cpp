@@ -1,0 +1,564 @@
+// The W-2 filing run over a real W-2 database: the order and length of the
+// records, the totals against the records they total, the questions and
+// checks, and that a stopped run leaves no file under its name and every
+// earlier file as it was.
+#include "app/ProgramFolder.h"
+#include "platform/db/Database.h"
+#include "platform/print/PrintOutput.h"
+#include "platform/print/Printer.h"
+#include "platform/ui/Screen.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+#include "w2/efile/FilingRun.h"
+#include "w2/efile/FilingSummary.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace tw;
+using namespace tw::w2::efile;
+namespace mb = tw::ui::mb;
+
+namespace {
+
+class FilingRunTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        app::prepareProgramFolder(program.path());
+        db = db::DBEngine::OpenDatabase(program.file("zevudu.mdb"));
+        print::PrintOutput::setCaptureSink([this](const print::PrintJob& j) { pages.push_back(j); });
+        request.submitter.ein = "123456789";
+        request.submitter.pin = "PIN12345";
+        request.submitter.name = "TAX HELP LLC";
+        request.submitter.deliveryAddress = "1 MAIN ST";
+        request.submitter.city = "HARTFORD";
+        request.submitter.state = "CT";
+        request.submitter.zip = "06101";
+        request.submitter.contactName = "PAT LEE";
+        request.submitter.contactPhone = "(860)555-1212";
+        request.submitter.contactEmail = "PAT@EXAMPLE.COM";
+        request.submitter.preparerCode = "A";
+        request.outputFolder = "EFILE\\";
+        QDir(cwd.path()).mkdir("EFILE");
+    }
+    void TearDown() override { print::PrintOutput::setCaptureSink({}); }
+
+    void employer(qint64 no, const QString& name, const QString& ein = "987654321", const QString& extra = {}) {
+        db->Execute("INSERT INTO Employers (EmployerNo, EmployerName1, IdType, Pyr_Taxid, TypePayer, Country, "
+                    "AddressLine2, City, State, EmployerZipCode, StateId" + extra + ") VALUES (?, ?, '1', ?, 'R', 'Y', "
+                    "'2 ELM ST', 'BOSTON', 'MA', '02101', '12345678'" + QString(extra.isEmpty() ? "" : ", 1") + ")",
+                    {Value(no), Value(name), Value(ein)});
+    }
+    void employee(qint64 no, qint64 employerNo, const QString& last, const QString& ssn, const QString& dept = {}) {
+        db->Execute("INSERT INTO Employees (EmployeeNo, EmployerNo, FirstName, LastName, SSN, DepartmentNo, "
+                    "AddressLine2, City, State, ZipCode) VALUES (?, ?, 'JO', ?, ?, ?, '3 OAK ST', 'BOSTON', 'MA', '02101')",
+                    {Value(no), Value(employerNo), Value(last), Value(ssn), Value(dept)});
+    }
+    using Columns = std::vector<std::pair<QString, Value>>;
+    static Value money(const char* amount) { return Value(Currency::parse(QString::fromLatin1(amount))); }
+    // A W-2 with its wages and taxes; further columns by name.
+    void w2(qint64 employerNo, qint64 employeeNo, const char* wages, const Columns& more = {}) {
+        db->Execute("INSERT INTO W2Dollars (EmployerNo, EmployeeNo, FedWages, FITWH, SSWages, SSTax, MedicareWages, "
+                    "MedicareTax) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                    {Value(employerNo), Value(employeeNo), money(wages), money("100"), money(wages), money("62"),
+                     money(wages), money("14.50")});
+        for (const auto& [column, value] : more)
+            db->Execute("UPDATE W2Dollars SET " + column + " = ? WHERE RecordNo = (SELECT MAX(RecordNo) FROM W2Dollars)",
+                        {value});
+    }
+    // The usual questions of a federal run into an empty folder.
+    void federalAnswers(test::ScriptedDialogs& d) {
+        d.message("for all Departments", mb::Yes).message("Is this a Federal filing?", mb::Yes);
+    }
+    void completionAnswers(test::ScriptedDialogs& d) {
+        d.message("File creation finished", mb::OK, "File creation completed")
+            .message("ACCUWAGE", mb::OK, "Reminder to upload your file");
+    }
+    FilingResult run() {
+        print::Printer printer;
+        return runFiling(request, program.file("zevudu.mdb"), printer,
+                         [] { return QDateTime(QDate(2023, 1, 20), QTime(9, 30)); });
+    }
+    QStringList records(const QString& name) const {
+        QString text = QString::fromLatin1(cwd.read("EFILE/" + name));
+        EXPECT_TRUE(text.endsWith("\r\n"));
+        QStringList lines = text.split("\r\n");
+        lines.removeLast();
+        return lines;
+    }
+    QStringList folderFiles() const { return QDir(cwd.file("EFILE")).entryList(QDir::Files | QDir::Hidden); }
+    static qint64 cents(const QString& record, int start, int width) { return record.mid(start - 1, width).toLongLong(); }
+
+    test::TempProgramFolder program;
+    test::TempCurrentFolder cwd;
+    std::unique_ptr<db::Database> db;
+    std::vector<print::PrintJob> pages;
+    FilingRequest request;
+};
+
+TEST_F(FilingRunTest, FederalFilingOfTwoEmployersWritesEveryRecordInOrderWithTotalsOfItsRecords) {
+    employer(7, "ACME TOOLS");
+    employee(70, 7, "DOE", "123456789");
+    employee(71, 7, "ROE", "666123456");
+    w2(7, 70, "50000.10",
+       {{"Box13Desc1", Value("D ")}, {"Box13Amt1", money("1000")}, {"Box13Desc2", Value("DD")},
+        {"Box13Amt2", money("2500.50")}, {"Box13Desc3", Value("D ")}, {"Box13Amt3", money("200")},
+        {"AllocatedTips", money("75.25")}});
+    w2(7, 71, "1234.56");
+    employer(1234567, "SEVEN DIGIT CO", "111222333");
+    employee(80, 1234567, "POE", "223456789");
+    w2(1234567, 80, "900");
+    request.employers = {7, 1234567};
+
+    test::ScriptedDialogs d;
+    federalAnswers(d);
+    completionAnswers(d);
+    const FilingResult r = run();
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(ui::Screen::MousePointer(), ui::pointer::Default);
+    EXPECT_EQ(folderFiles(), QStringList{"W2REPORT.TXT"}) << "no temporary file is left";
+
+    const QStringList rec = records("W2REPORT.TXT");
+    QStringList ids;
+    for (const QString& l : rec) {
+        EXPECT_EQ(l.size(), 512) << l.left(2).toStdString();
+        EXPECT_EQ(l, l.toUpper());
+        ids << l.left(2);
+    }
+    EXPECT_EQ(ids.join(','), "RA,RE,RW,RO,RW,RT,RU,RE,RW,RT,RF");
+    EXPECT_EQ(rec[2].mid(2, 9), "123456789");
+    EXPECT_EQ(rec[4].mid(2, 9), "000000000") << "an SSN beginning with 666 is filed as zeros";
+    EXPECT_EQ(cents(rec[2], 287, 11), 120000) << "both code D lines are filed";
+    EXPECT_EQ(cents(rec[2], 463, 11), 250050);
+    EXPECT_EQ(cents(rec[3], 12, 11), 7525) << "allocated tips go to the RO record";
+    // Every total equals the sum of the records it totals.
+    EXPECT_EQ(rec[5].mid(2, 7), "0000002");
+    EXPECT_EQ(cents(rec[5], 10, 15), cents(rec[2], 188, 11) + cents(rec[4], 188, 11));
+    EXPECT_EQ(cents(rec[5], 25, 15), cents(rec[2], 199, 11) + cents(rec[4], 199, 11));
+    EXPECT_EQ(rec[6].mid(2, 7), "0000001");
+    EXPECT_EQ(rec[7].mid(7, 9), "111222333") << "the employer of a seven-digit number is filed under its own key";
+    EXPECT_EQ(cents(rec[9], 10, 15), 90000);
+    EXPECT_EQ(rec[10].mid(7, 9), "000000003");
+
+    ASSERT_EQ(pages.size(), 2u) << "one summary page per employer";
+    QStringList texts;
+    for (const auto& item : pages[0].pages.at(0).items) texts << item.text;
+    EXPECT_TRUE(texts.contains("Total number of Employee records:" + QString(22, ' ') + "2"));
+    EXPECT_TRUE(texts.contains("Fed. Wages, tips, & other comp." + QString(10, ' ') + QString(11, ' ') + "51234.66"));
+}
+
+TEST_F(FilingRunTest, AValueThatDoesNotFitStopsTheRunNamingEmployerEmployeeAndBoxAndKeepsTheEarlierFile) {
+    cwd.write("EFILE/W2Report.TXT", "EARLIER COMPLETE FILE\r\n");
+    employer(7, "ACME TOOLS");
+    employee(70, 7, "DOE", "123456789");
+    w2(7, 70, "1000000000.00");
+    request.employers = {7};
+
+    test::ScriptedDialogs d;
+    federalAnswers(d);
+    d.message("has been found", mb::OK)
+        .message("W2Report.TXT already exists. Overwrite the existing file?", mb::OK,
+                 "Caution: Output file already exists!")
+        .message("ACME TOOLS", mb::OK);
+    const FilingResult r = run();
+    EXPECT_FALSE(r.completed);
+    const QString shown = d.shown.last();
+    EXPECT_TRUE(shown.contains("JO DOE")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("Wages")) << shown.toStdString();
+    EXPECT_EQ(folderFiles(), QStringList{"W2Report.TXT"});
+    EXPECT_EQ(cwd.read("EFILE/W2Report.TXT"), "EARLIER COMPLETE FILE\r\n");
+    EXPECT_EQ(ui::Screen::MousePointer(), ui::pointer::Default);
+    EXPECT_TRUE(pages.empty());
+}
+
+TEST_F(FilingRunTest, AnEarlierFileIsReplacedOnlyWhenTheUserAgrees) {
+    cwd.write("EFILE/W2Report.TXT", "EARLIER\r\n");
+    employer(7, "ACME TOOLS");
+    employee(70, 7, "DOE", "123456789");
+    w2(7, 70, "10");
+    request.employers = {7};
+    {
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        d.message("has been found", mb::OK)
+            .message("already exists", mb::Cancel)
+            .message("Aborting as requested.", mb::OK, "Aborting output file creation as requested");
+        EXPECT_FALSE(run().completed);
+        EXPECT_EQ(cwd.read("EFILE/W2Report.TXT"), "EARLIER\r\n");
+    }
+    test::ScriptedDialogs d;
+    federalAnswers(d);
+    d.message("has been found", mb::OK).message("already exists", mb::OK);
+    completionAnswers(d);
+    const FilingResult r = run();
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(folderFiles(), QStringList{"W2Report.TXT"}) << "the earlier file keeps its name and gets the new records";
+    EXPECT_TRUE(cwd.read("EFILE/W2Report.TXT").startsWith("RA"));
+}
+
+TEST_F(FilingRunTest, InputChecksStopBeforeAnyQuestionAndNameTheField) {
+    struct Case {
+        const char* what;
+        std::function<void(FilingRequest&)> change;
+        QString title;
+        RunFocus focus;
+    } cases[] = {
+        {"EIN of 8", [](FilingRequest& r) { r.submitter.ein = "12345678"; }, "Transmitter Tax Id not 9 digits",
+         RunFocus::SubmitterEIN},
+        {"PIN of 7", [](FilingRequest& r) { r.submitter.pin = "PIN1234"; }, "Transmitter PIN not entered",
+         RunFocus::SubmitterPIN},
+        {"resubmission without code",
+         [](FilingRequest& r) {
+             r.submitter.resubmission = true;
+             r.submitter.resubCode = "      ";
+         },
+         "Missing ReSub Code", RunFocus::ResubCode},
+        {"no contact", [](FilingRequest& r) { r.submitter.contactName = "  "; }, "Missing Name of Contact Person",
+         RunFocus::ContactName},
+        {"no phone digits", [](FilingRequest& r) { r.submitter.contactPhone = "(   )   -    "; },
+         "Missing Telephone Number of Contact Person", RunFocus::ContactPhone},
+    };
+    for (const Case& c : cases) {
+        FilingRequest saved = request;
+        c.change(request);
+        test::ScriptedDialogs d;
+        d.message("", mb::OK, c.title);
+        const FilingResult r = run();
+        EXPECT_FALSE(r.completed) << c.what;
+        EXPECT_EQ(r.focus, c.focus) << c.what;
+        request = saved;
+    }
+    request.taxYear = "2021";
+    test::ScriptedDialogs d;
+    d.message("You selected 2021 as the year being reported.", mb::No, "Confirm Prior Year Reporting")
+        .message("Please select the correct Payment Year.", mb::OK, "Select Applicable Payment Year");
+    EXPECT_EQ(run().focus, RunFocus::TaxYear);
+    EXPECT_EQ(d.lastMessage.style, mb::OKOnly | mb::Information);
+    EXPECT_TRUE(folderFiles().isEmpty());
+}
+
+TEST_F(FilingRunTest, ScopeStateAndFolderQuestions) {
+    request.outputFolder = "NEWFOLDER";
+    test::ScriptedDialogs d;
+    d.message("for all Departments", mb::No)
+        .input("Department No. / Name", "admin x")
+        .message("Is this a Federal filing?", mb::No)
+        .input("2 character STate abbreviation", "ohi")
+        .message("must be 2 alpha characters", mb::OK, "Invalid STate abbreviation")
+        .message("Is this a Federal filing?", mb::No)
+        .input("2 character STate abbreviation", "ny")
+        .message("NY is not currently supported. Please contact Tech Support.", mb::OK, "Unsupported State");
+    EXPECT_FALSE(run().completed);
+
+    test::ScriptedDialogs f;
+    federalAnswers(f);
+    f.message("Cannot find the subdirectory NEWFOLDER\\ Do you want to create it now?", mb::No,
+              "Create Directory for Electronic Output File?")
+        .message("Aborting process as requested.", mb::OK, "Electronic Output File Creation Aborted!");
+    const FilingResult r = run();
+    EXPECT_EQ(r.outputFolder, "NEWFOLDER\\");
+    EXPECT_FALSE(QDir(cwd.file("NEWFOLDER")).exists());
+    EXPECT_EQ(ui::Screen::MousePointer(), ui::pointer::Default);
+
+    request.outputFolder = "A:\\";
+    test::ScriptedDialogs a;
+    federalAnswers(a);
+    a.message("Place a blank, freshly formatted diskette", mb::Cancel, "Place Diskette in Floppy Drive A:");
+    EXPECT_EQ(run().focus, RunFocus::Close);
+}
+
+TEST_F(FilingRunTest, DepartmentFilterWithTwoEmployersStopsAndLeavesNoFile) {
+    employer(7, "ACME TOOLS");
+    employer(8, "BETA CO", "222333444");
+    request.employers = {7, 8};
+    test::ScriptedDialogs d;
+    d.message("for all Departments", mb::No)
+        .input("Department No.", "ADMIN")
+        .message("Is this a Federal filing?", mb::Yes)
+        .message("You can only select a single Employer", mb::OK, "Too many Employers selected to filter by Department.");
+    EXPECT_FALSE(run().completed);
+    EXPECT_TRUE(folderFiles().isEmpty());
+}
+
+TEST_F(FilingRunTest, StateFilingWithADepartmentFilterTotalsOnlyTheFiledW2s) {
+    employer(7, "ACME TOOLS");
+    employee(70, 7, "DOE", "123456789", "ADMIN");
+    employee(71, 7, "ROE", "223456789", "SHOP");
+    const auto illinois = [](const char* wages, const char* tax) {
+        return Columns{{"Box16AState", Value("IL")}, {"Box16A_STID", Value("12345678")}, {"Box17A", money(wages)},
+                       {"Box18A", money(tax)}};
+    };
+    w2(7, 70, "1000", illinois("1000", "50"));
+    w2(7, 71, "2000", illinois("2000", "90"));
+    request.employers = {7};
+    test::ScriptedDialogs d;
+    d.message("for all Departments", mb::No)
+        .input("Department No.", "admin ")
+        .message("Is this a Federal filing?", mb::No)
+        .input("STate abbreviation", "il");
+    completionAnswers(d);
+    ASSERT_TRUE(run().completed);
+    const QStringList rec = records("W2REPORT.TXT");
+    QStringList ids;
+    for (const QString& l : rec) ids << l.left(2);
+    EXPECT_EQ(ids.join(','), "**,RA,RE,RW,RS,RT,RV,RF") << "the Illinois header comes first";
+    EXPECT_EQ(rec[0].size(), 512);
+    ASSERT_EQ(pages.size(), 1u);
+    QStringList texts;
+    for (const auto& item : pages[0].pages.at(0).items) texts << item.text;
+    EXPECT_TRUE(texts.contains("Total state wages reported - IL" + QString(6, ' ') + QString(12, ' ') + "1000.00"))
+        << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.contains("Total state income tax w/h - IL" + QString(6, ' ') + QString(14, ' ') + "50.00"));
+}
+
+TEST_F(FilingRunTest, VermontFilingWritesItsReturnAndACancelledQuestionRemovesBothFiles) {
+    employer(7, "ACME TOOLS");
+    db->Execute("UPDATE Employers SET StateId = '12345678'");
+    employee(70, 7, "DOE", "123456789");
+    w2(7, 70, "1000", {{"Box16AState", Value("VT")}, {"Box16A_STID", Value("12345678")}, {"Box17A", money("1000")},
+                       {"Box18A", money("40")}});
+    request.employers = {7};
+    {
+        cwd.write("EFILE/WH434.txt", "EARLIER RETURN");
+        test::ScriptedDialogs d;
+        d.message("for all Departments", mb::Yes)
+            .message("Is this a Federal filing?", mb::No)
+            .input("STate abbreviation", "VT")
+            .message("has been found", mb::OK)
+            .message("WH434.txt already exists. Overwrite the existing file?", mb::OK)
+            .input("Payroll frequency", "")
+            .message("Aborting process as requested.", mb::OK);
+        EXPECT_FALSE(run().completed);
+        EXPECT_EQ(folderFiles(), QStringList{"WH434.txt"});
+        EXPECT_EQ(cwd.read("EFILE/WH434.txt"), "EARLIER RETURN");
+    }
+    test::ScriptedDialogs d;
+    d.message("for all Departments", mb::Yes)
+        .message("Is this a Federal filing?", mb::No)
+        .input("STate abbreviation", "VT")
+        .message("has been found", mb::OK)
+        .message("WH434.txt already exists", mb::OK)
+        .input("Payroll frequency", "M");
+    completionAnswers(d);
+    const FilingResult r = run();
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.files.size(), 2);
+    const QByteArray wh434 = cwd.read("EFILE/WH434.txt");
+    EXPECT_TRUE(wh434.endsWith("TRAILER   00001")) << wh434.toStdString();
+    QStringList ids;
+    for (const QString& l : records("W2REPORT.TXT")) ids << l.left(2);
+    EXPECT_EQ(ids.join(','), "RA,RE,RW,RS,RT,RF");
+}
+
+TEST(FilingSummaryPage, LinesFollowTheChoicesAndAmountsOfTheEmployer) {
+    SummaryInput in;
+    in.resubmissionChosen = true;
+    in.firstSubmissionChosen = false;
+    in.taxYear = "2022";
+    in.rwCount = 12;
+    in.totals[0] = Currency::fromCents(1234567);
+    in.totals[8] = Currency::fromCents(50);
+    in.outputFolder = "EFILE\\";
+    in.state = "NJ";
+    const auto lines = summaryLines(in);
+    ASSERT_EQ(lines.size(), 52u);
+    EXPECT_EQ(lines[4].text, "(1) Type of files in this transmittal: Replacement");
+    EXPECT_EQ(lines[6].text, "(3) Transmitter's / Submitter's PIN#:" + QString(21, ' ')) << "the PIN is never printed";
+    EXPECT_EQ(lines[28].text, "Total number of Employee records:" + QString(22, ' ') + "12");
+    EXPECT_EQ(lines[32].text, "Fed. Wages, tips, & other comp." + QString(21, ' ') + "12345.67");
+    EXPECT_EQ(lines[38].text, "Soc. Sec. Tips                 " + QString(10, ' ')) << "a zero total leaves the label alone";
+    EXPECT_EQ(lines[40].text.right(19), QString(16, ' ') + ".50");
+    EXPECT_EQ(lines[46].text, " ") << "a federal filing prints no state lines";
+    EXPECT_EQ(lines[51].text, "The output files are located in the folder  EFILE\\");
+    EXPECT_EQ(lines[51].row, 64);
+
+    in.stateFiling = true;
+    in.state = "IL";
+    in.firstSubmissionChosen = in.resubmissionChosen = false;
+    const auto state = summaryLines(in);
+    EXPECT_EQ(state[4].text, "(1) Type of files in this transmittal:              Original ");
+    EXPECT_EQ(state[46].text, "Total state wages reported - IL" + QString(6, ' ') + QString(16, ' ') + ".00");
+    EXPECT_EQ(state[49].row, 62);
+    EXPECT_EQ(state[51].text, "The output file is located in the folder  EFILE\\");
+}
+
+TEST(FilingSummaryPage, PrintsEachLineAtItsColumnAndRowInCourierBold) {
+    std::vector<print::PrintJob> jobs;
+    print::PrintOutput::setCaptureSink([&](const print::PrintJob& j) { jobs.push_back(j); });
+    print::Printer printer;
+    printSummaryPage(printer, summaryLines(SummaryInput{}));
+    print::PrintOutput::setCaptureSink({});
+    ASSERT_EQ(jobs.size(), 1u) << "each page is a document of its own";
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    const auto& items = jobs[0].pages[0].items;
+    ASSERT_EQ(items.size(), 52u);
+    EXPECT_DOUBLE_EQ(items[1].left, 4 * 144 / 1440.0);
+    EXPECT_DOUBLE_EQ(items[1].top, 2 * 240 / 1440.0);
+    EXPECT_EQ(items[1].fontName, "Courier New");
+    EXPECT_EQ(items[1].fontSize, 12);
+    EXPECT_TRUE(items[1].bold);
+}
+
+// Notes the mouse pointer at every box.
+class PointerDialogs : public test::ScriptedDialogs {
+public:
+    QList<int> pointers;
+    int messageBox(const ui::MessageBoxRequest& r) override {
+        pointers << ui::Screen::MousePointer();
+        return ScriptedDialogs::messageBox(r);
+    }
+    QString inputBox(const ui::InputBoxRequest& r) override {
+        pointers << ui::Screen::MousePointer();
+        return ScriptedDialogs::inputBox(r);
+    }
+};
+
+TEST_F(FilingRunTest, HourglassFromTheFolderStepUntilTheFirstSummaryPage) {
+    employer(7, "ACME TOOLS");
+    employee(70, 7, "DOE", "123456789");
+    w2(7, 70, "1000", {{"Box16AState", Value("VT")}, {"Box16A_STID", Value("12345678")}, {"Box17A", money("1000")}});
+    employer(8, "BETA CO", "222333444");
+    employee(80, 8, "POE", "323456789");
+    w2(8, 80, "500", {{"Box16AState", Value("VT")}, {"Box16A_STID", Value("12345678")}, {"Box17A", money("500")}});
+    request.employers = {7, 8};
+    PointerDialogs d;
+    d.message("for all Departments", mb::Yes)
+        .message("Is this a Federal filing?", mb::No)
+        .input("STate abbreviation", "VT")
+        .input("Payroll frequency", "S")
+        .input("Payroll frequency", "Q");
+    completionAnswers(d);
+    ASSERT_TRUE(run().completed);
+    const int H = ui::pointer::Hourglass, D = ui::pointer::Default;
+    EXPECT_EQ(d.pointers, (QList<int>{D, D, D, H, D, D, D}));
+    EXPECT_EQ(ui::Screen::MousePointer(), D);
+}
+
+TEST_F(FilingRunTest, StopsInsideTheEmployerLoopLeaveNoFile) {
+    struct Case {
+        const char* what;
+        std::function<void(FilingRunTest&)> data;
+        QString department;
+        QString message;
+        QString title;
+        size_t pages;
+    } cases[] = {
+        {"no W-2 of the department",
+         [](FilingRunTest& t) {
+             t.employer(7, "ACME TOOLS");
+             t.employee(70, 7, "DOE", "123456789", "SHOP");
+             t.w2(7, 70, "10");
+         },
+         "ADMIN", "ACME TOOLS has zero (0) employee records being reported.", "Zero records for Employer", 1},
+        {"no W-2s",
+         [](FilingRunTest& t) {
+             t.employer(7, "ACME TOOLS");
+             t.employee(70, 7, "DOE", "123456789");
+         },
+         "", "No records found for ACME TOOLS. Please do not select this employer.",
+         "Aborting Electronic File Creation", 0},
+        {"tax id of ten",
+         [](FilingRunTest& t) {
+             t.employer(7, "ACME TOOLS", "98-7654321");
+             t.employee(70, 7, "DOE", "123456789");
+             t.w2(7, 70, "10");
+         },
+         "", "It must be a valid 9 digit Tax Id Number.", "Payer's Tax Id Number needs review", 0},
+        {"employee missing",
+         [](FilingRunTest& t) {
+             t.employer(7, "ACME TOOLS");
+             t.employee(70, 7, "DOE", "123456789");
+             t.w2(7, 70, "10");
+             t.employer(8, "BETA CO", "222333444");
+             t.employee(99, 8, "POE", "323456789");
+             t.w2(7, 99, "10");  // filed under employer 7 for an employee of employer 8
+         },
+         "", "Cannot find this Employee in the database. Employee No =  99 Aborting Process.",
+         "Employee Record Not Found", 0},
+        {"employer gone", [](FilingRunTest&) {}, "", "No records found for Employer No. 7", "", 0},
+    };
+    for (const Case& c : cases) {
+        db->Execute("DELETE FROM W2Dollars");
+        db->Execute("DELETE FROM Employees");
+        db->Execute("DELETE FROM Employers");
+        pages.clear();
+        c.data(*this);
+        request.employers = {7};
+        test::ScriptedDialogs d;
+        if (c.department.isEmpty()) d.message("for all Departments", mb::Yes);
+        else d.message("for all Departments", mb::No).input("Department No.", c.department);
+        d.message("Is this a Federal filing?", mb::Yes).message(c.message, mb::OK, c.title);
+        EXPECT_FALSE(run().completed) << c.what;
+        EXPECT_TRUE(folderFiles().isEmpty()) << c.what;
+        EXPECT_EQ(pages.size(), c.pages) << c.what;
+    }
+}
+
+TEST_F(FilingRunTest, WithoutChosenEmployersTheFileHoldsRaAndRfWithACountOfZero) {
+    test::ScriptedDialogs d;
+    federalAnswers(d);
+    completionAnswers(d);
+    ASSERT_TRUE(run().completed);
+    const QStringList rec = records("W2REPORT.TXT");
+    ASSERT_EQ(rec.size(), 2);
+    EXPECT_TRUE(rec[0].startsWith("RA"));
+    EXPECT_EQ(rec[1].left(16), "RF     000000000");
+    EXPECT_TRUE(pages.empty());
+}
+
+TEST_F(FilingRunTest, ConnecticutFilingOfAPriorYearWritesItsFileUnderThatYearAndTheCtW3Line) {
+    employer(7, "ACME, TOOLS");
+    employee(70, 7, "DOE", "123456789");
+    w2(7, 70, "1000", {{"Box16AState", Value("CT")}, {"Box16A_STID", Value("1234567-890")}, {"Box17A", money("1000")},
+                       {"Box18A", money("40")}});
+    request.employers = {7};
+    request.taxYear = "2021";
+    test::ScriptedDialogs d;
+    d.message("You selected 2021", mb::Yes)
+        .message("for all Departments", mb::Yes)
+        .message("Is this a Federal filing?", mb::No)
+        .input("STate abbreviation", "ct")
+        .message("quarterly amounts of CT SIT WH", mb::OK)
+        .input("Q1", "40")
+        .input("Q2", "0")
+        .input("Q3", "0")
+        .input("Q4", "0");
+    completionAnswers(d);
+    const FilingResult r = run();
+    ASSERT_TRUE(r.completed);
+    QStringList files = folderFiles();
+    files.sort();
+    EXPECT_EQ(files, (QStringList{"CTW3.csv", "cttax2021.txt"}));
+    QStringList ids;
+    for (const QString& l : records("cttax2021.txt")) ids << l.left(2);
+    EXPECT_EQ(ids.join(','), "RA,RE,RW,RS,RT,RF");
+    const QByteArray ct = cwd.read("EFILE/CTW3.csv");
+    EXPECT_EQ(ct.count("\r\n"), 1);
+    EXPECT_TRUE(ct.contains("\"ACME, TOOLS")) << "a comma in a name stays inside its quoted field: " << ct.toStdString();
+}
+
+TEST_F(FilingRunTest, IowaFilingNamesItsFileByTheTransmitterBenAndTheMinute) {
+    employer(7, "ACME TOOLS");
+    employee(70, 7, "DOE", "123456789");
+    w2(7, 70, "1000", {{"Box16AState", Value("IA")}, {"Box16A_STID", Value("123456789001")}, {"Box17A", money("1000")},
+                       {"Box18A", money("40")}});
+    request.employers = {7};
+    test::ScriptedDialogs d;
+    d.message("for all Departments", mb::Yes)
+        .message("Is this a Federal filing?", mb::No)
+        .input("STate abbreviation", "IA")
+        .input("Iowa Busines eFile Number for TAX HELP LLC" + QString(45, ' ') + ". For example", "1234567",
+               "Transmitter's Eight Digit Business eFile Number Required!")
+        .input("Iowa Busines eFile Number for TAX HELP LLC", "12345678")
+        .message("Transmitter`s IA BEN = 12345678", mb::Yes, "Is Transmitter`s Iowa BEN Correct?")
+        .input("eFile Number for the employer ACME TOOLS", "87654321")
+        .message("ACME TOOLS`s IA BEN = 87654321", mb::Yes);
+    completionAnswers(d);
+    ASSERT_TRUE(run().completed);
+    EXPECT_EQ(folderFiles(), QStringList{"IAW2-12345678-202301200930.txt"});
+    QStringList ids;
+    for (const QString& l : records("IAW2-12345678-202301200930.txt")) ids << l.left(2);
+    EXPECT_EQ(ids.join(','), "RA,RE,RW,RS,RT,RV,RF");
+}
+
+}  // namespace

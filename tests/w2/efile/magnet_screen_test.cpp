@@ -1,0 +1,169 @@
+// The W-2 filing screen: its load with and without the settings file, the
+// option buttons, the employer lists and Close writing the settings file.
+#include "app/ProgramFolder.h"
+#include "platform/db/Database.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+#include "w2/efile/FilingSettings.h"
+#include "w2/efile/Magnet1W2.h"
+
+#include <gtest/gtest.h>
+
+using namespace tw;
+using namespace tw::w2;
+namespace mb = tw::ui::mb;
+
+namespace {
+
+const QString LoadMessage = "Please enter the Transmitter/Submitter information required";
+
+class MagnetScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app::prepareProgramFolder(program.path());
+        db = db::DBEngine::OpenDatabase(program.file("zevudu.mdb"));
+    }
+    void TearDown() override {
+        ui::Forms::unloadAll();
+        test::settleEvents();
+    }
+    void employer(qint64 no, const QString& name) {
+        db->Execute("INSERT INTO Employers (EmployerNo, EmployerName1, Pyr_Taxid) VALUES (?, ?, ?)",
+                    {Value(no), Value(name), Value(QString::number(100000000 + no))});
+    }
+    Magnet1W2& load() { return ui::Forms::get<Magnet1W2>(); }
+    static QStringList entries(const ui::ListBox& l) {
+        QStringList out;
+        for (int i = 0; i < l.ListCount(); ++i) out << l.List(i);
+        return out;
+    }
+
+    test::TempProgramFolder program;
+    test::TempCurrentFolder cwd;
+    std::unique_ptr<db::Database> db;
+};
+
+TEST_F(MagnetScreenTest, LoadsWithDefaultsWithoutASettingsFile) {
+    employer(123, "ACME TOOLS");
+    employer(1234567890, "TEN DIGITS");
+    employer(5, "");
+    test::ScriptedDialogs d;
+    d.message(LoadMessage, mb::OK, "Form W-2 Electronic Preparation");
+    Magnet1W2& m = load();
+    EXPECT_EQ(m.Caption(), "Electronic Filing Preparation for Selected Employers");
+    EXPECT_TRUE(m.Option1.Value());
+    EXPECT_TRUE(m.Option4.Value());
+    EXPECT_TRUE(m.Option5.Value());
+    EXPECT_TRUE(m.Option10.Value());
+    EXPECT_FALSE(m.mskForeignProvince.isEnabled());
+    EXPECT_FALSE(m.mskResubCode.isEnabled());
+    EXPECT_EQ(m.mskResubCode.ClipText(), QString(6, ' '));
+    EXPECT_EQ(m.mskOutputDrive.ClipText(), "A:\\");
+    EXPECT_EQ(m.Combo1.Text(), "2022");
+    EXPECT_EQ(m.Combo1.ListCount(), 4);
+    EXPECT_EQ(entries(m.List1), (QStringList{"123       ACME TOOLS", "1234567890TEN DIGITS", "5         "}));
+    EXPECT_EQ(Magnet1W2::entryKey(m.List1, 1), 1234567890);
+    EXPECT_EQ(m.List2.ListCount(), 0);
+    EXPECT_EQ(m.mskSubmitterPIN.PasswordChar(), "*") << "the PIN is shown as placeholders";
+}
+
+TEST_F(MagnetScreenTest, LoadsTheSettingsFileAndCloseWritesItBackWithoutThePin) {
+    QStringList lines = efile::settingsLines({});
+    lines[0] = "TAX HELP LLC";
+    lines[1] = "123456789";
+    lines[2] = "ForeignAddress";
+    lines[9] = "ONTARIO";
+    lines[10] = "K1A0B1";
+    lines[11] = "OLDPIN99";
+    lines[12] = "CA";
+    lines[14] = "(860)555-1212";
+    lines[17] = "viaEmail";
+    lines[18] = "P";
+    cwd.write("W2Input.txt", (lines.join("\r\n") + "\r\n").toLatin1());
+    employer(1, "ACME");
+    test::ScriptedDialogs d;
+    d.message(LoadMessage, mb::OK);
+    Magnet1W2& m = load();
+    EXPECT_EQ(m.mskSubmitterName.ClipText(), "TAX HELP LLC");
+    EXPECT_TRUE(m.Option2.Value());
+    EXPECT_TRUE(m.mskForeignProvince.isEnabled());
+    EXPECT_EQ(m.mskForeignCountryCode.ClipText(), "CA");
+    EXPECT_EQ(m.mskSubmitterPIN.ClipText(), "OLDPIN99") << "the PIN of an older file is read";
+    EXPECT_EQ(m.mskContactPhone.ClipText(), "8605551212");
+    EXPECT_TRUE(m.Option3.Value());
+    EXPECT_TRUE(m.Option8.Value());
+
+    m.cmdClose.Press();
+    test::settleEvents();
+    EXPECT_EQ(ui::Forms::find<Magnet1W2>(), nullptr);
+    const QByteArray written = cwd.read("W2Input.txt");
+    const QList<QByteArray> back = written.split('\n');
+    ASSERT_EQ(written.count("\r\n"), 19);
+    EXPECT_EQ(back[11], "\r") << "the PIN is not kept";
+    EXPECT_EQ(back[14], "(860)555-1212\r");
+    EXPECT_EQ(back[2], "ForeignAddress\r");
+    EXPECT_EQ(back[18], "P\r");
+    EXPECT_FALSE(written.contains("OLDPIN99"));
+}
+
+TEST_F(MagnetScreenTest, AShortSettingsFileEndsTheLoadWithoutAMessage) {
+    cwd.write("W2Input.txt", "TAX HELP\r\n123456789\r\n");
+    employer(1, "ACME");
+    test::ScriptedDialogs d;
+    Magnet1W2& m = load();
+    EXPECT_EQ(m.List1.ListCount(), 0);
+    EXPECT_TRUE(d.shown.isEmpty());
+}
+
+TEST_F(MagnetScreenTest, OptionButtonsClearAndEnableTheirFields) {
+    test::ScriptedDialogs d;
+    Magnet1W2& m = load();  // no employers: no load message
+    m.Option2.setValue(true);
+    m.mskForeignProvince.setText("ONTARIO");
+    m.Option1.setValue(true);
+    EXPECT_EQ(m.mskForeignProvince.ClipText(), QString(23, ' '));
+    EXPECT_EQ(m.mskForeignPostalCode.ClipText(), QString(15, ' '));
+    EXPECT_FALSE(m.mskForeignCountryCode.isEnabled());
+    m.Option2.setValue(true);
+    EXPECT_TRUE(m.mskForeignProvince.isEnabled());
+    EXPECT_EQ(m.mskForeignProvince.ClipText(), QString(23, ' '));
+    m.Option11.setValue(true);
+    EXPECT_TRUE(m.mskResubCode.isEnabled());
+    m.mskResubCode.setText("ABC123");
+    m.Option10.setValue(true);
+    EXPECT_EQ(m.mskResubCode.ClipText(), QString(6, ' '));
+    EXPECT_FALSE(m.mskResubCode.isEnabled());
+    m.Option9.setValue(true);
+    EXPECT_EQ(m.settings().kind, efile::SubmitterKind::Other);
+}
+
+TEST_F(MagnetScreenTest, EmployerListsMoveEntriesWithTheirKeys) {
+    for (int i = 1; i <= 5; ++i) employer(i * 1000001, QString("EMPLOYER %1").arg(i));
+    test::ScriptedDialogs d;
+    d.message(LoadMessage, mb::OK)
+        .message("Please select an Employer. Then click on Select.", mb::OK)
+        .message("Please select an Employer to be removed. Then click on Remove.", mb::OK);
+    Magnet1W2& m = load();
+    m.Command3.Press();  // nothing chosen
+    m.Command5.Press();
+    m.List1.setListIndex(2);
+    m.Command3.Press();
+    EXPECT_EQ(m.List1.ListCount(), 4);
+    EXPECT_EQ(m.List1.ListIndex(), -1);
+    ASSERT_EQ(m.List2.ListCount(), 1);
+    EXPECT_EQ(Magnet1W2::entryKey(m.List2, 0), 3000003) << "the key travels with the entry";
+    m.List1.setListIndex(0);
+    m.Command3.Press();
+    m.Command6.Press();  // Remove All: after the entries still in List1, in the order chosen
+    EXPECT_EQ(entries(m.List1).join('|'), "2000002   EMPLOYER 2|4000004   EMPLOYER 4|5000005   EMPLOYER 5|"
+                                          "3000003   EMPLOYER 3|1000001   EMPLOYER 1")
+        << entries(m.List1).join('|').toStdString();
+    m.Command4.Press();
+    EXPECT_EQ(m.List1.ListCount(), 0);
+    EXPECT_EQ(Magnet1W2::entryKey(m.List2, 4), 1000001);
+    m.List2.setListIndex(0);
+    m.Command5.Press();
+    EXPECT_EQ(Magnet1W2::entryKey(m.List1, 0), 2000002);
+}
+
+}  // namespace
