@@ -10,13 +10,6 @@ using tw::Currency;
 
 Currency toCents(Currency c) { return c.roundedToCentsHalfAway(); }
 
-QString digitsOf(const QString& s) {
-    QString out;
-    for (QChar c : s)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) out += c;
-    return out;
-}
-
 QString trimmed(const QString& s) { return PadField(s, 0, QStringLiteral("L"), QStringLiteral(" ")); }
 
 // ---------------------------------------------------------------------------

@@ -82,13 +82,6 @@ QString trimmedRight(const QString& s) {
 
 QString pad(const QString& s, int width) { return PadField(s, width, QStringLiteral("L"), QStringLiteral(" ")); }
 
-QString digitsOf(const QString& text) {
-    QString out;
-    for (QChar c : text)
-        if (c.isDigit()) out += c;
-    return out;
-}
-
 // The existing file of `folder` named `name` whatever its letter case, or empty.
 QString existingFile(const QString& folder, const QString& name) {
     const QString p = Paths::resolve(folder, name);

@@ -7,21 +7,22 @@ namespace tw::w2::efile {
 
 namespace {
 
-QString trimBlanks(const QString& s) {
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && s.at(b) == QLatin1Char(' ')) ++b;
-    while (e > b && s.at(e - 1) == QLatin1Char(' ')) --e;
-    return s.mid(b, e - b);
+QString trimBlanks(const QString& s) { return vb::Trim(s); }
+
+}  // namespace
+
+QString digitsOf(const QString& text) {
+    QString out;
+    for (QChar c : text)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) out += c;
+    return out;
 }
 
-bool allDigits(const QString& s) {
-    for (QChar c : s)
+bool isAllDigits(const QString& text) {
+    for (QChar c : text)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
     return true;
 }
-
-}  // namespace
 
 QString PadField(const QString& text, int width, const QString& justification, const QString& fill) {
     const QString trimmed = trimBlanks(text);
@@ -92,7 +93,7 @@ FixedRecord& FixedRecord::digits(int start, int width, const QString& value, con
         place(start, width, QString(width, QLatin1Char(' ')), field);
         return *this;
     }
-    if (t.size() != width || !allDigits(t))
+    if (t.size() != width || !isAllDigits(t))
         refuse(field, value, QStringLiteral("\"%1\" is not exactly %2 digits.").arg(t).arg(width));
     place(start, width, t, field);
     return *this;

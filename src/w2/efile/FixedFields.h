@@ -70,6 +70,11 @@ private:
     QString buf_;
 };
 
+// The ASCII digits of `text`, in order; every other character is dropped.
+QString digitsOf(const QString& text);
+// True when every character of `text` is an ASCII digit (an empty text is).
+bool isAllDigits(const QString& text);
+
 // The amount as whole cents text ("1234.5" -> "123450"), halves of a cent
 // rounded away from zero as the two-decimal format does.
 QString centsDigits(tw::Currency amount);

@@ -31,13 +31,6 @@ QString askUntilAccepted(const QString& prompt, const QString& title, const Answ
 
 namespace {
 
-QString digitsOf(const QString& text) {
-    QString out;
-    for (QChar c : text)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) out += c;
-    return out;
-}
-
 // A Yes/No/Cancel confirmation; Cancel stops the run with `cancelText`.
 bool confirmOrStop(const QString& text, const QString& title, const QString& cancelText) {
     const int a = MsgBox(text, mb::YesNoCancel, title);

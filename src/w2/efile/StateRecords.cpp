@@ -1,6 +1,7 @@
 #include "w2/efile/StateRecords.h"
 
 #include "platform/db/Database.h"
+#include "platform/vb/Vb.h"
 #include "w2/efile/FixedFields.h"
 #include "w2/efile/StateLayout.h"
 
@@ -20,29 +21,11 @@ const QString kZero = QStringLiteral("0");
 const QString kLeft = QStringLiteral("L");
 const QString kRight = QStringLiteral("R");
 
-QString trimBlanks(const QString& s) {
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && s.at(b) == QLatin1Char(' ')) ++b;
-    while (e > b && s.at(e - 1) == QLatin1Char(' ')) --e;
-    return s.mid(b, e - b);
-}
-
-QString rtrimBlanks(const QString& s) {
-    qsizetype e = s.size();
-    while (e > 0 && s.at(e - 1) == QLatin1Char(' ')) --e;
-    return s.left(e);
-}
+QString trimBlanks(const QString& s) { return vb::Trim(s); }
+QString rtrimBlanks(const QString& s) { return vb::RTrim(s); }
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 bool isCapital(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
-
-QString digitsOf(const QString& s) {
-    QString out;
-    for (QChar c : s)
-        if (isDigit(c)) out += c;
-    return out;
-}
 
 QString digitsAndCapitalsOf(const QString& s) {
     QString out;
