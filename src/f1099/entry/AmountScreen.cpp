@@ -197,8 +197,8 @@ void AmountScreen::buildFields() {
         case SlotKind::Date: {
             auto* e = new ui::DateEdit(fieldsArea_, f.control);
             e->setUserDefinedFormat(QString::fromLatin1(slot->dateFormat).toLower());
-            e->setDateMin(QStringLiteral("20220101"));
-            e->setDateMax(QStringLiteral("20221231"));
+            e->setDateMin(f.dateMin.isEmpty() ? QStringLiteral("20220101") : f.dateMin);
+            e->setDateMax(f.dateMax.isEmpty() ? QStringLiteral("20221231") : f.dateMax);
             e->setAllowNull(true);
             e->bind(datDollars, f.column);
             c = e;
@@ -435,6 +435,19 @@ void AmountScreen::browseCommands() {
     if (!printFormAvailable()) cmdPrint1099.setEnabled(false);
 }
 
+bool AmountScreen::focusField(const QString& name) {
+    ui::Control* c = field(name);
+    if (!c) c = control(name);
+    if (!c) return false;
+    try {
+        c->SetFocus();
+        return true;
+    } catch (const VbError&) {
+        // A control that cannot take the focus leaves it where it is.
+        return false;
+    }
+}
+
 void AmountScreen::focusOn(QWidget* w) {
     if (ui::Control* c = ui::Control::of(w)) {
         try {
@@ -467,6 +480,7 @@ void AmountScreen::cmdAddRecord_Click() {
 
         rs = &records();
         rs->AddNew();
+        editing_ = false;
         txtPayerNo.setText(payerNo);
         txtPayeeNo.setText(payeeNo);
         txtFormNo.setText(config_.code);
@@ -511,6 +525,7 @@ void AmountScreen::cmdAddRecord_Click() {
 void AmountScreen::cmdEditRecord_Click() {
     try {
         records().Edit();
+        editing_ = true;
         for (ui::CommandButton* b : {&cmdAddRecord, &cmdDeleteRecord, &cmdEditRecord, &cmdPrint1099})
             b->setEnabled(false);
         if (config_.editDisablesClose) cmdClose.setEnabled(false);

@@ -84,6 +84,11 @@ public:
     Value fieldValue(const QString& name) const;
     // Puts a value into a field as if typed (masked text, amount text, date).
     void setFieldText(const QString& name, const QString& text);
+    // Moves the focus to a field or a button of this screen; false (focus
+    // unchanged) when it cannot take the focus.
+    bool focusField(const QString& name);
+    // The editing flag: false after Add, true after Edit.
+    bool editing() const { return editing_; }
     // The chain's control names, in order.
     const std::vector<QString>& chain() const { return chainNames_; }
 
@@ -121,6 +126,7 @@ private:
     std::vector<QString> chainNames_;
     QWidget* fieldsArea_ = nullptr;
     QString headerPayerNo_, headerPayeeNo_;
+    bool editing_ = false;
 };
 
 // ---- Gates shared by the form types ----
