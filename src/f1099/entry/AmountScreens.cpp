@@ -7,6 +7,9 @@ const std::vector<const AmountScreenConfig*>& amountScreenConfigs() {
     // One line per form type.
     static const std::vector<const AmountScreenConfig*> configs = {
         &form1099MiscConfig(),
+        &form1099NecConfig(),
+        &form1099IntConfig(),
+        &form1099DivConfig(),
     };
     return configs;
 }

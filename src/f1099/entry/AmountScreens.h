@@ -19,5 +19,8 @@ void registerAmountScreens();
 
 // Each form type's configuration (src/f1099/entry/forms/).
 const AmountScreenConfig& form1099MiscConfig();
+const AmountScreenConfig& form1099NecConfig();
+const AmountScreenConfig& form1099IntConfig();
+const AmountScreenConfig& form1099DivConfig();
 
 }  // namespace tw::f1099
