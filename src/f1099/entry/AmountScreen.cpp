@@ -342,6 +342,8 @@ void AmountScreen::layOut() {
                        static_cast<QWidget*>(&cmdEditRecord), static_cast<QWidget*>(&cmdPrint1099)})
         order.push_back(w);
     for (size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+    // The window opens with the focus on its first tab stop.
+    if (!order.empty()) order.front()->setFocus();
 }
 
 // ---- Load ----
