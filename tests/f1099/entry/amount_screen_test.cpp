@@ -4,6 +4,7 @@
 // of the failures.
 #include "AmountScreenFixture.h"
 
+#include <QFile>
 #include <set>
 
 namespace tw::f1099::entrytest {
@@ -285,6 +286,40 @@ TEST_F(AmountFrameRules, GatesTestTheTextOnEnter) {
         EXPECT_EQ(choice(s, box7), c.choicePasses) << c.typed;
         EXPECT_TRUE(mark(s, box7));
         EXPECT_EQ(s.fieldValue("MaskEdBox5").toString(), c.afterMark) << c.typed;
+    }
+}
+
+TEST_F(AmountFrameRules, EditWithoutARecordSaysSoAndLeavesOnlyAdd) {
+    insertRow(EmptyPayee, "A", 5);
+    AmountScreen& s = open(form1099MiscConfig(), EmptyPayee);
+    dlg.message("delete this record?", mb::OK, "Delete Record").message("There are no more records", mb::OK);
+    s.cmdDeleteRecord.Press();
+    dlg.message("There is no dollar record. Please Add Record before trying to edit it.", mb::OK, "Edit Record");
+    s.cmdEditRecord_Click();
+    settle();
+    EXPECT_TRUE(s.cmdAddRecord.isEnabled());
+    EXPECT_FALSE(s.cmdSaveRecord.isEnabled());
+    EXPECT_FALSE(s.cmdEditRecord.isEnabled());
+    EXPECT_FALSE(s.cmdDeleteRecord.isEnabled());
+    EXPECT_TRUE(s.cmdClose.hasScreenFocus());
+}
+
+TEST_F(AmountFrameRules, TheColourSettingPaintsLabelsAndTheCorrectedBox) {
+    struct Case {
+        const char* setting;  // nullptr: no file
+        ui::VbColor color;
+    } cases[] = {{" 255\r\n", 255}, {nullptr, ui::color::DesignColor}};
+    for (const Case& c : cases) {
+        QFile::remove(cwd.file("FormColor.txt"));
+        if (c.setting) cwd.write("FormColor.txt", c.setting);
+        AmountScreen& s = open(form1099MiscConfig(), EmptyPayee);
+        EXPECT_EQ(s.BackColor(), c.color);
+        EXPECT_EQ(s.labelOf("mskAmt1")->BackColor(), c.color);
+        EXPECT_EQ(s.lblPayer.BackColor(), c.color);
+        EXPECT_EQ(s.Check1.BackColor(), c.color);
+        EXPECT_EQ(s.screenColor(), c.color);
+        s.cmdClose.Press();
+        settle();
     }
 }
 
