@@ -437,6 +437,13 @@ void AmountScreen::browseCommands() {
     if (!printFormAvailable()) cmdPrint1099.setEnabled(false);
 }
 
+QString AmountScreen::stateField() const {
+    if (!config_.stateControl.isEmpty()) return config_.stateControl;
+    for (const AmountField& f : config_.fields)
+        if (const BoxSlot* slot = slotOf(config_.code, f.column); slot && slot->copiesPayerStateId) return f.control;
+    return {};
+}
+
 bool AmountScreen::focusField(const QString& name) {
     ui::Control* c = field(name);
     if (!c) c = control(name);
@@ -490,9 +497,16 @@ void AmountScreen::cmdAddRecord_Click() {
                                 static_cast<ui::Bindable*>(&txtFormNo)})
             b->setDataChanged(true);
         if (!config_.accountControl.isEmpty()) setFieldText(config_.accountControl, account);
-        if (!config_.stateControl.isEmpty()) {
+        if (const QString state = stateField(); !state.isEmpty()) {
             const QString stateId = payer.value(QStringLiteral("StateID")).toString();
-            if (!stateId.trimmed().isEmpty()) setFieldText(config_.stateControl, stateId);
+            if (!stateId.trimmed().isEmpty()) setFieldText(state, stateId);
+        }
+        // What the box map gives a new row, then the screen's own defaults.
+        for (const AmountField& f : config_.fields) {
+            const BoxSlot* slot = slotOf(config_.code, f.column);
+            if (!slot || !slot->addValue) continue;
+            setFieldText(f.control, QString::fromLatin1(slot->addValue));
+            if (auto* b = dynamic_cast<ui::Bindable*>(field(f.control))) b->setDataChanged(true);
         }
         for (const auto& [control, value] : config_.addDefaults) {
             setFieldText(control, value);

@@ -5,6 +5,7 @@
 #include "AmountScreenFixture.h"
 
 #include <QFile>
+#include <map>
 #include <set>
 
 namespace tw::f1099::entrytest {
@@ -73,7 +74,7 @@ TEST_P(AmountFrame, EmptyStateAddSaveBrowseEditAndDeleteDownToNoRecord) {
     for (const QString& n : cfg().addEnableList) EXPECT_TRUE(s->field(n)->widget()->isEnabled()) << n.toStdString();
     EXPECT_EQ(s->txtFormNo.text(), cfg().code);
     EXPECT_EQ(s->fieldValue(cfg().accountControl).toString(), "ACCT-7");
-    if (!cfg().stateControl.isEmpty()) EXPECT_EQ(s->fieldValue(cfg().stateControl).toString(), "CT123456789");
+    if (!s->stateField().isEmpty()) EXPECT_EQ(s->fieldValue(s->stateField()).toString(), "CT123456789");
 
     // Enter in the corrected-return box goes to Save while Save is enabled.
     s->Check1.SetFocus();
@@ -93,17 +94,23 @@ TEST_P(AmountFrame, EmptyStateAddSaveBrowseEditAndDeleteDownToNoRecord) {
         EXPECT_EQ(rs->value("PayeeNo").toLong(), EmptyPayee);
         EXPECT_EQ(rs->value("FormNo").toString(), cfg().code);
         EXPECT_EQ(rs->value("PayerAcct").toString(), "ACCT-7");
-        if (!cfg().stateControl.isEmpty())
-            EXPECT_EQ(rs->value("St_Idnum").toString(), "CT123456789");
+        if (!s->stateField().isEmpty()) EXPECT_EQ(rs->value("St_Idnum").toString(), "CT123456789");
         for (int i = 0; i < rs->fieldCount(); ++i)
             if (rs->fieldKind(i) == db::ColumnKind::Money) {
                 EXPECT_FALSE(rs->value(i).isNull()) << rs->fieldName(i).toStdString();
                 EXPECT_EQ(rs->value(i).toDouble(), 0.0) << rs->fieldName(i).toStdString();
             }
-        for (const auto& [control, value] : cfg().addDefaults) {
+        // The new-row values of the box map, then the screen's own.
+        std::map<QString, QString> defaults;
+        for (const AmountField& f : cfg().fields)
+            for (const BoxSlot& b : slotsOf(cfg().code))
+                if (b.addValue && f.column.compare(b.column, Qt::CaseInsensitive) == 0)
+                    defaults[f.column] = QString::fromLatin1(b.addValue);
+        for (const auto& [control, value] : cfg().addDefaults)
             for (const AmountField& f : cfg().fields)
-                if (f.control == control) EXPECT_EQ(rs->value(f.column).toString(), value) << control.toStdString();
-        }
+                if (f.control == control) defaults[f.column] = value;
+        for (const auto& [column, value] : defaults)
+            EXPECT_EQ(rs->value(column).toString(), value) << column.toStdString();
     }
 
     // Browse: everything but Save; Print only with its print form.
