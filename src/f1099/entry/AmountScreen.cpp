@@ -458,6 +458,7 @@ bool AmountScreen::focusField(const QString& name) {
 }
 
 void AmountScreen::focusOn(QWidget* w) {
+    if (!w) return;
     if (ui::Control* c = ui::Control::of(w)) {
         try {
             c->SetFocus();

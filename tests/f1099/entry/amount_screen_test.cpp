@@ -192,40 +192,51 @@ TEST_P(AmountFrame, DeletingShowsTheNextRecordOrTheNewLast) {
 
 TEST_P(AmountFrame, FailuresAreToldByNumber) {
     insertRow(EmptyPayee, cfg().code, 5);
-    AmountScreen& s = open(cfg(), EmptyPayee);
+    auto other = payDb();
+    auto held = other->OpenRecordset("Dollars");
+    held->MoveFirst();
 
     // A record another user holds is told when the change is stored; the
-    // change stays pending.
-    {
-        auto other = payDb();
-        auto held = other->OpenRecordset("Dollars");
-        held->MoveFirst();
-        held->Edit();
-        s.cmdEditRecord.Press();
-        s.setFieldText(cfg().accountControl, "CHANGED");
-        dlg.message("Save this Record?", mb::OK, "Save Record")
-            .message("This record is being used by someone else and is not currently available.", mb::OK,
-                     "Edit Record Error");
-        s.cmdSaveRecord.Press();
-        EXPECT_TRUE(s.cmdSaveRecord.isEnabled()) << "still editing";
-        EXPECT_TRUE(ui::Forms::isLoaded(cfg().formName));
-        held->CancelUpdate();
-    }
+    // change stays pending. Cancel then discards it.
+    AmountScreen* s = &open(cfg(), EmptyPayee);
+    held->Edit();
+    s->cmdEditRecord.Press();
+    s->setFieldText(cfg().accountControl, "CHANGED");
+    dlg.message("Save this Record?", mb::OK, "Save Record")
+        .message("This record is being used by someone else and is not currently available.", mb::OK,
+                 "Edit Record Error");
+    s->cmdSaveRecord.Press();
+    EXPECT_TRUE(s->cmdSaveRecord.isEnabled()) << "still editing";
+    EXPECT_TRUE(ui::Forms::isLoaded(cfg().formName));
+    dlg.message("Save this Record?", mb::Cancel, "Save Record");
+    s->cmdSaveRecord.Press();
+    settle();
+    EXPECT_FALSE(ui::Forms::isLoaded(cfg().formName));
+
+    // Deleting a held row: the number with a blank before it.
+    s = &open(cfg(), EmptyPayee);
+    dlg.message("delete this record?", mb::OK, "Delete Record").message("Message #  3260", mb::OK);
+    s->cmdDeleteRecord.Press();
+    EXPECT_EQ(dlg.lastMessage.prompt, "Message #  3260");
+    held->CancelUpdate();
+    EXPECT_EQ(rowsOf(EmptyPayee, cfg().code)->value("PayerAcct").toString(), "") << "nothing stored";
 
     // A save the data source cancels: the screen's wording, back to browse.
-    auto& rs = s.datDollars.Recordset();
+    s->cmdEditRecord.Press();
+    auto& rs = s->datDollars.Recordset();
     const auto collect = rs.onBeforeUpdate;
     rs.onBeforeUpdate = [] { VbError::raise(err::ActionCancelled, "datDollars"); };
     dlg.message("Save this Record?", mb::OK, "Save Record");
     dlg.message(cfg().saveFailedText, mb::OK, "Save Record Error");
-    s.cmdSaveRecord.Press();
+    s->cmdSaveRecord.Press();
     settle();
-    if (ui::Forms::isLoaded(cfg().formName)) rs.onBeforeUpdate = collect;
     ASSERT_TRUE(ui::Forms::isLoaded(cfg().formName)) << "the screen stays open";
-    EXPECT_FALSE(s.cmdSaveRecord.isEnabled());
-    EXPECT_TRUE(s.cmdClose.isEnabled());
-    EXPECT_TRUE(s.cmdClose.hasScreenFocus());
-    EXPECT_EQ(s.datDollars.Recordset().editMode(), db::EditMode::None) << "the pending change is discarded";
+    rs.onBeforeUpdate = collect;
+    EXPECT_FALSE(s->cmdSaveRecord.isEnabled());
+    EXPECT_TRUE(s->cmdClose.isEnabled());
+    EXPECT_TRUE(s->cmdEditRecord.isEnabled());
+    EXPECT_TRUE(s->cmdClose.hasScreenFocus());
+    EXPECT_EQ(rs.editMode(), db::EditMode::None) << "the pending change is discarded";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFormType, AmountFrame, ::testing::ValuesIn(amountScreenConfigs()), configName);
