@@ -118,7 +118,8 @@ private:
     void browseCommands();
     void focusOn(QWidget* w);
     void returnToPayeeScreen();
-    // Shows a message of the frame.
+    // A save the data source cancelled: the screen's message, the pending
+    // row discarded (before or after it, as configured), the browse state.
     void saveFailed(db::Recordset& rs);
 
     AmountScreenConfig config_;
