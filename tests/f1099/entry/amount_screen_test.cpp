@@ -322,6 +322,27 @@ TEST_F(AmountFrameRules, EditWithoutARecordSaysSoAndLeavesOnlyAdd) {
     EXPECT_TRUE(s.cmdClose.hasScreenFocus());
 }
 
+TEST_F(AmountFrameRules, AnAddTheDataSourceCancelsIsToldAndLeavesTheBrowseState) {
+    insertRow(EmptyPayee, "A", 5);
+    AmountScreenConfig cancelling = form1099MiscConfig();
+    cancelling.afterAdd = [](AmountScreen&) { VbError::raise(err::ActionCancelled, "datDollars"); };
+    auto* screen = new AmountScreen(cancelling);
+    screen->Show();
+    AmountScreen& s = open(cancelling, EmptyPayee);
+    ASSERT_EQ(&s, screen);
+    dlg.message("Error number, 3426 has occurred. The attempt to add a record is being cancelled. Please try again to "
+                "add a record. If you need to edit existing data, be certain to click on Edit before attempting to "
+                "change information.",
+                mb::OK, "Add Record Error");
+    s.cmdAddRecord.Press();
+    settle();
+    EXPECT_EQ(dlg.lastMessage.icon(), mb::Exclamation);
+    expectCommands(s, {&s.cmdAddRecord, &s.cmdEditRecord, &s.cmdDeleteRecord, &s.cmdClose}, __LINE__);
+    EXPECT_TRUE(s.datDollars.isEnabled());
+    EXPECT_EQ(s.datDollars.Recordset().editMode(), db::EditMode::None);
+    EXPECT_EQ(rowsOf(EmptyPayee, "A")->RecordCount(), 1);
+}
+
 TEST_F(AmountFrameRules, TheColourSettingPaintsLabelsAndTheCorrectedBox) {
     struct Case {
         const char* setting;  // nullptr: no file
