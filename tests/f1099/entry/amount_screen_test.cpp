@@ -74,7 +74,9 @@ TEST_P(AmountFrame, EmptyStateAddSaveBrowseEditAndDeleteDownToNoRecord) {
     for (const QString& n : cfg().addEnableList) EXPECT_TRUE(s->field(n)->widget()->isEnabled()) << n.toStdString();
     EXPECT_EQ(s->txtFormNo.text(), cfg().code);
     EXPECT_EQ(s->fieldValue(cfg().accountControl).toString(), "ACCT-7");
-    if (!s->stateField().isEmpty()) EXPECT_EQ(s->fieldValue(s->stateField()).toString(), "CT123456789");
+    // The screen is gone after Save; what it copied the state into is kept.
+    const QString stateField = s->stateField();
+    if (!stateField.isEmpty()) EXPECT_EQ(s->fieldValue(stateField).toString(), "CT123456789");
 
     // Enter in the corrected-return box goes to Save while Save is enabled.
     s->Check1.SetFocus();
@@ -94,7 +96,7 @@ TEST_P(AmountFrame, EmptyStateAddSaveBrowseEditAndDeleteDownToNoRecord) {
         EXPECT_EQ(rs->value("PayeeNo").toLong(), EmptyPayee);
         EXPECT_EQ(rs->value("FormNo").toString(), cfg().code);
         EXPECT_EQ(rs->value("PayerAcct").toString(), "ACCT-7");
-        if (!s->stateField().isEmpty()) EXPECT_EQ(rs->value("St_Idnum").toString(), "CT123456789");
+        if (!stateField.isEmpty()) EXPECT_EQ(rs->value("St_Idnum").toString(), "CT123456789");
         for (int i = 0; i < rs->fieldCount(); ++i)
             if (rs->fieldKind(i) == db::ColumnKind::Money) {
                 EXPECT_FALSE(rs->value(i).isNull()) << rs->fieldName(i).toStdString();
