@@ -203,10 +203,10 @@ void walkW2s(ui::DataControl& employees, ui::DataControl& w2s, const QString& de
         for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext())
             rowsOf[rows.value(QStringLiteral("EmployeeNo")).toLong()].push_back(rows.Bookmark());
     for (people.MoveFirst(); !people.Eof(); people.MoveNext()) {
-        if (!matchesDepartment(people.value(QStringLiteral("DepartmentNo")).toString(), department)) continue;
         const auto found = rowsOf.constFind(people.value(QStringLiteral("EmployeeNo")).toLong());
         if (found == rowsOf.constEnd()) continue;
         const W2Employee employee = readEmployee(people);
+        if (!matchesDepartment(employee.departmentNo, department)) continue;
         for (db::Recordset::BookmarkType b : *found) {
             rows.setBookmark(b);
             each(employee, readW2Amounts(rows));
