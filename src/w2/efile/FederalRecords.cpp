@@ -1,7 +1,5 @@
 #include "w2/efile/FederalRecords.h"
 
-#include "platform/db/Database.h"
-
 namespace tw::w2::efile {
 
 namespace {
@@ -158,7 +156,7 @@ const TextField<Employer> kEmployerTexts[] = {
     {163, 2, "Employer State", [](const Employer& e) { return usOnly(e, e.state); }},
     {165, 5, "Employer ZIP Code", [](const Employer& e) { return usOnly(e, e.zip); }},
     {170, 4, "Employer ZIP Code Extension", [](const Employer& e) { return usOnly(e, e.zipExtension); }},
-    {174, 1, "Kind of Employer", [](const Employer& e) { return e.kindOfEmployerCode(); }},
+    {174, 1, "Kind of Employer", [](const Employer& e) { return kindOfEmployerCode(e); }},
     {202, 15, "Employer Foreign Postal Code",
      [](const Employer& e) { return e.usAddress() ? QString() : trimmed(e.foreignZip) + trimmed(e.foreignPostalCode); }},
     {217, 2, "Employer Country Code", [](const Employer& e) { return e.usAddress() ? QString() : e.foreignCountryCode; }},
@@ -216,107 +214,16 @@ QString ssnField(const QString& stored) {
     return t;
 }
 
-QString text(const db::Recordset& rs, const char* col) { return rs.value(QString::fromLatin1(col)).toString(); }
-bool yes(const db::Recordset& rs, const char* col) { return rs.value(QString::fromLatin1(col)).toBool(); }
-Currency money(const db::Recordset& rs, const char* col) {
-    return rs.value(QString::fromLatin1(col)).toCurrency();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
 
-QString Employer::kindOfEmployerCode() const {
-    if (w3_501cNonGovt) return QStringLiteral("T");
-    if (w3Non501cStLocal) return QStringLiteral("S");
-    if (w3_501cStLocal) return QStringLiteral("Y");
-    if (w3FedGovt) return QStringLiteral("F");
+QString kindOfEmployerCode(const Employer& e) {
+    if (e.w3_501cNonGovt) return QStringLiteral("T");
+    if (e.w3Non501cStLocal) return QStringLiteral("S");
+    if (e.w3_501cStLocal) return QStringLiteral("Y");
+    if (e.w3FedGovt) return QStringLiteral("F");
     return QStringLiteral("N");
-}
-
-Employer readEmployer(const db::Recordset& rs) {
-    Employer e;
-    e.employerNo = rs.value(QStringLiteral("EmployerNo")).toLong();
-    e.name1 = text(rs, "EmployerName1");
-    e.name2 = text(rs, "EmployerName2");
-    e.locationAddress = text(rs, "AddressLine1");
-    e.deliveryAddress = text(rs, "AddressLine2");
-    e.city = text(rs, "City");
-    e.state = text(rs, "State");
-    e.zip = text(rs, "EmployerZipCode");
-    e.zipExtension = text(rs, "EmployerZipCodeExt");
-    e.foreignZip = text(rs, "EmployerZip");
-    e.country = text(rs, "Country");
-    e.foreignPostalCode = text(rs, "ForeignPostalCode");
-    e.foreignCountryCode = text(rs, "ForeignCountryCode");
-    e.idType = text(rs, "IdType");
-    e.ein = text(rs, "Pyr_Taxid");
-    e.typePayer = text(rs, "TypePayer");
-    e.dippNo = text(rs, "DIPP_No");
-    e.flippNo = text(rs, "FLIPP_No");
-    e.estabNo = text(rs, "EstabNo");
-    e.signerName = text(rs, "NameOfSigner");
-    e.signerTitle = text(rs, "TitleOfSigner");
-    e.contactName = text(rs, "ContactName");
-    e.contactPhone = text(rs, "ContactPhone");
-    e.contactFax = text(rs, "ContactFax");
-    e.stateId = text(rs, "StateId");
-    e.w3_501cNonGovt = yes(rs, "W3_501c_non_govt");
-    e.w3Non501cStLocal = yes(rs, "W3_Non_501c_STLocal");
-    e.w3_501cStLocal = yes(rs, "W3_501c_STLocal");
-    e.w3FedGovt = yes(rs, "W3_FedGovt");
-    e.both941And3rdParty = yes(rs, "Both941and3rdParty");
-    return e;
-}
-
-Employee readEmployee(const db::Recordset& rs) {
-    Employee e;
-    e.employeeNo = rs.value(QStringLiteral("EmployeeNo")).toLong();
-    e.employerNo = rs.value(QStringLiteral("EmployerNo")).toLong();
-    e.departmentNo = text(rs, "DepartmentNo");
-    e.ssn = text(rs, "SSN");
-    e.firstName = text(rs, "FirstName");
-    e.middleName = text(rs, "MiddleName");
-    e.lastName = text(rs, "LastName");
-    e.suffix = text(rs, "Suffix");
-    e.locationAddress = text(rs, "AddressLine1");
-    e.deliveryAddress = text(rs, "AddressLine2");
-    e.city = text(rs, "City");
-    e.usAddress = yes(rs, "USAddress");
-    e.state = text(rs, "State");
-    e.zip = text(rs, "ZipCode");
-    e.zipExtension = text(rs, "ZipCodeExtension");
-    e.foreignState = text(rs, "ForeignState");
-    e.foreignPostalCode = text(rs, "ForeignPostalCode");
-    e.foreignCountryCode = text(rs, "ForeignCountryCode");
-    e.statutory = yes(rs, "StatEmp");
-    e.retirementPlan = yes(rs, "PenPlan");
-    e.thirdPartySickPay = yes(rs, "LegalRep");
-    return e;
-}
-
-W2Amounts readW2Amounts(const db::Recordset& rs) {
-    W2Amounts w;
-    w.employerNo = rs.value(QStringLiteral("EmployerNo")).toLong();
-    w.employeeNo = rs.value(QStringLiteral("EmployeeNo")).toLong();
-    w.fedWages = money(rs, "FedWages");
-    w.fedTax = money(rs, "FITWH");
-    w.ssWages = money(rs, "SSWages");
-    w.ssTax = money(rs, "SSTax");
-    w.medicareWages = money(rs, "MedicareWages");
-    w.medicareTax = money(rs, "MedicareTax");
-    w.ssTips = money(rs, "SSTips");
-    w.allocatedTips = money(rs, "AllocatedTips");
-    w.advEic = money(rs, "AdvEIC");
-    w.dependentCare = money(rs, "DependentCare");
-    w.nonQualPlans = money(rs, "NonQualPlans");
-    w.benefits = money(rs, "Benefits");
-    w.sec457 = yes(rs, "Sec457");
-    for (int i = 0; i < 4; ++i) {
-        w.box12[i].code = rs.value(QStringLiteral("Box13Desc%1").arg(i + 1)).toString();
-        w.box12[i].amount = rs.value(QStringLiteral("Box13Amt%1").arg(i + 1)).toCurrency();
-    }
-    return w;
 }
 
 int box12Element(const QString& code) {

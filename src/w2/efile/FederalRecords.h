@@ -9,16 +9,13 @@
 // Every builder throws FieldError (FixedFields.h) when a value does not fit its
 // field; nothing is cut and no negative amount is written.
 #include "platform/core/Currency.h"
+#include "w2/W2Rows.h"
 #include "w2/efile/FixedFields.h"
 
 #include <QDateTime>
 #include <QString>
 #include <array>
 #include <optional>
-
-namespace tw::db {
-class Recordset;
-}
 
 namespace tw::w2::efile {
 
@@ -60,70 +57,21 @@ struct Submitter {
     QString preparerCode;        // "A", "L", "S", "P" or "O"
 };
 
-// One Employers row, as stored.
-struct Employer {
-    qint64 employerNo = 0;
-    QString name1, name2;
-    QString locationAddress;     // AddressLine1
-    QString deliveryAddress;     // AddressLine2
-    QString city, state, zip, zipExtension;
-    QString foreignZip;          // EmployerZip, put in front of the foreign postal code
-    QString country;             // "Y" for a US address
-    QString foreignPostalCode, foreignCountryCode;
-    QString idType;
-    QString ein;                 // Pyr_Taxid
-    QString typePayer;           // kind of employment, one letter; "H" household, "T" third-party sick pay
-    QString dippNo, flippNo, estabNo;
-    QString signerName, signerTitle;
-    QString contactName, contactPhone, contactFax;
-    QString stateId;
-    bool w3_501cNonGovt = false, w3Non501cStLocal = false, w3_501cStLocal = false, w3FedGovt = false;
-    bool both941And3rdParty = false;
-
-    bool usAddress() const { return country == QLatin1String("Y"); }
-    bool household() const { return typePayer == QLatin1String("H"); }
-    // "T", "S", "Y", "F" from the first kind-of-employer box that is checked, else "N".
-    QString kindOfEmployerCode() const;
-};
-
-// One Employees row, as stored.
-struct Employee {
-    qint64 employeeNo = 0;
-    qint64 employerNo = 0;
-    QString departmentNo;
-    QString ssn;
-    QString firstName, middleName, lastName, suffix;
-    QString locationAddress;     // AddressLine1
-    QString deliveryAddress;     // AddressLine2
-    QString city;
-    bool usAddress = false;
-    QString state, zip, zipExtension;
-    QString foreignState, foreignPostalCode, foreignCountryCode;
-    bool statutory = false;          // StatEmp
-    bool retirementPlan = false;     // PenPlan
-    bool thirdPartySickPay = false;  // LegalRep
-};
-
-struct Box12Entry {
-    QString code;                // two characters as stored: "D ", "AA"; blank when unused
-    tw::Currency amount;
-};
-
-// The federal amounts of one W2Dollars row (one Form W-2).
-struct W2Amounts {
-    qint64 employerNo = 0;
-    qint64 employeeNo = 0;
-    tw::Currency fedWages, fedTax, ssWages, ssTax, medicareWages, medicareTax, ssTips, allocatedTips, advEic,
-        dependentCare, nonQualPlans, benefits;
-    bool sec457 = false;
-    std::array<Box12Entry, 4> box12;
-};
+// The rows of the W-2 database as stored (w2/W2Rows.h).
+using Employer = EmployerRow;
+using Employee = EmployeeRow;
+using W2Amounts = W2AmountRow;
+using Box12Entry = tw::w2::Box12Entry;
 
 // Readers of the current row of a record set. A column without a value reads
 // as an empty text, 0 or No, as everywhere in the W-2 database.
-Employer readEmployer(const db::Recordset& rs);
-Employee readEmployee(const db::Recordset& rs);
-W2Amounts readW2Amounts(const db::Recordset& rs);
+using tw::w2::readEmployer;
+using tw::w2::readEmployee;
+using tw::w2::readW2Amounts;
+
+// The RE kind of employer: "T", "S", "Y", "F" from the first kind-of-employer
+// box of the employer that is checked, else "N".
+QString kindOfEmployerCode(const Employer& e);
 
 // ---------------------------------------------------------------------------
 // Amount elements: the 41 employer totals, index 0 to 40.

@@ -352,13 +352,11 @@ void Run::employer(qint64 key) {
     for (w2s->MoveFirst(); !w2s->Eof(); w2s->MoveNext()) {
         employeeName_.clear();
         EmployeeStateValues values;
-        W2StateData stateData;
-        if (filing_.stateFiling) {
-            stateData = readW2StateData(*w2s);
-            if (chooseStateLine(stateData, filing_.state) == StateLine::None) continue;
-            values = makeEmployeeStateValues(stateData, stateFiling_, stateEmp.ein);
-        }
         const W2Amounts w2 = readW2Amounts(*w2s);
+        if (filing_.stateFiling) {
+            if (chooseStateLine(w2, filing_.state) == StateLine::None) continue;
+            values = makeEmployeeStateValues(w2, stateFiling_, stateEmp.ein);
+        }
         const Employee* employee = nullptr;
         for (const Employee& e : employees)
             if (e.employeeNo == w2.employeeNo) {
@@ -374,7 +372,7 @@ void Run::employer(qint64 key) {
         if (!department_.isEmpty() && trimmedRight(employee->departmentNo) != department_) continue;
 
         // Only W-2s that are filed count in the state totals.
-        if (filing_.stateFiling) addToStateTotals(stateTotals, stateData, values, filing_.state);
+        if (filing_.stateFiling) addToStateTotals(stateTotals, w2, values, filing_.state);
         const Amounts amounts = w2ElementAmounts(w2, employer);
         const QString rw = buildRW(*employee, w2, amounts);
         const bool ro = filing_.writesEmployeeRecords() && carriesOptionalAmount(amounts);

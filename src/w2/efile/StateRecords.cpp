@@ -102,37 +102,6 @@ StateDataStop::StateDataStop(QString title_, QString text_, bool errorIcon_)
 // ---------------------------------------------------------------------------
 // Inputs
 
-namespace {
-
-QString textOf(const db::Recordset& rs, const QString& column) { return rs.value(column).toString(); }
-Currency moneyOf(const db::Recordset& rs, const QString& column) { return rs.value(column).toCurrency(); }
-
-W2StateLine readLine(const db::Recordset& rs, const QString& x) {
-    W2StateLine l;
-    l.state = textOf(rs, QStringLiteral("Box16%1State").arg(x));
-    l.stateId = textOf(rs, QStringLiteral("Box16%1_STID").arg(x));
-    l.stateWages = moneyOf(rs, QStringLiteral("Box17%1").arg(x));
-    l.stateIncomeTax = moneyOf(rs, QStringLiteral("Box18%1").arg(x));
-    l.localWages = moneyOf(rs, QStringLiteral("Box20%1").arg(x));
-    l.localIncomeTax = moneyOf(rs, QStringLiteral("Box21%1").arg(x));
-    l.localityName = textOf(rs, QStringLiteral("Box19%1LocalName").arg(x));
-    return l;
-}
-
-}  // namespace
-
-W2StateData readW2StateData(const db::Recordset& rs) {
-    W2StateData w2;
-    w2.lineA = readLine(rs, QStringLiteral("A"));
-    w2.lineB = readLine(rs, QStringLiteral("B"));
-    w2.federalWages = moneyOf(rs, QStringLiteral("FedWages"));
-    for (int i = 0; i < 4; ++i) {
-        w2.box14Description[i] = textOf(rs, QStringLiteral("Box14Desc%1").arg(i + 1));
-        w2.box14Amount[i] = moneyOf(rs, QStringLiteral("Box14Amt%1").arg(i + 1));
-    }
-    return w2;
-}
-
 StateEmployer stateEmployer(const Employer& e) {
     StateEmployer r;
     const bool us = e.usAddress();
@@ -248,7 +217,7 @@ EmployeeStateValues makeEmployeeStateValues(const W2StateData& w2, const StateFi
 
     v.accountNumber = stateAccountNumber(state, line.stateId, employerEin, v.line);
     if (state == QLatin1String("OH")) {
-        v.ohioFederalWages = w2.federalWages;
+        v.ohioFederalWages = w2.fedWages;
         v.schoolDistrict = trimBlanks(line.localityName).left(4);
         if (v.line == StateLine::A && w2.lineB.state == state) {
             v.bothLinesOhio = true;

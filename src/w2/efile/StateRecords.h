@@ -32,25 +32,10 @@ struct StateFiling {
     QDateTime now;
 };
 
-// One state line of a W-2 amount record (W2Dollars Box16?State ... Box21?).
-struct W2StateLine {
-    QString state;           // two letters, compared exactly
-    QString stateId;         // employer's state id
-    tw::Currency stateWages;
-    tw::Currency stateIncomeTax;
-    tw::Currency localWages;
-    tw::Currency localIncomeTax;
-    QString localityName;
-};
-
-// What the state side reads from one W-2 amount record.
-struct W2StateData {
-    W2StateLine lineA;
-    W2StateLine lineB;
-    tw::Currency federalWages;               // FedWages (Ohio)
-    std::array<QString, 4> box14Description; // Box14Desc1..4
-    std::array<tw::Currency, 4> box14Amount; // Box14Amt1..4
-};
+// What the state side reads from one W-2 amount record: its state lines
+// A and B (W2StateLine, w2/W2Rows.h), box 14 lines and FedWages (Ohio).
+using W2StateData = W2AmountRow;
+using W2StateLine = tw::w2::W2StateLine;
 
 // The employee's name and address fields as the RW record carries them, and
 // the money fields the RS layouts repeat.
@@ -94,8 +79,6 @@ struct StateEmployer {
 };
 
 // The state inputs from the rows and records the run already has:
-// the state lines and box 14 lines of the current W2Dollars row;
-W2StateData readW2StateData(const db::Recordset& rs);
 // the employer fields of an Employers row (state and ZIP blank for a foreign
 // address, the signer title cut to its first 15 characters);
 StateEmployer stateEmployer(const Employer& employer);

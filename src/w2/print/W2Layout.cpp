@@ -359,15 +359,15 @@ std::array<QString, 55> fieldTexts(W2Routine r, W2Copy c, const W2Record& w2, co
     t.fill(QStringLiteral(" "));
     t[1] = employerTaxIdText(er);
     t[2] = printedAmount(a.fedWages);
-    t[3] = printedAmount(a.fitwh);
+    t[3] = printedAmount(a.fedTax);
     t[4] = employerName1Text(er);
     t[5] = printedAmount(a.ssWages);
     t[6] = printedAmount(a.ssTax);
     t[7] = employerName2Text(er);
-    t[8] = employerAddressText(er.address1);
+    t[8] = employerAddressText(er.locationAddress);
     t[9] = printedAmount(a.medicareWages);
     t[10] = printedAmount(a.medicareTax);
-    t[11] = employerAddressText(er.address2);
+    t[11] = employerAddressText(er.deliveryAddress);
     t[12] = employerCityLine(er);
     t[13] = printedAmount(a.ssTips);
     t[14] = printedAmount(a.allocatedTips);
@@ -376,17 +376,17 @@ std::array<QString, 55> fieldTexts(W2Routine r, W2Copy c, const W2Record& w2, co
     t[17] = printedAmount(a.dependentCare);
     t[18] = employeeNameLine(ee.firstName, ee.middleName, ee.lastName);
     t[19] = box11Text(a.nonQualPlans, a.sec457);
-    t[21] = employeeAddressText(ee.address1);
-    t[22] = employeeAddressText(ee.address2);
+    t[21] = employeeAddressText(ee.locationAddress);
+    t[22] = employeeAddressText(ee.deliveryAddress);
     t[25] = employeeCityLine(ee);
     // Box 12 a to d: code and amount fields.
     const int codeFields[4] = {23, 26, 28, 35};
     const int amountFields[4] = {24, 27, 29, 38};
     for (int i = 0; i < 4; ++i) {
-        t[codeFields[i]] = box12CodeText(a.box12Code[i]);
-        t[amountFields[i]] = printedAmount(a.box12Amount[i]);
+        t[codeFields[i]] = box12CodeText(a.box12[i].code);
+        t[amountFields[i]] = printedAmount(a.box12[i].amount);
     }
-    for (int i = 0; i < 4; ++i) t[30 + i] = box14Text(a.box14Desc[i], a.box14Amount[i]);
+    for (int i = 0; i < 4; ++i) t[30 + i] = box14Text(a.box14Description[i], a.box14Amount[i]);
     t[34] = box13Mark(ee.statutory);
     t[36] = box13Mark(ee.retirementPlan);
     t[37] = box13Mark(ee.thirdPartySickPay);
@@ -397,19 +397,19 @@ std::array<QString, 55> fieldTexts(W2Routine r, W2Copy c, const W2Record& w2, co
     // The all-employee Copy A leaves the local boxes of a plan-number line empty.
     const bool blankOnCopyA = r == W2Routine::AllEmployeesADOne && isCopyA(c);
     for (int l = 0; l < 2; ++l) {
-        const W2StateLine& s = a.line[l];
+        const W2StateLine& s = a.stateLine(l);
         const int f = 39 + 7 * l;
         t[f] = stateFieldText(s.state);
         t[f + 1] = stateFieldText(s.stateId);
         t[f + 2] = printedAmount(s.stateWages);
-        t[f + 3] = printedAmount(s.stateTax);
+        t[f + 3] = printedAmount(s.stateIncomeTax);
         t[f + 5] = printedAmount(s.localWages);
         if (planNumber[l]) {
             t[f + 4] = blankOnCopyA ? QStringLiteral(" ") : planLabel[l];
             t[f + 6] = blankOnCopyA ? QStringLiteral(" ") : planNo[l];
         } else {
-            t[f + 4] = stateFieldText(s.locality);
-            t[f + 6] = printedAmount(s.localTax);
+            t[f + 4] = stateFieldText(s.localityName);
+            t[f + 6] = printedAmount(s.localIncomeTax);
         }
     }
     t[53] = controlNo.isEmpty() ? QStringLiteral(" ") : controlNo;
@@ -451,8 +451,8 @@ std::vector<W2Item> layOutTotalsPage(W2Routine r, W2Copy c, const W2Employer& em
     t[1] = employerTaxIdText(employer);
     t[4] = employerName1Text(employer);
     t[7] = employerName2Text(employer);
-    t[8] = employerAddressText(employer.address1);
-    t[11] = employerAddressText(employer.address2);
+    t[8] = employerAddressText(employer.locationAddress);
+    t[11] = employerAddressText(employer.deliveryAddress);
     t[12] = employerCityLine(employer, false);
     // Box fields and the slot whose sum they print.
     const std::pair<int, int> sumOfField[] = {{2, 1},   {3, 2},   {5, 3},   {6, 4},   {9, 5},   {10, 6},  {13, 7},

@@ -20,11 +20,6 @@ using printing::PrintErrorWording;
 
 namespace {
 
-QString text(const db::Recordset& rs, const char* column) { return rs.value(QLatin1String(column)).toString(); }
-Currency money(const db::Recordset& rs, const QString& column) { return rs.value(column).toCurrency(); }
-Currency money(const db::Recordset& rs, const char* column) { return money(rs, QLatin1String(column)); }
-bool flag(const db::Recordset& rs, const char* column) { return rs.value(QLatin1String(column)).toBool(); }
-
 [[noreturn]] void raiseNoCurrentRow(const QString& where) {
     throw VbError(err::NoCurrentRecord, VbError::describe(err::NoCurrentRecord), where);
 }
@@ -68,82 +63,6 @@ const QString kNoW2Text =
 
 }  // namespace
 
-W2Employer readEmployer(const db::Recordset& rs) {
-    W2Employer e;
-    e.idType = text(rs, "IdType");
-    e.taxId = text(rs, "Pyr_Taxid");
-    e.name1 = text(rs, "EmployerName1");
-    e.name2 = text(rs, "EmployerName2");
-    e.address1 = text(rs, "AddressLine1");
-    e.address2 = text(rs, "AddressLine2");
-    e.city = text(rs, "City");
-    e.state = text(rs, "State");
-    e.zip = text(rs, "EmployerZipCode");
-    e.zipExt = text(rs, "EmployerZipCodeExt");
-    e.dippNo = text(rs, "DIPP_No");
-    e.flippNo = text(rs, "FLIPP_No");
-    return e;
-}
-
-W2Employee readEmployee(const db::Recordset& rs) {
-    W2Employee e;
-    e.firstName = text(rs, "FirstName");
-    e.middleName = text(rs, "MiddleName");
-    e.lastName = text(rs, "LastName");
-    e.suffix = text(rs, "Suffix");
-    e.ssn = text(rs, "SSN");
-    e.usAddress = flag(rs, "USAddress");
-    e.address1 = text(rs, "AddressLine1");
-    e.address2 = text(rs, "AddressLine2");
-    e.city = text(rs, "City");
-    e.state = text(rs, "State");
-    e.zip = text(rs, "ZipCode");
-    e.zipExt = text(rs, "ZipCodeExtension");
-    e.foreignState = text(rs, "ForeignState");
-    e.foreignPostalCode = text(rs, "ForeignPostalCode");
-    e.foreignCountryCode = text(rs, "ForeignCountryCode");
-    e.statutory = flag(rs, "StatEmp");
-    e.retirementPlan = flag(rs, "PenPlan");
-    e.thirdPartySickPay = flag(rs, "LegalRep");
-    return e;
-}
-
-W2Amounts readAmounts(const db::Recordset& rs) {
-    W2Amounts a;
-    a.fedWages = money(rs, "FedWages");
-    a.fitwh = money(rs, "FITWH");
-    a.ssWages = money(rs, "SSWages");
-    a.ssTax = money(rs, "SSTax");
-    a.medicareWages = money(rs, "MedicareWages");
-    a.medicareTax = money(rs, "MedicareTax");
-    a.ssTips = money(rs, "SSTips");
-    a.allocatedTips = money(rs, "AllocatedTips");
-    a.advEic = money(rs, "AdvEIC");
-    a.dependentCare = money(rs, "DependentCare");
-    a.nonQualPlans = money(rs, "NonQualPlans");
-    a.benefits = money(rs, "Benefits");
-    a.sec457 = flag(rs, "Sec457");
-    for (int i = 0; i < 4; ++i) {
-        const QString n = QString::number(i + 1);
-        a.box12Code[i] = rs.value(QStringLiteral("Box13Desc") + n).toString();
-        a.box12Amount[i] = money(rs, QStringLiteral("Box13Amt") + n);
-        a.box14Desc[i] = rs.value(QStringLiteral("Box14Desc") + n).toString();
-        a.box14Amount[i] = money(rs, QStringLiteral("Box14Amt") + n);
-    }
-    for (int l = 0; l < 2; ++l) {
-        const QString x = l == 0 ? QStringLiteral("A") : QStringLiteral("B");
-        W2StateLine& s = a.line[l];
-        s.state = rs.value(QStringLiteral("Box16") + x + QStringLiteral("State")).toString();
-        s.stateId = rs.value(QStringLiteral("Box16") + x + QStringLiteral("_STID")).toString();
-        s.locality = rs.value(QStringLiteral("Box19") + x + QStringLiteral("LocalName")).toString();
-        s.stateWages = money(rs, QStringLiteral("Box17") + x);
-        s.stateTax = money(rs, QStringLiteral("Box18") + x);
-        s.localWages = money(rs, QStringLiteral("Box20") + x);
-        s.localTax = money(rs, QStringLiteral("Box21") + x);
-    }
-    return a;
-}
-
 W2Record readOnScreenW2() {
     auto* er = ui::Forms::find<frmEmployersDE>();
     auto* ee = ui::Forms::find<frmEmployeesDE>();
@@ -158,9 +77,9 @@ W2Record readOnScreenW2() {
     w2.employee.thirdPartySickPay = ee->Check5.Value() == 1;
 
     // The amounts as the W-2 amount screen shows them; box 14 from its row.
-    W2Amounts a = readAmounts(row);
+    W2Amounts a = readW2Amounts(row);
     a.fedWages = wd->amtFedWages.Value();
-    a.fitwh = wd->amtFITWH.Value();
+    a.fedTax = wd->amtFITWH.Value();
     a.ssWages = wd->amtSSWages.Value();
     a.ssTax = wd->amtSSTax.Value();
     a.medicareWages = wd->amtMedicareWages.Value();
@@ -174,8 +93,8 @@ W2Record readOnScreenW2() {
     const ui::ComboBox* codes[4] = {&wd->CSComboBox1, &wd->CSComboBox2, &wd->CSComboBox4, &wd->CSComboBox3};
     const ui::CurrencyEdit* amounts[4] = {&wd->amtBox13Amt1, &wd->amtBox13Amt2, &wd->amtBox13Amt3, &wd->amtBox13Amt4};
     for (int i = 0; i < 4; ++i) {
-        a.box12Code[i] = codes[i]->Text();
-        a.box12Amount[i] = amounts[i]->Value();
+        a.box12[i].code = codes[i]->Text();
+        a.box12[i].amount = amounts[i]->Value();
     }
     struct LineFields {
         const ui::MaskedEdit *state, *stateId, *locality;
@@ -188,14 +107,14 @@ W2Record readOnScreenW2() {
          &wd->amtBox21B},
     };
     for (int l = 0; l < 2; ++l) {
-        W2StateLine& s = a.line[l];
+        W2StateLine& s = a.stateLine(l);
         s.state = shown(*lines[l].state);
         s.stateId = shown(*lines[l].stateId);
-        s.locality = shown(*lines[l].locality);
+        s.localityName = shown(*lines[l].locality);
         s.stateWages = lines[l].stateWages->Value();
-        s.stateTax = lines[l].stateTax->Value();
+        s.stateIncomeTax = lines[l].stateTax->Value();
         s.localWages = lines[l].localWages->Value();
-        s.localTax = lines[l].localTax->Value();
+        s.localIncomeTax = lines[l].localTax->Value();
     }
     w2.amounts = a;
     return w2;
@@ -284,13 +203,13 @@ void walkW2s(ui::DataControl& employees, ui::DataControl& w2s, const QString& de
         for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext())
             rowsOf[rows.value(QStringLiteral("EmployeeNo")).toLong()].push_back(rows.Bookmark());
     for (people.MoveFirst(); !people.Eof(); people.MoveNext()) {
-        if (!matchesDepartment(text(people, "DepartmentNo"), department)) continue;
         const auto found = rowsOf.constFind(people.value(QStringLiteral("EmployeeNo")).toLong());
         if (found == rowsOf.constEnd()) continue;
         const W2Employee employee = readEmployee(people);
+        if (!matchesDepartment(employee.departmentNo, department)) continue;
         for (db::Recordset::BookmarkType b : *found) {
             rows.setBookmark(b);
-            each(employee, readAmounts(rows));
+            each(employee, readW2Amounts(rows));
         }
     }
     people.MoveLast();

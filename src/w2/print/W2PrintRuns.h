@@ -14,14 +14,10 @@
 #include "platform/db/Database.h"
 #include "platform/print/DMWin.h"
 #include "platform/ui/DataControl.h"
+#include "w2/W2Rows.h"
 #include "w2/print/W2Layout.h"
 
 namespace tw::w2 {
-
-// Reading a W-2 from rows of the W-2 database.
-W2Employer readEmployer(const db::Recordset& employers);
-W2Employee readEmployee(const db::Recordset& employees);
-W2Amounts readAmounts(const db::Recordset& w2Dollars);
 
 // The W-2 on screen; VbError 3021 when one of the three screens is not
 // loaded or has no current row.

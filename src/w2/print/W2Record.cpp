@@ -39,7 +39,7 @@ QString printedAmount(Currency v) {
 }
 
 QString employerTaxIdText(const W2Employer& e) {
-    const QString id = e.taxId;
+    const QString id = e.ein;
     if (e.idType == QLatin1String("1")) return Left(id, 2) + '-' + Right(id, 7);
     return Left(id, 3) + '-' + Mid(id, 4, 2) + '-' + Right(id, 4);
 }
@@ -52,7 +52,7 @@ QString employerAddressText(const QString& line) { return blankWhenEmpty(Trim(li
 
 QString employerCityLine(const W2Employer& e, bool withZipExtension) {
     QString line = Trim(e.city) + ' ' + Trim(e.state) + ' ' + Trim(e.zip);
-    const QString ext = Trim(e.zipExt);
+    const QString ext = Trim(e.zipExtension);
     if (withZipExtension && !ext.isEmpty()) line += '-' + ext;
     return line;
 }
@@ -81,7 +81,7 @@ QString employeeAddressText(const QString& line) { return blankWhenEmpty(RTrim(l
 QString employeeCityLine(const W2Employee& e) {
     if (e.usAddress) {
         QString line = RTrim(e.city) + ' ' + RTrim(e.state) + ' ' + RTrim(e.zip);
-        const QString ext = RTrim(e.zipExt);
+        const QString ext = RTrim(e.zipExtension);
         if (!ext.isEmpty()) line += '-' + ext;
         return line;
     }
@@ -109,7 +109,7 @@ QString box13Mark(bool ticked) { return ticked ? QStringLiteral("X") : kBlank; }
 QString stateFieldText(const QString& s) { return blankWhenEmpty(RTrim(s)); }
 
 namespace {
-bool lineAIsNewJersey(const W2Record& w2) { return RTrim(w2.amounts.line[0].state) == QLatin1String("NJ"); }
+bool lineAIsNewJersey(const W2Record& w2) { return RTrim(w2.amounts.lineA.state) == QLatin1String("NJ"); }
 }  // namespace
 
 bool lineATakesPlanNumber(const W2Record& w2) {
@@ -118,7 +118,7 @@ bool lineATakesPlanNumber(const W2Record& w2) {
 
 bool lineBTakesPlanNumber(const W2Record& w2) {
     // Line B keeps its own local boxes when it reports another state.
-    const QString stateB = Trim(w2.amounts.line[1].state);
+    const QString stateB = Trim(w2.amounts.lineB.state);
     const bool lineBFree = stateB.isEmpty() || stateB == QLatin1String("NJ");
     return lineAIsNewJersey(w2) && !Trim(w2.employer.flippNo).isEmpty() && lineBFree;
 }
@@ -131,13 +131,13 @@ bool isDeferredCompensationCode(const QString& code) {
 Currency deferredCompensation(const W2Amounts& a) {
     Currency sum;
     for (int i = 0; i < 4; ++i)
-        if (isDeferredCompensationCode(a.box12Code[i])) sum += a.box12Amount[i];
+        if (isDeferredCompensationCode(a.box12[i].code)) sum += a.box12[i].amount;
     return sum;
 }
 
 void W2Totals::add(const W2Amounts& a) {
     slot[1] += a.fedWages;
-    slot[2] += a.fitwh;
+    slot[2] += a.fedTax;
     slot[3] += a.ssWages;
     slot[4] += a.ssTax.roundedToCentsHalfAway();
     slot[5] += a.medicareWages;
@@ -154,20 +154,20 @@ void W2Totals::add(const W2Amounts& a) {
     slot[26] += a.box14Amount[2];
     slot[27] += a.box14Amount[3];
     for (int l = 0; l < 2; ++l) {
-        const W2StateLine& s = a.line[l];
+        const W2StateLine& s = a.stateLine(l);
         const int base = l == 0 ? 17 : 22;
         slot[base] += s.stateWages;
-        slot[base + 1] += s.stateTax;
+        slot[base + 1] += s.stateIncomeTax;
         // Line A's local boxes are slots 20 and 21 (19 stays unused), line B's 24 and 25.
         slot[l == 0 ? 20 : 24] += s.localWages;
-        slot[l == 0 ? 21 : 25] += s.localTax;
+        slot[l == 0 ? 21 : 25] += s.localIncomeTax;
     }
     ++records;
 }
 
 bool matchesStateFilter(const W2Amounts& a, const QString& state, const QString& locality) {
-    for (const W2StateLine& l : a.line)
-        if (RTrim(l.state) == state && (locality.isEmpty() || RTrim(l.locality) == locality)) return true;
+    for (const W2StateLine* l : {&a.lineA, &a.lineB})
+        if (RTrim(l->state) == state && (locality.isEmpty() || RTrim(l->localityName) == locality)) return true;
     return false;
 }
 

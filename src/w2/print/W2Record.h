@@ -2,48 +2,21 @@
 // One Form W-2 as the print routines see it, and the text rules of its boxes.
 //
 // The print routines read the employer, the employee and the W-2 amounts
-// (from the entry screens or from the rows of a print run) into a W2Record;
-// everything printed is derived from it by the plain functions below.
+// (from the entry screens or from the rows of a print run, w2/W2Rows.h) into
+// a W2Record; everything printed is derived from it by the plain functions
+// below.
 #include "platform/core/Currency.h"
+#include "w2/W2Rows.h"
 
 #include <QString>
 #include <array>
 
 namespace tw::w2 {
 
-struct W2Employer {
-    QString idType;   // "1": NN-NNNNNNN, otherwise NNN-NN-NNNN
-    QString taxId;    // 9 bare digits
-    QString name1, name2, address1, address2, city, state, zip, zipExt;
-    QString dippNo;   // New Jersey disability insurance private plan number
-    QString flippNo;  // New Jersey family leave insurance private plan number
-};
-
-struct W2Employee {
-    QString firstName, middleName, lastName, suffix, ssn;
-    bool usAddress = true;
-    QString address1, address2, city, state, zip, zipExt;
-    QString foreignState, foreignPostalCode, foreignCountryCode;
-    bool statutory = false;          // box 13 marks
-    bool retirementPlan = false;
-    bool thirdPartySickPay = false;
-};
-
-struct W2StateLine {
-    QString state, stateId, locality;
-    Currency stateWages, stateTax, localWages, localTax;  // boxes 16 to 19
-};
-
-struct W2Amounts {
-    Currency fedWages, fitwh, ssWages, ssTax, medicareWages, medicareTax, ssTips, allocatedTips, advEic,
-        dependentCare, nonQualPlans, benefits;
-    bool sec457 = false;
-    std::array<QString, 4> box12Code;  // 12a to 12d
-    std::array<Currency, 4> box12Amount;
-    std::array<QString, 4> box14Desc;
-    std::array<Currency, 4> box14Amount;
-    std::array<W2StateLine, 2> line;  // state lines A and B
-};
+// The print routines take the database rows as they are.
+using W2Employer = EmployerRow;
+using W2Employee = EmployeeRow;
+using W2Amounts = W2AmountRow;
 
 struct W2Record {
     W2Employer employer;

@@ -769,7 +769,7 @@ TEST(FederalRecords, ReadsTheRowsOfTheW2Database) {
     EXPECT_EQ(e.typePayer, "T");
     EXPECT_EQ(e.foreignZip, "X1");
     EXPECT_TRUE(e.usAddress());
-    EXPECT_EQ(e.kindOfEmployerCode(), "F");
+    EXPECT_EQ(kindOfEmployerCode(e), "F");
     auto ee = d->OpenRecordset("SELECT * FROM Employees");
     const Employee p = readEmployee(*ee);
     EXPECT_EQ(p.employeeNo, 5);

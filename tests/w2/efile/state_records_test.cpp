@@ -37,7 +37,7 @@ W2StateData w2For(const QString& stateA, const QString& stateB = QString()) {
     W2StateData w2;
     w2.lineA = line(stateA);
     w2.lineB = line(stateB);
-    w2.federalWages = money("1200.00");
+    w2.fedWages = money("1200.00");
     return w2;
 }
 
@@ -486,7 +486,7 @@ TEST(StateWageRecord, ValuesThatDoNotFitAreRefused) {
              a.nmCrsNumber.clear();
          }},
         {"Ohio federal wages wider than 10", "OH", [](W2StateData& w, RsEmployee&, EmployerStateAnswers&) {
-             w.federalWages = Currency::parse("100000000.00");
+             w.fedWages = Currency::parse("100000000.00");
          }},
     };
     for (const Case& c : cases) {
@@ -513,7 +513,7 @@ TEST(StateInputs, ReadsTheStateColumnsOfTheW2Row) {
                {Value(money("12.5")), Value(money("1000")), Value(money("50")), Value(money("900")),
                 Value(money("9")), Value(money("2")), Value(money("3.5"))});
     auto w = d->OpenRecordset("SELECT * FROM W2Dollars");
-    const W2StateData w2 = readW2StateData(*w);
+    const W2StateData w2 = readW2Amounts(*w);
     EXPECT_EQ(w2.lineA.state, "oh");
     EXPECT_EQ(w2.lineA.stateId, " 12-34");
     EXPECT_EQ(w2.lineA.stateWages, money("1000"));
@@ -523,7 +523,7 @@ TEST(StateInputs, ReadsTheStateColumnsOfTheW2Row) {
     EXPECT_EQ(w2.lineA.localityName, "DAYT");
     EXPECT_EQ(w2.lineB.state, "KY");
     EXPECT_EQ(w2.lineB.localIncomeTax, money("2"));
-    EXPECT_EQ(w2.federalWages, money("12.5"));
+    EXPECT_EQ(w2.fedWages, money("12.5"));
     EXPECT_EQ(w2.box14Description[3], "ORSTT W/H");
     EXPECT_EQ(w2.box14Amount[3], money("3.5"));
 }

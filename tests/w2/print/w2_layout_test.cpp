@@ -21,7 +21,14 @@ const print::PrintItem& itemOf(const std::vector<W2Item>& items, int field) {
 
 W2Record sample() {
     W2Record w;
-    w.employer = {"1", "123456789", "ACME TOOLS", "", "2 ELM ST", "", "BOSTON", "MA", "02101", "1234", "", ""};
+    w.employer.idType = "1";
+    w.employer.ein = "123456789";
+    w.employer.name1 = "ACME TOOLS";
+    w.employer.locationAddress = "2 ELM ST";
+    w.employer.city = "BOSTON";
+    w.employer.state = "MA";
+    w.employer.zip = "02101";
+    w.employer.zipExtension = "1234";
     w.employee.firstName = "MARY";
     w.employee.middleName = "ANN";
     w.employee.lastName = "SMITH";
@@ -30,7 +37,7 @@ W2Record sample() {
     w.employee.state = "MA";
     w.employee.zip = "01970";
     w.amounts.fedWages = m("50000");
-    w.amounts.line[0] = {"MA", "MA1234", "", m("50000"), m("2500"), Currency(), Currency()};
+    w.amounts.lineA = {"MA", "MA1234", m("50000"), m("2500"), Currency(), Currency(), ""};
     return w;
 }
 
@@ -101,7 +108,7 @@ TEST(W2Text, AmountsIdsAndNames) {
     for (const auto& c : amounts) EXPECT_EQ(printedAmount(m(c.amount)), c.text) << c.amount;
 
     W2Employer e;
-    e.taxId = "123456789";
+    e.ein = "123456789";
     e.idType = "1";
     EXPECT_EQ(employerTaxIdText(e), "12-3456789");
     e.idType = "2";
@@ -123,9 +130,12 @@ TEST(W2Text, AmountsIdsAndNames) {
     };
     for (const auto& n : names) EXPECT_EQ(employeeNameLine(n.first, n.middle, n.last), n.line) << n.first;
 
-    W2Employer city{"", "", "", "", "", "", " BOSTON ", "MA", "02101", "", "", ""};
+    W2Employer city;
+    city.city = " BOSTON ";
+    city.state = "MA";
+    city.zip = "02101";
     EXPECT_EQ(employerCityLine(city), "BOSTON MA 02101");
-    city.zipExt = "1234";
+    city.zipExtension = "1234";
     EXPECT_EQ(employerCityLine(city), "BOSTON MA 02101-1234");
     EXPECT_EQ(employerCityLine(city, false), "BOSTON MA 02101");
     W2Employee abroad;
@@ -151,7 +161,7 @@ TEST(W2Text, Boxes11To14) {
     EXPECT_EQ(box13Mark(false), " ");
 
     W2Record w = sample();
-    w.amounts.box12Code[0] = "DD";
+    w.amounts.box12[0].code = "DD";
     const auto items = layOutW2(W2Routine::OneEmployeeADOne, W2Copy::D, w, "004512");
     EXPECT_EQ(itemOf(items, 23).text, "DD");
     EXPECT_EQ(itemOf(items, 24).text, " ");
@@ -195,8 +205,8 @@ TEST(W2Text, NewJerseyPlanNumbersGoOnlyWhereLineBHoldsNoOtherState) {
         W2Record w = sample();
         w.employer.dippNo = c.dipp;
         w.employer.flippNo = c.flipp;
-        w.amounts.line[0] = {c.stateA, "ID1", "ALBANY", Currency(), Currency(), m("100"), m("7")};
-        w.amounts.line[1] = {c.stateB, "ID2", "NEWARK", Currency(), Currency(), m("100"), m("5")};
+        w.amounts.lineA = {c.stateA, "ID1", Currency(), Currency(), m("100"), m("7"), "ALBANY"};
+        w.amounts.lineB = {c.stateB, "ID2", Currency(), Currency(), m("100"), m("5"), "NEWARK"};
         const auto items = layOutW2(c.routine, c.copy, w, " ");
         EXPECT_EQ(itemOf(items, 43).text, c.f43);
         EXPECT_EQ(itemOf(items, 45).text, c.f45);
@@ -221,8 +231,8 @@ TEST(W2Totals, DeferredCompensationCountsOnlyItsCodes) {
     for (const Case& c : cases) {
         W2Amounts a;
         for (int i = 0; i < 4; ++i) {
-            a.box12Code[i] = c.codes[i];
-            a.box12Amount[i] = m(c.amounts[i]);
+            a.box12[i].code = c.codes[i];
+            a.box12[i].amount = m(c.amounts[i]);
         }
         EXPECT_EQ(deferredCompensation(a), m(c.total)) << c.codes[0] << c.codes[1] << c.codes[2] << c.codes[3];
     }
@@ -233,15 +243,15 @@ TEST(W2Totals, TotalsPageSumsThePrintedW2s) {
     W2Amounts a;
     a.fedWages = m("1000");
     a.ssTax = Currency::fromRaw(620050);  // 62.005 taken to 62.01
-    a.box12Code[0] = "D ";
-    a.box12Amount[0] = m("100");
+    a.box12[0].code = "D ";
+    a.box12[0].amount = m("100");
     a.box14Amount[0] = m("12.5");
-    a.line[0].stateWages = m("1000");
-    a.line[1].localTax = m("3");
+    a.lineA.stateWages = m("1000");
+    a.lineB.localIncomeTax = m("3");
     W2Amounts b;
     b.fedWages = m("2500.50");
     b.ssTax = Currency::fromRaw(620050);
-    b.line[0].stateWages = m("2500.50");
+    b.lineA.stateWages = m("2500.50");
     t.add(a);
     t.add(b);
     EXPECT_EQ(t.records, 2);
@@ -309,10 +319,10 @@ TEST(W2Filters, StateAndDepartment) {
     };
     for (const Case& c : cases) {
         W2Amounts a;
-        a.line[0].state = c.stateA;
-        a.line[0].locality = c.localityA;
-        a.line[1].state = c.stateB;
-        a.line[1].locality = c.localityB;
+        a.lineA.state = c.stateA;
+        a.lineA.localityName = c.localityA;
+        a.lineB.state = c.stateB;
+        a.lineB.localityName = c.localityB;
         EXPECT_EQ(matchesStateFilter(a, c.askState, c.askLocality), c.prints)
             << c.stateA << "/" << c.stateB << " asked " << c.askState << " " << c.askLocality;
     }

@@ -141,46 +141,46 @@ W2Record longestW2() {
     W2Record r;
     W2Employer& e = r.employer;
     e.idType = "2";
-    e.taxId = "123456789";
+    e.ein = "123456789";
     e.name1 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234";
     e.name2 = "SECOND NAME LINE OF EMPLOYERS";
-    e.address1 = "SUITE 12345678901234567";
-    e.address2 = "12345 NORTHWEST STREET";
+    e.locationAddress = "SUITE 12345678901234567";
+    e.deliveryAddress = "12345 NORTHWEST STREET";
     e.city = "ABCDEFGHIJKLMNOPQRSTUV";
     e.state = "NY";
     e.zip = "12345";
-    e.zipExt = "6789";
+    e.zipExtension = "6789";
     W2Employee& m = r.employee;
     m.firstName = "ABCDEFGHIJKLMNO";
     m.middleName = "ABCDEFGHIJKLMNO";
     m.lastName = "ABCDEFGHIJKLMNOPQRST";
     m.suffix = "III";
     m.ssn = "123456789";
-    m.address1 = "APT 123456789012345678";
-    m.address2 = "98765 SOUTHEAST AVENUE";
+    m.locationAddress = "APT 123456789012345678";
+    m.deliveryAddress = "98765 SOUTHEAST AVENUE";
     m.city = "ABCDEFGHIJKLMNOPQRSTUV";
     m.state = "NY";
     m.zip = "12345";
-    m.zipExt = "6789";
+    m.zipExtension = "6789";
     m.statutory = m.retirementPlan = m.thirdPartySickPay = true;
     W2Amounts& a = r.amounts;
     const Currency wide = Currency::fromCents(123456789);  // 1234567.89
-    for (Currency* c : {&a.fedWages, &a.fitwh, &a.ssWages, &a.ssTax, &a.medicareWages, &a.medicareTax, &a.ssTips,
+    for (Currency* c : {&a.fedWages, &a.fedTax, &a.ssWages, &a.ssTax, &a.medicareWages, &a.medicareTax, &a.ssTips,
                         &a.allocatedTips, &a.advEic, &a.dependentCare, &a.nonQualPlans, &a.benefits})
         *c = wide;
     a.sec457 = true;
     const char* codes[] = {"D ", "AA", "DD", "EE"};
     for (int i = 0; i < 4; ++i) {
-        a.box12Code[i] = codes[i];
-        a.box12Amount[i] = Currency::fromCents(12345678);  // 123456.78
-        a.box14Desc[i] = "ABCDEFGHIJKLMN";
+        a.box12[i].code = codes[i];
+        a.box12[i].amount = Currency::fromCents(12345678);  // 123456.78
+        a.box14Description[i] = "ABCDEFGHIJKLMN";
         a.box14Amount[i] = Currency::fromCents(1234567);
     }
-    for (W2StateLine& l : a.line) {
-        l.state = "NY";
-        l.stateId = "12345678901234567";
-        l.locality = "ABCDEFGH";
-        l.stateWages = l.stateTax = l.localWages = l.localTax = Currency::fromCents(12345678);
+    for (W2StateLine* l : {&a.lineA, &a.lineB}) {
+        l->state = "NY";
+        l->stateId = "12345678901234567";
+        l->localityName = "ABCDEFGH";
+        l->stateWages = l->stateIncomeTax = l->localWages = l->localIncomeTax = Currency::fromCents(12345678);
     }
     return r;
 }
@@ -189,8 +189,8 @@ W2Record newJerseyW2() {
     W2Record r = longestW2();
     r.employer.dippNo = "12345678";
     r.employer.flippNo = "87654321";
-    r.amounts.line[0].state = "NJ";
-    r.amounts.line[1].state = "NJ";
+    r.amounts.lineA.state = "NJ";
+    r.amounts.lineB.state = "NJ";
     return r;
 }
 

@@ -1,0 +1,104 @@
+#pragma once
+// The rows of the W-2 database (Employers, Employees, W2Dollars) as plain
+// values, and their readers. The print routines and the filing run both read
+// their W-2s through these; what each makes of a row (box texts, record
+// fields, totals) stays with it.
+//
+// A column without a value reads as an empty text, 0 or No, as everywhere in
+// the W-2 database; the texts are kept exactly as stored (no trimming).
+#include "platform/core/Currency.h"
+
+#include <QString>
+#include <array>
+
+namespace tw::db {
+class Recordset;
+}
+
+namespace tw::w2 {
+
+// One Employers row.
+struct EmployerRow {
+    qint64 employerNo = 0;
+    QString idType;              // "1": an EIN (NN-NNNNNNN), otherwise NNN-NN-NNNN
+    QString ein;                 // Pyr_Taxid, 9 bare digits
+    QString name1, name2;
+    QString locationAddress;     // AddressLine1
+    QString deliveryAddress;     // AddressLine2
+    QString city, state, zip, zipExtension;
+    QString foreignZip;          // EmployerZip, put in front of the foreign postal code
+    QString country;             // "Y" for a US address
+    QString foreignPostalCode, foreignCountryCode;
+    QString typePayer;           // kind of employment, one letter; "H" household, "T" third-party sick pay
+    QString dippNo;              // New Jersey disability insurance private plan number
+    QString flippNo;             // New Jersey family leave insurance private plan number
+    QString estabNo;
+    QString signerName, signerTitle;
+    QString contactName, contactPhone, contactFax;
+    QString stateId;
+    bool w3_501cNonGovt = false, w3Non501cStLocal = false, w3_501cStLocal = false, w3FedGovt = false;
+    bool both941And3rdParty = false;
+
+    bool usAddress() const { return country == QLatin1String("Y"); }
+    bool household() const { return typePayer == QLatin1String("H"); }
+};
+
+// One Employees row.
+struct EmployeeRow {
+    qint64 employeeNo = 0;
+    qint64 employerNo = 0;
+    QString departmentNo;
+    QString ssn;
+    QString firstName, middleName, lastName, suffix;
+    QString locationAddress;     // AddressLine1
+    QString deliveryAddress;     // AddressLine2
+    QString city;
+    bool usAddress = true;
+    QString state, zip, zipExtension;
+    QString foreignState, foreignPostalCode, foreignCountryCode;
+    bool statutory = false;          // StatEmp, box 13
+    bool retirementPlan = false;     // PenPlan, box 13
+    bool thirdPartySickPay = false;  // LegalRep, box 13
+};
+
+// One box 12 line.
+struct Box12Entry {
+    QString code;                // two characters as stored: "D ", "AA"; blank when unused
+    tw::Currency amount;
+};
+
+// One state line of a W-2 (Box16?State ... Box21?, boxes 15 to 20 of the form).
+struct W2StateLine {
+    QString state;               // two letters as stored
+    QString stateId;             // employer's state id
+    tw::Currency stateWages;
+    tw::Currency stateIncomeTax;
+    tw::Currency localWages;
+    tw::Currency localIncomeTax;
+    QString localityName;
+};
+
+// One W2Dollars row: one Form W-2's amounts.
+struct W2AmountRow {
+    qint64 employerNo = 0;
+    qint64 employeeNo = 0;
+    tw::Currency fedWages, fedTax, ssWages, ssTax, medicareWages, medicareTax, ssTips, allocatedTips, advEic,
+        dependentCare, nonQualPlans, benefits;
+    bool sec457 = false;
+    std::array<Box12Entry, 4> box12;              // 12a to 12d (Box13Desc1..4, Box13Amt1..4)
+    std::array<QString, 4> box14Description;      // Box14Desc1..4
+    std::array<tw::Currency, 4> box14Amount;      // Box14Amt1..4
+    W2StateLine lineA;
+    W2StateLine lineB;
+
+    // Line A for 0, line B for 1.
+    W2StateLine& stateLine(int index) { return index == 0 ? lineA : lineB; }
+    const W2StateLine& stateLine(int index) const { return index == 0 ? lineA : lineB; }
+};
+
+// Readers of the current row of a record set holding every column of its table.
+EmployerRow readEmployer(const db::Recordset& rs);
+EmployeeRow readEmployee(const db::Recordset& rs);
+W2AmountRow readW2Amounts(const db::Recordset& rs);
+
+}  // namespace tw::w2
