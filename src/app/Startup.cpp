@@ -1,4 +1,5 @@
 #include "Startup.h"
+#include "f1099/entry/AmountScreens.h"
 #include "f1099/records/PayeeScreen.h"
 #include "f1099/records/PayerScreen.h"
 #include "shell/CounterReset.h"
@@ -17,6 +18,7 @@ void registerScreens() {
     w2::registerW2DollarsScreen();
     f1099::registerPayerScreen();
     f1099::registerPayeeScreen();
+    f1099::registerAmountScreens();
 }
 
 void startProgram() {

@@ -1,0 +1,673 @@
+#include "AmountScreen.h"
+
+#include "BoxMap.h"
+#include "f1099/records/PayeeRules.h"
+#include "platform/core/Paths.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screen.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace tw::f1099 {
+
+using shell::Handler;
+namespace mb = ui::mb;
+
+namespace {
+
+const QString NoTinTypeText = QStringLiteral(
+    "You need to Edit the Payee record  and select the Tax Id Type from the pull down selection box. Do this before "
+    "adding a dollar record for this Payee. Click on Close on the Dollar screen.");
+
+// The number as the signed number-to-text conversion writes it: a blank in
+// place of the plus sign.
+QString signedNumber(int n) { return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n); }
+
+// The current row of a neighbouring screen's data source; error 424 when
+// that screen is not loaded.
+db::Recordset& currentRowOf(const char* screen, const char* source) {
+    auto* d = ui::Forms::controlOf<ui::DataControl>(QString::fromLatin1(screen), QString::fromLatin1(source));
+    if (!d) VbError::raise(err::ObjectRequired, QString::fromLatin1(screen));
+    return d->Recordset();
+}
+
+const BoxSlot* slotOf(const QString& code, const QString& column) {
+    for (const BoxSlot& s : slotsOf(code))
+        if (column.compare(QLatin1String(s.column), Qt::CaseInsensitive) == 0) return &s;
+    return nullptr;
+}
+
+// The mask a text field of the slot's kind takes.
+QString maskFor(const BoxSlot* s) {
+    const auto cs = [](int n) { return QString(n, QLatin1Char('C')); };
+    if (!s) return QLatin1Char('>') + cs(20);  // the account number
+    switch (s->kind) {
+    case SlotKind::Code: return QStringLiteral(">C");
+    case SlotKind::Text: return QLatin1Char('>') + cs(s->width);
+    case SlotKind::StateAndNumber: return QStringLiteral(">CC/") + cs(s->width);
+    case SlotKind::TwoLineText: return QLatin1Char('>') + cs(20) + QLatin1Char('/') + cs(19);
+    case SlotKind::DateDigits: return QStringLiteral("####/##/##");
+    case SlotKind::Year: return QStringLiteral("####");
+    case SlotKind::Digits: return QString(s->width, QLatin1Char('#'));
+    default: return {};
+    }
+}
+
+// The width of a field in characters, by its kind.
+int charsFor(const BoxSlot* s, const QString& mask) {
+    if (s && (s->kind == SlotKind::Amount)) return 16;
+    if (s && s->kind == SlotKind::WholeNumber) return 6;
+    if (s && s->kind == SlotKind::Date) return 11;
+    return std::max(3, int(mask.size()) + 1);
+}
+
+}  // namespace
+
+// ---- Gates ----
+
+EnterRule choiceGate(QStringList allowed) {
+    return [allowed](AmountScreen& s, ui::Control& c) {
+        const QString text = s.fieldValue(c.name()).toString();
+        for (const QString& a : allowed)
+            if (text == a) return true;
+        return false;
+    };
+}
+
+EnterRule markGate() {
+    return [](AmountScreen& s, ui::Control& c) {
+        if (s.fieldValue(c.name()).toString() != QLatin1String("X")) s.setFieldText(c.name(), QStringLiteral(" "));
+        return true;
+    };
+}
+
+// ---- The screen ----
+
+AmountScreen::AmountScreen(const AmountScreenConfig& config)
+    : shell::RecordScreen(config.formName, shell::ColorFile1099), config_(config) {
+    setCaption(config_.caption);
+    navigator_ = &datDollars;
+    saveButton_ = &cmdSaveRecord;
+    addButton_ = &cmdAddRecord;
+    closeButton_ = &cmdClose;
+    // The commands are set by each handler as its state says; the shared
+    // state only switches Save and the navigator.
+
+    datDollars.setCaption(config_.navigatorCaption);
+    datDollars.setToolTipText(config_.navigatorToolTip);
+    datDollars.setRecordSource(QStringLiteral("Dollars"));
+
+    lblPayer.setCaption(config_.payerLabel);
+    lblPayerTaxId.setCaption(config_.payerTaxIdLabel);
+    lblPayerNo.setCaption(config_.payerNoLabel);
+    lblPayee.setCaption(config_.payeeLabel);
+    lblPayeeTaxId.setCaption(config_.payeeTaxIdLabel);
+    lblPayeeNo.setCaption(config_.payeeNoLabel);
+    for (ui::TextBox* t : {&txtPayerName, &txtPayerTaxId, &txtPayerNo, &txtPayeeNameLine1, &txtPayeeTaxIdNo,
+                           &txtPayeeNo, &txtFormNo})
+        t->setEnabled(false);
+    txtPayerNo.bind(datDollars, QStringLiteral("PayerNo"));
+    txtPayeeNo.bind(datDollars, QStringLiteral("PayeeNo"));
+    txtFormNo.bind(datDollars, QStringLiteral("FormNo"));
+    txtFormNo.hide();
+    lblFormNo.hide();
+
+    Check1.setText(config_.checkCaption);
+    Check1.setToolTipText(config_.checkToolTip);
+    // The box stands to the right of its caption.
+    Check1.setLayoutDirection(Qt::RightToLeft);
+    Check1.bind(datDollars, QStringLiteral("Cor_RetInd"));
+
+    cmdPrint1099.setCaption(config_.printCaption);
+    cmdAddRecord.setToolTipText(config_.addToolTip);
+    cmdDeleteRecord.setToolTipText(config_.deleteToolTip);
+    cmdEditRecord.setToolTipText(config_.editToolTip);
+    cmdPrint1099.setToolTipText(config_.printToolTip);
+    cmdSaveRecord.setToolTipText(config_.saveToolTip);
+    cmdClose.setToolTipText(config_.closeToolTip);
+
+    cmdAddRecord.Click = [this] { cmdAddRecord_Click(); };
+    cmdEditRecord.Click = [this] { cmdEditRecord_Click(); };
+    cmdSaveRecord.Click = [this] { cmdSaveRecord_Click(); };
+    cmdDeleteRecord.Click = [this] { cmdDeleteRecord_Click(); };
+    cmdClose.Click = [this] { cmdClose_Click(); };
+    cmdPrint1099.Click = [this] { cmdPrint1099_Click(); };
+    datDollars.Reposition = [this] { datDollars_Reposition(); };
+
+    buildFields();
+    layOut();
+
+    // The chain: as configured, or the fields that can take the focus in
+    // screen order, then the corrected-return box.
+    chainNames_ = config_.chain;
+    if (chainNames_.empty()) {
+        for (const AmountField& f : config_.fields)
+            if (!f.hidden && !f.disabled) chainNames_.push_back(f.control);
+        chainNames_.push_back(QStringLiteral("Check1"));
+    }
+    std::vector<ui::Control*> chain;
+    for (const QString& n : chainNames_)
+        if (ui::Control* c = field(n)) chain.push_back(c);
+    setFieldChain(chain);
+
+    std::vector<ui::Control*> highlighted, checks;
+    for (ui::Control* c : chain) (c == &Check1 && !config_.checkLeavesWindowColor ? checks : highlighted).push_back(c);
+    setFocusHighlight(highlighted, checks);
+
+    // The print form comes with the print screens; until it is part of the
+    // program its launcher stays disabled.
+    if (!printFormAvailable()) cmdPrint1099.setEnabled(false);
+}
+
+bool AmountScreen::printFormAvailable() const {
+    return !config_.printForm.isEmpty() && ui::Forms::isAvailable(config_.printForm);
+}
+
+void AmountScreen::buildFields() {
+    fieldsArea_ = new QWidget(this);
+    fieldsArea_->setObjectName(QStringLiteral("fieldsArea"));
+    for (const AmountField& f : config_.fields) {
+        const BoxSlot* slot = slotOf(config_.code, f.column);
+        const SlotKind kind = slot ? slot->kind : SlotKind::Text;
+        ui::Control* c = nullptr;
+        QWidget* w = nullptr;
+        switch (kind) {
+        case SlotKind::Amount: {
+            auto* e = new ui::CurrencyEdit(fieldsArea_, f.control);
+            e->setMinValue(Currency::fromCents(slot->minimum));
+            e->setMaxValue(Currency::fromCents(slot->maximum));
+            e->bind(datDollars, f.column);
+            c = e;
+            w = e;
+            break;
+        }
+        case SlotKind::WholeNumber: {
+            auto* e = new ui::LongEdit(fieldsArea_, f.control);
+            e->setMinValue(slot->minimum);
+            e->setMaxValue(slot->maximum);
+            e->bind(datDollars, f.column);
+            c = e;
+            w = e;
+            break;
+        }
+        case SlotKind::Date: {
+            auto* e = new ui::DateEdit(fieldsArea_, f.control);
+            e->setUserDefinedFormat(QString::fromLatin1(slot->dateFormat).toLower());
+            e->setDateMin(f.dateMin.isEmpty() ? QStringLiteral("20220101") : f.dateMin);
+            e->setDateMax(f.dateMax.isEmpty() ? QStringLiteral("20221231") : f.dateMax);
+            e->setAllowNull(true);
+            e->bind(datDollars, f.column);
+            c = e;
+            w = e;
+            break;
+        }
+        case SlotKind::Flag: {
+            auto* e = new ui::CheckBox(fieldsArea_, f.control, f.label);
+            e->setLayoutDirection(Qt::RightToLeft);
+            e->bind(datDollars, f.column);
+            c = e;
+            w = e;
+            break;
+        }
+        default: {
+            auto* e = new ui::MaskedEdit(fieldsArea_, f.control);
+            const QString mask = f.mask.isEmpty() ? maskFor(slot) : f.mask;
+            e->setMask(mask);
+            e->setPromptChar(QStringLiteral("_"));
+            e->bind(datDollars, f.column);
+            c = e;
+            w = e;
+            break;
+        }
+        }
+        c->setToolTipText(f.toolTip);
+        if (f.hidden) w->hide();
+        if (f.disabled) w->setEnabled(false);
+        if (!f.label.isEmpty() && kind != SlotKind::Flag) {
+            auto* l = new ui::Label(fieldsArea_, QStringLiteral("lbl") + f.control,
+                                    f.label2.isEmpty() ? f.label : f.label + QLatin1Char('\n') + f.label2);
+            l->setBuddy(w);
+            if (f.hidden) l->hide();
+            labels_[f.control] = l;
+        }
+        fields_.push_back(c);
+        byName_[f.control] = c;
+        if (f.onEnter) gates_[f.control] = f.onEnter;
+    }
+    byName_[QStringLiteral("Check1")] = &Check1;
+}
+
+ui::Control* AmountScreen::field(const QString& name) const {
+    for (const auto& [n, c] : byName_)
+        if (n.compare(name, Qt::CaseInsensitive) == 0) return c;
+    return nullptr;
+}
+
+ui::Label* AmountScreen::labelOf(const QString& name) const {
+    auto it = labels_.find(name);
+    return it == labels_.end() ? nullptr : it->second;
+}
+
+Value AmountScreen::fieldValue(const QString& name) const {
+    if (auto* b = dynamic_cast<ui::Bindable*>(field(name))) return b->boundValue();
+    return {};
+}
+
+void AmountScreen::setFieldText(const QString& name, const QString& text) {
+    ui::Control* c = field(name);
+    if (auto* m = dynamic_cast<ui::MaskedEdit*>(c)) m->setText(text);
+    else if (auto* a = dynamic_cast<ui::CurrencyEdit*>(c)) a->setText(text);
+    else if (auto* d = dynamic_cast<ui::DateEdit*>(c)) d->setText(text);
+    else if (auto* l = dynamic_cast<ui::LongEdit*>(c)) l->setValue(text.toLongLong());
+    else if (auto* k = dynamic_cast<ui::CheckBox*>(c)) k->setValue(text.toInt());
+}
+
+void AmountScreen::layOut() {
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(12, 10, 12, 10);
+    page->setSpacing(10);
+
+    // The header: the payer line, then the payee line.
+    auto* header = new QGridLayout;
+    header->setHorizontalSpacing(8);
+    const int nameWidth = fieldWidth(txtPayerName, 30), tinWidth = fieldWidth(txtPayerTaxId, 12),
+              noWidth = fieldWidth(txtPayerNo, 7);
+    txtPayerName.setMinimumWidth(nameWidth);
+    txtPayeeNameLine1.setMinimumWidth(nameWidth);
+    txtPayerTaxId.setFixedWidth(tinWidth);
+    txtPayeeTaxIdNo.setFixedWidth(tinWidth);
+    txtPayerNo.setFixedWidth(noWidth);
+    txtPayeeNo.setFixedWidth(noWidth);
+    QWidget* headerCells[2][6] = {{&lblPayer, &txtPayerName, &lblPayerTaxId, &txtPayerTaxId, &lblPayerNo, &txtPayerNo},
+                                  {&lblPayee, &txtPayeeNameLine1, &lblPayeeTaxId, &txtPayeeTaxIdNo, &lblPayeeNo,
+                                   &txtPayeeNo}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 6; ++c) header->addWidget(headerCells[r][c], r, c);
+    header->setColumnStretch(1, 1);
+    header->addWidget(&lblFormNo, 2, 0);
+    header->addWidget(&txtFormNo, 2, 1);
+    page->addLayout(header);
+
+    // The fields, line by line; on each line label and field pairs in
+    // aligned columns.
+    auto* grid = new QGridLayout(fieldsArea_);
+    grid->setContentsMargins(0, 8, 0, 8);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+    std::map<int, int> nextColumn;
+    int lastRow = 0;
+    for (const AmountField& f : config_.fields) {
+        if (f.hidden) continue;
+        QWidget* w = field(f.control)->widget();
+        int& col = nextColumn[f.row];
+        lastRow = std::max(lastRow, f.row);
+        if (ui::Label* l = labelOf(f.control)) grid->addWidget(l, f.row, col, Qt::AlignRight | Qt::AlignVCenter);
+        const BoxSlot* slot = slotOf(config_.code, f.column);
+        const QString mask = f.mask.isEmpty() ? maskFor(slot) : f.mask;
+        if (!qobject_cast<QCheckBox*>(w)) w->setFixedWidth(fieldWidth(*w, charsFor(slot, mask)));
+        grid->addWidget(w, f.row, col + 1, Qt::AlignLeft | Qt::AlignVCenter);
+        col += 2;
+    }
+    Check1.setParent(fieldsArea_);
+    const int checkRow = config_.checkRow > 0 ? config_.checkRow : lastRow + 1;
+    grid->addWidget(&Check1, checkRow, nextColumn[checkRow], 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    int columns = 0;
+    for (const auto& [r, c] : nextColumn) columns = std::max(columns, c);
+    grid->setColumnStretch(columns + 2, 1);
+    grid->setRowStretch(checkRow + 1, 1);
+    page->addWidget(fieldsArea_, 1);
+
+    // The navigator and the record-command bar.
+    auto* bar = new QHBoxLayout;
+    bar->setSpacing(6);
+    const int buttonHeight = ui::Screen::twipsToPixelsY(420);
+    datDollars.setMinimumHeight(buttonHeight);
+    datDollars.setMinimumWidth(fieldWidth(datDollars, 18));
+    bar->addWidget(&datDollars, 2);
+    for (ui::CommandButton* b : {&cmdAddRecord, &cmdDeleteRecord, &cmdEditRecord, &cmdPrint1099, &cmdSaveRecord, &cmdClose}) {
+        b->setMinimumHeight(buttonHeight);
+        bar->addWidget(b, 1);
+    }
+    page->addLayout(bar);
+
+    std::vector<QWidget*> order;
+    for (const QString& n : chainNames_)
+        if (ui::Control* c = field(n)) order.push_back(c->widget());
+    for (QWidget* w : {static_cast<QWidget*>(&cmdSaveRecord), static_cast<QWidget*>(&cmdClose),
+                       static_cast<QWidget*>(&cmdAddRecord), static_cast<QWidget*>(&cmdDeleteRecord),
+                       static_cast<QWidget*>(&cmdEditRecord), static_cast<QWidget*>(&cmdPrint1099)})
+        order.push_back(w);
+    for (size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+// ---- Load ----
+
+void AmountScreen::Form_Load() {
+    // The full width of the display and nine tenths of its height.
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect g = s->availableGeometry();
+        resize(g.width(), int(0.9 * g.height()));
+    }
+    setMovable(config_.movable);
+    if (config_.maximized) setWindowState(WindowState::Maximized);
+
+    std::vector<ui::Control*> painted{&Check1, &lblPayer, &lblPayerTaxId, &lblPayerNo, &lblPayee, &lblPayeeTaxId,
+                                      &lblPayeeNo, &lblFormNo};
+    for (const auto& [n, l] : labels_) painted.push_back(l);
+    // A colour setting that cannot be read leaves the design colours.
+    std::optional<VbError> colorError;
+    if (shell::applyScreenColor(*this, shell::ColorFile1099, {}, &colorError)) {
+        FormBackColor = shell::readScreenColorText(shell::ColorFile1099);
+        for (ui::Control* c : painted) c->setBackColor(screenColor());
+    } else {
+        FormBackColor.clear();
+    }
+
+    try {
+        datDollars.setDatabaseName(Paths::inProgramFolder(QStringLiteral("db1099.mdb")));
+        datDollars.Refresh();
+        fillHeader();
+        if (config_.afterLoad) config_.afterLoad(*this);
+    } catch (const VbError& e) {
+        // Any other error ends the load at the failing step.
+        reportError(Handler::Load, e);
+    }
+}
+
+void AmountScreen::fillHeader() {
+    // A column without a value is told once and counts as an empty text.
+    auto text = [](db::Recordset& rs, const char* column) {
+        const Value v = rs.value(QString::fromLatin1(column));
+        if (v.isNull()) ui::MsgBox(NoTinTypeText, mb::OKOnly);
+        return v.toString();
+    };
+    db::Recordset& payer = currentRowOf(PayerScreen, "datPayers");
+    const QString payerNo = text(payer, "PayerNo");
+    const QString payerName = text(payer, "PayerName1");
+    const QString payerType = text(payer, "Pyr_IDType");
+    const QString payerTin = text(payer, "Pyr_Taxid");
+
+    db::Recordset& payee = currentRowOf(PayeeScreen, "datPayees");
+    const QString payeeName = text(payee, "PayeeName1");
+    QString payeeTin = payee.value(QStringLiteral("PayeeTaxId")).toString();
+    if (payeeTin.isEmpty()) payeeTin = QString(9, QLatin1Char(' '));
+    txtPayeeNameLine1.setText(payeeName);
+    const QString payeeType = text(payee, "TaxIdType");
+    const QString payeeNo = text(payee, "PayeeNo");
+
+    // Display only: the record source is not narrowed yet, and a shown row
+    // takes nothing from these boxes until a pending row is stored.
+    txtPayeeTaxIdNo.setText(payeeHeaderTaxId(payeeType, payeeTin));
+    txtPayeeNo.setText(payeeNo);
+    txtPayerName.setText(payerName);
+    txtPayerNo.setText(payerNo);
+    txtPayerTaxId.setText(payeeHeaderTaxId(payerType, payerTin));
+    txtPayerNo.setDataChanged(false);
+    txtPayeeNo.setDataChanged(false);
+    headerPayerNo_ = payerNo;
+    headerPayeeNo_ = payeeNo;
+}
+
+void AmountScreen::datDollars_Reposition() {
+    // Without a current row the bound number boxes still show whose records
+    // these are.
+    if (!datDollars.hasRecordset()) return;
+    db::Recordset& rs = records();
+    if (rs.editMode() == db::EditMode::None && rs.AbsolutePosition() < 0) {
+        txtPayerNo.setText(headerPayerNo_);
+        txtPayeeNo.setText(headerPayeeNo_);
+        txtPayerNo.setDataChanged(false);
+        txtPayeeNo.setDataChanged(false);
+    }
+}
+
+// ---- Commands ----
+
+void AmountScreen::browseCommands() {
+    datDollars.setEnabled(true);
+    for (ui::CommandButton* b : {&cmdAddRecord, &cmdEditRecord, &cmdDeleteRecord, &cmdPrint1099, &cmdClose})
+        b->setEnabled(true);
+    cmdSaveRecord.setEnabled(false);
+    if (!printFormAvailable()) cmdPrint1099.setEnabled(false);
+}
+
+bool AmountScreen::focusField(const QString& name) {
+    ui::Control* c = field(name);
+    if (!c) c = control(name);
+    if (!c) return false;
+    try {
+        c->SetFocus();
+        return true;
+    } catch (const VbError&) {
+        // A control that cannot take the focus leaves it where it is.
+        return false;
+    }
+}
+
+void AmountScreen::focusOn(QWidget* w) {
+    if (ui::Control* c = ui::Control::of(w)) {
+        try {
+            c->SetFocus();
+        } catch (const VbError&) {
+            // A control that cannot take the focus leaves it where it is.
+        }
+    }
+}
+
+void AmountScreen::cmdAddRecord_Click() {
+    db::Recordset* rs = nullptr;
+    try {
+        // A payee account number without any value is copied as an empty
+        // text, like an empty one.
+        db::Recordset& payer = currentRowOf(PayerScreen, "datPayers");
+        db::Recordset& payee = currentRowOf(PayeeScreen, "datPayees");
+        const QString payerNo = payer.value(QStringLiteral("PayerNo")).toString();
+        const QString payeeNo = payee.value(QStringLiteral("PayeeNo")).toString();
+        const QString account = payee.value(QStringLiteral("PayeeAcctNo")).toString();
+
+        if (config_.addEnableList.empty()) {
+            for (size_t i = 0; i < fields_.size(); ++i)
+                if (!config_.fields[i].disabled) fields_[i]->widget()->setEnabled(true);
+            Check1.setEnabled(true);
+        } else {
+            for (const QString& n : config_.addEnableList)
+                if (ui::Control* c = field(n)) c->widget()->setEnabled(true);
+        }
+
+        rs = &records();
+        rs->AddNew();
+        editing_ = false;
+        txtPayerNo.setText(payerNo);
+        txtPayeeNo.setText(payeeNo);
+        txtFormNo.setText(config_.code);
+        for (ui::Bindable* b : {static_cast<ui::Bindable*>(&txtPayerNo), static_cast<ui::Bindable*>(&txtPayeeNo),
+                                static_cast<ui::Bindable*>(&txtFormNo)})
+            b->setDataChanged(true);
+        if (!config_.accountControl.isEmpty()) setFieldText(config_.accountControl, account);
+        if (!config_.stateControl.isEmpty()) {
+            const QString stateId = payer.value(QStringLiteral("StateID")).toString();
+            if (!stateId.trimmed().isEmpty()) setFieldText(config_.stateControl, stateId);
+        }
+        for (const auto& [control, value] : config_.addDefaults) {
+            setFieldText(control, value);
+            if (auto* b = dynamic_cast<ui::Bindable*>(field(control))) b->setDataChanged(true);
+        }
+        if (config_.addClearsCheck) {
+            Check1.setValue(0);
+            Check1.setDataChanged(true);
+        }
+        if (config_.afterAdd) config_.afterAdd(*this);
+
+        for (ui::CommandButton* b : {&cmdAddRecord, &cmdDeleteRecord, &cmdEditRecord, &cmdPrint1099, &cmdClose})
+            b->setEnabled(false);
+        datDollars.setEnabled(false);
+        cmdSaveRecord.setEnabled(true);
+        setState(shell::RecordState::Edit);
+        focusOn(field(config_.firstField) ? field(config_.firstField)->widget() : nullptr);
+    } catch (const VbError& e) {
+        if (e.number() == err::ActionCancelled) {
+            ui::MsgBox(QStringLiteral("Error number, ") + QString::number(e.number()) +
+                           QStringLiteral(" has occurred. The attempt to add a record is being cancelled. Please try "
+                                          "again to add a record. If you need to edit existing data, be certain to "
+                                          "click on Edit before attempting to change information."),
+                       mb::OKOnly | mb::Exclamation, QStringLiteral("Add Record Error"));
+            if (rs && rs->editMode() != db::EditMode::None) rs->CancelUpdate();
+            browseCommands();
+        }
+        // Any other error ends Add at the failing step without a message.
+    }
+}
+
+void AmountScreen::cmdEditRecord_Click() {
+    try {
+        records().Edit();
+        editing_ = true;
+        for (ui::CommandButton* b : {&cmdAddRecord, &cmdDeleteRecord, &cmdEditRecord, &cmdPrint1099})
+            b->setEnabled(false);
+        if (config_.editDisablesClose) cmdClose.setEnabled(false);
+        datDollars.setEnabled(false);
+        cmdSaveRecord.setEnabled(true);
+        setState(shell::RecordState::Edit);
+        focusOn(field(config_.firstField) ? field(config_.firstField)->widget() : nullptr);
+    } catch (const VbError& e) {
+        if (e.number() == err::NoCurrentRecord) {
+            ui::MsgBox(QStringLiteral("There is no dollar record. Please Add Record before trying to edit it."),
+                       mb::OKOnly, QStringLiteral("Edit Record"));
+            cmdAddRecord.setEnabled(true);
+            for (ui::CommandButton* b : {&cmdSaveRecord, &cmdEditRecord, &cmdDeleteRecord}) b->setEnabled(false);
+            focusOn(&cmdClose);
+        } else if (e.number() == err::RecordLocked) {
+            ui::MsgBox(QStringLiteral("This record is being used by someone else and is not currently available."),
+                       mb::OKOnly, QStringLiteral("Edit Record Error"));
+        } else {
+            ui::MsgBox(QStringLiteral("error # ") + signedNumber(e.number()) + QLatin1Char(' ') + e.description(),
+                       mb::OKOnly);
+        }
+    }
+}
+
+void AmountScreen::saveFailed(db::Recordset& rs) {
+    auto discard = [&] {
+        if (rs.editMode() != db::EditMode::None) rs.CancelUpdate();
+    };
+    if (config_.discardBeforeSaveFailedMessage) discard();
+    ui::MsgBox(config_.saveFailedText, mb::OKOnly, QStringLiteral("Save Record Error"));
+    if (!config_.discardBeforeSaveFailedMessage) discard();
+    datDollars.showCurrentRow();
+    browseCommands();
+    setState(rs.RecordCount() > 0 ? shell::RecordState::Browse : shell::RecordState::Empty);
+    focusOn(&cmdClose);
+}
+
+void AmountScreen::cmdSaveRecord_Click() {
+    db::Recordset& rs = records();
+    try {
+        if (config_.checkBeforeQuestion && !config_.checkBeforeQuestion(*this)) return;
+        const int answer =
+            ui::MsgBox(QStringLiteral("Save this Record?"), mb::OKCancel | mb::DefaultButton1, QStringLiteral("Save Record"));
+        if (answer == mb::OK) {
+            if (config_.checkAfterOk && !config_.checkAfterOk(*this)) return;
+            rs.Update();
+        } else {
+            rs.CancelUpdate();
+        }
+        browseCommands();
+        setState(shell::RecordState::Browse);
+        focusOn(&cmdClose);
+        returnToPayeeScreen();
+    } catch (const VbError& e) {
+        if (e.number() == err::ActionCancelled) {
+            saveFailed(rs);
+        } else if (e.number() == err::RecordLocked) {
+            // The data source finds a row held by another user when it
+            // stores it; the change stays pending so Save can be tried again.
+            ui::MsgBox(QStringLiteral("This record is being used by someone else and is not currently available."),
+                       mb::OKOnly, QStringLiteral("Edit Record Error"));
+        }
+        // Any other error keeps the pending row in the edit state.
+    }
+}
+
+void AmountScreen::cmdDeleteRecord_Click() {
+    try {
+        if (ui::MsgBox(QStringLiteral("Are you sure that you want to delete this record?"),
+                       mb::OKCancel | mb::DefaultButton1, QStringLiteral("Delete Record")) != mb::OK)
+            return;
+        db::Recordset& rs = records();
+        rs.Delete();
+        rs.MoveNext();
+        if (rs.Eof()) rs.MoveLast();
+        for (ui::CommandButton* b : {&cmdAddRecord, &cmdEditRecord, &cmdDeleteRecord, &cmdPrint1099, &cmdClose})
+            b->setEnabled(true);
+        if (!printFormAvailable()) cmdPrint1099.setEnabled(false);
+        cmdSaveRecord.setEnabled(false);
+        focusOn(&cmdClose);
+    } catch (const VbError& e) {
+        if (e.number() == err::NoCurrentRecord) {
+            ui::MsgBox(QStringLiteral("There are no more records for this Payee. Click on Add Record or Close."),
+                       mb::OKOnly, QStringLiteral("Delete Record"));
+            datDollars.setEnabled(false);
+            cmdAddRecord.setEnabled(true);
+            for (ui::CommandButton* b : {&cmdEditRecord, &cmdDeleteRecord, &cmdPrint1099, &cmdSaveRecord})
+                b->setEnabled(false);
+            cmdClose.setEnabled(true);
+            setState(shell::RecordState::Empty);
+            focusOn(&cmdClose);
+        } else {
+            ui::MsgBox(QStringLiteral("Message # ") + signedNumber(e.number()), mb::OKOnly);
+        }
+    }
+}
+
+void AmountScreen::returnToPayeeScreen() {
+    const QString payee = QString::fromLatin1(PayeeScreen);
+    ui::Form* f = ui::Forms::findByName(payee);
+    if (!f && ui::Forms::hasFactory(payee)) f = ui::Forms::getByName(payee);
+    if (f) f->Show();
+    Unload();
+}
+
+void AmountScreen::cmdClose_Click() { returnToPayeeScreen(); }
+
+void AmountScreen::cmdPrint1099_Click() {
+    if (!printFormAvailable()) return;
+    if (ui::Form* f = ui::Forms::getByName(config_.printForm)) f->Show();
+}
+
+void AmountScreen::Form_CloseBox() { cmdClose_Click(); }
+
+void AmountScreen::Form_Unload(int&) {
+    // A pending Edit left by Close or the close box is dropped.
+    if (datDollars.hasRecordset() && records().editMode() != db::EditMode::None) records().CancelUpdate();
+}
+
+// ---- Field-entry chain ----
+
+void AmountScreen::fieldKeyPress(ui::Control& c, int& keyAscii) {
+    if (keyAscii != 13) return;
+    auto it = gates_.find(c.name());
+    if (it != gates_.end() && !it->second(*this, c)) keyAscii = 0;
+}
+
+void AmountScreen::enterInLastWithSaveDisabled() {
+    switch (config_.checkEnter) {
+    case CheckEnter::Stay: break;
+    case CheckEnter::MessageClose:
+        ui::MsgBox(QStringLiteral("Error 5 - Please click on Add to add a new record or click on Edit to edit an "
+                                  "existing record."),
+                   mb::OKOnly, QStringLiteral("Add/Edit Record Error"));
+        focusOn(&cmdClose);
+        break;
+    case CheckEnter::ToClose: focusOn(&cmdClose); break;
+    }
+}
+
+void AmountScreen::reportError(Handler, const VbError&) {
+    // The frame's handlers word their own messages; the rest pass silently.
+}
+
+}  // namespace tw::f1099

@@ -1,0 +1,127 @@
+#pragma once
+// A 1099 database with one payer and two payees, the payer and payee screens
+// as the amount screens see them (their data sources' current rows), and the
+// payee Zoom that opens an amount screen over a payee's rows.
+#include "f1099/entry/AmountScreen.h"
+#include "f1099/entry/AmountScreens.h"
+#include "f1099/entry/BoxMap.h"
+#include "f1099/records/ZoomDispatch.h"
+#include "platform/core/Paths.h"
+#include "platform/db/Database.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <initializer_list>
+
+namespace tw::f1099::entrytest {
+
+namespace mb = tw::ui::mb;
+
+// The current payer: the payer screen's datPayers.
+class PayerStandIn : public ui::Form {
+public:
+    PayerStandIn() : ui::Form(QStringLiteral("frm1099PayersDE")) {}
+    void Form_Load() override {
+        datPayers.setDatabaseName(Paths::inProgramFolder("db1099.mdb"));
+        datPayers.setRecordSource("Payers");
+        datPayers.Refresh();
+    }
+    ui::DataControl datPayers{this, "datPayers"};
+};
+
+// The current payee: the payee screen's datPayees.
+class PayeeStandIn : public ui::Form {
+public:
+    PayeeStandIn() : ui::Form(QStringLiteral("frm1099PayeesDE")) {}
+    void Form_Load() override {
+        datPayees.setDatabaseName(Paths::inProgramFolder("db1099.mdb"));
+        datPayees.setRecordSource("Payees");
+        datPayees.Refresh();
+    }
+    void goTo(int payeeNo) { datPayees.Recordset().FindFirst("PayeeNo = ?", {Value(payeeNo)}); }
+    ui::DataControl datPayees{this, "datPayees"};
+};
+
+class AmountScreenTest : public ::testing::Test {
+protected:
+    // A payee with every column filled, and one whose account number, TIN
+    // type and TIN have no value.
+    static constexpr int EmptyPayee = 10;
+    static constexpr int NullPayee = 11;
+
+    void SetUp() override {
+        db::createDatabaseFromSchema(folder.file("db1099.mdb"), tw::test::resourceText(":/schema/db1099.sql"));
+        const char* sql[] = {
+            "INSERT INTO Payers (PayerNo, PayerName1, Pyr_IdType, Pyr_TaxId, StateID) "
+            "VALUES (1, 'ACME CORP', '1', '123456789', 'CT123456789')",
+            "INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1, TaxIdType, PayeeTaxId, PayeeAcctNo) "
+            "VALUES (10, 1, 'SMITH JOHN', '2', '111223333', 'ACCT-7')",
+            "INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1, TaxIdType, PayeeTaxId, PayeeAcctNo) "
+            "VALUES (11, 1, 'NULL NELLY', NULL, NULL, NULL)",
+        };
+        auto d = payDb();
+        for (const char* s : sql) d->Execute(s);
+        registerAmountScreens();
+        ui::Forms::get<PayerStandIn>().Show();
+        ui::Forms::get<PayeeStandIn>().Show();
+        settle();
+    }
+    void TearDown() override {
+        ui::Forms::unloadAll();
+        settle();
+    }
+
+    static void settle() { tw::test::settleEvents(); }
+    std::unique_ptr<db::Database> payDb() { return db::DBEngine::OpenDatabase(folder.file("db1099.mdb")); }
+    PayerStandIn& payers() { return ui::Forms::get<PayerStandIn>(); }
+    PayeeStandIn& payees() { return ui::Forms::get<PayeeStandIn>(); }
+
+    static const PayeeZoomTarget* targetOf(const AmountScreenConfig& c) {
+        for (const PayeeZoomTarget& t : payeeZoomTable())
+            if (c.formName == QLatin1String(t.screen)) return &t;
+        return nullptr;
+    }
+
+    // The payee Zoom for the payee and the configuration's form type.
+    AmountScreen& open(const AmountScreenConfig& c, int payeeNo) {
+        PayeeStandIn& p = payees();
+        p.datPayees.Refresh();
+        p.goTo(payeeNo);
+        p.Show();
+        const PayeeZoomTarget* t = targetOf(c);
+        EXPECT_NE(t, nullptr);
+        openPayeeAmountScreen(p, *t, 1, payeeNo);
+        settle();
+        auto* s = dynamic_cast<AmountScreen*>(ui::Forms::findByName(c.formName));
+        EXPECT_NE(s, nullptr);
+        return *s;
+    }
+
+    std::unique_ptr<db::Recordset> rowsOf(int payeeNo, const QString& code) {
+        return payDb()->OpenRecordset("SELECT * FROM Dollars WHERE PayerNo = 1 AND PayeeNo = ? AND FormNo = ?",
+                                      {Value(payeeNo), Value(code)});
+    }
+    void insertRow(int payeeNo, const QString& code, int amount1) {
+        payDb()->Execute("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1) VALUES (1, ?, ?, ?)",
+                         {Value(payeeNo), Value(code), Value(Currency::fromLong(amount1))});
+    }
+
+    // Exactly `on` of the six commands are enabled.
+    static void expectCommands(AmountScreen& s, std::initializer_list<QWidget*> on, int line) {
+        expectCommands(s, std::vector<QWidget*>(on), line);
+    }
+    static void expectCommands(AmountScreen& s, const std::vector<QWidget*>& on, int line) {
+        SCOPED_TRACE(line);
+        for (QWidget* b : std::initializer_list<QWidget*>{&s.cmdAddRecord, &s.cmdEditRecord, &s.cmdDeleteRecord,
+                                                          &s.cmdPrint1099, &s.cmdSaveRecord, &s.cmdClose})
+            EXPECT_EQ(b->isEnabled(), std::find(on.begin(), on.end(), b) != on.end()) << b->objectName().toStdString();
+    }
+
+    tw::test::TempProgramFolder folder;
+    tw::test::TempCurrentFolder cwd;
+    tw::test::ScriptedDialogs dlg;
+};
+
+}  // namespace tw::f1099::entrytest
