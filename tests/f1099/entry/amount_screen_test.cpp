@@ -80,6 +80,7 @@ TEST_P(AmountFrame, EmptyStateAddSaveBrowseEditAndDeleteDownToNoRecord) {
     EXPECT_TRUE(s->cmdSaveRecord.hasScreenFocus());
 
     // Save, OK: stored, back to the payee screen, the amount screen unloaded.
+    fillToPassSaveChecks(*s);
     dlg.message("Save this Record?", mb::OK, "Save Record");
     s->cmdSaveRecord.Press();
     settle();
@@ -128,7 +129,9 @@ TEST_P(AmountFrame, EmptyStateAddSaveBrowseEditAndDeleteDownToNoRecord) {
     std::vector<QWidget*> editing{&s->cmdSaveRecord};
     if (!cfg().editDisablesClose) editing.push_back(&s->cmdClose);
     expectCommands(*s, editing, __LINE__);
-    EXPECT_TRUE(s->field(cfg().firstField)->hasScreenFocus());
+    EXPECT_TRUE(
+        s->field(cfg().editFirstField.isEmpty() ? cfg().firstField : cfg().editFirstField)->hasScreenFocus());
+    fillToPassSaveChecks(*s);
     dlg.message("Save this Record?", mb::Cancel, "Save Record");
     s->cmdSaveRecord.Press();
     settle();
@@ -138,6 +141,7 @@ TEST_P(AmountFrame, EmptyStateAddSaveBrowseEditAndDeleteDownToNoRecord) {
     // Add, then Cancel: nothing stored.
     s = &open(cfg(), EmptyPayee);
     s->cmdAddRecord.Press();
+    fillToPassSaveChecks(*s);
     dlg.message("Save this Record?", mb::Cancel, "Save Record");
     s->cmdSaveRecord.Press();
     settle();
@@ -195,6 +199,7 @@ TEST_P(AmountFrame, FailuresAreToldByNumber) {
         held->Edit();
         s.cmdEditRecord.Press();
         s.setFieldText(cfg().accountControl, "CHANGED");
+        fillToPassSaveChecks(s);
         dlg.message("Save this Record?", mb::OK, "Save Record")
             .message("This record is being used by someone else and is not currently available.", mb::OK,
                      "Edit Record Error");

@@ -1,11 +1,9 @@
 #pragma once
-// Form 1098 (mortgage interest statement) amount screen.
+// Form 1098 (mortgage interest statement) amount screen: its rules that can
+// be tried without a window.
 #include <QString>
 
 namespace tw::f1099 {
-
-struct AmountScreenConfig;
-const AmountScreenConfig& form1098Config();
 
 // The check of the mortgage acquisition date (box 11) on Enter. The value is
 // the eight digits YYYYMMDD typed, or eight "0" characters for a mortgage

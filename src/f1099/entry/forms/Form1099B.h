@@ -1,13 +1,10 @@
 #pragma once
 // Form 1099-B (proceeds from broker and barter exchange transactions)
-// amount screen.
+// amount screen: its rules that can be tried without a window.
 #include <QDate>
 #include <QString>
 
 namespace tw::f1099 {
-
-struct AmountScreenConfig;
-const AmountScreenConfig& form1099BConfig();
 
 // The warning shown when the date acquired (box 1b) is later than the date
 // sold (box 1c).
