@@ -135,6 +135,27 @@ protected:
             EXPECT_EQ(b->isEnabled(), std::find(on.begin(), on.end(), b) != on.end()) << b->objectName().toStdString();
     }
 
+    // The name of the control of `s` that has the focus; empty for none.
+    static QString focused(AmountScreen& s) {
+        for (QWidget* w : s.findChildren<QWidget*>())
+            if (ui::Control* c = ui::Control::of(w); c && c->widget() == w && c->hasScreenFocus()) return c->name();
+        return {};
+    }
+    // Enter in the focused control; the name of the control focused after it.
+    static QString enter(AmountScreen& s) {
+        const QString now = focused(s);
+        if (ui::Control* c = s.control(now)) QTest::keyClick(c->widget(), Qt::Key_Return);
+        settle();
+        return focused(s);
+    }
+    // Types into a field that takes the focus first.
+    static void type(AmountScreen& s, const QString& name, const QString& keys) {
+        ui::Control* c = s.field(name);
+        c->SetFocus();
+        if (auto* e = dynamic_cast<QLineEdit*>(c->widget())) e->selectAll();
+        QTest::keyClicks(c->widget(), keys);
+    }
+
     tw::test::TempProgramFolder folder;
     tw::test::TempCurrentFolder cwd;
     tw::test::ScriptedDialogs dlg;

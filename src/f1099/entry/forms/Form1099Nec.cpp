@@ -44,7 +44,6 @@ const AmountScreenConfig& form1099NecConfig() {
         c.firstField = QStringLiteral("mskAmt1");
         c.addEnableList = {"mskAmt1", "sicrEdit4", "MaskEdBox3", "sicrEdit10", "MaskEdBox2", "MaskEdBox1", "Check1",
                            "mskAmt_12"};
-        c.addDefaults = {{QStringLiteral("MaskEdBox3"), QStringLiteral("N")}};
         return c;
     }();
     return c;
