@@ -153,8 +153,8 @@ const AmountScreenConfig& form1098Config() {
         c.addEnableList = {"mskAmt1",    "mskAmt2",    "mskAmt3",    "mskAmt4",    "mskAmt6",
                            "MaskEdBox1", "MaskEdBox2", "MaskEdBox3", "MaskEdBox4", "MaskEdBox5",
                            "MaskEdBox6", "MaskEdBox7", "NumberOfShares", "Check1"};
-        c.addDefaults = {{QStringLiteral("MaskEdBox2"), QStringLiteral("Y")},
-                         {QStringLiteral("NumberOfShares"), QStringLiteral("1")}};
+        // Box 7 starts "Y" by the box map.
+        c.addDefaults = {{QStringLiteral("NumberOfShares"), QStringLiteral("1")}};
         c.addClearsCheck = true;
         c.checkAfterOk = checkAfterSaveOk;
         c.saveFailedText = QStringLiteral("Unable to save the record. Record Add or Edit process aborted.");

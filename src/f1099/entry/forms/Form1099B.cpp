@@ -186,9 +186,7 @@ const AmountScreenConfig& form1099BConfig() {
                            "mskDSC_4",    "mskCode1F",  "mskAmt1f", "mskAmt3",  "mskAmt4",    "mskDateAcquired",
                            "mskAmt6",     "mskAmt7",    "mskAmt8",  "mskAmt9",  "mskAmt10",   "mskAmt11",
                            "MaskEdBox1",  "MaskEdBox2", "Check1"};
-        c.addDefaults = {{QStringLiteral("MaskEdBox2"), QString()},
-                         {QStringLiteral("mskCode1F"), QStringLiteral("N")},
-                         {QStringLiteral("mskDSC_1"), QString()}};
+        // Box 1a and box 6 start empty and box 12 "N" by the box map.
         c.afterBuild = dateSoldLimits;
         c.checkAfterOk = checkAfterSaveOk;
         return c;

@@ -217,9 +217,7 @@ const AmountScreenConfig& form5498Config() {
                            "mskAmt6",    "mskAmt8",     "mskAmt9",    "mskAmt10",   "mskAmt11",
                            "mskAmt12",   "mskAmt13",    "fpDateTime1", "MaskEdBox1", "MaskEdBox2",
                            "MaskEdBox3", "msk13cCode",  "msk14bCode", "msk15bCode", "Check1"};
-        c.addDefaults = {{QStringLiteral("MaskEdBox2"), QStringLiteral("1")},
-                         {QStringLiteral("MaskEdBox3"), QStringLiteral("N")},
-                         {QStringLiteral("mskYear"), QStringLiteral("0000")}};
+        // Box 7 starts "1", box 11 "N" and box 13b "0000" by the box map.
         c.addClearsCheck = true;
         c.checkEnter = CheckEnter::ToClose;
         c.afterBuild = fieldSettings;
