@@ -1,6 +1,6 @@
 #pragma once
-// Typing into an amount screen's fields the way the user does: the focus on
-// the field, the text, then Enter.
+// Entering a value into an amount screen's field the way the user does: the
+// focus on the field, the text, then Enter.
 #include "f1099/entry/AmountScreen.h"
 #include "support/TempFolder.h"
 
@@ -18,14 +18,6 @@ inline void enterIn(AmountScreen& s, const QString& control, const char* text = 
     if (text) s.setFieldText(control, QString::fromUtf8(text));
     QTest::keyClick(c->widget(), Qt::Key_Return);
     tw::test::settleEvents();
-}
-
-// Types the characters into the field from the keyboard.
-inline void typeInto(AmountScreen& s, const QString& control, const QString& keys) {
-    ui::Control* c = s.field(control);
-    ASSERT_NE(c, nullptr) << control.toStdString();
-    s.focusField(control);
-    QTest::keyClicks(c->widget(), keys);
 }
 
 inline bool focusIsOn(AmountScreen& s, const char* control) {

@@ -108,7 +108,7 @@ TEST_F(Form1099B, CodeBoxesAreTestedOnEnterWithoutAMessage) {
         EXPECT_TRUE(focusIsOn(s, c.focus));
         EXPECT_EQ(valueOf(s, c.control), c.value);
     }
-    typeInto(s, "mskDSC_4", "l");
+    type(s, "mskDSC_4", "l");
     enterIn(s, "mskDSC_4");
     EXPECT_EQ(valueOf(s, "mskDSC_4"), "L");
     EXPECT_TRUE(focusIsOn(s, "mskClassOfStock"));

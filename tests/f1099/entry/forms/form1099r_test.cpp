@@ -76,7 +76,7 @@ TEST_F(Form1099R, EnterPassesBoxesByAndChecksTheCodes) {
 
 TEST_F(Form1099R, ATypedLetterIsTestedAsACapital) {
     AmountScreen& s = adding();
-    typeInto(s, "MaskEdBox3", "a");
+    type(s, "MaskEdBox3", "a");
     enterIn(s, "MaskEdBox3");
     EXPECT_EQ(valueOf(s, "MaskEdBox3"), "A");
     EXPECT_TRUE(focusIsOn(s, "MaskEdBox4"));
@@ -195,7 +195,7 @@ TEST_F(Form1099R, EntryRoadStoresTheRow) {
         ASSERT_TRUE(focusIsOn(s, control));
         // Letters are typed from the keyboard, so the masks make capitals of them.
         if (QString::fromLatin1(keys).contains(QRegularExpression("[a-z]"))) {
-            typeInto(s, control, QString::fromLatin1(keys));
+            type(s, control, QString::fromLatin1(keys));
             enterIn(s, control);
         } else {
             enterIn(s, control, *keys ? keys : nullptr);

@@ -112,7 +112,7 @@ TEST_F(Form5498, CodeBoxesFollowTheirRulesOnEnter) {
 
 TEST_F(Form5498, ALowerCaseCategoryPairPasses) {
     AmountScreen& s = adding();
-    typeInto(s, "msk15bCode", "ab");
+    type(s, "msk15bCode", "ab");
     enterIn(s, "msk15bCode");
     EXPECT_TRUE(focusIsOn(s, "MaskEdBox1"));
 }
