@@ -94,6 +94,7 @@ struct AmountScreenConfig {
     int checkRow = 0;
 
     QString firstField;  // the focus after Add and Edit
+    QString editFirstField;  // the focus after Edit when it differs from firstField
     // The controls Add enables, in order (Check1 among them); empty: every
     // field not disabled at design, the hidden ones included, and Check1.
     std::vector<QString> addEnableList;
@@ -104,6 +105,10 @@ struct AmountScreenConfig {
     bool addClearsCheck = false;
     ScreenStep afterAdd;   // a screen's own step at the end of Add's defaults
     ScreenStep afterLoad;  // a screen's own step at the end of Load
+    // A screen's own settings of its fields at the end of building the
+    // screen (what the field table does not say: a date field that may not
+    // be empty, a field Tab passes by, ...).
+    ScreenStep afterBuild;
 
     // The field-entry chain, by control name, ending with Check1; empty: the
     // visible, enabled fields in screen order, then Check1.

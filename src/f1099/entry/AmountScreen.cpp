@@ -161,6 +161,8 @@ AmountScreen::AmountScreen(const AmountScreenConfig& config)
     // The print form comes with the print screens; until it is part of the
     // program its launcher stays disabled.
     if (!printFormAvailable()) cmdPrint1099.setEnabled(false);
+
+    if (config_.afterBuild) config_.afterBuild(*this);
 }
 
 bool AmountScreen::printFormAvailable() const {
@@ -549,7 +551,8 @@ void AmountScreen::cmdEditRecord_Click() {
         datDollars.setEnabled(false);
         cmdSaveRecord.setEnabled(true);
         setState(shell::RecordState::Edit);
-        focusOn(field(config_.firstField) ? field(config_.firstField)->widget() : nullptr);
+        const QString& first = config_.editFirstField.isEmpty() ? config_.firstField : config_.editFirstField;
+        focusOn(field(first) ? field(first)->widget() : nullptr);
     } catch (const VbError& e) {
         if (e.number() == err::NoCurrentRecord) {
             ui::MsgBox(QStringLiteral("There is no dollar record. Please Add Record before trying to edit it."),

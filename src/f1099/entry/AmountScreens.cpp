@@ -10,6 +10,10 @@ const std::vector<const AmountScreenConfig*>& amountScreenConfigs() {
         &form1099NecConfig(),
         &form1099IntConfig(),
         &form1099DivConfig(),
+        &form1099RConfig(),
+        &form1098Config(),
+        &form1099BConfig(),
+        &form5498Config(),
     };
     return configs;
 }

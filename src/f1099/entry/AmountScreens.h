@@ -22,5 +22,9 @@ const AmountScreenConfig& form1099MiscConfig();
 const AmountScreenConfig& form1099NecConfig();
 const AmountScreenConfig& form1099IntConfig();
 const AmountScreenConfig& form1099DivConfig();
+const AmountScreenConfig& form1099RConfig();
+const AmountScreenConfig& form1098Config();
+const AmountScreenConfig& form1099BConfig();
+const AmountScreenConfig& form5498Config();
 
 }  // namespace tw::f1099

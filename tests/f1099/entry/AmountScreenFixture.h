@@ -14,6 +14,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <map>
 
 namespace tw::f1099::entrytest {
 
@@ -92,6 +93,9 @@ protected:
         p.Show();
         const PayeeZoomTarget* t = targetOf(c);
         EXPECT_NE(t, nullptr);
+        // A form type that tells the user the payee has no rows of it.
+        if (t->emptyMessage && rowsOf(payeeNo, c.code)->RecordCount() == 0)
+            dlg.message(QString::fromUtf8(t->emptyMessage), mb::OK, QString::fromUtf8(t->emptyTitle));
         openPayeeAmountScreen(p, *t, 1, payeeNo);
         settle();
         auto* s = dynamic_cast<AmountScreen*>(ui::Forms::findByName(c.formName));
@@ -106,6 +110,18 @@ protected:
     void insertRow(int payeeNo, const QString& code, int amount1) {
         payDb()->Execute("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1) VALUES (1, ?, ?, ?)",
                          {Value(payeeNo), Value(code), Value(Currency::fromLong(amount1))});
+    }
+
+    // Fills what a form type's own checks at Save require, so that Save
+    // goes on to store the row.
+    static void fillToPassSaveChecks(AmountScreen& s) {
+        static const std::map<QString, std::vector<std::pair<const char*, const char*>>> entries = {
+            {"frm1099RDE", {{"MaskEdBox3", "7"}}},    // a distribution code
+            {"frm1098DE", {{"MaskEdBox6", "20200115"}}},  // the origination date
+        };
+        auto it = entries.find(s.config().formName);
+        if (it == entries.end()) return;
+        for (const auto& [control, text] : it->second) s.setFieldText(control, text);
     }
 
     // Exactly `on` of the six commands are enabled.

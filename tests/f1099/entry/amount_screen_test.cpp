@@ -84,6 +84,7 @@ TEST_P(AmountFrame, EmptyStateAddSaveBrowseEditAndDeleteDownToNoRecord) {
     EXPECT_TRUE(s->cmdSaveRecord.hasScreenFocus());
 
     // Save, OK: stored, back to the payee screen, the amount screen unloaded.
+    fillToPassSaveChecks(*s);
     dlg.message("Save this Record?", mb::OK, "Save Record");
     s->cmdSaveRecord.Press();
     settle();
@@ -138,7 +139,9 @@ TEST_P(AmountFrame, EmptyStateAddSaveBrowseEditAndDeleteDownToNoRecord) {
     std::vector<QWidget*> editing{&s->cmdSaveRecord};
     if (!cfg().editDisablesClose) editing.push_back(&s->cmdClose);
     expectCommands(*s, editing, __LINE__);
-    EXPECT_TRUE(s->field(cfg().firstField)->hasScreenFocus());
+    EXPECT_TRUE(
+        s->field(cfg().editFirstField.isEmpty() ? cfg().firstField : cfg().editFirstField)->hasScreenFocus());
+    fillToPassSaveChecks(*s);
     dlg.message("Save this Record?", mb::Cancel, "Save Record");
     s->cmdSaveRecord.Press();
     settle();
@@ -148,6 +151,7 @@ TEST_P(AmountFrame, EmptyStateAddSaveBrowseEditAndDeleteDownToNoRecord) {
     // Add, then Cancel: nothing stored.
     s = &open(cfg(), EmptyPayee);
     s->cmdAddRecord.Press();
+    fillToPassSaveChecks(*s);
     dlg.message("Save this Record?", mb::Cancel, "Save Record");
     s->cmdSaveRecord.Press();
     settle();
@@ -204,6 +208,7 @@ TEST_P(AmountFrame, FailuresAreToldByNumber) {
     held->Edit();
     s->cmdEditRecord.Press();
     s->setFieldText(cfg().accountControl, "CHANGED");
+    fillToPassSaveChecks(*s);
     dlg.message("Save this Record?", mb::OK, "Save Record")
         .message("This record is being used by someone else and is not currently available.", mb::OK,
                  "Edit Record Error");
@@ -225,6 +230,7 @@ TEST_P(AmountFrame, FailuresAreToldByNumber) {
 
     // A save the data source cancels: the screen's wording, back to browse.
     s->cmdEditRecord.Press();
+    fillToPassSaveChecks(*s);
     auto& rs = s->datDollars.Recordset();
     const auto collect = rs.onBeforeUpdate;
     rs.onBeforeUpdate = [] { VbError::raise(err::ActionCancelled, "datDollars"); };
