@@ -19,5 +19,11 @@ void registerAmountScreens();
 
 // Each form type's configuration (src/f1099/entry/forms/).
 const AmountScreenConfig& form1099MiscConfig();
+const AmountScreenConfig& form1099SConfig();
+const AmountScreenConfig& form1099PatrConfig();
+const AmountScreenConfig& form1098TConfig();
+const AmountScreenConfig& form1099CConfig();
+const AmountScreenConfig& form1099OidConfig();
+const AmountScreenConfig& form1099GConfig();
 
 }  // namespace tw::f1099

@@ -103,9 +103,21 @@ protected:
         return payDb()->OpenRecordset("SELECT * FROM Dollars WHERE PayerNo = 1 AND PayeeNo = ? AND FormNo = ?",
                                       {Value(payeeNo), Value(code)});
     }
+    // A row as Add leaves it: the form type's Add defaults, and Amt_1.
     void insertRow(int payeeNo, const QString& code, int amount1) {
-        payDb()->Execute("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1) VALUES (1, ?, ?, ?)",
-                         {Value(payeeNo), Value(code), Value(Currency::fromLong(amount1))});
+        QString columns = "PayerNo, PayeeNo, FormNo, Amt_1", marks = "1, ?, ?, ?";
+        std::vector<Value> values{Value(payeeNo), Value(code), Value(Currency::fromLong(amount1))};
+        for (const AmountScreenConfig* c : amountScreenConfigs()) {
+            if (c->code != code) continue;
+            for (const auto& [control, value] : c->addDefaults)
+                for (const AmountField& f : c->fields)
+                    if (f.control == control) {
+                        columns += ", " + f.column;
+                        marks += ", ?";
+                        values.push_back(Value(value));
+                    }
+        }
+        payDb()->Execute("INSERT INTO Dollars (" + columns + ") VALUES (" + marks + ")", values);
     }
 
     // Exactly `on` of the six commands are enabled.
