@@ -79,6 +79,19 @@ TEST_F(Form1098T, ANewRecordKeepsUnvisitedMarksEmptyAndEditLeavesBoxTwoDisabled)
     EXPECT_EQ(focused(*s), "mskAmt1");
 }
 
+TEST_F(Form1098T, TheReservedBoxesShownAtLoadReachNoStoredRow) {
+    // Another payee's row is the first the whole table shows at load.
+    insertRow(NullPayee, "8", 3);
+    payDb()->Execute("UPDATE Dollars SET Amt_2 = ?, DSC_4 = 'Y'", {Value(Currency::fromLong(5))});
+    AmountScreen* s = &open(form1098TConfig(), EmptyPayee);
+    s->cmdClose.Press();
+    settle();
+    auto rs = rowsOf(NullPayee, "8");
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->value("Amt_2").toDouble(), 5.0);
+    EXPECT_EQ(rs->value("DSC_4").toString(), "Y");
+}
+
 }  // namespace
 
 }  // namespace tw::f1099::entrytest
