@@ -84,7 +84,9 @@ struct AmountScreenConfig {
     // The entry fields in screen order, the account number field among them.
     std::vector<AmountField> fields;
     QString accountControl;  // the field bound to PayerAcct
-    QString stateControl;    // the field Add fills with the payer's StateID; empty: none
+    // The field Add fills with the payer's StateID; empty: the field whose box
+    // map slot copies it, if any.
+    QString stateControl;
 
     QString checkCaption;
     QString checkToolTip;
@@ -95,8 +97,9 @@ struct AmountScreenConfig {
     // The controls Add enables, in order (Check1 among them); empty: every
     // field not disabled at design, the hidden ones included, and Check1.
     std::vector<QString> addEnableList;
-    // Values Add writes into fields after the keys, the account number and
-    // the state default: control, text.
+    // Add writes, after the keys, the account number and the state default,
+    // the new-row values of the box map (BoxSlot::addValue) into their
+    // fields, then these values: control, text.
     std::vector<std::pair<QString, QString>> addDefaults;
     bool addClearsCheck = false;
     ScreenStep afterAdd;   // a screen's own step at the end of Add's defaults

@@ -342,6 +342,8 @@ void AmountScreen::layOut() {
                        static_cast<QWidget*>(&cmdEditRecord), static_cast<QWidget*>(&cmdPrint1099)})
         order.push_back(w);
     for (size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+    // The window opens with the focus on its first tab stop.
+    if (!order.empty()) order.front()->setFocus();
 }
 
 // ---- Load ----
@@ -435,6 +437,13 @@ void AmountScreen::browseCommands() {
     if (!printFormAvailable()) cmdPrint1099.setEnabled(false);
 }
 
+QString AmountScreen::stateField() const {
+    if (!config_.stateControl.isEmpty()) return config_.stateControl;
+    for (const AmountField& f : config_.fields)
+        if (const BoxSlot* slot = slotOf(config_.code, f.column); slot && slot->copiesPayerStateId) return f.control;
+    return {};
+}
+
 bool AmountScreen::focusField(const QString& name) {
     ui::Control* c = field(name);
     if (!c) c = control(name);
@@ -449,6 +458,7 @@ bool AmountScreen::focusField(const QString& name) {
 }
 
 void AmountScreen::focusOn(QWidget* w) {
+    if (!w) return;
     if (ui::Control* c = ui::Control::of(w)) {
         try {
             c->SetFocus();
@@ -488,9 +498,16 @@ void AmountScreen::cmdAddRecord_Click() {
                                 static_cast<ui::Bindable*>(&txtFormNo)})
             b->setDataChanged(true);
         if (!config_.accountControl.isEmpty()) setFieldText(config_.accountControl, account);
-        if (!config_.stateControl.isEmpty()) {
+        if (const QString state = stateField(); !state.isEmpty()) {
             const QString stateId = payer.value(QStringLiteral("StateID")).toString();
-            if (!stateId.trimmed().isEmpty()) setFieldText(config_.stateControl, stateId);
+            if (!stateId.trimmed().isEmpty()) setFieldText(state, stateId);
+        }
+        // What the box map gives a new row, then the screen's own defaults.
+        for (const AmountField& f : config_.fields) {
+            const BoxSlot* slot = slotOf(config_.code, f.column);
+            if (!slot || !slot->addValue) continue;
+            setFieldText(f.control, QString::fromLatin1(slot->addValue));
+            if (auto* b = dynamic_cast<ui::Bindable*>(field(f.control))) b->setDataChanged(true);
         }
         for (const auto& [control, value] : config_.addDefaults) {
             setFieldText(control, value);

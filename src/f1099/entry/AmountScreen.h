@@ -87,6 +87,9 @@ public:
     // Moves the focus to a field or a button of this screen; false (focus
     // unchanged) when it cannot take the focus.
     bool focusField(const QString& name);
+    // The field Add fills with the payer's StateID: the configured one, or
+    // the one whose box map slot copies it; empty for none.
+    QString stateField() const;
     // The editing flag: false after Add, true after Edit.
     bool editing() const { return editing_; }
     // The chain's control names, in order.
@@ -115,7 +118,8 @@ private:
     void browseCommands();
     void focusOn(QWidget* w);
     void returnToPayeeScreen();
-    // Shows a message of the frame.
+    // A save the data source cancelled: the screen's message, the pending
+    // row discarded (before or after it, as configured), the browse state.
     void saveFailed(db::Recordset& rs);
 
     AmountScreenConfig config_;

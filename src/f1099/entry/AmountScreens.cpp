@@ -13,6 +13,9 @@ const std::vector<const AmountScreenConfig*>& amountScreenConfigs() {
         &form1099CConfig(),
         &form1099OidConfig(),
         &form1099GConfig(),
+        &form1099NecConfig(),
+        &form1099IntConfig(),
+        &form1099DivConfig(),
     };
     return configs;
 }

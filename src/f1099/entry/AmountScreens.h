@@ -25,5 +25,8 @@ const AmountScreenConfig& form1098TConfig();
 const AmountScreenConfig& form1099CConfig();
 const AmountScreenConfig& form1099OidConfig();
 const AmountScreenConfig& form1099GConfig();
+const AmountScreenConfig& form1099NecConfig();
+const AmountScreenConfig& form1099IntConfig();
+const AmountScreenConfig& form1099DivConfig();
 
 }  // namespace tw::f1099

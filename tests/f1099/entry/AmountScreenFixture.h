@@ -14,6 +14,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <map>
 
 namespace tw::f1099::entrytest {
 
@@ -103,19 +104,24 @@ protected:
         return payDb()->OpenRecordset("SELECT * FROM Dollars WHERE PayerNo = 1 AND PayeeNo = ? AND FormNo = ?",
                                       {Value(payeeNo), Value(code)});
     }
-    // A row as Add leaves it: the form type's Add defaults, and Amt_1.
+    // A row as Add leaves it: the values the box map and the screen give a
+    // new row, and Amt_1.
     void insertRow(int payeeNo, const QString& code, int amount1) {
         QString columns = "PayerNo, PayeeNo, FormNo, Amt_1", marks = "1, ?, ?, ?";
         std::vector<Value> values{Value(payeeNo), Value(code), Value(Currency::fromLong(amount1))};
+        std::map<QString, QString> defaults;
+        for (const BoxSlot& b : slotsOf(code))
+            if (b.addValue) defaults[QString::fromLatin1(b.column)] = QString::fromLatin1(b.addValue);
         for (const AmountScreenConfig* c : amountScreenConfigs()) {
             if (c->code != code) continue;
             for (const auto& [control, value] : c->addDefaults)
                 for (const AmountField& f : c->fields)
-                    if (f.control == control) {
-                        columns += ", " + f.column;
-                        marks += ", ?";
-                        values.push_back(Value(value));
-                    }
+                    if (f.control == control) defaults[f.column] = value;
+        }
+        for (const auto& [column, value] : defaults) {
+            columns += ", " + column;
+            marks += ", ?";
+            values.push_back(Value(value));
         }
         payDb()->Execute("INSERT INTO Dollars (" + columns + ") VALUES (" + marks + ")", values);
     }
@@ -129,6 +135,27 @@ protected:
         for (QWidget* b : std::initializer_list<QWidget*>{&s.cmdAddRecord, &s.cmdEditRecord, &s.cmdDeleteRecord,
                                                           &s.cmdPrint1099, &s.cmdSaveRecord, &s.cmdClose})
             EXPECT_EQ(b->isEnabled(), std::find(on.begin(), on.end(), b) != on.end()) << b->objectName().toStdString();
+    }
+
+    // The name of the control of `s` that has the focus; empty for none.
+    static QString focused(AmountScreen& s) {
+        for (QWidget* w : s.findChildren<QWidget*>())
+            if (ui::Control* c = ui::Control::of(w); c && c->widget() == w && c->hasScreenFocus()) return c->name();
+        return {};
+    }
+    // Enter in the focused control; the name of the control focused after it.
+    static QString enter(AmountScreen& s) {
+        const QString now = focused(s);
+        if (ui::Control* c = s.control(now)) QTest::keyClick(c->widget(), Qt::Key_Return);
+        settle();
+        return focused(s);
+    }
+    // Types into a field that takes the focus first.
+    static void type(AmountScreen& s, const QString& name, const QString& keys) {
+        ui::Control* c = s.field(name);
+        c->SetFocus();
+        if (auto* e = dynamic_cast<QLineEdit*>(c->widget())) e->selectAll();
+        QTest::keyClicks(c->widget(), keys);
     }
 
     tw::test::TempProgramFolder folder;

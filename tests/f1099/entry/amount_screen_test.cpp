@@ -4,6 +4,8 @@
 // of the failures.
 #include "AmountScreenFixture.h"
 
+#include <QFile>
+#include <map>
 #include <set>
 
 namespace tw::f1099::entrytest {
@@ -72,7 +74,9 @@ TEST_P(AmountFrame, EmptyStateAddSaveBrowseEditAndDeleteDownToNoRecord) {
     for (const QString& n : cfg().addEnableList) EXPECT_TRUE(s->field(n)->widget()->isEnabled()) << n.toStdString();
     EXPECT_EQ(s->txtFormNo.text(), cfg().code);
     EXPECT_EQ(s->fieldValue(cfg().accountControl).toString(), "ACCT-7");
-    if (!cfg().stateControl.isEmpty()) EXPECT_EQ(s->fieldValue(cfg().stateControl).toString(), "CT123456789");
+    // Save unloads the screen: what is asked of it afterwards is taken now.
+    const bool hasStateField = !s->stateField().isEmpty();
+    if (hasStateField) EXPECT_EQ(s->fieldValue(s->stateField()).toString(), "CT123456789");
 
     // Enter in the corrected-return box goes to Save while Save is enabled.
     s->Check1.SetFocus();
@@ -92,17 +96,23 @@ TEST_P(AmountFrame, EmptyStateAddSaveBrowseEditAndDeleteDownToNoRecord) {
         EXPECT_EQ(rs->value("PayeeNo").toLong(), EmptyPayee);
         EXPECT_EQ(rs->value("FormNo").toString(), cfg().code);
         EXPECT_EQ(rs->value("PayerAcct").toString(), "ACCT-7");
-        if (!cfg().stateControl.isEmpty())
-            EXPECT_EQ(rs->value("St_Idnum").toString(), "CT123456789");
+        if (hasStateField) EXPECT_EQ(rs->value("St_Idnum").toString(), "CT123456789");
         for (int i = 0; i < rs->fieldCount(); ++i)
             if (rs->fieldKind(i) == db::ColumnKind::Money) {
                 EXPECT_FALSE(rs->value(i).isNull()) << rs->fieldName(i).toStdString();
                 EXPECT_EQ(rs->value(i).toDouble(), 0.0) << rs->fieldName(i).toStdString();
             }
-        for (const auto& [control, value] : cfg().addDefaults) {
+        // The new-row values of the box map, then the screen's own.
+        std::map<QString, QString> defaults;
+        for (const AmountField& f : cfg().fields)
+            for (const BoxSlot& b : slotsOf(cfg().code))
+                if (b.addValue && f.column.compare(b.column, Qt::CaseInsensitive) == 0)
+                    defaults[f.column] = QString::fromLatin1(b.addValue);
+        for (const auto& [control, value] : cfg().addDefaults)
             for (const AmountField& f : cfg().fields)
-                if (f.control == control) EXPECT_EQ(rs->value(f.column).toString(), value) << control.toStdString();
-        }
+                if (f.control == control) defaults[f.column] = value;
+        for (const auto& [column, value] : defaults)
+            EXPECT_EQ(rs->value(column).toString(), value) << column.toStdString();
     }
 
     // Browse: everything but Save; Print only with its print form.
@@ -184,40 +194,51 @@ TEST_P(AmountFrame, DeletingShowsTheNextRecordOrTheNewLast) {
 
 TEST_P(AmountFrame, FailuresAreToldByNumber) {
     insertRow(EmptyPayee, cfg().code, 5);
-    AmountScreen& s = open(cfg(), EmptyPayee);
+    auto other = payDb();
+    auto held = other->OpenRecordset("Dollars");
+    held->MoveFirst();
 
     // A record another user holds is told when the change is stored; the
-    // change stays pending.
-    {
-        auto other = payDb();
-        auto held = other->OpenRecordset("Dollars");
-        held->MoveFirst();
-        held->Edit();
-        s.cmdEditRecord.Press();
-        s.setFieldText(cfg().accountControl, "CHANGED");
-        dlg.message("Save this Record?", mb::OK, "Save Record")
-            .message("This record is being used by someone else and is not currently available.", mb::OK,
-                     "Edit Record Error");
-        s.cmdSaveRecord.Press();
-        EXPECT_TRUE(s.cmdSaveRecord.isEnabled()) << "still editing";
-        EXPECT_TRUE(ui::Forms::isLoaded(cfg().formName));
-        held->CancelUpdate();
-    }
+    // change stays pending. Cancel then discards it.
+    AmountScreen* s = &open(cfg(), EmptyPayee);
+    held->Edit();
+    s->cmdEditRecord.Press();
+    s->setFieldText(cfg().accountControl, "CHANGED");
+    dlg.message("Save this Record?", mb::OK, "Save Record")
+        .message("This record is being used by someone else and is not currently available.", mb::OK,
+                 "Edit Record Error");
+    s->cmdSaveRecord.Press();
+    EXPECT_TRUE(s->cmdSaveRecord.isEnabled()) << "still editing";
+    EXPECT_TRUE(ui::Forms::isLoaded(cfg().formName));
+    dlg.message("Save this Record?", mb::Cancel, "Save Record");
+    s->cmdSaveRecord.Press();
+    settle();
+    EXPECT_FALSE(ui::Forms::isLoaded(cfg().formName));
+
+    // Deleting a held row: the number with a blank before it.
+    s = &open(cfg(), EmptyPayee);
+    dlg.message("delete this record?", mb::OK, "Delete Record").message("Message #  3260", mb::OK);
+    s->cmdDeleteRecord.Press();
+    EXPECT_EQ(dlg.lastMessage.prompt, "Message #  3260");
+    held->CancelUpdate();
+    EXPECT_EQ(rowsOf(EmptyPayee, cfg().code)->value("PayerAcct").toString(), "") << "nothing stored";
 
     // A save the data source cancels: the screen's wording, back to browse.
-    auto& rs = s.datDollars.Recordset();
+    s->cmdEditRecord.Press();
+    auto& rs = s->datDollars.Recordset();
     const auto collect = rs.onBeforeUpdate;
     rs.onBeforeUpdate = [] { VbError::raise(err::ActionCancelled, "datDollars"); };
     dlg.message("Save this Record?", mb::OK, "Save Record");
     dlg.message(cfg().saveFailedText, mb::OK, "Save Record Error");
-    s.cmdSaveRecord.Press();
+    s->cmdSaveRecord.Press();
     settle();
-    if (ui::Forms::isLoaded(cfg().formName)) rs.onBeforeUpdate = collect;
     ASSERT_TRUE(ui::Forms::isLoaded(cfg().formName)) << "the screen stays open";
-    EXPECT_FALSE(s.cmdSaveRecord.isEnabled());
-    EXPECT_TRUE(s.cmdClose.isEnabled());
-    EXPECT_TRUE(s.cmdClose.hasScreenFocus());
-    EXPECT_EQ(s.datDollars.Recordset().editMode(), db::EditMode::None) << "the pending change is discarded";
+    rs.onBeforeUpdate = collect;
+    EXPECT_FALSE(s->cmdSaveRecord.isEnabled());
+    EXPECT_TRUE(s->cmdClose.isEnabled());
+    EXPECT_TRUE(s->cmdEditRecord.isEnabled());
+    EXPECT_TRUE(s->cmdClose.hasScreenFocus());
+    EXPECT_EQ(rs.editMode(), db::EditMode::None) << "the pending change is discarded";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFormType, AmountFrame, ::testing::ValuesIn(amountScreenConfigs()), configName);
@@ -285,6 +306,40 @@ TEST_F(AmountFrameRules, GatesTestTheTextOnEnter) {
         EXPECT_EQ(choice(s, box7), c.choicePasses) << c.typed;
         EXPECT_TRUE(mark(s, box7));
         EXPECT_EQ(s.fieldValue("MaskEdBox5").toString(), c.afterMark) << c.typed;
+    }
+}
+
+TEST_F(AmountFrameRules, EditWithoutARecordSaysSoAndLeavesOnlyAdd) {
+    insertRow(EmptyPayee, "A", 5);
+    AmountScreen& s = open(form1099MiscConfig(), EmptyPayee);
+    dlg.message("delete this record?", mb::OK, "Delete Record").message("There are no more records", mb::OK);
+    s.cmdDeleteRecord.Press();
+    dlg.message("There is no dollar record. Please Add Record before trying to edit it.", mb::OK, "Edit Record");
+    s.cmdEditRecord_Click();
+    settle();
+    EXPECT_TRUE(s.cmdAddRecord.isEnabled());
+    EXPECT_FALSE(s.cmdSaveRecord.isEnabled());
+    EXPECT_FALSE(s.cmdEditRecord.isEnabled());
+    EXPECT_FALSE(s.cmdDeleteRecord.isEnabled());
+    EXPECT_TRUE(s.cmdClose.hasScreenFocus());
+}
+
+TEST_F(AmountFrameRules, TheColourSettingPaintsLabelsAndTheCorrectedBox) {
+    struct Case {
+        const char* setting;  // nullptr: no file
+        ui::VbColor color;
+    } cases[] = {{" 255\r\n", 255}, {nullptr, ui::color::DesignColor}};
+    for (const Case& c : cases) {
+        QFile::remove(cwd.file("FormColor.txt"));
+        if (c.setting) cwd.write("FormColor.txt", c.setting);
+        AmountScreen& s = open(form1099MiscConfig(), EmptyPayee);
+        EXPECT_EQ(s.BackColor(), c.color);
+        EXPECT_EQ(s.labelOf("mskAmt1")->BackColor(), c.color);
+        EXPECT_EQ(s.lblPayer.BackColor(), c.color);
+        EXPECT_EQ(s.Check1.BackColor(), c.color);
+        EXPECT_EQ(s.screenColor(), c.color);
+        s.cmdClose.Press();
+        settle();
     }
 }
 

@@ -215,3 +215,44 @@ TEST(BoxMap, EntryLimits) {
     EXPECT_STREQ(slot(u"B", "Trans_Date")->dateFormat, "yyyy/MM/dd");
     EXPECT_TRUE(slot(u"A", "Amt_7")->hidden);
 }
+
+// Every form type's boxes, in screen order, with the column each is kept in
+// (a hidden field shows as "-").
+TEST(BoxMap, EveryFormTypesBoxesAndColumns) {
+    const std::pair<const char*, const char*> layouts[] = {
+        {"A", "1=Amt_1 2=Amt_2 3=Amt_3 4=Amt_4 5=Amt_5 6=Amt_6 7=DSC_2 8=Amt_8 9=Amt_10 10=Amt_14 11=Amt_15 "
+              "12=Amt_15a 14=Amt_11 15=Amt_15b 16=StateTaxWH 17=St_Idnum 18=Amt_12 -=Amt_7 -=For_Ctry"},
+        {"6", "1=Amt_1 2=Amt_2 3=Amt_3 4=Amt_4 5=Amt_5 6=Amt_6 7=For_Ctry 8=Amt_8 9=Amt_9 10=Amt_10 11=Amt_11 "
+              "12=Amt_12 13=Amt_13 14=Cusip_No 15-16=St_Idnum 17=StateTaxWH"},
+        {"1", "1a=Amt_1 1b=Amt_2 2a=Amt_3 2b=Amt_6 2c=Amt_7 2d=Amt_8 2e=Amt_17 2f=Amt_18 3=Amt_9 4=Amt_10 5=Amt_5 "
+              "6=Amt_11 7=Amt_12 8=For_Ctry 9=Amt_13 10=Amt_14 12=Amt_15 13=Amt_16 14-15=St_Idnum 16=StateTaxWH"},
+        {"S", "1=Trans_Date 2=Amt_2 3=Trans_Desc 4=DSC_1 5=DSC_2 6=Amt_5"},
+        {"7", "1=Amt_1 2=Amt_2 3=Amt_3 4=Amt_4 5=Amt_5 6=Amt_6 7=Amt_11 8=Amt_9 9=Amt_12 10=Amt_7 11=Amt_8 "
+              "12=Amt_10 13=CheckBox_1"},
+        {"3", "1=Amt_1 2=Amt_6 3=Acquired_Date 4=Amt_3 5=Amt_4 6=Amt_2 7=DSC_1 8=Property_Address 8=Property_Desc "
+              "9=NumberOfShares 10=Trans_Desc 11=Cusip_No"},
+        {"9", "1=Amt_1 2a=Amt_2 2b=DSC_4 2b=DSC_5 3=Amt_3 4=Amt_4 5=Amt_5 6=Amt_6 7=DSC_1 7=DSC_2 7=DSC_3 8=Amt_8 "
+              "8=Dis_Percnt 9a=Yr_Percnt 9b=T_Emcontrb 10=Amt_13 11=Year 13=Acquired_Date 14a=Amt_9 14b=Amt_9B "
+              "15a=St_Idnum 15b=St_IdnumB 16a=Amt_12 16b=Amt_12B 17a=Amt_10 17b=Amt_10B 18a=For_Ctry 18b=LocName_B "
+              "19a=Amt_11 19b=Amt_11B"},
+        {"B", "1a=Trans_Desc 1b=Acquired_Date 1c=Trans_Date 1d=Amt_2 1e=Amt_3 1f=Amt_6 1g=Amt_5 2=DSC_4 "
+              "3=ClassOfStock 4=Amt_4 5=DSC_3 6=DSC_1 7=DSC_2 8=Amt_9 9=Amt_10 10=Amt_11 11=Amt_12 12=DSC_5 13=Amt_7 "
+              "CUSIP=Cusip_No 14-15=St_Idnum 16=StateTaxWH"},
+        {"8", "1=Amt_1 2=Amt_2 3=DSC_4 4=Amt_3 5=Amt_4 6=Amt_5 7=DSC_1 8=DSC_2 9=DSC_3 10=Amt_7"},
+        {"5", "1=Trans_Date 2=Amt_2 3=Amt_3 4=Trans_Desc 5=DSC_2 6=DSC_1 7=Amt_7"},
+        {"D", "1=Amt_1 2=Amt_2 3=Amt_3 4=Amt_4 5=Amt_10 6=Amt_11 7=Trans_Desc 8=Amt_6 9=Amt_7 10=Amt_5 11=Amt_12 "
+              "12-13=St_Idnum 14=StateTaxWH"},
+        {"L", "1=Amt_1 2=Amt_2 3=Amt_3 4=Amt_4 5=Amt_5 6=Amt_6 7=DSC_1 8=Amt_8 9=Amt_9 10=Amt_10 11=DSC_2 "
+              "12a=Trans_Date 12b=Amt_11 13a=Amt_12 13b=Year 13c=For_Ctry 14a=Amt_13 14b=LocName_B 15a=Amt_15 "
+              "15b=ClassOfStock"},
+        {"F", "1=Amt_1 2=Amt_2 3=Year 4=Amt_4 5=Amt_5 6=Amt_6 7=Amt_7 8=DSC_1 9=Amt_9 10=St_Idnum 11=Amt_11"},
+        {"E", "1=Amt_1 2=DSC_2 3=Amt_3 4=Amt_4 5=StateTaxWH 6=St_Idnum 7=Amt_12 -=Amt_2"},
+    };
+    ASSERT_EQ(std::size(layouts), formTypes().size());
+    for (const auto& [code, expected] : layouts) {
+        QStringList shown;
+        for (const BoxSlot& s : slotsOf(QString::fromLatin1(code)))
+            shown << (*s.box ? QString::fromLatin1(s.box) : QStringLiteral("-")) + '=' + QLatin1String(s.column);
+        EXPECT_EQ(shown.join(' ').toStdString(), expected) << code;
+    }
+}

@@ -69,8 +69,6 @@ const AmountScreenConfig& form1099CConfig() {
         c.firstField = QStringLiteral("fpDateTime1");
         c.addEnableList = {"fpDateTime1", "mskAmt2",    "mskAmt3", "MaskEdBox1", "MaskEdBox2",
                            "MaskEdBox3",  "mskAmt7", "MaskEdBox4", "Check1"};
-        c.addDefaults = {{QStringLiteral("MaskEdBox1"), QStringLiteral("N")},
-                         {QStringLiteral("MaskEdBox3"), QStringLiteral("A")}};
         c.addClearsCheck = true;
         c.afterLoad = [](AmountScreen& s) {
             keepFocusOnInvalidDate(s, QStringLiteral("fpDateTime1"));

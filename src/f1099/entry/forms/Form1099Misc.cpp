@@ -62,7 +62,6 @@ const AmountScreenConfig& form1099MiscConfig() {
         c.checkToolTip = QStringLiteral("Check this box if this is a corected return. Otherwise leave blank");
         c.checkRow = 9;
         c.firstField = QStringLiteral("mskAmt1");
-        c.addDefaults = {{QStringLiteral("MaskEdBox5"), QStringLiteral("N")}};
         return c;
     }();
     return c;

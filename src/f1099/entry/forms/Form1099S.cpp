@@ -48,9 +48,6 @@ const AmountScreenConfig& form1099SConfig() {
         c.checkCaption = QStringLiteral("Check if this is a corrected return  -->");
         c.checkRow = 7;
         c.firstField = QStringLiteral("fpDateTime1");
-        // Box 5, then box 4.
-        c.addDefaults = {{QStringLiteral("MaskEdBox1"), QStringLiteral("N")},
-                         {QStringLiteral("MaskEdBox3"), QStringLiteral("N")}};
         c.addClearsCheck = true;
         c.afterLoad = [](AmountScreen& s) { keepFocusOnInvalidDate(s, QStringLiteral("fpDateTime1")); };
         c.checkEnter = CheckEnter::MessageClose;

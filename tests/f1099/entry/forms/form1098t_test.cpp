@@ -7,7 +7,7 @@ namespace tw::f1099::entrytest {
 
 namespace {
 
-using Form1098T = AmountScreenTest;
+using Form1098T = FormTest;
 
 TEST_F(Form1098T, EnterInBoxOnePassesOverTheReservedBoxes) {
     AmountScreen& s = open(form1098TConfig(), EmptyPayee);

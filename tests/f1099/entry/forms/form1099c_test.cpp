@@ -7,7 +7,7 @@ namespace tw::f1099::entrytest {
 
 namespace {
 
-using Form1099C = AmountScreenTest;
+using Form1099C = FormTest;
 
 TEST(IdentifiableEventCode, TheCodesOfTheFormAndNothingElse) {
     for (const char* ok : {"A", "B", "C", "D", "E", "F", "G", "H"}) EXPECT_TRUE(isIdentifiableEventCode(ok)) << ok;

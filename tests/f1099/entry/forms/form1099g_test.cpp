@@ -6,7 +6,7 @@ namespace tw::f1099::entrytest {
 
 namespace {
 
-using Form1099G = AmountScreenTest;
+using Form1099G = FormTest;
 
 TEST_F(Form1099G, BoxEightPassesAMarkOrABlankAndBlanksAnEmptyBox) {
     AmountScreen& s = open(form1099GConfig(), EmptyPayee);

@@ -6,7 +6,7 @@ namespace tw::f1099::entrytest {
 
 namespace {
 
-using Form1099Oid = AmountScreenTest;
+using Form1099Oid = FormTest;
 
 TEST_F(Form1099Oid, EnterFromBoxOneFollowsTheBoxNumbersToSave) {
     AmountScreen& s = open(form1099OidConfig(), EmptyPayee);

@@ -6,7 +6,7 @@ namespace tw::f1099::entrytest {
 
 namespace {
 
-using Form1099Patr = AmountScreenTest;
+using Form1099Patr = FormTest;
 
 TEST_F(Form1099Patr, FifteenEntersAfterAddGoThroughEveryBoxToSave) {
     AmountScreen& s = open(form1099PatrConfig(), EmptyPayee);

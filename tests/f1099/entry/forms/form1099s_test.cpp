@@ -6,7 +6,7 @@ namespace tw::f1099::entrytest {
 
 namespace {
 
-using Form1099S = AmountScreenTest;
+using Form1099S = FormTest;
 
 TEST_F(Form1099S, AddSetsBothIndicatorsToNoAndClearsTheCorrectedBox) {
     insertRow(EmptyPayee, "S", 1);

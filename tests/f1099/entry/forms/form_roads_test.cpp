@@ -72,11 +72,11 @@ const Road kRoads[] = {
      {"fpMask_year", "2022", "Year", "2022"}},
 };
 
-class AmountRoad : public AmountScreenTest, public ::testing::WithParamInterface<Road> {};
+class FormRoad : public AmountScreenTest, public ::testing::WithParamInterface<Road> {};
 
 std::string roadName(const ::testing::TestParamInfo<Road>& i) { return i.param.config().formName.toStdString(); }
 
-TEST_P(AmountRoad, EnteredEditedAndDeleted) {
+TEST_P(FormRoad, EnteredEditedAndDeleted) {
     const AmountScreenConfig& cfg = GetParam().config();
     auto expectRow = [&](const std::vector<Typed>& typed, int line) {
         SCOPED_TRACE(line);
@@ -93,7 +93,8 @@ TEST_P(AmountRoad, EnteredEditedAndDeleted) {
     settle();
     for (const Typed& t : GetParam().entered) {
         ASSERT_TRUE(s->field(t.control)->widget()->isEnabled()) << t.control;
-        s->setFieldText(t.control, t.text);
+        if (s->fieldAs<ui::CheckBox>(t.control)) s->setFieldText(t.control, t.text);
+        else type(*s, t.control, t.text);
     }
     dlg.message("Save this Record?", mb::OK, "Save Record");
     s->cmdSaveRecord.Press();
@@ -105,7 +106,7 @@ TEST_P(AmountRoad, EnteredEditedAndDeleted) {
         EXPECT_EQ(stored(s->fieldValue(t.control)), t.expected) << "shown again: " << t.control;
     s->cmdEditRecord.Press();
     const Typed& e = GetParam().edited;
-    s->setFieldText(e.control, e.text);
+    type(*s, e.control, e.text);
     dlg.message("Save this Record?", mb::OK, "Save Record");
     s->cmdSaveRecord.Press();
     settle();
@@ -119,7 +120,7 @@ TEST_P(AmountRoad, EnteredEditedAndDeleted) {
     EXPECT_EQ(rowsOf(EmptyPayee, cfg.code)->RecordCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachForm, AmountRoad, ::testing::ValuesIn(kRoads), roadName);
+INSTANTIATE_TEST_SUITE_P(EachForm, FormRoad, ::testing::ValuesIn(kRoads), roadName);
 
 }  // namespace
 
