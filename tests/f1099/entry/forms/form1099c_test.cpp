@@ -116,6 +116,18 @@ TEST_F(Form1099C, EnterFromTheDateVisitsEveryBoxAndEndsOnSave) {
                                     "mskAmt7", "MaskEdBox4", "Check1", "cmdSaveRecord"}));
 }
 
+TEST_F(Form1099C, BoxThreeKeepsItsColourWithTheFocus) {
+    AmountScreen& s = open(form1099CConfig(), EmptyPayee);
+    s.cmdAddRecord.Press();
+    const ui::VbColor before = s.field("mskAmt3")->BackColor();
+    s.focusField("mskAmt3");
+    settle();
+    EXPECT_EQ(s.field("mskAmt3")->BackColor(), before);
+    s.focusField("mskAmt2");
+    settle();
+    EXPECT_EQ(s.field("mskAmt2")->BackColor(), ui::color::FocusHighlight);
+}
+
 }  // namespace
 
 }  // namespace tw::f1099::entrytest

@@ -44,6 +44,18 @@ TEST_F(Form1099Patr, OnlyBoxTwelveTakesANegativeAmount) {
     }
 }
 
+TEST_F(Form1099Patr, BoxThirteenTakesTheFocusColourAndReturnsToTheScreenColour) {
+    AmountScreen& s = open(form1099PatrConfig(), EmptyPayee);
+    ui::Control& box13 = *s.field("Check2");
+    s.focusField("Check2");
+    settle();
+    EXPECT_EQ(box13.BackColor(), ui::color::FocusHighlight);
+    s.focusField("mskAmt11");
+    settle();
+    EXPECT_EQ(box13.BackColor(), s.screenColor());
+    EXPECT_EQ(s.field("mskAmt11")->BackColor(), ui::color::FocusHighlight);
+}
+
 }  // namespace
 
 }  // namespace tw::f1099::entrytest
