@@ -74,9 +74,9 @@ TEST_P(AmountFrame, EmptyStateAddSaveBrowseEditAndDeleteDownToNoRecord) {
     for (const QString& n : cfg().addEnableList) EXPECT_TRUE(s->field(n)->widget()->isEnabled()) << n.toStdString();
     EXPECT_EQ(s->txtFormNo.text(), cfg().code);
     EXPECT_EQ(s->fieldValue(cfg().accountControl).toString(), "ACCT-7");
-    // Save unloads the screen: what is asked of it afterwards is taken now.
-    const bool hasStateField = !s->stateField().isEmpty();
-    if (hasStateField) EXPECT_EQ(s->fieldValue(s->stateField()).toString(), "CT123456789");
+    // The screen is gone after Save; what it copied the state into is kept.
+    const QString stateField = s->stateField();
+    if (!stateField.isEmpty()) EXPECT_EQ(s->fieldValue(stateField).toString(), "CT123456789");
 
     // Enter in the corrected-return box goes to Save while Save is enabled.
     s->Check1.SetFocus();
@@ -96,7 +96,7 @@ TEST_P(AmountFrame, EmptyStateAddSaveBrowseEditAndDeleteDownToNoRecord) {
         EXPECT_EQ(rs->value("PayeeNo").toLong(), EmptyPayee);
         EXPECT_EQ(rs->value("FormNo").toString(), cfg().code);
         EXPECT_EQ(rs->value("PayerAcct").toString(), "ACCT-7");
-        if (hasStateField) EXPECT_EQ(rs->value("St_Idnum").toString(), "CT123456789");
+        if (!stateField.isEmpty()) EXPECT_EQ(rs->value("St_Idnum").toString(), "CT123456789");
         for (int i = 0; i < rs->fieldCount(); ++i)
             if (rs->fieldKind(i) == db::ColumnKind::Money) {
                 EXPECT_FALSE(rs->value(i).isNull()) << rs->fieldName(i).toStdString();
@@ -322,6 +322,27 @@ TEST_F(AmountFrameRules, EditWithoutARecordSaysSoAndLeavesOnlyAdd) {
     EXPECT_FALSE(s.cmdEditRecord.isEnabled());
     EXPECT_FALSE(s.cmdDeleteRecord.isEnabled());
     EXPECT_TRUE(s.cmdClose.hasScreenFocus());
+}
+
+TEST_F(AmountFrameRules, AnAddTheDataSourceCancelsIsToldAndLeavesTheBrowseState) {
+    insertRow(EmptyPayee, "A", 5);
+    AmountScreenConfig cancelling = form1099MiscConfig();
+    cancelling.afterAdd = [](AmountScreen&) { VbError::raise(err::ActionCancelled, "datDollars"); };
+    auto* screen = new AmountScreen(cancelling);
+    screen->Show();
+    AmountScreen& s = open(cancelling, EmptyPayee);
+    ASSERT_EQ(&s, screen);
+    dlg.message("Error number, 3426 has occurred. The attempt to add a record is being cancelled. Please try again to "
+                "add a record. If you need to edit existing data, be certain to click on Edit before attempting to "
+                "change information.",
+                mb::OK, "Add Record Error");
+    s.cmdAddRecord.Press();
+    settle();
+    EXPECT_EQ(dlg.lastMessage.icon(), mb::Exclamation);
+    expectCommands(s, {&s.cmdAddRecord, &s.cmdEditRecord, &s.cmdDeleteRecord, &s.cmdClose}, __LINE__);
+    EXPECT_TRUE(s.datDollars.isEnabled());
+    EXPECT_EQ(s.datDollars.Recordset().editMode(), db::EditMode::None);
+    EXPECT_EQ(rowsOf(EmptyPayee, "A")->RecordCount(), 1);
 }
 
 TEST_F(AmountFrameRules, TheColourSettingPaintsLabelsAndTheCorrectedBox) {
