@@ -7,6 +7,12 @@ const std::vector<const AmountScreenConfig*>& amountScreenConfigs() {
     // One line per form type.
     static const std::vector<const AmountScreenConfig*> configs = {
         &form1099MiscConfig(),
+        &form1099SConfig(),
+        &form1099PatrConfig(),
+        &form1098TConfig(),
+        &form1099CConfig(),
+        &form1099OidConfig(),
+        &form1099GConfig(),
         &form1099NecConfig(),
         &form1099IntConfig(),
         &form1099DivConfig(),

@@ -19,6 +19,12 @@ void registerAmountScreens();
 
 // Each form type's configuration (src/f1099/entry/forms/).
 const AmountScreenConfig& form1099MiscConfig();
+const AmountScreenConfig& form1099SConfig();
+const AmountScreenConfig& form1099PatrConfig();
+const AmountScreenConfig& form1098TConfig();
+const AmountScreenConfig& form1099CConfig();
+const AmountScreenConfig& form1099OidConfig();
+const AmountScreenConfig& form1099GConfig();
 const AmountScreenConfig& form1099NecConfig();
 const AmountScreenConfig& form1099IntConfig();
 const AmountScreenConfig& form1099DivConfig();

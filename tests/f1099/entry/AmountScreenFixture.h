@@ -107,9 +107,26 @@ protected:
         return payDb()->OpenRecordset("SELECT * FROM Dollars WHERE PayerNo = 1 AND PayeeNo = ? AND FormNo = ?",
                                       {Value(payeeNo), Value(code)});
     }
+    // A row as Add leaves it: the values the box map and the screen give a
+    // new row, and Amt_1.
     void insertRow(int payeeNo, const QString& code, int amount1) {
-        payDb()->Execute("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1) VALUES (1, ?, ?, ?)",
-                         {Value(payeeNo), Value(code), Value(Currency::fromLong(amount1))});
+        QString columns = "PayerNo, PayeeNo, FormNo, Amt_1", marks = "1, ?, ?, ?";
+        std::vector<Value> values{Value(payeeNo), Value(code), Value(Currency::fromLong(amount1))};
+        std::map<QString, QString> defaults;
+        for (const BoxSlot& b : slotsOf(code))
+            if (b.addValue) defaults[QString::fromLatin1(b.column)] = QString::fromLatin1(b.addValue);
+        for (const AmountScreenConfig* c : amountScreenConfigs()) {
+            if (c->code != code) continue;
+            for (const auto& [control, value] : c->addDefaults)
+                for (const AmountField& f : c->fields)
+                    if (f.control == control) defaults[f.column] = value;
+        }
+        for (const auto& [column, value] : defaults) {
+            columns += ", " + column;
+            marks += ", ?";
+            values.push_back(Value(value));
+        }
+        payDb()->Execute("INSERT INTO Dollars (" + columns + ") VALUES (" + marks + ")", values);
     }
 
     // Fills what a form type's own checks at Save require, so that Save

@@ -537,10 +537,13 @@ TEST_F(PayeeScreenTest, ZoomWithoutRecordsGivesTheEmptyStateAnd1099BTellsSoFirst
 }
 
 TEST_F(PayeeScreenTest, ZoomToAnAmountScreenNotYetInTheProgramSaysSo) {
+    // A form type whose amount screen is not part of the program yet.
+    size_t missing = 0;
+    while (missing < payeeZoomTable().size() && payeeZoomScreenAvailable(payeeZoomTable()[missing])) ++missing;
+    if (missing == payeeZoomTable().size()) GTEST_SKIP() << "every amount screen is part of the program";
     auto& f = zoom(1);
-    f.Option13.setValue(true);
-    ASSERT_FALSE(payeeZoomScreenAvailable(payeeZoomTable()[12]));
-    dlg.message("1099-G", mb::OK, "Zoom");
+    f.options()[missing]->setValue(true);
+    dlg.message(QString::fromLatin1(payeeZoomTable()[missing].formType), mb::OK, "Zoom");
     f.cmdZoom.Press();
     EXPECT_TRUE(dlg.done());
     EXPECT_TRUE(f.isVisible());

@@ -1,0 +1,47 @@
+// 1099-OID: the chain in box order across the screen's rows, boxes 5 and 6
+// left enabled in the empty state, and Enter in the corrected box.
+#include "FormTestSupport.h"
+
+namespace tw::f1099::entrytest {
+
+namespace {
+
+using Form1099Oid = FormTest;
+
+TEST_F(Form1099Oid, EnterFromBoxOneFollowsTheBoxNumbersToSave) {
+    AmountScreen& s = open(form1099OidConfig(), EmptyPayee);
+    s.cmdAddRecord.Press();
+    settle();
+    EXPECT_EQ(s.Check1.Value(), 0);
+    QStringList visited{focused(s)};
+    for (int i = 0; i < 15; ++i) visited << pressEnter(s);
+    EXPECT_EQ(visited, QStringList({"mskAmt1", "mskAmt2", "mskAmt3", "mskAmt4", "mskAmt5", "mskAmt10", "MaskEdBox1",
+                                    "mskAmt6", "mskAmt7", "mskAmt12", "mskAmt13", "MaskEdBox3", "mskStateTaxWH",
+                                    "MaskEdBox2", "Check1", "cmdSaveRecord"}));
+}
+
+TEST_F(Form1099Oid, TheEmptyStateLeavesBoxesFiveAndSixAndEnterStopsInSix) {
+    AmountScreen& s = open(form1099OidConfig(), EmptyPayee);
+    EXPECT_TRUE(s.field("mskAmt5")->widget()->isEnabled());
+    EXPECT_TRUE(s.field("mskAmt10")->widget()->isEnabled());
+    EXPECT_EQ(enterIn(s, "mskAmt5"), "mskAmt10");
+    EXPECT_EQ(pressEnter(s), "mskAmt10") << "box 7 is disabled";
+}
+
+TEST_F(Form1099Oid, WithRecordsTheFocusIsOnCloseAndEnterInTheCorrectedBoxStays) {
+    insertRow(EmptyPayee, "D", 1);
+    AmountScreen& s = open(form1099OidConfig(), EmptyPayee);
+    EXPECT_EQ(focused(s), "cmdClose");
+    EXPECT_EQ(enterIn(s, "Check1"), "Check1");
+}
+
+TEST_F(Form1099Oid, OnlyBoxElevenTakesANegativeAmount) {
+    AmountScreen& s = open(form1099OidConfig(), EmptyPayee);
+    for (ui::Control* c : s.entryFields())
+        if (auto* e = dynamic_cast<ui::CurrencyEdit*>(c))
+            EXPECT_EQ(e->MinValue().toDouble() < 0, c->name() == "mskAmt13") << c->name().toStdString();
+}
+
+}  // namespace
+
+}  // namespace tw::f1099::entrytest
