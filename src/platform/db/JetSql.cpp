@@ -92,11 +92,6 @@ int prevSig(const std::vector<Tok>& v, int i) {
     return -1;
 }
 
-QString renderRef(const Tok& t) {
-    QString name = t.type == T::Bracket ? t.text : t.text;
-    return quoteIdent(name);
-}
-
 QString render(const std::vector<Tok>& v, int from = 0, int to = -1) {
     if (to < 0) to = int(v.size());
     QString out;

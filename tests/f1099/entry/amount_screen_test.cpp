@@ -49,7 +49,9 @@ TEST_P(AmountFrame, EveryControlTheZoomReachesIsOnTheScreen) {
     EXPECT_EQ(s.chain().back(), "Check1");
     EXPECT_NE(s.field(cfg().firstField), nullptr);
     EXPECT_NE(s.field(cfg().accountControl), nullptr);
-    if (!cfg().stateControl.isEmpty()) EXPECT_NE(s.field(cfg().stateControl), nullptr);
+    if (!cfg().stateControl.isEmpty()) {
+        EXPECT_NE(s.field(cfg().stateControl), nullptr);
+    }
 }
 
 TEST_P(AmountFrame, EmptyStateAddSaveBrowseEditAndDeleteDownToNoRecord) {
@@ -76,7 +78,9 @@ TEST_P(AmountFrame, EmptyStateAddSaveBrowseEditAndDeleteDownToNoRecord) {
     EXPECT_EQ(s->fieldValue(cfg().accountControl).toString(), "ACCT-7");
     // The screen is gone after Save; what it copied the state into is kept.
     const QString stateField = s->stateField();
-    if (!stateField.isEmpty()) EXPECT_EQ(s->fieldValue(stateField).toString(), "CT123456789");
+    if (!stateField.isEmpty()) {
+        EXPECT_EQ(s->fieldValue(stateField).toString(), "CT123456789");
+    }
 
     // Enter in the corrected-return box goes to Save while Save is enabled.
     s->Check1.SetFocus();
@@ -97,7 +101,9 @@ TEST_P(AmountFrame, EmptyStateAddSaveBrowseEditAndDeleteDownToNoRecord) {
         EXPECT_EQ(rs->value("PayeeNo").toLong(), EmptyPayee);
         EXPECT_EQ(rs->value("FormNo").toString(), cfg().code);
         EXPECT_EQ(rs->value("PayerAcct").toString(), "ACCT-7");
-        if (!stateField.isEmpty()) EXPECT_EQ(rs->value("St_Idnum").toString(), "CT123456789");
+        if (!stateField.isEmpty()) {
+            EXPECT_EQ(rs->value("St_Idnum").toString(), "CT123456789");
+        }
         for (int i = 0; i < rs->fieldCount(); ++i)
             if (rs->fieldKind(i) == db::ColumnKind::Money) {
                 EXPECT_FALSE(rs->value(i).isNull()) << rs->fieldName(i).toStdString();

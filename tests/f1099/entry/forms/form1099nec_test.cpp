@@ -50,7 +50,9 @@ TEST_F(Form1099Nec, Box7StopsAtWholeDollarsAndNoBoxTakesANegativeAmount) {
     EXPECT_EQ(s.fieldAs<ui::CurrencyEdit>("mskAmt_12")->MaxValue(), Currency::fromLong(9999999999));
     EXPECT_EQ(s.fieldAs<ui::CurrencyEdit>("mskAmt1")->MaxValue(), Currency::parse("9999999999.99"));
     for (ui::Control* c : s.entryFields())
-        if (auto* a = dynamic_cast<ui::CurrencyEdit*>(c)) EXPECT_EQ(a->MinValue(), Currency()) << c->name().toStdString();
+        if (auto* a = dynamic_cast<ui::CurrencyEdit*>(c)) {
+            EXPECT_EQ(a->MinValue(), Currency()) << c->name().toStdString();
+        }
 }
 
 }  // namespace

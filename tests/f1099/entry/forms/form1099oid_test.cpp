@@ -38,8 +38,9 @@ TEST_F(Form1099Oid, WithRecordsTheFocusIsOnCloseAndEnterInTheCorrectedBoxStays) 
 TEST_F(Form1099Oid, OnlyBoxElevenTakesANegativeAmount) {
     AmountScreen& s = open(form1099OidConfig(), EmptyPayee);
     for (ui::Control* c : s.entryFields())
-        if (auto* e = dynamic_cast<ui::CurrencyEdit*>(c))
+        if (auto* e = dynamic_cast<ui::CurrencyEdit*>(c)) {
             EXPECT_EQ(e->MinValue().toDouble() < 0, c->name() == "mskAmt13") << c->name().toStdString();
+        }
 }
 
 }  // namespace

@@ -106,7 +106,9 @@ TEST_F(Form5498, CodeBoxesFollowTheirRulesOnEnter) {
         EXPECT_TRUE(focusIsOn(s, c.focus));
         for (const auto& [control, text] : c.after) EXPECT_EQ(valueOf(s, control), text) << control;
         EXPECT_TRUE(dlg.done());
-        if (c.messageTitle) EXPECT_EQ(dlg.lastMessage.icon(), mb::Critical);
+        if (c.messageTitle) {
+            EXPECT_EQ(dlg.lastMessage.icon(), mb::Critical);
+        }
     }
 }
 
