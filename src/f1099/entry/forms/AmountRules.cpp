@@ -45,6 +45,16 @@ void colourAsCheckBox(AmountScreen& s, const QString& name) {
     c->LostFocus = [&s, c] { c->setBackColor(s.screenColor()); };
 }
 
+QString valueOf(AmountScreen& s, const char* control) {
+    return s.fieldValue(QString::fromLatin1(control)).toString();
+}
+
+bool oneOf(const QString& v, std::initializer_list<const char*> allowed) {
+    for (const char* a : allowed)
+        if (v == QLatin1String(a)) return true;
+    return false;
+}
+
 bool isIdentifiableEventCode(const QString& code) {
     static const QStringList codes = {"A", "B", "C", "D", "E", "F", "G", "H"};
     return codes.contains(code);

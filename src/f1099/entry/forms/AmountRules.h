@@ -2,8 +2,8 @@
 // Rules that several amount screens share beside the frame's gates: the
 // date field that takes the focus back while its entry is not a date of its
 // range, an Enter that passes over fields to a later one, the box 8 mark of
-// 1099-G, fields that Tab passes by, and the identifiable event codes of
-// 1099-C.
+// 1099-G, fields that Tab passes by, the identifiable event codes of 1099-C,
+// and the small readers the form rules test field values with.
 #include "f1099/entry/AmountConfig.h"
 
 #include <QString>
@@ -28,6 +28,12 @@ void noTabStops(AmountScreen& s, std::initializer_list<const char*> names);
 // A check box beside the corrected-return box: the focus colours, and back
 // to the screen colour when it loses the focus.
 void colourAsCheckBox(AmountScreen& s, const QString& name);
+
+// The value of the screen's field `control`, as text.
+QString valueOf(AmountScreen& s, const char* control);
+
+// `v` is exactly one of `allowed`.
+bool oneOf(const QString& v, std::initializer_list<const char*> allowed);
 
 // The identifiable event codes of the 2022 Form 1099-C, "A" to "H".
 bool isIdentifiableEventCode(const QString& code);

@@ -3,6 +3,7 @@
 
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/entry/AmountScreens.h"
+#include "f1099/entry/forms/AmountRules.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/vb/Vb.h"
 
@@ -42,10 +43,6 @@ namespace {
 namespace mb = ui::mb;
 
 const QString TenBlanks(10, QLatin1Char(' '));
-
-QString valueOf(AmountScreen& s, const char* control) {
-    return s.fieldValue(QString::fromLatin1(control)).toString();
-}
 
 void blankPropertyAddress(AmountScreen& s) {
     s.setFieldText(QStringLiteral("MaskEdBox3"), TenBlanks);

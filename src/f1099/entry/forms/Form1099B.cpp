@@ -4,6 +4,7 @@
 
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/entry/AmountScreens.h"
+#include "f1099/entry/forms/AmountRules.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryFields.h"
 
@@ -24,14 +25,6 @@ namespace {
 
 namespace mb = ui::mb;
 
-QString valueOf(AmountScreen& s, const char* control) {
-    return s.fieldValue(QString::fromLatin1(control)).toString();
-}
-bool oneOf(const QString& v, std::initializer_list<const char*> allowed) {
-    for (const char* a : allowed)
-        if (v == QLatin1String(a)) return true;
-    return false;
-}
 
 // Box 1c, the date sold: it must hold a date of the tax year before the
 // focus leaves it; a date acquired later than it is worth a warning.

@@ -2,6 +2,7 @@
 // IRAs (form type code "9").
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/entry/AmountScreens.h"
+#include "f1099/entry/forms/AmountRules.h"
 #include "f1099/entry/DistributionCodes.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/vb/Vb.h"
@@ -14,9 +15,6 @@ namespace mb = ui::mb;
 
 const QString DataEntryError = QStringLiteral("Form 1099-R data entry error");
 
-QString valueOf(AmountScreen& s, const char* control) {
-    return s.fieldValue(QString::fromLatin1(control)).toString();
-}
 bool amountAboveZero(AmountScreen& s, const char* control) {
     return s.fieldValue(QString::fromLatin1(control)).toCurrency() > Currency();
 }

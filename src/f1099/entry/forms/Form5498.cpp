@@ -3,6 +3,7 @@
 
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/entry/AmountScreens.h"
+#include "f1099/entry/forms/AmountRules.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryFields.h"
 #include "platform/vb/Vb.h"
@@ -25,16 +26,8 @@ namespace {
 
 namespace mb = ui::mb;
 
-QString valueOf(AmountScreen& s, const char* control) {
-    return s.fieldValue(QString::fromLatin1(control)).toString();
-}
 bool isZero(AmountScreen& s, const char* control) {
     return s.fieldValue(QString::fromLatin1(control)).toCurrency().isZero();
-}
-bool oneOf(const QString& v, std::initializer_list<const char*> allowed) {
-    for (const char* a : allowed)
-        if (v == QLatin1String(a)) return true;
-    return false;
 }
 // Moves past a box whose amount is zero: its code field is blanked and the
 // focus goes to `next`; false, so the chain does not move as well.
