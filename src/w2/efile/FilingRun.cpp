@@ -141,6 +141,7 @@ private:
     // Who the run is at, for the messages of its stops.
     QString employerName_;
     QString employeeName_;
+    QString employeeLastName_;  // of the employee row last looked up
     bool atEmployer_ = false;  // an employer row has been read
 };
 
@@ -313,6 +314,7 @@ StateSubmitter stateSubmitterOf(const Submitter& s) {
 void Run::employer(qint64 key) {
     employerName_.clear();
     employeeName_.clear();
+    employeeLastName_.clear();
     auto er = db_->OpenRecordset(QStringLiteral("Select DISTINCTROW * FROM Employers WHERE [EmployerNo] = ?"), {Value(key)});
     if (er->Eof())
         stop(QStringLiteral("No records found for Employer No. ") + QString::number(key) +
@@ -348,6 +350,7 @@ void Run::employer(qint64 key) {
 
     std::vector<Employee> employees;
     for (ees->MoveFirst(); !ees->Eof(); ees->MoveNext()) employees.push_back(readEmployee(*ees));
+    if (!employees.empty()) employeeLastName_ = employees.front().lastName;
 
     for (w2s->MoveFirst(); !w2s->Eof(); w2s->MoveNext()) {
         employeeName_.clear();
@@ -367,6 +370,7 @@ void Run::employer(qint64 key) {
             stop(QStringLiteral("Cannot find this Employee in the database. Employee No =  ") +
                      QString::number(w2.employeeNo) + QStringLiteral(" Aborting Process."),
                  mb::OKOnly | mb::Exclamation, QStringLiteral("Employee Record Not Found"));
+        employeeLastName_ = employee->lastName;
         employeeName_ = vb::Trim(vb::Trim(employee->firstName) + ' ' + vb::Trim(employee->lastName)) +
                         QStringLiteral(" (Employee No. ") + QString::number(employee->employeeNo) + ')';
         if (!department_.isEmpty() && trimmedRight(employee->departmentNo) != department_) continue;
@@ -535,7 +539,7 @@ FilingResult Run::execute() {
                    mb::OKOnly | mb::Information, QStringLiteral("Aborting Electronic File Creation"));
         else if (e.number() == err::InvalidUseOfNull)
             MsgBox(QStringLiteral("There is a problem with Employer ") + vb::Trim(employerName_) +
-                       QStringLiteral(" Employee ") + employeeName_ + QStringLiteral(" unable to continue"),
+                       QStringLiteral(" Employee ") + employeeLastName_ + QStringLiteral(" unable to continue"),
                    mb::OKOnly | mb::Information, QStringLiteral("Invalid use of Null"));
         else
             MsgBox(QStringLiteral("An unexpected error has occurred. Error = ") + QString::number(e.number()) + ' ' +

@@ -371,6 +371,17 @@ TEST(FilingSummaryPage, LinesFollowTheChoicesAndAmountsOfTheEmployer) {
     EXPECT_EQ(lines[46].text, " ") << "a federal filing prints no state lines";
     EXPECT_EQ(lines[51].text, "The output files are located in the folder  EFILE\\");
     EXPECT_EQ(lines[51].row, 64);
+    // Column and row of every line, in print order.
+    const int at[52][2] = {{13, 1},  {4, 3},   {4, 4},   {3, 5},   {4, 6},   {4, 8},   {4, 10},  {4, 12},  {4, 14},
+                           {26, 15}, {26, 16}, {4, 18},  {8, 19},  {15, 20}, {15, 21}, {15, 22}, {15, 23}, {4, 25},
+                           {4, 27},  {4, 29},  {4, 31},  {10, 32}, {12, 33}, {12, 34}, {12, 35}, {12, 36}, {10, 38},
+                           {10, 39}, {10, 40}, {10, 41}, {10, 42}, {8, 43},  {12, 44}, {12, 45}, {12, 46}, {12, 47},
+                           {12, 48}, {12, 49}, {12, 50}, {12, 51}, {12, 52}, {12, 53}, {12, 54}, {12, 55}, {12, 56},
+                           {12, 57}, {3, 58},  {3, 59},  {3, 60},  {3, 62},  {0, 0},   {8, 64}};
+    for (int i = 0; i < 52; ++i) {
+        EXPECT_EQ(lines[i].column, at[i][0]) << "line " << i + 1;
+        EXPECT_EQ(lines[i].row, at[i][1]) << "line " << i + 1;
+    }
 
     in.stateFiling = true;
     in.state = "IL";
