@@ -32,8 +32,8 @@ struct FieldError : std::runtime_error {
     QString value;   // the value as it was handed in
     QString reason;  // why it was refused
 
-    // "RW record, Wages, Tips and Other Compensation: 1000000000.00 is too
-    // large for 11 positions."
+    // "RW record, Box 1 Wages, Tips and Other Compensation: the amount
+    // 1000000000.00 is too large for 11 positions."
     QString message() const;
 };
 

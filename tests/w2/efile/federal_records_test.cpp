@@ -598,6 +598,7 @@ TEST(EmployerTotalsRecords, StateFilingVariants) {
     EXPECT_FALSE(buildRU(noOptional, federal()));
     EXPECT_TRUE(addsToRunStateTotals(stateFiling("CT")));
     EXPECT_TRUE(addsToRunStateTotals(stateFiling("PA")));
+    EXPECT_TRUE(addsToRunStateTotals(stateFiling("MD")));
     EXPECT_FALSE(addsToRunStateTotals(stateFiling("MA")));
     EXPECT_FALSE(addsToRunStateTotals(federal()));
 }

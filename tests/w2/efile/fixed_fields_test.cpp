@@ -123,6 +123,10 @@ TEST(FixedRecord, RefusesValuesThatDoNotFitTheirField) {
     }
     // The largest amount that fits is taken.
     EXPECT_EQ(FixedRecord("RW", 11).money(1, 11, Currency::parse("999999999.99"), "W").str(), QString("99999999999"));
+    EXPECT_EQ(FixedRecord("RT", 15).money(1, 15, Currency::parse("9999999999999.99"), "T").str(),
+              QString("999999999999999"));
+    EXPECT_EQ(FixedRecord("RT", 15).money(1, 15, Currency::parse("1234567890123.47"), "T").str(),
+              QString("123456789012347"));
 }
 
 TEST(FixedRecord, ErrorCarriesRecordFieldAndValue) {
