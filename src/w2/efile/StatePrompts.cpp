@@ -434,7 +434,7 @@ CtW3Answers askCtW3Quarters(const QString& name, const EmployerStateTotals& tota
         if (MsgBox(QStringLiteral("The quarterly amounts of CT SIT WH entered on the quarterly CT-W3 must be entered. "
                                   "Click OK to continue or Cancel to Abort."),
                    mb::OKCancel,
-                   QStringLiteral("Quarterly CT SIT WH Amounts Need To Be Entered For ") + name + '.') == mb::Cancel)
+                   QStringLiteral("Quarterly CT-W3 SIT WH Amounts Need To Be Entered For ") + name + '.') == mb::Cancel)
             throw PromptStop(QStringLiteral("Aborting process as requested"), QStringLiteral("Aborting."));
         CtW3Answers a;
         tw::Currency left = totals.stateIncomeTax;

@@ -278,7 +278,7 @@ TEST(ReturnQuestions, ConnecticutQuartersMustAddUpToTheTotal) {
     totals.stateIncomeTax = Currency::fromCents(30030);
     test::ScriptedDialogs d;
     const QString first = "The quarterly amounts of CT SIT WH";
-    d.message(first, mb::OK, "Quarterly CT SIT WH Amounts Need To Be Entered For ACME.")
+    d.message(first, mb::OK, "Quarterly CT-W3 SIT WH Amounts Need To Be Entered For ACME.")
         .input("for Q1 ACME", "100.10", "Amount of CT SIT Withheld reported on CT-W3")
         .input("for Q2 ACME", "100.10")
         .input("for Q3 ACME", "100.10")
