@@ -130,6 +130,9 @@ frmPrintAllW2::frmPrintAllW2() : ui::Form(QStringLiteral("frmPrintAllW2")) {
     onClick(DMWin4, [this] { DMWin4_Click(); });
     cmdSelectPrinter.Click = [this] { cmdSelectPrinter_Click(); };
     CommandClose.Click = [this] { CommandClose_Click(); };
+    // A sizing border, but no minimise and maximise buttons.
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) &
+                   ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     setMovable(false);
 }
 

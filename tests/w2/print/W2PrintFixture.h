@@ -74,6 +74,13 @@ private:
     print::PrintOutput::CaptureSink oldSink_;
 };
 
+// Whether a screen's window offers no minimise and maximise buttons.
+inline bool withoutMinMaxButtons(const QWidget& w) {
+    const Qt::WindowFlags f = w.windowFlags();
+    return f.testFlag(Qt::CustomizeWindowHint) && !f.testFlag(Qt::WindowMinimizeButtonHint) &&
+           !f.testFlag(Qt::WindowMaximizeButtonHint);
+}
+
 // The item drawn for a field: the items of a W-2 are its fields 1 to 54 in
 // order, from `first` on.
 inline const print::PrintItem& fieldItem(const print::PrintPage& page, int field, int first = 0) {

@@ -45,6 +45,7 @@ TEST_F(PrintAllW2Screen, CopyDPrintsTwoW2sASheetInNameOrderAndTheTotals) {
     frmPrintAllW2* pa = open(d);
     ASSERT_NE(pa, nullptr);
     EXPECT_EQ(pa->Caption(), "Print Form W-2 for this Employer");
+    EXPECT_TRUE(test::withoutMinMaxButtons(*pa));
     EXPECT_FALSE(pa->DMWin2.isEnabled());
     EXPECT_FALSE(pa->DMWin5.isEnabled());
     allDepartments(d);

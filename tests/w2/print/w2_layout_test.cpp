@@ -60,6 +60,15 @@ TEST(W2Layout, FieldsLandWhereTheTablesAndOffsetsPutThem) {
         {W2Routine::OneEmployeeADOne, W2Copy::One, 2, 0, 4.7, 1.016, 1.4, 2, 11.8},
         {W2Routine::OneEmployeeADOne, W2Copy::D, 30, 0, 4.58, 3.348, 1.6, 0, 8.5},
         {W2Routine::OneEmployeeADOne, W2Copy::ARed, 34, 0, 4.83, 3.136, 3.5, 0, 11.8},
+        // Rows whose Copy A position differs, and rows the routines place apart.
+        {W2Routine::OneEmployeeADOne, W2Copy::ARed, 15, 0, 2.25, 0.776, 3.5, 0, 11.8},
+        {W2Routine::OneEmployeeADOne, W2Copy::ABlackWhite, 43, 0, 7.32, 4.276, 3.5, 0, 11.8},
+        {W2Routine::OneEmployeeADOne, W2Copy::D, 43, 0, 7.25, 4.206, 3.5, 0, 11.8},
+        {W2Routine::OneEmployeeADOne, W2Copy::One, 8, 0, 0.6, 1.651, 3.5, 0, 11.8},
+        {W2Routine::OneEmployee2BC, W2Copy::Two, 4, 0, 0.7, 1.416, 3.5, 0, 11.8},
+        {W2Routine::AllEmployeesADOne, W2Copy::ABlackWhite, 21, 0, 0.65, 3.006, 3.5, 0, 11.8},
+        {W2Routine::AllEmployeesADOne, W2Copy::ARed, 37, 0, 5.84, 3.186, 3.5, 0, 11.8},
+        {W2Routine::AllEmployeesADOne, W2Copy::One, 8, 1, 0.6, 7.196, 3.5, 0, 11.8},
         // Copies 2, B and C of the W-2 on screen.
         {W2Routine::OneEmployee2BC, W2Copy::B, 18, 0, 0.7, 3.016, 4.1, 0, 11.8},
         {W2Routine::OneEmployee2BC, W2Copy::C, 54, 0, 4.24, 3.016, 0.33, 0, 11.8},
