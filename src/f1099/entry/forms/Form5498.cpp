@@ -109,8 +109,10 @@ bool categoryCodeEntered(AmountScreen& s, ui::Control&) {
 }
 
 // Tab reaches box 15a after the account number and passes box 15b by;
-// Enter reaches both.
+// Enter reaches both. A date typed outside the range of box 12a is not
+// taken, so the focus stays until it is corrected or cleared.
 void fieldSettings(AmountScreen& s) {
+    keepFocusOnInvalidDate(s, QStringLiteral("fpDateTime1"));
     ui::Control* repaymentCode = s.field(QStringLiteral("msk14bCode"));
     ui::Control* account = s.field(QStringLiteral("MaskEdBox1"));
     if (repaymentCode && account) QWidget::setTabOrder(repaymentCode->widget(), account->widget());

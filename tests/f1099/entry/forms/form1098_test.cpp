@@ -147,9 +147,11 @@ TEST_F(Form1098, SaveAsksForTheOriginationDateAfterTheQuestion) {
     EXPECT_TRUE(s.cmdSaveRecord.isEnabled());
     EXPECT_EQ(rowsOf(EmptyPayee, "3")->RecordCount(), 0);
 
-    // Only the length counts; box 7 "Y" blanks an address typed in spite of it.
+    // Only the length counts; box 7 "Y" blanks an address typed in spite of
+    // it; box 11 is checked on Enter only, never by Save.
     s.setFieldText("MaskEdBox6", "20211345");
     s.setFieldText("MaskEdBox3", "12 ELM ST");
+    s.setFieldText("MaskEdBox7", "20230115");
     dlg.message("Save this Record?", mb::OK, "Save Record");
     s.cmdSaveRecord.Press();
     settle();
@@ -157,6 +159,7 @@ TEST_F(Form1098, SaveAsksForTheOriginationDateAfterTheQuestion) {
     auto rs = rowsOf(EmptyPayee, "3");
     ASSERT_EQ(rs->RecordCount(), 1);
     EXPECT_EQ(rs->value("Acquired_Date").toString(), "20211345");
+    EXPECT_EQ(rs->value("Cusip_No").toString(), "20230115");
     EXPECT_EQ(rs->value("Property_Address").toString(), TenBlanks);
     EXPECT_EQ(rs->value("Property_Desc").toString(), TenBlanks);
 }

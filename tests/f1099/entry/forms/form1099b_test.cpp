@@ -153,6 +153,34 @@ TEST_F(Form1099B, TheDateSoldKeepsTheFocusOutsideTheTaxYear) {
     EXPECT_TRUE(focusIsOn(s, "mskAmt2"));
 }
 
+// The amounts of contracts may be losses; the other amounts may not.
+TEST_F(Form1099B, AmountBoxesTakeTheirOwnLimits) {
+    struct Case {
+        const char* control;  // box
+        const char* minimum;
+        const char* maximum;
+    } cases[] = {
+        {"mskAmt2", "0", "9999999999.99"},                 // 1d
+        {"mskAmt10", "0", "9999999999.99"},                // 1e
+        {"mskAmt1f", "-9000000000", "9000000000"},         // 1f
+        {"mskAmt11", "0", "9999999999.99"},                // 1g
+        {"mskAmt4", "0", "9999999999.99"},                 // 4
+        {"mskAmt6", "-999999999.99", "9999999999.99"},     // 8
+        {"mskAmt8", "-99999999.99", "9999999999.99"},      // 9
+        {"mskAmt7", "-99999999.99", "9999999999.99"},      // 10
+        {"mskAmt9", "-99999999.99", "9999999999.99"},      // 11
+        {"mskAmt3", "0", "9000000000"},                    // 13
+        {"mskStateTaxWH", "0", "9000000000"},              // 16
+    };
+    AmountScreen& s = open(form1099BConfig(), EmptyPayee);
+    for (const Case& c : cases) {
+        auto* amount = s.fieldAs<ui::CurrencyEdit>(c.control);
+        ASSERT_NE(amount, nullptr) << c.control;
+        EXPECT_EQ(amount->MinValue(), Currency::parse(c.minimum)) << c.control;
+        EXPECT_EQ(amount->MaxValue(), Currency::parse(c.maximum)) << c.control;
+    }
+}
+
 TEST_F(Form1099B, SaveTestsBoxes6And7AfterTheQuestion) {
     struct Case {
         const char* name;

@@ -134,6 +134,12 @@ TEST_F(Form5498, TheRmdDateIsADateOfTheFollowingYear) {
         rmd->setText(c.date);
         EXPECT_EQ(rmd->IsValid(), c.taken) << c.date;
     }
+    // A date of the tax year typed from the keyboard is not taken: the focus
+    // stays until it is corrected.
+    type(s, "fpDateTime1", "12312022");
+    enterIn(s, "fpDateTime1");
+    EXPECT_FALSE(rmd->IsValid());
+    EXPECT_TRUE(focusIsOn(s, "fpDateTime1"));
     enterIn(s, "fpDateTime1", "04012023");
     EXPECT_TRUE(focusIsOn(s, "mskAmt11"));
     s.setFieldText("MaskEdBox2", "1");
