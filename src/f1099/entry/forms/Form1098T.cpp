@@ -69,6 +69,16 @@ const AmountScreenConfig& form1098TConfig() {
         c.addClearsCheck = true;
         c.chain = {"mskAmt1",    "mskAmt2",    "mskDSC_4", "mskAmt3",    "mskAmt4", "mskAmt5",
                    "MaskEdBox2", "MaskEdBox3", "MaskEdBox4", "mskAmt7", "MaskEdBox1", "Check1"};
+        // Tab runs the command bar first, then the boxes, so a screen that
+        // opens with records has the focus on Close.
+        c.afterBuild = [](AmountScreen& s) {
+            std::vector<QWidget*> order{&s.cmdClose, &s.cmdAddRecord, &s.cmdDeleteRecord, &s.cmdEditRecord,
+                                        &s.cmdPrint1099, &s.cmdSaveRecord};
+            for (const QString& n : s.chain())
+                if (ui::Control* f = s.field(n)) order.push_back(f->widget());
+            for (size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+            s.cmdClose.setFocus();
+        };
         c.afterLoad = [](AmountScreen& s) {
             noTabStops(s, {"mskAmt2", "mskDSC_4"});
             // The graduate-student box explains itself on its caption.
