@@ -72,12 +72,8 @@ const AmountScreenConfig& form1098TConfig() {
         // Tab runs the command bar first, then the boxes, so a screen that
         // opens with records has the focus on Close.
         c.afterBuild = [](AmountScreen& s) {
-            std::vector<QWidget*> order{&s.cmdClose, &s.cmdAddRecord, &s.cmdDeleteRecord, &s.cmdEditRecord,
-                                        &s.cmdPrint1099, &s.cmdSaveRecord};
-            for (const QString& n : s.chain())
-                if (ui::Control* f = s.field(n)) order.push_back(f->widget());
-            for (size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
-            s.cmdClose.setFocus();
+            tabOrder(s, {"cmdClose", "cmdAddRecord", "cmdDeleteRecord", "cmdEditRecord", "cmdPrint1099", "cmdSaveRecord"},
+                     {});
         };
         c.afterLoad = [](AmountScreen& s) {
             noTabStops(s, {"mskAmt2", "mskDSC_4"});
