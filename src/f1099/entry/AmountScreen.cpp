@@ -139,16 +139,18 @@ AmountScreen::AmountScreen(const AmountScreenConfig& config)
     datDollars.Reposition = [this] { datDollars_Reposition(); };
 
     buildFields();
-    layOut();
 
     // The chain: as configured, or the fields that can take the focus in
-    // screen order, then the corrected-return box.
+    // screen order, then the corrected-return box. The tab order follows it,
+    // so it is known before the layout sets that order.
     chainNames_ = config_.chain;
     if (chainNames_.empty()) {
         for (const AmountField& f : config_.fields)
             if (!f.hidden && !f.disabled) chainNames_.push_back(f.control);
         chainNames_.push_back(QStringLiteral("Check1"));
     }
+    layOut();
+
     std::vector<ui::Control*> chain;
     for (const QString& n : chainNames_)
         if (ui::Control* c = field(n)) chain.push_back(c);

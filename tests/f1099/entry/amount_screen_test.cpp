@@ -282,6 +282,25 @@ TEST_F(AmountFrameRules, APayeeWithoutTinTypeIsToldOnceAndShownInTheSsnForm) {
     EXPECT_EQ(s.txtPayeeNo.text(), QString::number(NullPayee));
 }
 
+TEST_F(AmountFrameRules, WithRecordsTheFocusStartsOnTheFirstTabStopOrWhereTheZoomPutsIt) {
+    // Tab follows the field-entry chain, so box 1 is the first stop; the
+    // 1098-T screen starts its tab order with Close; the Zoom puts the focus
+    // on Close for 1099-OID and 1099-G.
+    const std::pair<const AmountScreenConfig*, const char*> cases[] = {
+        {&form1099MiscConfig(), "mskAmt1"}, {&form1099NecConfig(), "mskAmt1"}, {&form1099CConfig(), "fpDateTime1"},
+        {&form1099SConfig(), "fpDateTime1"}, {&form1098TConfig(), "cmdClose"}, {&form1099OidConfig(), "cmdClose"},
+        {&form1099GConfig(), "cmdClose"},
+    };
+    for (const auto& [c, expected] : cases) {
+        SCOPED_TRACE(c->formName.toStdString());
+        insertRow(EmptyPayee, c->code, 5);
+        AmountScreen& s = open(*c, EmptyPayee);
+        EXPECT_EQ(focused(s), expected);
+        s.cmdClose.Press();
+        settle();
+    }
+}
+
 TEST_F(AmountFrameRules, ABlankPayerStateIdLeavesTheStateFieldEmpty) {
     payDb()->Execute("UPDATE Payers SET StateID = '   ' WHERE PayerNo = 1");
     payers().datPayers.Refresh();

@@ -37,6 +37,20 @@ void noTabStops(AmountScreen& s, std::initializer_list<const char*> names) {
         if (ui::Control* c = s.field(QString::fromLatin1(n))) c->widget()->setFocusPolicy(Qt::ClickFocus);
 }
 
+void tabOrder(AmountScreen& s, std::initializer_list<const char*> before, std::initializer_list<const char*> after) {
+    std::vector<QWidget*> order;
+    auto add = [&](const QString& n) {
+        ui::Control* c = s.field(n);
+        if (!c) c = s.control(n);
+        if (c) order.push_back(c->widget());
+    };
+    for (const char* n : before) add(QString::fromLatin1(n));
+    for (const QString& n : s.chain()) add(n);
+    for (const char* n : after) add(QString::fromLatin1(n));
+    for (size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+    if (!order.empty()) order.front()->setFocus();
+}
+
 void colourAsCheckBox(AmountScreen& s, const QString& name) {
     ui::Control* c = s.field(name);
     if (!c) return;

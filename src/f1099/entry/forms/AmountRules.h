@@ -25,6 +25,11 @@ EnterRule markOrBlankGate();
 // The fields are reached by the mouse and the chain, never by Tab.
 void noTabStops(AmountScreen& s, std::initializer_list<const char*> names);
 
+// The tab order: the controls `before`, the field-entry chain, then the
+// controls `after` (by name); the first of them takes the focus when the
+// screen opens.
+void tabOrder(AmountScreen& s, std::initializer_list<const char*> before, std::initializer_list<const char*> after);
+
 // A check box beside the corrected-return box: the focus colours, and back
 // to the screen colour when it loses the focus.
 void colourAsCheckBox(AmountScreen& s, const QString& name);

@@ -69,6 +69,12 @@ const AmountScreenConfig& form1098TConfig() {
         c.addClearsCheck = true;
         c.chain = {"mskAmt1",    "mskAmt2",    "mskDSC_4", "mskAmt3",    "mskAmt4", "mskAmt5",
                    "MaskEdBox2", "MaskEdBox3", "MaskEdBox4", "mskAmt7", "MaskEdBox1", "Check1"};
+        // Tab runs the command bar first, then the boxes, so a screen that
+        // opens with records has the focus on Close.
+        c.afterBuild = [](AmountScreen& s) {
+            tabOrder(s, {"cmdClose", "cmdAddRecord", "cmdDeleteRecord", "cmdEditRecord", "cmdPrint1099", "cmdSaveRecord"},
+                     {});
+        };
         c.afterLoad = [](AmountScreen& s) {
             noTabStops(s, {"mskAmt2", "mskDSC_4"});
             // The graduate-student box explains itself on its caption.

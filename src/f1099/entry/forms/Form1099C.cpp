@@ -70,6 +70,10 @@ const AmountScreenConfig& form1099CConfig() {
         c.addEnableList = {"fpDateTime1", "mskAmt2",    "mskAmt3", "MaskEdBox1", "MaskEdBox2",
                            "MaskEdBox3",  "mskAmt7", "MaskEdBox4", "Check1"};
         c.addClearsCheck = true;
+        // After the boxes Tab runs the command bar from Add to Close.
+        c.afterBuild = [](AmountScreen& s) {
+            tabOrder(s, {}, {"cmdAddRecord", "cmdDeleteRecord", "cmdEditRecord", "cmdPrint1099", "cmdSaveRecord", "cmdClose"});
+        };
         c.afterLoad = [](AmountScreen& s) {
             keepFocusOnInvalidDate(s, QStringLiteral("fpDateTime1"));
             // Box 3 keeps its colour while it has the focus.

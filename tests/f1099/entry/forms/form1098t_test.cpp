@@ -79,6 +79,24 @@ TEST_F(Form1098T, ANewRecordKeepsUnvisitedMarksEmptyAndEditLeavesBoxTwoDisabled)
     EXPECT_EQ(focused(*s), "mskAmt1");
 }
 
+TEST_F(Form1098T, WithRecordsTheScreenOpensOnCloseAndTabRunsTheButtonsThenTheBoxes) {
+    insertRow(EmptyPayee, "8", 3);
+    AmountScreen& s = open(form1098TConfig(), EmptyPayee);
+    EXPECT_EQ(focused(s), "cmdClose");
+    // Save is off in the browse state; Print is off until its print form comes.
+    QStringList order{"cmdClose", "cmdAddRecord", "cmdDeleteRecord", "cmdEditRecord", "cmdPrint1099", "mskAmt1",
+                      "mskAmt3",  "mskAmt4",      "mskAmt5",         "MaskEdBox2",    "MaskEdBox3",   "MaskEdBox4",
+                      "mskAmt7",  "MaskEdBox1",   "Check1",          "cmdClose"};
+    if (!s.printFormAvailable()) order.removeAll("cmdPrint1099");
+    QStringList visited{focused(s)};
+    while (visited.size() < order.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+        visited << focused(s);
+    }
+    EXPECT_EQ(visited, order);
+}
+
 TEST_F(Form1098T, TheReservedBoxesShownAtLoadReachNoStoredRow) {
     // Another payee's row is the first the whole table shows at load.
     insertRow(NullPayee, "8", 3);

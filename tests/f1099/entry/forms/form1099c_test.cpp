@@ -116,6 +116,23 @@ TEST_F(Form1099C, EnterFromTheDateVisitsEveryBoxAndEndsOnSave) {
                                     "mskAmt7", "MaskEdBox4", "Check1", "cmdSaveRecord"}));
 }
 
+TEST_F(Form1099C, TabRunsTheBoxesThenTheCommandBarFromAddToClose) {
+    insertRow(EmptyPayee, "5", 1);
+    AmountScreen& s = open(form1099CConfig(), EmptyPayee);
+    // Save is off in the browse state; Print is off until its print form comes.
+    QStringList order{"fpDateTime1", "mskAmt2",      "mskAmt3",  "MaskEdBox2", "MaskEdBox1",
+                      "MaskEdBox3",  "mskAmt7",      "MaskEdBox4", "Check1",   "cmdAddRecord",
+                      "cmdDeleteRecord", "cmdEditRecord", "cmdPrint1099", "cmdClose", "fpDateTime1"};
+    if (!s.printFormAvailable()) order.removeAll("cmdPrint1099");
+    QStringList visited{focused(s)};
+    while (visited.size() < order.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+        visited << focused(s);
+    }
+    EXPECT_EQ(visited, order);
+}
+
 TEST_F(Form1099C, BoxThreeKeepsItsColourWithTheFocus) {
     AmountScreen& s = open(form1099CConfig(), EmptyPayee);
     s.cmdAddRecord.Press();

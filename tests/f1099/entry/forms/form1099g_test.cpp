@@ -23,6 +23,16 @@ TEST_F(Form1099G, BoxEightPassesAMarkOrABlankAndBlanksAnEmptyBox) {
     }
 }
 
+TEST_F(Form1099G, AnEmptyBoxEightLeftByEnterIsStoredAsOneBlank) {
+    AmountScreen& s = open(form1099GConfig(), EmptyPayee);
+    s.cmdAddRecord.Press();
+    EXPECT_EQ(enterIn(s, "MaskEdBox2"), "mskAmt9");
+    dlg.message("Save this Record?", mb::OK, "Save Record");
+    s.cmdSaveRecord.Press();
+    settle();
+    EXPECT_EQ(rowsOf(EmptyPayee, "F")->value("DSC_1").toString(), " ");
+}
+
 TEST_F(Form1099G, AddPutsThePayerStateIdBehindTheSeparatorAndLeavesTheMarkEmpty) {
     AmountScreen& s = open(form1099GConfig(), EmptyPayee);
     s.cmdAddRecord.Press();
