@@ -343,33 +343,31 @@ void Magnet1W2::Option11_Click() {
     if (isVisible()) mskResubCode.SetFocus();
 }
 
-void Magnet1W2::Command3_Click() {
-    const int i = List1.ListIndex();
+void Magnet1W2::moveChosenEntry(ui::ListBox& from, ui::ListBox& to, const QString& noneChosen) {
+    const int i = from.ListIndex();
     if (i < 0) {
-        ui::MsgBox(QStringLiteral("Please select an Employer. Then click on Select."));
+        ui::MsgBox(noneChosen);
         return;
     }
-    moveEntry(List1, i, List2);
-    List1.setListIndex(-1);
+    moveEntry(from, i, to);
+    from.setListIndex(-1);
 }
 
-void Magnet1W2::Command4_Click() {
-    while (List1.ListCount() > 0) moveEntry(List1, 0, List2);
+void Magnet1W2::moveAllEntries(ui::ListBox& from, ui::ListBox& to) {
+    while (from.ListCount() > 0) moveEntry(from, 0, to);
 }
+
+void Magnet1W2::Command3_Click() {
+    moveChosenEntry(List1, List2, QStringLiteral("Please select an Employer. Then click on Select."));
+}
+
+void Magnet1W2::Command4_Click() { moveAllEntries(List1, List2); }
 
 void Magnet1W2::Command5_Click() {
-    const int i = List2.ListIndex();
-    if (i < 0) {
-        ui::MsgBox(QStringLiteral("Please select an Employer to be removed. Then click on Remove."));
-        return;
-    }
-    moveEntry(List2, i, List1);
-    List2.setListIndex(-1);
+    moveChosenEntry(List2, List1, QStringLiteral("Please select an Employer to be removed. Then click on Remove."));
 }
 
-void Magnet1W2::Command6_Click() {
-    while (List2.ListCount() > 0) moveEntry(List2, 0, List1);
-}
+void Magnet1W2::Command6_Click() { moveAllEntries(List2, List1); }
 
 void Magnet1W2::cmdPrepare_Click() {
     efile::FilingRequest r;
