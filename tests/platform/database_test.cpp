@@ -110,6 +110,27 @@ TEST_F(DatabaseTest, MoneyIsExactAndNullReadsAsEmpty) {
     EXPECT_EQ(yes->value("Active").toLong(), 0);
 }
 
+// An amount means the same whether a statement writes it as a literal, a
+// record set stores it or a bound parameter carries it, and SQL compares and
+// sums amounts in dollars.
+TEST_F(DatabaseTest, AmountsInSqlTextAreDollars) {
+    db->Execute("UPDATE Payees SET Amount = 600 WHERE PayeeNo = 11");
+    db->Execute("UPDATE Payees SET Amount = ? WHERE PayeeNo = 12", {Value(Currency::parse("1234567890.1234"))});
+    auto rs = db->OpenRecordset("SELECT * FROM [Payees] ORDER BY PayeeNo");
+    ASSERT_TRUE(rs->FindFirst("[PayeeNo] = 11"));
+    EXPECT_EQ(rs->value("Amount").toCurrency(), Currency::fromLong(600));
+    ASSERT_TRUE(rs->FindFirst("[PayeeNo] = 12"));
+    EXPECT_EQ(rs->value("Amount").toCurrency(), Currency::parse("1234567890.1234"));
+    rs->Edit();
+    rs->setValue("Amount", Currency::parse("599.99"));
+    rs->Update();
+
+    EXPECT_EQ(db->OpenRecordset("SELECT * FROM Payees WHERE Amount >= 600")->RecordCount(), 1);
+    EXPECT_EQ(db->OpenRecordset("SELECT * FROM Payees WHERE Amount > 12.49 AND Amount < 12.51")->RecordCount(), 1);
+    auto total = db->OpenRecordset("SELECT SUM(Amount) AS Total FROM Payees");
+    EXPECT_EQ(total->value("Total").toCurrency(), Currency::parse("1212.49"));
+}
+
 TEST_F(DatabaseTest, AddedRowIsLastAndDeletesCascade) {
     auto rs = db->OpenRecordset("SELECT * FROM [Payers] ORDER BY [PayerName1]");
     rs->AddNew();

@@ -63,6 +63,20 @@ ColumnKind kindFromDeclType(const QString& decl) {
 
 // ---- Statement ----
 
+namespace {
+
+// Amounts are stored in dollars, so that the amounts a statement writes as
+// literals, compares or sums mean what they say: a whole amount as an
+// integer, one with cents as a floating-point number (exact to the
+// ten-thousandth for any amount below 900 billion dollars).
+int bindMoney(sqlite3_stmt* st, int i, const Currency& c) {
+    constexpr std::int64_t Scale = 10000;
+    if (c.raw() % Scale == 0) return sqlite3_bind_int64(st, i, c.raw() / Scale);
+    return sqlite3_bind_double(st, i, c.toDouble());
+}
+
+}  // namespace
+
 Statement::~Statement() {
     if (st_) sqlite3_finalize(st_);
 }
@@ -73,7 +87,7 @@ void Statement::bind(int i, const Value& v, ColumnKind kind) {
         rc = sqlite3_bind_null(st_, i);
     } else {
         switch (kind) {
-        case ColumnKind::Money: rc = sqlite3_bind_int64(st_, i, v.toCurrency().raw()); break;
+        case ColumnKind::Money: rc = bindMoney(st_, i, v.toCurrency()); break;
         case ColumnKind::Bool: rc = sqlite3_bind_int64(st_, i, v.toBool() ? 1 : 0); break;
         case ColumnKind::Long: rc = sqlite3_bind_int64(st_, i, v.toLong()); break;
         case ColumnKind::Double: rc = sqlite3_bind_double(st_, i, v.toDouble()); break;
@@ -96,7 +110,7 @@ void Statement::bind(int i, const Value& v, ColumnKind kind) {
             case Value::Kind::Bool: rc = sqlite3_bind_int64(st_, i, v.toBool() ? 1 : 0); break;
             case Value::Kind::Long: rc = sqlite3_bind_int64(st_, i, v.toLong()); break;
             case Value::Kind::Double: rc = sqlite3_bind_double(st_, i, v.toDouble()); break;
-            case Value::Kind::Money: rc = sqlite3_bind_int64(st_, i, v.toCurrency().raw()); break;
+            case Value::Kind::Money: rc = bindMoney(st_, i, v.toCurrency()); break;
             case Value::Kind::Date: {
                 QByteArray b = dateText(v.toDateTime()).toUtf8();
                 rc = sqlite3_bind_text(st_, i, b.constData(), b.size(), SQLITE_TRANSIENT);
@@ -139,7 +153,7 @@ Value Statement::value(int i, ColumnKind kind) const {
     if (t == SQLITE_NULL) return Value();
     switch (kind) {
     case ColumnKind::Money:
-        if (t == SQLITE_INTEGER) return Value(Currency::fromRaw(sqlite3_column_int64(st_, i)));
+        if (t == SQLITE_INTEGER) return Value(Currency::fromLong(sqlite3_column_int64(st_, i)));
         if (t == SQLITE_FLOAT) return Value(Currency::fromDouble(sqlite3_column_double(st_, i)));
         {
             Currency c;
@@ -318,7 +332,7 @@ std::vector<ColumnInfo> Connection::columns(const QString& table, const QString&
             if (txt.startsWith('\'') && txt.endsWith('\'') && txt.size() >= 2) txt = txt.mid(1, txt.size() - 2).replace("''", "'");
             try {
                 switch (ci.kind) {
-                case ColumnKind::Money: ci.defaultValue = Value(Currency::fromRaw(Value(txt).toLong())); break;
+                case ColumnKind::Money: ci.defaultValue = Value(Value(txt).toCurrency()); break;
                 case ColumnKind::Bool: ci.defaultValue = Value(Value(txt).toLong() != 0); break;
                 case ColumnKind::Long: ci.defaultValue = Value(Value(txt).toLong()); break;
                 case ColumnKind::Double: ci.defaultValue = Value(Value(txt).toDouble()); break;
