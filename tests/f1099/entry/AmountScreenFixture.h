@@ -103,6 +103,14 @@ protected:
         return *s;
     }
 
+    // The payee Zoom for the payee, then Add.
+    AmountScreen& adding(const AmountScreenConfig& c, int payeeNo = EmptyPayee) {
+        AmountScreen& s = open(c, payeeNo);
+        s.cmdAddRecord.Press();
+        settle();
+        return s;
+    }
+
     std::unique_ptr<db::Recordset> rowsOf(int payeeNo, const QString& code) {
         return payDb()->OpenRecordset("SELECT * FROM Dollars WHERE PayerNo = 1 AND PayeeNo = ? AND FormNo = ?",
                                       {Value(payeeNo), Value(code)});
@@ -139,6 +147,13 @@ protected:
         auto it = entries.find(s.config().formName);
         if (it == entries.end()) return;
         for (const auto& [control, text] : it->second) s.setFieldText(control, text);
+    }
+
+    // Save, with the save question answered OK.
+    void saveWithOk(AmountScreen& s) {
+        dlg.message("Save this Record?", mb::OK, "Save Record");
+        s.cmdSaveRecord.Press();
+        settle();
     }
 
     // Exactly `on` of the six commands are enabled.

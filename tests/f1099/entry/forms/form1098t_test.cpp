@@ -10,9 +10,7 @@ namespace {
 using Form1098T = FormTest;
 
 TEST_F(Form1098T, EnterInBoxOnePassesOverTheReservedBoxes) {
-    AmountScreen& s = open(form1098TConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
-    settle();
+    AmountScreen& s = adding(form1098TConfig());
     EXPECT_TRUE(s.field("mskAmt2")->widget()->isEnabled()) << "Add enables box 2";
     QStringList visited{focused(s)};
     for (int i = 0; i < 10; ++i) visited << pressEnter(s);
@@ -64,9 +62,7 @@ TEST_F(Form1098T, ANewRecordKeepsUnvisitedMarksEmptyAndEditLeavesBoxTwoDisabled)
     EXPECT_FALSE(s->field("mskAmt2")->widget()->isEnabled());
     s->cmdAddRecord.Press();
     settle();
-    dlg.message("Save this Record?", mb::OK, "Save Record");
-    s->cmdSaveRecord.Press();
-    settle();
+    saveWithOk(*s);
     {
         auto rs = rowsOf(EmptyPayee, "8");
         ASSERT_EQ(rs->RecordCount(), 1);

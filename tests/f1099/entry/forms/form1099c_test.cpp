@@ -70,9 +70,7 @@ TEST_F(Form1099C, SaveRefusesAnEventCodeTheFormDoesNotKnowAndAsksNothing) {
     EXPECT_EQ(rowsOf(EmptyPayee, "5")->RecordCount(), 0);
 
     s.setFieldText("MaskEdBox3", "E");
-    dlg.message("Save this Record?", mb::OK, "Save Record");
-    s.cmdSaveRecord.Press();
-    settle();
+    saveWithOk(s);
     EXPECT_EQ(rowsOf(EmptyPayee, "5")->value("DSC_1").toString(), "E");
 }
 
@@ -88,9 +86,7 @@ TEST_F(Form1099C, AnEditedRecordIsCheckedAtSaveToo) {
 }
 
 TEST_F(Form1099C, TheDateOfTheEventLiesIn2022) {
-    AmountScreen& s = open(form1099CConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
-    settle();
+    AmountScreen& s = adding(form1099CConfig());
     struct Case {
         const char* typed;
         bool kept;
@@ -106,9 +102,7 @@ TEST_F(Form1099C, TheDateOfTheEventLiesIn2022) {
 }
 
 TEST_F(Form1099C, EnterFromTheDateVisitsEveryBoxAndEndsOnSave) {
-    AmountScreen& s = open(form1099CConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
-    settle();
+    AmountScreen& s = adding(form1099CConfig());
     s.setFieldText("fpDateTime1", "06/30/2022");
     QStringList visited{focused(s)};
     for (int i = 0; i < 9; ++i) visited << pressEnter(s);

@@ -20,9 +20,7 @@ TEST_F(Form1099Int, Boxes8And9TakeNegativeAmountsAndAreStoredSo) {
         type(s, c.control, c.typed);
         EXPECT_EQ(s.fieldAs<ui::CurrencyEdit>(c.control)->Value().toDouble(), c.shown) << c.control;
     }
-    dlg.message("Save this Record?", mb::OK, "Save Record");
-    s.cmdSaveRecord.Press();
-    settle();
+    saveWithOk(s);
     auto rs = rowsOf(EmptyPayee, "6");
     ASSERT_EQ(rs->RecordCount(), 1);
     EXPECT_EQ(rs->value("Amt_8").toDouble(), -9000000000.0);

@@ -8,9 +8,7 @@ namespace {
 using Form1099Misc = AmountScreenTest;
 
 TEST_F(Form1099Misc, EnterRunsFromBox1ThroughEveryBoxToSave) {
-    AmountScreen& s = open(form1099MiscConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
-    settle();
+    AmountScreen& s = adding(form1099MiscConfig());
     QStringList visited{focused(s)};
     for (int i = 0; i < 19; ++i) visited << enter(s);
     EXPECT_EQ(visited.join(','),
@@ -27,9 +25,7 @@ TEST_F(Form1099Misc, Box7TakesAnyLetterInCapitalsAndEditKeepsTheHiddenColumns) {
     EXPECT_TRUE(s.cmdClose.isEnabled()) << "Close stays enabled during an Edit";
     type(s, "MaskEdBox5", "q");
     type(s, "sicrEdit9", "12.5");
-    dlg.message("Save this Record?", mb::OK, "Save Record");
-    s.cmdSaveRecord.Press();
-    settle();
+    saveWithOk(s);
     auto rs = rowsOf(EmptyPayee, "A");
     EXPECT_EQ(rs->value("DSC_2").toString(), "Q");
     EXPECT_EQ(rs->value("Amt_10").toDouble(), 12.5) << "box 9";

@@ -31,9 +31,7 @@ TEST_F(Form1099Nec, InTheEmptyStateBox2StaysEnabledAndKeepsTheFocus) {
 }
 
 TEST_F(Form1099Nec, AddRunsTheChainToSaveAndNeverEnablesTheReservedBoxes) {
-    AmountScreen& s = open(form1099NecConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
-    settle();
+    AmountScreen& s = adding(form1099NecConfig());
     EXPECT_FALSE(s.field("sicrEdit2")->widget()->isEnabled());
     EXPECT_FALSE(s.field("sicrEdit3")->widget()->isEnabled());
     EXPECT_EQ(s.fieldValue("MaskEdBox3").toString(), "N");

@@ -9,9 +9,7 @@ namespace {
 using Form1099Oid = FormTest;
 
 TEST_F(Form1099Oid, EnterFromBoxOneFollowsTheBoxNumbersToSave) {
-    AmountScreen& s = open(form1099OidConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
-    settle();
+    AmountScreen& s = adding(form1099OidConfig());
     EXPECT_EQ(s.Check1.Value(), 0);
     QStringList visited{focused(s)};
     for (int i = 0; i < 15; ++i) visited << pressEnter(s);

@@ -9,9 +9,7 @@ namespace {
 using Form1099Patr = FormTest;
 
 TEST_F(Form1099Patr, FifteenEntersAfterAddGoThroughEveryBoxToSave) {
-    AmountScreen& s = open(form1099PatrConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
-    settle();
+    AmountScreen& s = adding(form1099PatrConfig());
     QStringList visited{focused(s)};
     for (int i = 0; i < 15; ++i) visited << pressEnter(s);
     EXPECT_EQ(visited, QStringList({"mskAmt1", "mskAmt2", "mskAmt3", "mskAmt4", "mskAmt5", "mskAmt6", "mskAmt7",

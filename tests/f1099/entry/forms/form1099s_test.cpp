@@ -11,9 +11,7 @@ using Form1099S = FormTest;
 TEST_F(Form1099S, AddSetsBothIndicatorsToNoAndClearsTheCorrectedBox) {
     insertRow(EmptyPayee, "S", 1);
     payDb()->Execute("UPDATE Dollars SET Cor_RetInd = 1, DSC_1 = 'Y', DSC_2 = 'Y'");
-    AmountScreen& s = open(form1099SConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
-    settle();
+    AmountScreen& s = adding(form1099SConfig());
     EXPECT_EQ(s.fieldValue("MaskEdBox3").toString(), "N");
     EXPECT_EQ(s.fieldValue("MaskEdBox1").toString(), "N");
     EXPECT_EQ(s.Check1.Value(), 0);
@@ -39,16 +37,12 @@ TEST_F(Form1099S, BoxesFourAndFiveHoldTheFocusUntilYesOrNo) {
     }
     // Left by Tab, a value the gate would refuse is stored as typed.
     s.setFieldText("MaskEdBox3", "X");
-    dlg.message("Save this Record?", mb::OK, "Save Record");
-    s.cmdSaveRecord.Press();
-    settle();
+    saveWithOk(s);
     EXPECT_EQ(rowsOf(EmptyPayee, "S")->value("DSC_1").toString(), "X");
 }
 
 TEST_F(Form1099S, EnterFromTheDateWithTheDefaultsVisitsEveryBoxAndEndsOnSave) {
-    AmountScreen& s = open(form1099SConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
-    settle();
+    AmountScreen& s = adding(form1099SConfig());
     s.setFieldText("fpDateTime1", "03/01/2022");
     QStringList visited{focused(s)};
     for (int i = 0; i < 8; ++i) visited << pressEnter(s);
@@ -57,9 +51,7 @@ TEST_F(Form1099S, EnterFromTheDateWithTheDefaultsVisitsEveryBoxAndEndsOnSave) {
 }
 
 TEST_F(Form1099S, AClosingDateOutside2022BringsTheFocusBack) {
-    AmountScreen& s = open(form1099SConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
-    settle();
+    AmountScreen& s = adding(form1099SConfig());
     for (const char* typed : {"12/31/2021", "01/01/2023", "13/01/2022"}) {
         s.setFieldText("fpDateTime1", typed);
         s.focusField("mskAmt2");
