@@ -1,4 +1,5 @@
 #include "platform/db/Database.h"
+#include "support/RecordText.h"
 #include "support/TempFolder.h"
 #include "w2/efile/FederalRecords.h"
 
@@ -15,8 +16,9 @@ namespace {
 // A record's expected content as {start, text} segments.
 using Segments = std::vector<std::pair<int, QString>>;
 
-QString blanks(int n) { return QString(n, ' '); }
-QString zeros(int n) { return QString(n, '0'); }
+using test::blanks;
+using test::money;
+using test::zeros;
 QString pad(const char* s, int width) { return QString::fromLatin1(s).leftJustified(width, ' '); }
 
 // Every segment matches, and the segments cover positions 1-512 exactly once.
@@ -36,8 +38,6 @@ void expectSegments(const QString& rec, const Segments& segments, const std::str
     for (const auto& [start, text] : segments)
         EXPECT_EQ(rec.mid(start - 1, text.size()).toStdString(), text.toStdString()) << what << " at " << start;
 }
-
-Currency money(const char* s) { return Currency::parse(s); }
 
 Submitter submitter() {
     Submitter s;

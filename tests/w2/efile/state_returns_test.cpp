@@ -1,23 +1,19 @@
+#include "support/RecordText.h"
 #include "w2/efile/FixedFields.h"
 #include "w2/efile/StateReturns.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-// Shows record texts as text in failure messages.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using namespace tw;
 using namespace tw::w2::efile;
 
 namespace {
 
-Currency money(const char* text) { return Currency::parse(QString::fromLatin1(text)); }
-QString zeros(int n) { return QString(n, QLatin1Char('0')); }
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
-QString padRight(const QString& s, int width) { return s + blanks(width - int(s.size())); }
-QString at(const QString& record, int start, int width) { return record.mid(start - 1, width); }
+using test::at;
+using test::blanks;
+using test::money;
+using test::padRight;
+using test::zeros;
 
 const QDateTime kNow(QDate(2023, 2, 14), QTime(9, 5, 30));
 
