@@ -8,6 +8,7 @@
 #include "f1099/records/ZoomDispatch.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Database.h"
+#include "support/PayerStandIn.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -21,16 +22,7 @@ namespace tw::f1099::entrytest {
 namespace mb = tw::ui::mb;
 
 // The current payer: the payer screen's datPayers.
-class PayerStandIn : public ui::Form {
-public:
-    PayerStandIn() : ui::Form(QStringLiteral("frm1099PayersDE")) {}
-    void Form_Load() override {
-        datPayers.setDatabaseName(Paths::inProgramFolder("db1099.mdb"));
-        datPayers.setRecordSource("Payers");
-        datPayers.Refresh();
-    }
-    ui::DataControl datPayers{this, "datPayers"};
-};
+using tw::test::PayerStandIn;
 
 // The current payee: the payee screen's datPayees.
 class PayeeStandIn : public ui::Form {

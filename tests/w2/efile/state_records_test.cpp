@@ -1,5 +1,6 @@
 #include "platform/db/Database.h"
 #include "support/RecordText.h"
+#include "support/StateEmployerFixture.h"
 #include "support/TempFolder.h"
 #include "w2/efile/FixedFields.h"
 #include "w2/efile/StateRecords.h"
@@ -58,17 +59,8 @@ RsEmployee employee() {
 }
 
 StateEmployer employer() {
-    StateEmployer r;
-    r.ein = QStringLiteral("987654321");
-    r.idType = QStringLiteral("1");
-    r.name = QStringLiteral("ACME TOOL CO");
+    StateEmployer r = test::acmeToolCo("ATLANTA", "GA", "30301");
     r.secondName = QStringLiteral("PAYROLL DEPT");
-    r.locationAddress = QStringLiteral("BLDG 2");
-    r.deliveryAddress = QStringLiteral("400 OAK AVE");
-    r.city = QStringLiteral("ATLANTA");
-    r.state = QStringLiteral("GA");
-    r.zipCode = QStringLiteral("30301");
-    r.zipExtension = QStringLiteral("0001");
     r.signerName = QStringLiteral("JOHN DOE");
     r.signerTitle = QStringLiteral("CONTROLLER");
     r.contactPhone = QStringLiteral("4045551212");

@@ -1,4 +1,5 @@
 #include "support/RecordText.h"
+#include "support/StateEmployerFixture.h"
 #include "w2/efile/FixedFields.h"
 #include "w2/efile/StateReturns.h"
 
@@ -21,20 +22,8 @@ StateFiling filing(const QString& state, const QString& year = QStringLiteral("2
     return StateFiling{state, QStringLiteral("00"), year, kNow};
 }
 
-StateEmployer employer() {
-    StateEmployer r;
-    r.ein = QStringLiteral("987654321");
-    r.idType = QStringLiteral("1");
-    r.name = QStringLiteral("ACME TOOL CO");
-    r.secondName = QString();
-    r.locationAddress = QStringLiteral("BLDG 2");
-    r.deliveryAddress = QStringLiteral("400 OAK AVE");
-    r.city = QStringLiteral("HARTFORD");
-    r.state = QStringLiteral("CT");
-    r.zipCode = QStringLiteral("06101");
-    r.zipExtension = QStringLiteral("0001");
-    return r;
-}
+// No second name line.
+StateEmployer employer() { return test::acmeToolCo("HARTFORD", "CT", "06101"); }
 
 StateSubmitter submitter() {
     StateSubmitter s;
