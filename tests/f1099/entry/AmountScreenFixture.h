@@ -12,6 +12,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -171,6 +172,24 @@ protected:
         if (ui::Control* c = s.control(now)) QTest::keyClick(c->widget(), Qt::Key_Return);
         settle();
         return focused(s);
+    }
+    // The focused control, then the one focused after each of `presses`
+    // presses of Enter.
+    static QStringList enterVisits(AmountScreen& s, int presses) {
+        QStringList visited{focused(s)};
+        for (int i = 0; i < presses; ++i) visited << enter(s);
+        return visited;
+    }
+    // The focused control, then the one focused after each Tab, until
+    // `count` are named.
+    static QStringList tabVisits(AmountScreen& s, qsizetype count) {
+        QStringList visited{focused(s)};
+        while (visited.size() < count) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            settle();
+            visited << focused(s);
+        }
+        return visited;
     }
     // Types into a field that takes the focus first.
     static void type(AmountScreen& s, const QString& name, const QString& keys) {

@@ -300,8 +300,7 @@ TEST_F(AmountFrameRules, WithRecordsTheFocusStartsOnTheFirstTabStopOrWhereTheZoo
 TEST_F(AmountFrameRules, ABlankPayerStateIdLeavesTheStateFieldEmpty) {
     payDb()->Execute("UPDATE Payers SET StateID = '   ' WHERE PayerNo = 1");
     payers().datPayers.Refresh();
-    AmountScreen& s = open(form1099MiscConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
+    AmountScreen& s = adding(form1099MiscConfig());
     EXPECT_EQ(s.fieldValue("MaskEdBox2").toString().trimmed(), "");
 }
 

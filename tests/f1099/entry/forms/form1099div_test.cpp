@@ -24,8 +24,7 @@ TEST_F(Form1099Div, Box4IsKeptInAmt10AndANewRecordIsNotCorrected) {
 }
 
 TEST_F(Form1099Div, TheChainGoesDownTheLeftColumnThenTheRight) {
-    AmountScreen& s = open(form1099DivConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
+    AmountScreen& s = adding(form1099DivConfig());
     struct Case {
         const char *from, *to;
     } cases[] = {{"mskAmt8", "mskAmt4"}, {"mskAmt17", "mskAmt9"}, {"mskAmt9", "mskAmt10"}, {"mskAmt14", "mskAmt15"},

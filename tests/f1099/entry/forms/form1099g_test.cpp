@@ -9,8 +9,7 @@ namespace {
 using Form1099G = FormTest;
 
 TEST_F(Form1099G, BoxEightPassesAMarkOrABlankAndBlanksAnEmptyBox) {
-    AmountScreen& s = open(form1099GConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
+    AmountScreen& s = adding(form1099GConfig());
     struct Case {
         const char* typed;
         const char* after;
@@ -24,8 +23,7 @@ TEST_F(Form1099G, BoxEightPassesAMarkOrABlankAndBlanksAnEmptyBox) {
 }
 
 TEST_F(Form1099G, AnEmptyBoxEightLeftByEnterIsStoredAsOneBlank) {
-    AmountScreen& s = open(form1099GConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
+    AmountScreen& s = adding(form1099GConfig());
     EXPECT_EQ(enterIn(s, "MaskEdBox2"), "mskAmt9");
     saveWithOk(s);
     EXPECT_EQ(rowsOf(EmptyPayee, "F")->value("DSC_1").toString(), " ");

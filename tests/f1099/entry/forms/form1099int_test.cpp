@@ -8,8 +8,7 @@ namespace {
 using Form1099Int = AmountScreenTest;
 
 TEST_F(Form1099Int, Boxes8And9TakeNegativeAmountsAndAreStoredSo) {
-    AmountScreen& s = open(form1099IntConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
+    AmountScreen& s = adding(form1099IntConfig());
     struct Case {
         const char* control;
         const char* typed;

@@ -9,8 +9,7 @@ using Form1099Misc = AmountScreenTest;
 
 TEST_F(Form1099Misc, EnterRunsFromBox1ThroughEveryBoxToSave) {
     AmountScreen& s = adding(form1099MiscConfig());
-    QStringList visited{focused(s)};
-    for (int i = 0; i < 19; ++i) visited << enter(s);
+    const QStringList visited = enterVisits(s, 19);
     EXPECT_EQ(visited.join(','),
               "mskAmt1,sicrEdit2,sicrEdit3,sicrEdit4,sicrEdit5,sicrEdit6,MaskEdBox5,sicrEdit8,sicrEdit9,sicrEdit12,"
               "fpCurrency1,mskAmt_15a,sicrEdit11,mskAmt_15b,sicrEdit10,MaskEdBox2,mskAmt_12,MaskEdBox1,Check1,"

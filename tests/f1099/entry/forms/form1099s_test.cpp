@@ -20,8 +20,7 @@ TEST_F(Form1099S, AddSetsBothIndicatorsToNoAndClearsTheCorrectedBox) {
 }
 
 TEST_F(Form1099S, BoxesFourAndFiveHoldTheFocusUntilYesOrNo) {
-    AmountScreen& s = open(form1099SConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
+    AmountScreen& s = adding(form1099SConfig());
     struct Case {
         const char* box;
         const char* typed;
@@ -44,8 +43,7 @@ TEST_F(Form1099S, BoxesFourAndFiveHoldTheFocusUntilYesOrNo) {
 TEST_F(Form1099S, EnterFromTheDateWithTheDefaultsVisitsEveryBoxAndEndsOnSave) {
     AmountScreen& s = adding(form1099SConfig());
     s.setFieldText("fpDateTime1", "03/01/2022");
-    QStringList visited{focused(s)};
-    for (int i = 0; i < 8; ++i) visited << pressEnter(s);
+    const QStringList visited = enterVisits(s, 8);
     EXPECT_EQ(visited, QStringList({"fpDateTime1", "mskAmt2", "MaskEdBox2", "MaskEdBox3", "MaskEdBox1", "mskAmt5",
                                     "MaskEdBox4", "Check1", "cmdSaveRecord"}));
 }
@@ -65,8 +63,7 @@ TEST_F(Form1099S, AClosingDateOutside2022BringsTheFocusBack) {
 }
 
 TEST_F(Form1099S, TheDescriptionKeepsTwentyAndNineteenCharactersWithoutTheBreak) {
-    AmountScreen& s = open(form1099SConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
+    AmountScreen& s = adding(form1099SConfig());
     s.setFieldText("MaskEdBox2", QString(20, 'a') + QString(25, 'b'));
     EXPECT_EQ(s.fieldValue("MaskEdBox2").toString(), QString(20, 'A') + QString(19, 'B'));
 }
