@@ -24,11 +24,7 @@ TEST(Road1099, PayerAndPayeesAreStoredWithTheirKeysFoundListedAndDeleted) {
     auto* pr = program.openPayerScreen();
     ASSERT_NE(pr, nullptr);
 
-    pr->cmdAddRecord.Press();
-    pr->mskPayername1.setText("ACME SUPPLY");
-    pr->CSComboBox1.setCurrentIndex(0);
-    pr->txtTaxId.setText("123456789");
-    pr->cmdSaveRecord.Press();
+    program.addAcmeSupply(*pr);
     ASSERT_EQ(pr->datPayers.Recordset().value("PayerNo").toLong(), 40);
 
     pr->cmdZoom.Press();

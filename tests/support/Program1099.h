@@ -47,6 +47,17 @@ public:
         return ui::Forms::find<f1099::frm1099PayersDE>();
     }
 
+    // Adds and saves the payer ACME SUPPLY, EIN 123456789, with the state
+    // ID when one is given.
+    static void addAcmeSupply(f1099::frm1099PayersDE& pr, const char* stateId = nullptr) {
+        pr.cmdAddRecord.Press();
+        pr.mskPayername1.setText("ACME SUPPLY");
+        pr.CSComboBox1.setCurrentIndex(0);
+        pr.txtTaxId.setText("123456789");
+        if (stateId) pr.mskStateID.setText(QString::fromLatin1(stateId));
+        pr.cmdSaveRecord.Press();
+    }
+
     TempProgramFolder folder;
     TempCurrentFolder cwd;
     LenientDialogs* answers = nullptr;  // owned by the dialog service

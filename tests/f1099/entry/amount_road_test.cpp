@@ -49,12 +49,7 @@ TEST(AmountRoad, APayeesFormsAreEnteredEditedAndDeletedFromTheZoom) {
     test::Program1099 program;
     auto* pr = program.openPayerScreen();
     ASSERT_NE(pr, nullptr);
-    pr->cmdAddRecord.Press();
-    pr->mskPayername1.setText("ACME SUPPLY");
-    pr->CSComboBox1.setCurrentIndex(0);
-    pr->txtTaxId.setText("123456789");
-    pr->mskStateID.setText("CT123456789");
-    pr->cmdSaveRecord.Press();
+    program.addAcmeSupply(*pr, "CT123456789");
     pr->cmdZoom.Press();
     test::settleEvents();
     auto* pe = ui::Forms::find<f1099::frm1099PayeesDE>();

@@ -10,15 +10,13 @@
 
 using namespace tw;
 using namespace tw::w2::efile;
+using namespace tw::test;
 
 namespace {
 
 // A record's expected content as {start, text} segments.
 using Segments = std::vector<std::pair<int, QString>>;
 
-using test::blanks;
-using test::money;
-using test::zeros;
 QString pad(const char* s, int width) { return QString::fromLatin1(s).leftJustified(width, ' '); }
 
 // Every segment matches, and the segments cover positions 1-512 exactly once.

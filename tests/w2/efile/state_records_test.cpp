@@ -12,14 +12,9 @@
 
 using namespace tw;
 using namespace tw::w2::efile;
+using namespace tw::test;
 
 namespace {
-
-using test::at;
-using test::blanks;
-using test::money;
-using test::padRight;
-using test::zeros;
 
 StateFiling filing(const QString& state, const QString& code, const QString& year = QStringLiteral("2022")) {
     return StateFiling{state, code, year, QDateTime(QDate(2023, 1, 20), QTime(14, 5, 9))};

@@ -7,14 +7,9 @@
 
 using namespace tw;
 using namespace tw::w2::efile;
+using namespace tw::test;
 
 namespace {
-
-using test::at;
-using test::blanks;
-using test::money;
-using test::padRight;
-using test::zeros;
 
 const QDateTime kNow(QDate(2023, 2, 14), QTime(9, 5, 30));
 
