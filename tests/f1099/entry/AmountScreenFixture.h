@@ -149,6 +149,19 @@ protected:
         settle();
     }
 
+    // Save, with the save question answered OK and then the message `text`
+    // (titled `title`) that stops the save answered OK.
+    void saveWithOkThen(AmountScreen& s, const QString& text, const QString& title) {
+        dlg.message("Save this Record?", mb::OK, "Save Record").message(text, mb::OK, title);
+        s.cmdSaveRecord.Press();
+        settle();
+    }
+
+    // Each of `controls` is enabled.
+    static void expectEnabled(AmountScreen& s, std::initializer_list<const char*> controls) {
+        for (const char* c : controls) EXPECT_TRUE(s.field(c)->widget()->isEnabled()) << c;
+    }
+
     // Exactly `on` of the six commands are enabled.
     static void expectCommands(AmountScreen& s, std::initializer_list<QWidget*> on, int line) {
         expectCommands(s, std::vector<QWidget*>(on), line);

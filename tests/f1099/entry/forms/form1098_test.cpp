@@ -129,10 +129,7 @@ TEST_F(Form1098, Box11IsCheckedOnEnter) {
 TEST_F(Form1098, SaveAsksForTheOriginationDateAfterTheQuestion) {
     AmountScreen& s = adding();
     s.setFieldText("MaskEdBox6", "202103");
-    dlg.message("Save this Record?", mb::OK, "Save Record")
-        .message("Please provide the origination date of the mortgage.", mb::OK, "Mortgage Origination Date Required");
-    s.cmdSaveRecord.Press();
-    settle();
+    saveWithOkThen(s, "Please provide the origination date of the mortgage.", "Mortgage Origination Date Required");
     EXPECT_EQ(dlg.lastMessage.icon(), mb::Critical);
     EXPECT_TRUE(focusIsOn(s, "MaskEdBox6"));
     EXPECT_TRUE(s.cmdSaveRecord.isEnabled());
@@ -164,7 +161,7 @@ TEST_F(Form1098, CancelAsksNothingAboutTheOriginationDate) {
 
 TEST_F(Form1098, TheEmptyStateLeavesTheDescriptionAndBox11) {
     AmountScreen& s = open(form1098Config(), EmptyPayee);
-    for (const char* c : {"MaskEdBox5", "MaskEdBox7"}) EXPECT_TRUE(s.field(c)->widget()->isEnabled()) << c;
+    expectEnabled(s, {"MaskEdBox5", "MaskEdBox7"});
     enterIn(s, "MaskEdBox7", "");
     EXPECT_EQ(valueOf(s, "MaskEdBox7"), "00000000");
     EXPECT_TRUE(focusIsOn(s, "MaskEdBox7")) << "the account number is disabled";

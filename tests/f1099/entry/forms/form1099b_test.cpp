@@ -49,8 +49,7 @@ TEST_F(Form1099B, APayeeWithoutRowsIsToldSoAndAddStartsTheRow) {
     AmountScreen& s = open(form1099BConfig(), EmptyPayee);
     EXPECT_TRUE(dlg.shown.contains(
         "Payee's 1099-B Dollar Form|There are no 1099-B dollar records for this Payee. Select Add or Close."));
-    for (const char* c : {"mskDateAcquired", "mskAmt1f", "mskClassOfStock", "MaskEdBox4", "mskStateTaxWH"})
-        EXPECT_TRUE(s.field(c)->widget()->isEnabled()) << c;
+    expectEnabled(s, {"mskDateAcquired", "mskAmt1f", "mskClassOfStock", "MaskEdBox4", "mskStateTaxWH"});
     enterIn(s, "mskAmt1f", "5");
     EXPECT_TRUE(focusIsOn(s, "mskAmt1f")) << "box 1g is disabled";
 
@@ -219,10 +218,7 @@ TEST_F(Form1099B, SaveTestsBoxes6And7AfterTheQuestion) {
 TEST_F(Form1099B, AfterTheGrossProceedsMessageTheNextSaveAsksAgainAndStores) {
     AmountScreen& s = adding();
     s.setFieldText("mskAmt2", "100");
-    dlg.message("Save this Record?", mb::OK, "Save Record")
-        .message("Please indicate whether or not Payee received Gross Proceeds.", mb::OK, "Gross Proceeds Y or N");
-    s.cmdSaveRecord.Press();
-    settle();
+    saveWithOkThen(s, "Please indicate whether or not Payee received Gross Proceeds.", "Gross Proceeds Y or N");
     s.setFieldText("mskDSC_1", "Y");
     saveWithOk(s);
     EXPECT_FALSE(ui::Forms::isLoaded("frm1099BDE"));
@@ -244,10 +240,7 @@ TEST_F(Form1099B, SaveErrorsAreHandled) {
     EXPECT_TRUE(s.cmdSaveRecord.isEnabled()) << "still editing";
 
     rs.onBeforeUpdate = [] { VbError::raise(err::ActionCancelled, "datDollars"); };
-    dlg.message("Save this Record?", mb::OK, "Save Record")
-        .message("Unable to save the record. Add or Edit process being cancelled.", mb::OK, "Save Record Error");
-    s.cmdSaveRecord.Press();
-    settle();
+    saveWithOkThen(s, "Unable to save the record. Add or Edit process being cancelled.", "Save Record Error");
     rs.onBeforeUpdate = nullptr;
     ASSERT_TRUE(ui::Forms::isLoaded("frm1099BDE"));
     EXPECT_FALSE(s.cmdSaveRecord.isEnabled());

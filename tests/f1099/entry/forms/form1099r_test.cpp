@@ -152,8 +152,7 @@ TEST_F(Form1099R, SaveChecksRunBeforeTheQuestionInTheirOrder) {
 
 TEST_F(Form1099R, AnEmptyPayeeLeavesOnlyTheStateAndLocalityBoxesToEnter) {
     AmountScreen& s = open(form1099RConfig(), EmptyPayee);
-    for (const char* c : {"mskT_Emcontrb", "MaskEdBox8", "MaskEdBox9", "MaskEdBox10", "MaskEdBox11"})
-        EXPECT_TRUE(s.field(c)->widget()->isEnabled()) << c;
+    expectEnabled(s, {"mskT_Emcontrb", "MaskEdBox8", "MaskEdBox9", "MaskEdBox10", "MaskEdBox11"});
     enterIn(s, "MaskEdBox8", "NY123");
     EXPECT_TRUE(focusIsOn(s, "MaskEdBox8")) << "box 16a is disabled";
 }

@@ -151,9 +151,8 @@ TEST_F(Form5498, TheCorrectedBoxFallsBackToClose) {
 
 TEST_F(Form5498, TheEmptyStateLeavesBoxes12aTo15b) {
     AmountScreen& s = open(form5498Config(), EmptyPayee);
-    for (const char* c : {"fpDateTime1", "mskAmt11", "mskAmt12", "mskYear", "msk13cCode", "mskAmt13", "msk14bCode",
-                          "mskAmt15", "msk15bCode"})
-        EXPECT_TRUE(s.field(c)->widget()->isEnabled()) << c;
+    expectEnabled(s, {"fpDateTime1", "mskAmt11", "mskAmt12", "mskYear", "msk13cCode", "mskAmt13", "msk14bCode",
+                      "mskAmt15", "msk15bCode"});
     enterIn(s, "mskAmt15", "0");
     EXPECT_EQ(valueOf(s, "msk15bCode"), "  ");
     EXPECT_TRUE(focusIsOn(s, "mskAmt15")) << "the account number is disabled";
