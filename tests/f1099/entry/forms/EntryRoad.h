@@ -20,6 +20,22 @@ protected:
     // The screen opened for the payee, Add pressed.
     AmountScreen& adding() { return AmountScreenTest::adding(Config()); }
 
+    // A new row again, with the rows of earlier cases gone.
+    AmountScreen& addingAfresh() {
+        payDb()->Execute("DELETE FROM Dollars");
+        return adding();
+    }
+
+    // Save stopped with the focus on `focus`: the row is still being added
+    // and none is stored. The screen is then left with the row pending.
+    void expectSaveStoppedAt(AmountScreen& s, const char* focus) {
+        EXPECT_TRUE(focusIsOn(s, focus));
+        EXPECT_TRUE(s.cmdSaveRecord.isEnabled()) << "still adding";
+        EXPECT_EQ(rowsOf(EmptyPayee, Config().code)->RecordCount(), 0);
+        s.Unload();
+        settle();
+    }
+
     // Enters each control of `road` in turn, each holding the focus when its
     // turn comes: an empty text leaves what the field holds, a text with
     // small letters is typed from the keyboard so that the mask makes

@@ -191,8 +191,7 @@ TEST_F(Form1099B, SaveTestsBoxes6And7AfterTheQuestion) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        payDb()->Execute("DELETE FROM Dollars");
-        AmountScreen& s = adding();
+        AmountScreen& s = addingAfresh();
         s.setFieldText("mskAmt2", c.proceeds);
         s.setFieldText("mskDSC_1", c.grossProceeds);
         s.setFieldText("mskDSC_2", c.lossNotAllowed);
@@ -202,11 +201,7 @@ TEST_F(Form1099B, SaveTestsBoxes6And7AfterTheQuestion) {
         settle();
         EXPECT_TRUE(dlg.done());
         if (c.message) {
-            EXPECT_TRUE(focusIsOn(s, c.focus));
-            EXPECT_TRUE(s.cmdSaveRecord.isEnabled());
-            EXPECT_EQ(rowsOf(EmptyPayee, "B")->RecordCount(), 0);
-            s.Unload();
-            settle();
+            expectSaveStoppedAt(s, c.focus);
             continue;
         }
         auto rs = rowsOf(EmptyPayee, "B");

@@ -8,14 +8,7 @@ namespace tw::f1099::entrytest {
 
 namespace {
 
-class Form1099R : public AddingTest<form1099RConfig> {
-protected:
-    // Leaves a screen whose row stays pending.
-    void leave(AmountScreen& s) {
-        s.Unload();
-        settle();
-    }
-};
+using Form1099R = AddingTest<form1099RConfig>;
 
 const QString CodeError = QString::fromUtf8(DistributionCodeErrorTitle);
 
@@ -129,8 +122,7 @@ TEST_F(Form1099R, SaveChecksRunBeforeTheQuestionInTheirOrder) {
     };
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.name);
-        payDb()->Execute("DELETE FROM Dollars");
-        AmountScreen& s = adding();
+        AmountScreen& s = addingAfresh();
         for (const auto& [control, text] : c.fields) s.setFieldText(control, text);
         for (const auto& [text, title] : c.messages) dlg.message(QString::fromUtf8(text), mb::OK, title);
         if (!c.stopsAt) dlg.message("Save this Record?", mb::OK, "Save Record");
@@ -138,15 +130,12 @@ TEST_F(Form1099R, SaveChecksRunBeforeTheQuestionInTheirOrder) {
         settle();
         EXPECT_TRUE(dlg.done());
         if (c.stopsAt) {
-            EXPECT_TRUE(focusIsOn(s, c.stopsAt));
-            EXPECT_TRUE(s.cmdSaveRecord.isEnabled()) << "still adding";
-            EXPECT_EQ(rowsOf(EmptyPayee, "9")->RecordCount(), 0);
-            leave(s);
+            expectSaveStoppedAt(s, c.stopsAt);
             continue;
         }
         auto rs = rowsOf(EmptyPayee, "9");
         ASSERT_EQ(rs->RecordCount(), 1);
-        for (const auto& [column, value] : c.stored) EXPECT_EQ(rs->value(column).toString(), value) << column;
+        expectColumns(*rs, c.stored);
     }
 }
 
