@@ -19,22 +19,22 @@ using Segments = std::vector<std::pair<int, QString>>;
 
 QString pad(const char* s, int width) { return QString::fromLatin1(s).leftJustified(width, ' '); }
 
-// Every segment matches, and the segments cover positions 1-512 exactly once.
-void expectWholeRecord(const QString& rec, const Segments& segments, const char* what) {
-    ASSERT_EQ(rec.size(), 512) << what;
-    int next = 1;
-    for (const auto& [start, text] : segments) {
-        EXPECT_EQ(start, next) << what << ": segments must follow each other";
-        EXPECT_EQ(rec.mid(start - 1, text.size()).toStdString(), text.toStdString()) << what << " at " << start;
-        next = start + int(text.size());
-    }
-    EXPECT_EQ(next, 513) << what << ": segments must end at 512";
-}
-
+// A record of 512 positions whose every segment matches.
 void expectSegments(const QString& rec, const Segments& segments, const std::string& what) {
     ASSERT_EQ(rec.size(), 512) << what;
     for (const auto& [start, text] : segments)
         EXPECT_EQ(rec.mid(start - 1, text.size()).toStdString(), text.toStdString()) << what << " at " << start;
+}
+
+// Every segment matches, and the segments cover positions 1-512 exactly once.
+void expectWholeRecord(const QString& rec, const Segments& segments, const char* what) {
+    ASSERT_NO_FATAL_FAILURE(expectSegments(rec, segments, what));
+    int next = 1;
+    for (const auto& [start, text] : segments) {
+        EXPECT_EQ(start, next) << what << ": segments must follow each other";
+        next = start + int(text.size());
+    }
+    EXPECT_EQ(next, 513) << what << ": segments must end at 512";
 }
 
 Submitter submitter() {

@@ -77,6 +77,12 @@ public:
     void federalAnswers(test::ScriptedDialogs& d) {
         d.message("for all Departments", mb::Yes).message("Is this a Federal filing?", mb::Yes);
     }
+    // The federal questions, then the notice of the earlier file in the
+    // folder; the question whether to replace it follows.
+    void federalAnswersOverAnEarlierFile(test::ScriptedDialogs& d) {
+        federalAnswers(d);
+        d.message("has been found", mb::OK);
+    }
     void completionAnswers(test::ScriptedDialogs& d) {
         d.message("File creation finished", mb::OK, "File creation completed")
             .message("ACCUWAGE", mb::OK, "Reminder to upload your file");
@@ -160,10 +166,9 @@ TEST_F(FilingRunTest, AValueThatDoesNotFitStopsTheRunNamingEmployerEmployeeAndBo
     request.employers = {7};
 
     test::ScriptedDialogs d;
-    federalAnswers(d);
-    d.message("has been found", mb::OK)
-        .message("W2Report.TXT already exists. Overwrite the existing file?", mb::OK,
-                 "Caution: Output file already exists!")
+    federalAnswersOverAnEarlierFile(d);
+    d.message("W2Report.TXT already exists. Overwrite the existing file?", mb::OK,
+              "Caution: Output file already exists!")
         .message("ACME TOOLS", mb::OK);
     const FilingResult r = run();
     EXPECT_FALSE(r.completed);
@@ -182,16 +187,15 @@ TEST_F(FilingRunTest, AnEarlierFileIsReplacedOnlyWhenTheUserAgrees) {
     request.employers = {7};
     {
         test::ScriptedDialogs d;
-        federalAnswers(d);
-        d.message("has been found", mb::OK)
-            .message("already exists", mb::Cancel)
+        federalAnswersOverAnEarlierFile(d);
+        d.message("already exists", mb::Cancel)
             .message("Aborting as requested.", mb::OK, "Aborting output file creation as requested");
         EXPECT_FALSE(run().completed);
         EXPECT_EQ(cwd.read("EFILE/W2Report.TXT"), "EARLIER\r\n");
     }
     test::ScriptedDialogs d;
-    federalAnswers(d);
-    d.message("has been found", mb::OK).message("already exists", mb::OK);
+    federalAnswersOverAnEarlierFile(d);
+    d.message("already exists", mb::OK);
     completionAnswers(d);
     const FilingResult r = run();
     ASSERT_TRUE(r.completed);
