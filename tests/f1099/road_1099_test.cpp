@@ -2,15 +2,10 @@
 // two payees under it, Find, List Records, a payee deleted; the rows land in
 // the 1099 database with their keys from the counters, and deleting the payer
 // removes its payees.
-#include "app/ProgramFolder.h"
-#include "app/Startup.h"
 #include "f1099/records/PayeeScreen.h"
 #include "f1099/records/PayerScreen.h"
 #include "platform/db/Database.h"
-#include "platform/ui/Dialogs.h"
-#include "shell/Menus.h"
-#include "support/LenientDialogs.h"
-#include "support/TempFolder.h"
+#include "support/Program1099.h"
 
 #include <gtest/gtest.h>
 
@@ -25,31 +20,11 @@ qint64 count(const QString& path, const QString& table) {
 }
 
 TEST(Road1099, PayerAndPayeesAreStoredWithTheirKeysFoundListedAndDeleted) {
-    test::TempProgramFolder folder;
-    test::TempCurrentFolder cwd;
-    app::prepareProgramFolder(folder.path());
-    {
-        auto counters = db::DBEngine::OpenDatabase(folder.file("db1099_ID.mdb"));
-        counters->Execute("UPDATE Pyr_ID SET NextCounter = 40");
-        counters->Execute("UPDATE Pye_ID SET NextCounter = 500");
-    }
-    auto* answers = new test::LenientDialogs;
-    auto previous = ui::installDialogService(std::unique_ptr<ui::DialogService>(answers));
-    app::registerScreens();
-
-    auto& start = ui::Forms::get<shell::frmStartup>();
-    start.Show();
-    start.mnuForm1099->trigger();
-    ui::Forms::find<shell::frm1099MainScreen>()->button("Command1")->Press();
-    test::settleEvents();
-    auto* pr = ui::Forms::find<f1099::frm1099PayersDE>();
+    test::Program1099 program;
+    auto* pr = program.openPayerScreen();
     ASSERT_NE(pr, nullptr);
 
-    pr->cmdAddRecord.Press();
-    pr->mskPayername1.setText("ACME SUPPLY");
-    pr->CSComboBox1.setCurrentIndex(0);
-    pr->txtTaxId.setText("123456789");
-    pr->cmdSaveRecord.Press();
+    program.addAcmeSupply(*pr);
     ASSERT_EQ(pr->datPayers.Recordset().value("PayerNo").toLong(), 40);
 
     pr->cmdZoom.Press();
@@ -67,7 +42,7 @@ TEST(Road1099, PayerAndPayeesAreStoredWithTheirKeysFoundListedAndDeleted) {
         test::settleEvents();
         ASSERT_EQ(pe->state(), shell::RecordState::Browse) << name;
     }
-    const QString path = folder.file("db1099.mdb");
+    const QString path = program.folder.file("db1099.mdb");
     {
         auto d = db::DBEngine::OpenDatabase(path);
         auto rs = d->OpenRecordset("SELECT * FROM Payees ORDER BY PayeeNo");
@@ -79,7 +54,7 @@ TEST(Road1099, PayerAndPayeesAreStoredWithTheirKeysFoundListedAndDeleted) {
         EXPECT_EQ(rs->value("PayeeNo").toLong(), 501);
     }
 
-    answers->typed.push_back("smi");
+    program.answers->typed.push_back("smi");
     pe->cmdFindRecord.Press();
     EXPECT_EQ(pe->datPayees.Recordset().value("PayeeName1").toString(), "SMITH JOHN");
     pe->cmdListRecord.Press();
@@ -98,10 +73,6 @@ TEST(Road1099, PayerAndPayeesAreStoredWithTheirKeysFoundListedAndDeleted) {
     test::settleEvents();
     EXPECT_EQ(count(path, "Payers"), 0);
     EXPECT_EQ(count(path, "Payees"), 0) << "the payer's payees go with it";
-
-    ui::Forms::unloadAll();
-    test::settleEvents();
-    ui::installDialogService(std::move(previous));
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include "f1099/records/ZoomDispatch.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Database.h"
+#include "support/PayerStandIn.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -21,16 +23,7 @@ namespace tw::f1099::entrytest {
 namespace mb = tw::ui::mb;
 
 // The current payer: the payer screen's datPayers.
-class PayerStandIn : public ui::Form {
-public:
-    PayerStandIn() : ui::Form(QStringLiteral("frm1099PayersDE")) {}
-    void Form_Load() override {
-        datPayers.setDatabaseName(Paths::inProgramFolder("db1099.mdb"));
-        datPayers.setRecordSource("Payers");
-        datPayers.Refresh();
-    }
-    ui::DataControl datPayers{this, "datPayers"};
-};
+using tw::test::PayerStandIn;
 
 // The current payee: the payee screen's datPayees.
 class PayeeStandIn : public ui::Form {
@@ -103,6 +96,14 @@ protected:
         return *s;
     }
 
+    // The payee Zoom for the payee, then Add.
+    AmountScreen& adding(const AmountScreenConfig& c, int payeeNo = EmptyPayee) {
+        AmountScreen& s = open(c, payeeNo);
+        s.cmdAddRecord.Press();
+        settle();
+        return s;
+    }
+
     std::unique_ptr<db::Recordset> rowsOf(int payeeNo, const QString& code) {
         return payDb()->OpenRecordset("SELECT * FROM Dollars WHERE PayerNo = 1 AND PayeeNo = ? AND FormNo = ?",
                                       {Value(payeeNo), Value(code)});
@@ -141,6 +142,26 @@ protected:
         for (const auto& [control, text] : it->second) s.setFieldText(control, text);
     }
 
+    // Save, with the save question answered OK.
+    void saveWithOk(AmountScreen& s) {
+        dlg.message("Save this Record?", mb::OK, "Save Record");
+        s.cmdSaveRecord.Press();
+        settle();
+    }
+
+    // Save, with the save question answered OK and then the message `text`
+    // (titled `title`) that stops the save answered OK.
+    void saveWithOkThen(AmountScreen& s, const QString& text, const QString& title) {
+        dlg.message("Save this Record?", mb::OK, "Save Record").message(text, mb::OK, title);
+        s.cmdSaveRecord.Press();
+        settle();
+    }
+
+    // Each of `controls` is enabled.
+    static void expectEnabled(AmountScreen& s, std::initializer_list<const char*> controls) {
+        for (const char* c : controls) EXPECT_TRUE(s.field(c)->widget()->isEnabled()) << c;
+    }
+
     // Exactly `on` of the six commands are enabled.
     static void expectCommands(AmountScreen& s, std::initializer_list<QWidget*> on, int line) {
         expectCommands(s, std::vector<QWidget*>(on), line);
@@ -164,6 +185,24 @@ protected:
         if (ui::Control* c = s.control(now)) QTest::keyClick(c->widget(), Qt::Key_Return);
         settle();
         return focused(s);
+    }
+    // The focused control, then the one focused after each of `presses`
+    // presses of Enter.
+    static QStringList enterVisits(AmountScreen& s, int presses) {
+        QStringList visited{focused(s)};
+        for (int i = 0; i < presses; ++i) visited << enter(s);
+        return visited;
+    }
+    // The focused control, then the one focused after each Tab, until
+    // `count` are named.
+    static QStringList tabVisits(AmountScreen& s, qsizetype count) {
+        QStringList visited{focused(s)};
+        while (visited.size() < count) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            settle();
+            visited << focused(s);
+        }
+        return visited;
     }
     // Types into a field that takes the focus first.
     static void type(AmountScreen& s, const QString& name, const QString& keys) {

@@ -2,15 +2,11 @@
 // 1099-MISC, -NEC, -INT (negative boxes 8 and 9) and -DIV records are
 // entered, edited and deleted, and the Dollars rows carry the form type
 // codes, the keys and the columns of the box map.
-#include "app/ProgramFolder.h"
-#include "app/Startup.h"
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/records/PayeeScreen.h"
 #include "f1099/records/PayerScreen.h"
 #include "platform/db/Database.h"
-#include "shell/Menus.h"
-#include "support/LenientDialogs.h"
-#include "support/TempFolder.h"
+#include "support/Program1099.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -50,31 +46,10 @@ QString columnText(const Value& v) {
 }
 
 TEST(AmountRoad, APayeesFormsAreEnteredEditedAndDeletedFromTheZoom) {
-    test::TempProgramFolder folder;
-    test::TempCurrentFolder cwd;
-    app::prepareProgramFolder(folder.path());
-    {
-        auto counters = db::DBEngine::OpenDatabase(folder.file("db1099_ID.mdb"));
-        counters->Execute("UPDATE Pyr_ID SET NextCounter = 40");
-        counters->Execute("UPDATE Pye_ID SET NextCounter = 500");
-    }
-    auto* answers = new test::LenientDialogs;
-    auto previous = ui::installDialogService(std::unique_ptr<ui::DialogService>(answers));
-    app::registerScreens();
-
-    auto& start = ui::Forms::get<shell::frmStartup>();
-    start.Show();
-    start.mnuForm1099->trigger();
-    ui::Forms::find<shell::frm1099MainScreen>()->button("Command1")->Press();
-    test::settleEvents();
-    auto* pr = ui::Forms::find<f1099::frm1099PayersDE>();
+    test::Program1099 program;
+    auto* pr = program.openPayerScreen();
     ASSERT_NE(pr, nullptr);
-    pr->cmdAddRecord.Press();
-    pr->mskPayername1.setText("ACME SUPPLY");
-    pr->CSComboBox1.setCurrentIndex(0);
-    pr->txtTaxId.setText("123456789");
-    pr->mskStateID.setText("CT123456789");
-    pr->cmdSaveRecord.Press();
+    program.addAcmeSupply(*pr, "CT123456789");
     pr->cmdZoom.Press();
     test::settleEvents();
     auto* pe = ui::Forms::find<f1099::frm1099PayeesDE>();
@@ -108,7 +83,7 @@ TEST(AmountRoad, APayeesFormsAreEnteredEditedAndDeletedFromTheZoom) {
           {"St_Idnum", "CT123456789"}},
          {"mskamt5", "5"}, {"Amt_5", "5.00"}},
     };
-    const QString path = folder.file("db1099.mdb");
+    const QString path = program.folder.file("db1099.mdb");
     auto rows = [&](const char* code) {
         return db::DBEngine::OpenDatabase(path)->OpenRecordset(
             "SELECT * FROM Dollars WHERE PayerNo = 40 AND PayeeNo = 500 AND FormNo = ? ORDER BY RecordNo",
@@ -170,10 +145,6 @@ TEST(AmountRoad, APayeesFormsAreEnteredEditedAndDeletedFromTheZoom) {
     }
     auto all = db::DBEngine::OpenDatabase(path)->OpenRecordset("SELECT * FROM Dollars");
     EXPECT_EQ(all->RecordCount(), 4) << "one record of each form type";
-
-    ui::Forms::unloadAll();
-    test::settleEvents();
-    ui::installDialogService(std::move(previous));
 }
 
 }  // namespace

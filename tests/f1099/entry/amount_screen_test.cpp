@@ -89,9 +89,7 @@ TEST_P(AmountFrame, EmptyStateAddSaveBrowseEditAndDeleteDownToNoRecord) {
 
     // Save, OK: stored, back to the payee screen, the amount screen unloaded.
     fillToPassSaveChecks(*s);
-    dlg.message("Save this Record?", mb::OK, "Save Record");
-    s->cmdSaveRecord.Press();
-    settle();
+    saveWithOk(*s);
     EXPECT_FALSE(ui::Forms::isLoaded(cfg().formName));
     EXPECT_TRUE(payees().isVisible());
     {
@@ -266,9 +264,7 @@ TEST_F(AmountFrameRules, AddForAPayeeWithoutAccountNumberStartsARowWithAnEmptyOn
     settle();
     EXPECT_TRUE(s.cmdSaveRecord.isEnabled()) << "Add goes on with an empty account number";
     EXPECT_EQ(s.fieldValue("MaskEdBox1").toString(), "");
-    dlg.message("Save this Record?", mb::OK, "Save Record");
-    s.cmdSaveRecord.Press();
-    settle();
+    saveWithOk(s);
     auto rs = rowsOf(NullPayee, "A");
     ASSERT_EQ(rs->RecordCount(), 1);
     EXPECT_EQ(rs->value("PayerAcct").toString(), "");
@@ -304,8 +300,7 @@ TEST_F(AmountFrameRules, WithRecordsTheFocusStartsOnTheFirstTabStopOrWhereTheZoo
 TEST_F(AmountFrameRules, ABlankPayerStateIdLeavesTheStateFieldEmpty) {
     payDb()->Execute("UPDATE Payers SET StateID = '   ' WHERE PayerNo = 1");
     payers().datPayers.Refresh();
-    AmountScreen& s = open(form1099MiscConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
+    AmountScreen& s = adding(form1099MiscConfig());
     EXPECT_EQ(s.fieldValue("MaskEdBox2").toString().trimmed(), "");
 }
 

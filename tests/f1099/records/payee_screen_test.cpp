@@ -4,6 +4,7 @@
 #include "platform/core/Paths.h"
 #include "platform/db/Database.h"
 #include "support/CurrentFolder.h"
+#include "support/PayerStandIn.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -81,19 +82,7 @@ TEST(PayeeZoomDispatch, TheQueryNamesPayerPayeeAndFormTypeCode) {
 
 // ---- Stand-ins for the neighbouring screens ----
 
-// The payer screen as this screen sees it: a data source over Payers whose
-// current row is the current payer.
-class PayerStandIn : public ui::Form {
-public:
-    PayerStandIn() : ui::Form(QStringLiteral("frm1099PayersDE")) {}
-    void Form_Load() override {
-        datPayers.setDatabaseName(Paths::inProgramFolder("db1099.mdb"));
-        datPayers.setRecordSource("Payers");
-        datPayers.Refresh();
-    }
-    void goTo(int payerNo) { datPayers.Recordset().FindFirst("PayerNo = ?", {Value(payerNo)}); }
-    ui::DataControl datPayers{this, "datPayers"};
-};
+using test::PayerStandIn;
 
 // An amount screen with the members the payee Zoom sets.
 class AmountStandIn : public ui::Form {

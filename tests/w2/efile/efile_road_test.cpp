@@ -6,14 +6,13 @@
 #include "app/Startup.h"
 #include "platform/db/Database.h"
 #include "platform/print/PrintOutput.h"
-#include "platform/ui/Dialogs.h"
+#include "support/LenientDialogs.h"
 #include "support/TempFolder.h"
 #include "w2/efile/Magnet1W2.h"
 #include "w2/entry/EmployerScreen.h"
 
 #include <QDir>
 #include <QMap>
-#include <deque>
 #include <gtest/gtest.h>
 
 using namespace tw;
@@ -22,29 +21,17 @@ namespace {
 
 // Answers each box by its title when the road names one, else as a user who
 // agrees to everything; input boxes take the queued texts in turn.
-class RoadDialogs : public ui::DialogService {
+class RoadDialogs : public test::LenientDialogs {
 public:
     QMap<QString, int> byTitle;
-    std::deque<QString> typed;
-    QStringList shown;
     int messageBox(const ui::MessageBoxRequest& r) override {
         shown << r.title + '|' + r.prompt;
-        if (byTitle.contains(r.title)) return byTitle[r.title];
-        if (r.buttons() == ui::mb::OKCancel) return ui::mb::OK;
-        if (r.buttons() == ui::mb::YesNo || r.buttons() == ui::mb::YesNoCancel) return ui::mb::Yes;
-        return ui::mb::OK;
+        return byTitle.contains(r.title) ? byTitle[r.title] : agreeingAnswer(r);
     }
     QString inputBox(const ui::InputBoxRequest& r) override {
         shown << r.title + '|' + r.prompt;
-        if (typed.empty()) return {};
-        QString t = typed.front();
-        typed.pop_front();
-        return t;
+        return nextTyped();
     }
-    bool chooseColor(ui::VbColor, ui::VbColor&) override { return false; }
-    int choosePrinter(const QStringList&, int) override { return -1; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
 };
 
 Value money(const char* a) { return Value(Currency::parse(QString::fromLatin1(a))); }

@@ -1,4 +1,5 @@
 #include "platform/db/Database.h"
+#include "support/RecordText.h"
 #include "support/TempFolder.h"
 #include "w2/efile/FederalRecords.h"
 
@@ -9,35 +10,32 @@
 
 using namespace tw;
 using namespace tw::w2::efile;
+using namespace tw::test;
 
 namespace {
 
 // A record's expected content as {start, text} segments.
 using Segments = std::vector<std::pair<int, QString>>;
 
-QString blanks(int n) { return QString(n, ' '); }
-QString zeros(int n) { return QString(n, '0'); }
 QString pad(const char* s, int width) { return QString::fromLatin1(s).leftJustified(width, ' '); }
 
-// Every segment matches, and the segments cover positions 1-512 exactly once.
-void expectWholeRecord(const QString& rec, const Segments& segments, const char* what) {
-    ASSERT_EQ(rec.size(), 512) << what;
-    int next = 1;
-    for (const auto& [start, text] : segments) {
-        EXPECT_EQ(start, next) << what << ": segments must follow each other";
-        EXPECT_EQ(rec.mid(start - 1, text.size()).toStdString(), text.toStdString()) << what << " at " << start;
-        next = start + int(text.size());
-    }
-    EXPECT_EQ(next, 513) << what << ": segments must end at 512";
-}
-
+// A record of 512 positions whose every segment matches.
 void expectSegments(const QString& rec, const Segments& segments, const std::string& what) {
     ASSERT_EQ(rec.size(), 512) << what;
     for (const auto& [start, text] : segments)
         EXPECT_EQ(rec.mid(start - 1, text.size()).toStdString(), text.toStdString()) << what << " at " << start;
 }
 
-Currency money(const char* s) { return Currency::parse(s); }
+// Every segment matches, and the segments cover positions 1-512 exactly once.
+void expectWholeRecord(const QString& rec, const Segments& segments, const char* what) {
+    ASSERT_NO_FATAL_FAILURE(expectSegments(rec, segments, what));
+    int next = 1;
+    for (const auto& [start, text] : segments) {
+        EXPECT_EQ(start, next) << what << ": segments must follow each other";
+        next = start + int(text.size());
+    }
+    EXPECT_EQ(next, 513) << what << ": segments must end at 512";
+}
 
 Submitter submitter() {
     Submitter s;

@@ -66,9 +66,22 @@ public:
             db->Execute("UPDATE W2Dollars SET " + column + " = ? WHERE RecordNo = (SELECT MAX(RecordNo) FROM W2Dollars)",
                         {value});
     }
+    // Employer 7 with its one employee 70 and a W-2 of `wages`; further
+    // columns of the W-2 by name.
+    void acmeWithDoe(const char* wages, const Columns& more = {}) {
+        employer(7, "ACME TOOLS");
+        employee(70, 7, "DOE", "123456789");
+        w2(7, 70, wages, more);
+    }
     // The usual questions of a federal run into an empty folder.
     void federalAnswers(test::ScriptedDialogs& d) {
         d.message("for all Departments", mb::Yes).message("Is this a Federal filing?", mb::Yes);
+    }
+    // The federal questions, then the notice of the earlier file in the
+    // folder; the question whether to replace it follows.
+    void federalAnswersOverAnEarlierFile(test::ScriptedDialogs& d) {
+        federalAnswers(d);
+        d.message("has been found", mb::OK);
     }
     void completionAnswers(test::ScriptedDialogs& d) {
         d.message("File creation finished", mb::OK, "File creation completed")
@@ -149,16 +162,13 @@ TEST_F(FilingRunTest, FederalFilingOfTwoEmployersWritesEveryRecordInOrderWithTot
 
 TEST_F(FilingRunTest, AValueThatDoesNotFitStopsTheRunNamingEmployerEmployeeAndBoxAndKeepsTheEarlierFile) {
     cwd.write("EFILE/W2Report.TXT", "EARLIER COMPLETE FILE\r\n");
-    employer(7, "ACME TOOLS");
-    employee(70, 7, "DOE", "123456789");
-    w2(7, 70, "1000000000.00");
+    acmeWithDoe("1000000000.00");
     request.employers = {7};
 
     test::ScriptedDialogs d;
-    federalAnswers(d);
-    d.message("has been found", mb::OK)
-        .message("W2Report.TXT already exists. Overwrite the existing file?", mb::OK,
-                 "Caution: Output file already exists!")
+    federalAnswersOverAnEarlierFile(d);
+    d.message("W2Report.TXT already exists. Overwrite the existing file?", mb::OK,
+              "Caution: Output file already exists!")
         .message("ACME TOOLS", mb::OK);
     const FilingResult r = run();
     EXPECT_FALSE(r.completed);
@@ -173,22 +183,19 @@ TEST_F(FilingRunTest, AValueThatDoesNotFitStopsTheRunNamingEmployerEmployeeAndBo
 
 TEST_F(FilingRunTest, AnEarlierFileIsReplacedOnlyWhenTheUserAgrees) {
     cwd.write("EFILE/W2Report.TXT", "EARLIER\r\n");
-    employer(7, "ACME TOOLS");
-    employee(70, 7, "DOE", "123456789");
-    w2(7, 70, "10");
+    acmeWithDoe("10");
     request.employers = {7};
     {
         test::ScriptedDialogs d;
-        federalAnswers(d);
-        d.message("has been found", mb::OK)
-            .message("already exists", mb::Cancel)
+        federalAnswersOverAnEarlierFile(d);
+        d.message("already exists", mb::Cancel)
             .message("Aborting as requested.", mb::OK, "Aborting output file creation as requested");
         EXPECT_FALSE(run().completed);
         EXPECT_EQ(cwd.read("EFILE/W2Report.TXT"), "EARLIER\r\n");
     }
     test::ScriptedDialogs d;
-    federalAnswers(d);
-    d.message("has been found", mb::OK).message("already exists", mb::OK);
+    federalAnswersOverAnEarlierFile(d);
+    d.message("already exists", mb::OK);
     completionAnswers(d);
     const FilingResult r = run();
     ASSERT_TRUE(r.completed);
@@ -425,9 +432,7 @@ public:
 };
 
 TEST_F(FilingRunTest, HourglassFromTheFolderStepUntilTheFirstSummaryPage) {
-    employer(7, "ACME TOOLS");
-    employee(70, 7, "DOE", "123456789");
-    w2(7, 70, "1000", {{"Box16AState", Value("VT")}, {"Box16A_STID", Value("12345678")}, {"Box17A", money("1000")}});
+    acmeWithDoe("1000", {{"Box16AState", Value("VT")}, {"Box16A_STID", Value("12345678")}, {"Box17A", money("1000")}});
     employer(8, "BETA CO", "222333444");
     employee(80, 8, "POE", "323456789");
     w2(8, 80, "500", {{"Box16AState", Value("VT")}, {"Box16A_STID", Value("12345678")}, {"Box17A", money("500")}});
@@ -477,9 +482,7 @@ TEST_F(FilingRunTest, StopsInsideTheEmployerLoopLeaveNoFile) {
          "", "It must be a valid 9 digit Tax Id Number.", "Payer's Tax Id Number needs review", 0},
         {"employee missing",
          [](FilingRunTest& t) {
-             t.employer(7, "ACME TOOLS");
-             t.employee(70, 7, "DOE", "123456789");
-             t.w2(7, 70, "10");
+             t.acmeWithDoe("10");
              t.employer(8, "BETA CO", "222333444");
              t.employee(99, 8, "POE", "323456789");
              t.w2(7, 99, "10");  // filed under employer 7 for an employee of employer 8
@@ -549,10 +552,8 @@ TEST_F(FilingRunTest, ConnecticutFilingOfAPriorYearWritesItsFileUnderThatYearAnd
 }
 
 TEST_F(FilingRunTest, IowaFilingNamesItsFileByTheTransmitterBenAndTheMinute) {
-    employer(7, "ACME TOOLS");
-    employee(70, 7, "DOE", "123456789");
-    w2(7, 70, "1000", {{"Box16AState", Value("IA")}, {"Box16A_STID", Value("123456789001")}, {"Box17A", money("1000")},
-                       {"Box18A", money("40")}});
+    acmeWithDoe("1000", {{"Box16AState", Value("IA")}, {"Box16A_STID", Value("123456789001")},
+                         {"Box17A", money("1000")}, {"Box18A", money("40")}});
     request.employers = {7};
     test::ScriptedDialogs d;
     d.message("for all Departments", mb::Yes)

@@ -11,6 +11,19 @@ namespace mb = tw::ui::mb;
 
 namespace {
 
+// The stop `ask` ends in; a failure, and a stop with no text, when it does
+// not stop.
+template <class Ask>
+PromptStop stopOf(Ask&& ask, const char* why = "the question must stop the run") {
+    try {
+        ask();
+    } catch (const PromptStop& s) {
+        return s;
+    }
+    ADD_FAILURE() << why;
+    return PromptStop(QString());
+}
+
 struct CheckCase {
     const char* what;
     std::function<Verdict(const QString&)> check;
@@ -144,12 +157,10 @@ TEST(EmployerStateQuestions, NewJerseyConfirmsThenAsksThePlansAndTheFilingKind) 
     stop.input("NJ Employer TID", "123456789000")
         .message("NJ Taxpayer", mb::Yes)
         .message("Disability Plan", mb::Cancel);
-    try {
-        askEmployerStateQuestions("NJ", {"ACME", "", false, "", ""});
-        ADD_FAILURE() << "Cancel must stop the run";
-    } catch (const PromptStop& s) {
-        EXPECT_EQ(s.text, "Aborting operation. Please ascertain if the Employer`s Disability Plan is private and approved.");
-    }
+    EXPECT_EQ(stopOf([] { askEmployerStateQuestions("NJ", {"ACME", "", false, "", ""}); },
+                     "Cancel must stop the run")
+                  .text,
+              "Aborting operation. Please ascertain if the Employer`s Disability Plan is private and approved.");
 }
 
 TEST(EmployerStateQuestions, MarylandGoesBackWhenLine3bIsNoNumber) {
@@ -236,12 +247,8 @@ TEST(StateTotalQuestions, IowaBenIsConfirmedAndCancelStops) {
 
     test::ScriptedDialogs c;
     c.input("eFile Number for TAX HELP", "12345678").message("Transmitter`s IA BEN = 12345678", mb::Cancel);
-    try {
-        askIowaTransmitterBen("TAX HELP");
-        ADD_FAILURE();
-    } catch (const PromptStop& s) {
-        EXPECT_EQ(s.text, "Aborting operation. Please ascertain the Transmitter's Iowa BEN.");
-    }
+    EXPECT_EQ(stopOf([] { askIowaTransmitterBen("TAX HELP"); }).text,
+              "Aborting operation. Please ascertain the Transmitter's Iowa BEN.");
 }
 
 TEST(StateTotalQuestions, MarylandCreditAboveTheOverpaymentIsAskedAgainAndIdahoTakesItsPenalties) {
@@ -299,13 +306,9 @@ TEST(ReturnQuestions, ConnecticutQuartersMustAddUpToTheTotal) {
 
     test::ScriptedDialogs c;
     c.message(first, mb::Cancel);
-    try {
-        askCtW3Quarters("ACME", totals);
-        ADD_FAILURE();
-    } catch (const PromptStop& s) {
-        EXPECT_EQ(s.text, "Aborting process as requested");
-        EXPECT_EQ(s.title, "Aborting.");
-    }
+    const PromptStop s = stopOf([&] { askCtW3Quarters("ACME", totals); });
+    EXPECT_EQ(s.text, "Aborting process as requested");
+    EXPECT_EQ(s.title, "Aborting.");
 }
 
 TEST(ReturnQuestions, WestVirginiaConfirmsTheAccountAndTheTotal) {

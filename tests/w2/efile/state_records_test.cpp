@@ -1,28 +1,20 @@
 #include "platform/db/Database.h"
+#include "support/RecordText.h"
+#include "support/StateEmployerFixture.h"
 #include "support/TempFolder.h"
 #include "w2/efile/FixedFields.h"
 #include "w2/efile/StateRecords.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <utility>
 #include <vector>
 
-// Shows record texts as text in failure messages.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 using namespace tw;
 using namespace tw::w2::efile;
+using namespace tw::test;
 
 namespace {
-
-Currency money(const char* text) { return Currency::parse(QString::fromLatin1(text)); }
-QString zeros(int n) { return QString(n, QLatin1Char('0')); }
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
-QString padRight(const QString& s, int width) { return s + blanks(width - int(s.size())); }
-QString at(const QString& record, int start, int width) { return record.mid(start - 1, width); }
 
 StateFiling filing(const QString& state, const QString& code, const QString& year = QStringLiteral("2022")) {
     return StateFiling{state, code, year, QDateTime(QDate(2023, 1, 20), QTime(14, 5, 9))};
@@ -62,17 +54,8 @@ RsEmployee employee() {
 }
 
 StateEmployer employer() {
-    StateEmployer r;
-    r.ein = QStringLiteral("987654321");
-    r.idType = QStringLiteral("1");
-    r.name = QStringLiteral("ACME TOOL CO");
+    StateEmployer r = test::acmeToolCo("ATLANTA", "GA", "30301");
     r.secondName = QStringLiteral("PAYROLL DEPT");
-    r.locationAddress = QStringLiteral("BLDG 2");
-    r.deliveryAddress = QStringLiteral("400 OAK AVE");
-    r.city = QStringLiteral("ATLANTA");
-    r.state = QStringLiteral("GA");
-    r.zipCode = QStringLiteral("30301");
-    r.zipExtension = QStringLiteral("0001");
     r.signerName = QStringLiteral("JOHN DOE");
     r.signerTitle = QStringLiteral("CONTROLLER");
     r.contactPhone = QStringLiteral("4045551212");

@@ -1,23 +1,15 @@
+#include "support/RecordText.h"
+#include "support/StateEmployerFixture.h"
 #include "w2/efile/FixedFields.h"
 #include "w2/efile/StateReturns.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-// Shows record texts as text in failure messages.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 using namespace tw;
 using namespace tw::w2::efile;
+using namespace tw::test;
 
 namespace {
-
-Currency money(const char* text) { return Currency::parse(QString::fromLatin1(text)); }
-QString zeros(int n) { return QString(n, QLatin1Char('0')); }
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
-QString padRight(const QString& s, int width) { return s + blanks(width - int(s.size())); }
-QString at(const QString& record, int start, int width) { return record.mid(start - 1, width); }
 
 const QDateTime kNow(QDate(2023, 2, 14), QTime(9, 5, 30));
 
@@ -25,20 +17,8 @@ StateFiling filing(const QString& state, const QString& year = QStringLiteral("2
     return StateFiling{state, QStringLiteral("00"), year, kNow};
 }
 
-StateEmployer employer() {
-    StateEmployer r;
-    r.ein = QStringLiteral("987654321");
-    r.idType = QStringLiteral("1");
-    r.name = QStringLiteral("ACME TOOL CO");
-    r.secondName = QString();
-    r.locationAddress = QStringLiteral("BLDG 2");
-    r.deliveryAddress = QStringLiteral("400 OAK AVE");
-    r.city = QStringLiteral("HARTFORD");
-    r.state = QStringLiteral("CT");
-    r.zipCode = QStringLiteral("06101");
-    r.zipExtension = QStringLiteral("0001");
-    return r;
-}
+// No second name line.
+StateEmployer employer() { return test::acmeToolCo("HARTFORD", "CT", "06101"); }
 
 StateSubmitter submitter() {
     StateSubmitter s;

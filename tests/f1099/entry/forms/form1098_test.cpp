@@ -59,22 +59,13 @@ TEST(AcquisitionDate, MessagesNameWhatIsWrong) {
 
 // ---- The screen ----
 
-#include "f1099/entry/AmountScreenFixture.h"
-#include "f1099/entry/forms/FieldEntry.h"
+#include "f1099/entry/forms/EntryRoad.h"
 
 namespace tw::f1099::entrytest {
 
 namespace {
 
-class Form1098 : public AmountScreenTest {
-protected:
-    AmountScreen& adding() {
-        AmountScreen& s = open(form1098Config(), EmptyPayee);
-        s.cmdAddRecord.Press();
-        settle();
-        return s;
-    }
-};
+using Form1098 = AddingTest<form1098Config>;
 
 const QString TenBlanks(10, QLatin1Char(' '));
 
@@ -138,10 +129,7 @@ TEST_F(Form1098, Box11IsCheckedOnEnter) {
 TEST_F(Form1098, SaveAsksForTheOriginationDateAfterTheQuestion) {
     AmountScreen& s = adding();
     s.setFieldText("MaskEdBox6", "202103");
-    dlg.message("Save this Record?", mb::OK, "Save Record")
-        .message("Please provide the origination date of the mortgage.", mb::OK, "Mortgage Origination Date Required");
-    s.cmdSaveRecord.Press();
-    settle();
+    saveWithOkThen(s, "Please provide the origination date of the mortgage.", "Mortgage Origination Date Required");
     EXPECT_EQ(dlg.lastMessage.icon(), mb::Critical);
     EXPECT_TRUE(focusIsOn(s, "MaskEdBox6"));
     EXPECT_TRUE(s.cmdSaveRecord.isEnabled());
@@ -152,9 +140,7 @@ TEST_F(Form1098, SaveAsksForTheOriginationDateAfterTheQuestion) {
     s.setFieldText("MaskEdBox6", "20211345");
     s.setFieldText("MaskEdBox3", "12 ELM ST");
     s.setFieldText("MaskEdBox7", "20230115");
-    dlg.message("Save this Record?", mb::OK, "Save Record");
-    s.cmdSaveRecord.Press();
-    settle();
+    saveWithOk(s);
     EXPECT_FALSE(ui::Forms::isLoaded("frm1098DE"));
     auto rs = rowsOf(EmptyPayee, "3");
     ASSERT_EQ(rs->RecordCount(), 1);
@@ -175,7 +161,7 @@ TEST_F(Form1098, CancelAsksNothingAboutTheOriginationDate) {
 
 TEST_F(Form1098, TheEmptyStateLeavesTheDescriptionAndBox11) {
     AmountScreen& s = open(form1098Config(), EmptyPayee);
-    for (const char* c : {"MaskEdBox5", "MaskEdBox7"}) EXPECT_TRUE(s.field(c)->widget()->isEnabled()) << c;
+    expectEnabled(s, {"MaskEdBox5", "MaskEdBox7"});
     enterIn(s, "MaskEdBox7", "");
     EXPECT_EQ(valueOf(s, "MaskEdBox7"), "00000000");
     EXPECT_TRUE(focusIsOn(s, "MaskEdBox7")) << "the account number is disabled";
@@ -192,31 +178,23 @@ TEST_F(Form1098, WithRowsTheFocusIsOnClose) {
 // A 1098 entered along the Enter chain.
 TEST_F(Form1098, EntryRoadStoresTheRow) {
     AmountScreen& s = adding();
-    const std::pair<const char*, const char*> road[] = {
+    const TextPairs road = {
         {"mskAmt1", "8200.55"}, {"mskAmt6", "240000"},  {"MaskEdBox6", "20190614"}, {"mskAmt3", "0"},
         {"mskAmt4", "900"},     {"mskAmt2", "1200"},    {"MaskEdBox2", "N"},        {"MaskEdBox3", "12 ELM ST"},
         {"MaskEdBox5", ""},     {"NumberOfShares", "2"}, {"MaskEdBox1", "ESCROW TAXES 3100"},
         {"MaskEdBox7", "20220301"}, {"MaskEdBox4", ""},
     };
-    for (const auto& [control, text] : road) {
-        SCOPED_TRACE(control);
-        ASSERT_TRUE(focusIsOn(s, control));
-        enterIn(s, control, *text ? text : nullptr);
-    }
-    ASSERT_TRUE(s.Check1.hasScreenFocus());
-    QTest::keyClick(&s.Check1, Qt::Key_Return);
-    dlg.message("Save this Record?", mb::OK, "Save Record");
-    s.cmdSaveRecord.Press();
-    settle();
+    ASSERT_NO_FATAL_FAILURE(enterAlongTheChain(s, road));
+    saveWithOk(s);
     auto rs = rowsOf(EmptyPayee, "3");
     ASSERT_EQ(rs->RecordCount(), 1);
-    const std::pair<const char*, const char*> row[] = {
+    const TextPairs row = {
         {"FormNo", "3"},     {"Amt_1", "8200.55"}, {"Amt_6", "240000"}, {"Acquired_Date", "20190614"},
         {"Amt_4", "900"},    {"Amt_2", "1200"},    {"DSC_1", "N"},      {"Property_Address", "12 ELM ST"},
         {"NumberOfShares", "2"}, {"Trans_Desc", "ESCROW TAXES 3100"}, {"Cusip_No", "20220301"},
         {"PayerAcct", "ACCT-7"},
     };
-    for (const auto& [column, value] : row) EXPECT_EQ(rs->value(column).toString(), value) << column;
+    expectColumns(*rs, row);
     EXPECT_FALSE(rs->value("Cor_RetInd").toBool());
 }
 

@@ -10,12 +10,9 @@ namespace {
 using Form1098T = FormTest;
 
 TEST_F(Form1098T, EnterInBoxOnePassesOverTheReservedBoxes) {
-    AmountScreen& s = open(form1098TConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
-    settle();
+    AmountScreen& s = adding(form1098TConfig());
     EXPECT_TRUE(s.field("mskAmt2")->widget()->isEnabled()) << "Add enables box 2";
-    QStringList visited{focused(s)};
-    for (int i = 0; i < 10; ++i) visited << pressEnter(s);
+    const QStringList visited = enterVisits(s, 10);
     EXPECT_EQ(visited, QStringList({"mskAmt1", "mskAmt3", "mskAmt4", "mskAmt5", "MaskEdBox2", "MaskEdBox3",
                                     "MaskEdBox4", "mskAmt7", "MaskEdBox1", "Check1", "cmdSaveRecord"}));
     for (const char* reserved : {"mskAmt2", "mskDSC_4"})
@@ -24,8 +21,7 @@ TEST_F(Form1098T, EnterInBoxOnePassesOverTheReservedBoxes) {
 }
 
 TEST_F(Form1098T, BoxThreeLetsOnlyYesOrNoPass) {
-    AmountScreen& s = open(form1098TConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
+    AmountScreen& s = adding(form1098TConfig());
     for (const auto& [typed, next] : std::vector<std::pair<const char*, const char*>>{
              {"", "mskDSC_4"}, {"X", "mskDSC_4"}, {" ", "mskDSC_4"}, {"Y", "mskAmt3"}, {"N", "mskAmt3"}}) {
         s.setFieldText("mskDSC_4", typed);
@@ -34,8 +30,7 @@ TEST_F(Form1098T, BoxThreeLetsOnlyYesOrNoPass) {
 }
 
 TEST_F(Form1098T, MarksBecomeXOrABlankOnEnter) {
-    AmountScreen& s = open(form1098TConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
+    AmountScreen& s = adding(form1098TConfig());
     struct Case {
         const char* box;
         const char* typed;
@@ -64,9 +59,7 @@ TEST_F(Form1098T, ANewRecordKeepsUnvisitedMarksEmptyAndEditLeavesBoxTwoDisabled)
     EXPECT_FALSE(s->field("mskAmt2")->widget()->isEnabled());
     s->cmdAddRecord.Press();
     settle();
-    dlg.message("Save this Record?", mb::OK, "Save Record");
-    s->cmdSaveRecord.Press();
-    settle();
+    saveWithOk(*s);
     {
         auto rs = rowsOf(EmptyPayee, "8");
         ASSERT_EQ(rs->RecordCount(), 1);
@@ -88,12 +81,7 @@ TEST_F(Form1098T, WithRecordsTheScreenOpensOnCloseAndTabRunsTheButtonsThenTheBox
                       "mskAmt3",  "mskAmt4",      "mskAmt5",         "MaskEdBox2",    "MaskEdBox3",   "MaskEdBox4",
                       "mskAmt7",  "MaskEdBox1",   "Check1",          "cmdClose"};
     if (!s.printFormAvailable()) order.removeAll("cmdPrint1099");
-    QStringList visited{focused(s)};
-    while (visited.size() < order.size()) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        settle();
-        visited << focused(s);
-    }
+    const QStringList visited = tabVisits(s, order.size());
     EXPECT_EQ(visited, order);
 }
 

@@ -33,22 +33,15 @@ TEST(DateOrder, WarnsOnlyWhenAcquiredAfterSold) {
 
 // ---- The screen ----
 
-#include "f1099/entry/AmountScreenFixture.h"
-#include "f1099/entry/forms/FieldEntry.h"
+#include "f1099/entry/forms/EntryRoad.h"
 #include "platform/ui/EntryFields.h"
 
 namespace tw::f1099::entrytest {
 
 namespace {
 
-class Form1099B : public AmountScreenTest {
+class Form1099B : public AddingTest<form1099BConfig> {
 protected:
-    AmountScreen& adding() {
-        AmountScreen& s = open(form1099BConfig(), EmptyPayee);
-        s.cmdAddRecord.Press();
-        settle();
-        return s;
-    }
     ui::DateEdit& dateSold(AmountScreen& s) { return *s.fieldAs<ui::DateEdit>("fpDateTime1"); }
 };
 
@@ -56,8 +49,7 @@ TEST_F(Form1099B, APayeeWithoutRowsIsToldSoAndAddStartsTheRow) {
     AmountScreen& s = open(form1099BConfig(), EmptyPayee);
     EXPECT_TRUE(dlg.shown.contains(
         "Payee's 1099-B Dollar Form|There are no 1099-B dollar records for this Payee. Select Add or Close."));
-    for (const char* c : {"mskDateAcquired", "mskAmt1f", "mskClassOfStock", "MaskEdBox4", "mskStateTaxWH"})
-        EXPECT_TRUE(s.field(c)->widget()->isEnabled()) << c;
+    expectEnabled(s, {"mskDateAcquired", "mskAmt1f", "mskClassOfStock", "MaskEdBox4", "mskStateTaxWH"});
     enterIn(s, "mskAmt1f", "5");
     EXPECT_TRUE(focusIsOn(s, "mskAmt1f")) << "box 1g is disabled";
 
@@ -129,9 +121,7 @@ TEST_F(Form1099B, ADateAcquiredAfterTheDateSoldIsWorthAWarningOnly) {
 
     // Stored as typed.
     s.setFieldText("mskDateAcquired", "20220601");
-    dlg.message("Save this Record?", mb::OK, "Save Record");
-    s.cmdSaveRecord.Press();
-    settle();
+    saveWithOk(s);
     auto rs = rowsOf(EmptyPayee, "B");
     ASSERT_EQ(rs->RecordCount(), 1);
     EXPECT_EQ(rs->value("Acquired_Date").toString(), "20220601");
@@ -201,8 +191,7 @@ TEST_F(Form1099B, SaveTestsBoxes6And7AfterTheQuestion) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        payDb()->Execute("DELETE FROM Dollars");
-        AmountScreen& s = adding();
+        AmountScreen& s = addingAfresh();
         s.setFieldText("mskAmt2", c.proceeds);
         s.setFieldText("mskDSC_1", c.grossProceeds);
         s.setFieldText("mskDSC_2", c.lossNotAllowed);
@@ -212,11 +201,7 @@ TEST_F(Form1099B, SaveTestsBoxes6And7AfterTheQuestion) {
         settle();
         EXPECT_TRUE(dlg.done());
         if (c.message) {
-            EXPECT_TRUE(focusIsOn(s, c.focus));
-            EXPECT_TRUE(s.cmdSaveRecord.isEnabled());
-            EXPECT_EQ(rowsOf(EmptyPayee, "B")->RecordCount(), 0);
-            s.Unload();
-            settle();
+            expectSaveStoppedAt(s, c.focus);
             continue;
         }
         auto rs = rowsOf(EmptyPayee, "B");
@@ -228,14 +213,9 @@ TEST_F(Form1099B, SaveTestsBoxes6And7AfterTheQuestion) {
 TEST_F(Form1099B, AfterTheGrossProceedsMessageTheNextSaveAsksAgainAndStores) {
     AmountScreen& s = adding();
     s.setFieldText("mskAmt2", "100");
-    dlg.message("Save this Record?", mb::OK, "Save Record")
-        .message("Please indicate whether or not Payee received Gross Proceeds.", mb::OK, "Gross Proceeds Y or N");
-    s.cmdSaveRecord.Press();
-    settle();
+    saveWithOkThen(s, "Please indicate whether or not Payee received Gross Proceeds.", "Gross Proceeds Y or N");
     s.setFieldText("mskDSC_1", "Y");
-    dlg.message("Save this Record?", mb::OK, "Save Record");
-    s.cmdSaveRecord.Press();
-    settle();
+    saveWithOk(s);
     EXPECT_FALSE(ui::Forms::isLoaded("frm1099BDE"));
     EXPECT_EQ(rowsOf(EmptyPayee, "B")->RecordCount(), 1);
 }
@@ -250,17 +230,12 @@ TEST_F(Form1099B, SaveErrorsAreHandled) {
     settle();
     auto& rs = s.datDollars.Recordset();
     rs.onBeforeUpdate = [] { VbError::raise(err::DuplicateKey, "datDollars"); };
-    dlg.message("Save this Record?", mb::OK, "Save Record");
-    s.cmdSaveRecord.Press();
-    settle();
+    saveWithOk(s);
     EXPECT_TRUE(dlg.done()) << "no message";
     EXPECT_TRUE(s.cmdSaveRecord.isEnabled()) << "still editing";
 
     rs.onBeforeUpdate = [] { VbError::raise(err::ActionCancelled, "datDollars"); };
-    dlg.message("Save this Record?", mb::OK, "Save Record")
-        .message("Unable to save the record. Add or Edit process being cancelled.", mb::OK, "Save Record Error");
-    s.cmdSaveRecord.Press();
-    settle();
+    saveWithOkThen(s, "Unable to save the record. Add or Edit process being cancelled.", "Save Record Error");
     rs.onBeforeUpdate = nullptr;
     ASSERT_TRUE(ui::Forms::isLoaded("frm1099BDE"));
     EXPECT_FALSE(s.cmdSaveRecord.isEnabled());
@@ -270,7 +245,7 @@ TEST_F(Form1099B, SaveErrorsAreHandled) {
 // A 1099-B entered along the Enter chain.
 TEST_F(Form1099B, EntryRoadStoresTheRow) {
     AmountScreen& s = adding();
-    const std::pair<const char*, const char*> road[] = {
+    const TextPairs road = {
         {"MaskEdBox2", "100 SH XYZ CORP"}, {"mskDateAcquired", "20200115"}, {"fpDateTime1", "20220620"},
         {"mskAmt2", "15000"},    {"mskAmt10", "9000"},    {"mskAmt1f", "-25"},  {"mskAmt11", "0"},
         {"mskDSC_4", "L"},       {"mskClassOfStock", ""}, {"mskAmt4", "150"},   {"mskDSC_3", ""},
@@ -278,19 +253,11 @@ TEST_F(Form1099B, EntryRoadStoresTheRow) {
         {"mskAmt7", "10"},       {"mskAmt9", "-5"},       {"mskCode1F", "Y"},   {"mskAmt3", "0"},
         {"mskCusipNo", "123456AB7"}, {"MaskEdBox4", ""}, {"mskStateTaxWH", "45"}, {"MaskEdBox1", ""},
     };
-    for (const auto& [control, text] : road) {
-        SCOPED_TRACE(control);
-        ASSERT_TRUE(focusIsOn(s, control));
-        enterIn(s, control, *text ? text : nullptr);
-    }
-    ASSERT_TRUE(s.Check1.hasScreenFocus());
-    QTest::keyClick(&s.Check1, Qt::Key_Return);
-    dlg.message("Save this Record?", mb::OK, "Save Record");
-    s.cmdSaveRecord.Press();
-    settle();
+    ASSERT_NO_FATAL_FAILURE(enterAlongTheChain(s, road));
+    saveWithOk(s);
     auto rs = rowsOf(EmptyPayee, "B");
     ASSERT_EQ(rs->RecordCount(), 1);
-    const std::pair<const char*, const char*> row[] = {
+    const TextPairs row = {
         {"FormNo", "B"},       {"Trans_Desc", "100 SH XYZ CORP"}, {"Acquired_Date", "20200115"},
         {"Amt_2", "15000"},    {"Amt_3", "9000"},     {"Amt_6", "-25"},      {"DSC_4", "L"},
         {"ClassOfStock", " "}, {"Amt_4", "150"},      {"DSC_1", "Y"},        {"DSC_2", " "},
@@ -298,7 +265,7 @@ TEST_F(Form1099B, EntryRoadStoresTheRow) {
         {"DSC_5", "Y"},        {"Cusip_No", "123456AB7"}, {"St_Idnum", "CT123456789"}, {"StateTaxWH", "45"},
         {"PayerAcct", "ACCT-7"},
     };
-    for (const auto& [column, value] : row) EXPECT_EQ(rs->value(column).toString(), value) << column;
+    expectColumns(*rs, row);
     EXPECT_EQ(rs->value("Trans_Date").toDateTime().date(), QDate(2022, 6, 20));
 }
 

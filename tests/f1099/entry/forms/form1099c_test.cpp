@@ -30,8 +30,7 @@ TEST_F(Form1099C, AddSetsTheDefaultsClearsTheCorrectedBoxAndStartsOnTheDate) {
 }
 
 TEST_F(Form1099C, EnterInBoxesFiveAndSixLetsOnlyTheirCodesPass) {
-    AmountScreen& s = open(form1099CConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
+    AmountScreen& s = adding(form1099CConfig());
     struct Case {
         const char* box;
         const char* typed;
@@ -55,8 +54,7 @@ TEST_F(Form1099C, EnterInBoxesFiveAndSixLetsOnlyTheirCodesPass) {
 }
 
 TEST_F(Form1099C, SaveRefusesAnEventCodeTheFormDoesNotKnowAndAsksNothing) {
-    AmountScreen& s = open(form1099CConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
+    AmountScreen& s = adding(form1099CConfig());
     for (const char* code : {"I", "", "Z"}) {
         s.setFieldText("MaskEdBox3", code);
         dlg.message("Enter a valid code in box 6. Please review.", mb::OK, "Invalid code in Box 6");
@@ -70,9 +68,7 @@ TEST_F(Form1099C, SaveRefusesAnEventCodeTheFormDoesNotKnowAndAsksNothing) {
     EXPECT_EQ(rowsOf(EmptyPayee, "5")->RecordCount(), 0);
 
     s.setFieldText("MaskEdBox3", "E");
-    dlg.message("Save this Record?", mb::OK, "Save Record");
-    s.cmdSaveRecord.Press();
-    settle();
+    saveWithOk(s);
     EXPECT_EQ(rowsOf(EmptyPayee, "5")->value("DSC_1").toString(), "E");
 }
 
@@ -88,9 +84,7 @@ TEST_F(Form1099C, AnEditedRecordIsCheckedAtSaveToo) {
 }
 
 TEST_F(Form1099C, TheDateOfTheEventLiesIn2022) {
-    AmountScreen& s = open(form1099CConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
-    settle();
+    AmountScreen& s = adding(form1099CConfig());
     struct Case {
         const char* typed;
         bool kept;
@@ -106,12 +100,9 @@ TEST_F(Form1099C, TheDateOfTheEventLiesIn2022) {
 }
 
 TEST_F(Form1099C, EnterFromTheDateVisitsEveryBoxAndEndsOnSave) {
-    AmountScreen& s = open(form1099CConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
-    settle();
+    AmountScreen& s = adding(form1099CConfig());
     s.setFieldText("fpDateTime1", "06/30/2022");
-    QStringList visited{focused(s)};
-    for (int i = 0; i < 9; ++i) visited << pressEnter(s);
+    const QStringList visited = enterVisits(s, 9);
     EXPECT_EQ(visited, QStringList({"fpDateTime1", "mskAmt2", "mskAmt3", "MaskEdBox2", "MaskEdBox1", "MaskEdBox3",
                                     "mskAmt7", "MaskEdBox4", "Check1", "cmdSaveRecord"}));
 }
@@ -124,18 +115,12 @@ TEST_F(Form1099C, TabRunsTheBoxesThenTheCommandBarFromAddToClose) {
                       "MaskEdBox3",  "mskAmt7",      "MaskEdBox4", "Check1",   "cmdAddRecord",
                       "cmdDeleteRecord", "cmdEditRecord", "cmdPrint1099", "cmdClose", "fpDateTime1"};
     if (!s.printFormAvailable()) order.removeAll("cmdPrint1099");
-    QStringList visited{focused(s)};
-    while (visited.size() < order.size()) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        settle();
-        visited << focused(s);
-    }
+    const QStringList visited = tabVisits(s, order.size());
     EXPECT_EQ(visited, order);
 }
 
 TEST_F(Form1099C, BoxThreeKeepsItsColourWithTheFocus) {
-    AmountScreen& s = open(form1099CConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
+    AmountScreen& s = adding(form1099CConfig());
     const ui::VbColor before = s.field("mskAmt3")->BackColor();
     s.focusField("mskAmt3");
     settle();

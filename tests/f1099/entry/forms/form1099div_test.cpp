@@ -15,9 +15,7 @@ TEST_F(Form1099Div, Box4IsKeptInAmt10AndANewRecordIsNotCorrected) {
     EXPECT_FALSE(s.Check1.isChecked());
     type(s, "mskAmt10", "45.67");
     type(s, "mskAmt4", "3");
-    dlg.message("Save this Record?", mb::OK, "Save Record");
-    s.cmdSaveRecord.Press();
-    settle();
+    saveWithOk(s);
     auto rs = payDb()->OpenRecordset("SELECT * FROM Dollars WHERE FormNo = '1' AND Cor_RetInd = False");
     ASSERT_EQ(rs->RecordCount(), 1);
     EXPECT_EQ(rs->value("Amt_10").toDouble(), 45.67);
@@ -26,8 +24,7 @@ TEST_F(Form1099Div, Box4IsKeptInAmt10AndANewRecordIsNotCorrected) {
 }
 
 TEST_F(Form1099Div, TheChainGoesDownTheLeftColumnThenTheRight) {
-    AmountScreen& s = open(form1099DivConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
+    AmountScreen& s = adding(form1099DivConfig());
     struct Case {
         const char *from, *to;
     } cases[] = {{"mskAmt8", "mskAmt4"}, {"mskAmt17", "mskAmt9"}, {"mskAmt9", "mskAmt10"}, {"mskAmt14", "mskAmt15"},

@@ -9,8 +9,7 @@ namespace {
 using Form1099G = FormTest;
 
 TEST_F(Form1099G, BoxEightPassesAMarkOrABlankAndBlanksAnEmptyBox) {
-    AmountScreen& s = open(form1099GConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
+    AmountScreen& s = adding(form1099GConfig());
     struct Case {
         const char* typed;
         const char* after;
@@ -24,19 +23,14 @@ TEST_F(Form1099G, BoxEightPassesAMarkOrABlankAndBlanksAnEmptyBox) {
 }
 
 TEST_F(Form1099G, AnEmptyBoxEightLeftByEnterIsStoredAsOneBlank) {
-    AmountScreen& s = open(form1099GConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
+    AmountScreen& s = adding(form1099GConfig());
     EXPECT_EQ(enterIn(s, "MaskEdBox2"), "mskAmt9");
-    dlg.message("Save this Record?", mb::OK, "Save Record");
-    s.cmdSaveRecord.Press();
-    settle();
+    saveWithOk(s);
     EXPECT_EQ(rowsOf(EmptyPayee, "F")->value("DSC_1").toString(), " ");
 }
 
 TEST_F(Form1099G, AddPutsThePayerStateIdBehindTheSeparatorAndLeavesTheMarkEmpty) {
-    AmountScreen& s = open(form1099GConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
-    settle();
+    AmountScreen& s = adding(form1099GConfig());
     auto* state = s.fieldAs<ui::MaskedEdit>("MaskEdBox3");
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(state->Text(), "CT / 123456789______");
@@ -44,9 +38,7 @@ TEST_F(Form1099G, AddPutsThePayerStateIdBehindTheSeparatorAndLeavesTheMarkEmpty)
     EXPECT_EQ(s.Check1.Value(), 0);
     s.setFieldText("fpMask_year", "2018");
     EXPECT_EQ(enterIn(s, "fpMask_year"), "mskAmt4") << "any year passes";
-    dlg.message("Save this Record?", mb::OK, "Save Record");
-    s.cmdSaveRecord.Press();
-    settle();
+    saveWithOk(s);
     auto rs = rowsOf(EmptyPayee, "F");
     EXPECT_EQ(rs->value("St_Idnum").toString(), "CT123456789");
     EXPECT_EQ(rs->value("Year").toString(), "2018");

@@ -8,8 +8,7 @@ namespace {
 using Form1099Int = AmountScreenTest;
 
 TEST_F(Form1099Int, Boxes8And9TakeNegativeAmountsAndAreStoredSo) {
-    AmountScreen& s = open(form1099IntConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
+    AmountScreen& s = adding(form1099IntConfig());
     struct Case {
         const char* control;
         const char* typed;
@@ -20,9 +19,7 @@ TEST_F(Form1099Int, Boxes8And9TakeNegativeAmountsAndAreStoredSo) {
         type(s, c.control, c.typed);
         EXPECT_EQ(s.fieldAs<ui::CurrencyEdit>(c.control)->Value().toDouble(), c.shown) << c.control;
     }
-    dlg.message("Save this Record?", mb::OK, "Save Record");
-    s.cmdSaveRecord.Press();
-    settle();
+    saveWithOk(s);
     auto rs = rowsOf(EmptyPayee, "6");
     ASSERT_EQ(rs->RecordCount(), 1);
     EXPECT_EQ(rs->value("Amt_8").toDouble(), -9000000000.0);

@@ -8,11 +8,8 @@ namespace {
 using Form1099Misc = AmountScreenTest;
 
 TEST_F(Form1099Misc, EnterRunsFromBox1ThroughEveryBoxToSave) {
-    AmountScreen& s = open(form1099MiscConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
-    settle();
-    QStringList visited{focused(s)};
-    for (int i = 0; i < 19; ++i) visited << enter(s);
+    AmountScreen& s = adding(form1099MiscConfig());
+    const QStringList visited = enterVisits(s, 19);
     EXPECT_EQ(visited.join(','),
               "mskAmt1,sicrEdit2,sicrEdit3,sicrEdit4,sicrEdit5,sicrEdit6,MaskEdBox5,sicrEdit8,sicrEdit9,sicrEdit12,"
               "fpCurrency1,mskAmt_15a,sicrEdit11,mskAmt_15b,sicrEdit10,MaskEdBox2,mskAmt_12,MaskEdBox1,Check1,"
@@ -27,9 +24,7 @@ TEST_F(Form1099Misc, Box7TakesAnyLetterInCapitalsAndEditKeepsTheHiddenColumns) {
     EXPECT_TRUE(s.cmdClose.isEnabled()) << "Close stays enabled during an Edit";
     type(s, "MaskEdBox5", "q");
     type(s, "sicrEdit9", "12.5");
-    dlg.message("Save this Record?", mb::OK, "Save Record");
-    s.cmdSaveRecord.Press();
-    settle();
+    saveWithOk(s);
     auto rs = rowsOf(EmptyPayee, "A");
     EXPECT_EQ(rs->value("DSC_2").toString(), "Q");
     EXPECT_EQ(rs->value("Amt_10").toDouble(), 12.5) << "box 9";

@@ -31,14 +31,11 @@ TEST_F(Form1099Nec, InTheEmptyStateBox2StaysEnabledAndKeepsTheFocus) {
 }
 
 TEST_F(Form1099Nec, AddRunsTheChainToSaveAndNeverEnablesTheReservedBoxes) {
-    AmountScreen& s = open(form1099NecConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
-    settle();
+    AmountScreen& s = adding(form1099NecConfig());
     EXPECT_FALSE(s.field("sicrEdit2")->widget()->isEnabled());
     EXPECT_FALSE(s.field("sicrEdit3")->widget()->isEnabled());
     EXPECT_EQ(s.fieldValue("MaskEdBox3").toString(), "N");
-    QStringList visited{focused(s)};
-    for (int i = 0; i < 7; ++i) visited << enter(s);
+    const QStringList visited = enterVisits(s, 7);
     EXPECT_EQ(visited.join(','),
               "mskAmt1,MaskEdBox3,sicrEdit4,sicrEdit10,MaskEdBox2,mskAmt_12,MaskEdBox1,Check1");
     EXPECT_EQ(enter(s), "cmdSaveRecord");

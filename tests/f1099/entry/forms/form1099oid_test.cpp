@@ -9,12 +9,9 @@ namespace {
 using Form1099Oid = FormTest;
 
 TEST_F(Form1099Oid, EnterFromBoxOneFollowsTheBoxNumbersToSave) {
-    AmountScreen& s = open(form1099OidConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
-    settle();
+    AmountScreen& s = adding(form1099OidConfig());
     EXPECT_EQ(s.Check1.Value(), 0);
-    QStringList visited{focused(s)};
-    for (int i = 0; i < 15; ++i) visited << pressEnter(s);
+    const QStringList visited = enterVisits(s, 15);
     EXPECT_EQ(visited, QStringList({"mskAmt1", "mskAmt2", "mskAmt3", "mskAmt4", "mskAmt5", "mskAmt10", "MaskEdBox1",
                                     "mskAmt6", "mskAmt7", "mskAmt12", "mskAmt13", "MaskEdBox3", "mskStateTaxWH",
                                     "MaskEdBox2", "Check1", "cmdSaveRecord"}));

@@ -9,11 +9,8 @@ namespace {
 using Form1099Patr = FormTest;
 
 TEST_F(Form1099Patr, FifteenEntersAfterAddGoThroughEveryBoxToSave) {
-    AmountScreen& s = open(form1099PatrConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
-    settle();
-    QStringList visited{focused(s)};
-    for (int i = 0; i < 15; ++i) visited << pressEnter(s);
+    AmountScreen& s = adding(form1099PatrConfig());
+    const QStringList visited = enterVisits(s, 15);
     EXPECT_EQ(visited, QStringList({"mskAmt1", "mskAmt2", "mskAmt3", "mskAmt4", "mskAmt5", "mskAmt6", "mskAmt7",
                                     "mskAmt8", "mskAmt9", "mskAmt10", "mskAmt11", "mskAmt12", "Check2", "MaskEdBox1",
                                     "Check1", "cmdSaveRecord"}));
@@ -29,8 +26,7 @@ TEST_F(Form1099Patr, InTheEmptyStateEnterFromBoxElevenEndsOnClose) {
 }
 
 TEST_F(Form1099Patr, OnlyBoxTwelveTakesANegativeAmount) {
-    AmountScreen& s = open(form1099PatrConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
+    AmountScreen& s = adding(form1099PatrConfig());
     struct Case {
         const char* box;
         double min, max;

@@ -1,31 +1,14 @@
 // The 1099-R amount screen's own rules: the passes of the Enter chain, the
 // distribution codes on Enter and at Save, the checks before the save
 // question, and a 1099-R entered from the keyboard.
-#include "f1099/entry/AmountScreenFixture.h"
 #include "f1099/entry/DistributionCodes.h"
-#include "f1099/entry/forms/FieldEntry.h"
-
-#include <QRegularExpression>
+#include "f1099/entry/forms/EntryRoad.h"
 
 namespace tw::f1099::entrytest {
 
 namespace {
 
-class Form1099R : public AmountScreenTest {
-protected:
-    // A new 1099-R row being added for the payee with the account number.
-    AmountScreen& adding() {
-        AmountScreen& s = open(form1099RConfig(), EmptyPayee);
-        s.cmdAddRecord.Press();
-        settle();
-        return s;
-    }
-    // Leaves a screen whose row stays pending.
-    void leave(AmountScreen& s) {
-        s.Unload();
-        settle();
-    }
-};
+using Form1099R = AddingTest<form1099RConfig>;
 
 const QString CodeError = QString::fromUtf8(DistributionCodeErrorTitle);
 
@@ -139,8 +122,7 @@ TEST_F(Form1099R, SaveChecksRunBeforeTheQuestionInTheirOrder) {
     };
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.name);
-        payDb()->Execute("DELETE FROM Dollars");
-        AmountScreen& s = adding();
+        AmountScreen& s = addingAfresh();
         for (const auto& [control, text] : c.fields) s.setFieldText(control, text);
         for (const auto& [text, title] : c.messages) dlg.message(QString::fromUtf8(text), mb::OK, title);
         if (!c.stopsAt) dlg.message("Save this Record?", mb::OK, "Save Record");
@@ -148,22 +130,18 @@ TEST_F(Form1099R, SaveChecksRunBeforeTheQuestionInTheirOrder) {
         settle();
         EXPECT_TRUE(dlg.done());
         if (c.stopsAt) {
-            EXPECT_TRUE(focusIsOn(s, c.stopsAt));
-            EXPECT_TRUE(s.cmdSaveRecord.isEnabled()) << "still adding";
-            EXPECT_EQ(rowsOf(EmptyPayee, "9")->RecordCount(), 0);
-            leave(s);
+            expectSaveStoppedAt(s, c.stopsAt);
             continue;
         }
         auto rs = rowsOf(EmptyPayee, "9");
         ASSERT_EQ(rs->RecordCount(), 1);
-        for (const auto& [column, value] : c.stored) EXPECT_EQ(rs->value(column).toString(), value) << column;
+        expectColumns(*rs, c.stored);
     }
 }
 
 TEST_F(Form1099R, AnEmptyPayeeLeavesOnlyTheStateAndLocalityBoxesToEnter) {
     AmountScreen& s = open(form1099RConfig(), EmptyPayee);
-    for (const char* c : {"mskT_Emcontrb", "MaskEdBox8", "MaskEdBox9", "MaskEdBox10", "MaskEdBox11"})
-        EXPECT_TRUE(s.field(c)->widget()->isEnabled()) << c;
+    expectEnabled(s, {"mskT_Emcontrb", "MaskEdBox8", "MaskEdBox9", "MaskEdBox10", "MaskEdBox11"});
     enterIn(s, "MaskEdBox8", "NY123");
     EXPECT_TRUE(focusIsOn(s, "MaskEdBox8")) << "box 16a is disabled";
 }
@@ -180,7 +158,7 @@ TEST_F(Form1099R, AddClearsTheCorrectedBoxAndSetsNoCodes) {
 // A 1099-R entered from the keyboard along the Enter chain.
 TEST_F(Form1099R, EntryRoadStoresTheRow) {
     AmountScreen& s = adding();
-    const std::pair<const char*, const char*> road[] = {
+    const TextPairs road = {
         {"mskAmt1", "25000"},    {"mskAmt2", "20000"}, {"MaskEdBox2", "x"},      {"mskAmt3", "0"},
         {"mskAmt4", "4000"},     {"mskAmt5", "1500"},  {"mskAmt6", "0"},         {"MaskEdBox3", "7"},
         {"MaskEdBox4", ""},      {"MaskEdBox5", "x"},  {"mskAmt8", "0"},         {"MaskEdBox6", ""},
@@ -190,35 +168,21 @@ TEST_F(Form1099R, EntryRoadStoresTheRow) {
         {"mskAmt12B", ""},       {"mskAmt10B", ""},    {"MaskEdBox11", ""},      {"mskAmt11B", ""},
         {"mskPayerAcct", ""},    {"mskDate", "20220315"},
     };
-    for (const auto& [control, keys] : road) {
-        SCOPED_TRACE(control);
-        ASSERT_TRUE(focusIsOn(s, control));
-        // Letters are typed from the keyboard, so the masks make capitals of them.
-        if (QString::fromLatin1(keys).contains(QRegularExpression("[a-z]"))) {
-            type(s, control, QString::fromLatin1(keys));
-            enterIn(s, control);
-        } else {
-            enterIn(s, control, *keys ? keys : nullptr);
-        }
-    }
-    ASSERT_TRUE(s.Check1.hasScreenFocus());
-    QTest::keyClick(&s.Check1, Qt::Key_Space);
-    QTest::keyClick(&s.Check1, Qt::Key_Return);
+    // Small letters are typed from the keyboard; the corrected box is checked.
+    ASSERT_NO_FATAL_FAILURE(enterAlongTheChain(s, road, /*corrected=*/true));
     ASSERT_TRUE(s.cmdSaveRecord.hasScreenFocus());
-    dlg.message("Save this Record?", mb::OK, "Save Record");
-    s.cmdSaveRecord.Press();
-    settle();
+    saveWithOk(s);
 
     auto rs = rowsOf(EmptyPayee, "9");
     ASSERT_EQ(rs->RecordCount(), 1);
-    const std::pair<const char*, const char*> row[] = {
+    const TextPairs row = {
         {"FormNo", "9"},       {"PayerAcct", "ACCT-7"}, {"Amt_1", "25000"},   {"Amt_2", "20000"},
         {"DSC_4", " "},        {"DSC_5", "X"},          {"Amt_4", "4000"},    {"Amt_5", "1500"},
         {"DSC_1", "7"},        {"DSC_2", " "},          {"DSC_3", "X"},       {"Yr_Percnt", "50"},
         {"Year", "2015"},      {"Amt_9", "800"},        {"St_Idnum", "CT123456789"}, {"Amt_12", "20000"},
         {"Amt_10", "100"},     {"For_Ctry", "HARTFORD"}, {"Amt_11", "20000"}, {"Acquired_Date", "20220315"},
     };
-    for (const auto& [column, value] : row) EXPECT_EQ(rs->value(column).toString(), value) << column;
+    expectColumns(*rs, row);
     EXPECT_TRUE(rs->value("Cor_RetInd").toBool());
     EXPECT_EQ(rs->value("PayeeNo").toLong(), EmptyPayee);
     EXPECT_EQ(rs->value("Amt_9B").toDouble(), 0.0);

@@ -11,9 +11,7 @@ using Form1099S = FormTest;
 TEST_F(Form1099S, AddSetsBothIndicatorsToNoAndClearsTheCorrectedBox) {
     insertRow(EmptyPayee, "S", 1);
     payDb()->Execute("UPDATE Dollars SET Cor_RetInd = 1, DSC_1 = 'Y', DSC_2 = 'Y'");
-    AmountScreen& s = open(form1099SConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
-    settle();
+    AmountScreen& s = adding(form1099SConfig());
     EXPECT_EQ(s.fieldValue("MaskEdBox3").toString(), "N");
     EXPECT_EQ(s.fieldValue("MaskEdBox1").toString(), "N");
     EXPECT_EQ(s.Check1.Value(), 0);
@@ -22,8 +20,7 @@ TEST_F(Form1099S, AddSetsBothIndicatorsToNoAndClearsTheCorrectedBox) {
 }
 
 TEST_F(Form1099S, BoxesFourAndFiveHoldTheFocusUntilYesOrNo) {
-    AmountScreen& s = open(form1099SConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
+    AmountScreen& s = adding(form1099SConfig());
     struct Case {
         const char* box;
         const char* typed;
@@ -39,27 +36,20 @@ TEST_F(Form1099S, BoxesFourAndFiveHoldTheFocusUntilYesOrNo) {
     }
     // Left by Tab, a value the gate would refuse is stored as typed.
     s.setFieldText("MaskEdBox3", "X");
-    dlg.message("Save this Record?", mb::OK, "Save Record");
-    s.cmdSaveRecord.Press();
-    settle();
+    saveWithOk(s);
     EXPECT_EQ(rowsOf(EmptyPayee, "S")->value("DSC_1").toString(), "X");
 }
 
 TEST_F(Form1099S, EnterFromTheDateWithTheDefaultsVisitsEveryBoxAndEndsOnSave) {
-    AmountScreen& s = open(form1099SConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
-    settle();
+    AmountScreen& s = adding(form1099SConfig());
     s.setFieldText("fpDateTime1", "03/01/2022");
-    QStringList visited{focused(s)};
-    for (int i = 0; i < 8; ++i) visited << pressEnter(s);
+    const QStringList visited = enterVisits(s, 8);
     EXPECT_EQ(visited, QStringList({"fpDateTime1", "mskAmt2", "MaskEdBox2", "MaskEdBox3", "MaskEdBox1", "mskAmt5",
                                     "MaskEdBox4", "Check1", "cmdSaveRecord"}));
 }
 
 TEST_F(Form1099S, AClosingDateOutside2022BringsTheFocusBack) {
-    AmountScreen& s = open(form1099SConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
-    settle();
+    AmountScreen& s = adding(form1099SConfig());
     for (const char* typed : {"12/31/2021", "01/01/2023", "13/01/2022"}) {
         s.setFieldText("fpDateTime1", typed);
         s.focusField("mskAmt2");
@@ -73,8 +63,7 @@ TEST_F(Form1099S, AClosingDateOutside2022BringsTheFocusBack) {
 }
 
 TEST_F(Form1099S, TheDescriptionKeepsTwentyAndNineteenCharactersWithoutTheBreak) {
-    AmountScreen& s = open(form1099SConfig(), EmptyPayee);
-    s.cmdAddRecord.Press();
+    AmountScreen& s = adding(form1099SConfig());
     s.setFieldText("MaskEdBox2", QString(20, 'a') + QString(25, 'b'));
     EXPECT_EQ(s.fieldValue("MaskEdBox2").toString(), QString(20, 'A') + QString(19, 'B'));
 }

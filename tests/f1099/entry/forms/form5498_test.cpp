@@ -17,23 +17,14 @@ TEST(CategoryCode, OneOrTwoLettersAToH) {
 
 // ---- The screen ----
 
-#include "f1099/entry/AmountScreenFixture.h"
-#include "f1099/entry/forms/FieldEntry.h"
+#include "f1099/entry/forms/EntryRoad.h"
 #include "platform/ui/EntryFields.h"
 
 namespace tw::f1099::entrytest {
 
 namespace {
 
-class Form5498 : public AmountScreenTest {
-protected:
-    AmountScreen& adding() {
-        AmountScreen& s = open(form5498Config(), EmptyPayee);
-        s.cmdAddRecord.Press();
-        settle();
-        return s;
-    }
-};
+using Form5498 = AddingTest<form5498Config>;
 
 TEST_F(Form5498, AddStartsWithTheUsualAnswersAndEnterAcceptsThem) {
     AmountScreen& s = adding();
@@ -143,9 +134,7 @@ TEST_F(Form5498, TheRmdDateIsADateOfTheFollowingYear) {
     enterIn(s, "fpDateTime1", "04012023");
     EXPECT_TRUE(focusIsOn(s, "mskAmt11"));
     s.setFieldText("MaskEdBox2", "1");
-    dlg.message("Save this Record?", mb::OK, "Save Record");
-    s.cmdSaveRecord.Press();
-    settle();
+    saveWithOk(s);
     auto rs = rowsOf(EmptyPayee, "L");
     ASSERT_EQ(rs->RecordCount(), 1);
     EXPECT_EQ(rs->value("Trans_Date").toDateTime().date(), QDate(2023, 4, 1));
@@ -162,9 +151,8 @@ TEST_F(Form5498, TheCorrectedBoxFallsBackToClose) {
 
 TEST_F(Form5498, TheEmptyStateLeavesBoxes12aTo15b) {
     AmountScreen& s = open(form5498Config(), EmptyPayee);
-    for (const char* c : {"fpDateTime1", "mskAmt11", "mskAmt12", "mskYear", "msk13cCode", "mskAmt13", "msk14bCode",
-                          "mskAmt15", "msk15bCode"})
-        EXPECT_TRUE(s.field(c)->widget()->isEnabled()) << c;
+    expectEnabled(s, {"fpDateTime1", "mskAmt11", "mskAmt12", "mskYear", "msk13cCode", "mskAmt13", "msk14bCode",
+                      "mskAmt15", "msk15bCode"});
     enterIn(s, "mskAmt15", "0");
     EXPECT_EQ(valueOf(s, "msk15bCode"), "  ");
     EXPECT_TRUE(focusIsOn(s, "mskAmt15")) << "the account number is disabled";
@@ -173,32 +161,24 @@ TEST_F(Form5498, TheEmptyStateLeavesBoxes12aTo15b) {
 // A 5498 entered along the Enter chain.
 TEST_F(Form5498, EntryRoadStoresTheRow) {
     AmountScreen& s = adding();
-    const std::pair<const char*, const char*> road[] = {
+    const TextPairs road = {
         {"mskAmt1", "6000"},  {"mskAmt2", "0"},     {"mskAmt3", "0"},        {"mskAmt4", "0"},
         {"mskAmt5", "85000"}, {"mskAmt6", "0"},     {"MaskEdBox2", "1"},     {"mskAmt8", "0"},
         {"mskAmt9", "0"},     {"mskAmt10", "0"},    {"MaskEdBox3", "Y"},     {"fpDateTime1", "12312023"},
         {"mskAmt11", "3200"}, {"mskAmt12", "500"},  {"mskYear", "2021"},     {"msk13cCode", "FD"},
         {"mskAmt13", "0"},    {"mskAmt15", "700"},  {"msk15bCode", "B"},     {"MaskEdBox1", ""},
     };
-    for (const auto& [control, text] : road) {
-        SCOPED_TRACE(control);
-        ASSERT_TRUE(focusIsOn(s, control));
-        enterIn(s, control, *text ? text : nullptr);
-    }
-    ASSERT_TRUE(s.Check1.hasScreenFocus());
-    QTest::keyClick(&s.Check1, Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(enterAlongTheChain(s, road));
     ASSERT_TRUE(s.cmdSaveRecord.hasScreenFocus());
-    dlg.message("Save this Record?", mb::OK, "Save Record");
-    s.cmdSaveRecord.Press();
-    settle();
+    saveWithOk(s);
     auto rs = rowsOf(EmptyPayee, "L");
     ASSERT_EQ(rs->RecordCount(), 1);
-    const std::pair<const char*, const char*> row[] = {
+    const TextPairs row = {
         {"FormNo", "L"},  {"Amt_1", "6000"}, {"Amt_5", "85000"}, {"DSC_1", "1"},      {"DSC_2", "Y"},
         {"Amt_11", "3200"}, {"Amt_12", "500"}, {"Year", "2021"},  {"For_Ctry", "FD"},  {"LocName_B", "  "},
         {"Amt_15", "700"},  {"ClassOfStock", "B"}, {"PayerAcct", "ACCT-7"},
     };
-    for (const auto& [column, value] : row) EXPECT_EQ(rs->value(column).toString(), value) << column;
+    expectColumns(*rs, row);
     EXPECT_EQ(rs->value("Trans_Date").toDateTime().date(), QDate(2023, 12, 31));
 }
 

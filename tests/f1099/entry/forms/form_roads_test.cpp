@@ -96,9 +96,7 @@ TEST_P(FormRoad, EnteredEditedAndDeleted) {
         if (s->fieldAs<ui::CheckBox>(t.control)) s->setFieldText(t.control, t.text);
         else type(*s, t.control, t.text);
     }
-    dlg.message("Save this Record?", mb::OK, "Save Record");
-    s->cmdSaveRecord.Press();
-    settle();
+    saveWithOk(*s);
     expectRow(GetParam().entered, __LINE__);
 
     s = &open(cfg, EmptyPayee);
@@ -107,9 +105,7 @@ TEST_P(FormRoad, EnteredEditedAndDeleted) {
     s->cmdEditRecord.Press();
     const Typed& e = GetParam().edited;
     type(*s, e.control, e.text);
-    dlg.message("Save this Record?", mb::OK, "Save Record");
-    s->cmdSaveRecord.Press();
-    settle();
+    saveWithOk(*s);
     expectRow({e}, __LINE__);
 
     s = &open(cfg, EmptyPayee);
