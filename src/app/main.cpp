@@ -13,9 +13,17 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // Preparing a folder needs no screen, so it also works where no display is.
+    bool preparing = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--prepare", 9) == 0) preparing = true;
+    std::unique_ptr<QCoreApplication> owner =
+        preparing ? std::make_unique<QCoreApplication>(argc, argv) : std::make_unique<QApplication>(argc, argv);
+    QCoreApplication& app = *owner;
     QApplication::setApplicationName(QStringLiteral("Tarnwell 1099/W-2"));
     QApplication::setApplicationVersion(QStringLiteral("2022"));
 
@@ -43,5 +51,5 @@ int main(int argc, char** argv) {
     }
     if (cl.isSet(folderOpt)) tw::Paths::setProgramFolder(cl.value(folderOpt));
     tw::app::startProgram();
-    return app.exec();
+    return QCoreApplication::exec();
 }
