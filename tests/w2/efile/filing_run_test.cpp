@@ -598,6 +598,15 @@ TEST_F(FilingRunTest, AnAmountWithoutAValueThatTheRecordsReadStopsTheRunAndLeave
         {"state wages of the filed line", "IL", {{"Box17A", none}}, "DOE"},
         {"local wages of the filed line", "IL", {{"Box20A", none}}, "DOE"},
         {"line B of another state", "IL", {{"Box16BState", Value("NY")}, {"Box18B", none}}, ""},
+        // Box 14 is read after the employee, and only where the state looks for it.
+        {"box 14 item of the state",
+         "MA",
+         {{"Box16AState", Value("MA")}, {"Box14Desc1", Value("MAPFML")}, {"Box14Amt1", none}},
+         "ROE"},
+        {"box 14 line the state does not look for",
+         "MA",
+         {{"Box16AState", Value("MA")}, {"Box14Desc2", Value("MAPFML")}, {"Box14Amt2", none}},
+         ""},
     };
     for (const Case& c : cases) {
         db->Execute("DELETE FROM W2Dollars");
