@@ -121,9 +121,9 @@ QStringList stateLineAmountColumns(const EmployeeStateValues& v, const QString& 
 // amounts of boxes 1 to 11, and of box 12 the first slot of each code that a
 // record carries (a later slot of the same code is not read).
 QStringList federalAmountColumns(const W2Amounts& w2) {
-    QStringList c = {QStringLiteral("FedWages"),      QStringLiteral("FITWH"),       QStringLiteral("SSWages"),
-                     QStringLiteral("SSTax"),         QStringLiteral("MedicareWages"), QStringLiteral("MedicareTax"),
-                     QStringLiteral("SSTips"),        QStringLiteral("AdvEIC"),      QStringLiteral("DependentCare"),
+    QStringList c = {QStringLiteral("FedWages"),     QStringLiteral("FITWH"),         QStringLiteral("SSWages"),
+                     QStringLiteral("SSTax"),        QStringLiteral("MedicareWages"), QStringLiteral("MedicareTax"),
+                     QStringLiteral("SSTips"),       QStringLiteral("AdvEIC"),        QStringLiteral("DependentCare"),
                      QStringLiteral("AllocatedTips"), QStringLiteral("NonQualPlans")};
     for (int i = 0; i < 4; ++i) {
         const QString& code = w2.box12[i].code;
