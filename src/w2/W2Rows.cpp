@@ -1,5 +1,6 @@
 #include "w2/W2Rows.h"
 
+#include "platform/core/Value.h"
 #include "platform/db/Database.h"
 
 #include <vector>
@@ -11,10 +12,17 @@ namespace {
 using tw::Currency;
 
 QString text(const db::Recordset& rs, const QString& column) { return rs.value(column).toString(); }
-Currency money(const db::Recordset& rs, const QString& column) { return rs.value(column).toCurrency(); }
+// An amount of a W2Dollars row; a column without a value reads as 0 and is
+// named in the row's list of such columns.
+Currency amount(const db::Recordset& rs, const QString& column, W2AmountRow& row) {
+    const Value v = rs.value(column);
+    if (v.isNull()) row.amountsWithoutValue << column;
+    return v.toCurrency();
+}
 
-// The columns of a row read by name, each with the field it is read into
-// (the keys and the numbered box and state columns are read on their own).
+// The text and Yes/No columns of a row read by name, each with the field it is
+// read into (the keys, the amounts and the numbered box and state columns are
+// read on their own).
 template <class Row>
 struct Columns {
     struct Text {
@@ -25,18 +33,12 @@ struct Columns {
         const char* column;
         bool Row::*field;
     };
-    struct Money {
-        const char* column;
-        Currency Row::*field;
-    };
     std::vector<Text> texts;
     std::vector<Flag> flags = {};
-    std::vector<Money> amounts = {};
 
     void read(const db::Recordset& rs, Row& row) const {
         for (const Text& c : texts) row.*c.field = text(rs, QString::fromLatin1(c.column));
         for (const Flag& c : flags) row.*c.field = rs.value(QString::fromLatin1(c.column)).toBool();
-        for (const Money& c : amounts) row.*c.field = money(rs, QString::fromLatin1(c.column));
     }
 };
 
@@ -109,31 +111,36 @@ const Columns<W2AmountRow> kAmountColumns{
     {
         {"Sec457", &W2AmountRow::sec457},
     },
-    {
-        {"FedWages", &W2AmountRow::fedWages},
-        {"FITWH", &W2AmountRow::fedTax},
-        {"SSWages", &W2AmountRow::ssWages},
-        {"SSTax", &W2AmountRow::ssTax},
-        {"MedicareWages", &W2AmountRow::medicareWages},
-        {"MedicareTax", &W2AmountRow::medicareTax},
-        {"SSTips", &W2AmountRow::ssTips},
-        {"AllocatedTips", &W2AmountRow::allocatedTips},
-        {"AdvEIC", &W2AmountRow::advEic},
-        {"DependentCare", &W2AmountRow::dependentCare},
-        {"NonQualPlans", &W2AmountRow::nonQualPlans},
-        {"Benefits", &W2AmountRow::benefits},
-    },
+};
+
+struct AmountColumn {
+    const char* column;
+    Currency W2AmountRow::*field;
+};
+const AmountColumn kAmounts[] = {
+    {"FedWages", &W2AmountRow::fedWages},
+    {"FITWH", &W2AmountRow::fedTax},
+    {"SSWages", &W2AmountRow::ssWages},
+    {"SSTax", &W2AmountRow::ssTax},
+    {"MedicareWages", &W2AmountRow::medicareWages},
+    {"MedicareTax", &W2AmountRow::medicareTax},
+    {"SSTips", &W2AmountRow::ssTips},
+    {"AllocatedTips", &W2AmountRow::allocatedTips},
+    {"AdvEIC", &W2AmountRow::advEic},
+    {"DependentCare", &W2AmountRow::dependentCare},
+    {"NonQualPlans", &W2AmountRow::nonQualPlans},
+    {"Benefits", &W2AmountRow::benefits},
 };
 
 // State line A or B: Box16?State, Box16?_STID, Box17? to Box21?, Box19?LocalName.
-W2StateLine readStateLine(const db::Recordset& rs, QChar x) {
+W2StateLine readStateLine(const db::Recordset& rs, QChar x, W2AmountRow& row) {
     W2StateLine l;
     l.state = text(rs, QStringLiteral("Box16%1State").arg(x));
     l.stateId = text(rs, QStringLiteral("Box16%1_STID").arg(x));
-    l.stateWages = money(rs, QStringLiteral("Box17%1").arg(x));
-    l.stateIncomeTax = money(rs, QStringLiteral("Box18%1").arg(x));
-    l.localWages = money(rs, QStringLiteral("Box20%1").arg(x));
-    l.localIncomeTax = money(rs, QStringLiteral("Box21%1").arg(x));
+    l.stateWages = amount(rs, QStringLiteral("Box17%1").arg(x), row);
+    l.stateIncomeTax = amount(rs, QStringLiteral("Box18%1").arg(x), row);
+    l.localWages = amount(rs, QStringLiteral("Box20%1").arg(x), row);
+    l.localIncomeTax = amount(rs, QStringLiteral("Box21%1").arg(x), row);
     l.localityName = text(rs, QStringLiteral("Box19%1LocalName").arg(x));
     return l;
 }
@@ -160,15 +167,16 @@ W2AmountRow readW2Amounts(const db::Recordset& rs) {
     w.employerNo = number(rs, "EmployerNo");
     w.employeeNo = number(rs, "EmployeeNo");
     kAmountColumns.read(rs, w);
+    for (const AmountColumn& c : kAmounts) w.*c.field = amount(rs, QString::fromLatin1(c.column), w);
     for (int i = 0; i < 4; ++i) {
         const int n = i + 1;
         w.box12[i].code = text(rs, QStringLiteral("Box13Desc%1").arg(n));
-        w.box12[i].amount = money(rs, QStringLiteral("Box13Amt%1").arg(n));
+        w.box12[i].amount = amount(rs, QStringLiteral("Box13Amt%1").arg(n), w);
         w.box14Description[i] = text(rs, QStringLiteral("Box14Desc%1").arg(n));
-        w.box14Amount[i] = money(rs, QStringLiteral("Box14Amt%1").arg(n));
+        w.box14Amount[i] = amount(rs, QStringLiteral("Box14Amt%1").arg(n), w);
     }
-    w.lineA = readStateLine(rs, QLatin1Char('A'));
-    w.lineB = readStateLine(rs, QLatin1Char('B'));
+    w.lineA = readStateLine(rs, QLatin1Char('A'), w);
+    w.lineB = readStateLine(rs, QLatin1Char('B'), w);
     return w;
 }
 

@@ -5,10 +5,14 @@
 // fields, totals) stays with it.
 //
 // A column without a value reads as an empty text, 0 or No, as everywhere in
-// the W-2 database; the texts are kept exactly as stored (no trimming).
+// the W-2 database; the texts are kept exactly as stored (no trimming). An
+// amount column without a value is also named in its row's
+// amountsWithoutValue, so that a run that prints, files or sums that amount
+// can stop rather than take it as 0.
 #include "platform/core/Currency.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace tw::db {
@@ -90,6 +94,11 @@ struct W2AmountRow {
     std::array<tw::Currency, 4> box14Amount;      // Box14Amt1..4
     W2StateLine lineA;
     W2StateLine lineB;
+    // The amount columns of the row that hold no value (read as 0 above), by
+    // column name in the order they are read.
+    QStringList amountsWithoutValue;
+
+    bool holdsValue(const QString& column) const { return !amountsWithoutValue.contains(column); }
 
     // Line A for 0, line B for 1.
     W2StateLine& stateLine(int index) { return index == 0 ? lineA : lineB; }

@@ -1,5 +1,6 @@
 // The row readers of the W-2 database: every column lands in its own field,
-// and a column without a value reads as an empty text, 0 or No.
+// and a column without a value reads as an empty text, 0 or No, an amount
+// without a value staying known as such.
 #include "platform/db/Database.h"
 #include "support/TempFolder.h"
 #include "w2/W2Rows.h"
@@ -229,8 +230,22 @@ TEST_F(W2Rows, ColumnsWithoutAValueReadAsBlankZeroAndNo) {
     for (const auto& c : kEmployeeFlags) EXPECT_FALSE(c.field(ee)) << c.column;
     const W2AmountRow w = readW2Amounts(*rows("W2Dollars"));
     for (const auto& c : texts) EXPECT_EQ(c.field(w), QString()) << c.column;
-    for (const auto& c : money) EXPECT_TRUE(c.field(w).isZero()) << c.column;
+    // An amount reads as 0 and stays known as one without a value.
+    QStringList without;
+    for (const auto& c : money) {
+        EXPECT_TRUE(c.field(w).isZero()) << c.column;
+        EXPECT_FALSE(w.holdsValue(QString::fromLatin1(c.column))) << c.column;
+        without << QString::fromLatin1(c.column);
+    }
+    EXPECT_EQ(w.amountsWithoutValue, without);
     EXPECT_FALSE(w.sec457);
+
+    // A stored 0 is a value.
+    set("W2Dollars", "Box21B", Value(Currency()));
+    without.removeAll(QStringLiteral("Box21B"));
+    const W2AmountRow zero = readW2Amounts(*rows("W2Dollars"));
+    EXPECT_TRUE(zero.holdsValue(QStringLiteral("Box21B")));
+    EXPECT_EQ(zero.amountsWithoutValue, without);
 }
 
 }  // namespace

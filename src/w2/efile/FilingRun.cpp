@@ -92,6 +92,73 @@ bool holdsOrdinaryFile(const QString& folder) {
     return !QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty();
 }
 
+// ---- Amounts that must hold a value ----
+
+// Stops the run when one of `columns` of `w2` holds no value: such an amount
+// cannot be written or summed, and a 0 in its place would be filed unnoticed.
+void requireValues(const W2Amounts& w2, const QStringList& columns) {
+    for (const QString& c : columns)
+        if (!w2.holdsValue(c)) throw VbError(err::InvalidUseOfNull, VbError::describe(err::InvalidUseOfNull), c);
+}
+
+QString lineColumn(const char* box, StateLine line) {
+    return QString::fromLatin1(box).arg(line == StateLine::B ? QLatin1Char('B') : QLatin1Char('A'));
+}
+
+// The state line amounts that a state filing reads of a W-2 it files: the
+// chosen line's four amounts, and in an Ohio filing the federal wages and,
+// when both lines name Ohio, line B's local amounts.
+QStringList stateLineAmountColumns(const EmployeeStateValues& v, const QString& state) {
+    QStringList c;
+    if (v.line == StateLine::None) return c;
+    for (const char* box : {"Box17%1", "Box18%1", "Box20%1", "Box21%1"}) c << lineColumn(box, v.line);
+    if (state == QLatin1String("OH")) c << QStringLiteral("FedWages");
+    if (v.bothLinesOhio) c << QStringLiteral("Box20B") << QStringLiteral("Box21B");
+    return c;
+}
+
+// The amounts of boxes 1 to 12 that the RW and RO records write or total: the
+// amounts of boxes 1 to 11, and of box 12 the first slot of each code that a
+// record carries (a later slot of the same code is not read).
+QStringList federalAmountColumns(const W2Amounts& w2) {
+    QStringList c = {QStringLiteral("FedWages"),     QStringLiteral("FITWH"),         QStringLiteral("SSWages"),
+                     QStringLiteral("SSTax"),        QStringLiteral("MedicareWages"), QStringLiteral("MedicareTax"),
+                     QStringLiteral("SSTips"),       QStringLiteral("AdvEIC"),        QStringLiteral("DependentCare"),
+                     QStringLiteral("AllocatedTips"), QStringLiteral("NonQualPlans")};
+    for (int i = 0; i < 4; ++i) {
+        const QString& code = w2.box12[i].code;
+        bool first = true;
+        for (int j = 0; j < i; ++j) first = first && w2.box12[j].code != code;
+        if (first && box12Element(code) != 0) c << QStringLiteral("Box13Amt%1").arg(i + 1);
+    }
+    return c;
+}
+
+// The box 14 amounts whose descriptions the filed state looks for.
+QStringList box14AmountColumns(const W2Amounts& w2, const QString& state) {
+    const auto desc = [&](int i) { return trimmedRight(w2.box14Description[i]); };
+    const auto column = [](int i) { return QStringLiteral("Box14Amt%1").arg(i + 1); };
+    QStringList c;
+    if (state == QLatin1String("MA")) {
+        if (desc(0) == QLatin1String("MAPFML")) c << column(0);
+    } else if (state == QLatin1String("NJ")) {
+        const char* wanted[3] = {"UI/WF/SWF -", "DI -", "FLI -"};
+        for (int i = 0; i < 3; ++i)
+            if (desc(i) == QLatin1String(wanted[i])) c << column(i);
+    } else if (state == QLatin1String("OR")) {
+        // The first line of the first description found, for each of the two items.
+        const char* items[2][2] = {{"ORSTT WAGES", "STT-WAGES"}, {"ORSTT W/H", "STT-WITHHELD"}};
+        for (const auto& item : items) {
+            int found = -1;
+            for (const char* want : item)
+                for (int i = 0; i < 4 && found < 0; ++i)
+                    if (desc(i) == QLatin1String(want)) found = i;
+            if (found >= 0) c << column(found);
+        }
+    }
+    return c;
+}
+
 class Run {
 public:
     Run(const FilingRequest& r, const QString& databasePath, print::Printer& printer,
@@ -359,6 +426,7 @@ void Run::employer(qint64 key) {
         if (filing_.stateFiling) {
             if (chooseStateLine(w2, filing_.state) == StateLine::None) continue;
             values = makeEmployeeStateValues(w2, stateFiling_, stateEmp.ein);
+            requireValues(w2, stateLineAmountColumns(values, filing_.state));
         }
         const Employee* employee = nullptr;
         for (const Employee& e : employees)
@@ -374,6 +442,8 @@ void Run::employer(qint64 key) {
         employeeName_ = vb::Trim(vb::Trim(employee->firstName) + ' ' + vb::Trim(employee->lastName)) +
                         QStringLiteral(" (Employee No. ") + QString::number(employee->employeeNo) + ')';
         if (!department_.isEmpty() && trimmedRight(employee->departmentNo) != department_) continue;
+        requireValues(w2, federalAmountColumns(w2));
+        if (filing_.stateFiling) requireValues(w2, box14AmountColumns(w2, filing_.state));
 
         // Only W-2s that are filed count in the state totals.
         if (filing_.stateFiling) addToStateTotals(stateTotals, w2, values, filing_.state);

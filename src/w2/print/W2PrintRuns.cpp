@@ -11,6 +11,7 @@
 #include "w2/entry/W2DollarsScreen.h"
 
 #include <QHash>
+#include <algorithm>
 #include <vector>
 
 namespace tw::w2 {
@@ -215,6 +216,64 @@ void walkW2s(ui::DataControl& employees, ui::DataControl& w2s, const QString& de
     people.MoveLast();
 }
 
+// The amount columns of one W-2 of the all-employee run, each with the field
+// that prints it (0: none) and the box total it adds to (0: none).
+struct PrintedAmount {
+    QString column;
+    int field;
+    int total;
+};
+
+std::vector<PrintedAmount> printedAmounts(const W2Record& w2) {
+    std::vector<PrintedAmount> p = {
+        {QStringLiteral("FedWages"), 2, 1},       {QStringLiteral("FITWH"), 3, 2},
+        {QStringLiteral("SSWages"), 5, 3},        {QStringLiteral("SSTax"), 6, 4},
+        {QStringLiteral("MedicareWages"), 9, 5},  {QStringLiteral("MedicareTax"), 10, 6},
+        {QStringLiteral("SSTips"), 13, 7},        {QStringLiteral("AllocatedTips"), 14, 8},
+        {QStringLiteral("AdvEIC"), 16, 9},        {QStringLiteral("DependentCare"), 17, 10},
+        {QStringLiteral("NonQualPlans"), 19, 11}, {QStringLiteral("Benefits"), 0, 12},
+    };
+    const int box12Fields[4] = {24, 27, 29, 38};
+    const int box14Totals[4] = {14, 15, 26, 27};
+    for (int i = 0; i < 4; ++i) {
+        const W2Amounts& a = w2.amounts;
+        p.push_back({QStringLiteral("Box13Amt%1").arg(i + 1), box12Fields[i],
+                     isDeferredCompensationCode(a.box12[i].code) ? 13 : 0});
+        // A box 14 amount prints only beside a description.
+        p.push_back({QStringLiteral("Box14Amt%1").arg(i + 1), vb::Trim(a.box14Description[i]).isEmpty() ? 0 : 30 + i,
+                     box14Totals[i]});
+    }
+    // Lines A and B; a line that carries a private plan number prints no local tax.
+    const bool planNumber[2] = {lineATakesPlanNumber(w2), lineBTakesPlanNumber(w2)};
+    for (int l = 0; l < 2; ++l) {
+        const QChar x = l == 0 ? QLatin1Char('A') : QLatin1Char('B');
+        const int f = 39 + 7 * l;
+        const int t = 17 + 5 * l;
+        p.push_back({QStringLiteral("Box17%1").arg(x), f + 2, t});
+        p.push_back({QStringLiteral("Box18%1").arg(x), f + 3, t + 1});
+        p.push_back({QStringLiteral("Box20%1").arg(x), f + 5, l == 0 ? 20 : 24});
+        p.push_back({QStringLiteral("Box21%1").arg(x), planNumber[l] ? 0 : f + 6, l == 0 ? 21 : 25});
+    }
+    return p;
+}
+
+// The case at which a W-2 whose amounts hold no value stops the run: the first
+// of its items, in drawing order, that prints such an amount, else the lowest
+// box total that sums one; 0 when every amount holds a value.
+int caseWithoutValue(const W2Record& w2, const std::vector<W2Item>& items) {
+    if (w2.amounts.amountsWithoutValue.isEmpty()) return 0;
+    std::vector<int> fields;
+    int total = 0;
+    for (const PrintedAmount& p : printedAmounts(w2)) {
+        if (w2.amounts.holdsValue(p.column)) continue;
+        if (p.field) fields.push_back(p.field);
+        if (p.total && (!total || p.total < total)) total = p.total;
+    }
+    for (const W2Item& it : items)
+        if (std::find(fields.begin(), fields.end(), it.field) != fields.end()) return it.field;
+    return total;
+}
+
 const W2Employer currentEmployer() {
     auto* er = ui::Forms::find<frmEmployersDE>();
     return readEmployer(currentRow(er ? &er->datEmployers : nullptr, QStringLiteral("frmEmployersDE")));
@@ -251,7 +310,14 @@ void printAllCopy(print::DMWin& engine, ui::DataControl& employees, ui::DataCont
             w2.employee = employee;
             w2.amounts = amounts;
             if (slot == 0) job.startPage(printing::pageName(++page), W2PageTemplate, picturesOf(copy), W2FontSize);
-            draw(job, layOutW2(W2Routine::AllEmployeesADOne, copy, w2, controlNo, slot), caseNo);
+            const std::vector<W2Item> items = layOutW2(W2Routine::AllEmployeesADOne, copy, w2, controlNo, slot);
+            // An amount without a value stops the run; the job is never finished.
+            if (const int at = caseWithoutValue(w2, items)) {
+                caseNo = at;
+                throw VbError(err::InvalidUseOfNull, VbError::describe(err::InvalidUseOfNull),
+                              QStringLiteral("frmPrintAllW2"));
+            }
+            draw(job, items, caseNo);
             caseNo = OutsideItems;
             totals.add(amounts);
             slot = 1 - slot;

@@ -573,4 +573,75 @@ TEST_F(FilingRunTest, IowaFilingNamesItsFileByTheTransmitterBenAndTheMinute) {
     EXPECT_EQ(ids.join(','), "RA,RE,RW,RS,RT,RV,RF");
 }
 
+TEST_F(FilingRunTest, AnAmountWithoutAValueThatTheRecordsReadStopsTheRunAndLeavesNoFile) {
+    const Value none;
+    struct Case {
+        const char* what;
+        const char* state;  // empty: a federal filing
+        Columns second;     // the second W-2's columns (ROE's)
+        const char* lastName;  // named in the stop message; empty: the run completes
+    } cases[] = {
+        {"box 1", "", {{"FedWages", none}}, "ROE"},
+        {"box 11", "", {{"NonQualPlans", none}}, "ROE"},
+        {"allocated tips of the RO record", "", {{"AllocatedTips", none}}, "ROE"},
+        {"box 12 code D", "", {{"Box13Desc2", Value("D ")}, {"Box13Amt2", none}}, "ROE"},
+        {"box 12 code CC", "", {{"Box13Desc1", Value("CC")}, {"Box13Amt1", none}}, "ROE"},
+        {"box 12 code J is carried nowhere", "", {{"Box13Desc1", Value("J ")}, {"Box13Amt1", none}}, ""},
+        {"second slot of a code",
+         "",
+         {{"Box13Desc1", Value("D ")}, {"Box13Amt1", money("5")}, {"Box13Desc3", Value("D ")}, {"Box13Amt3", none}},
+         ""},
+        {"unused box 12 slot", "", {{"Box13Amt4", none}}, ""},
+        {"benefits", "", {{"Benefits", none}}, ""},
+        {"box 14 amount", "", {{"Box14Desc1", Value("SDI")}, {"Box14Amt1", none}}, ""},
+        {"state wages of a federal filing", "", {{"Box17A", none}, {"Box21B", none}}, ""},
+        // The state line is read before the employee is looked up.
+        {"state wages of the filed line", "IL", {{"Box17A", none}}, "DOE"},
+        {"local wages of the filed line", "IL", {{"Box20A", none}}, "DOE"},
+        {"line B of another state", "IL", {{"Box16BState", Value("NY")}, {"Box18B", none}}, ""},
+        // Box 14 is read after the employee, and only where the state looks for it.
+        {"box 14 item of the state",
+         "MA",
+         {{"Box16AState", Value("MA")}, {"Box14Desc1", Value("MAPFML")}, {"Box14Amt1", none}},
+         "ROE"},
+        {"box 14 line the state does not look for",
+         "MA",
+         {{"Box16AState", Value("MA")}, {"Box14Desc2", Value("MAPFML")}, {"Box14Amt2", none}},
+         ""},
+    };
+    for (const Case& c : cases) {
+        db->Execute("DELETE FROM W2Dollars");
+        db->Execute("DELETE FROM Employees");
+        db->Execute("DELETE FROM Employers");
+        for (const QString& f : folderFiles()) QFile::remove(cwd.file("EFILE/" + f));
+        pages.clear();
+        employer(7, "  ACME TOOLS");
+        employee(70, 7, "DOE", "123456789");
+        employee(71, 7, "ROE", "223456789");
+        const Columns illinois = {{"Box16AState", Value("IL")}, {"Box16A_STID", Value("12345678")}};
+        w2(7, 70, "1000", illinois);
+        Columns second = illinois;
+        second.insert(second.end(), c.second.begin(), c.second.end());
+        w2(7, 71, "2000", second);
+        request.employers = {7};
+        test::ScriptedDialogs d;
+        d.message("for all Departments", mb::Yes);
+        if (*c.state) d.message("Is this a Federal filing?", mb::No).input("STate abbreviation", c.state);
+        else d.message("Is this a Federal filing?", mb::Yes);
+        if (*c.lastName) {
+            d.message("There is a problem with Employer ACME TOOLS Employee " + QString::fromLatin1(c.lastName) +
+                          " unable to continue",
+                      mb::OK, "Invalid use of Null");
+            EXPECT_FALSE(run().completed) << c.what;
+            EXPECT_TRUE(folderFiles().isEmpty()) << c.what;
+            EXPECT_TRUE(pages.empty()) << c.what;
+        } else {
+            completionAnswers(d);
+            EXPECT_TRUE(run().completed) << c.what;
+            EXPECT_EQ(folderFiles().size(), 1) << c.what;
+        }
+        EXPECT_TRUE(d.done()) << c.what;
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The all-employee W-2 print screen: every W-2 of the employer, with the
 // department and state filters and the Employer's Dollar Totals page.
 #include "W2PrintFixture.h"
+#include "platform/ui/Screen.h"
 #include "support/ScriptedDialogs.h"
 #include "w2/entry/EmployerScreen.h"
 #include "w2/print/W2PrintScreens.h"
@@ -225,6 +226,49 @@ TEST_F(PrintAllW2Screen, PrinterSetupChoosesTheOutputOfLaterJobs) {
     pa->cmdSelectPrinter.Press();
     EXPECT_EQ(print::PrintOutput::current(), print::PrintOutput::pdfFileChoice());
     print::PrintOutput::selectSystemDefault();
+}
+
+TEST_F(PrintAllW2Screen, AnAmountWithoutAValueStopsTheRunAtItsCaseAndNothingPrints) {
+    struct Case {
+        const char* what;
+        const char* columns;     // set to no value on BAKER's W-2
+        const char* department;  // empty: all departments
+        int caseNo;              // 0: the run prints
+    } cases[] = {
+        {"box 1", "FedWages", "", 2},
+        {"box 11", "NonQualPlans", "", 19},
+        {"box 12d amount of an unused slot", "Box13Amt4", "", 38},
+        {"box 14 beside its description", "Box14Amt1", "", 30},
+        {"box 14 without a description, at its total", "Box14Amt2", "", 15},
+        {"benefits, at their total", "Benefits", "", 12},
+        {"line A local tax", "Box21A", "", 45},
+        {"line B state tax", "Box18B", "", 49},
+        {"the first item drawn names the case", "Box20B, AdvEIC, Benefits", "", 16},
+        {"a W-2 of another department", "FedWages", "SALES", 0},
+    };
+    for (const Case& c : cases) {
+        const auto setColumns = [&](const char* value) {
+            QStringList set;
+            for (const QString& col : QString::fromLatin1(c.columns).split(", ")) set << col + " = " + value;
+            db::DBEngine::OpenDatabase(folder.file("zevudu.mdb"))
+                ->Execute("UPDATE W2Dollars SET " + set.join(", ") + " WHERE EmployeeNo = 10");
+        };
+        setColumns("NULL");
+        jobs.clear();
+        test::ScriptedDialogs d;
+        frmPrintAllW2* pa = open(d);
+        ASSERT_NE(pa, nullptr);
+        if (*c.department) department(d, c.department);
+        else allDepartments(d);
+        noControlNumber(d);
+        if (c.caseNo)
+            d.message(QStringLiteral("Error # 94 Invalid use of Null for Case %1 at frmPrintAllW2").arg(c.caseNo), ui::mb::OK);
+        pa->DMWin3.click();
+        EXPECT_EQ(jobs.size(), c.caseNo ? 0u : 1u) << c.what;
+        EXPECT_EQ(ui::Screen::MousePointer(), ui::pointer::Default) << c.what;
+        EXPECT_TRUE(d.done()) << c.what;
+        setColumns("0");
+    }
 }
 
 }  // namespace
