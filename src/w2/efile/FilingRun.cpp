@@ -118,19 +118,15 @@ QStringList stateLineAmountColumns(const EmployeeStateValues& v, const QString& 
 }
 
 // The amounts of boxes 1 to 12 that the RW and RO records write or total: the
-// amounts of boxes 1 to 11, and of box 12 the first slot of each code that a
-// record carries (a later slot of the same code is not read).
+// amounts of boxes 1 to 11, and of box 12 every slot of a code that a record
+// carries (the slots of a repeated code are added together).
 QStringList federalAmountColumns(const W2Amounts& w2) {
     QStringList c = {QStringLiteral("FedWages"),     QStringLiteral("FITWH"),         QStringLiteral("SSWages"),
                      QStringLiteral("SSTax"),        QStringLiteral("MedicareWages"), QStringLiteral("MedicareTax"),
                      QStringLiteral("SSTips"),       QStringLiteral("AdvEIC"),        QStringLiteral("DependentCare"),
                      QStringLiteral("AllocatedTips"), QStringLiteral("NonQualPlans")};
-    for (int i = 0; i < 4; ++i) {
-        const QString& code = w2.box12[i].code;
-        bool first = true;
-        for (int j = 0; j < i; ++j) first = first && w2.box12[j].code != code;
-        if (first && box12Element(code) != 0) c << QStringLiteral("Box13Amt%1").arg(i + 1);
-    }
+    for (int i = 0; i < 4; ++i)
+        if (box12Element(w2.box12[i].code) != 0) c << QStringLiteral("Box13Amt%1").arg(i + 1);
     return c;
 }
 

@@ -587,10 +587,11 @@ TEST_F(FilingRunTest, AnAmountWithoutAValueThatTheRecordsReadStopsTheRunAndLeave
         {"box 12 code D", "", {{"Box13Desc2", Value("D ")}, {"Box13Amt2", none}}, "ROE"},
         {"box 12 code CC", "", {{"Box13Desc1", Value("CC")}, {"Box13Amt1", none}}, "ROE"},
         {"box 12 code J is carried nowhere", "", {{"Box13Desc1", Value("J ")}, {"Box13Amt1", none}}, ""},
+        // The slots of a repeated code are added, so each of them is read.
         {"second slot of a code",
          "",
          {{"Box13Desc1", Value("D ")}, {"Box13Amt1", money("5")}, {"Box13Desc3", Value("D ")}, {"Box13Amt3", none}},
-         ""},
+         "ROE"},
         {"unused box 12 slot", "", {{"Box13Amt4", none}}, ""},
         {"benefits", "", {{"Benefits", none}}, ""},
         {"box 14 amount", "", {{"Box14Desc1", Value("SDI")}, {"Box14Amt1", none}}, ""},
