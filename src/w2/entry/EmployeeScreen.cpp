@@ -33,9 +33,6 @@ db::Recordset* employerRecords() {
     return dat && dat->hasRecordset() ? &dat->Recordset() : nullptr;
 }
 
-// A screen is part of the program when it can be loaded by name (or is
-// loaded already).
-// The width of a field that shows `chars` characters.
 }  // namespace
 
 frmEmployeesDE::frmEmployeesDE() : RecordScreen(QStringLiteral("frmEmployeesDE"), shell::W2ColorFile) {
