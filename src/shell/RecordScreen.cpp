@@ -248,7 +248,10 @@ int RecordScreen::fieldWidth(const QWidget& w, int chars) {
     return w.fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('N'))) + frame;
 }
 
-QHBoxLayout* RecordScreen::fieldRow(std::initializer_list<QWidget*> widgets) {
+namespace {
+
+template <typename Widgets>
+QHBoxLayout* packedRow(const Widgets& widgets) {
     auto* h = new QHBoxLayout;
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(6);
@@ -260,6 +263,41 @@ QHBoxLayout* RecordScreen::fieldRow(std::initializer_list<QWidget*> widgets) {
     }
     h->addStretch(1);
     return h;
+}
+
+}  // namespace
+
+QHBoxLayout* RecordScreen::fieldRow(std::initializer_list<QWidget*> widgets) {
+    return packedRow(widgets);
+}
+
+QGridLayout* RecordScreen::fieldGrid(const QWidget& measure, const std::vector<FieldLine>& lines, bool stretchBelow) {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(6);
+    int r = 0;
+    for (const FieldLine& line : lines) {
+        std::vector<QWidget*> widgets;
+        for (const FieldCell& c : line.cells) {
+            if (c.chars > 0) c.widget->setFixedWidth(fieldWidth(measure, c.chars));
+            widgets.push_back(c.widget);
+        }
+        switch (line.spread) {
+        case FieldSpread::BesideLabel:
+            if (line.label) grid->addWidget(line.label, r, 0);
+            grid->addLayout(packedRow(widgets), r, 1);
+            break;
+        case FieldSpread::Across:
+            grid->addLayout(packedRow(widgets), r, 0, 1, 2);
+            break;
+        case FieldSpread::Fill:
+            if (!widgets.empty()) grid->addWidget(widgets.front(), r, 0, 1, 2);
+            break;
+        }
+        ++r;
+    }
+    if (stretchBelow) grid->setRowStretch(r, 1);
+    return grid;
 }
 
 bool RecordScreen::findLeading(const QString& column, const QString& text) {

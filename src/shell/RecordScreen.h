@@ -15,8 +15,10 @@
 #include "platform/ui/Form.h"
 
 #include <QString>
+#include <utility>
 #include <vector>
 
+class QGridLayout;
 class QHBoxLayout;
 
 namespace tw::shell {
@@ -29,6 +31,30 @@ inline const QString NavigatorToolTip =
 
 // The handlers whose errors a screen words in its own way.
 enum class Handler { Load, Add, Edit, Save, Delete, Find, Zoom, Other };
+
+// One control of a field line and its width in capitals; 0 keeps the
+// control's own width (labels, check boxes).
+struct FieldCell {
+    QWidget* widget = nullptr;
+    int chars = 0;
+};
+
+// How a field line lies over the two columns of a field grid.
+enum class FieldSpread {
+    BesideLabel,  // the label (if any) in the label column, the controls after it
+    Across,       // the controls from the label column on, packed to the left
+    Fill,         // the one control filling both columns (headings, frames)
+};
+
+// One line of a field grid: its label and the controls that share the line.
+struct FieldLine {
+    QWidget* label = nullptr;
+    std::vector<FieldCell> cells;
+    FieldSpread spread = FieldSpread::BesideLabel;
+
+    static FieldLine across(std::vector<FieldCell> cells) { return {nullptr, std::move(cells), FieldSpread::Across}; }
+    static FieldLine fill(QWidget* w) { return {nullptr, {{w}}, FieldSpread::Fill}; }
+};
 
 class RecordScreen : public ui::Form {
     Q_OBJECT
@@ -104,6 +130,11 @@ protected:
     // Widgets that share a line of the form, each later label after a little
     // room, the rest of the line empty.
     static QHBoxLayout* fieldRow(std::initializer_list<QWidget*> widgets);
+    // A grid of field lines, one line a row: the labels in the first column,
+    // each line's controls in a field row (see fieldRow) in the second. Each sized control is made as wide as its capitals in
+    // the font of `measure`. With `stretchBelow` the rows keep to the top.
+    static QGridLayout* fieldGrid(const QWidget& measure, const std::vector<FieldLine>& lines,
+                                  bool stretchBelow = true);
 
     // Finds the first row whose `column` begins with `text` (compared
     // without regard to letter case; the text is bound, never pasted into

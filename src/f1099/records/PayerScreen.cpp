@@ -13,6 +13,7 @@
 
 namespace tw::f1099 {
 
+using shell::FieldLine;
 using shell::Handler;
 using shell::RecordState;
 
@@ -145,13 +146,6 @@ frm1099PayersDE::frm1099PayersDE() : RecordScreen(QStringLiteral("frm1099PayersD
 }
 
 void frm1099PayersDE::layOut() {
-    // A field is as wide as its longest entry in capitals.
-    auto fieldWidth = [this](int chars) { return RecordScreen::fieldWidth(*this, chars); };
-    auto sized = [&](QWidget& f, int chars) -> QWidget* {
-        f.setFixedWidth(fieldWidth(chars));
-        return &f;
-    };
-    auto row = [](std::initializer_list<QWidget*> ws) { return fieldRow(ws); };
     for (ui::Label* l : {&lblPayerNo, &lblPayerName, &lblIdType, &lblTaxId, &lblPayerStr, &lblPayerCity, &lblPayerST,
                          &lblPayerZip, &lblPayerPhone, &lblStateID, &lblContactName, &lblContactPhone, &lblContactFax,
                          &lblContactEmail, &lblSignersName, &lblSignersTitle, &lblTCC, &lblPayernmcon, &lblTransName,
@@ -161,52 +155,32 @@ void frm1099PayersDE::layOut() {
     bold.setBold(true);
     for (ui::Label* l : {&Label1, &Label2, &Label3}) l->setFont(bold);
     for (ui::CheckBox* c : {&Check3, &Check1, &Check2}) c->setLayoutDirection(Qt::RightToLeft);
-    txtPayerNo.setFixedWidth(fieldWidth(8));
 
+    // Each field is as wide as its longest entry in capitals.
     // Left: who the payer is and where.
-    auto* left = new QGridLayout;
-    left->setHorizontalSpacing(6);
-    left->setVerticalSpacing(6);
-    int r = 0;
-    left->addWidget(&lblPayerNo, r, 0);
-    left->addLayout(row({&txtPayerNo}), r++, 1);
-    left->addWidget(&lblPayerName, r, 0);
-    left->addLayout(row({sized(mskPayername1, 40)}), r++, 1);
-    left->addLayout(row({sized(mskPayername2, 40)}), r++, 1);
-    left->addWidget(&lblIdType, r, 0);
-    left->addLayout(row({sized(CSComboBox1, 8), &lblTaxId, sized(txtTaxId, 9)}), r++, 1);
-    left->addWidget(&lblPayerStr, r, 0);
-    left->addLayout(row({sized(mskPayer_Str, 40)}), r++, 1);
-    left->addWidget(&lblPayerCity, r, 0);
-    left->addLayout(row({sized(mskPayer_City, 29)}), r++, 1);
-    left->addWidget(&lblPayerST, r, 0);
-    left->addLayout(row({sized(mskPayer_ST, 2), &lblPayerZip, sized(mskPayer_Zip, 9)}), r++, 1);
-    left->addLayout(row({&Check3}), r++, 0, 1, 2);
-    left->addWidget(&lblPayerPhone, r, 0);
-    left->addLayout(row({sized(mskPayerPhone, 14)}), r++, 1);
-    left->addWidget(&lblStateID, r, 0);
-    left->addLayout(row({sized(mskStateID, 18)}), r++, 1);
-    left->setRowStretch(r, 1);
+    auto* left = fieldGrid(*this, {
+        {&lblPayerNo, {{&txtPayerNo, 8}}},
+        {&lblPayerName, {{&mskPayername1, 40}}},
+        {nullptr, {{&mskPayername2, 40}}},
+        {&lblIdType, {{&CSComboBox1, 8}, {&lblTaxId}, {&txtTaxId, 9}}},
+        {&lblPayerStr, {{&mskPayer_Str, 40}}},
+        {&lblPayerCity, {{&mskPayer_City, 29}}},
+        {&lblPayerST, {{&mskPayer_ST, 2}, {&lblPayerZip}, {&mskPayer_Zip, 9}}},
+        FieldLine::across({{&Check3}}),
+        {&lblPayerPhone, {{&mskPayerPhone, 14}}},
+        {&lblStateID, {{&mskStateID, 18}}},
+    });
 
     // Right: Form 1096's contact and signer.
-    auto* right = new QGridLayout;
-    right->setHorizontalSpacing(6);
-    right->setVerticalSpacing(6);
-    r = 0;
-    right->addWidget(&Label1, r++, 0, 1, 2);
-    right->addWidget(&lblContactName, r, 0);
-    right->addLayout(row({sized(mskContactName, 20)}), r++, 1);
-    right->addWidget(&lblContactPhone, r, 0);
-    right->addLayout(row({sized(MaskEdBox1, 14)}), r++, 1);
-    right->addWidget(&lblContactFax, r, 0);
-    right->addLayout(row({sized(mskContactFax, 14)}), r++, 1);
-    right->addWidget(&lblContactEmail, r, 0);
-    right->addLayout(row({sized(mskContactEmail, 25)}), r++, 1);
-    right->addWidget(&lblSignersName, r, 0);
-    right->addLayout(row({sized(mskSignersName, 25)}), r++, 1);
-    right->addWidget(&lblSignersTitle, r, 0);
-    right->addLayout(row({sized(mskSignersTitle, 20)}), r++, 1);
-    right->setRowStretch(r, 1);
+    auto* right = fieldGrid(*this, {
+        FieldLine::fill(&Label1),
+        {&lblContactName, {{&mskContactName, 20}}},
+        {&lblContactPhone, {{&MaskEdBox1, 14}}},
+        {&lblContactFax, {{&mskContactFax, 14}}},
+        {&lblContactEmail, {{&mskContactEmail, 25}}},
+        {&lblSignersName, {{&mskSignersName, 25}}},
+        {&lblSignersTitle, {{&mskSignersTitle, 20}}},
+    });
 
     auto* upper = new QHBoxLayout;
     upper->setSpacing(40);
@@ -216,22 +190,14 @@ void frm1099PayersDE::layOut() {
     upper->addStretch(1);
 
     // Below: the transmitter data of electronic filing.
-    auto* trans = new QGridLayout;
-    trans->setHorizontalSpacing(6);
-    trans->setVerticalSpacing(6);
-    r = 0;
-    trans->addWidget(&lblTCC, r, 0);
-    trans->addLayout(row({sized(mskTCC, 5), &lblPayernmcon, sized(mskPayernmcon, 4)}), r++, 1);
-    trans->addLayout(row({&Check1, &Check2}), r++, 0, 1, 2);
-    trans->addWidget(&Label3, r++, 0, 1, 2);
-    trans->addWidget(&lblTransName, r, 0);
-    trans->addLayout(row({sized(mskTransName1, 40), sized(mskTransName2, 40)}), r++, 1);
-    trans->addWidget(&lblTransAddrs, r, 0);
-    trans->addLayout(row({sized(mskTransAddrs, 40)}), r++, 1);
-    trans->addWidget(&lblTransCity, r, 0);
-    trans->addLayout(row({sized(mskTransCity, 29), &lblTransSt, sized(mskTransSt, 2), &lblTransZip,
-                          sized(mskTrans_Zip, 10)}),
-                     r++, 1);
+    auto* trans = fieldGrid(*this, {
+        {&lblTCC, {{&mskTCC, 5}, {&lblPayernmcon}, {&mskPayernmcon, 4}}},
+        FieldLine::across({{&Check1}, {&Check2}}),
+        FieldLine::fill(&Label3),
+        {&lblTransName, {{&mskTransName1, 40}, {&mskTransName2, 40}}},
+        {&lblTransAddrs, {{&mskTransAddrs, 40}}},
+        {&lblTransCity, {{&mskTransCity, 29}, {&lblTransSt}, {&mskTransSt, 2}, {&lblTransZip}, {&mskTrans_Zip, 10}}},
+    }, false);
     auto* lower = new QHBoxLayout;
     lower->addStretch(1);
     lower->addLayout(trans);

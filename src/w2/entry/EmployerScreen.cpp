@@ -16,6 +16,7 @@
 
 namespace tw::w2 {
 
+using shell::FieldLine;
 using shell::Handler;
 using shell::RecordState;
 
@@ -157,13 +158,6 @@ frmEmployersDE::frmEmployersDE() : RecordScreen(QStringLiteral("frmEmployersDE")
 }
 
 void frmEmployersDE::layOut() {
-    // A field is as wide as its longest entry in capitals.
-    auto fieldWidth = [this](int chars) { return RecordScreen::fieldWidth(*this, chars); };
-    auto sized = [&](ui::MaskedEdit& f, int chars) -> QWidget* {
-        f.setFixedWidth(fieldWidth(chars));
-        return &f;
-    };
-    auto row = [](std::initializer_list<QWidget*> ws) { return fieldRow(ws); };
     for (ui::Label* l : {&lblEmployerNo, &lblEmployerName, &lblTaxIdType, &lblPyr_Taxid, &lblTypePayer, &Label2,
                          &lblAddressLine1, &lblAddressLine2, &lblCity, &lblState, &Label3, &Label4, &lblStateId,
                          &Label5, &Label6, &lblEstablishmentNo, &lblContactName, &Label7, &lblContactFaxNo,
@@ -172,41 +166,24 @@ void frmEmployersDE::layOut() {
     QFont bold = Label1.font();
     bold.setBold(true);
     Label1.setFont(bold);
-    txtEmployerNo.setFixedWidth(fieldWidth(8));
 
+    // Each field is as wide as its longest entry in capitals.
     // Left: who the employer is and where.
-    auto* left = new QGridLayout;
-    left->setHorizontalSpacing(6);
-    left->setVerticalSpacing(6);
-    int r = 0;
-    left->addWidget(&lblEmployerNo, r, 0);
-    left->addLayout(row({&txtEmployerNo}), r++, 1);
-    left->addWidget(&lblEmployerName, r, 0);
-    left->addLayout(row({sized(mskEmployerName1, 30)}), r++, 1);
-    left->addLayout(row({sized(mskEmployerName2, 30)}), r++, 1);
-    left->addWidget(&lblTaxIdType, r, 0);
-    left->addLayout(row({sized(mskIdType, 1), &lblPyr_Taxid, sized(mskPyr_Taxid, 10)}), r++, 1);
-    left->addWidget(&lblTypePayer, r, 0);
-    left->addLayout(row({sized(mskTypePayer, 1), &Label2, sized(mskCountry, 1)}), r++, 1);
-    left->addWidget(&lblAddressLine1, r, 0);
-    left->addLayout(row({sized(mskAddressLine, 22)}), r++, 1);
-    left->addWidget(&lblAddressLine2, r, 0);
-    left->addLayout(row({sized(mskAddress, 22)}), r++, 1);
-    left->addWidget(&lblCity, r, 0);
-    left->addLayout(row({sized(mskCity, 22)}), r++, 1);
-    left->addWidget(&lblState, r, 0);
-    left->addLayout(
-        row({sized(mskState, 2), &Label3, sized(mskEmployerZip, 5), &Label4, sized(mskEmployerZipCodeExt, 4)}), r++,
-        1);
-    left->addWidget(&lblStateId, r, 0);
-    left->addLayout(row({sized(mskStateId, 17)}), r++, 1);
-    left->addWidget(&Label5, r, 0);
-    left->addLayout(row({sized(mskDIPP_No, 14)}), r++, 1);
-    left->addWidget(&Label6, r, 0);
-    left->addLayout(row({sized(mskFLIPP_No, 14)}), r++, 1);
-    left->addWidget(&lblEstablishmentNo, r, 0);
-    left->addLayout(row({sized(mskEstabNo, 4)}), r++, 1);
-    left->setRowStretch(r, 1);
+    auto* left = fieldGrid(*this, {
+        {&lblEmployerNo, {{&txtEmployerNo, 8}}},
+        {&lblEmployerName, {{&mskEmployerName1, 30}}},
+        {nullptr, {{&mskEmployerName2, 30}}},
+        {&lblTaxIdType, {{&mskIdType, 1}, {&lblPyr_Taxid}, {&mskPyr_Taxid, 10}}},
+        {&lblTypePayer, {{&mskTypePayer, 1}, {&Label2}, {&mskCountry, 1}}},
+        {&lblAddressLine1, {{&mskAddressLine, 22}}},
+        {&lblAddressLine2, {{&mskAddress, 22}}},
+        {&lblCity, {{&mskCity, 22}}},
+        {&lblState, {{&mskState, 2}, {&Label3}, {&mskEmployerZip, 5}, {&Label4}, {&mskEmployerZipCodeExt, 4}}},
+        {&lblStateId, {{&mskStateId, 17}}},
+        {&Label5, {{&mskDIPP_No, 14}}},
+        {&Label6, {{&mskFLIPP_No, 14}}},
+        {&lblEstablishmentNo, {{&mskEstabNo, 4}}},
+    });
 
     // Right: what Form W-3 takes from the employer.
     auto* kinds = new QGridLayout(&Frame1);
@@ -215,27 +192,18 @@ void frmEmployersDE::layOut() {
     kinds->addWidget(&Check5, 1, 0);
     kinds->addWidget(&Check6, 1, 1);
     kinds->addWidget(&Check7, 2, 0);
-    auto* right = new QGridLayout;
-    right->setHorizontalSpacing(6);
-    right->setVerticalSpacing(6);
-    r = 0;
-    right->addWidget(&Label1, r++, 0, 1, 2);
-    right->addWidget(&Frame1, r++, 0, 1, 2);
-    right->addWidget(&lblContactName, r, 0);
-    right->addLayout(row({sized(mskContactName, 27)}), r++, 1);
-    right->addWidget(&Label7, r, 0);
-    right->addLayout(row({sized(mskContactPhone, 14)}), r++, 1);
-    right->addWidget(&lblContactFaxNo, r, 0);
-    right->addLayout(row({sized(mskContactFax, 14)}), r++, 1);
-    right->addWidget(&lblEmailAddress, r, 0);
-    right->addLayout(row({sized(mskEMailAddress, 40)}), r++, 1);
-    right->addWidget(&Label8, r, 0);
-    right->addLayout(row({sized(mskNameOfSigner, 20)}), r++, 1);
-    right->addWidget(&Label9, r, 0);
-    right->addLayout(row({sized(mskTitleOfSigner, 15)}), r++, 1);
-    right->addWidget(&Check1, r++, 0, 1, 2);
-    right->addWidget(&Check2, r++, 0, 1, 2);
-    right->setRowStretch(r, 1);
+    auto* right = fieldGrid(*this, {
+        FieldLine::fill(&Label1),
+        FieldLine::fill(&Frame1),
+        {&lblContactName, {{&mskContactName, 27}}},
+        {&Label7, {{&mskContactPhone, 14}}},
+        {&lblContactFaxNo, {{&mskContactFax, 14}}},
+        {&lblEmailAddress, {{&mskEMailAddress, 40}}},
+        {&Label8, {{&mskNameOfSigner, 20}}},
+        {&Label9, {{&mskTitleOfSigner, 15}}},
+        FieldLine::fill(&Check1),
+        FieldLine::fill(&Check2),
+    });
 
     auto* fieldsArea = new QWidget(this);
     auto* columns = new QHBoxLayout(fieldsArea);
