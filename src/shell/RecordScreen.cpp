@@ -250,15 +250,19 @@ int RecordScreen::fieldWidth(const QWidget& w, int chars) {
 
 namespace {
 
-template <typename Widgets>
-QHBoxLayout* packedRow(const Widgets& widgets) {
+// The room before each control of a field row: 6 pixels, 16 before a later
+// label; a cell's own gap where it has one.
+constexpr int CellGap = 6;
+constexpr int LabelGap = 16;
+
+QHBoxLayout* packedRow(const std::vector<FieldCell>& cells) {
     auto* h = new QHBoxLayout;
     h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(6);
+    h->setSpacing(0);
     bool first = true;
-    for (QWidget* w : widgets) {
-        if (!first && qobject_cast<QLabel*>(w)) h->addSpacing(10);
-        h->addWidget(w);
+    for (const FieldCell& c : cells) {
+        if (!first) h->addSpacing(c.gap >= 0 ? c.gap : qobject_cast<QLabel*>(c.widget) ? LabelGap : CellGap);
+        h->addWidget(c.widget);
         first = false;
     }
     h->addStretch(1);
@@ -268,35 +272,35 @@ QHBoxLayout* packedRow(const Widgets& widgets) {
 }  // namespace
 
 QHBoxLayout* RecordScreen::fieldRow(std::initializer_list<QWidget*> widgets) {
-    return packedRow(widgets);
+    std::vector<FieldCell> cells;
+    for (QWidget* w : widgets) cells.push_back({w});
+    return packedRow(cells);
 }
 
-QGridLayout* RecordScreen::fieldGrid(const QWidget& measure, const std::vector<FieldLine>& lines, bool stretchBelow) {
+QGridLayout* RecordScreen::fieldGrid(const QWidget& measure, const std::vector<FieldLine>& lines,
+                                     const FieldGridStyle& style) {
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(6);
+    grid->setHorizontalSpacing(style.columnGap);
+    grid->setVerticalSpacing(style.rowGap);
     int r = 0;
     for (const FieldLine& line : lines) {
-        std::vector<QWidget*> widgets;
-        for (const FieldCell& c : line.cells) {
+        for (const FieldCell& c : line.cells)
             if (c.chars > 0) c.widget->setFixedWidth(fieldWidth(measure, c.chars));
-            widgets.push_back(c.widget);
-        }
         switch (line.spread) {
         case FieldSpread::BesideLabel:
             if (line.label) grid->addWidget(line.label, r, 0);
-            grid->addLayout(packedRow(widgets), r, 1);
+            grid->addLayout(packedRow(line.cells), r, 1);
             break;
         case FieldSpread::Across:
-            grid->addLayout(packedRow(widgets), r, 0, 1, 2);
+            grid->addLayout(packedRow(line.cells), r, 0, 1, 2);
             break;
         case FieldSpread::Fill:
-            if (!widgets.empty()) grid->addWidget(widgets.front(), r, 0, 1, 2);
+            if (!line.cells.empty()) grid->addWidget(line.cells.front().widget, r, 0, 1, 2);
             break;
         }
         ++r;
     }
-    if (stretchBelow) grid->setRowStretch(r, 1);
+    if (style.stretchBelow) grid->setRowStretch(r, 1);
     return grid;
 }
 

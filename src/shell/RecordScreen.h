@@ -33,10 +33,12 @@ inline const QString NavigatorToolTip =
 enum class Handler { Load, Add, Edit, Save, Delete, Find, Zoom, Other };
 
 // One control of a field line and its width in capitals; 0 keeps the
-// control's own width (labels, check boxes).
+// control's own width (labels, check boxes). `gap` is the room before it in
+// pixels; below 0 takes the usual room of a field row (see fieldRow).
 struct FieldCell {
     QWidget* widget = nullptr;
     int chars = 0;
+    int gap = -1;
 };
 
 // How a field line lies over the two columns of a field grid.
@@ -54,6 +56,13 @@ struct FieldLine {
 
     static FieldLine across(std::vector<FieldCell> cells) { return {nullptr, std::move(cells), FieldSpread::Across}; }
     static FieldLine fill(QWidget* w) { return {nullptr, {{w}}, FieldSpread::Fill}; }
+};
+
+// The spacing of a field grid.
+struct FieldGridStyle {
+    int columnGap = 6;          // between the label column and the fields
+    int rowGap = 6;             // between the lines
+    bool stretchBelow = true;   // the lines keep to the top of the room
 };
 
 class RecordScreen : public ui::Form {
@@ -131,10 +140,10 @@ protected:
     // room, the rest of the line empty.
     static QHBoxLayout* fieldRow(std::initializer_list<QWidget*> widgets);
     // A grid of field lines, one line a row: the labels in the first column,
-    // each line's controls in a field row (see fieldRow) in the second. Each sized control is made as wide as its capitals in
-    // the font of `measure`. With `stretchBelow` the rows keep to the top.
+    // each line's controls in a field row (see fieldRow) in the second. Each
+    // sized control is made as wide as its capitals in the font of `measure`.
     static QGridLayout* fieldGrid(const QWidget& measure, const std::vector<FieldLine>& lines,
-                                  bool stretchBelow = true);
+                                  const FieldGridStyle& style = {});
 
     // Finds the first row whose `column` begins with `text` (compared
     // without regard to letter case; the text is bound, never pasted into

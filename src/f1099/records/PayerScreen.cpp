@@ -197,7 +197,7 @@ void frm1099PayersDE::layOut() {
         {&lblTransName, {{&mskTransName1, 40}, {&mskTransName2, 40}}},
         {&lblTransAddrs, {{&mskTransAddrs, 40}}},
         {&lblTransCity, {{&mskTransCity, 29}, {&lblTransSt}, {&mskTransSt, 2}, {&lblTransZip}, {&mskTrans_Zip, 10}}},
-    }, false);
+    }, {.stretchBelow = false});
     auto* lower = new QHBoxLayout;
     lower->addStretch(1);
     lower->addLayout(trans);
