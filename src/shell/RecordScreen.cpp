@@ -271,9 +271,19 @@ QHBoxLayout* packedRow(const std::vector<FieldCell>& cells) {
 
 }  // namespace
 
+void RecordScreen::sizeCells(const QWidget& measure, const std::vector<FieldCell>& cells) {
+    for (const FieldCell& c : cells)
+        if (c.chars > 0) c.widget->setFixedWidth(fieldWidth(measure, c.chars));
+}
+
 QHBoxLayout* RecordScreen::fieldRow(std::initializer_list<QWidget*> widgets) {
     std::vector<FieldCell> cells;
     for (QWidget* w : widgets) cells.push_back({w});
+    return packedRow(cells);
+}
+
+QHBoxLayout* RecordScreen::fieldRow(const QWidget& measure, const std::vector<FieldCell>& cells) {
+    sizeCells(measure, cells);
     return packedRow(cells);
 }
 
@@ -284,8 +294,7 @@ QGridLayout* RecordScreen::fieldGrid(const QWidget& measure, const std::vector<F
     grid->setVerticalSpacing(style.rowGap);
     int r = 0;
     for (const FieldLine& line : lines) {
-        for (const FieldCell& c : line.cells)
-            if (c.chars > 0) c.widget->setFixedWidth(fieldWidth(measure, c.chars));
+        sizeCells(measure, line.cells);
         switch (line.spread) {
         case FieldSpread::BesideLabel:
             if (line.label) grid->addWidget(line.label, r, 0);

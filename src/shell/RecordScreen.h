@@ -139,6 +139,9 @@ protected:
     // Widgets that share a line of the form, each later label after a little
     // room, the rest of the line empty.
     static QHBoxLayout* fieldRow(std::initializer_list<QWidget*> widgets);
+    // A field row of cells, each sized control as wide as its capitals in the
+    // font of `measure`.
+    static QHBoxLayout* fieldRow(const QWidget& measure, const std::vector<FieldCell>& cells);
     // A grid of field lines, one line a row: the labels in the first column,
     // each line's controls in a field row (see fieldRow) in the second. Each
     // sized control is made as wide as its capitals in the font of `measure`.
@@ -172,6 +175,8 @@ protected:
     db::Recordset& records() { return navigator_->Recordset(); }
 
 private:
+    // Makes each sized cell as wide as its capitals in the font of `measure`.
+    static void sizeCells(const QWidget& measure, const std::vector<FieldCell>& cells);
     void enableCommands(bool on);
     void focusFirstField();
     QString colorFile_;

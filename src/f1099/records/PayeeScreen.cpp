@@ -177,76 +177,34 @@ void frm1099PayeesDE::layOut() {
                          &lblAcctNo, &lblDeptNo})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    struct Width {
-        QWidget* w;
-        int chars;
-    };
-    for (const Width& f : std::initializer_list<Width>{
-             {&txtPayerName, 32}, {&txtPayerTaxId, 11}, {&txtPayerNo, 8}, {&txtPayeeNo, 8},
-             {&mskPayeename1, 40}, {&mskPayeeName2, 40}, {&mskPayeeTaxId, 9}, {&mskPayeeStr, 40},
-             {&mskPayeeCity, 29}, {&mskPayeeState, 2}, {&mskPayeeZip, 9}, {&mskP_Home_Tel, 26},
-             {&MaskEdBox1, 26}, {&mskNameControl, 4}, {&mskPayeeAcctNo, 20}, {&mskDeptNo, 4}, {&CSComboBox1, 8}})
-        f.w->setFixedWidth(RecordScreen::fieldWidth(*f.w, f.chars));
-
+    // Each field is as wide as its longest entry in capitals.
     // Header: the payer and the payee's number.
-    auto* header = new QHBoxLayout;
-    header->addWidget(&lblPayer);
-    header->addWidget(&txtPayerName);
-    header->addSpacing(20);
-    header->addWidget(&lblPayerTaxId);
-    header->addWidget(&txtPayerTaxId);
-    header->addSpacing(20);
-    header->addWidget(&lblPayerNo);
-    header->addWidget(&txtPayerNo);
-    header->addSpacing(20);
-    header->addWidget(&lblPayeeNo);
-    header->addWidget(&txtPayeeNo);
-    header->addStretch(1);
+    auto* header = fieldRow(*this, {
+        {&lblPayer}, {&txtPayerName, 32, 8},
+        {&lblPayerTaxId, 0, 28}, {&txtPayerTaxId, 11, 8},
+        {&lblPayerNo, 0, 28}, {&txtPayerNo, 8, 8},
+        {&lblPayeeNo, 0, 28}, {&txtPayeeNo, 8, 8},
+    });
     main->addLayout(header);
     main->addSpacing(10);
 
     // Entry fields at the left, the form type choice at the right.
     auto* body = new QHBoxLayout;
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(6);
-    int row = 0;
-    auto line = [&](ui::Label* l, QWidget* w) {
-        if (l) grid->addWidget(l, row, 0);
-        grid->addWidget(w, row, 1, Qt::AlignLeft);
-        ++row;
-    };
-    line(&lblName, &mskPayeename1);
-    line(nullptr, &mskPayeeName2);
-    auto* tin = new QHBoxLayout;
-    tin->addWidget(&CSComboBox1);
-    tin->addSpacing(20);
-    tin->addWidget(&lblTaxId);
-    tin->addSpacing(6);
-    tin->addWidget(&mskPayeeTaxId);
-    tin->addStretch(1);
-    grid->addWidget(&lblTaxIdType, row, 0);
-    grid->addLayout(tin, row++, 1);
-    line(nullptr, &Check1);
-    line(&lblStreet, &mskPayeeStr);
-    auto* city = new QHBoxLayout;
-    city->addWidget(&mskPayeeCity);
-    city->addSpacing(14);
-    city->addWidget(&lblState);
-    city->addWidget(&mskPayeeState);
-    city->addSpacing(14);
-    city->addWidget(&lblZip);
-    city->addWidget(&mskPayeeZip);
-    city->addStretch(1);
-    grid->addWidget(&lblCity, row, 0);
-    grid->addLayout(city, row++, 1);
-    line(&lblHomePhone, &mskP_Home_Tel);
-    line(&lblWorkPhone, &MaskEdBox1);
-    line(&lblNameControl, &mskNameControl);
-    line(&lblAcctNo, &mskPayeeAcctNo);
-    line(&lblDeptNo, &mskDeptNo);
-    line(nullptr, &Check2);
-    grid->setColumnStretch(2, 1);
+    auto* grid = fieldGrid(*this, {
+        {&lblName, {{&mskPayeename1, 40}}},
+        {nullptr, {{&mskPayeeName2, 40}}},
+        {&lblTaxIdType, {{&CSComboBox1, 8}, {&lblTaxId, 0, 20}, {&mskPayeeTaxId, 9, 6}}},
+        {nullptr, {{&Check1}}},
+        {&lblStreet, {{&mskPayeeStr, 40}}},
+        {&lblCity, {{&mskPayeeCity, 29}, {&lblState, 0, 14}, {&mskPayeeState, 2, 0}, {&lblZip, 0, 14},
+                      {&mskPayeeZip, 9, 0}}},
+        {&lblHomePhone, {{&mskP_Home_Tel, 26}}},
+        {&lblWorkPhone, {{&MaskEdBox1, 26}}},
+        {&lblNameControl, {{&mskNameControl, 4}}},
+        {&lblAcctNo, {{&mskPayeeAcctNo, 20}}},
+        {&lblDeptNo, {{&mskDeptNo, 4}}},
+        {nullptr, {{&Check2}}},
+    }, {.columnGap = 10, .stretchBelow = false});
     body->addLayout(grid, 3);
 
     auto* choice = new QGridLayout(&Frame1);
