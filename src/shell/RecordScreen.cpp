@@ -251,7 +251,7 @@ int RecordScreen::fieldWidth(const QWidget& w, int chars) {
 namespace {
 
 // The room before each control of a field row: 6 pixels, 16 before a later
-// label; a cell's own gap where it has one.
+// label, none before the first; a cell's own gap where it has one.
 constexpr int CellGap = 6;
 constexpr int LabelGap = 16;
 
@@ -261,7 +261,8 @@ QHBoxLayout* packedRow(const std::vector<FieldCell>& cells) {
     h->setSpacing(0);
     bool first = true;
     for (const FieldCell& c : cells) {
-        if (!first) h->addSpacing(c.gap >= 0 ? c.gap : qobject_cast<QLabel*>(c.widget) ? LabelGap : CellGap);
+        if (c.gap >= 0) h->addSpacing(c.gap);
+        else if (!first) h->addSpacing(qobject_cast<QLabel*>(c.widget) ? LabelGap : CellGap);
         h->addWidget(c.widget);
         first = false;
     }
@@ -292,6 +293,7 @@ QGridLayout* RecordScreen::fieldGrid(const QWidget& measure, const std::vector<F
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(style.columnGap);
     grid->setVerticalSpacing(style.rowGap);
+    if (style.labelWidth > 0) grid->setColumnMinimumWidth(0, style.labelWidth);
     int r = 0;
     for (const FieldLine& line : lines) {
         sizeCells(measure, line.cells);

@@ -34,7 +34,8 @@ enum class Handler { Load, Add, Edit, Save, Delete, Find, Zoom, Other };
 
 // One control of a field line and its width in capitals; 0 keeps the
 // control's own width (labels, check boxes). `gap` is the room before it in
-// pixels; below 0 takes the usual room of a field row (see fieldRow).
+// pixels; below 0 takes the usual room of a field row (see fieldRow), which
+// is none before the first.
 struct FieldCell {
     QWidget* widget = nullptr;
     int chars = 0;
@@ -61,7 +62,8 @@ struct FieldLine {
 // The spacing of a field grid.
 struct FieldGridStyle {
     int columnGap = 6;          // between the label column and the fields
-    int rowGap = 6;             // between the lines
+    int rowGap = 6;             // between the lines; below 0 the layout's own
+    int labelWidth = 0;         // the least width of the label column
     bool stretchBelow = true;   // the lines keep to the top of the room
 };
 

@@ -180,18 +180,16 @@ void frmEmployeesDE::layOut() {
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label15.setAlignment(Qt::AlignCenter);
 
+    // Each field is as wide as its longest entry in capitals.
     struct Width {
         QWidget* w;
         int chars;
     };
     for (const Width& f : std::initializer_list<Width>{
              {&MaskEdBox1, 15}, {&MaskEdBox2, 15}, {&mskLastName, 20}, {&MaskEdBox8, 4}, {&mskSSN, 11},
-             {&MaskEdBox18, 5}, {&MaskEdBox3, 22}, {&MaskEdBox4, 22}, {&MaskEdBox5, 22}, {&MaskEdBox6, 5},
-             {&MaskEdBox7, 4}, {&MaskEdBox10, 23}, {&MaskEdBox11, 15}, {&MaskEdBox12, 2}, {&MaskEdBox13, 17},
-             {&MaskEdBox14, 8}, {&MaskEdBox15, 2}, {&MaskEdBox16, 17}, {&MaskEdBox17, 8},
-             {&txtEmployerName, 30}, {&txtEmployerTaxID, 11}})
+             {&MaskEdBox10, 23}, {&MaskEdBox11, 15}, {&MaskEdBox12, 2}, {&MaskEdBox13, 17},
+             {&MaskEdBox14, 8}, {&MaskEdBox15, 2}, {&MaskEdBox16, 17}, {&MaskEdBox17, 8}})
         f.w->setFixedWidth(RecordScreen::fieldWidth(*f.w, f.chars));
-    CSComboBox2.setFixedWidth(RecordScreen::fieldWidth(CSComboBox2, 18));
     CSComboBox1.setFixedWidth(RecordScreen::fieldWidth(CSComboBox1, 24));
     CSComboBox2.setMaxVisibleItems(16);
     CSComboBox1.setMaxVisibleItems(16);
@@ -202,14 +200,10 @@ void frmEmployeesDE::layOut() {
         labelColumn = std::max(labelColumn, l->sizeHint().width());
 
     // Header: the employer.
-    auto* header = new QHBoxLayout;
     Label1.setFixedWidth(labelColumn);
-    header->addWidget(&Label1);
-    header->addWidget(&txtEmployerName);
-    header->addSpacing(30);
-    header->addWidget(&Label2);
-    header->addWidget(&txtEmployerTaxID);
-    header->addStretch(1);
+    auto* header = fieldRow(*this, {
+        {&Label1}, {&txtEmployerName, 30, 10}, {&Label2, 0, 40}, {&txtEmployerTaxID, 11, 10},
+    });
     main->addLayout(header);
     main->addSpacing(14);
 
@@ -229,39 +223,19 @@ void frmEmployeesDE::layOut() {
     main->addLayout(names);
 
     // US address check box with the department at its right.
-    auto* usLine = new QHBoxLayout;
-    usLine->addSpacing(labelColumn + 10);
-    usLine->addWidget(&Check1);
-    usLine->addSpacing(30);
-    usLine->addWidget(&Label9);
-    usLine->addWidget(&MaskEdBox18);
-    usLine->addStretch(1);
+    auto* usLine = fieldRow(*this, {
+        {&Check1, 0, labelColumn + 10}, {&Label9, 0, 40}, {&MaskEdBox18, 5, 10},
+    });
     main->addLayout(usLine);
 
     // Suite, street and city lines; the city line holds the state, ZIP code
     // and extension.
-    auto* address = new QGridLayout;
-    address->setHorizontalSpacing(10);
-    address->setColumnMinimumWidth(0, labelColumn);
-    address->addWidget(&Label10, 0, 0);
-    address->addWidget(&MaskEdBox3, 0, 1);
-    address->addWidget(&Label11, 1, 0);
-    address->addWidget(&MaskEdBox4, 1, 1);
-    address->addWidget(&Label12, 2, 0);
-    address->addWidget(&MaskEdBox5, 2, 1);
-    auto* cityRest = new QHBoxLayout;
-    cityRest->setSpacing(6);
-    cityRest->addSpacing(14);
-    cityRest->addWidget(&Label13);
-    cityRest->addWidget(&CSComboBox2);
-    cityRest->addSpacing(14);
-    cityRest->addWidget(&Label14);
-    cityRest->addWidget(&MaskEdBox6);
-    cityRest->addWidget(&Label15);
-    cityRest->addWidget(&MaskEdBox7);
-    cityRest->addStretch(1);
-    address->addLayout(cityRest, 2, 2);
-    address->setColumnStretch(2, 1);
+    auto* address = fieldGrid(*this, {
+        {&Label10, {{&MaskEdBox3, 22}}},
+        {&Label11, {{&MaskEdBox4, 22}}},
+        {&Label12, {{&MaskEdBox5, 22}, {&Label13, 0, 24}, {&CSComboBox2, 18}, {&Label14, 0, 20}, {&MaskEdBox6, 5},
+                    {&Label15, 0, 6}, {&MaskEdBox7, 4}}},
+    }, {.columnGap = 10, .rowGap = -1, .labelWidth = labelColumn, .stretchBelow = false});
     main->addLayout(address);
 
     // Foreign address line, labels under the fields.
@@ -281,16 +255,10 @@ void frmEmployeesDE::layOut() {
     main->addStretch(1);
 
     // Box 13 marks.
-    auto* box13 = new QHBoxLayout;
     Label19.setFixedWidth(labelColumn);
-    box13->addWidget(&Label19);
-    box13->addSpacing(10);
-    box13->addWidget(&Check2);
-    box13->addSpacing(24);
-    box13->addWidget(&Check4);
-    box13->addSpacing(24);
-    box13->addWidget(&Check5);
-    box13->addStretch(1);
+    auto* box13 = fieldRow(*this, {
+        {&Label19}, {&Check2, 0, 20}, {&Check4, 0, 34}, {&Check5, 0, 34},
+    });
     main->addLayout(box13);
     main->addStretch(1);
 
