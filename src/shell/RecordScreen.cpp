@@ -277,12 +277,6 @@ void RecordScreen::sizeCells(const QWidget& measure, const std::vector<FieldCell
         if (c.chars > 0) c.widget->setFixedWidth(fieldWidth(measure, c.chars));
 }
 
-QHBoxLayout* RecordScreen::fieldRow(std::initializer_list<QWidget*> widgets) {
-    std::vector<FieldCell> cells;
-    for (QWidget* w : widgets) cells.push_back({w});
-    return packedRow(cells);
-}
-
 QHBoxLayout* RecordScreen::fieldRow(const QWidget& measure, const std::vector<FieldCell>& cells) {
     sizeCells(measure, cells);
     return packedRow(cells);

@@ -138,11 +138,10 @@ protected:
 
     // The width of an entry field for `chars` capitals in the widget's font.
     static int fieldWidth(const QWidget& w, int chars);
-    // Widgets that share a line of the form, each later label after a little
-    // room, the rest of the line empty.
-    static QHBoxLayout* fieldRow(std::initializer_list<QWidget*> widgets);
-    // A field row of cells, each sized control as wide as its capitals in the
-    // font of `measure`.
+    // Controls that share a line of the form, left to right, the rest of the
+    // line empty: 6 pixels between controls and 16 before a later label,
+    // unless a cell gives its own gap. Each sized control is made as wide as
+    // its capitals in the font of `measure`.
     static QHBoxLayout* fieldRow(const QWidget& measure, const std::vector<FieldCell>& cells);
     // A grid of field lines, one line a row: the labels in the first column,
     // each line's controls in a field row (see fieldRow) in the second. Each
