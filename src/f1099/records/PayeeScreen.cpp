@@ -21,8 +21,6 @@ namespace {
 
 constexpr ui::VbColor TinHighlight = 0xFFFF;
 
-QString upperMask(int length) { return QStringLiteral(">") + QString(length, 'C'); }
-
 // The current payer's record set, or nullptr when the payer screen is not
 // loaded or its record set is not open.
 db::Recordset* payerRecords() {
@@ -111,19 +109,19 @@ void frm1099PayeesDE::setUpFields() {
     };
     const QString phone = QStringLiteral("(###) ### - #### Ext: ####");
     const Field fields[] = {
-        {&mskPayeename1, upperMask(40), "PayeeName1", "Enter the Payee's name. Example:  JOHN PAUL JONES JR"},
-        {&mskPayeeName2, upperMask(40), "PayeeName2", "This is a continuation of first Payee Name line. "},
+        {&mskPayeename1, ui::upperMask(40), "PayeeName1", "Enter the Payee's name. Example:  JOHN PAUL JONES JR"},
+        {&mskPayeeName2, ui::upperMask(40), "PayeeName2", "This is a continuation of first Payee Name line. "},
         {&mskPayeeTaxId, QStringLiteral(">999999999"), "PayeeTaxId", "Enter the Payee's Tax ID number"},
-        {&mskPayeeStr, upperMask(40), "PayeeStr", "Enter the Payee's street address"},
-        {&mskPayeeCity, upperMask(29), "PayeeCity", "Enter the name of the Payee's city."},
-        {&mskPayeeState, upperMask(2), "PayeeState", "Enter the Payee's two character STate code. For example:  CT"},
-        {&mskPayeeZip, upperMask(9), "PayeeZip", "Enter the Payee's Zip Code. Do not enter hyphen if entering Zip plus 4."},
+        {&mskPayeeStr, ui::upperMask(40), "PayeeStr", "Enter the Payee's street address"},
+        {&mskPayeeCity, ui::upperMask(29), "PayeeCity", "Enter the name of the Payee's city."},
+        {&mskPayeeState, ui::upperMask(2), "PayeeState", "Enter the Payee's two character STate code. For example:  CT"},
+        {&mskPayeeZip, ui::upperMask(9), "PayeeZip", "Enter the Payee's Zip Code. Do not enter hyphen if entering Zip plus 4."},
         {&mskP_Home_Tel, phone, "P_Home_Tel", "Enter the Payee's Home Telephone number, if desired. "},
         {&MaskEdBox1, phone, "P_Work_Tel", "Enter the Payee's work telephone number, if desired"},
-        {&mskNameControl, upperMask(4), "NameControl",
+        {&mskNameControl, ui::upperMask(4), "NameControl",
          "Enter the first 4 letters of the Payee's last name. See IRS Pub. 1220 for format."},
-        {&mskPayeeAcctNo, upperMask(20), "PayeeAcctNo", "Enter the optional Payer's Account No. for this Payee."},
-        {&mskDeptNo, upperMask(4), "DeptNo",
+        {&mskPayeeAcctNo, ui::upperMask(20), "PayeeAcctNo", "Enter the optional Payer's Account No. for this Payee."},
+        {&mskDeptNo, ui::upperMask(4), "DeptNo",
          "Enter the Payee`s Department number (or name), Division Code, or Group Number. Can be used to separate, "
          "group, or batch  Payees."},
     };

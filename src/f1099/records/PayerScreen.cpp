@@ -23,8 +23,6 @@ const QString DeleteTitle = QStringLiteral("Delete Record");
 const QString EditTitle = QStringLiteral("Edit Record");
 const QString PayeeTitle = QStringLiteral("Payee Form");
 
-QString capitals(int n) { return QStringLiteral(">") + QString(n, QLatin1Char('C')); }
-
 void setEnabledByName(const QString& form, const QString& control, bool on) {
     ui::Control* c = ui::Forms::controlOf<ui::Control>(form, control);
     if (auto* d = dynamic_cast<ui::DataControl*>(c)) d->setEnabled(on);
@@ -67,30 +65,30 @@ frm1099PayersDE::frm1099PayersDE() : RecordScreen(QStringLiteral("frm1099PayersD
     };
     const QString phone = QStringLiteral("(###) ###-####");
     const FieldSetup fields[] = {
-        {&mskPayername1, capitals(40), QStringLiteral("Enter the Payer's name.")},
-        {&mskPayername2, capitals(40), QStringLiteral("Use this line for a continuation of the Payer's name")},
+        {&mskPayername1, ui::upperMask(40), QStringLiteral("Enter the Payer's name.")},
+        {&mskPayername2, ui::upperMask(40), QStringLiteral("Use this line for a continuation of the Payer's name")},
         {&txtTaxId, QStringLiteral(">999999999"), QStringLiteral("Enter the Payer's 9 digit Federal Tax Id Number")},
-        {&mskPayer_Str, capitals(40), QStringLiteral("Enter the Payer's Street address.")},
-        {&mskPayer_City, capitals(29), QStringLiteral("Enter the name of the Payer's city")},
-        {&mskPayer_ST, capitals(2), QString()},
-        {&mskPayer_Zip, capitals(9), QString()},
+        {&mskPayer_Str, ui::upperMask(40), QStringLiteral("Enter the Payer's Street address.")},
+        {&mskPayer_City, ui::upperMask(29), QStringLiteral("Enter the name of the Payer's city")},
+        {&mskPayer_ST, ui::upperMask(2), QString()},
+        {&mskPayer_Zip, ui::upperMask(9), QString()},
         {&mskPayerPhone, phone, QStringLiteral("Enter the Payer's phone number to be printed on Form 1099.")},
         {&mskStateID, QStringLiteral(">CC/") + QString(15, QLatin1Char('C')),
          QStringLiteral("Enter the Payer's STate/State TaxID which should appear on Form 1099-Misc and/or Form 1099-R, "
                         "if applicable.")},
-        {&mskContactName, capitals(20), QStringLiteral("Enter the name of the contact person to be printed on Form 1096")},
+        {&mskContactName, ui::upperMask(20), QStringLiteral("Enter the name of the contact person to be printed on Form 1096")},
         {&MaskEdBox1, phone, QStringLiteral("Enter the Contact's telephone no. to be printed on Form 1096")},
         {&mskContactFax, phone, QStringLiteral("Enter the Contact's Fax number if applicable.")},
-        {&mskContactEmail, capitals(25), QStringLiteral("Enter the contact's Email address if applicable. ")},
-        {&mskSignersName, capitals(25), QStringLiteral("Enter the name of the person who will sign Form 1096")},
-        {&mskSignersTitle, capitals(20), QStringLiteral("Enter the title of the person signing Form 1096")},
-        {&mskTCC, capitals(5), QStringLiteral("Enter the Transmitter Control Code (TCC) assigned by the IRS")},
-        {&mskPayernmcon, capitals(4), QStringLiteral("Enter the Payer's name control, if known. Otherwise, leave blank.")},
-        {&mskTransName1, capitals(40), QStringLiteral("Enter the transmitter's name.")},
-        {&mskTransName2, capitals(40), QString()},
-        {&mskTransAddrs, capitals(40), QStringLiteral("Enter the Transmitter's address.")},
-        {&mskTransCity, capitals(29), QStringLiteral("Enter the Transmitter's City.")},
-        {&mskTransSt, capitals(2), QStringLiteral("Enter the Transmitter's 2 character state code. Example:  CT")},
+        {&mskContactEmail, ui::upperMask(25), QStringLiteral("Enter the contact's Email address if applicable. ")},
+        {&mskSignersName, ui::upperMask(25), QStringLiteral("Enter the name of the person who will sign Form 1096")},
+        {&mskSignersTitle, ui::upperMask(20), QStringLiteral("Enter the title of the person signing Form 1096")},
+        {&mskTCC, ui::upperMask(5), QStringLiteral("Enter the Transmitter Control Code (TCC) assigned by the IRS")},
+        {&mskPayernmcon, ui::upperMask(4), QStringLiteral("Enter the Payer's name control, if known. Otherwise, leave blank.")},
+        {&mskTransName1, ui::upperMask(40), QStringLiteral("Enter the transmitter's name.")},
+        {&mskTransName2, ui::upperMask(40), QString()},
+        {&mskTransAddrs, ui::upperMask(40), QStringLiteral("Enter the Transmitter's address.")},
+        {&mskTransCity, ui::upperMask(29), QStringLiteral("Enter the Transmitter's City.")},
+        {&mskTransSt, ui::upperMask(2), QStringLiteral("Enter the Transmitter's 2 character state code. Example:  CT")},
         {&mskTrans_Zip, QStringLiteral(">CCCCC-CCCC"), QStringLiteral("Enter the Transmitter's Zip code.")},
     };
     std::vector<ui::Control*> highlighted;

@@ -15,6 +15,8 @@
 
 namespace tw::ui {
 
+QString upperMask(int length) { return QStringLiteral(">") + QString(length, QLatin1Char('C')); }
+
 namespace {
 // The focus leaves for a message box, a menu or another window, or comes
 // back from one: the field stays in its editing state meanwhile.

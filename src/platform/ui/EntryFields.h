@@ -77,6 +77,10 @@ QString formatAmount(Currency c);
 // the field shows, literals and prompt characters included; ClipText() is the
 // typed characters alone and is the value bound to the data source column.
 // A field without a mask is a plain text field limited by MaxLength.
+// The mask of a field that takes up to `length` characters of any kind and
+// shows letters as capitals (">" then `length` times "C").
+QString upperMask(int length);
+
 class MaskedEdit : public QLineEdit, public Control, public Bindable {
     Q_OBJECT
 public:

@@ -19,8 +19,6 @@ namespace {
 
 constexpr int KeyRole = Qt::UserRole + 1;
 
-QString capitals(int n) { return QStringLiteral(">") + QString(n, QLatin1Char('C')); }
-
 // The value a character field holds: what was typed, without prompt
 // characters or mask literals.
 QString typed(const ui::MaskedEdit& f) { return f.ClipText(); }
@@ -39,27 +37,27 @@ Magnet1W2::Magnet1W2() : ui::Form(QStringLiteral("Magnet1W2")) {
         QString tip;
     };
     const FieldSetup fields[] = {
-        {&mskSubmitterName, capitals(57), QStringLiteral("Enter the Transmitter's/Submitter's Organization Name")},
+        {&mskSubmitterName, ui::upperMask(57), QStringLiteral("Enter the Transmitter's/Submitter's Organization Name")},
         {&mskSubmitterEIN, QStringLiteral("#########"), QStringLiteral("Enter the Submitter's nine digit EIN.")},
-        {&mskSubmitterSuite, capitals(22), QString()},
-        {&mskSubmitterAddress, capitals(22), QString()},
-        {&mskSubmitterCity, capitals(22), QString()},
-        {&mskState, capitals(2), QString()},
+        {&mskSubmitterSuite, ui::upperMask(22), QString()},
+        {&mskSubmitterAddress, ui::upperMask(22), QString()},
+        {&mskSubmitterCity, ui::upperMask(22), QString()},
+        {&mskState, ui::upperMask(2), QString()},
         {&mskZipCode, QStringLiteral("#####"), QStringLiteral("Enter Submitter's Zip Code")},
         {&mskZipExtension, QStringLiteral("####"),
          QStringLiteral("Enter Submitter's Zip Code Extension (+ Four), if applicable")},
-        {&mskForeignProvince, capitals(23), QString()},
-        {&mskForeignPostalCode, capitals(15), QString()},
-        {&mskForeignCountryCode, capitals(2), QString()},
-        {&mskSubmitterPIN, capitals(8),
+        {&mskForeignProvince, ui::upperMask(23), QString()},
+        {&mskForeignPostalCode, ui::upperMask(15), QString()},
+        {&mskForeignCountryCode, ui::upperMask(2), QString()},
+        {&mskSubmitterPIN, ui::upperMask(8),
          QStringLiteral("Enter the 8 character alphanumeric PIN of the individual certifying the accuracy of the "
                         "information.")},
-        {&mskContactName, capitals(27), QString()},
+        {&mskContactName, ui::upperMask(27), QString()},
         {&mskContactPhone, QStringLiteral("(999)999-9999"), QString()},
         {&mskContactFax, QStringLiteral("(999)999-9999"), QString()},
         {&mskContactEmail, QString(40, QLatin1Char('C')), QStringLiteral("Enter the contact's email address")},
-        {&mskResubCode, capitals(6), QString()},
-        {&mskOutputDrive, capitals(24),
+        {&mskResubCode, ui::upperMask(6), QString()},
+        {&mskOutputDrive, ui::upperMask(24),
          QStringLiteral("Specify the location for the output file. The default is Drive A:.")},
     };
     for (const FieldSetup& f : fields) {

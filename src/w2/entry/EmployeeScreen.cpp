@@ -21,9 +21,6 @@ using shell::RecordState;
 
 namespace {
 
-
-QString upperMask(int length) { return QStringLiteral(">") + QString(length, 'C'); }
-
 // The current row of the employer screen, or nullptr when that screen is not
 // loaded or its record set is not open. Reading a column may still meet
 // error 3021 when it has no current row.
@@ -106,29 +103,29 @@ void frmEmployeesDE::setUpFields() {
         const char* tip;
     };
     const Field fields[] = {
-        {&MaskEdBox1, upperMask(15), "FirstName", "Enter the employee's first name"},
-        {&MaskEdBox2, upperMask(15), "MiddleName", "Enter the middle name or middle initial of this employee"},
-        {&mskLastName, upperMask(20), "LastName", "Enter the employee's last name"},
-        {&MaskEdBox8, upperMask(4), "Suffix", "Enter the suffix to the employee's name if applicable. Ex:  JR"},
+        {&MaskEdBox1, ui::upperMask(15), "FirstName", "Enter the employee's first name"},
+        {&MaskEdBox2, ui::upperMask(15), "MiddleName", "Enter the middle name or middle initial of this employee"},
+        {&mskLastName, ui::upperMask(20), "LastName", "Enter the employee's last name"},
+        {&MaskEdBox8, ui::upperMask(4), "Suffix", "Enter the suffix to the employee's name if applicable. Ex:  JR"},
         {&mskSSN, QStringLiteral("###-##-####"), "SSN", "Enter the employee's social security number."},
-        {&MaskEdBox18, upperMask(5), "DepartmentNo",
+        {&MaskEdBox18, ui::upperMask(5), "DepartmentNo",
          "Enter the Employee's department number or code, if applicable. EX:  ADMIN"},
-        {&MaskEdBox3, upperMask(22), "AddressLine1", "Enter the employee's suite or apartment number "},
-        {&MaskEdBox4, upperMask(22), "AddressLine2", "Enter the employee's street address. Ex:  1 MAIN STREET"},
-        {&MaskEdBox5, upperMask(22), "City", "Enter the employee's city"},
+        {&MaskEdBox3, ui::upperMask(22), "AddressLine1", "Enter the employee's suite or apartment number "},
+        {&MaskEdBox4, ui::upperMask(22), "AddressLine2", "Enter the employee's street address. Ex:  1 MAIN STREET"},
+        {&MaskEdBox5, ui::upperMask(22), "City", "Enter the employee's city"},
         {&MaskEdBox6, QStringLiteral("#####"), "ZipCode", "Enter the Employee's Zip code. EX:  12345"},
         {&MaskEdBox7, QStringLiteral("####"), "ZipCodeExtension",
          "Enter the Employee's Zip Code Extension, if known.  EX:  1234"},
-        {&MaskEdBox10, upperMask(23), "ForeignState",
+        {&MaskEdBox10, ui::upperMask(23), "ForeignState",
          "If non US address, enter the Employee's Foreign State or Provence."},
-        {&MaskEdBox11, upperMask(15), "ForeignPostalCode", "If non US address, enter the Employee's Foreign Postal Code"},
-        {&MaskEdBox12, upperMask(2), "Box16AState", "Enter the 2 character STate code for Box 16-A of Form W-2"},
-        {&MaskEdBox13, upperMask(17), "Box16A_STID", "Enter the Employer's State ID number."},
-        {&MaskEdBox14, upperMask(8), "Box19ALocalName", "Enter the Locality name if applicable. "},
-        {&MaskEdBox15, upperMask(2), "Box16BState", "Enter the 2 character STate code for Box 16-B of Form W-2."},
-        {&MaskEdBox16, upperMask(17), "Box16B_STID",
+        {&MaskEdBox11, ui::upperMask(15), "ForeignPostalCode", "If non US address, enter the Employee's Foreign Postal Code"},
+        {&MaskEdBox12, ui::upperMask(2), "Box16AState", "Enter the 2 character STate code for Box 16-A of Form W-2"},
+        {&MaskEdBox13, ui::upperMask(17), "Box16A_STID", "Enter the Employer's State ID number."},
+        {&MaskEdBox14, ui::upperMask(8), "Box19ALocalName", "Enter the Locality name if applicable. "},
+        {&MaskEdBox15, ui::upperMask(2), "Box16BState", "Enter the 2 character STate code for Box 16-B of Form W-2."},
+        {&MaskEdBox16, ui::upperMask(17), "Box16B_STID",
          "Enter the Employer's STate ID  number for Box 16-B of Form W-2 if applicable."},
-        {&MaskEdBox17, upperMask(8), "Box19BLocalName", "Enter the Locality Name if applicable"},
+        {&MaskEdBox17, ui::upperMask(8), "Box19BLocalName", "Enter the Locality Name if applicable"},
     };
     for (const Field& f : fields) {
         f.edit->setMask(f.mask);

@@ -25,8 +25,6 @@ namespace {
 const QString DataErrorTitle = QStringLiteral("Employer Data Error");
 const QString DeleteTitle = QStringLiteral("Delete Record");
 
-QString capitals(int n) { return QStringLiteral(">") + QString(n, QLatin1Char('C')); }
-
 // The text a control of another screen shows, whatever kind of box it is.
 QString shownText(ui::Control* c) {
     if (!c) return {};
@@ -72,36 +70,36 @@ frmEmployersDE::frmEmployersDE() : RecordScreen(QStringLiteral("frmEmployersDE")
         QString tip;
     };
     const FieldSetup fields[] = {
-        {&mskEmployerName1, capitals(30), QStringLiteral("Enter the Employer's Name")},
-        {&mskEmployerName2, capitals(30),
+        {&mskEmployerName1, ui::upperMask(30), QStringLiteral("Enter the Employer's Name")},
+        {&mskEmployerName2, ui::upperMask(30),
          QStringLiteral("Enter a continuation of the Employer`s name from the line above.")},
         {&mskIdType, QStringLiteral("#"), QStringLiteral("Enter the Tax Id Type:  1 = EIN,  2 = SSN")},
         {&mskPyr_Taxid, QStringLiteral("##-#######"), QStringLiteral("Enter the Employer's Tax Id Number")},
-        {&mskTypePayer, capitals(1),
+        {&mskTypePayer, ui::upperMask(1),
          QStringLiteral("Enter Kind of Employer: R = 941, F = 944, M = Military, A = Agriculture, X = CT-1, H = "
                         "Household, Q = Med. Govt. Emp.")},
-        {&mskCountry, capitals(1), QStringLiteral("Enter Y if US Address or N if Foreign Address")},
-        {&mskAddressLine, capitals(22), QStringLiteral("Enter the Employer's Suite # or Attn Mr Smith, etc.")},
-        {&mskAddress, capitals(22), QStringLiteral("Enter the Employer's street address.")},
-        {&mskCity, capitals(22), QStringLiteral("Enter the name of the Employer's city")},
-        {&mskState, capitals(2), QStringLiteral("Enter the Employer's state code")},
-        {&mskEmployerZip, capitals(5), QStringLiteral("Enter the Employer's Zip or Postal Code")},
-        {&mskEmployerZipCodeExt, capitals(4), QStringLiteral("Enter a Zip Code extension if applicable.")},
-        {&mskStateId, capitals(17),
+        {&mskCountry, ui::upperMask(1), QStringLiteral("Enter Y if US Address or N if Foreign Address")},
+        {&mskAddressLine, ui::upperMask(22), QStringLiteral("Enter the Employer's Suite # or Attn Mr Smith, etc.")},
+        {&mskAddress, ui::upperMask(22), QStringLiteral("Enter the Employer's street address.")},
+        {&mskCity, ui::upperMask(22), QStringLiteral("Enter the name of the Employer's city")},
+        {&mskState, ui::upperMask(2), QStringLiteral("Enter the Employer's state code")},
+        {&mskEmployerZip, ui::upperMask(5), QStringLiteral("Enter the Employer's Zip or Postal Code")},
+        {&mskEmployerZipCodeExt, ui::upperMask(4), QStringLiteral("Enter a Zip Code extension if applicable.")},
+        {&mskStateId, ui::upperMask(17),
          QStringLiteral("Enter the Employer's State Tax Id which appears in Box 15 A of Form W-2")},
-        {&mskDIPP_No, capitals(14),
+        {&mskDIPP_No, ui::upperMask(14),
          QStringLiteral("Enter the Employer's Disability Insurance Private Plan Number, if applicable.")},
-        {&mskFLIPP_No, capitals(14),
+        {&mskFLIPP_No, ui::upperMask(14),
          QStringLiteral("Enter the Employer's Family Leave Insurance Private Plan Number, if applicable.")},
-        {&mskEstabNo, capitals(4),
+        {&mskEstabNo, ui::upperMask(4),
          QStringLiteral("Enter the Establishment No. assigned by the Soc. Sec. Administration if applicable. Otherwise "
                         "leave blank.")},
-        {&mskContactName, capitals(27), QStringLiteral("Enter the name of the contact person")},
+        {&mskContactName, ui::upperMask(27), QStringLiteral("Enter the name of the contact person")},
         {&mskContactPhone, QStringLiteral("(###) ###-####"), QStringLiteral("Enter the Contact's telephone number")},
         {&mskContactFax, QStringLiteral("(###) ###-####"), QStringLiteral("Enter the Contact's Fax number")},
-        {&mskEMailAddress, capitals(40), QStringLiteral("Enter the Contact's Email Address or leave blank")},
-        {&mskNameOfSigner, capitals(20), QStringLiteral("Enter the name of the person who signs Form W-3")},
-        {&mskTitleOfSigner, capitals(15), QStringLiteral("Enter the title of the person signing Form W-3")},
+        {&mskEMailAddress, ui::upperMask(40), QStringLiteral("Enter the Contact's Email Address or leave blank")},
+        {&mskNameOfSigner, ui::upperMask(20), QStringLiteral("Enter the name of the person who signs Form W-3")},
+        {&mskTitleOfSigner, ui::upperMask(15), QStringLiteral("Enter the title of the person signing Form W-3")},
     };
     std::vector<ui::Control*> highlighted;
     for (const FieldSetup& f : fields) {

@@ -200,7 +200,7 @@ frmW2DollarsDE::frmW2DollarsDE() : shell::RecordScreen(QStringLiteral("frmW2Doll
         {&mskLocality2, 8, "Enter the locality's name or code"},
     };
     for (const MaskSpec& m : masks) {
-        m.field->setMask(QStringLiteral(">") + QString(m.length, QLatin1Char('C')));
+        m.field->setMask(ui::upperMask(m.length));
         m.field->setToolTipText(QString::fromUtf8(m.toolTip));
     }
 
