@@ -23,12 +23,6 @@ const QString DeleteTitle = QStringLiteral("Delete Record");
 const QString EditTitle = QStringLiteral("Edit Record");
 const QString PayeeTitle = QStringLiteral("Payee Form");
 
-void setEnabledByName(const QString& form, const QString& control, bool on) {
-    ui::Control* c = ui::Forms::controlOf<ui::Control>(form, control);
-    if (auto* d = dynamic_cast<ui::DataControl*>(c)) d->setEnabled(on);
-    else if (c) c->widget()->setEnabled(on);
-}
-
 }  // namespace
 
 frm1099PayersDE::frm1099PayersDE() : RecordScreen(QStringLiteral("frm1099PayersDE"), shell::ColorFile1099) {
@@ -516,8 +510,8 @@ void frm1099PayersDE::cmdZoom_Click() {
         dat->setRecordSource(payeesOfPayerSql(), {Value(payerNo)});
         dat->Refresh();
         if (dat->Recordset().RecordCount() > 0) {
-            setEnabledByName(screen, QStringLiteral("cmdSaveRecord"), false);
-            setEnabledByName(screen, QStringLiteral("cmdZoom"), false);
+            ui::Forms::setControlEnabled(screen, QStringLiteral("cmdSaveRecord"), false);
+            ui::Forms::setControlEnabled(screen, QStringLiteral("cmdZoom"), false);
             return;
         }
         const int answer = ui::MsgBox(noPayeesQuestion(payerName),
@@ -530,9 +524,9 @@ void frm1099PayersDE::cmdZoom_Click() {
         ui::MsgBox(QStringLiteral("Click on the Add button to add a Payee."), ui::mb::OKOnly, PayeeTitle);
         for (const char* off : {"cmdZoom", "cmdDeleteRecord", "cmdEditRecord", "cmdFindRecord", "cmdPrintList",
                                 "cmdSaveRecord", "datPayees"})
-            setEnabledByName(screen, QLatin1String(off), false);
-        setEnabledByName(screen, QStringLiteral("cmdAddRecord"), true);
-        setEnabledByName(screen, QStringLiteral("cmdClose"), true);
+            ui::Forms::setControlEnabled(screen, QLatin1String(off), false);
+        ui::Forms::setControlEnabled(screen, QStringLiteral("cmdAddRecord"), true);
+        ui::Forms::setControlEnabled(screen, QStringLiteral("cmdClose"), true);
         if (ui::Control* add = ui::Forms::controlOf<ui::Control>(screen, QStringLiteral("cmdAddRecord"))) focusOn(*add);
     } catch (const VbError& e) {
         ui::MsgBox(QStringLiteral("error #  %1 %2").arg(e.number()).arg(e.description()), ui::mb::OKOnly, PayeeTitle);

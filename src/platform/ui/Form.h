@@ -122,6 +122,9 @@ public:
     // of the given kind; nullptr when the screen is not loaded or has no
     // such control. Screens reach their neighbours' rows and fields this way.
     template <class C> static C* controlOf(const QString& form, const QString& control);
+    // Enables or disables a control of a loaded screen by name (a data
+    // control's navigator too); nothing happens when there is no such control.
+    static void setControlEnabled(const QString& form, const QString& control, bool on);
     static bool isLoaded(const QString& name) { return findByName(name) != nullptr; }
     // Every loaded screen, in load order.
     static std::vector<Form*> all();

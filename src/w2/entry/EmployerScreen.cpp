@@ -34,12 +34,6 @@ QString shownText(ui::Control* c) {
     return {};
 }
 
-void setEnabledByName(const QString& form, const QString& control, bool on) {
-    ui::Control* c = ui::Forms::controlOf<ui::Control>(form, control);
-    if (auto* d = dynamic_cast<ui::DataControl*>(c)) d->setEnabled(on);
-    else if (c) c->widget()->setEnabled(on);
-}
-
 }  // namespace
 
 frmEmployersDE::frmEmployersDE() : RecordScreen(QStringLiteral("frmEmployersDE"), shell::W2ColorFile) {
@@ -706,9 +700,9 @@ void frmEmployersDE::cmdZoom_Click() {
                                 "MaskEdBox12", "MaskEdBox13", "MaskEdBox14", "MaskEdBox15", "MaskEdBox16",
                                 "MaskEdBox17", "MaskEdBox18", "mskLastName", "mskSSN", "Check1", "Check2", "Check4",
                                 "Check5", "CSComboBox1", "CSComboBox2"})
-            setEnabledByName(screen, QLatin1String(off), false);
-        setEnabledByName(screen, QStringLiteral("cmdAddNew"), true);
-        setEnabledByName(screen, QStringLiteral("cmdClose"), true);
+            ui::Forms::setControlEnabled(screen, QLatin1String(off), false);
+        ui::Forms::setControlEnabled(screen, QStringLiteral("cmdAddNew"), true);
+        ui::Forms::setControlEnabled(screen, QStringLiteral("cmdClose"), true);
         if (ui::Control* add = ui::Forms::controlOf<ui::Control>(screen, QStringLiteral("cmdAddNew"))) {
             try {
                 add->SetFocus();
