@@ -24,9 +24,7 @@ constexpr ui::VbColor TinHighlight = 0xFFFF;
 // The current payer's record set, or nullptr when the payer screen is not
 // loaded or its record set is not open.
 db::Recordset* payerRecords() {
-    auto* dat = ui::Forms::controlOf<ui::DataControl>(QString::fromLatin1(frm1099PayeesDE::PayerScreen),
-                                                       QStringLiteral("datPayers"));
-    return dat && dat->hasRecordset() ? &dat->Recordset() : nullptr;
+    return ui::openRecordsetOf(QString::fromLatin1(frm1099PayeesDE::PayerScreen), QStringLiteral("datPayers"));
 }
 
 // A column of the current payer as text; no payer row reads as "".

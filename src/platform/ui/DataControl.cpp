@@ -1,4 +1,5 @@
 #include "DataControl.h"
+#include "Form.h"
 #include "platform/core/VbError.h"
 
 #include <QHBoxLayout>
@@ -141,6 +142,11 @@ void DataControl::navigate(int which) {
     } catch (const VbError&) {
         // Moving off either end of the set stays on the row at that end.
     }
+}
+
+db::Recordset* openRecordsetOf(const QString& form, const QString& control) {
+    auto* dat = Forms::controlOf<DataControl>(form, control);
+    return dat && dat->hasRecordset() ? &dat->Recordset() : nullptr;
 }
 
 }  // namespace tw::ui

@@ -25,9 +25,7 @@ namespace {
 // loaded or its record set is not open. Reading a column may still meet
 // error 3021 when it has no current row.
 db::Recordset* employerRecords() {
-    auto* dat = ui::Forms::controlOf<ui::DataControl>(QString::fromLatin1(frmEmployeesDE::EmployerScreen),
-                                                       QStringLiteral("datEmployers"));
-    return dat && dat->hasRecordset() ? &dat->Recordset() : nullptr;
+    return ui::openRecordsetOf(QString::fromLatin1(frmEmployeesDE::EmployerScreen), QStringLiteral("datEmployers"));
 }
 
 }  // namespace
