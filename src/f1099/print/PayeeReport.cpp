@@ -174,6 +174,7 @@ printing::ListingDesign payeeReportDesign(std::shared_ptr<const ReportPayer> pay
 
 frmPrintPayees::frmPrintPayees() : ui::Form(QStringLiteral("frmPrintPayees")) {
     setCaption(QStringLiteral("Print Listing of Payees"));
+    useButtonFont(*this);
     Move(0, 0, 4770, 5475);
     Command1.Move(840, 4560, 3135, 615);
     Command1.setToolTipText(QStringLiteral("Click to close this screen and return to the Payees' screen"));
@@ -194,6 +195,7 @@ frmPrintPayees::frmPrintPayees() : ui::Form(QStringLiteral("frmPrintPayees")) {
     Data1.hide();
     QWidget* order[] = {&Command1, &DMWin1, &Option1, &Option2, &Option3, &Command2, &Option4};
     for (size_t i = 0; i + 1 < std::size(order); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+    fitCaption(Command1);
     Command1.setFocus();
 
     QObject::connect(&DMWin1, &QPushButton::clicked, &DMWin1, [this] { DMWin1_Click(); });

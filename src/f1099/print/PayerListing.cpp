@@ -108,6 +108,7 @@ printing::ListingDesign payerListingDesign() {
 
 frmPrintPayers::frmPrintPayers() : ui::Form(QStringLiteral("frmPrintPayers")) {
     setCaption(QStringLiteral("Print a Listing of Payers"));
+    useButtonFont(*this);
     Move(0, 0, 4680, 4650);
     Command1.Move(600, 3960, 3375, 495);
     Command1.setToolTipText(QStringLiteral("Close this screen and return to the Payers' screen"));
@@ -128,6 +129,7 @@ frmPrintPayers::frmPrintPayers() : ui::Form(QStringLiteral("frmPrintPayers")) {
     const QWidget* order[] = {&Command1, &DMWin1, &Option1, &Option2, &Option3, &cmdSelectPrinter};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
+    fitCaption(Command1);
     Command1.setFocus();
 
     QObject::connect(&DMWin1, &QPushButton::clicked, &DMWin1, [this] { DMWin1_Click(); });

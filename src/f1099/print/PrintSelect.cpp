@@ -16,6 +16,7 @@ constexpr int ButtonHeight = 495;
 
 frm1099PrintSelect::frm1099PrintSelect() : ui::Form(QStringLiteral("frm1099PrintSelect")) {
     setCaption(QStringLiteral("Print Form 1099 for this Payer"));
+    useButtonFont(*this);
     Move(0, 0, 5430, 6405);
     setBackColor(ui::color::DesignColor);
     Label1.Move(120, 240, 2895, 255);
