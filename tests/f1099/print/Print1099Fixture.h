@@ -78,9 +78,10 @@ protected:
                           {Value(qint64(payerNo)), Value(qint64(payeeNo)), Value(code)});
     }
 
-    // The payer screen stand-in on payer `no`.
+    // The payer screen stand-in on payer `no`, with the payers as stored now.
     PayerStandIn& currentPayer(int no) {
         auto& payers = ui::Forms::get<PayerStandIn>();
+        payers.datPayers.Refresh();
         payers.goTo(no);
         return payers;
     }
