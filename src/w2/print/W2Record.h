@@ -6,6 +6,7 @@
 // a W2Record; everything printed is derived from it by the plain functions
 // below.
 #include "platform/core/Currency.h"
+#include "printing/FormLayout.h"
 #include "w2/W2Rows.h"
 
 #include <QString>
@@ -66,9 +67,7 @@ Currency deferredCompensation(const W2Amounts& a);
 bool isDeferredCompensationCode(const QString& code);
 
 // The sums of an all-employee run, by slot 1 to 30 (slot 0 unused).
-struct W2Totals {
-    std::array<Currency, 31> slot{};
-    int records = 0;
+struct W2Totals : printing::BoxTotals {
     // Adds one printed W-2 (and counts it).
     void add(const W2Amounts& a);
 };
