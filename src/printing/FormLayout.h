@@ -121,7 +121,7 @@ struct FormItem {
 
 // Which rows a form draws and how.
 struct FieldRange {
-    int first = 1;
+    int first = 0;
     int last = 1 << 30;
 };
 // The items of one form of copy `c` at slot `slot`: every row of the table
