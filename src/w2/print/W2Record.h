@@ -27,9 +27,8 @@ struct W2Record {
 
 // ---- Text rules ----
 
-// An amount to the nearest cent (halves away from zero), two decimals, no
-// separators, no zero before the point (".50"), a leading minus when
-// negative; a single blank when that would read ".00".
+// An amount as every form prints it (printing::formatAmount): ".50",
+// "-12.50", a single blank for zero.
 QString printedAmount(Currency v);
 QString employerTaxIdText(const W2Employer& e);
 // Trimmed first line; the others a single blank when empty.
@@ -76,7 +75,7 @@ struct W2Totals : printing::BoxTotals {
 // or state line B holds the state asked for and, when a locality was given,
 // that line's locality too.
 bool matchesStateFilter(const W2Amounts& a, const QString& state, const QString& locality);
-// The department filter: empty prints everyone.
+// The department filter (printing::matchesDepartment): empty prints everyone.
 bool matchesDepartment(const QString& departmentNo, const QString& filter);
 
 }  // namespace tw::w2
