@@ -1,6 +1,7 @@
 #include "Listing.h"
 
 #include "EngineJob.h"
+#include "FormLayout.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Database.h"
 #include "platform/print/DMWin.h"
@@ -26,7 +27,8 @@ namespace {
 
 const QString NoCurrentRecordText = QStringLiteral("There is no current record.");
 
-// Raises a 16-bit counter by one; past 32,767 it overflows.
+// Raises the 16-bit record count by one; past 32,767 it overflows (the page
+// number and the block slot stay below it).
 void raise16(int& counter) {
     if (counter >= std::numeric_limits<qint16>::max()) VbError::raise(err::Overflow);
     ++counter;
@@ -36,7 +38,8 @@ void raise16(int& counter) {
 class Run {
 public:
     Run(print::DMWin& engine, db::Recordset& rows, const ListingDesign& d, const QString& orderLine)
-        : engine_(engine), job_(engine), rows_(rows), row_(rows), d_(d) {
+        : engine_(engine), job_(engine), rows_(rows), row_(rows), d_(d),
+          sheet_{d.blocksPerPage, {0, 0, 0, 0}, d.blockHeight}, pager_(sheet_) {
         page_.orderLine = orderLine;
         page_.today = QDate::currentDate();
     }
@@ -81,8 +84,8 @@ public:
     }
 
 private:
-    void startPage(const ListingHeader& header) {
-        raise16(page_.number);
+    void startPage(const ListingHeader& header, int number) {
+        page_.number = number;
         job_.startPage(pageName(page_.number), listing::templateFile(), {}, 12, QStringLiteral("Courier New"), 5);
         engine_.ItemAlignment(0);
         engine_.ItemWidth(header.itemWidth);
@@ -101,21 +104,20 @@ private:
     }
 
     void printBlock() {
-        if (slot_ == 0) startPage(d_.header);
-        const double down = slot_ * d_.blockHeight;
+        if (pager_.startsPage()) startPage(d_.header, pager_.page());
+        const double down = sheet_.slotOffset(pager_.slot());
         for (fieldNo_ = 1; fieldNo_ <= int(d_.block.size()); ++fieldNo_) {
             const BlockItem& b = d_.block[size_t(fieldNo_ - 1)];
             item(b.x, b.y + down, b.text ? b.text(row_) : Value());
         }
         raise16(count_);
-        raise16(slot_);
-        if (slot_ >= d_.blocksPerPage) slot_ = 0;
+        pager_.advance();
     }
 
     void closingPart() {
-        if (slot_ == 0) startPage(d_.closingHeader);
+        if (pager_.slot() == 0) startPage(d_.closingHeader, pager_.ownPage());
         const BlockItem& first = d_.block.front();
-        item(first.x, first.y + slot_ * d_.blockHeight,
+        item(first.x, first.y + sheet_.slotOffset(pager_.slot()),
              d_.totalText + QString::number(count_) + d_.totalTail);
         rows_.MoveFirst();
         job_.finish();
@@ -127,7 +129,8 @@ private:
     ListingRow row_;
     const ListingDesign& d_;
     ListingPage page_;
-    int slot_ = 0;
+    Sheet sheet_;
+    Pager pager_;
     int count_ = 0;
     int fieldNo_ = 0;
 };
@@ -196,10 +199,6 @@ BlockText trimmed(const QString& column) {
 }
 
 QString templateFile() { return Paths::programFolder() + QStringLiteral("\\W2_2UP98.TFL"); }
-
-QString einForm(const QString& tin) { return tin.left(2) + '-' + tin.right(7); }
-
-QString ssnForm(const QString& tin) { return tin.left(3) + '-' + tin.mid(3, 2) + '-' + tin.right(4); }
 
 QString phoneForm(const QString& digits) {
     return '(' + digits.mid(0, 3) + QStringLiteral(") ") + digits.mid(3, 3) + '-' + digits.mid(6, 4);

@@ -20,8 +20,8 @@
 //   pointer is back before the first message.
 // - A column without a value reads as an empty text (ListingRow), and an item
 //   with nothing to print draws a single blank.
-// - The page number, block slot and record count are 16-bit counters: a
-//   count beyond 32,767 raises the overflow error (6).
+// - The record count is a 16-bit counter: a count beyond 32,767 raises the
+//   overflow error (6).
 #include "platform/core/Value.h"
 #include "platform/core/VbError.h"
 
@@ -157,9 +157,6 @@ BlockText rightTrimmed(const QString& column);
 BlockText trimmed(const QString& column);
 // The template every listing page is printed on.
 QString templateFile();
-// A 9-digit TIN as NN-NNNNNNN (`ein`) or NNN-NN-NNNN, cut by position.
-QString einForm(const QString& tin);
-QString ssnForm(const QString& tin);
 // Telephone digits as (AAA) BBB-CCCC, cut by position.
 QString phoneForm(const QString& digits);
 }  // namespace listing

@@ -79,6 +79,10 @@ QString departmentInput(const DepartmentPrompt& p) { return worded(departmentWor
 
 QString departmentFilter(const QString& answer, int length) { return vb::RTrim(vb::UCase(vb::Left(answer, length))); }
 
+bool matchesDepartment(const QString& department, const QString& filter) {
+    return filter.isEmpty() || vb::RTrim(department) == filter;
+}
+
 QString askDepartment(const DepartmentPrompt& p) {
     const DepartmentWording& w = departmentWording(p.side);
     const int all = ui::MsgBox(departmentQuestion(p), mb::YesNo, departmentTitle(p));

@@ -69,6 +69,10 @@ QString askDepartment(const DepartmentPrompt& p);
 QString askDepartment();
 // The department filter made of an answer, cut to `length` characters.
 QString departmentFilter(const QString& answer, int length = 5);
+// Whether a record's department passes a filter: an empty filter passes
+// every one; otherwise the department without trailing blanks must equal it
+// exactly (letter case counts).
+bool matchesDepartment(const QString& department, const QString& filter);
 
 // ---- Copy A of Form W-2 ----
 

@@ -2,11 +2,12 @@
 
 #include "ListingScreen.h"
 #include "PrintRunSetup.h"
-#include "f1099/records/PayeeRules.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Vb.h"
+#include "printing/PrintScreen.h"
+#include "printing/PrintText.h"
 #include "shell/ScreenColor.h"
 
 namespace tw::f1099 {
@@ -46,13 +47,14 @@ ReportPayer currentReportPayer() {
     p.name2 = vb::Trim(text("PayerName2")).isEmpty() ? QStringLiteral(" ") : vb::RTrim(text("PayerName2"));
     const QString type = text("Pyr_IdType");
     p.tinLabel = type == QLatin1String("2") ? QStringLiteral("SSN: ") : QStringLiteral("EIN: ");
-    p.tin = payeeHeaderTaxId(type, text("Pyr_Taxid"));
+    p.tin = printing::formatTin(text("Pyr_Taxid"), type);
     return p;
 }
 
 QString payeeReportTin(const QString& idType, const QString& tin) {
     if (tin.size() != 9) return QStringLiteral("*** WARNING ***");
-    return idType == QLatin1String("2") ? listing::ssnForm(tin) : listing::einForm(tin);
+    // Only type "2" is an SSN here; every other type prints as an EIN.
+    return printing::formatTin(tin, idType == QLatin1String("2") ? QStringLiteral("2") : QStringLiteral("1"));
 }
 
 QString payeeCityLine(bool usAddress, const QString& city, const QString& state, const QString& zip) {
@@ -198,7 +200,7 @@ frmPrintPayees::frmPrintPayees() : ui::Form(QStringLiteral("frmPrintPayees")) {
     fitCaption(Command1);
     Command1.setFocus();
 
-    QObject::connect(&DMWin1, &QPushButton::clicked, &DMWin1, [this] { DMWin1_Click(); });
+    printing::onClick(DMWin1, [this] { DMWin1_Click(); });
     Command2.Click = [this] { Command2_Click(); };
     Command1.Click = [this] { Command1_Click(); };
     setFixedBorder(true);

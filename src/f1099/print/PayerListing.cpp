@@ -4,6 +4,8 @@
 #include "platform/core/Paths.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/vb/Vb.h"
+#include "printing/PrintScreen.h"
+#include "printing/PrintText.h"
 #include "shell/ScreenColor.h"
 
 namespace tw::f1099 {
@@ -61,8 +63,7 @@ printing::ListingDesign payerListingDesign() {
         {2.6, 1.6, [](const ListingRow& r) { return Value(QLatin1String(isEin(r) ? "EIN:" : "SSN:")); }},
         {3.1, 1.6,
          [](const ListingRow& r) {
-             const QString tin = r.text(QStringLiteral("Pyr_TaxId"));
-             return Value(isEin(r) ? listing::einForm(tin) : listing::ssnForm(tin));
+             return Value(printing::formatTin(r.text(QStringLiteral("Pyr_TaxId")), r.text(QStringLiteral("Pyr_IdType"))));
          }},
         {3.9, 1.6, {}},
         {5.7, 1.6, {}},
@@ -132,7 +133,7 @@ frmPrintPayers::frmPrintPayers() : ui::Form(QStringLiteral("frmPrintPayers")) {
     fitCaption(Command1);
     Command1.setFocus();
 
-    QObject::connect(&DMWin1, &QPushButton::clicked, &DMWin1, [this] { DMWin1_Click(); });
+    printing::onClick(DMWin1, [this] { DMWin1_Click(); });
     cmdSelectPrinter.Click = [this] { cmdSelectPrinter_Click(); };
     Command1.Click = [this] { Command1_Click(); };
     setFixedBorder(true);
