@@ -3,6 +3,7 @@
 #include "f1099/print/PayeeReport.h"
 #include "f1099/print/PayerListing.h"
 #include "platform/ui/Controls.h"
+#include "shell/ScreenColor.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -85,8 +86,11 @@ TEST_F(Listings, PayerBlockTexts) {
 
 TEST_F(Listings, PayerListingOrdersAndPages) {
     morePayers(5);  // seven payers
+    shell::writeScreenColor(shell::ColorFile1099, 0xC0C0C0);
     frmPrintPayers& f = payerListing();
     EXPECT_EQ(f.Caption(), "Print a Listing of Payers");
+    EXPECT_EQ(f.BackColor(), 0xC0C0C0u);
+    EXPECT_EQ(f.Frame1.BackColor(), ui::color::DesignColor) << "the frame keeps its own colour";
     EXPECT_FALSE(f.Option1.Value() || f.Option2.Value() || f.Option3.Value());
     EXPECT_EQ(f.focusWidget(), &f.Command1);
     test::ScriptedDialogs d;
