@@ -13,6 +13,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControl.h"
 #include "platform/ui/Form.h"
+#include "shell/ScreenNames.h"
 
 #include <QString>
 #include <utility>

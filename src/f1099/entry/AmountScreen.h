@@ -99,8 +99,8 @@ public:
     bool printFormAvailable() const;
 
     // The screens this one reads and returns to.
-    static constexpr const char* PayerScreen = "frm1099PayersDE";
-    static constexpr const char* PayeeScreen = "frm1099PayeesDE";
+    static constexpr const char* PayerScreen = screens::frm1099PayersDE;
+    static constexpr const char* PayeeScreen = screens::frm1099PayeesDE;
 
 protected:
     void reportError(shell::Handler h, const VbError& e) override;

@@ -38,7 +38,7 @@ QString payerText(const char* column) {
 
 }  // namespace
 
-frm1099PayeesDE::frm1099PayeesDE() : RecordScreen(QStringLiteral("frm1099PayeesDE"), shell::ColorFile1099) {
+frm1099PayeesDE::frm1099PayeesDE() : RecordScreen(screens::frm1099PayeesDE, shell::ColorFile1099) {
     setCaption(QStringLiteral("Payees"));
 
     navigator_ = &datPayees;
@@ -545,7 +545,7 @@ void frm1099PayeesDE::reportError(Handler h, const VbError& e) {
 }
 
 void registerPayeeScreen() {
-    ui::Forms::registerFactory(QStringLiteral("frm1099PayeesDE"), [] { return new frm1099PayeesDE(); });
+    ui::Forms::registerFactory(screens::frm1099PayeesDE, [] { return new frm1099PayeesDE(); });
 }
 
 }  // namespace tw::f1099

@@ -121,8 +121,8 @@ public:
     std::vector<ui::OptionButton*> options();
 
     // The screens this one reaches, by name.
-    static constexpr const char* PayerScreen = "frm1099PayersDE";
-    static constexpr const char* ListingScreen = "frmPrintPayees";
+    static constexpr const char* PayerScreen = screens::frm1099PayersDE;
+    static constexpr const char* ListingScreen = screens::frmPrintPayees;
 
     // Whether the record set has a stored current payee.
     bool hasCurrentPayee();

@@ -25,7 +25,7 @@ const QString PayeeTitle = QStringLiteral("Payee Form");
 
 }  // namespace
 
-frm1099PayersDE::frm1099PayersDE() : RecordScreen(QStringLiteral("frm1099PayersDE"), shell::ColorFile1099) {
+frm1099PayersDE::frm1099PayersDE() : RecordScreen(screens::frm1099PayersDE, shell::ColorFile1099) {
     setCaption(QStringLiteral("Payers"));
 
     navigator_ = &datPayers;
@@ -557,7 +557,7 @@ void frm1099PayersDE::cmdClose_Click() {
 }
 
 void registerPayerScreen() {
-    ui::Forms::registerFactory(QStringLiteral("frm1099PayersDE"), [] { return new frm1099PayersDE(); });
+    ui::Forms::registerFactory(screens::frm1099PayersDE, [] { return new frm1099PayersDE(); });
 }
 
 }  // namespace tw::f1099

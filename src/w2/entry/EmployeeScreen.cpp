@@ -30,7 +30,7 @@ db::Recordset* employerRecords() {
 
 }  // namespace
 
-frmEmployeesDE::frmEmployeesDE() : RecordScreen(QStringLiteral("frmEmployeesDE"), shell::W2ColorFile) {
+frmEmployeesDE::frmEmployeesDE() : RecordScreen(screens::frmEmployeesDE, shell::W2ColorFile) {
     setCaption(QStringLiteral("Employees"));
 
     navigator_ = &datEmployees;
@@ -713,7 +713,7 @@ void frmEmployeesDE::reportError(Handler h, const VbError& e) {
 }
 
 void registerEmployeeScreen() {
-    ui::Forms::registerFactory(QStringLiteral("frmEmployeesDE"), [] { return new frmEmployeesDE(); });
+    ui::Forms::registerFactory(screens::frmEmployeesDE, [] { return new frmEmployeesDE(); });
 }
 
 }  // namespace tw::w2

@@ -125,9 +125,9 @@ public:
     void Form_Click();
 
     // The screens this one reaches, by name.
-    static constexpr const char* EmployerScreen = "frmEmployersDE";
-    static constexpr const char* W2AmountScreen = "frmW2DollarsDE";
-    static constexpr const char* ReportsScreen = "frmPrintEmployees";
+    static constexpr const char* EmployerScreen = screens::frmEmployersDE;
+    static constexpr const char* W2AmountScreen = screens::frmW2DollarsDE;
+    static constexpr const char* ReportsScreen = screens::frmPrintEmployees;
 
     // Whether the record set has a current employee (a row not deleted).
     bool hasCurrentEmployee();

@@ -36,7 +36,7 @@ QString shownText(ui::Control* c) {
 
 }  // namespace
 
-frmEmployersDE::frmEmployersDE() : RecordScreen(QStringLiteral("frmEmployersDE"), shell::W2ColorFile) {
+frmEmployersDE::frmEmployersDE() : RecordScreen(screens::frmEmployersDE, shell::W2ColorFile) {
     setCaption(QStringLiteral("Employers"));
 
     navigator_ = &datEmployers;
@@ -781,7 +781,7 @@ void frmEmployersDE::cmdClose_Click() {
 }
 
 void registerEmployerScreen() {
-    ui::Forms::registerFactory(QStringLiteral("frmEmployersDE"), [] { return new frmEmployersDE(); });
+    ui::Forms::registerFactory(screens::frmEmployersDE, [] { return new frmEmployersDE(); });
 }
 
 }  // namespace tw::w2

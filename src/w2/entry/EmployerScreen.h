@@ -123,12 +123,12 @@ public:
     void cmdClose_Click();
 
     // The screens this one opens, by name.
-    static constexpr const char* EmployeeScreen = "frmEmployeesDE";
-    static constexpr const char* W2AmountScreen = "frmW2DollarsDE";
-    static constexpr const char* ListingScreen = "frmPrintLists";
-    static constexpr const char* PrintAllW2Screen = "frmPrintAllW2";
-    static constexpr const char* EfileScreen = "Magnet1W2";
-    static constexpr const char* MainMenu = "frmW2MainScreen";
+    static constexpr const char* EmployeeScreen = screens::frmEmployeesDE;
+    static constexpr const char* W2AmountScreen = screens::frmW2DollarsDE;
+    static constexpr const char* ListingScreen = screens::frmPrintLists;
+    static constexpr const char* PrintAllW2Screen = screens::frmPrintAllW2;
+    static constexpr const char* EfileScreen = screens::Magnet1W2;
+    static constexpr const char* MainMenu = screens::frmW2MainScreen;
 
     // Whether the record set has a current employer (a row not deleted).
     bool hasCurrentEmployer();

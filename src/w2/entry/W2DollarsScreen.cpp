@@ -26,9 +26,9 @@ using shell::RecordState;
 namespace mb = ui::mb;
 
 namespace {
-const QString EmployersScreen = QStringLiteral("frmEmployersDE");
-const QString EmployeesScreen = QStringLiteral("frmEmployeesDE");
-const QString PrintScreen = QStringLiteral("frmPrintW2");
+const QString EmployersScreen = screens::frmEmployersDE;
+const QString EmployeesScreen = screens::frmEmployeesDE;
+const QString PrintScreen = screens::frmPrintW2;
 
 // The current row of a neighbouring screen's data source; error 424 when
 // that screen is not loaded.
@@ -112,7 +112,7 @@ private:
     frmW2DollarsDE* screen_;
 };
 
-frmW2DollarsDE::frmW2DollarsDE() : shell::RecordScreen(QStringLiteral("frmW2DollarsDE"), shell::W2ColorFile) {
+frmW2DollarsDE::frmW2DollarsDE() : shell::RecordScreen(screens::frmW2DollarsDE, shell::W2ColorFile) {
     setCaption(QStringLiteral("W2 Dollars"));
 
     navigator_ = &datW2Dollars;
@@ -821,7 +821,7 @@ void frmW2DollarsDE::focusOn(ui::Control& c) {
 }
 
 void registerW2DollarsScreen() {
-    ui::Forms::registerFactory(QStringLiteral("frmW2DollarsDE"), [] { return new frmW2DollarsDE(); });
+    ui::Forms::registerFactory(screens::frmW2DollarsDE, [] { return new frmW2DollarsDE(); });
 }
 
 }  // namespace tw::w2

@@ -69,9 +69,9 @@ W2Record readOnScreenW2() {
     auto* ee = ui::Forms::find<frmEmployeesDE>();
     auto* wd = ui::Forms::find<frmW2DollarsDE>();
     W2Record w2;
-    w2.employer = readEmployer(currentRow(er ? &er->datEmployers : nullptr, QStringLiteral("frmEmployersDE")));
-    w2.employee = readEmployee(currentRow(ee ? &ee->datEmployees : nullptr, QStringLiteral("frmEmployeesDE")));
-    const db::Recordset& row = currentRow(wd ? &wd->datW2Dollars : nullptr, QStringLiteral("frmW2DollarsDE"));
+    w2.employer = readEmployer(currentRow(er ? &er->datEmployers : nullptr, screens::frmEmployersDE));
+    w2.employee = readEmployee(currentRow(ee ? &ee->datEmployees : nullptr, screens::frmEmployeesDE));
+    const db::Recordset& row = currentRow(wd ? &wd->datW2Dollars : nullptr, screens::frmW2DollarsDE);
     // Box 13 from the employee screen's check boxes as they show.
     w2.employee.statutory = ee->Check2.Value() == 1;
     w2.employee.retirementPlan = ee->Check4.Value() == 1;
@@ -276,7 +276,7 @@ int caseWithoutValue(const W2Record& w2, const std::vector<W2Item>& items) {
 
 const W2Employer currentEmployer() {
     auto* er = ui::Forms::find<frmEmployersDE>();
-    return readEmployer(currentRow(er ? &er->datEmployers : nullptr, QStringLiteral("frmEmployersDE")));
+    return readEmployer(currentRow(er ? &er->datEmployers : nullptr, screens::frmEmployersDE));
 }
 
 // Between items and totals the error message names this case.
@@ -315,7 +315,7 @@ void printAllCopy(print::DMWin& engine, ui::DataControl& employees, ui::DataCont
             if (const int at = caseWithoutValue(w2, items)) {
                 caseNo = at;
                 throw VbError(err::InvalidUseOfNull, VbError::describe(err::InvalidUseOfNull),
-                              QStringLiteral("frmPrintAllW2"));
+                              screens::frmPrintAllW2);
             }
             draw(job, items, caseNo);
             caseNo = OutsideItems;
