@@ -20,26 +20,29 @@ namespace {
 class frmItems : public RecordScreen {
 public:
     frmItems() : RecordScreen(QStringLiteral("frmItems"), W2ColorFile) {
-        navigator_ = &datItems;
-        saveButton_ = &cmdSave;
-        addButton_ = &cmdAdd;
-        closeButton_ = &cmdClose;
-        commands_ = {&cmdAdd, &cmdEdit, &cmdSave, &cmdDelete, &cmdClose};
-        firstField_ = &txtName;
-        counterTable_ = QStringLiteral("Pyr_ID");
-        keyControl_ = QStringLiteral("txtKey");
+        wire({
+            .navigator = &datItems,
+            .add = &cmdAdd,
+            .save = &cmdSave,
+            .close = &cmdClose,
+            .commands = {{&cmdAdd, {}, [this] { addRecord(); }},
+                         {&cmdEdit, {}, [this] { editRecord(); }},
+                         {&cmdSave, {}, [this] { lastSave = saveRecord(); }},
+                         {&cmdDelete},
+                         {&cmdClose, {}, [this] { Unload(); }}},
+            .firstField = &txtName,
+            .counterTable = QStringLiteral("Pyr_ID"),
+            .keyControl = QStringLiteral("txtKey"),
+            .chain = {&txtName, &txtCode, &chkFlag},
+            .highlighted = {&txtName, &txtCode},
+            .highlightedChecks = {&chkFlag},
+        });
         txtKey.hide();
         int y = 10;
         for (QWidget* w : std::initializer_list<QWidget*>{&txtName, &txtCode, &chkFlag, &cmdAdd, &cmdEdit, &cmdSave, &cmdDelete, &cmdClose, &datItems}) {
             w->setGeometry(10, y, 200, 24);
             y += 28;
         }
-        setFieldChain({&txtName, &txtCode, &chkFlag});
-        setFocusHighlight({&txtName, &txtCode}, {&chkFlag});
-        cmdAdd.Click = [this] { addRecord(); };
-        cmdEdit.Click = [this] { editRecord(); };
-        cmdSave.Click = [this] { lastSave = saveRecord(); };
-        cmdClose.Click = [this] { Unload(); };
     }
     void Form_Load() override {
         applyColor({&chkFlag});

@@ -118,12 +118,6 @@ public:
     void cmdSaveRecord_Click();
     void cmdClose_Click();
 
-    // The screens this one opens, by name.
-    static constexpr const char* PayeeScreen = screens::frm1099PayeesDE;
-    static constexpr const char* ListingScreen = screens::frmPrintPayers;
-    static constexpr const char* PrintSelectScreen = screens::frm1099PrintSelect;
-    static constexpr const char* EfileScreen = screens::Magnet1;
-    static constexpr const char* MainMenu = screens::frm1099MainScreen;
 
     // Whether the record set has a current payer (a row not deleted).
     bool hasCurrentPayer();

@@ -124,13 +124,11 @@ public:
     // A click on the screen's background.
     void Form_Click();
 
-    // The screens this one reaches, by name.
-    static constexpr const char* EmployerScreen = screens::frmEmployersDE;
-    static constexpr const char* W2AmountScreen = screens::frmW2DollarsDE;
-    static constexpr const char* ReportsScreen = screens::frmPrintEmployees;
 
     // Whether the record set has a current employee (a row not deleted).
     bool hasCurrentEmployee();
+    // The current employer's name as the header shows it.
+    QString headerEmployerName() const { return txtEmployerName.Text(); }
 
 protected:
     void newRowDefaults() override;
@@ -145,7 +143,6 @@ protected:
 
 private:
     void layOut();
-    void setUpFields();
     void fillHeader();
     // Enables the US or the foreign address fields by the value of Check1.
     void applyAddressSwitch();

@@ -122,13 +122,6 @@ public:
     void Command1_Click();
     void cmdClose_Click();
 
-    // The screens this one opens, by name.
-    static constexpr const char* EmployeeScreen = screens::frmEmployeesDE;
-    static constexpr const char* W2AmountScreen = screens::frmW2DollarsDE;
-    static constexpr const char* ListingScreen = screens::frmPrintLists;
-    static constexpr const char* PrintAllW2Screen = screens::frmPrintAllW2;
-    static constexpr const char* EfileScreen = screens::Magnet1W2;
-    static constexpr const char* MainMenu = screens::frmW2MainScreen;
 
     // Whether the record set has a current employer (a row not deleted).
     bool hasCurrentEmployer();
@@ -169,8 +162,6 @@ private:
     ui::Control* redirect_ = nullptr;
     // The control that takes the focus once the screen shows (after loading).
     ui::Control* focusOnShow_ = nullptr;
-    // The field-entry chain, in order.
-    std::vector<ui::Control*> fieldOrder_;
 };
 
 // Makes the employer screen known by name ("frmEmployersDE").

@@ -144,7 +144,7 @@ public:
 
     // Every entry field, in the order of the field-entry chain (box 9 is not
     // among them).
-    std::vector<ui::Control*> entryFields() const { return chain_; }
+    std::vector<ui::Control*> entryFields() const { return fieldChain(); }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -178,7 +178,6 @@ private:
         QString employeeNo, employerNo, stateA, stateB, stateIdA, stateIdB, localityA, localityB;
     };
 
-    std::vector<ui::Control*> chain_;
     EmployeeDefaults newRow_;
     std::optional<socsec::TipsMemory> tips_;
     bool placed_ = false;
