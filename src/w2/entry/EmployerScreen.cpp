@@ -262,6 +262,8 @@ bool frmEmployersDE::hasCurrentEmployer() {
     return rs.editMode() == db::EditMode::Add || rs.AbsolutePosition() >= 0;
 }
 
+QString frmEmployersDE::shownState() const { return vb::RTrim(mskState.TextWithBlanks()); }
+
 void frmEmployersDE::updateCommands() {
     disableUnavailableCommands();
     if (state() == RecordState::Browse && !hasCurrentEmployer()) {

@@ -125,6 +125,9 @@ public:
 
     // Whether the record set has a current employer (a row not deleted).
     bool hasCurrentEmployer();
+    // The State field as it shows, unfilled positions as blanks and the
+    // blanks at its end cut.
+    QString shownState() const;
 
 protected:
     bool checkFields() override;

@@ -277,6 +277,47 @@ frmW2DollarsDE::frmW2DollarsDE() : shell::RecordScreen(screens::frmW2DollarsDE, 
 
 frmW2DollarsDE::~frmW2DollarsDE() = default;
 
+void frmW2DollarsDE::shownW2(W2AmountRow& w2) const {
+    // A masked field as it shows, unfilled positions as blanks.
+    const auto shown = [](const ui::MaskedEdit& f) { return vb::RTrim(f.TextWithBlanks()); };
+    w2.fedWages = amtFedWages.Value();
+    w2.fedTax = amtFITWH.Value();
+    w2.ssWages = amtSSWages.Value();
+    w2.ssTax = amtSSTax.Value();
+    w2.medicareWages = amtMedicareWages.Value();
+    w2.medicareTax = amtMedTaxWH.Value();
+    w2.ssTips = amtSSTips.Value();
+    w2.allocatedTips = amtAllocatedTips.Value();
+    w2.advEic = amtAdvEIC.Value();
+    w2.dependentCare = amtDependentCare.Value();
+    w2.nonQualPlans = amtNonQualPlans.Value();
+    w2.sec457 = Check1.Value() == 1;
+    const ui::ComboBox* codes[4] = {&CSComboBox1, &CSComboBox2, &CSComboBox4, &CSComboBox3};
+    const ui::CurrencyEdit* amounts[4] = {&amtBox13Amt1, &amtBox13Amt2, &amtBox13Amt3, &amtBox13Amt4};
+    for (int i = 0; i < 4; ++i) {
+        w2.box12[i].code = codes[i]->Text();
+        w2.box12[i].amount = amounts[i]->Value();
+    }
+    struct LineFields {
+        const ui::MaskedEdit *state, *stateId, *locality;
+        const ui::CurrencyEdit *stateWages, *stateTax, *localWages, *localTax;
+    };
+    const LineFields lines[2] = {
+        {&mskStateCode1, &mskStateID1, &mskLocality1, &amtBox17A, &amtBox18A, &amtBox20A, &amtBox21A},
+        {&mskStateCode2, &mskStateID2, &mskLocality2, &amtBox17B, &amtBox18B, &amtBox20B, &amtBox21B},
+    };
+    for (int l = 0; l < 2; ++l) {
+        W2StateLine& s = w2.stateLine(l);
+        s.state = shown(*lines[l].state);
+        s.stateId = shown(*lines[l].stateId);
+        s.localityName = shown(*lines[l].locality);
+        s.stateWages = lines[l].stateWages->Value();
+        s.stateIncomeTax = lines[l].stateTax->Value();
+        s.localWages = lines[l].localWages->Value();
+        s.localIncomeTax = lines[l].localTax->Value();
+    }
+}
+
 void frmW2DollarsDE::layOut() {
     // The boxes scroll on a screen too small for them, so that the window
     // itself always fits on the screen; the navigator and the commands stay
