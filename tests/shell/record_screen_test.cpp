@@ -29,7 +29,8 @@ public:
                          {&cmdEdit, {}, [this] { editRecord(); }},
                          {&cmdSave, {}, [this] { lastSave = saveRecord(); }},
                          {&cmdDelete},
-                         {&cmdClose, {}, [this] { Unload(); }}},
+                         {&cmdClose, {}, [this] { Unload(); }},
+                         {&cmdReport, {}, {}, QStringLiteral("frmItemsReport")}},
             .firstField = &txtName,
             .counterTable = QStringLiteral("Pyr_ID"),
             .keyControl = QStringLiteral("txtKey"),
@@ -77,6 +78,8 @@ public:
     ui::CommandButton cmdSave{this, "cmdSave", "&Save"};
     ui::CommandButton cmdDelete{this, "cmdDelete", "&Delete"};
     ui::CommandButton cmdClose{this, "cmdClose", "&Close"};
+    // Opens a screen that is not part of the program until a test registers it.
+    ui::CommandButton cmdReport{this, "cmdReport", "&Report"};
     SaveResult lastSave = SaveResult::Cancelled;
     using RecordScreen::records;
 };
@@ -149,6 +152,25 @@ TEST_F(RecordScreenTest, AddChainAndSaveStoreTheRowWithTheNextKey) {
     EXPECT_EQ(f.records().value("ItemNo").toLong(), 1);
     EXPECT_EQ(f.records().value("Name").toString(), "WIDGET");
     EXPECT_EQ(counter(), 2);
+}
+
+TEST_F(RecordScreenTest, ALauncherStaysDisabledWhileItsScreenIsNotPartOfTheProgram) {
+    dlg.message("empty", mb::OK);
+    auto& f = open();
+    EXPECT_FALSE(f.cmdReport.isEnabled()) << "empty state";
+    f.cmdAdd.Press();
+    f.txtName.setText("WIDGET");
+    dlg.message("Save this Record?", mb::OK);
+    f.cmdSave.Press();
+    ASSERT_EQ(f.state(), RecordState::Browse);
+    EXPECT_TRUE(f.cmdEdit.isEnabled());
+    EXPECT_FALSE(f.cmdReport.isEnabled()) << "browse state, its screen not registered";
+
+    ui::Forms::registerFactory("frmItemsReport", [] { return new ui::Form("frmItemsReport"); });
+    f.cmdEdit.Press();
+    dlg.message("Save this Record?", mb::Cancel);
+    f.cmdSave.Press();
+    EXPECT_TRUE(f.cmdReport.isEnabled()) << "the next browse state finds the screen";
 }
 
 TEST_F(RecordScreenTest, CancelledSaveLeavesNoRowAndUsesTheNumberUp) {
