@@ -53,6 +53,12 @@ void RecordScreen::wire(const RecordWiring& w) {
         highlighted.push_back(f.field);
     }
     for (const RecordBinding& b : w.bindings) b.control->bind(*navigator_, b.column);
+    for (ui::TextBox* t : w.displayOnly) {
+        t->setEnabled(false);
+        QPalette p = t->palette();
+        p.setColor(QPalette::Disabled, QPalette::Text, QColor(Qt::black));
+        t->setPalette(p);
+    }
     for (const RecordToolTip& t : w.toolTips) t.control->setToolTipText(t.text);
     for (const RecordClick& c : w.clicks) c.control->Click = c.click;
 

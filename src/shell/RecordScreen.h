@@ -142,6 +142,8 @@ struct RecordWiring {
     QString keyControl;
 
     std::vector<RecordField> fields;
+    // Boxes that only show (a header): disabled, their text kept black.
+    std::vector<ui::TextBox*> displayOnly;
     std::vector<RecordBinding> bindings;
     std::vector<RecordToolTip> toolTips;
     std::vector<RecordClick> clicks;

@@ -42,12 +42,6 @@ frm1099PayeesDE::frm1099PayeesDE() : RecordScreen(screens::frm1099PayeesDE, shel
     setCaption(QStringLiteral("Payees"));
 
     datPayees.setRecordSource(QStringLiteral("Payees"));
-    for (ui::TextBox* t : {&txtPayerName, &txtPayerTaxId, &txtPayerNo, &txtPayeeNo}) {
-        t->setEnabled(false);
-        QPalette p = t->palette();
-        p.setColor(QPalette::Disabled, QPalette::Text, QColor(Qt::black));
-        t->setPalette(p);
-    }
     VSFlexGrid2.bind(datPayees);
     VSFlexGrid2.hide();
 
@@ -119,6 +113,8 @@ frm1099PayeesDE::frm1099PayeesDE() : RecordScreen(screens::frm1099PayeesDE, shel
              QStringLiteral("Enter the Payee`s Department number (or name), Division Code, or Group Number. Can be used to "
                             "separate, group, or batch  Payees.")},
         },
+        // The header shows the payer and the payee's number; it cannot be typed into.
+        .displayOnly = {&txtPayerName, &txtPayerTaxId, &txtPayerNo, &txtPayeeNo},
         .bindings = {
             {&CSComboBox1, QStringLiteral("TaxIdType")},
             {&Check1, QStringLiteral("Ctry_Code")},

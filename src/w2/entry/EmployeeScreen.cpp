@@ -37,13 +37,6 @@ frmEmployeesDE::frmEmployeesDE() : RecordScreen(screens::frmEmployeesDE, shell::
     datCountry.hide();
     txtEmployerNo.hide();
     txtEmployeeNo.hide();
-    // The header shows the employer; it cannot be typed into.
-    for (ui::TextBox* t : {&txtEmployerName, &txtEmployerTaxID}) {
-        t->setEnabled(false);
-        QPalette p = t->palette();
-        p.setColor(QPalette::Disabled, QPalette::Text, QColor(Qt::black));
-        t->setPalette(p);
-    }
     // The pick lists show each code with its name and store the code.
     CSComboBox2.setRowSource(datState, QStringLiteral("Listed"), QStringLiteral("State"));
     CSComboBox1.setRowSource(datCountry, QStringLiteral("Listed"), QStringLiteral("ForeignCountryCode"));
@@ -120,6 +113,8 @@ frmEmployeesDE::frmEmployeesDE() : RecordScreen(screens::frmEmployeesDE, shell::
              QStringLiteral("Enter the Employer's STate ID  number for Box 16-B of Form W-2 if applicable.")},
             {&MaskEdBox17, ui::upperMask(8), QStringLiteral("Box19BLocalName"), QStringLiteral("Enter the Locality Name if applicable")},
         },
+        // The header shows the employer; it cannot be typed into.
+        .displayOnly = {&txtEmployerName, &txtEmployerTaxID},
         .bindings = {
             {&Check1, QStringLiteral("USAddress")},
             {&Check2, QStringLiteral("StatEmp")},
