@@ -106,6 +106,25 @@ AmountScreen::AmountScreen(const AmountScreenConfig& config)
     Check1.bind(datDollars, QStringLiteral("Cor_RetInd"));
 
     cmdPrint1099.setCaption(config_.printCaption);
+
+    buildFields();
+
+    // The chain: as configured, or the fields that can take the focus in
+    // screen order, then the corrected-return box. The tab order follows it,
+    // so it is known before the layout sets that order.
+    chainNames_ = config_.chain;
+    if (chainNames_.empty()) {
+        for (const AmountField& f : config_.fields)
+            if (!f.hidden && !f.disabled) chainNames_.push_back(f.control);
+        chainNames_.push_back(QStringLiteral("Check1"));
+    }
+    layOut();
+
+    std::vector<ui::Control*> chain, highlighted, checks;
+    for (const QString& n : chainNames_)
+        if (ui::Control* c = field(n)) chain.push_back(c);
+    for (ui::Control* c : chain) (c == &Check1 && !config_.checkLeavesWindowColor ? checks : highlighted).push_back(c);
+
     // The handlers set the commands as their state says; the shared states
     // switch only Save and the navigator.
     wire({
@@ -125,29 +144,10 @@ AmountScreen::AmountScreen(const AmountScreenConfig& config)
             {&cmdClose, config_.closeToolTip, handler(&AmountScreen::cmdClose_Click)},
         },
         .statesSetCommands = false,
+        .chain = chain,
+        .highlighted = highlighted,
+        .highlightedChecks = checks,
     });
-
-    buildFields();
-
-    // The chain: as configured, or the fields that can take the focus in
-    // screen order, then the corrected-return box. The tab order follows it,
-    // so it is known before the layout sets that order.
-    chainNames_ = config_.chain;
-    if (chainNames_.empty()) {
-        for (const AmountField& f : config_.fields)
-            if (!f.hidden && !f.disabled) chainNames_.push_back(f.control);
-        chainNames_.push_back(QStringLiteral("Check1"));
-    }
-    layOut();
-
-    std::vector<ui::Control*> chain;
-    for (const QString& n : chainNames_)
-        if (ui::Control* c = field(n)) chain.push_back(c);
-    setFieldChain(chain);
-
-    std::vector<ui::Control*> highlighted, checks;
-    for (ui::Control* c : chain) (c == &Check1 && !config_.checkLeavesWindowColor ? checks : highlighted).push_back(c);
-    setFocusHighlight(highlighted, checks);
 
     // The print form comes with the print screens; until it is part of the
     // program its launcher stays disabled.
