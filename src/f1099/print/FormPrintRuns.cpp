@@ -164,11 +164,13 @@ std::unique_ptr<CopyLayoutSet> copyLayout(const FormPrintConfig& config, PrintRo
 }
 
 std::vector<QString> formTexts(const FormPrintConfig& config, PrintRoutine r, int copy, const PayerBlock& payer,
-                               const db::Recordset& payee, const db::Recordset& amount, bool truncateSsns) {
+                               const db::Recordset& payee, const db::Recordset& amount, bool truncateSsns,
+                               int* caseNo) {
     std::vector<QString> texts(FieldCount, kBlank);
     for (const PrintField& f : routineFields(config, r)) {
         const Shown& s = f.onCopies;
         if (!printsOn(s, copy)) continue;
+        if (caseNo) *caseNo = f.field;
         QString& t = texts[size_t(f.field)];
         switch (s.what) {
         case Shows::Corrected: t = markText(flagOf(amount, "Cor_RetInd")); break;
@@ -331,7 +333,7 @@ void printPayerCopies(const FormPrintConfig& config, print::DMWin& engine, const
                               if (pager.startsPage())
                                   printing::startFormPage(job, l->layout, c, printing::pageName(pager.page()));
                               const auto texts = formTexts(config, PrintRoutine::PerPayer, copy, payer, payee, amount,
-                                                           answers.truncateSsns);
+                                                           answers.truncateSsns, &caseNo);
                               printing::drawItems(job, layOutForm(config, *l, copy, texts, amount, pager.slot()),
                                                   caseNo, c.secondCopyDy);
                               addToTotals(totals, config.boxTotals, amount, caseNo);
@@ -408,7 +410,8 @@ void printPayeeCopy(const FormPrintConfig& config, print::DMWin& engine, int cop
 
         const auto l = copyLayout(config, PrintRoutine::PerPayee, copy, answers);
         const printing::CopyLayout& c = l->layout.copies.front();
-        const auto texts = formTexts(config, PrintRoutine::PerPayee, copy, payer, payee, amount, answers.truncateSsns);
+        const auto texts =
+            formTexts(config, PrintRoutine::PerPayee, copy, payer, payee, amount, answers.truncateSsns, &caseNo);
         const auto items = layOutForm(config, *l, copy, texts, amount, 0);
         EngineJob job(engine);
         job.begin(c.jobTitle);

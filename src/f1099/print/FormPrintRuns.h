@@ -84,7 +84,8 @@ QString copyPicture(const FormPrintConfig& config, int copy, bool twoDigitYear);
 
 // The texts of one form, indexed by field number.
 std::vector<QString> formTexts(const FormPrintConfig& config, PrintRoutine r, int copy, const PayerBlock& payer,
-                               const db::Recordset& payee, const db::Recordset& amount, bool truncateSsns);
+                               const db::Recordset& payee, const db::Recordset& amount, bool truncateSsns,
+                               int* caseNo = nullptr);
 // The items of one form at `slot`, with the form type's rules applied.
 std::vector<printing::FormItem> layOutForm(const FormPrintConfig& config, const CopyLayoutSet& l, int copy,
                                            const std::vector<QString>& texts, const db::Recordset& amount, int slot);
