@@ -21,7 +21,7 @@ BOXES = [
     ('box2', 2.05, 3.30, 3.7, 3.72, '2', 'Social security number'),
     ('box3', 3.7, 3.30, 4.6, 3.72, '3', 'Total number of forms'),
     ('box4', 4.6, 3.30, 6.0, 3.72, '4', 'Federal income tax withheld'),
-    ('box5', 6.0, 3.30, 7.45, 3.72, '5', 'Total amount reported with this Form 1096'),
+    ('box5', 6.0, 3.30, 7.45, 3.72, '5', 'Total amount reported'),
     ('final', 7.45, 3.30, RIGHT, 3.86, '', 'Final return'),
     ('signature', LEFT, 5.90, 4.9, 6.30, '', 'Signature'),
     ('title', 4.9, 5.90, 6.95, 6.30, '', 'Title'),
@@ -54,17 +54,18 @@ def draw_form(dr, copy, slot):
            f'<tspan font-weight="bold" font-size="{pt(20)}">1096</tspan></text>')
     dr.text(LEFT, 0.72, 'Department of the Treasury', size=6)
     dr.text(LEFT, 0.82, 'Internal Revenue Service', size=6)
-    dr.text(2.75, 0.55, 'Annual Summary and Transmittal of', size=12, bold=True, anchor='middle')
-    dr.text(2.75, 0.75, 'U.S. Information Returns', size=12, bold=True, anchor='middle')
-    dr.text(4.45, 0.45, 'OMB No. 1545-0108', size=6, anchor='end')
-    dr.text(4.45, 0.75, '2022', size=18, bold=True, anchor='end')
+    dr.text(3.0, 0.55, 'Annual Summary and Transmittal of', size=10, bold=True, anchor='middle')
+    dr.text(3.0, 0.72, 'U.S. Information Returns', size=10, bold=True, anchor='middle')
+    dr.text(4.9, 0.38, 'OMB No. 1545-0108', size=6, anchor='end')
+    dr.text(4.9, 0.78, '2022', size=16, bold=True, anchor='end')
     for ident, x0, y0, x1, y1, number, words in BOXES:
         dr.rect(s + ident, x0, y0, x1, y1, width=HEAVY if ident == 'official' else THIN)
         if number:
-            dr.caption(x0 + CAP_DX, y0 + CAP_DY, number, words)
+            dr.add(f'<text x="{u(x0 + CAP_DX)}" y="{u(y0 + CAP_DY)}" font-family="{FONT}" font-size="{pt(5)}">'
+                   f'<tspan font-weight="bold">{esc(number)}</tspan> {esc(words)}</text>')
         else:
             dr.text(x0 + CAP_DX, y0 + CAP_DY, words, size=5.5 if len(words) < 60 else 5)
-    dr.text(7.5, 3.86 + 0.12, 'Enter an \u201cX\u201d if this is your final return', size=5, anchor='middle')
+    dr.text(RIGHT, 3.86 + 0.1, 'Enter an \u201cX\u201d if this is your final return', size=5, anchor='end')
     dr.text(LEFT, 4.15, 'Enter an \u201cX\u201d in only one box below to indicate the type of form being filed.',
             size=6.5, bold=True)
     dr.rect(s + 'types', LEFT, TYPE_LINES[0][0], LEFT + 14 * TYPE_W, TYPE_LINES[1][0] + TYPE_H, cls='area')
@@ -73,7 +74,7 @@ def draw_form(dr, copy, slot):
             x0 = LEFT + i * TYPE_W
             dr.rect(s + 'type-' + name.lower(), x0, top, x0 + TYPE_W, top + TYPE_H)
             dr.text(x0 + TYPE_W / 2, top + CAP_DY, name, size=5.5, bold=True, anchor='middle')
-            dr.square(x0 + TYPE_W / 2 - 0.1, top + 0.3, side=0.12)
+            dr.square(x0 + 0.13, top + 0.245, side=0.12)
     dr.text(LEFT, 5.55, 'Return this entire page to the Internal Revenue Service. Photocopies are not acceptable.',
             size=8, bold=True)
     dr.text(LEFT, 5.80, 'Under penalties of perjury, I declare that I have examined this return and accompanying '

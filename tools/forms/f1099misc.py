@@ -44,7 +44,7 @@ BOXES = [
     ('box18', COL3, 4.64, RIGHT, BOTTOM, '18', 'State income'),
 ]
 # Check squares: (box, centre x, centre y).
-SQUARES = [('box13', 3.58, 4.50), ('tin-not', 3.58, 4.86), ('box7', 5.17, 2.94)]
+SQUARES = [('box13', 3.57, 4.50), ('tin-not', 3.62, 4.86), ('box7', 5.14, 3.04)]
 
 COPIES = [
     dict(stem='MISCA22', slots=2, copy='A', year='2', legend=(
