@@ -2,6 +2,7 @@
 // pages and the totals page) printed to a PDF file through the all-employee
 // print screen, beside the same items drawn directly with QPainter on
 // QPdfWriter. Reports time and peak memory of each.
+#include "BenchSupport.h"
 #include "app/ProgramFolder.h"
 #include "app/Startup.h"
 #include "platform/core/Paths.h"
@@ -29,41 +30,14 @@
 #include <cstdio>
 
 using namespace tw;
+using bench::drawDirectly;
+using bench::msSince;
+using bench::peakMb;
+using bench::resetPeak;
 
 namespace {
 
 constexpr int kW2s = 5000;
-
-double msSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Peak resident memory of the process in MB, and its reset (Linux).
-double peakMb() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-void resetPeak() {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly)) f.write("5");
-}
-
-// Answers the run's questions: all departments, no control number.
-class Answers : public ui::DialogService {
-public:
-    int messageBox(const ui::MessageBoxRequest& r) override {
-        if (r.prompt.contains(QLatin1String("Control No."))) return ui::mb::No;
-        return r.buttons() == ui::mb::YesNo ? ui::mb::Yes : ui::mb::OK;
-    }
-    QString inputBox(const ui::InputBoxRequest&) override { return {}; }
-    bool chooseColor(ui::VbColor, ui::VbColor&) override { return false; }
-    int choosePrinter(const QStringList&, int) override { return -1; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
-};
 
 QByteArray formSvg() {
     QByteArray s = "<svg xmlns='http://www.w3.org/2000/svg' width='8.5in' height='11in' viewBox='0 0 850 1100'>"
@@ -103,52 +77,6 @@ void fill(const QString& path) {
     }
 }
 
-// The recorded items drawn directly, the form picture rasterised once.
-void drawDirectly(const print::PrintJob& job, const QString& svgPath, const QString& pdfPath) {
-    QPdfWriter writer(pdfPath);
-    writer.setResolution(300);
-    QPageLayout layout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(), QPageLayout::Inch);
-    layout.setMode(QPageLayout::FullPageMode);
-    writer.setPageLayout(layout);
-    QSvgRenderer svg(svgPath);
-    QImage form(2550, 3300, QImage::Format_RGB32);
-    form.fill(Qt::white);
-    {
-        QPainter p(&form);
-        svg.render(&p, QRectF(0, 0, 2550, 3300));
-    }
-    form = form.convertToFormat(QImage::Format_Grayscale8);
-    QPainter painter(&writer);
-    auto makeFont = [](double size) {
-        QFont f(QStringLiteral("Liberation Mono"));
-        f.setStyleHint(QFont::TypeWriter);
-        f.setPointSizeF(size);
-        f.setHintingPreference(QFont::PreferNoHinting);
-        f.setKerning(false);
-        return f;
-    };
-    const QFont big = makeFont(11.8), small = makeFont(8.5);
-    const QFontMetricsF bigMetrics(big, &writer), smallMetrics(small, &writer);
-    for (size_t p = 0; p < job.pages.size(); ++p) {
-        if (p > 0) writer.newPage();
-        painter.drawImage(QRectF(0, 0, 2550, 3300), form);
-        painter.setPen(Qt::black);
-        double current = 0;
-        for (const print::PrintItem& it : job.pages[p].items) {
-            const bool isBig = it.fontSize > 10;
-            const QFontMetricsF& m = isBig ? bigMetrics : smallMetrics;
-            if (it.fontSize != current) {
-                painter.setFont(isBig ? big : small);
-                current = it.fontSize;
-            }
-            double x = it.left * 300;
-            if (it.alignment == 2) x += it.width * 300 - m.horizontalAdvance(it.text);
-            painter.drawText(QPointF(x, it.top * 300 + m.ascent()), it.text);
-        }
-    }
-    painter.end();
-}
-
 }  // namespace
 
 void benchW2Print() {
@@ -161,7 +89,7 @@ void benchW2Print() {
     const QString oldSelection = print::PrintOutput::selection();
     const auto oldPrompt = print::PrintOutput::saveAsPrompt();
     const auto oldSink = print::PrintOutput::captureSink();
-    auto oldDialogs = ui::installDialogService(std::make_unique<Answers>());
+    auto oldDialogs = ui::installDialogService(std::make_unique<bench::Answers>(QStringLiteral("Control No.")));
 
     Paths::setProgramFolder(dir.path());
     app::prepareProgramFolder(dir.path());

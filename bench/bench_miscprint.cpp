@@ -1,0 +1,127 @@
+// 1099-MISC print benchmark: Copy B of 5,000 1099-MISC forms of one payer
+// (one form a sheet, then the totals page) printed to a PDF file through the
+// per-payer print screen, beside the same items drawn directly with QPainter
+// on QPdfWriter over the same picture. Reports time and peak memory of each.
+#include "BenchSupport.h"
+#include "app/ProgramFolder.h"
+#include "app/Startup.h"
+#include "f1099/print/FormPrintRuns.h"
+#include "f1099/print/FormPrintScreens.h"
+#include "f1099/print/PrintRunSetup.h"
+#include "platform/core/Paths.h"
+#include "platform/db/Database.h"
+#include "platform/print/PrintOutput.h"
+#include "shell/ScreenNames.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+
+using namespace tw;
+using bench::msSince;
+using bench::peakMb;
+using bench::resetPeak;
+
+namespace {
+
+constexpr int kForms = 5000;
+
+void fillPayer(const QString& path) {
+    auto db = db::DBEngine::OpenDatabase(path);
+    db->Execute("INSERT INTO Payers (PayerNo, PayerName1, Pyr_IdType, Pyr_TaxId, Payer_Str, Payer_City, Payer_ST, "
+                "Payer_ZIP, PayerPhone, FATCA) VALUES (1, 'ACME SUPPLY', '1', '123456789', '1 MAIN ST', 'HARTFORD', "
+                "'CT', '06103', '8605551234', 0)");
+    db->Execute("BEGIN");
+    for (int i = 0; i < kForms; ++i) {
+        const qint64 no = 1000 + i;
+        db->Execute("INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1, TaxIdType, PayeeTaxId, PayeeStr, PayeeCity, "
+                    "PayeeState, PayeeZip, Ctry_Code) VALUES (?, 1, ?, '2', ?, '9 OAK AVE', 'SALEM', 'MA', '019701234', 1)",
+                    {Value(no), Value(QStringLiteral("PAYEE %1").arg(i, 5, 10, QLatin1Char('0'))),
+                     Value(QString::number(100000000 + i))});
+        db->Execute("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_3, Amt_4, St_Idnum, Amt_12, StateTaxWH) "
+                    "VALUES (1, ?, 'A', ?, 250, 40, 'MA123456', ?, 12)",
+                    {Value(no), Value(Currency::fromCents(120000 + 37 * i)), Value(Currency::fromCents(120000 + 37 * i))});
+    }
+    db->Execute("COMMIT");
+}
+
+}  // namespace
+
+void benchMiscPrint() {
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tw-miscprint-bench-XXXXXX"));
+    if (!dir.isValid()) {
+        std::printf("1099-MISC print: no temporary folder\n");
+        return;
+    }
+    const QString oldFolder = Paths::programFolder();
+    const QString oldSelection = print::PrintOutput::selection();
+    const auto oldPrompt = print::PrintOutput::saveAsPrompt();
+    const auto oldSink = print::PrintOutput::captureSink();
+    auto oldDialogs = ui::installDialogService(std::make_unique<bench::Answers>());
+
+    Paths::setProgramFolder(dir.path());
+    app::prepareProgramFolder(dir.path());
+    auto t0 = std::chrono::steady_clock::now();
+    fillPayer(QDir(dir.path()).filePath("db1099.mdb"));
+    const double filling = msSince(t0);
+
+    app::registerScreens();
+    auto* screen = dynamic_cast<f1099::PayerPrintScreen*>(ui::Forms::getByName(screens::frmPrint1099MISC));
+    screen->setPayer(Value(1));
+    screen->Data1.setRecordSource(f1099::payeeRecordSource(), {Value(1)});
+    screen->Data1.Refresh();
+    screen->Data2.setRecordSource(f1099::amountRecordSource(), {Value(1), Value(QStringLiteral("A"))});
+    screen->Data2.Refresh();
+
+    print::PrintJob recorded;
+    print::PrintOutput::setCaptureSink([&](const print::PrintJob& j) { recorded = j; });
+    t0 = std::chrono::steady_clock::now();
+    screen->printCopy(f1099::CopyB);
+    const double recording = msSince(t0);
+    size_t items = 0;
+    for (const auto& p : recorded.pages) items += p.items.size();
+    if (recorded.pages.size() != size_t(kForms + 1)) {
+        std::printf("1099-MISC print: %zu pages recorded, %d expected\n", recorded.pages.size(), kForms + 1);
+        return;
+    }
+
+    const QString enginePdf = QDir(dir.path()).filePath("engine.pdf");
+    const QString directPdf = QDir(dir.path()).filePath("direct.pdf");
+    print::PrintOutput::setCaptureSink({});
+    print::PrintOutput::select(print::PrintOutput::pdfFileChoice());
+    print::PrintOutput::setSaveAsPrompt([&](const QString&) { return enginePdf; });
+
+    resetPeak();
+    const double base = peakMb();
+    t0 = std::chrono::steady_clock::now();
+    bench::drawDirectly(recorded, QDir(dir.path()).filePath("99misb22.svg"), directPdf);
+    const double direct = msSince(t0);
+    const double directPeak = peakMb() - base;
+
+    resetPeak();
+    const double base2 = peakMb();
+    t0 = std::chrono::steady_clock::now();
+    screen->printCopy(f1099::CopyB);
+    const double run = msSince(t0);
+    const double runPeak = peakMb() - base2;
+
+    std::printf("1099-MISC print: Copy B of %d forms, %zu pages (%zu items; database filled in %.0f ms)\n", kForms,
+                recorded.pages.size(), items, filling);
+    std::printf("  print run, recorded only       %9.1f ms\n", recording);
+    std::printf("  print run to PDF               %9.1f ms  peak +%.1f MB  (%.1f MB file)\n", run, runPeak,
+                QFileInfo(enginePdf).size() / 1e6);
+    std::printf("  direct QPainter/QPdfWriter     %9.1f ms  peak +%.1f MB  (%.1f MB file)\n", direct, directPeak,
+                QFileInfo(directPdf).size() / 1e6);
+    std::printf("  ratio run/direct               %9.2f\n", run / direct);
+
+    ui::Forms::unloadAll();
+    QCoreApplication::processEvents();
+    ui::installDialogService(std::move(oldDialogs));
+    print::PrintOutput::setCaptureSink(oldSink);
+    print::PrintOutput::setSaveAsPrompt(oldPrompt);
+    if (oldSelection.isEmpty()) print::PrintOutput::selectSystemDefault();
+    else print::PrintOutput::select(oldSelection);
+    Paths::setProgramFolder(oldFolder);
+}
