@@ -20,7 +20,8 @@ FormPrintScreen::FormPrintScreen(const FormPrintConfig& config, const PrintScree
     Move(0, 0, screen.width, screen.height);
     setBackColor(ui::color::DesignColor);
     Label1.setCaption(QString::fromLatin1(screen.label));
-    Label1.Move(240, 240, 3015, 255);
+    // Wide enough for the label in the screen font.
+    Label1.Move(240, 240, screen.width - 480, 255);
     Label1.setBackColor(ui::color::DesignColor);
 
     print::DMWin* engines[5] = {&DMWin1, &DMWin2, &DMWin3, &DMWin4, &DMWin5};
