@@ -1,6 +1,13 @@
 #include "BenchSupport.h"
 
+#include "platform/core/Paths.h"
+#include "platform/print/PrintOutput.h"
+#include "platform/ui/Form.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -8,6 +15,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgRenderer>
+#include <cstdio>
 #include <map>
 
 namespace tw::bench {
@@ -83,6 +91,54 @@ void drawDirectly(const print::PrintJob& job, const QString& svgPath, const QStr
         }
     }
     painter.end();
+}
+
+void compareWithDirect(const print::PrintJob& recorded, const QString& svgPath, const QString& folder,
+                       double recording, const std::function<void()>& run) {
+    const QString enginePdf = QDir(folder).filePath("engine.pdf");
+    const QString directPdf = QDir(folder).filePath("direct.pdf");
+    print::PrintOutput::setCaptureSink({});
+    print::PrintOutput::select(print::PrintOutput::pdfFileChoice());
+    print::PrintOutput::setSaveAsPrompt([&](const QString&) { return enginePdf; });
+
+    resetPeak();
+    const double base = peakMb();
+    auto t0 = std::chrono::steady_clock::now();
+    drawDirectly(recorded, svgPath, directPdf);
+    const double direct = msSince(t0);
+    const double directPeak = peakMb() - base;
+
+    resetPeak();
+    const double base2 = peakMb();
+    t0 = std::chrono::steady_clock::now();
+    run();
+    const double ran = msSince(t0);
+    const double runPeak = peakMb() - base2;
+
+    std::printf("  print run, recorded only       %9.1f ms\n", recording);
+    std::printf("  print run to PDF               %9.1f ms  peak +%.1f MB  (%.1f MB file)\n", ran, runPeak,
+                QFileInfo(enginePdf).size() / 1e6);
+    std::printf("  direct QPainter/QPdfWriter     %9.1f ms  peak +%.1f MB  (%.1f MB file)\n", direct, directPeak,
+                QFileInfo(directPdf).size() / 1e6);
+    std::printf("  ratio run/direct               %9.2f\n", ran / direct);
+}
+
+KeptState::KeptState(std::unique_ptr<ui::DialogService> answers)
+    : folder_(Paths::programFolder()),
+      selection_(print::PrintOutput::selection()),
+      prompt_(print::PrintOutput::saveAsPrompt()),
+      sink_(print::PrintOutput::captureSink()),
+      dialogs_(ui::installDialogService(std::move(answers))) {}
+
+KeptState::~KeptState() {
+    ui::Forms::unloadAll();
+    QCoreApplication::processEvents();
+    ui::installDialogService(std::move(dialogs_));
+    print::PrintOutput::setCaptureSink(sink_);
+    print::PrintOutput::setSaveAsPrompt(prompt_);
+    if (selection_.isEmpty()) print::PrintOutput::selectSystemDefault();
+    else print::PrintOutput::select(selection_);
+    Paths::setProgramFolder(folder_);
 }
 
 }  // namespace tw::bench

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 #include <chrono>
+#include <functional>
+#include <memory>
 
 namespace tw::bench {
 
@@ -34,5 +36,25 @@ private:
 
 // The job's items drawn straight onto a PDF file over the picture.
 void drawDirectly(const print::PrintJob& job, const QString& svgPath, const QString& pdfPath);
+
+// Times `run` printing its job to a PDF file in `folder` beside the recorded
+// job drawn directly over the picture, and prints both with `recording`, the
+// time of the run recorded only.
+void compareWithDirect(const print::PrintJob& recorded, const QString& svgPath, const QString& folder,
+                       double recording, const std::function<void()>& run);
+
+// The print output, the dialog service and the program folder of the
+// process, put back when it goes; in between the dialogs are `answers`.
+class KeptState {
+public:
+    explicit KeptState(std::unique_ptr<ui::DialogService> answers);
+    ~KeptState();
+
+private:
+    QString folder_, selection_;
+    std::function<QString(const QString&)> prompt_;
+    std::function<void(const print::PrintJob&)> sink_;
+    std::unique_ptr<ui::DialogService> dialogs_;
+};
 
 }  // namespace tw::bench

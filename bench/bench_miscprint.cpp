@@ -33,18 +33,21 @@ void fillPayer(const QString& path) {
     db->Execute("INSERT INTO Payers (PayerNo, PayerName1, Pyr_IdType, Pyr_TaxId, Payer_Str, Payer_City, Payer_ST, "
                 "Payer_ZIP, PayerPhone, FATCA) VALUES (1, 'ACME SUPPLY', '1', '123456789', '1 MAIN ST', 'HARTFORD', "
                 "'CT', '06103', '8605551234', 0)");
-    db->Execute("BEGIN");
+    // One transaction of generated rows: the statements are the bench's own.
+    QString sql = QStringLiteral("BEGIN;");
     for (int i = 0; i < kForms; ++i) {
-        const qint64 no = 1000 + i;
-        db->Execute("INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1, TaxIdType, PayeeTaxId, PayeeStr, PayeeCity, "
-                    "PayeeState, PayeeZip, Ctry_Code) VALUES (?, 1, ?, '2', ?, '9 OAK AVE', 'SALEM', 'MA', '019701234', 1)",
-                    {Value(no), Value(QStringLiteral("PAYEE %1").arg(i, 5, 10, QLatin1Char('0'))),
-                     Value(QString::number(100000000 + i))});
-        db->Execute("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_3, Amt_4, St_Idnum, Amt_12, StateTaxWH) "
-                    "VALUES (1, ?, 'A', ?, 250, 40, 'MA123456', ?, 12)",
-                    {Value(no), Value(Currency::fromCents(120000 + 37 * i)), Value(Currency::fromCents(120000 + 37 * i))});
+        const int no = 1000 + i;
+        const QString amount = QString::number((120000 + 37 * i) / 100.0, 'f', 2);
+        sql += QStringLiteral("INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1, TaxIdType, PayeeTaxId, PayeeStr, "
+                              "PayeeCity, PayeeState, PayeeZip, Ctry_Code) VALUES (%1, 1, 'PAYEE %2', '2', '%3', "
+                              "'9 OAK AVE', 'SALEM', 'MA', '019701234', 1);")
+                   .arg(no).arg(i, 5, 10, QLatin1Char('0')).arg(100000000 + i);
+        sql += QStringLiteral("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_3, Amt_4, St_Idnum, Amt_12, "
+                              "StateTaxWH) VALUES (1, %1, 'A', %2, 250, 40, 'MA123456', %2, 12);")
+                   .arg(no).arg(amount);
     }
-    db->Execute("COMMIT");
+    sql += QStringLiteral("COMMIT;");
+    db->connection().exec(sql);
 }
 
 }  // namespace
@@ -55,11 +58,7 @@ void benchMiscPrint() {
         std::printf("1099-MISC print: no temporary folder\n");
         return;
     }
-    const QString oldFolder = Paths::programFolder();
-    const QString oldSelection = print::PrintOutput::selection();
-    const auto oldPrompt = print::PrintOutput::saveAsPrompt();
-    const auto oldSink = print::PrintOutput::captureSink();
-    auto oldDialogs = ui::installDialogService(std::make_unique<bench::Answers>());
+    bench::KeptState kept(std::make_unique<bench::Answers>());
 
     Paths::setProgramFolder(dir.path());
     app::prepareProgramFolder(dir.path());
@@ -87,41 +86,7 @@ void benchMiscPrint() {
         return;
     }
 
-    const QString enginePdf = QDir(dir.path()).filePath("engine.pdf");
-    const QString directPdf = QDir(dir.path()).filePath("direct.pdf");
-    print::PrintOutput::setCaptureSink({});
-    print::PrintOutput::select(print::PrintOutput::pdfFileChoice());
-    print::PrintOutput::setSaveAsPrompt([&](const QString&) { return enginePdf; });
-
-    resetPeak();
-    const double base = peakMb();
-    t0 = std::chrono::steady_clock::now();
-    bench::drawDirectly(recorded, QDir(dir.path()).filePath("99misb22.svg"), directPdf);
-    const double direct = msSince(t0);
-    const double directPeak = peakMb() - base;
-
-    resetPeak();
-    const double base2 = peakMb();
-    t0 = std::chrono::steady_clock::now();
-    screen->printCopy(f1099::CopyB);
-    const double run = msSince(t0);
-    const double runPeak = peakMb() - base2;
-
     std::printf("1099-MISC print: Copy B of %d forms, %zu pages (%zu items; database filled in %.0f ms)\n", kForms,
                 recorded.pages.size(), items, filling);
-    std::printf("  print run, recorded only       %9.1f ms\n", recording);
-    std::printf("  print run to PDF               %9.1f ms  peak +%.1f MB  (%.1f MB file)\n", run, runPeak,
-                QFileInfo(enginePdf).size() / 1e6);
-    std::printf("  direct QPainter/QPdfWriter     %9.1f ms  peak +%.1f MB  (%.1f MB file)\n", direct, directPeak,
-                QFileInfo(directPdf).size() / 1e6);
-    std::printf("  ratio run/direct               %9.2f\n", run / direct);
-
-    ui::Forms::unloadAll();
-    QCoreApplication::processEvents();
-    ui::installDialogService(std::move(oldDialogs));
-    print::PrintOutput::setCaptureSink(oldSink);
-    print::PrintOutput::setSaveAsPrompt(oldPrompt);
-    if (oldSelection.isEmpty()) print::PrintOutput::selectSystemDefault();
-    else print::PrintOutput::select(oldSelection);
-    Paths::setProgramFolder(oldFolder);
+    bench::compareWithDirect(recorded, QDir(dir.path()).filePath("99misb22.svg"), dir.path(), recording, [&] { screen->printCopy(f1099::CopyB); });
 }

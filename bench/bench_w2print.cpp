@@ -85,11 +85,7 @@ void benchW2Print() {
         std::printf("w2 print: no temporary folder\n");
         return;
     }
-    const QString oldFolder = Paths::programFolder();
-    const QString oldSelection = print::PrintOutput::selection();
-    const auto oldPrompt = print::PrintOutput::saveAsPrompt();
-    const auto oldSink = print::PrintOutput::captureSink();
-    auto oldDialogs = ui::installDialogService(std::make_unique<bench::Answers>(QStringLiteral("Control No.")));
+    bench::KeptState kept(std::make_unique<bench::Answers>(QStringLiteral("Control No.")));
 
     Paths::setProgramFolder(dir.path());
     app::prepareProgramFolder(dir.path());
@@ -119,41 +115,7 @@ void benchW2Print() {
     size_t items = 0;
     for (const auto& p : recorded.pages) items += p.items.size();
 
-    const QString enginePdf = QDir(dir.path()).filePath("engine.pdf");
-    const QString directPdf = QDir(dir.path()).filePath("direct.pdf");
-    print::PrintOutput::setCaptureSink({});
-    print::PrintOutput::select(print::PrintOutput::pdfFileChoice());
-    print::PrintOutput::setSaveAsPrompt([&](const QString&) { return enginePdf; });
-
-    resetPeak();
-    const double base = peakMb();
-    t0 = std::chrono::steady_clock::now();
-    drawDirectly(recorded, svgPath, directPdf);
-    const double direct = msSince(t0);
-    const double directPeak = peakMb() - base;
-
-    resetPeak();
-    const double base2 = peakMb();
-    t0 = std::chrono::steady_clock::now();
-    w2::printAllCopy(screen.DMWin3, screen.Data1, screen.Data2, w2::W2Copy::D);
-    const double run = msSince(t0);
-    const double runPeak = peakMb() - base2;
-
     std::printf("w2 print: Copy D of %d W-2s, %zu pages x 54 items (%zu items; database filled in %.0f ms)\n", kW2s,
                 recorded.pages.size(), items, filling);
-    std::printf("  print run, recorded only       %9.1f ms\n", recording);
-    std::printf("  print run to PDF               %9.1f ms  peak +%.1f MB  (%.1f MB file)\n", run, runPeak,
-                QFileInfo(enginePdf).size() / 1e6);
-    std::printf("  direct QPainter/QPdfWriter     %9.1f ms  peak +%.1f MB  (%.1f MB file)\n", direct, directPeak,
-                QFileInfo(directPdf).size() / 1e6);
-    std::printf("  ratio run/direct               %9.2f\n", run / direct);
-
-    ui::Forms::unloadAll();
-    QCoreApplication::processEvents();
-    ui::installDialogService(std::move(oldDialogs));
-    print::PrintOutput::setCaptureSink(oldSink);
-    print::PrintOutput::setSaveAsPrompt(oldPrompt);
-    if (oldSelection.isEmpty()) print::PrintOutput::selectSystemDefault();
-    else print::PrintOutput::select(oldSelection);
-    Paths::setProgramFolder(oldFolder);
+    bench::compareWithDirect(recorded, svgPath, dir.path(), recording, [&] { w2::printAllCopy(screen.DMWin3, screen.Data1, screen.Data2, w2::W2Copy::D); });
 }
