@@ -411,6 +411,29 @@ TEST_F(MiscPrintFixture, CloseReturnsToThePrintSelection) {
     EXPECT_TRUE(selection->isVisible());
 }
 
+TEST_F(MiscPrintFixture, MoreThan32767FormsAreAllCounted) {
+    QString sql = QStringLiteral("BEGIN;");
+    for (int i = 0; i < 32768; ++i) sql += QStringLiteral("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1) VALUES (1, 104, 'A', 1);");
+    database->connection().exec(sql + QStringLiteral("COMMIT;"));
+    // The print selection counts in 16 bits and would refuse the payer: the
+    // screen gets its records as the selection gives them.
+    auto* screen = dynamic_cast<f1099::PayerPrintScreen*>(ui::Forms::getByName(screens::frmPrint1099MISC));
+    ASSERT_NE(screen, nullptr);
+    screen->setPayer(Value(1));
+    screen->Data1.setRecordSource(f1099::payeeRecordSource(), {Value(1)});
+    screen->Data1.Refresh();
+    screen->Data2.setRecordSource(f1099::amountRecordSource(), {Value(1), Value(QStringLiteral("A"))});
+    screen->Data2.Refresh();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, QString(), true, "1096");
+        screen->DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].pages.at(0).items.at(9).text, "32771");
+    EXPECT_EQ(jobs[0].pages.at(0).items.at(11).text, "1267486.39");
+}
+
 // ---- Text rules ----
 
 TEST(F1099Text, PayeeTinsAndCityLines) {
