@@ -144,6 +144,12 @@ struct FormPrintConfig {
     const char* amountScreen = "";    // the amount screen the per-payee form prints from
     PrintScreenConfig payerScreen;
     PrintScreenConfig payeeScreen;
+    // The print button (DMWin1 ... DMWin5) that is the engine of the copy
+    // runs; Form 1096 is always composed on DMWin1.
+    int copyEngine = 1;
+    // Whether the per-payer screen shows the print selection again also when
+    // its window's close box closes it.
+    bool closeBoxShowsSelection = false;
 
     const char* templateFile = "";
     printing::Sheet sheet = printing::TwoUp;

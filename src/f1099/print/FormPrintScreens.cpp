@@ -6,6 +6,8 @@
 #include "shell/ScreenColor.h"
 #include "shell/ScreenNames.h"
 
+#include <algorithm>
+
 namespace tw::f1099 {
 
 namespace {
@@ -40,6 +42,11 @@ FormPrintScreen::FormPrintScreen(const FormPrintConfig& config, const PrintScree
     setMovable(false);
 }
 
+print::DMWin& FormPrintScreen::copyEngine() {
+    print::DMWin* engines[5] = {&DMWin1, &DMWin2, &DMWin3, &DMWin4, &DMWin5};
+    return *engines[std::clamp(config_.copyEngine, 1, 5) - 1];
+}
+
 void FormPrintScreen::Form_Load() {
     shell::applyScreenColor(*this, shell::ColorFile1099, {&Label1});
     centreOnScreen();
@@ -63,11 +70,15 @@ void PayerPrintScreen::Form_Load() {
 }
 
 void PayerPrintScreen::printCopy(int formCopy) {
-    // DMWin1 is the print engine of every job of the screen.
-    printPayerCopies(config_, DMWin1, payerNo_, Data1, Data2, formCopy);
+    printPayerCopies(config_, copyEngine(), payerNo_, Data1, Data2, formCopy);
 }
 
 void PayerPrintScreen::print1096() { printPayer1096(config_, DMWin1, payerNo_, Data1, Data2); }
+
+void PayerPrintScreen::Form_CloseBox() {
+    if (config_.closeBoxShowsSelection) cmdClose_Click();
+    else Unload();
+}
 
 void PayerPrintScreen::cmdClose_Click() {
     Unload();
@@ -78,7 +89,7 @@ void PayerPrintScreen::cmdClose_Click() {
 
 PayeePrintScreen::PayeePrintScreen(const FormPrintConfig& config) : FormPrintScreen(config, config.payeeScreen) {}
 
-void PayeePrintScreen::printCopy(int formCopy) { printPayeeCopy(config_, DMWin1, formCopy); }
+void PayeePrintScreen::printCopy(int formCopy) { printPayeeCopy(config_, copyEngine(), formCopy); }
 
 void PayeePrintScreen::print1096() { printPayee1096(config_, DMWin1); }
 

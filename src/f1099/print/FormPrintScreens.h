@@ -44,6 +44,8 @@ public:
     virtual void cmdClose_Click() = 0;
 
 protected:
+    // The engine of the copy runs.
+    print::DMWin& copyEngine();
     const FormPrintConfig& config_;
 };
 
@@ -64,6 +66,9 @@ public:
     void printCopy(int formCopy) override;
     void print1096() override;
     void cmdClose_Click() override;
+
+protected:
+    void Form_CloseBox() override;
 
 private:
     Value payerNo_;
