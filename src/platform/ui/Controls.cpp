@@ -56,9 +56,13 @@ template <class Button> void paintCaptionFocus(Button& b, QStyle::SubElement ele
 }
 }  // namespace
 
+void paintButtonFocusFrame(QWidget& button) {
+    if (button.hasFocus()) paintFocusFrame(button, button.rect().adjusted(4, 4, -4, -4));
+}
+
 void CommandButton::paintEvent(QPaintEvent* e) {
     QPushButton::paintEvent(e);
-    if (hasFocus()) paintFocusFrame(*this, rect().adjusted(4, 4, -4, -4));
+    paintButtonFocusFrame(*this);
 }
 
 void CommandButton::setCancel(bool on) {

@@ -45,6 +45,8 @@ protected:
 // in the window text colour around `r`, drawn whenever the control has the
 // focus, however the focus came there.
 void paintFocusFrame(QWidget& w, const QRect& r);
+// The focus frame of a push button, inside its edge, when it has the focus.
+void paintButtonFocusFrame(QWidget& button);
 
 class Label : public QLabel, public Control, public Bindable {
     Q_OBJECT

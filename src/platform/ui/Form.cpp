@@ -83,7 +83,17 @@ void Form::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (e->spontaneous()) return;
     fitOnScreen();
+    // The window system frames the window a moment after it is shown, and
+    // may place the frame without moving the window itself: look again.
     fitPending_ = true;
+    fitAgainSoon();
+}
+
+void Form::fitAgainSoon() {
+    for (int ms : {50, 250, 1000})
+        QTimer::singleShot(ms, this, [this] {
+            if (isVisible() && !frameOf(*this).isNull()) fitOnScreen();
+        });
 }
 
 void Form::fitOnScreen() {
@@ -241,6 +251,11 @@ void Form::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     // The user brought this screen to the front.
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && loaded_) Forms::bringToFront(this);
+    // A maximised screen restored by the user takes its own size and place,
+    // which must lie on the screen as well.
+    if (e->type() == QEvent::WindowStateChange && isVisible() &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        fitAgainSoon();
 }
 
 void Form::closeEvent(QCloseEvent* e) {

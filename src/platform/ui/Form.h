@@ -96,6 +96,9 @@ protected:
 private:
     // Fits the window again once the window system has given it its frame.
     void refitWhenFramed();
+    // Fits the window again a few times in the next second: the window
+    // system frames and places a window a moment after it was asked to.
+    void fitAgainSoon();
     bool loaded_ = false;
     bool unloading_ = false;
     bool movable_ = true;
