@@ -4,6 +4,7 @@
 #include "f1099/records/PayerScreen.h"
 #include "shell/CounterReset.h"
 #include "shell/Menus.h"
+#include "utilities/Utilities.h"
 #include "w2/entry/EmployeeScreen.h"
 #include "w2/entry/EmployerScreen.h"
 #include "w2/entry/W2DollarsScreen.h"
@@ -23,6 +24,7 @@ void registerScreens() {
     f1099::registerPayerScreen();
     f1099::registerPayeeScreen();
     f1099::registerAmountScreens();
+    utilities::registerUtilityScreens();
 }
 
 void startProgram() {
