@@ -26,8 +26,12 @@ bool holdsFiles(const QString& folder) { return !QDir(folder).entryList(QDir::Fi
 }  // namespace
 
 void placeControls(ui::Form& f, const std::vector<ui::Control*>& controls, const Place* places, int width, int height) {
-    for (size_t i = 0; i < controls.size(); ++i)
+    for (size_t i = 0; i < controls.size(); ++i) {
         controls[i]->Move(places[i].left, places[i].top, places[i].width, places[i].height);
+        // A one-line label is as wide as its text needs.
+        if (auto* l = dynamic_cast<ui::Label*>(controls[i]); l && !l->wordWrap() && l->frameStyle() == QFrame::NoFrame)
+            l->resize(std::max(l->width(), l->fontMetrics().horizontalAdvance(l->text()) + 8), l->height());
+    }
     f.resize(ui::Screen::twipsToPixelsX(width), ui::Screen::twipsToPixelsY(height));
     f.setFixedBorder(true);
 }
@@ -36,9 +40,10 @@ void placeControls(ui::Form& f, const std::vector<ui::Control*>& controls, const
 
 BackupDialog::BackupDialog(Design d) : ui::Form(d.name), design_(std::move(d)) {
     setCaption(design_.caption);
+    useUtilityFont(*this);
     setBackColor(ui::color::SysButtonFace);
     Label1.setCaption(design_.label1);
-    for (ui::Label* l : {&Label1, &Label2, &Label3}) l->setWordWrap(true);
+    for (ui::Label* l : {&Label1, &Label3}) l->setWordWrap(true);
     setBoxedLabel(lblDirName, false);
     lblDirName.setToolTipText(QStringLiteral("Your data will be backed up to the drive and folder shown."));
     OKButton.setToolTipText(design_.okTip);
@@ -200,9 +205,10 @@ frmBUDialog::frmBUDialog()
 
 RestoreDialog::RestoreDialog(Design d) : ui::Form(d.name), design_(std::move(d)) {
     setCaption(design_.caption);
+    useUtilityFont(*this);
     setBackColor(ui::color::SysButtonFace);
     Label1.setCaption(design_.label1);
-    for (ui::Label* l : {&Label1, &Label2, &Label3, &Label4}) l->setWordWrap(true);
+    for (ui::Label* l : {&Label1, &Label4}) l->setWordWrap(true);
     setBoxedLabel(lblDirName, false);
     drvDrive.setToolTipText(QStringLiteral(
         "Click on the black pull down arrow and select the drive where your backup is located."));

@@ -9,6 +9,7 @@ namespace tw::utilities {
 
 BackupMenuScreen::BackupMenuScreen(Design d) : ui::Form(d.name), design_(std::move(d)) {
     setCaption(design_.caption);
+    useUtilityFont(*this);
     setBackColor(ui::color::DesignColor);
     setFixedBorder(true);
     setMovable(false);
@@ -51,6 +52,7 @@ frmBackup::frmBackup()
     setBoxedLabel(Label1, true);
     Label1.Move(720, 240, 7575, 1215);
     Text1.setText(QStringLiteral("Please select one of the following:"));
+    Text1.setBackColor(ui::color::DesignColor);
     Text1.setFrame(false);
     Text1.setReadOnly(true);
     QFont bold(QStringLiteral("MS Sans Serif"));

@@ -9,6 +9,7 @@ namespace tw::utilities {
 
 FixaStateId::FixaStateId() : ui::Form(QStringLiteral("FixaStateId")) {
     setCaption(QStringLiteral("Fix a State Tax Id Utility"));
+    useUtilityFont(*this);
     setBackColor(ui::color::SysButtonFace);
     Label8.setCaption(QStringLiteral("Step 1: Use the Employers data control at the bottom to find the desired Employer."));
     Label9.setCaption(QStringLiteral("Step 2: Click on the Edit Button and then Enter the new, correct State Id number in the "
@@ -25,12 +26,16 @@ FixaStateId::FixaStateId() : ui::Form(QStringLiteral("FixaStateId")) {
         {&Label1, 120, 360, 1095, 255},   {&Text1, 120, 600, 975, 375},     {&Label2, 1440, 360, 615, 255},
         {&Text2, 1320, 600, 2775, 375},   {&Label3, 3960, 360, 1215, 255},  {&Text3, 4200, 600, 495, 375},
         {&Label4, 5160, 360, 855, 375},   {&Text4, 5040, 600, 1215, 375},   {&Label5, 6360, 360, 1215, 375},
-        {&Text5, 6720, 600, 495, 375},    {&Label6, 600, 1560, 1215, 375},  {&mskStateId, 1920, 1440, 1695, 375},
+        {&Text5, 6720, 600, 495, 375},    {&Label6, 480, 1500, 1215, 375},  {&mskStateId, 1920, 1440, 1695, 375},
         {&Label8, 600, 2280, 6255, 375},  {&Label9, 600, 2760, 6495, 495},  {&Label10, 600, 3360, 6495, 495},
         {&Label11, 600, 4080, 6855, 375}, {&Data1, 480, 4800, 2295, 600},   {&Command1, 3000, 4800, 1215, 615},
         {&Command2, 4440, 4800, 1575, 600}, {&Command3, 6240, 4800, 1215, 600},
     };
-    for (const auto& p : places) p.c->Move(p.l, p.t, p.w, p.h);
+    for (const auto& p : places) {
+        p.c->Move(p.l, p.t, p.w, p.h);
+        if (auto* l = dynamic_cast<ui::Label*>(p.c); l && !l->wordWrap())
+            l->resize(std::max(l->width(), l->fontMetrics().horizontalAdvance(l->text()) + 8), l->height());
+    }
 
     Data1.setCaption(QStringLiteral("Employers"));
     Data1.setToolTipText(QStringLiteral("|< = First record, < = Previous record, > = Next record, >| = Last record"));

@@ -14,6 +14,7 @@ QString PriorYearFolder() { return QDir(Paths::programFolder()).absoluteFilePath
 
 ImportScreen::ImportScreen(Design d) : ui::Form(d.name), design_(std::move(d)) {
     setCaption(design_.caption);
+    useUtilityFont(*this);
     setBackColor(ui::color::DesignColor);
     Label1.setCaption(design_.label1);
     Label5.setCaption(design_.label5);
@@ -22,10 +23,7 @@ ImportScreen::ImportScreen(Design d) : ui::Form(d.name), design_(std::move(d)) {
     setBoxedLabel(Label1, false);
     Label1.setBackColor(ui::color::SysWindowBackground);
     setBoxedLabel(Label2, true);
-    for (ui::Label* l : {&Label5, &Label4, &Label3, &lblDirName}) {
-        l->setWordWrap(true);
-        l->setBackColor(ui::color::White);
-    }
+    for (ui::Label* l : {&Label5, &Label4, &Label3, &lblDirName}) l->setBackColor(ui::color::White);
     cmdOK.setToolTipText(QStringLiteral("Click on this button to import last year's data"));
     cmdCancel.setToolTipText(QStringLiteral("Cancel out of import routine without importing."));
     cmdExit.setToolTipText(QStringLiteral("Click on this button to exit from the import screen."));
@@ -143,11 +141,11 @@ frmImportW2::frmImportW2()
                     9165,
                     7215,
                     {{{360, 120, 7935, 495},
-                      {360, 840, 4575, 255},
+                      {360, 840, 6200, 255},
                       {2040, 1440, 5175, 315},
-                      {360, 2040, 5175, 255},
+                      {360, 2040, 6600, 255},
                       {2040, 2400, 5175, 1665},
-                      {960, 4320, 6375, 255},
+                      {960, 4320, 7800, 255},
                       {1920, 4800, 5175, 375},
                       {360, 5640, 8415, 495},
                       {1320, 6480, 1335, 495},
@@ -172,11 +170,11 @@ frmImport1099::frmImport1099()
                     9570,
                     6855,
                     {{{600, 240, 8415, 495},
-                      {600, 960, 5415, 255},
+                      {600, 960, 6400, 255},
                       {3000, 1440, 5175, 315},
-                      {600, 1920, 5175, 255},
+                      {600, 1920, 6600, 255},
                       {3000, 2400, 5175, 1215},
-                      {1080, 3960, 6135, 255},
+                      {1080, 3960, 7800, 255},
                       {3000, 4440, 5175, 375},
                       {600, 5040, 8415, 495},
                       {1080, 5880, 1215, 495},

@@ -56,6 +56,12 @@ void showScreen(const QString& name) {
     if (ui::Form* f = ui::Forms::getByName(name)) f->Show();
 }
 
+void useUtilityFont(QWidget& screen) {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8);
+    screen.setFont(f);
+}
+
 void setBoxedLabel(ui::Label& l, bool white) {
     l.setWordWrap(true);
     l.setFrameStyle(QFrame::Box | QFrame::Plain);

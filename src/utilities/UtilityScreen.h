@@ -42,6 +42,9 @@ void reportUnexpected(const VbError& e, const QString& title = QString(), const 
 // Shows a screen by name (loading it when needed).
 void showScreen(const QString& name);
 
+// The small sans-serif type of the utility screens, inherited by their controls.
+void useUtilityFont(QWidget& screen);
+
 // A label with a single-line border and wrapped words.
 void setBoxedLabel(ui::Label& l, bool white);
 
