@@ -5,6 +5,9 @@
 #include "shell/CounterReset.h"
 #include "shell/Menus.h"
 #include "utilities/Utilities.h"
+#include "platform/core/Paths.h"
+#include "platform/core/VbError.h"
+#include "platform/db/Transaction.h"
 #include "w2/entry/EmployeeScreen.h"
 #include "w2/entry/EmployerScreen.h"
 #include "w2/entry/W2DollarsScreen.h"
@@ -28,6 +31,15 @@ void registerScreens() {
 }
 
 void startProgram() {
+    // Completes a change of several files that a crash cut short.
+    for (const char* f : {"zevudu.mdb", "db1099.mdb"})
+        if (const QString path = Paths::findFile(Paths::inProgramFolder(QLatin1String(f))); !path.isEmpty()) {
+            try {
+                db::Workspace::recoverInterrupted(path);
+            } catch (const VbError&) {
+                // Kept for the next opening of the file.
+            }
+        }
     registerScreens();
     ui::Forms::get<shell::frmStartup>().Show();
 }

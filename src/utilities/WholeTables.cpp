@@ -57,6 +57,8 @@ void checkSound(db::Workspace& ws, const QString& file, const QString& alias) {
 // exactly the source's rows.
 void replaceTables(db::Workspace& ws, const SideData& side, int mainTables, const QString& srcAlias,
                    const QString& counterAlias, bool counterNamesOfBackup, const std::vector<qint64>& expected) {
+    for (const QString& t : side.tables) ws.touches(Main, t);
+    for (const CounterPair& c : side.counters) ws.touches(QStringLiteral("ids"), c.program);
     for (int i = 2; i >= 0; --i) ws.deleteAll(Main, side.tables[size_t(i)]);
     for (const CounterPair& c : side.counters) ws.deleteAll(QStringLiteral("ids"), c.program);
     for (int i = 0; i < mainTables; ++i) {

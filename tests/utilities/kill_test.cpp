@@ -137,6 +137,8 @@ TEST(UtilityKill, KilledWorkLeavesTheOldDataOrTheNewNeverAMix) {
                 if (QFileInfo::exists(backup)) EXPECT_TRUE(backupComplete(backup, root.file("program"), side));
                 continue;
             }
+            // As the program does when it starts again.
+            db::Workspace::recoverInterrupted(root.file("program/zevudu.mdb"));
             const QString now = test::dumpSide(root.file("program"), side);
             const auto& sets = std::string(mode) == "restore" ? restored : imported;
             const bool known = now == programData || now == sets.at("b") || now == sets.at("c");
