@@ -29,7 +29,7 @@ void placeControls(ui::Form& f, const std::vector<ui::Control*>& controls, const
     for (size_t i = 0; i < controls.size(); ++i) {
         controls[i]->Move(places[i].left, places[i].top, places[i].width, places[i].height);
         // A one-line label is as wide as its text needs.
-        if (auto* l = dynamic_cast<ui::Label*>(controls[i]); l && !l->wordWrap() && l->frameStyle() == QFrame::NoFrame)
+        if (auto* l = dynamic_cast<ui::Label*>(controls[i]); l && !l->wordWrap() && l->frameShape() == QFrame::NoFrame)
             l->resize(std::max(l->width(), l->fontMetrics().horizontalAdvance(l->text()) + 8), l->height());
     }
     f.resize(ui::Screen::twipsToPixelsX(width), ui::Screen::twipsToPixelsY(height));
@@ -246,15 +246,7 @@ void RestoreDialog::Form_Load() {
     }
 }
 
-void RestoreDialog::drvDrive_Change() {
-    try {
-        dirDirectory.setPath(drvDrive.Path());
-    } catch (const VbError&) {
-        ui::MsgBox(QStringLiteral("Not ready reading Drive ") + native(drvDrive.Path()), ui::mb::OKOnly | ui::mb::Exclamation,
-                   QStringLiteral("Disk Drive Error"));
-        drvDrive.setPath(dirDirectory.Path());
-    }
-}
+void RestoreDialog::drvDrive_Change() { openChosenFolder(drvDrive, dirDirectory); }
 
 void RestoreDialog::dirDirectory_Change() { lblDirName.setCaption(native(dirDirectory.Path())); }
 
@@ -312,7 +304,7 @@ frmResW2Dialog::frmResW2Dialog()
                        {600, 2160, 4575, 1665},
                        {360, 4080, 5175, 255},
                        {360, 4560, 5055, 255},
-                       {240, 5040, 5415, 375},
+                       {240, 5040, 5415, 615},
                        {600, 5880, 1215, 375},
                        {2640, 5880, 1215, 375},
                        {4680, 5880, 1215, 375}}}}) {}
@@ -332,7 +324,7 @@ frmResDialog::frmResDialog()
                        {600, 2040, 4575, 1665},
                        {360, 3960, 5175, 255},
                        {360, 4440, 5055, 255},
-                       {240, 4920, 5535, 375},
+                       {240, 4920, 5535, 555},
                        {480, 5520, 1215, 375},
                        {2400, 5520, 1215, 375},
                        {4320, 5520, 1215, 375}}}}) {}

@@ -69,7 +69,7 @@ FixaStateId::FixaStateId() : ui::Form(QStringLiteral("FixaStateId")) {
         if (!editing_) Command1.setEnabled(hasEmployer());
     };
 
-    resize(ui::Screen::twipsToPixelsX(7650), ui::Screen::twipsToPixelsY(5880));
+    resize(ui::Screen::twipsToPixelsX(7800), ui::Screen::twipsToPixelsY(5880));
     setFixedBorder(true);
 }
 

@@ -23,7 +23,8 @@ ImportScreen::ImportScreen(Design d) : ui::Form(d.name), design_(std::move(d)) {
     setBoxedLabel(Label1, false);
     Label1.setBackColor(ui::color::SysWindowBackground);
     setBoxedLabel(Label2, true);
-    for (ui::Label* l : {&Label5, &Label4, &Label3, &lblDirName}) l->setBackColor(ui::color::White);
+    for (ui::Label* l : {&Label4, &Label3, &lblDirName}) l->setBackColor(ui::color::White);
+    Label5.setBackColor(design_.label5Back);
     cmdOK.setToolTipText(QStringLiteral("Click on this button to import last year's data"));
     cmdCancel.setToolTipText(QStringLiteral("Cancel out of import routine without importing."));
     cmdExit.setToolTipText(QStringLiteral("Click on this button to exit from the import screen."));
@@ -58,15 +59,7 @@ void ImportScreen::Form_Load() {
     dirDirectory_Change();
 }
 
-void ImportScreen::drvDrive_Change() {
-    try {
-        dirDirectory.setPath(drvDrive.Path());
-    } catch (const VbError&) {
-        ui::MsgBox(QStringLiteral("Not ready reading Drive ") + QDir::toNativeSeparators(drvDrive.Path()),
-                   ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Disk Drive Error"));
-        drvDrive.setPath(dirDirectory.Path());
-    }
-}
+void ImportScreen::drvDrive_Change() { openChosenFolder(drvDrive, dirDirectory); }
 
 void ImportScreen::cmdOK_Click() {
     const QString& title = design_.title;
@@ -138,6 +131,7 @@ frmImportW2::frmImportW2()
                                    "you used Tarnwell W-2 for DOS last year, you need to use the Convert Utility."),
                     QStringLiteral("frmW2UtilityMenu"),
                     true,
+                    ui::color::White,
                     9165,
                     7215,
                     {{{360, 120, 7935, 495},
@@ -167,6 +161,7 @@ frmImport1099::frmImport1099()
                                    "you used Tarnwell 1099 for DOS last year, you need to use the Convert Utility."),
                     QStringLiteral("frm1099UtilityMenu"),
                     false,
+                    ui::color::SysWindowBackground,
                     9570,
                     6855,
                     {{{600, 240, 8415, 495},

@@ -27,6 +27,7 @@ public:
         QString label1, label5, label4, label3, notFound;
         QString menu;
         bool fixed;
+        ui::VbColor label5Back;
         int width, height;
         // Label1, Label5, drvDrive, Label4, dirDirectory, Label3, lblDirName, Label2, cmdOK, cmdCancel, cmdExit
         std::array<Place, 11> places;

@@ -46,6 +46,16 @@ bool FolderChooser::choose() {
     return true;
 }
 
+void openChosenFolder(FolderChooser& drive, ui::DirListBox& folders) {
+    try {
+        folders.setPath(drive.Path());
+    } catch (const VbError&) {
+        ui::MsgBox(QStringLiteral("Not ready reading Drive ") + QDir::toNativeSeparators(drive.Path()),
+                   ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Disk Drive Error"));
+        drive.setPath(folders.Path());
+    }
+}
+
 void reportUnexpected(const VbError& e, const QString& title, const QString& after) {
     QString text = unexpectedErrorText(e.number(), e.source(), e.description());
     if (!after.isEmpty()) text += QStringLiteral("\n\n") + after;

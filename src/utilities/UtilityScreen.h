@@ -11,8 +11,9 @@
 #include <QWidget>
 
 namespace tw::ui {
+class DirListBox;
 class Label;
-}
+}  // namespace tw::ui
 
 namespace tw::utilities {
 
@@ -34,6 +35,10 @@ private:
     QLineEdit* field_;
     QPushButton* browse_;
 };
+
+// A new folder chosen in `drive` opens in `folders`; a folder that cannot be
+// read is reported and the chooser goes back to the folder still shown.
+void openChosenFolder(FolderChooser& drive, ui::DirListBox& folders);
 
 // The message of an error the screen has no words of its own for: the
 // number, the source and the description, then `after` on a line of its own.
