@@ -83,6 +83,11 @@ void ImportScreen::cmdOK_Click() {
     if (source == ImportSource::BackupFile) files.counters = found;
     else if (const QString c = Paths::findFile(files.counters); !c.isEmpty()) files.counters = c;
 
+    if (const QString refusal = ownFilesRefusal(side, files); !refusal.isEmpty()) {
+        ui::MsgBox(refusal + QStringLiteral("\n\nNothing was imported; this year's data is as it was."),
+                   ui::mb::OKOnly | ui::mb::Exclamation, title);
+        return;
+    }
     ui::MsgBox(QStringLiteral("The prior year's data files in ") + QDir::toNativeSeparators(files.database) +
                    QStringLiteral(" will be used to initialize current year's data files."),
                ui::mb::OKOnly, title);

@@ -207,16 +207,22 @@ ImportFiles importFiles(const SideData& side, const QString& folder, ImportSourc
     return {joinFolder(folder, side.database), joinFolder(folder, CounterFile)};
 }
 
-std::array<qint64, 2> importPriorYear(const SideData& side, const ImportFiles& files, ImportSource source) {
+QString ownFilesRefusal(const SideData& side, const ImportFiles& files) {
     const QString program = Paths::inProgramFolder(side.database);
     const QString counters = Paths::inProgramFolder(CounterFile);
     for (const QString& f : {files.database, files.counters})
         if (sameFile(f, program) || sameFile(f, counters))
-            throw VbError(err::PathFileAccess,
-                          QStringLiteral("%1 is one of this year's own files. Choose the folder of last year's program or "
-                                         "of a backup of last year's data.")
-                              .arg(QDir::toNativeSeparators(f)),
-                          f);
+            return QStringLiteral("%1 is one of this year's own files. Choose the folder of last year's program or of a "
+                                  "backup of last year's data.")
+                .arg(QDir::toNativeSeparators(f));
+    return QString();
+}
+
+std::array<qint64, 2> importPriorYear(const SideData& side, const ImportFiles& files, ImportSource source) {
+    const QString program = Paths::inProgramFolder(side.database);
+    const QString counters = Paths::inProgramFolder(CounterFile);
+    if (const QString refusal = ownFilesRefusal(side, files); !refusal.isEmpty())
+        throw VbError(err::PathFileAccess, refusal, files.database);
 
     const bool oneFile = source == ImportSource::BackupFile;
     std::vector<std::pair<QString, QString>> attach{{counters, QStringLiteral("ids")}, {files.database, QStringLiteral("src")}};

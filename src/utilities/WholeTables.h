@@ -50,6 +50,11 @@ struct ImportFiles {
 };
 ImportFiles importFiles(const SideData& side, const QString& folder, ImportSource source);
 
+// The message that refuses a source among this year's own files (the side's
+// database or the counter database, however the path is spelt); "" when the
+// source is another folder's.
+QString ownFilesRefusal(const SideData& side, const ImportFiles& files);
+
 // Replaces the side's employers and employees (payers and payees) and its
 // counters by last year's, and empties its amount table. Refuses (error 75,
 // nothing changed) a source that is one of this year's own files. Returns

@@ -134,7 +134,9 @@ TEST(UtilityKill, KilledWorkLeavesTheOldDataOrTheNewNeverAMix) {
 
             if (std::string(mode) == "backup") {
                 const QString backup = QDir(root.file("bk")).filePath(side.backupFile);
-                if (QFileInfo::exists(backup)) EXPECT_TRUE(backupComplete(backup, root.file("program"), side));
+                if (QFileInfo::exists(backup)) {
+                    EXPECT_TRUE(backupComplete(backup, root.file("program"), side));
+                }
                 continue;
             }
             // As the program does when it starts again.

@@ -150,8 +150,6 @@ TEST_F(UtilityScreensTest, ImportRefusesThisYearsProgramFolder) {
     const QString before = test::dumpSide(program.path(), w2Side());
     const QString title = "Tarnwell W-2 Prior Year's Data Import Utility";
     d.message("Are you importing from last year's program", mb::Yes, "Importing from last year's program or from a backup file?")
-        .message("The prior year's data files in ", mb::OK, title)
-        .message("Is it Okay to proceed with the importation of prior year's data?", mb::OK, title)
         .message("is one of this year's own files", mb::OK, title);
     scr.cmdOK.Press();
     EXPECT_EQ(test::dumpSide(program.path(), w2Side()), before);

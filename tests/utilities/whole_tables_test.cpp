@@ -44,7 +44,9 @@ TEST_P(WholeTablesTest, RestoreBringsBackEveryRowAndCounterOfTheBackup) {
         db::Workspace ws(program.file(side().database), {{bkFile(), "bk"}});
         for (const auto& c : side().counters) {
             EXPECT_TRUE(ws.tableExists("bk", c.backup));
-            if (c.backup != c.program) EXPECT_FALSE(ws.tableExists("bk", c.program));
+            if (c.backup != c.program) {
+                EXPECT_FALSE(ws.tableExists("bk", c.program));
+            }
         }
     }
 
