@@ -215,6 +215,7 @@ void Workspace::recoverInterrupted(const QString& mainFile) {
 }
 
 void Workspace::Rollback() {
+    touched_.clear();
     if (!inTransaction()) return;
     conn_->exec(QStringLiteral("ROLLBACK"));
     conn_->invalidateSchemaCache();
