@@ -28,9 +28,18 @@ bool holdsFiles(const QString& folder) { return !QDir(folder).entryList(QDir::Fi
 void placeControls(ui::Form& f, const std::vector<ui::Control*>& controls, const Place* places, int width, int height) {
     for (size_t i = 0; i < controls.size(); ++i) {
         controls[i]->Move(places[i].left, places[i].top, places[i].width, places[i].height);
-        // A one-line label is as wide as its text needs.
-        if (auto* l = dynamic_cast<ui::Label*>(controls[i]); l && !l->wordWrap() && l->frameShape() == QFrame::NoFrame)
-            l->resize(std::max(l->width(), l->fontMetrics().horizontalAdvance(l->text()) + 8), l->height());
+        // A one-line label is as wide as its text needs, within the window;
+        // a text wider than that takes a second line.
+        if (auto* l = dynamic_cast<ui::Label*>(controls[i]); l && !l->wordWrap() && l->frameShape() == QFrame::NoFrame) {
+            const int room = ui::Screen::twipsToPixelsX(width) - l->x() - 8;
+            const int needed = l->fontMetrics().horizontalAdvance(l->text()) + 8;
+            if (needed <= room) {
+                l->resize(std::max(l->width(), needed), l->height());
+            } else {
+                l->setWordWrap(true);
+                l->resize(room, std::max(l->height(), l->heightForWidth(room)));
+            }
+        }
     }
     f.resize(ui::Screen::twipsToPixelsX(width), ui::Screen::twipsToPixelsY(height));
     f.setFixedBorder(true);

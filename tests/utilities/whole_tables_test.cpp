@@ -253,3 +253,27 @@ TEST_F(StateIdRepairTest, AnErrorPartWayChangesNoRow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BackupMarker, TheLastItemNamesTheFolder) {
+    test::TempProgramFolder program;
+    const struct {
+        const char* content;
+        const char* folder;
+    } cases[] = {
+        {"/media/W2Backup for 2022 on Mar 05 2023\r\n", "/media/W2Backup for 2022 on Mar 05 2023"},
+        {"/old\r\n/new\r\n", "/new"},
+        {"\"/quoted, with comma\"\r\n", "/quoted, with comma"},
+        {"  NONE\r\n", "NONE"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        program.write("LastW2Backup.txt", c.content);
+        EXPECT_EQ(readBackupMarker(w2Side()), c.folder) << c.content;
+    }
+    QFile::remove(program.file("LastW2Backup.txt"));
+    EXPECT_THROW(readBackupMarker(w2Side()), VbError);
+}
+
+}  // namespace
