@@ -68,6 +68,32 @@ bool backupComplete(const QString& backup, const QString& program, const SideDat
     return true;
 }
 
+// Which data set each part of a dump (a table or a counter) comes from.
+std::string describeMix(const QString& now, const std::vector<QString>& sets) {
+    auto parts = [](const QString& d) {
+        QStringList out;
+        QString cur;
+        for (const QString& line : d.split('\n')) {
+            if (line.endsWith(':') || line.contains("_ID: ")) {
+                if (!cur.isEmpty()) out << cur;
+                cur.clear();
+            }
+            cur += line + '\n';
+        }
+        out << cur;
+        return out;
+    };
+    const QStringList p = parts(now);
+    std::string out;
+    for (int i = 0; i < p.size(); ++i) {
+        std::string from = "none";
+        for (size_t k = 0; k < sets.size(); ++k)
+            if (parts(sets[k]).value(i) == p[i]) from = std::to_string(k);
+        out += p[i].section('\n', 0, 0).left(40).toStdString() + " <- set " + from + "\n";
+    }
+    return out;
+}
+
 }  // namespace
 
 // The worker: repeats its operation until it is killed.
@@ -92,7 +118,9 @@ TEST(UtilityKill, KilledWorkLeavesTheOldDataOrTheNewNeverAMix) {
     test::TempFolder root;
     // The program's data, and two other data sets with a backup of each.
     makeDataSet(root.file("program"), 100);
-    const QString programData = test::dumpSide(root.file("program"), side);
+    // The side before the kill: the program's own data at first, then what
+    // the last killed run left.
+    QString before = test::dumpSide(root.file("program"), side);
     std::map<QString, QString> restored, imported;
     for (const auto& [name, base] : {std::pair{QString("b"), 300}, std::pair{QString("c"), 500}}) {
         makeDataSet(root.file(name), base);
@@ -143,8 +171,9 @@ TEST(UtilityKill, KilledWorkLeavesTheOldDataOrTheNewNeverAMix) {
             db::Workspace::recoverInterrupted(root.file("program/zevudu.mdb"));
             const QString now = test::dumpSide(root.file("program"), side);
             const auto& sets = std::string(mode) == "restore" ? restored : imported;
-            const bool known = now == programData || now == sets.at("b") || now == sets.at("c");
-            EXPECT_TRUE(known) << "the side holds a mix of data sets";
+            const bool known = now == before || now == sets.at("b") || now == sets.at("c");
+            EXPECT_TRUE(known) << "the side holds a mix of data sets:\n" << describeMix(now, {before, sets.at("b"), sets.at("c")});
+            before = now;
         }
     }
     // What a killed backup left is cleared by the next one.
