@@ -139,6 +139,18 @@ TEST_F(UtilityScreensTest, RestoreDialogWithoutAMarkerAsksForTheFolder) {
               "Select Backup Drive and Folder");
     auto& dlg = Forms::get<frmResDialog>();
     EXPECT_EQ(dlg.lblDirName.Caption(), "");
+
+    // A folder without a backup, then a backup the user does not confirm: nothing changes.
+    dlg.drvDrive.setPath(media.path());
+    EXPECT_EQ(dlg.lblDirName.Caption(), native(QDir(media.path()).canonicalPath()));
+    d.message(Ready, mb::OK).message("Cannot find the Backup file " + native(QDir(media.path()).canonicalPath() + "/Backup99.mdb"), mb::OK);
+    dlg.OKButton.Press();
+    writeBackup(side1099(), media.path());
+    test::fillRows(program.path(), 300);
+    const QString changed = test::dumpSide(program.path(), side1099());
+    d.message(Ready, mb::OK).message("will be used to restore data", mb::OK).message("Is it Okay", mb::Cancel);
+    dlg.OKButton.Press();
+    EXPECT_EQ(test::dumpSide(program.path(), side1099()), changed);
 }
 
 TEST_F(UtilityScreensTest, ImportRefusesThisYearsProgramFolder) {

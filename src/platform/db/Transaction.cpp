@@ -154,6 +154,8 @@ void Workspace::CommitTrans() {
             throw VbError(err::PathFileAccess, QStringLiteral("The file %1 could not be written").arg(redo), redo);
         if (onRedoWritten) onRedoWritten(redo);
     }
+    // The engine commits the first file before the attached ones, which is
+    // what the recovery relies on.
     try {
         conn_->exec(QStringLiteral("COMMIT"));
     } catch (...) {
