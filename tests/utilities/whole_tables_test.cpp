@@ -75,7 +75,6 @@ TEST_P(WholeTablesTest, RestoreBringsBackEveryRowAndCounterOfTheBackup) {
 TEST_P(WholeTablesTest, RestoreRefusesAFaultyBackupAndChangesNothing) {
     writeBackup(side(), bkFolder());
     QFile::copy(bkFile(), backups.file("good.mdb"));
-    const QString before = dump();
     const struct {
         const char* what;
         std::function<void(const QString&)> spoil;
@@ -124,7 +123,6 @@ TEST_P(WholeTablesTest, RestoreRefusesAFaultyBackupAndChangesNothing) {
         EXPECT_THROW(restoreBackup(side(), bkFile()), VbError);
         EXPECT_EQ(dump(), current);
     }
-    (void)before;
 }
 
 TEST_P(WholeTablesTest, AFailedBackupKeepsTheEarlierOneAndLeavesNoPartialFile) {
@@ -150,7 +148,6 @@ TEST_P(WholeTablesTest, ImportCarriesLastYearsNamesAndCountersAndEmptiesTheAmoun
     test::TempFolder lastYear;
     test::makeDatabases(lastYear.path());
     test::fillRows(lastYear.path(), 700, 5);
-    const QString lastYearDump = test::dumpSide(lastYear.path(), side());
 
     for (ImportSource source : {ImportSource::LastYearsProgram, ImportSource::BackupFile}) {
         SCOPED_TRACE(int(source));
@@ -172,7 +169,6 @@ TEST_P(WholeTablesTest, ImportCarriesLastYearsNamesAndCountersAndEmptiesTheAmoun
         for (const auto& c : side().counters)
             EXPECT_EQ(test::dumpTable(program.file("db1099_ID.mdb"), c.program), "750");
     }
-    (void)lastYearDump;
 }
 
 TEST_P(WholeTablesTest, ImportRefusesThisYearsOwnFilesAndASourceWithoutCounters) {
