@@ -1,4 +1,5 @@
 #include "PayeeReport.h"
+#include "shell/ScreenNames.h"
 
 #include "ListingScreen.h"
 #include "PrintRunSetup.h"
@@ -23,7 +24,7 @@ const QString FirstTitle = QStringLiteral("P A Y E R / P A Y E E");
 const QString SecondTitle = QStringLiteral("D A T A  V E R I F I C A T I O N  R E P O R T");
 const QString Rule(75, QLatin1Char('-'));
 const QString ErrorTitle = QStringLiteral("Print Employee Name and Address listing");
-const QString PayeeScreen = QStringLiteral("frm1099PayeesDE");
+const QString PayeeScreen = screens::frm1099PayeesDE;
 
 // A display box of the payee screen as it stands; `fallback` when the
 // screen is not loaded.
@@ -174,7 +175,7 @@ printing::ListingDesign payeeReportDesign(std::shared_ptr<const ReportPayer> pay
     return d;
 }
 
-frmPrintPayees::frmPrintPayees() : ui::Form(QStringLiteral("frmPrintPayees")) {
+frmPrintPayees::frmPrintPayees() : ui::Form(screens::frmPrintPayees) {
     setCaption(QStringLiteral("Print Listing of Payees"));
     useButtonFont(*this);
     Move(0, 0, 4770, 5475);

@@ -1,4 +1,5 @@
 #include "PayerListing.h"
+#include "shell/ScreenNames.h"
 
 #include "ListingScreen.h"
 #include "platform/core/Paths.h"
@@ -107,7 +108,7 @@ printing::ListingDesign payerListingDesign() {
     return d;
 }
 
-frmPrintPayers::frmPrintPayers() : ui::Form(QStringLiteral("frmPrintPayers")) {
+frmPrintPayers::frmPrintPayers() : ui::Form(screens::frmPrintPayers) {
     setCaption(QStringLiteral("Print a Listing of Payers"));
     useButtonFont(*this);
     Move(0, 0, 4680, 4650);
@@ -165,7 +166,7 @@ void frmPrintPayers::cmdSelectPrinter_Click() { choosePrinter(Command1); }
 
 void frmPrintPayers::Command1_Click() {
     Unload();
-    if (ui::Form* payers = ui::Forms::getByName(QStringLiteral("frm1099PayersDE"))) payers->Show();
+    if (ui::Form* payers = ui::Forms::getByName(screens::frm1099PayersDE)) payers->Show();
 }
 
 }  // namespace tw::f1099

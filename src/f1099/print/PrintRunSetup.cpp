@@ -1,4 +1,5 @@
 #include "PrintRunSetup.h"
+#include "shell/ScreenNames.h"
 
 #include "platform/core/VbError.h"
 #include "platform/db/Database.h"
@@ -14,7 +15,7 @@ namespace mb = ui::mb;
 
 namespace {
 
-const QString PayerScreen = QStringLiteral("frm1099PayersDE");
+const QString PayerScreen = screens::frm1099PayersDE;
 
 #define NO_RECORDS(form) \
     "There are no " form " records to be printed for this payer at this time. Payee dollar amounts have not yet been entered."
@@ -22,36 +23,36 @@ const QString PayerScreen = QStringLiteral("frm1099PayersDE");
 // The tool tips and texts as the screen has them, differences in wording
 // included.
 const std::array<PrintFormType, 14> Types = {{
-    {"Command1", "Form 1099-MISC", "Print Form 1099-MISC for the current Payer", 2760, 600, 5, "A", "frmPrint1099MISC",
+    {"Command1", "Form 1099-MISC", "Print Form 1099-MISC for the current Payer", 2760, 600, 5, "A", screens::frmPrint1099MISC,
      " 1099-MISC(s) to be printed.", NO_RECORDS("1099-MISC")},
-    {"Command2", "Form 1099-INT", "Print Form 1099-INT for the current Payer", 360, 4200, 4, "6", "frmPrint1099INT",
+    {"Command2", "Form 1099-INT", "Print Form 1099-INT for the current Payer", 360, 4200, 4, "6", screens::frmPrint1099INT,
      " 1099-INT form(s) to be printed.", NO_RECORDS("1099-INT")},
-    {"Command3", "Form 1099-DIV", "Print Form 1099-DIV for the current Payer", 360, 3000, 3, "1", "frmPrint1099DIV",
+    {"Command3", "Form 1099-DIV", "Print Form 1099-DIV for the current Payer", 360, 3000, 3, "1", screens::frmPrint1099DIV,
      " 1099-DIV form(s) to be printed.",
      "There are no 1099-DIV records to be printed for this payer at this time. Payee dollar amounts have not been "
      "entered yet."},
-    {"Command4", "Form 1098", "Print Form 1098 for the current Payer", 360, 600, 2, "3", "frmPrint1098",
+    {"Command4", "Form 1098", "Print Form 1098 for the current Payer", 360, 600, 2, "3", screens::frmPrint1098,
      " 1098 record(s) to be printed.", NO_RECORDS("1098")},
-    {"Command5", "Form 1099-S", "Print Form 1099-S for the current Payer", 2760, 3600, 8, "S", "frmPrint1099S",
+    {"Command5", "Form 1099-S", "Print Form 1099-S for the current Payer", 2760, 3600, 8, "S", screens::frmPrint1099S,
      " 1099-S record(s) to be printed.", NO_RECORDS("1099-S")},
     {"Command6", "Form 1099-PATR", "Print Form 1099-PATR for the current Payer", 2760, 2400, 6, "7",
-     "frmPrint1099Patr", " 1099-PATR(s) to be printed.", NO_RECORDS("1099-PATR")},
-    {"Command7", "Form 1099-R", "Print Form 1099-R for the current Payer", 2760, 3000, 7, "9", "frmPrint1099R",
+     screens::frmPrint1099Patr, " 1099-PATR(s) to be printed.", NO_RECORDS("1099-PATR")},
+    {"Command7", "Form 1099-R", "Print Form 1099-R for the current Payer", 2760, 3000, 7, "9", screens::frmPrint1099R,
      " 1099-R(s) to be printed.", NO_RECORDS("1099-R")},
-    {"Command8", "Form 1099-B", "Print Form 1099-B for the current Payer.", 360, 1800, 9, "B", "frmPrint1099B",
+    {"Command8", "Form 1099-B", "Print Form 1099-B for the current Payer.", 360, 1800, 9, "B", screens::frmPrint1099B,
      " 1099-B record(s) to be printed.", NO_RECORDS("1099-B")},
-    {"Command10", "Form 1098-T", "Click to print Form 1098-T for this Payer.", 360, 1200, 11, "8", "frmPrint1098T",
+    {"Command10", "Form 1098-T", "Click to print Form 1098-T for this Payer.", 360, 1200, 11, "8", screens::frmPrint1098T,
      " 1098-T form(s) to be printed.", NO_RECORDS("1098-T")},
     {"Command11", "Form 1099-C", "Click to print Form 1099-C for the current Payer.", 360, 2400, 12, "5",
-     "frmPrint1099C", " 1099-C record(s) to be printed.", NO_RECORDS("1099-C")},
+     screens::frmPrint1099C, " 1099-C record(s) to be printed.", NO_RECORDS("1099-C")},
     {"Command12", "Form 1099-OID", "Click to print Form 1099-OID for this Payer.", 2760, 1800, 13, "D",
-     "frmPrint1099OID", " 1099-OID record(s) to be printed.", NO_RECORDS("1099-OID")},
-    {"Command13", "Form 5498", "Print Form 5498 for the current Payer.", 2760, 4200, 14, "L", "frmPrint5498",
+     screens::frmPrint1099OID, " 1099-OID record(s) to be printed.", NO_RECORDS("1099-OID")},
+    {"Command13", "Form 5498", "Print Form 5498 for the current Payer.", 2760, 4200, 14, "L", screens::frmPrint5498,
      " 5498 record(s) to be printed.", NO_RECORDS("Form 5498")},
-    {"Command14", "Form 1099-G", "Print Form 1099-G for the current Payer.", 360, 3600, 15, "F", "frmPrint1099G",
+    {"Command14", "Form 1099-G", "Print Form 1099-G for the current Payer.", 360, 3600, 15, "F", screens::frmPrint1099G,
      " 1099-G(s) to be printed.", NO_RECORDS("1099-G")},
     {"Command15", "Form 1099-NEC", "Click to print Form 1099-NEC for this Payer.", 2760, 1200, 16, "E",
-     "frmPrint1099NEC", " 1099-NEC(s) to be printed.", NO_RECORDS("1099-NEC")},
+     screens::frmPrint1099NEC, " 1099-NEC(s) to be printed.", NO_RECORDS("1099-NEC")},
 }};
 
 #undef NO_RECORDS

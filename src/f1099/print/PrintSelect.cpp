@@ -1,4 +1,5 @@
 #include "PrintSelect.h"
+#include "shell/ScreenNames.h"
 
 #include "PayeeReport.h"
 #include "PayerListing.h"
@@ -14,7 +15,7 @@ constexpr int ButtonWidth = 2175;
 constexpr int ButtonHeight = 495;
 }  // namespace
 
-frm1099PrintSelect::frm1099PrintSelect() : ui::Form(QStringLiteral("frm1099PrintSelect")) {
+frm1099PrintSelect::frm1099PrintSelect() : ui::Form(screens::frm1099PrintSelect) {
     setCaption(QStringLiteral("Print Form 1099 for this Payer"));
     useButtonFont(*this);
     Move(0, 0, 5430, 6405);
@@ -62,13 +63,13 @@ void frm1099PrintSelect::Command9_Click() { choosePrinter(cmdClose); }
 
 void frm1099PrintSelect::cmdClose_Click() {
     Unload();
-    if (ui::Form* payers = ui::Forms::getByName(QStringLiteral("frm1099PayersDE"))) payers->Show();
+    if (ui::Form* payers = ui::Forms::getByName(screens::frm1099PayersDE)) payers->Show();
 }
 
 void registerPrintSelectionScreens() {
-    ui::Forms::registerFactory(QStringLiteral("frm1099PrintSelect"), [] { return new frm1099PrintSelect(); });
-    ui::Forms::registerFactory(QStringLiteral("frmPrintPayers"), [] { return new frmPrintPayers(); });
-    ui::Forms::registerFactory(QStringLiteral("frmPrintPayees"), [] { return new frmPrintPayees(); });
+    ui::Forms::registerFactory(screens::frm1099PrintSelect, [] { return new frm1099PrintSelect(); });
+    ui::Forms::registerFactory(screens::frmPrintPayers, [] { return new frmPrintPayers(); });
+    ui::Forms::registerFactory(screens::frmPrintPayees, [] { return new frmPrintPayees(); });
 }
 
 }  // namespace tw::f1099
