@@ -1,4 +1,5 @@
 #include "BackupDialogs.h"
+#include "shell/ScreenNames.h"
 #include "WholeTables.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/Dialogs.h"
@@ -163,7 +164,7 @@ void BackupDialog::Command1_Click() {
 }
 
 frmBUW2Dialog::frmBUW2Dialog()
-    : BackupDialog({QStringLiteral("frmBUW2Dialog"),
+    : BackupDialog({screens::frmBUW2Dialog,
                     QStringLiteral("Backup your W-2 data"),
                     &w2Side(),
                     QStringLiteral("Tarnwell W-2 Backup Utility"),
@@ -174,7 +175,7 @@ frmBUW2Dialog::frmBUW2Dialog()
                     QStringLiteral("Click on Cancel to cancel without backing up your data."),
                     QStringLiteral("Click on Exit to exit this screen."),
                     true,
-                    QStringLiteral("frmBackup"),
+                    screens::frmBackup,
                     6075,
                     5595,
                     {{{240, 480, 5655, 495},
@@ -187,7 +188,7 @@ frmBUW2Dialog::frmBUW2Dialog()
                       {4320, 4800, 1215, 375}}}}) {}
 
 frmBUDialog::frmBUDialog()
-    : BackupDialog({QStringLiteral("frmBUDialog"),
+    : BackupDialog({screens::frmBUDialog,
                     QStringLiteral("Backup your 1099 data"),
                     &side1099(),
                     QStringLiteral("Tarnwell 1099 Backup Utility"),
@@ -198,7 +199,7 @@ frmBUDialog::frmBUDialog()
                     QStringLiteral("Click Cancel to exit without performing a backup."),
                     QStringLiteral("Click on this button to exit from this screen."),
                     false,
-                    QStringLiteral("frmBackup1099"),
+                    screens::frmBackup1099,
                     6135,
                     5190,
                     {{{240, 480, 5655, 495},
@@ -299,12 +300,12 @@ void RestoreDialog::leave() {
 }
 
 frmResW2Dialog::frmResW2Dialog()
-    : RestoreDialog({QStringLiteral("frmResW2Dialog"),
+    : RestoreDialog({screens::frmResW2Dialog,
                      QStringLiteral("Restrore backed up W-2 data"),
                      &w2Side(),
                      QStringLiteral("(1)  Select the drive from which to restore the backup."),
                      QStringLiteral("Please select the disk drive and backup folder from which you wish to restore your data."),
-                     QStringLiteral("frmBackup"),
+                     screens::frmBackup,
                      6510,
                      6555,
                      {{{240, 480, 5055, 255},
@@ -319,12 +320,12 @@ frmResW2Dialog::frmResW2Dialog()
                        {4680, 5880, 1215, 375}}}}) {}
 
 frmResDialog::frmResDialog()
-    : RestoreDialog({QStringLiteral("frmResDialog"),
+    : RestoreDialog({screens::frmResDialog,
                      QStringLiteral("Restore backed up 1099 data"),
                      &side1099(),
                      QStringLiteral("(1)  Please select the drive from which to restore the backup."),
                      QStringLiteral("Please select the Drive and Backup Folder from which you wish to restore your data."),
-                     QStringLiteral("frmBackup1099"),
+                     screens::frmBackup1099,
                      6030,
                      6270,
                      {{{240, 360, 5055, 255},

@@ -1,4 +1,5 @@
 #include "BackupMenus.h"
+#include "shell/ScreenNames.h"
 #include "UtilityScreen.h"
 #include "WholeTables.h"
 #include "platform/ui/Dialogs.h"
@@ -40,9 +41,9 @@ void BackupMenuScreen::exitToMenu() {
 // ---- W-2 ----
 
 frmBackup::frmBackup()
-    : BackupMenuScreen({QStringLiteral("frmBackup"), QStringLiteral("Tarnwell W-2 Backup/Restore Utility"),
-                        shell::W2ColorFile, &w2Side(), QStringLiteral("frmBUW2Dialog"), QStringLiteral("frmResW2Dialog"),
-                        QStringLiteral("frmW2UtilityMenu")}) {
+    : BackupMenuScreen({screens::frmBackup, QStringLiteral("Tarnwell W-2 Backup/Restore Utility"),
+                        shell::W2ColorFile, &w2Side(), screens::frmBUW2Dialog, screens::frmResW2Dialog,
+                        screens::frmW2UtilityMenu}) {
     Label1.setCaption(QStringLiteral(
         "The Tarnwell W-2 Backup/Restore Utility is intended for use with removable media, such as USB Flash Drive, an "
         "External Hard Drive, a ZIP Drive, or a Floppy  Drive A:. Backing up to removable media ensures that your data is "
@@ -86,9 +87,9 @@ void frmBackup::Form_Load() {
 // ---- 1099 ----
 
 frmBackup1099::frmBackup1099()
-    : BackupMenuScreen({QStringLiteral("frmBackup1099"), QStringLiteral("Tarnwell 1099 Backup/Restore Utility"),
-                        shell::ColorFile1099, &side1099(), QStringLiteral("frmBUDialog"), QStringLiteral("frmResDialog"),
-                        QStringLiteral("frm1099UtilityMenu")}) {
+    : BackupMenuScreen({screens::frmBackup1099, QStringLiteral("Tarnwell 1099 Backup/Restore Utility"),
+                        shell::ColorFile1099, &side1099(), screens::frmBUDialog, screens::frmResDialog,
+                        screens::frm1099UtilityMenu}) {
     Label2.setCaption(QStringLiteral(
         "The Tarnwell 1099 Backup/Restore Utility is intended for use with removable media, such as a USB Flash Drive, a  "
         "Zip Drive, an External Hard Drive, or a Floppy Drive A:. Backing up to removable media ensures that your data is "

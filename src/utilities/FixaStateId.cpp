@@ -1,4 +1,5 @@
 #include "FixaStateId.h"
+#include "shell/ScreenNames.h"
 #include "StateIdRepair.h"
 #include "UtilityScreen.h"
 #include "platform/core/Paths.h"
@@ -7,7 +8,7 @@
 
 namespace tw::utilities {
 
-FixaStateId::FixaStateId() : ui::Form(QStringLiteral("FixaStateId")) {
+FixaStateId::FixaStateId() : ui::Form(screens::FixaStateId) {
     setCaption(QStringLiteral("Fix a State Tax Id Utility"));
     useUtilityFont(*this);
     setBackColor(ui::color::SysButtonFace);
@@ -142,7 +143,7 @@ void FixaStateId::Command2_Click() {
 }
 
 void FixaStateId::Command3_Click() {
-    showScreen(QStringLiteral("frmW2UtilityMenu"));
+    showScreen(screens::frmW2UtilityMenu);
     Unload();
 }
 

@@ -1,4 +1,5 @@
 #include "ImportScreens.h"
+#include "shell/ScreenNames.h"
 #include "WholeTables.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/Dialogs.h"
@@ -122,7 +123,7 @@ void ImportScreen::leave() {
 }
 
 frmImportW2::frmImportW2()
-    : ImportScreen({QStringLiteral("frmImportW2"),
+    : ImportScreen({screens::frmImportW2,
                     QStringLiteral("Import Prior Year's Tarnwell W-2 Employer/Employee Information"),
                     shell::W2ColorFile,
                     &w2Side(),
@@ -134,7 +135,7 @@ frmImportW2::frmImportW2()
                     QStringLiteral("Last year's W-2 name and address data will be imported from the following folder:"),
                     QStringLiteral("Please select the disk drive and directory where last year's data is located. Note: if "
                                    "you used Tarnwell W-2 for DOS last year, you need to use the Convert Utility."),
-                    QStringLiteral("frmW2UtilityMenu"),
+                    screens::frmW2UtilityMenu,
                     true,
                     ui::color::White,
                     9165,
@@ -152,7 +153,7 @@ frmImportW2::frmImportW2()
                       {6240, 6480, 1215, 495}}}}) {}
 
 frmImport1099::frmImport1099()
-    : ImportScreen({QStringLiteral("frmImport1099"),
+    : ImportScreen({screens::frmImport1099,
                     QStringLiteral("Import Prior Year's Tarnwell 1099 Payer/Payee Information"),
                     shell::ColorFile1099,
                     &side1099(),
@@ -164,7 +165,7 @@ frmImport1099::frmImport1099()
                     QStringLiteral("Last year's 1099 name and address data will be imported from the following folder:"),
                     QStringLiteral("Please select the disk drive and directory where last year's data is located. Note: if "
                                    "you used Tarnwell 1099 for DOS last year, you need to use the Convert Utility."),
-                    QStringLiteral("frm1099UtilityMenu"),
+                    screens::frm1099UtilityMenu,
                     false,
                     ui::color::SysWindowBackground,
                     9570,

@@ -1,4 +1,5 @@
 #include "Utilities.h"
+#include "shell/ScreenNames.h"
 #include "BackupDialogs.h"
 #include "BackupMenus.h"
 #include "FixaStateId.h"
@@ -11,15 +12,15 @@ template <class T> static void add(const char* name) {
 }
 
 void registerUtilityScreens() {
-    add<frmBackup>("frmBackup");
-    add<frmBackup1099>("frmBackup1099");
-    add<frmBUW2Dialog>("frmBUW2Dialog");
-    add<frmBUDialog>("frmBUDialog");
-    add<frmResW2Dialog>("frmResW2Dialog");
-    add<frmResDialog>("frmResDialog");
-    add<frmImportW2>("frmImportW2");
-    add<frmImport1099>("frmImport1099");
-    add<FixaStateId>("FixaStateId");
+    add<frmBackup>(screens::frmBackup);
+    add<frmBackup1099>(screens::frmBackup1099);
+    add<frmBUW2Dialog>(screens::frmBUW2Dialog);
+    add<frmBUDialog>(screens::frmBUDialog);
+    add<frmResW2Dialog>(screens::frmResW2Dialog);
+    add<frmResDialog>(screens::frmResDialog);
+    add<frmImportW2>(screens::frmImportW2);
+    add<frmImport1099>(screens::frmImport1099);
+    add<FixaStateId>(screens::FixaStateId);
 }
 
 }  // namespace tw::utilities
