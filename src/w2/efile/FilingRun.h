@@ -22,10 +22,6 @@ class Printer;
 
 namespace tw::w2::efile {
 
-// Program setting written into the RA record and the Vermont return; blank
-// until a vendor code is assigned to the program.
-QString SoftwareVendorCode();
-
 // What the run reads from the filing screen.
 struct FilingRequest {
     Submitter submitter;               // the fields as the screen shows them

@@ -1,5 +1,6 @@
 #include "Magnet1W2.h"
 
+#include "filing/VendorCode.h"
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
 #include "platform/print/Printer.h"
@@ -372,7 +373,7 @@ void Magnet1W2::cmdPrepare_Click() {
     efile::Submitter& s = r.submitter;
     s.ein = typed(mskSubmitterEIN);
     s.pin = typed(mskSubmitterPIN);
-    s.softwareVendorCode = efile::SoftwareVendorCode();
+    s.softwareVendorCode = filing::SoftwareVendorCode();
     s.resubmission = Option11.Value();
     s.resubCode = typed(mskResubCode);
     s.name = typed(mskSubmitterName);

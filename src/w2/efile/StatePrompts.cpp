@@ -1,11 +1,13 @@
 #include "StatePrompts.h"
 
+#include "filing/FixedFields.h"
 #include "platform/core/VbError.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/vb/Vb.h"
 
 namespace tw::w2::efile {
 
+using filing::digitsOf;
 using ui::InputBox;
 using ui::MsgBox;
 namespace mb = ui::mb;

@@ -1,12 +1,14 @@
 #include "w2/efile/StateReturns.h"
 
 #include "platform/vb/Vb.h"
-#include "w2/efile/FixedFields.h"
-#include "w2/efile/StateLayout.h"
+#include "filing/FixedFields.h"
+#include "filing/RecordLayout.h"
 
 #include <array>
 
 namespace tw::w2::efile {
+
+using namespace tw::filing;
 
 using tw::Currency;
 using layout::FieldValue;
@@ -69,7 +71,7 @@ const layout::Layout<WvCtx> kWvIt103 = {
 
 QString wvIt103Record(const StateFiling& filing, const StateEmployer& employer, const EmployerStateTotals& totals,
                       qint64 rwCount, const WvIt103Answers& answers) {
-    FixedRecord rec(QStringLiteral("RV"));
+    FixedRecord rec(QStringLiteral("RV"), Efw2RecordLength);
     layout::write(rec, kWvIt103, WvCtx{filing, employer, totals, rwCount, answers});
     return rec.str();
 }
@@ -285,7 +287,7 @@ QString nc3Record(const StateFiling& filing, const StateEmployer& employer, cons
             throw FieldError(QStringLiteral("NC3"), QStringLiteral("bank account type"), type,
                              QStringLiteral("\"%1\" is not 1, 2, 3 or 4.").arg(type));
     }
-    FixedRecord rec(QStringLiteral("NC3"));
+    FixedRecord rec(QStringLiteral("NC3"), Efw2RecordLength);
     const NcCtx ctx{filing, employer, answers};
     layout::write(rec, kNc3, ctx);
     layout::write(rec, answers.payment ? kNc3Payment : kNc3NoPayment, ctx);
@@ -298,16 +300,6 @@ void countNc3Return(Nc3RunCounters& counters, const Nc3Answers& answers) {
         ++counters.payments;
         counters.paymentTotal += answers.payment->amount;
     }
-}
-
-QString nc3EofLine(const Nc3RunCounters& counters, const QDateTime& now) {
-    FixedRecord rec(QStringLiteral("EOF"));
-    rec.raw(1, QStringLiteral("EOF"))
-        .count(4, 9, counters.records, QStringLiteral("number of NC-3 records"))
-        .count(13, 9, counters.payments, QStringLiteral("number of payments"))
-        .money(22, 11, counters.paymentTotal, QStringLiteral("total of the payments"))
-        .raw(33, now.toString(QStringLiteral("yyyy-dd-MMHH:mm:ss")));
-    return rec.str();
 }
 
 // ---------------------------------------------------------------------------
@@ -361,12 +353,6 @@ QString wh434Record(const StateFiling& filing, const StateEmployer& employer, co
                     Currency employerTotalDD) {
     FixedRecord rec(QStringLiteral("WH434"), 279);
     layout::write(rec, kWh434, VtCtx{filing, employer, submitter, answers, totals, rwCount, employerTotalDD});
-    return rec.str();
-}
-
-QString wh434Trailer(qint64 recordCount) {
-    FixedRecord rec(QStringLiteral("TRAILER"), 15);
-    rec.raw(1, QStringLiteral("TRAILER   ")).count(11, 5, recordCount, QStringLiteral("number of WH-434 records"));
     return rec.str();
 }
 

@@ -10,6 +10,7 @@
 
 using namespace tw;
 using namespace tw::w2::efile;
+using namespace tw::filing;
 using namespace tw::test;
 
 namespace {

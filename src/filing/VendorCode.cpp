@@ -1,0 +1,7 @@
+#include "filing/VendorCode.h"
+
+namespace tw::filing {
+
+QString SoftwareVendorCode() { return QString(); }
+
+}  // namespace tw::filing
