@@ -143,6 +143,12 @@ private:
     void stop(const QString& text, int style = mb::OKOnly, const QString& title = QString()) {
         throw RunStop{text, style, title};
     }
+    [[noreturn]] void stopNothingFiled() {
+        throw RunStop{QStringLiteral("No Form W-2 was filed: no employer with employee records is selected. No file "
+                                     "was created. Select the employers to be filed in box (5) and prepare the "
+                                     "electronic filing again."),
+                      mb::OKOnly | mb::Exclamation, QStringLiteral("No Form W-2 filed")};
+    }
     void hourglassOff() {
         if (hourglass_) ui::Screen::setMousePointer(ui::pointer::Default);
         hourglass_ = false;
@@ -493,6 +499,8 @@ void Run::employer(qint64 key) {
 FilingResult Run::execute() {
     try {
         checkInput();
+        // A run without employers would write a file of RA and RF alone.
+        if (req_.employers.empty()) stopNothingFiled();
         askDepartment();
         askScope();
         filing_.taxYear = req_.taxYear;
@@ -508,6 +516,7 @@ FilingResult Run::execute() {
                  mb::OKOnly, QStringLiteral("Too many Employers selected to filter by Department."));
         db_ = db::DBEngine::OpenDatabase(databasePath_);
         for (qint64 key : req_.employers) employer(key);
+        if (runRwCount_ == 0) stopNothingFiled();
         if (auto rf = buildRF(runRwCount_, runState_, filing_)) main_->line(*rf);
         if (filing_.isState("NC")) addOn_->line(filing::nc3EofLine(nc3_, now_()));
         if (addOn_ && stateFiling_.efw2StateCode == QLatin1String("50")) addOn_->line(filing::wh434Trailer(wh434Records_), false);

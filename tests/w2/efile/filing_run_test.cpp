@@ -247,6 +247,7 @@ TEST_F(FilingRunTest, InputChecksStopBeforeAnyQuestionAndNameTheField) {
 
 TEST_F(FilingRunTest, ScopeStateAndFolderQuestions) {
     request.outputFolder = "NEWFOLDER";
+    request.employers = {7};
     test::ScriptedDialogs d;
     d.message("for all Departments", mb::No)
         .input("Department No. / Name", "admin x")
@@ -509,15 +510,15 @@ TEST_F(FilingRunTest, StopsInsideTheEmployerLoopLeaveNoFile) {
     }
 }
 
-TEST_F(FilingRunTest, WithoutChosenEmployersTheFileHoldsRaAndRfWithACountOfZero) {
+TEST_F(FilingRunTest, WithoutChosenEmployersTheRunSaysNoW2WasFiledAndLeavesNoFile) {
+    cwd.write("EFILE/W2Report.TXT", "EARLIER\r\n");
     test::ScriptedDialogs d;
-    federalAnswers(d);
-    completionAnswers(d);
-    ASSERT_TRUE(run().completed);
-    const QStringList rec = records("W2REPORT.TXT");
-    ASSERT_EQ(rec.size(), 2);
-    EXPECT_TRUE(rec[0].startsWith("RA"));
-    EXPECT_EQ(rec[1].left(16), "RF     000000000");
+    d.message("No Form W-2 was filed", mb::OK, "No Form W-2 filed");
+    const FilingResult r = run();
+    EXPECT_FALSE(r.completed);
+    EXPECT_TRUE(r.files.isEmpty());
+    EXPECT_EQ(folderFiles(), QStringList{"W2Report.TXT"});
+    EXPECT_EQ(cwd.read("EFILE/W2Report.TXT"), "EARLIER\r\n");
     EXPECT_TRUE(pages.empty());
 }
 
