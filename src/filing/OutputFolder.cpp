@@ -18,9 +18,23 @@ bool confirmDiskette(const QString& folderText) {
                       mb::OKCancel, QStringLiteral("Place Diskette in Floppy Drive A:")) != mb::Cancel;
 }
 
+namespace {
+// Either separator as the system writes it ("\\" is one on every system).
+QString systemSeparators(QString text) { return QDir::toNativeSeparators(text.replace(QLatin1Char('\\'), QLatin1Char('/'))); }
+}  // namespace
+
 QString withClosingSeparator(const QString& folderText) {
-    if (folderText.endsWith(QLatin1Char('\\')) || folderText.endsWith(QLatin1Char('/'))) return folderText;
-    return folderText + QLatin1Char('\\');
+    const QString shown = systemSeparators(folderText);
+    return shown.endsWith(QDir::separator()) ? shown : shown + QDir::separator();
+}
+
+QString currentFolderText() { return withClosingSeparator(QDir::currentPath()); }
+
+QStringList outputFileLines(const QStringList& paths) {
+    QStringList lines;
+    for (const QString& p : paths)
+        lines << QStringLiteral("Output file: ") + systemSeparators(QFileInfo(p).absoluteFilePath());
+    return lines;
 }
 
 QString folderPath(const QString& folderText) { return Paths::resolvePath(folderText); }

@@ -3,6 +3,7 @@
 // 1099 runs: the diskette prompt for the floppy drive, the closing separator
 // of the folder text and the offer to create a folder that does not exist.
 #include <QString>
+#include <QStringList>
 
 namespace tw::filing {
 
@@ -10,8 +11,16 @@ namespace tw::filing {
 // when the user cancels. Any other folder asks nothing.
 bool confirmDiskette(const QString& folderText);
 
-// The folder text ending in its separator, as the screen shows it after a run.
+// The folder text with the system's separators, ending in one: as the screen
+// and the messages show it.
 QString withClosingSeparator(const QString& folderText);
+
+// The current folder as a folder text: the default output folder.
+QString currentFolderText();
+
+// One line per file written, naming its full path with the system's
+// separators: "Output file: /home/ann/efile/W2REPORT.TXT".
+QStringList outputFileLines(const QStringList& paths);
 
 // The folder on disk that the folder text names (letter case matched to what
 // exists, a relative text taken from the current folder).

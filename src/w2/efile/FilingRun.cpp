@@ -469,7 +469,8 @@ void Run::employer(qint64 key) {
     in.firstSubmissionChosen = req_.firstSubmissionChosen;
     in.resubmissionChosen = req_.resubmissionChosen;
     in.taxYear = req_.taxYear;
-    in.outputFolder = folderText_;
+    in.outputFiles << main_->path();
+    if (addOn_) in.outputFiles << addOn_->path();
     in.employerName = pad(employer.name1, 57);
     in.employerSuite = pad(employer.locationAddress, 22);
     in.employerAddress = pad(employer.deliveryAddress, 22);
@@ -525,7 +526,8 @@ FilingResult Run::execute() {
         ui::Screen::setMousePointer(ui::pointer::Default);
         MsgBox(QStringLiteral("File creation finished. Please review the Summary of Form W-2 Information for each "
                               "employer. If an employer's total number of employee records is zero (0), do not submit "
-                              "this file. Rerun the file creation routine and do not select that employer."),
+                              "this file. Rerun the file creation routine and do not select that employer.") +
+                   QStringLiteral("\n\n") + filing::outputFileLines(result_.files).join(QLatin1Char('\n')),
                mb::OKOnly, QStringLiteral("File creation completed"));
         MsgBox(QStringLiteral("The next step is exit from this program and to check your output file using ACCUWAGE "
                               "before uploading to the SSA. Once you have checked your output file with ACCUWAGE, you "

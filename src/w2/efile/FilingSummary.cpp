@@ -1,5 +1,6 @@
 #include "FilingSummary.h"
 
+#include "filing/OutputFolder.h"
 #include "platform/vb/Vb.h"
 
 namespace tw::w2::efile {
@@ -78,11 +79,9 @@ filing::SummaryLines summaryLines(const SummaryInput& in) {
         add(3, s.row,
             in.stateFiling ? QLatin1String(s.label) + in.state + blanks(6) + summaryAmount(s.amount) : blanks(1));
     add(0, 0, blanks(2));
-    add(8, 64,
-        (in.state == QLatin1String("NJ") || in.state == QLatin1String("VT")
-             ? QStringLiteral("The output files are located in the folder  ")
-             : QStringLiteral("The output file is located in the folder  ")) +
-            in.outputFolder);
+    const QStringList files = filing::outputFileLines(in.outputFiles);
+    add(8, 64, files.isEmpty() ? blanks(1) : files.first());
+    for (qsizetype i = 1; i < files.size(); ++i) add(8, 64 + int(i), files[i]);
     return l;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Currency.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace tw::w2::efile {
@@ -19,7 +20,7 @@ struct SummaryInput {
     bool firstSubmissionChosen = true;
     bool resubmissionChosen = false;
     QString taxYear;
-    QString outputFolder;
+    QStringList outputFiles;  // full paths of the files the run writes
     // Employer fields, padded to their widths as the RE record has them.
     QString employerName, employerSuite, employerAddress, employerCity, employerState, employerZip,
         employerZipExtension, employerEin;
@@ -33,7 +34,8 @@ struct SummaryInput {
     tw::Currency stateWages, stateIncomeTax, localWages, localIncomeTax;
 };
 
-// The 52 lines of the page, in print order.
+// The 52 lines of the page, in print order; the last names the first output
+// file, and a line for each further file follows it.
 filing::SummaryLines summaryLines(const SummaryInput& in);
 
 }  // namespace tw::w2::efile

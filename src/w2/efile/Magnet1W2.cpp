@@ -1,5 +1,6 @@
 #include "Magnet1W2.h"
 
+#include "filing/OutputFolder.h"
 #include "filing/VendorCode.h"
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
@@ -58,8 +59,9 @@ Magnet1W2::Magnet1W2() : ui::Form(QStringLiteral("Magnet1W2")) {
         {&mskContactFax, QStringLiteral("(999)999-9999"), QString()},
         {&mskContactEmail, QString(40, QLatin1Char('C')), QStringLiteral("Enter the contact's email address")},
         {&mskResubCode, ui::upperMask(6), QString()},
-        {&mskOutputDrive, ui::upperMask(24),
-         QStringLiteral("Specify the location for the output file. The default is Drive A:.")},
+        // A folder keeps its letter case: most systems tell "efile" from "EFILE".
+        {&mskOutputDrive, QString(255, QLatin1Char('C')),
+         QStringLiteral("Specify the location for the output file. The default is the current folder.")},
     };
     for (const FieldSetup& f : fields) {
         f.field->setMask(f.mask);
@@ -242,7 +244,7 @@ void Magnet1W2::Form_Load() {
     }
     Option10.setValue(true);
     Option10_Click();
-    mskOutputDrive.setText(QStringLiteral("A:\\"));
+    mskOutputDrive.setText(filing::currentFolderText());
 
     try {
         datEmployers.setRecordSource(QStringLiteral("SELECT * FROM [Employers]"));

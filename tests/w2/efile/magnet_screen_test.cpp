@@ -59,7 +59,8 @@ TEST_F(MagnetScreenTest, LoadsWithDefaultsWithoutASettingsFile) {
     EXPECT_FALSE(m.mskForeignProvince.isEnabled());
     EXPECT_FALSE(m.mskResubCode.isEnabled());
     EXPECT_EQ(m.mskResubCode.ClipText(), QString(6, ' '));
-    EXPECT_EQ(m.mskOutputDrive.ClipText(), "A:\\");
+    EXPECT_EQ(m.mskOutputDrive.ClipText(), QDir::toNativeSeparators(QDir::currentPath() + "/"))
+        << "the current folder is the default";
     EXPECT_EQ(m.Combo1.Text(), "2022");
     EXPECT_EQ(m.Combo1.ListCount(), 4);
     EXPECT_EQ(entries(m.List1), (QStringList{"123       ACME TOOLS", "1234567890TEN DIGITS", "5         "}));
