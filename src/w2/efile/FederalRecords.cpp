@@ -157,7 +157,12 @@ const Layout<Submitter>& raLayout() {
             {12, 8, K::Text, "Submitter PIN", [](const Submitter& s) -> FieldValue { return s.pin; }},
             {29, 1, K::Exact, "Resub Indicator", [](const Submitter& s) -> FieldValue { return indicator(s.resubmission); }},
             {30, 6, K::Text, "Resub Wage File Identifier", [](const Submitter& s) -> FieldValue { return s.resubCode; }},
-            {36, 2, K::Literal, "Software Code", nullptr, "99"},
+            // "99" (off-the-shelf software) needs the vendor code the SSA
+            // assigned; without one the software is "98" (in-house).
+            {36, 2, K::Exact, "Software Code",
+             [](const Submitter& s) -> FieldValue {
+                 return trimmed(s.softwareVendorCode).isEmpty() ? QStringLiteral("98") : QStringLiteral("99");
+             }},
         };
         for (int block : {CompanyBlock, SubmitterBlock}) {
             l = layout::joined(l, layout::shifted(kSubmitterAddress, block));
@@ -167,7 +172,7 @@ const Layout<Submitter>& raLayout() {
             {396, 27, K::Text, "Contact Name", [](const Submitter& s) -> FieldValue { return s.contactName; }},
             {423, 15, K::Text, "Contact Phone", [](const Submitter& s) -> FieldValue { return digitsOf(s.contactPhone); }},
             {446, 40, K::Text, "Contact E-mail", [](const Submitter& s) -> FieldValue { return s.contactEmail; }},
-            {20, 4, K::Text, "Software Vendor Code", [](const Submitter& s) -> FieldValue { return s.softwareVendorCode; }},
+            {20, 4, K::Digits, "Software Vendor Code", [](const Submitter& s) -> FieldValue { return s.softwareVendorCode; }},
             {500, 1, K::Text, "Type of Submitter", [](const Submitter& s) -> FieldValue { return s.preparerCode; }},
         });
     }();
