@@ -59,8 +59,7 @@ Magnet1W2::Magnet1W2() : ui::Form(QStringLiteral("Magnet1W2")) {
         {&mskContactFax, QStringLiteral("(999)999-9999"), QString()},
         {&mskContactEmail, QString(40, QLatin1Char('C')), QStringLiteral("Enter the contact's email address")},
         {&mskResubCode, ui::upperMask(6), QString()},
-        // A folder keeps its letter case: most systems tell "efile" from "EFILE".
-        {&mskOutputDrive, QString(255, QLatin1Char('C')),
+        {&mskOutputDrive, QString(),
          QStringLiteral("Specify the location for the output file. The default is the current folder.")},
     };
     for (const FieldSetup& f : fields) {
@@ -68,6 +67,9 @@ Magnet1W2::Magnet1W2() : ui::Form(QStringLiteral("Magnet1W2")) {
         f.field->setPromptChar(QStringLiteral("_"));
         if (!f.tip.isEmpty()) f.field->setToolTipText(f.tip);
     }
+    // A folder is free text that keeps its letter case (most systems tell
+    // "efile" from "EFILE"), as long as a path may be.
+    mskOutputDrive.setMaxLength(255);
     // The PIN shows a placeholder for each character typed, never the PIN.
     mskSubmitterPIN.setPasswordChar(QStringLiteral("*"));
 
