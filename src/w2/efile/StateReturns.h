@@ -36,8 +36,8 @@ struct StateSubmitter {
 QString wvIt103Record(const StateFiling& filing, const StateEmployer& employer,
                       const EmployerStateTotals& totals, qint64 rwCount, const WvIt103Answers& answers);
 
-// Connecticut amount text: two decimals, a point, "-" in front when negative,
-// right-aligned in 13 characters ("       400.00").
+// Connecticut amount text of the CT-W3 line (filing::csvAmount): two
+// decimals, "-" in front when negative, right-aligned in 13 ("       400.00").
 QString ctAmount(tw::Currency amount);
 
 // True when the four quarters add up to the state income tax total to the cent.
