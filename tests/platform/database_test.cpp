@@ -1,6 +1,7 @@
 #include "platform/core/VbError.h"
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
+#include "support/LockWait.h"
 #include "support/TempFolder.h"
 #include "support/UnwritableFolder.h"
 
@@ -44,8 +45,6 @@ QString descriptionOf(const std::function<void()>& f) {
 class DatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Tests that meet a lock held for good need not wait long for it.
-        Connection::setLockWait(100);
         path = folder.file("test.mdb");
         ASSERT_TRUE(createDatabaseFromSchema(path, QString::fromLatin1(kSchema)));
         db = DBEngine::OpenDatabase(path);
@@ -56,7 +55,6 @@ protected:
         db->Execute("INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1) VALUES (11, 1, 'amy')");
         db->Execute("INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1) VALUES (12, 2, 'Bob')");
     }
-    void TearDown() override { Connection::setLockWait(2000); }
     // A record set as the screens' data sources open it.
     std::unique_ptr<Recordset> screenSet(const QString& source) {
         return std::make_unique<Recordset>(Connection::shared(path), source, std::vector<Value>{}, LockMode::Optimistic);
@@ -210,7 +208,7 @@ TEST_F(DatabaseTest, ARowAnotherUserDeletedIsReportedOnSaveAndDeleteAndTheEditSt
 }
 
 TEST_F(DatabaseTest, ALockHeldForAMomentIsWaitedForAndBothSavesSucceed) {
-    Connection::setLockWait(5000);
+    const test::LockWait longWait(5000);
     auto mine = screenSet("SELECT * FROM Payers ORDER BY PayerNo");
     auto table = DBEngine::OpenDatabase(path)->OpenRecordset("Payees");
     std::promise<void> locked;

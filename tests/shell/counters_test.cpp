@@ -1,9 +1,12 @@
 #include "platform/db/Database.h"
 #include "shell/Counters.h"
 #include "support/ScriptedDialogs.h"
+#include "support/LockWait.h"
 #include "support/TempFolder.h"
 
 #include <QFile>
+#include <future>
+#include <thread>
 #include <gtest/gtest.h>
 
 using namespace tw;
@@ -51,6 +54,28 @@ TEST_F(CountersTest, ACounterHeldForAMomentIsWaitedFor) {
     EXPECT_EQ(glrGetNextCounter("Employers_ID"), 40) << "the draw starts from what the other user stored";
     EXPECT_EQ(counter("Employers_ID"), 41);
     EXPECT_GE(yields, 5);
+}
+
+TEST_F(CountersTest, ACounterHeldWithinTheLockWaitIsDrawnAtTheFirstTry) {
+    const test::LockWait longWait(5000);
+    std::promise<void> locked;
+    std::thread otherUser([&] {
+        auto other = db::DBEngine::OpenDatabase(folder.file(CounterDatabase));
+        auto held = other->OpenRecordset("Employers_ID");
+        held->MoveFirst();
+        held->Edit();
+        held->setValue("NextCounter", 40);
+        locked.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        held->Update();
+    });
+    locked.get_future().wait();
+    int yields = 0;
+    setCounterYield([&] { ++yields; });
+    EXPECT_EQ(glrGetNextCounter("Employers_ID"), 40);
+    otherUser.join();
+    EXPECT_EQ(yields, 0) << "no retry was needed";
+    EXPECT_EQ(counter("Employers_ID"), 41);
 }
 
 TEST_F(CountersTest, ACounterHeldForGoodFailsTheAddAndIsUnchanged) {
