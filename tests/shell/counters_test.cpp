@@ -5,6 +5,8 @@
 #include "support/TempFolder.h"
 
 #include <QFile>
+#include <csignal>
+#include <sys/resource.h>
 #include <future>
 #include <thread>
 #include <gtest/gtest.h>
@@ -91,6 +93,28 @@ TEST_F(CountersTest, ACounterHeldForGoodFailsTheAddAndIsUnchanged) {
     EXPECT_LE(n, 24 * (1 + 4 + 9 + 16 + 25));
     held->CancelUpdate();
     EXPECT_EQ(counter("Employers_ID"), 17);
+}
+
+TEST_F(CountersTest, AWriteErrorIsReportedWithItsCauseAndNotTriedAgain) {
+    glrGetNextCounter("Employers_ID");  // the file and its log exist
+    int yields = 0;
+    setCounterYield([&] { ++yields; });
+    test::ScriptedDialogs dlg;
+    dlg.message("Error 3000: disk I/O error", ui::mb::OK, "glrGetNextCounter");
+    // Files may not grow: every write of the counter fails as on a full disk.
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit none = before;
+    none.rlim_cur = 0;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &none);
+    const std::int32_t key = glrGetNextCounter("Employers_ID");
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(key, -1);
+    EXPECT_TRUE(dlg.done());
+    EXPECT_EQ(yields, 0) << "only a lock is worth another try";
+    EXPECT_EQ(counter("Employers_ID"), 18);
 }
 
 TEST_F(CountersTest, AnEmptiedTableOrAFullCounterIsReportedAndGivesNoNumber) {
