@@ -303,6 +303,12 @@ TEST_F(DatabaseTest, AFolderThatCannotBeWrittenIsOpenedReadOnly) {
     EXPECT_TRUE(error.endsWith("backup.mdb is read-only")) << error.toStdString();
     EXPECT_EQ(errorOf([&] { ro->Execute("DELETE FROM Payees"); }), 3027);
     EXPECT_FALSE(QFileInfo::exists(copy + "-wal"));
+
+    // Read from another file, as a restore reads a backup.
+    auto restored = DBEngine::OpenDatabase(path);
+    restored->Execute("DELETE FROM Payers");
+    EXPECT_EQ(restored->Execute("INSERT INTO [Payers] SELECT * FROM [Payers] IN ?", {copy}), 3);
+    EXPECT_EQ(restored->OpenRecordset("Payers")->RecordCount(), 3);
 }
 
 TEST_F(DatabaseTest, FailuresLeaveNoFileAttachedNoTransactionAndNoHalfMadeFile) {

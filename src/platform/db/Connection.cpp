@@ -237,24 +237,19 @@ namespace {
 
 std::atomic<int> lockWaitMs{2000};
 
-// Whether the program may write the file and create files beside it (the
-// engine keeps its journal and lock files in the file's folder).
-bool canWrite(const QString& file) {
+}  // namespace
+
+bool Connection::canWrite(const QString& file) {
     const QByteArray f = QFile::encodeName(file);
     const QByteArray dir = QFile::encodeName(QFileInfo(file).absolutePath());
     return ::access(dir.constData(), W_OK) == 0 && (::access(f.constData(), F_OK) != 0 || ::access(f.constData(), W_OK) == 0);
 }
 
-// The file as a read-only URI; `immutable` also tells the engine that no
-// one changes the file, for a file in a folder where the engine cannot
-// create the files it shares lock state through.
-QByteArray readOnlyUri(const QString& file, bool immutable) {
-    QByteArray uri = QUrl::fromLocalFile(file).toEncoded() + "?mode=ro";
+QByteArray Connection::readOnlyName(const QString& file, bool immutable) {
+    QByteArray uri = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toEncoded() + "?mode=ro";
     if (immutable) uri += "&immutable=1";
     return uri;
 }
-
-}  // namespace
 
 void Connection::setLockWait(int milliseconds) { lockWaitMs = std::max(0, milliseconds); }
 int Connection::lockWait() { return lockWaitMs; }
@@ -312,14 +307,14 @@ std::shared_ptr<Connection> Connection::open(const QString& path, bool create) {
             c->setUp();
         } else {
             try {
-                c->openHandle(readOnlyUri(c->path_, false), SQLITE_OPEN_READONLY);
+                c->openHandle(readOnlyName(c->path_, false), SQLITE_OPEN_READONLY);
                 c->setUp();
             } catch (const VbError& e) {
                 // A file in write-ahead log mode needs its shared lock file,
                 // which a folder without write access cannot hold: read it as
                 // a file no one changes.
                 if (e.number() != err::CantOpenDatabase) throw;
-                c->openHandle(readOnlyUri(c->path_, true), SQLITE_OPEN_READONLY);
+                c->openHandle(readOnlyName(c->path_, true), SQLITE_OPEN_READONLY);
                 c->setUp();
             }
         }

@@ -81,6 +81,14 @@ public:
     static void setLockWait(int milliseconds);
     static int lockWait();
 
+    // Whether the program may write the file and create files beside it (the
+    // engine keeps its log and lock files in the file's folder).
+    static bool canWrite(const QString& file);
+    // The name under which the engine opens or attaches a file read only;
+    // `immutable` also tells it that no one changes the file, for a file in
+    // write-ahead log mode in a folder where its lock files cannot be made.
+    static QByteArray readOnlyName(const QString& file, bool immutable);
+
     ~Connection();
 
     const QString& path() const { return path_; }

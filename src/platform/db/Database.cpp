@@ -32,15 +32,40 @@ QString stripBrackets(const QString& s) {
 
 void detach(Connection& c, int count, const QString& prefix);
 
+// Attaches one file as `alias`; a file the program cannot write (a backup on
+// read-only media) is attached read only.
+void attachOne(Connection& c, const QString& path, const QString& alias) {
+    auto run = [&](const QString& sql, const Value& name) {
+        Statement st = c.prepare(sql.arg(quoteIdent(alias)));
+        if (!name.isNull()) st.bind(1, name, ColumnKind::Text);
+        st.step();
+    };
+    const QString attachSql = QStringLiteral("ATTACH DATABASE ? AS %1");
+    if (QFileInfo(path).isFile() && !Connection::canWrite(path)) {
+        bool attached = false;
+        try {
+            run(attachSql, Value(QString::fromUtf8(Connection::readOnlyName(path, false))));
+            attached = true;
+            run(QStringLiteral("SELECT count(*) FROM %1.sqlite_master"), Value());
+            return;
+        } catch (const VbError& e) {
+            if (attached) run(QStringLiteral("DETACH DATABASE %1"), Value());
+            if (e.number() != err::CantOpenDatabase) throw;
+        }
+        // In write-ahead log mode without its lock files: read as unchanging.
+        run(attachSql, Value(QString::fromUtf8(Connection::readOnlyName(path, true))));
+        return;
+    }
+    run(attachSql, Value(path));
+}
+
 // Attaches the files as prefix0, prefix1, ...; when one cannot be attached,
 // the ones attached before it are detached again.
 void attach(Connection& c, const QStringList& files, const QString& prefix) {
     for (int i = 0; i < files.size(); ++i) {
         const QString path = Paths::resolvePath(files[i]);
         try {
-            Statement st = c.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoteIdent(prefix + QString::number(i))));
-            st.bind(1, Value(path), ColumnKind::Text);
-            st.step();
+            attachOne(c, path, prefix + QString::number(i));
         } catch (const VbError& e) {
             detach(c, i, prefix);
             throw VbError(err::FileNotFoundDb, QStringLiteral("Could not find file '%1'").arg(files[i]), e.source());
