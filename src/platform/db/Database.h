@@ -9,7 +9,7 @@
 // end until it is opened again, so MoveLast after saving a new row shows it.
 //
 // Locks: a record set opened through Database::OpenRecordset locks the row it
-// edits from Edit to Update (another user's Edit meets error 3260 at once);
+// edits from Edit to Update (another user's Edit waits for it, then meets 3260);
 // record sets of the screens' data sources lock only while a row is written.
 // A lock another user holds is waited for a moment (Connection::lockWait)
 // before error 3260 is raised.
