@@ -1,5 +1,6 @@
 #include "Startup.h"
 #include "f1099/entry/AmountScreens.h"
+#include "f1099/print/PrintSelect.h"
 #include "f1099/records/PayeeScreen.h"
 #include "f1099/records/PayerScreen.h"
 #include "shell/CounterReset.h"
@@ -23,6 +24,7 @@ void registerScreens() {
     f1099::registerPayerScreen();
     f1099::registerPayeeScreen();
     f1099::registerAmountScreens();
+    f1099::registerPrintSelectionScreens();
 }
 
 void startProgram() {

@@ -66,6 +66,12 @@ void EngineJob::item(const print::PrintItem& it) {
     e_.AddItem(true);
 }
 
+void EngineJob::again(double left, double top) {
+    e_.ItemLeft(left);
+    e_.ItemTop(top);
+    e_.AddItem(true);
+}
+
 void EngineJob::finish() {
     e_.FinishSetting97(33);
     e_.FinishSetting62(true);

@@ -10,6 +10,7 @@
 //   item()       ItemWidth and ItemAlignment when they change, ItemLeft,
 //                ItemTop, a font change when the item's size differs from the
 //                size in force, ItemText, AddItem
+//   again()      ItemLeft, ItemTop, AddItem: the same text drawn once more
 //   finish()     FinishSetting97, FinishSetting62, FinishSetting20,
 //                PrintDocument
 //
@@ -46,6 +47,9 @@ public:
     // One item, drawn with the item's width, alignment, position and text; a
     // different font size than the one in force is set first.
     void item(const print::PrintItem& it);
+    // The item just drawn, drawn again at another position (ItemLeft,
+    // ItemTop, AddItem): a second copy of a form on the same sheet.
+    void again(double left, double top);
     // Job end: the composed document goes to the printer.
     void finish();
 

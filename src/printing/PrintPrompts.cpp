@@ -1,6 +1,7 @@
 #include "PrintPrompts.h"
 
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Screen.h"
 #include "platform/vb/Vb.h"
 
 namespace tw::printing {
@@ -17,8 +18,8 @@ bool acceptableControlNumber(const QString& answer, bool* tooLong) {
     return true;
 }
 
-QString askControlNumber() {
-    const int wanted = ui::MsgBox(QStringLiteral("Do you wish to print a Control No. on Form W-2?"),
+QString askControlNumber(const QString& form) {
+    const int wanted = ui::MsgBox(QStringLiteral("Do you wish to print a Control No. on ") + form + '?',
                                   mb::YesNo | mb::DefaultButton2, QStringLiteral("Include Control No."));
     if (wanted != mb::Yes) return QStringLiteral(" ");
     for (;;) {
@@ -36,22 +37,65 @@ QString askControlNumber() {
     }
 }
 
-QString departmentFilter(const QString& answer) { return vb::RTrim(vb::UCase(vb::Left(answer, 5))); }
+namespace {
 
-QString askDepartment() {
-    const int all = ui::MsgBox(
-        QStringLiteral("Print Form W-2 for all Departments of this Employer? Click Yes, if you wish to include all "
-                       "Departments. Click No, if you wish to specify a single Department."),
-        mb::YesNo, QStringLiteral("Print Form W-2 for all Departments or Specify One Department"));
-    if (all != mb::No) return QString();
-    const QString answer = ui::InputBox(
-        QStringLiteral("Please enter the Department No. / Name for which to print Form W-2. Only Employees in the "
-                       "specified department will be printed. The Department No. / Name can be up to five "
-                       "characters. Ex: ADMIN"),
-        QStringLiteral("Enter a Department No. or Name"));
-    // An all-blank answer leaves the filter empty: every department prints.
-    return vb::Trim(departmentFilter(answer)).isEmpty() ? QString() : departmentFilter(answer);
+// The department question of each side.
+const DepartmentWording kDepartmentWordings[] = {
+    // W-2 side: an employer's employees, up to five characters.
+    {"Print %1 for all Departments of this Employer? Click Yes, if you wish to include all Departments. Click No, "
+     "if you wish to specify a single Department.",
+     "Print %1 for all Departments or Specify One Department",
+     "Please enter the Department No. / Name for which to print %1. Only Employees in the specified department will "
+     "be printed. The Department No. / Name can be up to five characters. Ex: ADMIN",
+     "Enter a Department No. or Name", 5, false},
+    // 1099 side: a payer's payees, up to four characters.
+    {"Print %1 for all Departments of this Payer? Click Yes, if you wish to include all Departments. To specify a "
+     "single Department, Click on the No button.",
+     "Print Form %1 for all Departments or Specify One Department",
+     "Please enter the Department No. / Name for which to print %1. Only Payees in the specified department will be "
+     "printed. The Department No. / Name can be up to four characters. Ex: ADMN",
+     "Enter a Department No. or Name", 4, true},
+};
+
+QString worded(const char* pattern, const QString& form) { return QString::fromUtf8(pattern).arg(form); }
+
+}  // namespace
+
+const DepartmentWording& departmentWording(PromptSide side) { return kDepartmentWordings[int(side)]; }
+
+const DepartmentPrompt& w2DepartmentPrompt() {
+    static const DepartmentPrompt p{PromptSide::W2, QStringLiteral("Form W-2"), QStringLiteral("Form W-2")};
+    return p;
 }
+
+DepartmentPrompt f1099DepartmentPrompt(const QString& form) {
+    const QString form_ = QStringLiteral("Form ");
+    return {PromptSide::F1099, form, form.startsWith(form_) ? form : form_ + form};
+}
+
+QString departmentQuestion(const DepartmentPrompt& p) { return worded(departmentWording(p.side).question, p.formInQuestion); }
+QString departmentTitle(const DepartmentPrompt& p) { return worded(departmentWording(p.side).title, p.formInQuestion); }
+QString departmentInput(const DepartmentPrompt& p) { return worded(departmentWording(p.side).input, p.formInInput); }
+
+QString departmentFilter(const QString& answer, int length) { return vb::RTrim(vb::UCase(vb::Left(answer, length))); }
+
+bool matchesDepartment(const QString& department, const QString& filter) {
+    return filter.isEmpty() || vb::RTrim(department) == filter;
+}
+
+QString askDepartment(const DepartmentPrompt& p) {
+    const DepartmentWording& w = departmentWording(p.side);
+    const int all = ui::MsgBox(departmentQuestion(p), mb::YesNo, departmentTitle(p));
+    if (all != mb::No) return QString();
+    const QString answer = ui::InputBox(departmentInput(p), QString::fromUtf8(w.inputTitle));
+    const QString filter = departmentFilter(answer, w.length);
+    // An all-blank answer leaves the filter empty: every department prints.
+    if (!vb::Trim(filter).isEmpty()) return filter;
+    if (w.emptyAnswerRestoresPointer) ui::Screen::setMousePointer(ui::pointer::Default);
+    return QString();
+}
+
+QString askDepartment() { return askDepartment(w2DepartmentPrompt()); }
 
 bool askBlackAndWhiteCopyA() {
     return ui::MsgBox(QStringLiteral("Print the government approved Black and White version of Form W-2 Copy A for the SSA?"),
@@ -86,16 +130,60 @@ std::optional<StateChoice> askStateAndLocality(const QString& defaultState) {
     return choice;
 }
 
+const YesNoWording OriginalsOnlyWording{
+    "Print Form 1099 originals only? Yes = Originals only, No = Corrected forms only.", "Print Form 1099"};
+const YesNoWording TruncateSsnsWording{
+    "Do you wish to truncate SSNs on Recipient's CopyB? Yes = Truncate SSNs, No = Print entire SSN.",
+    "Truncate SSNs on Recipient's Copy of Form 1099?"};
+const YesNoWording TwoDigitYearWording{
+    "Do you wish to print a 2 digit year or a 4 digit year on Copy A? Yes = Print 2 digit year, No = Print 4 digit "
+    "year.",
+    "Number of digits of year to print on Copy A of Form 1099?"};
+
+namespace {
+bool askYes(const YesNoWording& w) {
+    return ui::MsgBox(QString::fromUtf8(w.text), mb::YesNo, QString::fromUtf8(w.title)) == mb::Yes;
+}
+}  // namespace
+
+bool askOriginalsOnly() { return askYes(OriginalsOnlyWording); }
+bool askTruncateSsns() { return askYes(TruncateSsnsWording); }
+bool askTwoDigitYear() { return askYes(TwoDigitYearWording); }
+
+QString stateEntryWarning(int limit) {
+    return QStringLiteral("Enter up to a %1 character STate/Payer's state no of the State to be printed. Please re-enter.")
+        .arg(limit);
+}
+
+QString askStateEntry(int limit) {
+    for (;;) {
+        const QString answer = vb::UCase(ui::InputBox(
+            QStringLiteral("Press Enter for All Records or enter the STate/Payer's state no. of the State to be printed, "
+                           "EX:  CT123456789 "),
+            QStringLiteral("Enter the State to be printed")));
+        if (answer.isEmpty()) return AllStates;
+        if (answer.size() <= limit) return answer;
+        ui::MsgBox(stateEntryWarning(limit), mb::OKOnly | mb::Exclamation, QStringLiteral("Error entering the State to be printed"));
+    }
+}
+
+namespace {
+
+// Each wording of the print error message: %1 the error number and
+// description, %2 the case, %3 the source.
+const char* const kErrorWordings[] = {
+    "%1 for Case = %2 at %3",
+    "%1 for Case %2 at %3",
+    "%1 Case = %2 at %3",
+    "%1 at %3 for Case = %2",
+    "%1 at %3 Case = %2",
+};
+
+}  // namespace
+
 QString printErrorText(const VbError& e, int caseNo, PrintErrorWording wording) {
     const QString head = QStringLiteral("Error # ") + QString::number(e.number()) + ' ' + e.description();
-    const QString n = QString::number(caseNo);
-    switch (wording) {
-    case PrintErrorWording::ForCaseEquals: return head + QStringLiteral(" for Case = ") + n + QStringLiteral(" at ") + e.source();
-    case PrintErrorWording::ForCase: return head + QStringLiteral(" for Case ") + n + QStringLiteral(" at ") + e.source();
-    case PrintErrorWording::CaseEquals: return head + QStringLiteral(" Case = ") + n + QStringLiteral(" at ") + e.source();
-    case PrintErrorWording::AtThenCase: return head + QStringLiteral(" at ") + e.source() + QStringLiteral(" for Case = ") + n;
-    }
-    return head;
+    return QString::fromUtf8(kErrorWordings[int(wording)]).arg(head, QString::number(caseNo), e.source());
 }
 
 void showPrintError(const VbError& e, int caseNo, PrintErrorWording wording) {

@@ -1,6 +1,11 @@
 #pragma once
 // The questions the form print routines ask before their first page, and
 // the message that reports a failed print job.
+//
+// Every question's wording and limits are data: a side's row (the W-2 side
+// asks of an employer's employees, the 1099 side of a payer's payees) and the
+// form's name as the question words it. The W-2 functions without arguments
+// ask the Form W-2 questions.
 #include "platform/core/VbError.h"
 
 #include <QString>
@@ -8,26 +13,74 @@
 
 namespace tw::printing {
 
-// "Do you wish to print a Control No. on Form W-2?": No, Cancel or an empty
-// answer give a single blank; an answer that is not a number, or a number of
-// more than six characters, is refused and asked for again. The accepted
-// answer is kept as typed (upper-cased), leading zeros included.
-QString askControlNumber();
+// ---- Control number (W-2 side) ----
+
+// "Do you wish to print a Control No. on Form W-2?" (`form` names the form):
+// No, Cancel or an empty answer give a single blank; an answer that is not a
+// number, or a number of more than six characters, is refused and asked for
+// again. The accepted answer is kept as typed (upper-cased), leading zeros
+// included.
+QString askControlNumber(const QString& form = QStringLiteral("Form W-2"));
 // Whether an answer is taken as a control number: a number (digits with an
 // optional sign, decimal point or surrounding blanks) of at most 6
 // characters. `tooLong` tells a number refused for its length.
 bool acceptableControlNumber(const QString& answer, bool* tooLong = nullptr);
 
-// "Print Form W-2 for all Departments of this Employer?": Yes gives an
-// empty filter (every employee); No asks for the department, which is cut
-// to five characters, upper-cased and stripped of trailing blanks.
+// ---- Department ----
+
+// The wording and answer length of one side's department question. %1 in the
+// texts is the form as the question names it.
+struct DepartmentWording {
+    const char* question;  // the Yes/No box: all departments?
+    const char* title;
+    const char* input;     // the input box on No
+    const char* inputTitle;
+    int length;            // characters of the answer kept
+    // An empty answer sets the default pointer back for the rest of the run.
+    bool emptyAnswerRestoresPointer;
+};
+enum class PromptSide { W2, F1099 };
+const DepartmentWording& departmentWording(PromptSide side);
+
+// One form's department question: its side and the form as the question
+// ("Form W-2", "1099-Misc", "1096") and the input box ("Form W-2",
+// "Form 1099-Misc", "Form 1096") name it.
+struct DepartmentPrompt {
+    PromptSide side = PromptSide::W2;
+    QString formInQuestion;
+    QString formInInput;
+};
+const DepartmentPrompt& w2DepartmentPrompt();
+// The 1099 side's question for a form named `form` ("1099-Misc", "1096",
+// "Form 5498"); its input box names "Form " and the form unless the name
+// starts with "Form " already.
+DepartmentPrompt f1099DepartmentPrompt(const QString& form);
+
+// The question's texts, as shown.
+QString departmentQuestion(const DepartmentPrompt& p);
+QString departmentTitle(const DepartmentPrompt& p);
+QString departmentInput(const DepartmentPrompt& p);
+
+// Yes gives an empty filter (every record); No asks for the department, which
+// is cut to the side's length, upper-cased and stripped of trailing blanks. An
+// empty or all-blank answer (also Cancel) gives the empty filter.
+QString askDepartment(const DepartmentPrompt& p);
+// "Print Form W-2 for all Departments of this Employer?", five characters.
 QString askDepartment();
-// The department filter made of an answer.
-QString departmentFilter(const QString& answer);
+// The department filter made of an answer, cut to `length` characters.
+QString departmentFilter(const QString& answer, int length = 5);
+// Whether a record's department passes a filter: an empty filter passes
+// every one; otherwise the department without trailing blanks must equal it
+// exactly (letter case counts).
+bool matchesDepartment(const QString& department, const QString& filter);
+
+// ---- Copy A of Form W-2 ----
 
 // "Print the government approved Black and White version of Form W-2 Copy A
 // for the SSA?": true for Yes (the default), false for No.
 bool askBlackAndWhiteCopyA();
+
+// ---- State (W-2 side) ----
 
 // The state and locality whose W-2s a Copy 1 run prints. The state is asked
 // with `defaultState` offered and must have one or two characters; the
@@ -39,12 +92,42 @@ struct StateChoice {
 };
 std::optional<StateChoice> askStateAndLocality(const QString& defaultState);
 
+// ---- 1099 side ----
+
+// A Yes/No question without icon, Yes the default button.
+struct YesNoWording {
+    const char* text;
+    const char* title;
+};
+// "Print Form 1099 originals only? ...": true (Yes) for originals only.
+extern const YesNoWording OriginalsOnlyWording;
+bool askOriginalsOnly();
+// "Do you wish to truncate SSNs on Recipient's CopyB? ...": true for Yes.
+extern const YesNoWording TruncateSsnsWording;
+bool askTruncateSsns();
+// "Do you wish to print a 2 digit year or a 4 digit year on Copy A? ...":
+// true (Yes) for the two-digit year.
+extern const YesNoWording TwoDigitYearWording;
+bool askTwoDigitYear();
+
+// The state entry of a 1099 Copy 1 run: "Press Enter for All Records or enter
+// the STate/Payer's state no. ..."; the answer is upper-cased (blanks kept),
+// an empty one (or Cancel) is "ALL"; an answer of more than `limit`
+// characters is refused with its warning and asked for again.
+inline const QString AllStates = QStringLiteral("ALL");
+QString askStateEntry(int limit = 17);
+// The warning that refuses a longer entry.
+QString stateEntryWarning(int limit);
+
+// ---- Print error message ----
+
 // The wording of the print error message, which differs between routines.
 enum class PrintErrorWording {
     ForCaseEquals,  // "Error # 5 Text for Case = 12 at Source"
     ForCase,        // "Error # 5 Text for Case 12 at Source"
     CaseEquals,     // "Error # 5 Text Case = 12 at Source"
     AtThenCase,     // "Error # 5 Text at Source for Case = 12"
+    AtCaseEquals,   // "Error # 5 Text at Source Case = 12"
 };
 QString printErrorText(const VbError& e, int caseNo, PrintErrorWording wording);
 // Shows the print error message in an OK box without a title of its own.

@@ -1,5 +1,6 @@
 // The questions of the form print routines and the print error message.
 #include "printing/PrintPrompts.h"
+#include "platform/ui/Screen.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,88 @@ TEST(DepartmentPrompt, FiveCapitalsWithoutTrailingBlanks) {
     }
 }
 
+TEST(DepartmentPrompt, EachSideAsksInItsWordsAndKeepsItsLength) {
+    struct Case {
+        DepartmentPrompt prompt;
+        const char *question, *title, *input;
+        const char *answer, *filter;
+    } cases[] = {
+        {f1099DepartmentPrompt("1099-Misc"),
+         "Print 1099-Misc for all Departments of this Payer? Click Yes, if you wish to include all Departments. To "
+         "specify a single Department, Click on the No button.",
+         "Print Form 1099-Misc for all Departments or Specify One Department",
+         "Please enter the Department No. / Name for which to print Form 1099-Misc. Only Payees in the specified "
+         "department will be printed. The Department No. / Name can be up to four characters. Ex: ADMN",
+         "administration", "ADMI"},
+        {f1099DepartmentPrompt("Form 5498"), "Print Form 5498 for all Departments of this Payer?",
+         "Print Form Form 5498 for all Departments or Specify One Department",
+         "for which to print Form 5498. Only Payees", "admn ", "ADMN"},
+        {w2DepartmentPrompt(),
+         "Print Form W-2 for all Departments of this Employer? Click Yes, if you wish to include all Departments. "
+         "Click No, if you wish to specify a single Department.",
+         "Print Form W-2 for all Departments or Specify One Department",
+         "Please enter the Department No. / Name for which to print Form W-2. Only Employees in the specified "
+         "department will be printed. The Department No. / Name can be up to five characters. Ex: ADMIN",
+         "administration", "ADMIN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        test::ScriptedDialogs d;
+        d.message(c.question, ui::mb::No, c.title).input(c.input, c.answer, "Enter a Department No. or Name");
+        EXPECT_EQ(askDepartment(c.prompt), c.filter);
+        EXPECT_EQ(d.lastMessage.style & ui::mb::DefaultButton2, 0) << "Yes is the default";
+    }
+    // An empty answer on the 1099 side sets the default pointer back; the run goes on for all departments.
+    for (PromptSide side : {PromptSide::F1099, PromptSide::W2}) {
+        ui::HourglassScope hourglass;
+        test::ScriptedDialogs d;
+        const DepartmentPrompt p = side == PromptSide::W2 ? w2DepartmentPrompt() : f1099DepartmentPrompt("1096");
+        d.message("for all Departments", ui::mb::No).input("Department No. / Name", "  ");
+        EXPECT_EQ(askDepartment(p), "");
+        EXPECT_EQ(ui::Screen::MousePointer(), side == PromptSide::W2 ? ui::pointer::Hourglass : ui::pointer::Default);
+    }
+}
+
+TEST(F1099Prompts, YesNoQuestionsAndTheStateEntry) {
+    struct Case {
+        bool (*ask)();
+        const char *text, *title;
+    } cases[] = {
+        {askOriginalsOnly, "Print Form 1099 originals only? Yes = Originals only, No = Corrected forms only.",
+         "Print Form 1099"},
+        {askTruncateSsns, "Do you wish to truncate SSNs on Recipient's CopyB? Yes = Truncate SSNs, No = Print entire SSN.",
+         "Truncate SSNs on Recipient's Copy of Form 1099?"},
+        {askTwoDigitYear,
+         "Do you wish to print a 2 digit year or a 4 digit year on Copy A? Yes = Print 2 digit year, No = Print 4 "
+         "digit year.",
+         "Number of digits of year to print on Copy A of Form 1099?"},
+    };
+    for (const Case& c : cases)
+        for (int answer : {ui::mb::Yes, ui::mb::No}) {
+            test::ScriptedDialogs d;
+            d.message(c.text, answer, c.title);
+            EXPECT_EQ(c.ask(), answer == ui::mb::Yes) << c.title;
+        }
+
+    const QString title = QStringLiteral("Enter the State to be printed");
+    {
+        test::ScriptedDialogs d;
+        d.input("Press Enter for All Records or enter the STate/Payer's state no. of the State to be printed, EX:  CT123456789 ",
+                "", title);
+        EXPECT_EQ(askStateEntry(), AllStates);
+    }
+    test::ScriptedDialogs d;
+    d.input("Press Enter for All Records", "ct1234567890123456", title)
+        .message("Enter up to a 17 character STate/Payer's state no of the State to be printed. Please re-enter.",
+                 ui::mb::OK, "Error entering the State to be printed")
+        .input("Press Enter for All Records", "ct 12345678901234", title)
+        .input("Press Enter for All Records", "ct 1234567890123", title)
+        .message("Enter up to a 15 character", ui::mb::OK)
+        .input("Press Enter for All Records", "ct 123456789012", title);
+    EXPECT_EQ(askStateEntry(17), "CT 12345678901234") << "17 characters, the blank kept";
+    EXPECT_EQ(askStateEntry(15), "CT 123456789012");
+}
+
 TEST(StatePrompt, StateIsRequiredAndLocalityLimited) {
     {
         test::ScriptedDialogs d;
@@ -104,6 +187,7 @@ TEST(PrintErrorMessage, WordingsOfTheRoutines) {
     EXPECT_EQ(printErrorText(e, 31, PrintErrorWording::ForCase), "Error # 53 File not found for Case 31 at DMWin2");
     EXPECT_EQ(printErrorText(e, 0, PrintErrorWording::CaseEquals), "Error # 53 File not found Case = 0 at DMWin2");
     EXPECT_EQ(printErrorText(e, 7, PrintErrorWording::AtThenCase), "Error # 53 File not found at DMWin2 for Case = 7");
+    EXPECT_EQ(printErrorText(e, 7, PrintErrorWording::AtCaseEquals), "Error # 53 File not found at DMWin2 Case = 7");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/core/VbError.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Dialogs.h"
+#include "shell/ScreenNames.h"
 #include "w2/efile/FilingRun.h"
 
 #include <QGridLayout>
@@ -28,7 +29,7 @@ QString shownPhone(const ui::MaskedEdit& f) { return f.isEmpty() ? QString() : f
 
 }  // namespace
 
-Magnet1W2::Magnet1W2() : ui::Form(QStringLiteral("Magnet1W2")) {
+Magnet1W2::Magnet1W2() : ui::Form(screens::Magnet1W2) {
     setCaption(QStringLiteral("Electronic File Preparation for Selected Employers"));
 
     struct FieldSetup {
@@ -427,7 +428,7 @@ void Magnet1W2::cmdClose_Click() {
 }
 
 void registerMagnet1W2() {
-    ui::Forms::registerFactory(QStringLiteral("Magnet1W2"), [] { return new Magnet1W2(); });
+    ui::Forms::registerFactory(screens::Magnet1W2, [] { return new Magnet1W2(); });
 }
 
 }  // namespace tw::w2

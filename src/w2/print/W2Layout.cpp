@@ -6,15 +6,22 @@ namespace tw::w2 {
 
 namespace {
 
+using printing::FieldRow;
+using printing::offset;
+
 // A row whose Copy A position is the same as on the other copies.
-constexpr W2FieldRow same(int f, double x, double y, double w, int al) { return {f, x, y, x, y, w, al}; }
+constexpr FieldRow same(int f, double x, double y, double w, int al) { return printing::fieldRow(f, x, y, w, al); }
 // A row with its own Copy A position.
-constexpr W2FieldRow withA(int f, double x, double y, double xa, double ya, double w, int al) {
-    return {f, x, y, xa, ya, w, al};
+constexpr FieldRow withA(int f, double x, double y, double xa, double ya, double w, int al) {
+    return printing::fieldRowAlt(f, x, y, xa, ya, w, al);
+}
+// A box 14 line, in the smaller size.
+constexpr FieldRow box14(int f, double x, double y, double w, int al) {
+    return printing::fieldRow(f, x, y, w, al, W2Box14FontSize);
 }
 
 // Copies A, D and 1 of the W-2 on screen.
-const std::vector<W2FieldRow> kOneEmployeeADOne = {
+const printing::PositionTable kOneEmployeeADOne = {
     same(1, 0.6, 0.8, 3.5, 0),
     withA(2, 4.7, 0.8, 4.7, 0.825, 1.4, 2),
     withA(3, 6.4, 0.8, 6.4, 0.825, 1.4, 2),
@@ -44,10 +51,10 @@ const std::vector<W2FieldRow> kOneEmployeeADOne = {
     withA(27, 6.8, 2.795, 6.8, 2.825, 1.0, 2),
     withA(28, 6.5, 3.11, 6.5, 3.14, 3.5, 0),
     withA(29, 6.8, 3.11, 6.8, 3.14, 1.0, 2),
-    same(30, 4.58, 3.132, 1.6, 0),
-    same(31, 4.58, 3.299, 1.6, 0),
-    same(32, 4.58, 3.449, 1.6, 0),
-    same(33, 4.58, 3.599, 1.6, 0),
+    box14(30, 4.58, 3.132, 1.6, 0),
+    box14(31, 4.58, 3.299, 1.6, 0),
+    box14(32, 4.58, 3.449, 1.6, 0),
+    box14(33, 4.58, 3.599, 1.6, 0),
     withA(34, 4.73, 2.85, 4.78, 2.85, 3.5, 0),
     withA(35, 6.5, 3.43, 6.5, 3.45, 3.5, 0),
     withA(36, 5.23, 2.85, 5.28, 2.85, 3.5, 0),
@@ -73,11 +80,11 @@ const std::vector<W2FieldRow> kOneEmployeeADOne = {
 
 // Copies 2, B and C, one W-2 to a page. The all-employee table differs in
 // row 0 (totals page title), the control number and the box 19 widths.
-std::vector<W2FieldRow> copies2BCRows(bool allEmployees) {
-    std::vector<W2FieldRow> t;
+printing::PositionTable copies2BCRows(bool allEmployees) {
+    printing::PositionTable t;
     if (allEmployees) t.push_back(same(0, 5.2, 0.375, 3.75, 0));
     const double box19Width = allEmployees ? 1.2 : 1.1;
-    const W2FieldRow rows[] = {
+    const FieldRow rows[] = {
         same(1, 0.7, 0.8, 3.5, 0),
         same(2, 4.7, 0.8, 1.4, 2),
         same(3, 6.4, 0.8, 1.4, 2),
@@ -107,10 +114,10 @@ std::vector<W2FieldRow> copies2BCRows(bool allEmployees) {
         same(27, 6.8, 2.795, 1.0, 2),
         same(28, 6.5, 3.11, 3.5, 0),
         same(29, 6.8, 3.11, 1.0, 2),
-        same(30, 4.58, 3.132, 1.8, 0),
-        same(31, 4.58, 3.299, 1.8, 0),
-        same(32, 4.58, 3.449, 1.8, 0),
-        same(33, 4.58, 3.599, 1.8, 0),
+        box14(30, 4.58, 3.132, 1.8, 0),
+        box14(31, 4.58, 3.299, 1.8, 0),
+        box14(32, 4.58, 3.449, 1.8, 0),
+        box14(33, 4.58, 3.599, 1.8, 0),
         same(34, 4.76, 2.85, 3.5, 0),
         same(35, 6.5, 3.43, 3.5, 0),
         same(36, 5.26, 2.85, 3.5, 0),
@@ -138,7 +145,7 @@ std::vector<W2FieldRow> copies2BCRows(bool allEmployees) {
 }
 
 // Copies A, D and 1 of every W-2 of an employer, two to a sheet.
-const std::vector<W2FieldRow> kAllEmployeesADOne = {
+const printing::PositionTable kAllEmployeesADOne = {
     same(0, 1.72, 0.43, 6.5, 0),
     same(1, 0.6, 0.8, 3.5, 0),
     withA(2, 4.7, 0.8, 4.7, 0.825, 1.4, 2),
@@ -169,10 +176,10 @@ const std::vector<W2FieldRow> kAllEmployeesADOne = {
     withA(27, 6.8, 2.795, 6.8, 2.825, 1.0, 2),
     withA(28, 6.5, 3.11, 6.5, 3.14, 3.5, 0),
     withA(29, 6.8, 3.11, 6.8, 3.14, 1.0, 2),
-    same(30, 4.58, 3.132, 1.8, 0),
-    same(31, 4.58, 3.299, 1.8, 0),
-    same(32, 4.58, 3.449, 1.8, 0),
-    same(33, 4.58, 3.599, 1.8, 0),
+    box14(30, 4.58, 3.132, 1.8, 0),
+    box14(31, 4.58, 3.299, 1.8, 0),
+    box14(32, 4.58, 3.449, 1.8, 0),
+    box14(33, 4.58, 3.599, 1.8, 0),
     withA(34, 4.73, 2.85, 4.79, 2.83, 3.5, 0),
     withA(35, 6.5, 3.43, 6.5, 3.45, 3.5, 0),
     withA(36, 5.23, 2.85, 5.28, 2.85, 3.5, 0),
@@ -196,8 +203,8 @@ const std::vector<W2FieldRow> kAllEmployeesADOne = {
     same(54, 4.24, 2.48, 0.33, 0),
 };
 
-const std::vector<W2FieldRow> kOneEmployee2BC = copies2BCRows(false);
-const std::vector<W2FieldRow> kAllEmployees2BC = copies2BCRows(true);
+const printing::PositionTable kOneEmployee2BC = copies2BCRows(false);
+const printing::PositionTable kAllEmployees2BC = copies2BCRows(true);
 
 const char* const kFieldNames[55] = {
     "totals page title",
@@ -257,98 +264,109 @@ const char* const kFieldNames[55] = {
     "e employee's name suffix",
 };
 
-W2Offset offset(double dx, double a, double b, double c = 0) { return W2Offset{dx, {a, b, c}}; }
+// How each routine prints each copy: copy code, job title, the pictures
+// named at each page start (Copy A names no picture first, then its own:
+// none on the red form), the Copy A positions, the copy offset and the
+// totals page offset.
+using printing::CopyLayout;
+
+CopyLayout copyRow(W2Copy c, int code, const char* title, QStringList pictures, printing::Offset o,
+                   printing::Offset totals) {
+    CopyLayout row;
+    row.copy = int(c);
+    row.copyCode = code;
+    row.jobTitle = QString::fromUtf8(title);
+    row.pictures = std::move(pictures);
+    row.alternatePositions = isCopyA(c);
+    row.offset = o;
+    row.totalsOffset = totals;
+    return row;
+}
+
+const QString kRedA;
+const QString kBlackWhiteA = QStringLiteral("frmW2a22.wmf");
+const QString kPictureD = QStringLiteral("frmW2D22.wmf");
+const QString kPicture1 = QStringLiteral("frmW2122.wmf");
+const QString kPicture2 = QStringLiteral("frmW2222.wmf");
+const QString kPictureB = QStringLiteral("frmW2B22.wmf");
+const QString kPictureC = QStringLiteral("frmW2C22.wmf");
+
+printing::FormLayout w2FormLayout(const printing::PositionTable& table, printing::Sheet sheet,
+                                  std::vector<CopyLayout> copies) {
+    printing::FormLayout l;
+    l.table = &table;
+    l.sheet = sheet;
+    l.templateFile = W2PageTemplate;
+    l.fontName = W2FontName;
+    l.fontSize = W2FontSize;
+    l.copies = std::move(copies);
+    return l;
+}
+
+const printing::Offset kPlain = offset(0, 0.166, 0.05);
+const printing::Offset kCopyA = offset(0.05, 0.186, 0.1);
+
+std::vector<CopyLayout> copies2BC(const char* title) {
+    return {copyRow(W2Copy::Two, 0, title, {kPicture2}, kPlain, kPlain),
+            copyRow(W2Copy::B, 0, title, {kPictureB}, kPlain, kPlain),
+            copyRow(W2Copy::C, 0, title, {kPictureC}, kPlain, kPlain)};
+}
+
+const printing::FormLayout& layoutOf(W2Routine r) {
+    static const printing::FormLayout layouts[] = {
+        w2FormLayout(kOneEmployeeADOne, printing::OneUp,
+                     {copyRow(W2Copy::ARed, 1, "Print Federal Red Copy A of Form W-2 - 2 Up format", {QString(), kRedA},
+                              kCopyA, kPlain),
+                      copyRow(W2Copy::ABlackWhite, 1,
+                              "Print laser generated Black & White Copy A of Form W-2 - 2 Up format",
+                              {QString(), kBlackWhiteA}, kCopyA, kPlain),
+                      copyRow(W2Copy::D, 4, "Print Employer's Copy D of Form W-2 - 2 Up format", {kPictureD}, kPlain,
+                              kPlain),
+                      copyRow(W2Copy::One, 5, "Print State, City, or Local Copy 1 of Form W-2 - 2 Up format",
+                              {kPicture1}, kPlain, kPlain)}),
+        w2FormLayout(kOneEmployee2BC, printing::OneUp,
+                     copies2BC("Print Employee's Copies B, 2 and C of Form W-2 - 2 Up format")),
+        w2FormLayout(
+            kAllEmployeesADOne, printing::TwoUp,
+            {copyRow(W2Copy::ARed, 1,
+                     "Print Form W-2 Federal Copy A - 2 Up format. NOTE: Preprinted red form(s) required.",
+                     {QString(), kRedA}, offset(0.05, 0.186, 0.1, 0.05), offset(0.15, 0.166, 0.1)),
+             copyRow(W2Copy::ABlackWhite, 1,
+                     "Print Form W-2 Federal Copy A - 2 Up format. Using laser generated black & white Copy A.",
+                     {QString(), kBlackWhiteA}, offset(0.05, 0.186, 0.1, 0.02), offset(0.15, 0.166, 0.1)),
+             copyRow(W2Copy::D, 4, "Print Employer's Copy D of Form W-2 - 2 Up format", {kPictureD},
+                     offset(0, 0.166, 0.05, 0.02), kPlain),
+             copyRow(W2Copy::One, 5, "Print Form W-2 Copy 1 For State, City or Local Tax Dept. - 2 Up format",
+                     {kPicture1}, offset(0, 0.166, 0.05, 0.02), kPlain)}),
+        w2FormLayout(kAllEmployees2BC, printing::OneUp,
+                     copies2BC("Print Employees' Copies B, C, & 2 of Form W-2 - 2 Up format")),
+    };
+    return layouts[int(r)];
+}
 
 }  // namespace
 
-int formCopyCode(W2Copy c) {
-    switch (c) {
-    case W2Copy::ARed:
-    case W2Copy::ABlackWhite: return 1;
-    case W2Copy::D: return 4;
-    case W2Copy::One: return 5;
-    default: return 0;
-    }
-}
+const printing::FormLayout& w2Layout(W2Routine r) { return layoutOf(r); }
+const printing::PositionTable& w2PositionTable(W2Routine r) { return *layoutOf(r).table; }
+const printing::CopyLayout& w2CopyLayout(W2Routine r, W2Copy c) { return layoutOf(r).copy(int(c)); }
+bool w2TwoUp(W2Routine r) { return layoutOf(r).sheet.slotCount == 2; }
 
-QString copyPicture(W2Copy c) {
-    switch (c) {
-    case W2Copy::ARed: return QString();
-    case W2Copy::ABlackWhite: return QStringLiteral("frmW2a22.wmf");
-    case W2Copy::D: return QStringLiteral("frmW2D22.wmf");
-    case W2Copy::One: return QStringLiteral("frmW2122.wmf");
-    case W2Copy::Two: return QStringLiteral("frmW2222.wmf");
-    case W2Copy::B: return QStringLiteral("frmW2B22.wmf");
-    case W2Copy::C: return QStringLiteral("frmW2C22.wmf");
-    }
-    return QString();
+namespace {
+// The per-employee routine that prints a copy: every copy has the same code
+// and picture in both screens' routines.
+const printing::CopyLayout& copyOnScreen(W2Copy c) {
+    return w2CopyLayout(isCopy2BC(c) ? W2Routine::OneEmployee2BC : W2Routine::OneEmployeeADOne, c);
 }
+}  // namespace
+
+int formCopyCode(W2Copy c) { return copyOnScreen(c).copyCode; }
+QString copyPicture(W2Copy c) { return copyOnScreen(c).picture(); }
 
 QString w2FieldName(int field) {
     return field >= 0 && field <= 54 ? QString::fromUtf8(kFieldNames[field]) : QString();
 }
 
-const std::vector<W2FieldRow>& w2PositionTable(W2Routine r) {
-    switch (r) {
-    case W2Routine::OneEmployeeADOne: return kOneEmployeeADOne;
-    case W2Routine::OneEmployee2BC: return kOneEmployee2BC;
-    case W2Routine::AllEmployeesADOne: return kAllEmployeesADOne;
-    case W2Routine::AllEmployees2BC: return kAllEmployees2BC;
-    }
-    return kOneEmployeeADOne;
-}
-
-W2Offset w2CopyOffset(W2Routine r, W2Copy c) {
-    switch (r) {
-    case W2Routine::OneEmployeeADOne:
-        return isCopyA(c) ? offset(0.05, 0.186, 0.1) : offset(0, 0.166, 0.05);
-    case W2Routine::AllEmployeesADOne:
-        if (c == W2Copy::ABlackWhite) return offset(0.05, 0.186, 0.1, 0.02);
-        if (c == W2Copy::ARed) return offset(0.05, 0.186, 0.1, 0.05);
-        return offset(0, 0.166, 0.05, 0.02);
-    case W2Routine::OneEmployee2BC:
-    case W2Routine::AllEmployees2BC: return offset(0, 0.166, 0.05);
-    }
-    return {};
-}
-
-W2Offset w2TotalsOffset(W2Routine r, W2Copy c) {
-    if (r == W2Routine::AllEmployeesADOne && isCopyA(c)) return offset(0.15, 0.166, 0.1);
-    return offset(0, 0.166, 0.05);
-}
-
-bool w2TwoUp(W2Routine r) { return r == W2Routine::AllEmployeesADOne; }
-
 namespace {
-
-double fontSizeOf(int field) { return field >= 30 && field <= 33 ? W2Box14FontSize : W2FontSize; }
-
-W2Placed place(const W2FieldRow& row, W2Copy c, const W2Offset& o, int slot, double fontSize) {
-    const bool a = isCopyA(c);
-    W2Placed p;
-    p.field = row.field;
-    p.left = (a ? row.xCopyA : row.x) + o.dx;
-    double top = a ? row.yCopyA : row.y;
-    if (slot == 1) top += W2LowerSlotOffset;
-    for (double t : o.dyTerms) top += t;
-    p.top = top;
-    p.width = row.width;
-    p.alignment = row.alignment;
-    p.fontSize = fontSize;
-    return p;
-}
-
-print::PrintItem toItem(const W2Placed& p, const QString& text) {
-    print::PrintItem it;
-    it.left = p.left;
-    it.top = p.top;
-    it.width = p.width;
-    it.alignment = p.alignment;
-    it.fontName = W2FontName;
-    it.fontSize = p.fontSize;
-    it.text = text;
-    return it;
-}
 
 // The texts of fields 0 to 54 of one W-2.
 std::array<QString, 55> fieldTexts(W2Routine r, W2Copy c, const W2Record& w2, const QString& controlNo) {
@@ -419,23 +437,10 @@ std::array<QString, 55> fieldTexts(W2Routine r, W2Copy c, const W2Record& w2, co
 
 }  // namespace
 
-W2Placed placeField(const W2FieldRow& row, W2Routine r, W2Copy c, int slot) {
-    return place(row, c, w2CopyOffset(r, c), slot, fontSizeOf(row.field));
-}
-
-std::vector<W2Placed> w2PlacedFields(W2Routine r, W2Copy c, int slot) {
-    std::vector<W2Placed> out;
-    for (const W2FieldRow& row : w2PositionTable(r))
-        if (row.field >= 1) out.push_back(placeField(row, r, c, slot));
-    return out;
-}
-
 std::vector<W2Item> layOutW2(W2Routine r, W2Copy c, const W2Record& w2, const QString& controlNo, int slot) {
     const std::array<QString, 55> texts = fieldTexts(r, c, w2, controlNo);
-    std::vector<W2Item> out;
-    out.reserve(54);
-    for (const W2Placed& p : w2PlacedFields(r, c, slot)) out.push_back({p.field, toItem(p, texts[p.field])});
-    return out;
+    const printing::FormLayout& l = layoutOf(r);
+    return printing::layOutFields(l, l.copy(int(c)), texts, slot, {1, 54});
 }
 
 std::vector<W2Item> layOutTotalsPage(W2Routine r, W2Copy c, const W2Employer& employer, const W2Totals& totals,
@@ -470,14 +475,8 @@ std::vector<W2Item> layOutTotalsPage(W2Routine r, W2Copy c, const W2Employer& em
     t[46] = twoUpRun ? QStringLiteral("Totals 16B - 19B") : QStringLiteral("Totals 17B - 21B");
     t[53] = controlNo.isEmpty() ? QStringLiteral(" ") : controlNo;
 
-    const W2Offset o = w2TotalsOffset(r, c);
-    std::vector<W2Item> out;
-    for (const W2FieldRow& row : w2PositionTable(r)) {
-        if (row.field > 53) continue;
-        const W2Placed p = place(row, c, o, 0, W2FontSize);
-        out.push_back({p.field, toItem(p, t[p.field])});
-    }
-    return out;
+    const printing::FormLayout& l = layoutOf(r);
+    return printing::layOutTotals(l, l.copy(int(c)), t, {0, 53});
 }
 
 }  // namespace tw::w2

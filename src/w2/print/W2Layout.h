@@ -1,12 +1,14 @@
 #pragma once
 // Where every item of a printed Form W-2 lands, as data.
 //
-// Each print routine of the two W-2 print screens has its own position table
-// (one row per field number, 0 to 54): X, Y, width and alignment of the
-// field, with other X/Y values on Copy A where the form differs. An item is
-// drawn at the row's X/Y plus the copy offset of the routine, plus 5.5 inches
-// for the lower W-2 of a two-up sheet. Fonts are "Courier New" 11.8 points,
-// except the four box 14 lines (fields 30 to 33), which print at 8.5 points.
+// Each print routine of the two W-2 print screens has its own layout on the
+// form layout of printing/FormLayout.h: a position table (one row per field
+// number, 0 to 54: X, Y, width and alignment of the field, with other X/Y
+// values on Copy A where the form differs) and one row per copy it prints
+// (job title, pictures, copy offset, totals page offset). An item is drawn
+// at the row's X/Y plus 5.5 inches for the lower W-2 of a two-up sheet, plus
+// the copy offset. Fonts are "Courier New" 11.8 points, except the four box 14
+// lines (fields 30 to 33), which print at 8.5 points.
 //
 // layOutW2() turns one W-2 (its employer, employee and amounts, already
 // read from the screens or rows) into the items of one copy, positions and
@@ -14,7 +16,7 @@
 // Totals page that ends each all-employee run. Neither needs a window: the
 // print routines walk their result onto the print engine, and tests and the
 // form pictures' checks read it directly.
-#include "platform/print/PrintJob.h"
+#include "printing/FormLayout.h"
 #include "w2/print/W2Record.h"
 
 #include <QString>
@@ -43,6 +45,8 @@ enum class W2Copy {
 };
 
 inline bool isCopyA(W2Copy c) { return c == W2Copy::ARed || c == W2Copy::ABlackWhite; }
+// The employees' copies, which their own routines print.
+inline bool isCopy2BC(W2Copy c) { return c == W2Copy::Two || c == W2Copy::B || c == W2Copy::C; }
 
 // The copy code of the copy print methods (1 Copy A, 4 Copy D, 5 Copy 1;
 // 2, B and C have none: 0).
@@ -56,62 +60,25 @@ inline const QString W2FontName = QStringLiteral("Courier New");
 constexpr double W2FontSize = 11.8;
 constexpr double W2Box14FontSize = 8.5;
 // The lower W-2 of a two-up sheet lies this much below the upper one.
-constexpr double W2LowerSlotOffset = 5.5;
-
-// One row of a position table, as the table holds it (before any offset).
-struct W2FieldRow {
-    int field = 0;
-    double x = 0;       // Copies other than A
-    double y = 0;
-    double xCopyA = 0;  // Copy A (equal to x/y where the form does not differ)
-    double yCopyA = 0;
-    double width = 0;
-    int alignment = 0;  // 0 text, 2 amount (right-aligned within the width)
-};
+constexpr double W2LowerSlotOffset = printing::LowerSlotOffset;
 
 // What a field is, for people and checks: "b employer identification number",
 // "1 wages, tips, other compensation", ... ("" for an unknown number).
 QString w2FieldName(int field);
 
-// The routine's position table, rows in field order. The per-employee
-// tables have fields 1 to 54; the all-employee tables also row 0, which only
-// the totals page prints.
-const std::vector<W2FieldRow>& w2PositionTable(W2Routine r);
-
-// The offset added to every item of a W-2 of one copy, in inches. The Y
-// offset is the sum of its terms, added to Y (plus the lower-slot offset)
-// one after the other.
-struct W2Offset {
-    double dx = 0;
-    std::array<double, 3> dyTerms{0, 0, 0};
-    double dy() const { return dyTerms[0] + dyTerms[1] + dyTerms[2]; }
-};
-W2Offset w2CopyOffset(W2Routine r, W2Copy c);
-// The offset of the totals page's items (all-employee routines only).
-W2Offset w2TotalsOffset(W2Routine r, W2Copy c);
+// The routine's layout: its position table (rows in field order; the
+// per-employee tables have fields 1 to 54, the all-employee tables also row
+// 0, which only the totals page prints), its sheet and its copies.
+const printing::FormLayout& w2Layout(W2Routine r);
+const printing::PositionTable& w2PositionTable(W2Routine r);
+// How the routine prints copy `c`: job title, pictures, offsets.
+const printing::CopyLayout& w2CopyLayout(W2Routine r, W2Copy c);
 // Whether the routine puts two W-2s on a sheet (the lower one at slot 1).
 bool w2TwoUp(W2Routine r);
 
-// A placed field: where the engine draws it and in which size.
-struct W2Placed {
-    int field = 0;
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    int alignment = 0;
-    double fontSize = W2FontSize;
-};
-// Field `row` of copy `c` at slot 0 (upper) or 1 (lower half).
-W2Placed placeField(const W2FieldRow& row, W2Routine r, W2Copy c, int slot);
-// Every field 1 to 54 of one W-2 of copy `c`, placed, in drawing order.
-std::vector<W2Placed> w2PlacedFields(W2Routine r, W2Copy c, int slot = 0);
-
 // One item of a laid-out page: the field number and the item as the engine
 // records it.
-struct W2Item {
-    int field = 0;
-    print::PrintItem item;
-};
+using W2Item = printing::FormItem;
 
 // The items of one W-2 of copy `c` (fields 1 to 54 in order, every field
 // drawn, a single blank where nothing prints), with the control number text

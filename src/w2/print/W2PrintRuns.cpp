@@ -6,11 +6,11 @@
 #include "platform/vb/Vb.h"
 #include "printing/EngineJob.h"
 #include "printing/PrintPrompts.h"
+#include "printing/PrintRun.h"
 #include "w2/entry/EmployeeScreen.h"
 #include "w2/entry/EmployerScreen.h"
 #include "w2/entry/W2DollarsScreen.h"
 
-#include <QHash>
 #include <algorithm>
 #include <vector>
 
@@ -21,42 +21,8 @@ using printing::PrintErrorWording;
 
 namespace {
 
-[[noreturn]] void raiseNoCurrentRow(const QString& where) {
-    throw VbError(err::NoCurrentRecord, VbError::describe(err::NoCurrentRecord), where);
-}
+using printing::currentRow;
 
-// The record set of a screen's data source standing on a row.
-const db::Recordset& currentRow(ui::DataControl* data, const QString& where) {
-    if (!data || !data->hasRecordset()) raiseNoCurrentRow(where);
-    const db::Recordset& rs = data->Recordset();
-    if (rs.AbsolutePosition() < 0) raiseNoCurrentRow(where);
-    return rs;
-}
-
-// The text a masked field shows, unfilled positions as blanks.
-QString shown(const ui::MaskedEdit& f) { return vb::RTrim(f.TextWithBlanks()); }
-
-QStringList picturesOf(W2Copy c) {
-    // Copy A names no picture first, then its own (none on the red form).
-    if (isCopyA(c)) return {QString(), copyPicture(c)};
-    return {copyPicture(c)};
-}
-
-// Draws laid-out items; `caseNo` follows the field being drawn.
-void draw(EngineJob& job, const std::vector<W2Item>& items, int& caseNo) {
-    for (const W2Item& it : items) {
-        caseNo = it.field;
-        job.item(it.item);
-    }
-}
-
-// Both data sources back on their first rows (one without rows is not moved).
-void moveToFirstRows(ui::DataControl& a, ui::DataControl& b) {
-    for (ui::DataControl* d : {&a, &b}) {
-        db::Recordset& rs = d->Recordset();
-        if (rs.RecordCount() > 0) rs.MoveFirst();
-    }
-}
 
 const QString kNoW2Title = QStringLiteral("Print This Employee's Form W-2");
 const QString kNoW2Text =
@@ -69,78 +35,25 @@ W2Record readOnScreenW2() {
     auto* ee = ui::Forms::find<frmEmployeesDE>();
     auto* wd = ui::Forms::find<frmW2DollarsDE>();
     W2Record w2;
-    w2.employer = readEmployer(currentRow(er ? &er->datEmployers : nullptr, QStringLiteral("frmEmployersDE")));
-    w2.employee = readEmployee(currentRow(ee ? &ee->datEmployees : nullptr, QStringLiteral("frmEmployeesDE")));
-    const db::Recordset& row = currentRow(wd ? &wd->datW2Dollars : nullptr, QStringLiteral("frmW2DollarsDE"));
+    w2.employer = readEmployer(currentRow(er ? &er->datEmployers : nullptr, screens::frmEmployersDE));
+    w2.employee = readEmployee(currentRow(ee ? &ee->datEmployees : nullptr, screens::frmEmployeesDE));
+    const db::Recordset& row = currentRow(wd ? &wd->datW2Dollars : nullptr, screens::frmW2DollarsDE);
     // Box 13 from the employee screen's check boxes as they show.
-    w2.employee.statutory = ee->Check2.Value() == 1;
-    w2.employee.retirementPlan = ee->Check4.Value() == 1;
-    w2.employee.thirdPartySickPay = ee->Check5.Value() == 1;
+    ee->shownBox13(w2.employee);
 
     // The amounts as the W-2 amount screen shows them; box 14 from its row.
     W2Amounts a = readW2Amounts(row);
-    a.fedWages = wd->amtFedWages.Value();
-    a.fedTax = wd->amtFITWH.Value();
-    a.ssWages = wd->amtSSWages.Value();
-    a.ssTax = wd->amtSSTax.Value();
-    a.medicareWages = wd->amtMedicareWages.Value();
-    a.medicareTax = wd->amtMedTaxWH.Value();
-    a.ssTips = wd->amtSSTips.Value();
-    a.allocatedTips = wd->amtAllocatedTips.Value();
-    a.advEic = wd->amtAdvEIC.Value();
-    a.dependentCare = wd->amtDependentCare.Value();
-    a.nonQualPlans = wd->amtNonQualPlans.Value();
-    a.sec457 = wd->Check1.Value() == 1;
-    const ui::ComboBox* codes[4] = {&wd->CSComboBox1, &wd->CSComboBox2, &wd->CSComboBox4, &wd->CSComboBox3};
-    const ui::CurrencyEdit* amounts[4] = {&wd->amtBox13Amt1, &wd->amtBox13Amt2, &wd->amtBox13Amt3, &wd->amtBox13Amt4};
-    for (int i = 0; i < 4; ++i) {
-        a.box12[i].code = codes[i]->Text();
-        a.box12[i].amount = amounts[i]->Value();
-    }
-    struct LineFields {
-        const ui::MaskedEdit *state, *stateId, *locality;
-        const ui::CurrencyEdit *stateWages, *stateTax, *localWages, *localTax;
-    };
-    const LineFields lines[2] = {
-        {&wd->mskStateCode1, &wd->mskStateID1, &wd->mskLocality1, &wd->amtBox17A, &wd->amtBox18A, &wd->amtBox20A,
-         &wd->amtBox21A},
-        {&wd->mskStateCode2, &wd->mskStateID2, &wd->mskLocality2, &wd->amtBox17B, &wd->amtBox18B, &wd->amtBox20B,
-         &wd->amtBox21B},
-    };
-    for (int l = 0; l < 2; ++l) {
-        W2StateLine& s = a.stateLine(l);
-        s.state = shown(*lines[l].state);
-        s.stateId = shown(*lines[l].stateId);
-        s.localityName = shown(*lines[l].locality);
-        s.stateWages = lines[l].stateWages->Value();
-        s.stateIncomeTax = lines[l].stateTax->Value();
-        s.localWages = lines[l].localWages->Value();
-        s.localIncomeTax = lines[l].localTax->Value();
-    }
+    wd->shownW2(a);
     w2.amounts = a;
     return w2;
 }
 
 QString oneEmployeeJobTitle(W2Copy c) {
-    switch (c) {
-    case W2Copy::ABlackWhite: return QStringLiteral("Print laser generated Black & White Copy A of Form W-2 - 2 Up format");
-    case W2Copy::ARed: return QStringLiteral("Print Federal Red Copy A of Form W-2 - 2 Up format");
-    case W2Copy::D: return QStringLiteral("Print Employer's Copy D of Form W-2 - 2 Up format");
-    case W2Copy::One: return QStringLiteral("Print State, City, or Local Copy 1 of Form W-2 - 2 Up format");
-    default: return QStringLiteral("Print Employee's Copies B, 2 and C of Form W-2 - 2 Up format");
-    }
+    return w2CopyLayout(isCopy2BC(c) ? W2Routine::OneEmployee2BC : W2Routine::OneEmployeeADOne, c).jobTitle;
 }
 
 QString allEmployeesJobTitle(W2Copy c) {
-    switch (c) {
-    case W2Copy::ABlackWhite:
-        return QStringLiteral("Print Form W-2 Federal Copy A - 2 Up format. Using laser generated black & white Copy A.");
-    case W2Copy::ARed:
-        return QStringLiteral("Print Form W-2 Federal Copy A - 2 Up format. NOTE: Preprinted red form(s) required.");
-    case W2Copy::D: return QStringLiteral("Print Employer's Copy D of Form W-2 - 2 Up format");
-    case W2Copy::One: return QStringLiteral("Print Form W-2 Copy 1 For State, City or Local Tax Dept. - 2 Up format");
-    default: return QStringLiteral("Print Employees' Copies B, C, & 2 of Form W-2 - 2 Up format");
-    }
+    return w2CopyLayout(isCopy2BC(c) ? W2Routine::AllEmployees2BC : W2Routine::AllEmployeesADOne, c).jobTitle;
 }
 
 namespace {
@@ -149,40 +62,45 @@ namespace {
 // control number, compose; no current W-2 is reported and prints nothing.
 template <class Compose>
 void printOnScreen(Compose compose) {
-    ui::HourglassScope hourglass;
-    int caseNo = 0;
-    try {
-        const W2Record w2 = readOnScreenW2();
-        const QString controlNo = printing::askControlNumber();
-        compose(w2, controlNo, caseNo);
-    } catch (const VbError& e) {
-        if (e.number() == err::NoCurrentRecord) ui::MsgBox(kNoW2Text, ui::mb::OKOnly | ui::mb::Exclamation, kNoW2Title);
-        else printing::showPrintError(e, caseNo, PrintErrorWording::ForCaseEquals);
-    }
+    printing::runPrint(
+        PrintErrorWording::ForCaseEquals, 0,
+        [&](int& caseNo) {
+            const W2Record w2 = readOnScreenW2();
+            const QString controlNo = printing::askControlNumber();
+            compose(w2, controlNo, caseNo);
+        },
+        [](const VbError& e) {
+            if (e.number() != err::NoCurrentRecord) return false;
+            ui::MsgBox(kNoW2Text, ui::mb::OKOnly | ui::mb::Exclamation, kNoW2Title);
+            return true;
+        });
 }
 
 }  // namespace
 
 void printOnScreenCopy(print::DMWin& engine, W2Copy copy) {
     printOnScreen([&](const W2Record& w2, const QString& controlNo, int& caseNo) {
+        const printing::FormLayout& layout = w2Layout(W2Routine::OneEmployeeADOne);
+        const printing::CopyLayout& c = layout.copy(int(copy));
         EngineJob job(engine);
-        job.begin(oneEmployeeJobTitle(copy), QStringLiteral("Page1"));
+        job.begin(c.jobTitle, QStringLiteral("Page1"));
         // A one-page job keeps the page name of its setup.
-        job.startPage(QString(), W2PageTemplate, picturesOf(copy), W2FontSize);
-        draw(job, layOutW2(W2Routine::OneEmployeeADOne, copy, w2, controlNo), caseNo);
+        printing::startFormPage(job, layout, c, QString());
+        printing::drawItems(job, layOutW2(W2Routine::OneEmployeeADOne, copy, w2, controlNo), caseNo);
         job.finish();
     });
 }
 
 void printOnScreenCopies2BC(print::DMWin& engine) {
     printOnScreen([&](const W2Record& w2, const QString& controlNo, int& caseNo) {
+        const printing::FormLayout& layout = w2Layout(W2Routine::OneEmployee2BC);
         EngineJob job(engine);
-        job.begin(oneEmployeeJobTitle(W2Copy::Two));
+        job.begin(layout.copy(int(W2Copy::Two)).jobTitle);
         int page = 0;
         for (W2Copy copy : {W2Copy::Two, W2Copy::B, W2Copy::C}) {
             caseNo = 0;
-            job.startPage(printing::pageName(++page), W2PageTemplate, picturesOf(copy), W2FontSize);
-            draw(job, layOutW2(W2Routine::OneEmployee2BC, copy, w2, controlNo), caseNo);
+            printing::startFormPage(job, layout, layout.copy(int(copy)), printing::pageName(++page));
+            printing::drawItems(job, layOutW2(W2Routine::OneEmployee2BC, copy, w2, controlNo), caseNo);
         }
         job.finish();
     });
@@ -192,28 +110,17 @@ namespace {
 
 // The walk over the employer's employees (in Data1's order) and each one's
 // W-2 rows in Data2's order: `each` receives every W-2 that passes the
-// department filter. Data2's rows are grouped by employee number in one pass
-// first, so that a large employer is not searched once per employee.
+// department filter.
 template <class Each>
 void walkW2s(ui::DataControl& employees, ui::DataControl& w2s, const QString& department, Each each) {
-    db::Recordset& people = employees.Recordset();
-    db::Recordset& rows = w2s.Recordset();
-    if (people.RecordCount() == 0) return;
-    QHash<qint64, std::vector<db::Recordset::BookmarkType>> rowsOf;
-    if (rows.RecordCount() > 0)
-        for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext())
-            rowsOf[rows.value(QStringLiteral("EmployeeNo")).toLong()].push_back(rows.Bookmark());
-    for (people.MoveFirst(); !people.Eof(); people.MoveNext()) {
-        const auto found = rowsOf.constFind(people.value(QStringLiteral("EmployeeNo")).toLong());
-        if (found == rowsOf.constEnd()) continue;
-        const W2Employee employee = readEmployee(people);
-        if (!matchesDepartment(employee.departmentNo, department)) continue;
-        for (db::Recordset::BookmarkType b : *found) {
-            rows.setBookmark(b);
-            each(employee, readW2Amounts(rows));
-        }
-    }
-    people.MoveLast();
+    W2Employee employee;
+    printing::walkChildren(
+        employees.Recordset(), w2s.Recordset(), QStringLiteral("EmployeeNo"),
+        [&](const db::Recordset& people) {
+            employee = readEmployee(people);
+            return matchesDepartment(employee.departmentNo, department);
+        },
+        [&](const db::Recordset&, const db::Recordset& rows) { each(employee, readW2Amounts(rows)); });
 }
 
 // The amount columns of one W-2 of the all-employee run, each with the field
@@ -276,7 +183,7 @@ int caseWithoutValue(const W2Record& w2, const std::vector<W2Item>& items) {
 
 const W2Employer currentEmployer() {
     auto* er = ui::Forms::find<frmEmployersDE>();
-    return readEmployer(currentRow(er ? &er->datEmployers : nullptr, QStringLiteral("frmEmployersDE")));
+    return readEmployer(currentRow(er ? &er->datEmployers : nullptr, screens::frmEmployersDE));
 }
 
 // Between items and totals the error message names this case.
@@ -285,64 +192,61 @@ constexpr int OutsideItems = 31;
 }  // namespace
 
 void printAllCopy(print::DMWin& engine, ui::DataControl& employees, ui::DataControl& w2s, W2Copy copy) {
-    ui::HourglassScope hourglass;
-    int caseNo = OutsideItems;
-    try {
+    printing::runPrint(PrintErrorWording::ForCase, OutsideItems, [&](int& caseNo) {
+        const printing::FormLayout& layout = w2Layout(W2Routine::AllEmployeesADOne);
+        const printing::CopyLayout& c = layout.copy(int(copy));
         W2Totals totals;
         W2Record w2;
         w2.employer = currentEmployer();
         EngineJob job(engine);
-        job.begin(allEmployeesJobTitle(copy));
+        job.begin(c.jobTitle);
 
         std::optional<printing::StateChoice> state;
         if (copy == W2Copy::One) {
             auto* er = ui::Forms::find<frmEmployersDE>();
-            state = printing::askStateAndLocality(er ? shown(er->mskState) : QString());
+            state = printing::askStateAndLocality(er ? er->shownState() : QString());
             if (!state) return;
         }
         const QString department = printing::askDepartment();
         const QString controlNo = printing::askControlNumber();
 
-        int page = 0;
-        int slot = 0;
+        printing::Pager pager(layout.sheet, c.slotsPerForm);
         walkW2s(employees, w2s, department, [&](const W2Employee& employee, const W2Amounts& amounts) {
             if (state && !matchesStateFilter(amounts, state->state, state->locality)) return;
             w2.employee = employee;
             w2.amounts = amounts;
-            if (slot == 0) job.startPage(printing::pageName(++page), W2PageTemplate, picturesOf(copy), W2FontSize);
-            const std::vector<W2Item> items = layOutW2(W2Routine::AllEmployeesADOne, copy, w2, controlNo, slot);
+            if (pager.startsPage()) printing::startFormPage(job, layout, c, printing::pageName(pager.page()));
+            const std::vector<W2Item> items = layOutW2(W2Routine::AllEmployeesADOne, copy, w2, controlNo, pager.slot());
             // An amount without a value stops the run; the job is never finished.
             if (const int at = caseWithoutValue(w2, items)) {
                 caseNo = at;
                 throw VbError(err::InvalidUseOfNull, VbError::describe(err::InvalidUseOfNull),
-                              QStringLiteral("frmPrintAllW2"));
+                              screens::frmPrintAllW2);
             }
-            draw(job, items, caseNo);
+            printing::drawItems(job, items, caseNo);
             caseNo = OutsideItems;
             totals.add(amounts);
-            slot = 1 - slot;
+            pager.advance();
         });
 
         // The totals page always starts a sheet of its own.
-        job.startPage(printing::pageName(++page), W2PageTemplate, picturesOf(copy), W2FontSize);
-        draw(job, layOutTotalsPage(W2Routine::AllEmployeesADOne, copy, w2.employer, totals, controlNo), caseNo);
+        printing::startFormPage(job, layout, c, printing::pageName(pager.ownPage()));
+        printing::drawItems(job, layOutTotalsPage(W2Routine::AllEmployeesADOne, copy, w2.employer, totals, controlNo),
+                            caseNo);
         caseNo = OutsideItems;
-        moveToFirstRows(employees, w2s);
+        printing::moveToFirstRows(employees, w2s);
         job.finish();
-    } catch (const VbError& e) {
-        printing::showPrintError(e, caseNo, PrintErrorWording::ForCase);
-    }
+    });
 }
 
 void printAllCopies2BC(print::DMWin& engine, ui::DataControl& employees, ui::DataControl& w2s) {
-    ui::HourglassScope hourglass;
-    int caseNo = 0;
-    try {
+    printing::runPrint(PrintErrorWording::CaseEquals, 0, [&](int& caseNo) {
+        const printing::FormLayout& layout = w2Layout(W2Routine::AllEmployees2BC);
         W2Totals totals;
         W2Record w2;
         w2.employer = currentEmployer();
         EngineJob job(engine);
-        job.begin(allEmployeesJobTitle(W2Copy::Two));
+        job.begin(layout.copy(int(W2Copy::Two)).jobTitle);
         const QString department = printing::askDepartment();
         const QString controlNo = printing::askControlNumber();
 
@@ -351,21 +255,20 @@ void printAllCopies2BC(print::DMWin& engine, ui::DataControl& employees, ui::Dat
             w2.employee = employee;
             w2.amounts = amounts;
             for (W2Copy copy : {W2Copy::Two, W2Copy::B, W2Copy::C}) {
-                job.startPage(printing::pageName(++page), W2PageTemplate, picturesOf(copy), W2FontSize);
-                draw(job, layOutW2(W2Routine::AllEmployees2BC, copy, w2, controlNo), caseNo);
+                printing::startFormPage(job, layout, layout.copy(int(copy)), printing::pageName(++page));
+                printing::drawItems(job, layOutW2(W2Routine::AllEmployees2BC, copy, w2, controlNo), caseNo);
             }
             caseNo = 0;
             totals.add(amounts);
         });
 
-        job.startPage(printing::pageName(++page), W2PageTemplate, picturesOf(W2Copy::Two), W2FontSize);
-        draw(job, layOutTotalsPage(W2Routine::AllEmployees2BC, W2Copy::Two, w2.employer, totals, controlNo), caseNo);
+        printing::startFormPage(job, layout, layout.copy(int(W2Copy::Two)), printing::pageName(++page));
+        printing::drawItems(job, layOutTotalsPage(W2Routine::AllEmployees2BC, W2Copy::Two, w2.employer, totals, controlNo),
+                            caseNo);
         caseNo = 0;
-        moveToFirstRows(employees, w2s);
+        printing::moveToFirstRows(employees, w2s);
         job.finish();
-    } catch (const VbError& e) {
-        printing::showPrintError(e, caseNo, PrintErrorWording::CaseEquals);
-    }
+    });
 }
 
 }  // namespace tw::w2

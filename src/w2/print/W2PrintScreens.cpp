@@ -3,39 +3,15 @@
 #include "platform/core/Paths.h"
 #include "platform/print/PrintOutput.h"
 #include "printing/PrintPrompts.h"
+#include "printing/PrintScreen.h"
 #include "shell/ScreenColor.h"
+#include "shell/ScreenNames.h"
 #include "w2/print/W2PrintRuns.h"
-
-#include <QFont>
 
 namespace tw::w2 {
 
-namespace {
-
-struct ButtonSpec {
-    ui::Control* button;
-    int top;
-    const char* toolTip;
-};
-
-// Lays out one column of buttons of the same size.
-void layOutColumn(std::initializer_list<ButtonSpec> buttons, int left, int width, int height) {
-    QFont font = buttons.begin()->button->widget()->font();
-    // Small enough for the longest caption to fit its button.
-    font.setPointSizeF(7.0);
-    for (const ButtonSpec& b : buttons) {
-        b.button->Move(left, b.top, width, height);
-        b.button->widget()->setFont(font);
-        b.button->setToolTipText(QString::fromUtf8(b.toolTip));
-    }
-}
-
-template <class Button>
-void onClick(Button& b, std::function<void()> run) {
-    QObject::connect(&b, &QPushButton::clicked, &b, [run] { run(); });
-}
-
-}  // namespace
+using printing::layOutButtonColumn;
+using printing::onClick;
 
 W2Copy copyOfFormCopy(short formCopy, short useWmf) {
     switch (formCopy) {
@@ -48,10 +24,10 @@ W2Copy copyOfFormCopy(short formCopy, short useWmf) {
 // ---------------------------------------------------------------------------
 // frmPrintW2
 
-frmPrintW2::frmPrintW2() : ui::Form(QStringLiteral("frmPrintW2")) {
+frmPrintW2::frmPrintW2() : ui::Form(screens::frmPrintW2) {
     setCaption(QStringLiteral("Print This Employee's Form W-2"));
     Move(0, 0, 4680, 5730);
-    layOutColumn({{&DMWin4, 360, "Click on this button to print this employee's Federal Form W-2 for the SSA."},
+    layOutButtonColumn({{&DMWin4, 360, "Click on this button to print this employee's Federal Form W-2 for the SSA."},
                   {&DMWin1, 1080, "Click to print the employee's W-2 in a condensed 4 Up format"},
                   {&DMWin5, 1800, "Click to print the Employee's W-2 in a traditional 2 Up format."},
                   {&DMWin2, 2520, "Click to print the Employer's Copy D of Form W-2 for the employee"},
@@ -103,10 +79,10 @@ void frmPrintW2::cmdClose_Click() { Unload(); }
 // ---------------------------------------------------------------------------
 // frmPrintAllW2
 
-frmPrintAllW2::frmPrintAllW2() : ui::Form(QStringLiteral("frmPrintAllW2")) {
+frmPrintAllW2::frmPrintAllW2() : ui::Form(screens::frmPrintAllW2) {
     setCaption(QStringLiteral("Print Form W-2 for this Employer"));
     Move(0, 0, 5715, 6090);
-    layOutColumn(
+    layOutButtonColumn(
         {{&DMWin1, 240, "Click to print Copy A of Form W-2 for the Social Security Administration."},
          {&DMWin2, 960, "Click to print Form W-2 Copies B, 2, and C for the Employees in a condensed 4 Up format."},
          {&DMWin6, 1680, "Click to print Form W-2 Copies B, C, and 2 for all Employees in a traditional 2 Up format."},
@@ -178,8 +154,8 @@ void frmPrintAllW2::cmdSelectPrinter_Click() {
 void frmPrintAllW2::CommandClose_Click() { Unload(); }
 
 void registerW2PrintScreens() {
-    ui::Forms::registerFactory(QStringLiteral("frmPrintW2"), [] { return new frmPrintW2(); });
-    ui::Forms::registerFactory(QStringLiteral("frmPrintAllW2"), [] { return new frmPrintAllW2(); });
+    ui::Forms::registerFactory(screens::frmPrintW2, [] { return new frmPrintW2(); });
+    ui::Forms::registerFactory(screens::frmPrintAllW2, [] { return new frmPrintAllW2(); });
 }
 
 }  // namespace tw::w2

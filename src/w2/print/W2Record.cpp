@@ -1,9 +1,10 @@
 #include "W2Record.h"
 
 #include "platform/vb/Vb.h"
+#include "printing/PrintPrompts.h"
+#include "printing/PrintText.h"
 
 #include <QStringList>
-#include <cstdlib>
 
 namespace tw::w2 {
 
@@ -27,22 +28,9 @@ bool holdsDigit(const QString& s) {
 
 }  // namespace
 
-QString printedAmount(Currency v) {
-    const std::int64_t cents = v.roundedToCentsHalfAway().raw() / (Currency::Scale / 100);
-    if (cents == 0) return kBlank;
-    const std::int64_t magnitude = std::llabs(cents);
-    const std::int64_t whole = magnitude / 100;
-    QString text = cents < 0 ? QStringLiteral("-") : QString();
-    if (whole != 0) text += QString::number(whole);
-    text += QLatin1Char('.') + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
-    return text;
-}
+QString printedAmount(Currency v) { return printing::formatAmount(v); }
 
-QString employerTaxIdText(const W2Employer& e) {
-    const QString id = e.ein;
-    if (e.idType == QLatin1String("1")) return Left(id, 2) + '-' + Right(id, 7);
-    return Left(id, 3) + '-' + Mid(id, 4, 2) + '-' + Right(id, 4);
-}
+QString employerTaxIdText(const W2Employer& e) { return printing::formatTin(e.ein, e.idType); }
 
 QString employerName1Text(const W2Employer& e) { return Trim(e.name1); }
 QString employerName2Text(const W2Employer& e) {
@@ -172,7 +160,7 @@ bool matchesStateFilter(const W2Amounts& a, const QString& state, const QString&
 }
 
 bool matchesDepartment(const QString& departmentNo, const QString& filter) {
-    return filter.isEmpty() || RTrim(departmentNo) == filter;
+    return printing::matchesDepartment(departmentNo, filter);
 }
 
 }  // namespace tw::w2

@@ -6,6 +6,7 @@
 // a W2Record; everything printed is derived from it by the plain functions
 // below.
 #include "platform/core/Currency.h"
+#include "printing/FormLayout.h"
 #include "w2/W2Rows.h"
 
 #include <QString>
@@ -26,9 +27,8 @@ struct W2Record {
 
 // ---- Text rules ----
 
-// An amount to the nearest cent (halves away from zero), two decimals, no
-// separators, no zero before the point (".50"), a leading minus when
-// negative; a single blank when that would read ".00".
+// An amount as every form prints it (printing::formatAmount): ".50",
+// "-12.50", a single blank for zero.
 QString printedAmount(Currency v);
 QString employerTaxIdText(const W2Employer& e);
 // Trimmed first line; the others a single blank when empty.
@@ -66,9 +66,7 @@ Currency deferredCompensation(const W2Amounts& a);
 bool isDeferredCompensationCode(const QString& code);
 
 // The sums of an all-employee run, by slot 1 to 30 (slot 0 unused).
-struct W2Totals {
-    std::array<Currency, 31> slot{};
-    int records = 0;
+struct W2Totals : printing::BoxTotals {
     // Adds one printed W-2 (and counts it).
     void add(const W2Amounts& a);
 };
@@ -77,7 +75,7 @@ struct W2Totals {
 // or state line B holds the state asked for and, when a locality was given,
 // that line's locality too.
 bool matchesStateFilter(const W2Amounts& a, const QString& state, const QString& locality);
-// The department filter: empty prints everyone.
+// The department filter (printing::matchesDepartment): empty prints everyone.
 bool matchesDepartment(const QString& departmentNo, const QString& filter);
 
 }  // namespace tw::w2

@@ -1,13 +1,11 @@
-// The blank Form W-2 pictures: each is a valid drawing of the Letter sheet,
+// The blank Form W-2 pictures, checked as every form picture is
+// (printing/FormPictures.h): each is a valid drawing of the Letter sheet,
 // holds every box of its copy (twice on the two-up copies), carries its
 // copy's texts, and every item a print routine places on that copy lands in
 // the box it belongs to, below the box's caption.
-#include "support/TempFolder.h"
+#include "printing/FormPictures.h"
 #include "w2/print/W2Layout.h"
 
-#include <QRectF>
-#include <QSvgRenderer>
-#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -97,44 +95,6 @@ QString totalsFieldBox(int field) {
     }
 }
 
-// The rectangles with an id, in inches.
-std::map<QString, QRectF> boxRects(const QString& svgText) {
-    std::map<QString, QRectF> rects;
-    QXmlStreamReader xml(svgText);
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("rect")) {
-            const auto a = xml.attributes();
-            const QString id = a.value("id").toString();
-            if (id.isEmpty()) continue;
-            rects[id] = QRectF(a.value("x").toDouble() / 1000, a.value("y").toDouble() / 1000,
-                               a.value("width").toDouble() / 1000, a.value("height").toDouble() / 1000);
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return rects;
-}
-
-// Every text of the drawing, one entry per text element (tspans joined).
-std::set<QString> drawingTexts(const QString& svgText) {
-    std::set<QString> texts;
-    QXmlStreamReader xml(svgText);
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
-            texts.insert(xml.readElementText(QXmlStreamReader::IncludeChildElements));
-    }
-    return texts;
-}
-
-bool carries(const std::set<QString>& texts, const QString& wanted) {
-    for (const QString& t : texts)
-        if (t.contains(wanted)) return true;
-    return false;
-}
-
-// The drawing compiled in for a picture stem; the files are named in lower
-// case and found without regard to letter case.
-QString pictureText(const QString& stem) { return test::resourceText(":/forms/" + stem.toLower() + ".svg"); }
-
 // W-2s with the longest values the tables hold, and one whose local boxes
 // carry the New Jersey private plan numbers.
 W2Record longestW2() {
@@ -218,88 +178,23 @@ const std::vector<CopyRun>& copyRuns() {
     return runs;
 }
 
-// Room above an item for its box's caption, in inches.
-constexpr double CaptionBand = 0.05;
-
-// Courier New: every character advances 0.6 em; a line is one em high.
-QRectF textRect(const print::PrintItem& item) {
-    const double em = item.fontSize / 72.0;
-    const double w = item.text.size() * 0.6 * em;
-    const double left = item.alignment == 2 ? item.left + item.width - w : item.left;
-    return QRectF(left, item.top, w, em);
-}
-
-// Whether the text lies inside the box, below the caption band.
-bool fits(const QRectF& text, const QRectF& box) {
-    constexpr double eps = 1e-9;
-    return text.left() >= box.left() - eps && text.right() <= box.right() + eps &&
-           text.top() >= box.top() + CaptionBand - eps && text.bottom() <= box.bottom() + eps;
-}
-
-void expectItemsInBoxes(const std::vector<W2Item>& items, const std::map<QString, QRectF>& rects, int slot,
-                        bool totals, const std::string& what) {
-    int checked = 0;
-    for (const W2Item& it : items) {
-        if (it.item.text.trimmed().isEmpty()) continue;
-        const QString id = QStringLiteral("s%1-").arg(slot + 1) + (totals ? totalsFieldBox(it.field)
-                                                                             : w2FieldBoxes().at(it.field));
-        const auto box = rects.find(id);
-        ASSERT_NE(box, rects.end()) << what << ": no box " << id.toStdString();
-        const QRectF text = textRect(it.item);
-        EXPECT_TRUE(fits(text, box->second))
-            << what << ": field " << it.field << " \"" << it.item.text.toStdString() << "\" at (" << text.left()
-            << ", " << text.top() << ")-(" << text.right() << ", " << text.bottom() << ") is not inside "
-            << id.toStdString() << " (" << box->second.left() << ", " << box->second.top() << ")-("
-            << box->second.right() << ", " << box->second.bottom() << ")";
-        ++checked;
-    }
-    EXPECT_GT(checked, 30) << what;
-}
-
-QString stemOf(W2Copy c) {
-    QString name = copyPicture(c);
-    return name.left(name.lastIndexOf('.'));
-}
+QString stemOf(W2Copy c) { return test::pictureStem(copyPicture(c)); }
 
 }  // namespace
 
 TEST(W2Pictures, EachIsAValidDrawingOfTheLetterSheetWithItsBoxesAndTexts) {
     for (const Picture& p : pictures()) {
-        SCOPED_TRACE(p.stem);
-        const QString text = pictureText(p.stem);
-        ASSERT_FALSE(text.isEmpty());
-        QSvgRenderer svg(text.toUtf8());
-        ASSERT_TRUE(svg.isValid());
-        EXPECT_EQ(svg.viewBoxF(), QRectF(0, 0, 8500, 11000));
-
-        const auto rects = boxRects(text);
-        for (int slot = 1; slot <= 2; ++slot) {
-            const bool wanted = slot == 1 || p.twoUp;
-            for (const char* name : FormBoxes) {
-                const QString id = QStringLiteral("s%1-%2").arg(slot).arg(name);
-                EXPECT_EQ(rects.count(id), wanted ? 1u : 0u) << id.toStdString();
-            }
-            const QString s = QStringLiteral("s%1-").arg(slot);
-            EXPECT_EQ(rects.count(s + "void"), wanted && p.voidBox ? 1u : 0u);
-            EXPECT_EQ(rects.count(s + "box22222"), wanted && p.box22222 ? 1u : 0u);
-        }
-        // The lower form is the upper one moved down by the slot offset, and
-        // everything stays a quarter inch inside the sheet's edges.
-        const QRectF printable(0.25, 0.25, 8.0, 10.5);
-        for (const auto& [id, r] : rects) {
-            EXPECT_TRUE(printable.contains(r)) << id.toStdString();
-            if (!id.startsWith("s2-")) continue;
-            const auto upper = rects.find("s1-" + id.mid(3));
-            ASSERT_NE(upper, rects.end()) << id.toStdString();
-            EXPECT_NEAR(r.top() - upper->second.top(), W2LowerSlotOffset, 1e-6) << id.toStdString();
-            EXPECT_NEAR(r.left(), upper->second.left(), 1e-6) << id.toStdString();
-            EXPECT_EQ(r.size(), upper->second.size()) << id.toStdString();
-        }
-
-        const auto texts = drawingTexts(text);
-        for (const char* t : CommonTexts) EXPECT_TRUE(carries(texts, QString::fromUtf8(t))) << t;
-        for (const char* t : p.texts) EXPECT_TRUE(carries(texts, QString::fromUtf8(t))) << t;
+        test::FormDrawing d;
+        d.stem = QString::fromLatin1(p.stem);
+        d.sheet = p.twoUp ? printing::TwoUp : printing::OneUp;
+        for (const char* name : FormBoxes) d.boxes.push_back(QString::fromLatin1(name));
+        (p.voidBox ? d.boxes : d.absentBoxes).push_back(QStringLiteral("void"));
+        (p.box22222 ? d.boxes : d.absentBoxes).push_back(QStringLiteral("box22222"));
+        for (const char* t : CommonTexts) d.texts.push_back(QString::fromUtf8(t));
+        for (const char* t : p.texts) d.texts.push_back(QString::fromUtf8(t));
+        test::expectFormDrawing(d);
     }
+    EXPECT_DOUBLE_EQ(printing::TwoUp.slotOffset(1), W2LowerSlotOffset);
 }
 
 TEST(W2Pictures, EveryCopyWithAPictureNamesOneOfThem) {
@@ -313,21 +208,24 @@ TEST(W2Pictures, EveryCopyWithAPictureNamesOneOfThem) {
 TEST(W2Pictures, EveryPrintedItemLandsInItsBoxBelowTheCaption) {
     const std::vector<std::pair<const char*, W2Record>> records{{"longest values", longestW2()},
                                                                 {"New Jersey plans", newJerseyW2()}};
+    const auto w2Box = [](int field) { return w2FieldBoxes().at(field); };
     for (const CopyRun& run : copyRuns()) {
-        const auto rects = boxRects(pictureText(stemOf(run.copy)));
+        const QString stem = stemOf(run.copy);
         const int slotCount = w2TwoUp(run.routine) ? 2 : 1;
         for (const auto& [label, w2] : records) {
             for (int slot = 0; slot < slotCount; ++slot) {
                 const std::string what = std::string(run.name) + ", " + label + ", slot " + std::to_string(slot);
-                expectItemsInBoxes(layOutW2(run.routine, run.copy, w2, "123456", slot), rects, slot, false, what);
+                test::expectItemsInBoxes(
+                    {what, stem, slot, layOutW2(run.routine, run.copy, w2, "123456", slot), w2Box, 31});
             }
         }
         if (run.routine == W2Routine::AllEmployeesADOne || run.routine == W2Routine::AllEmployees2BC) {
             W2Totals totals;
             totals.add(records[0].second.amounts);
             totals.add(records[0].second.amounts);
-            expectItemsInBoxes(layOutTotalsPage(run.routine, run.copy, records[0].second.employer, totals, "123456"),
-                               rects, 0, true, std::string(run.name) + ", totals page");
+            test::expectItemsInBoxes({std::string(run.name) + ", totals page", stem, 0,
+                                      layOutTotalsPage(run.routine, run.copy, records[0].second.employer, totals, "123456"),
+                                      totalsFieldBox, 31});
         }
     }
 }

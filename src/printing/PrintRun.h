@@ -1,0 +1,75 @@
+#pragma once
+// The frame every print routine shares: the hourglass while it runs, the
+// case number that the print error message shows (the field or box total
+// being handled), the print error message on any error, and the walk over a
+// parent record set and each parent's child rows with its filters, which
+// ends where the end-of-records trap leaves the parents: on their last row.
+//
+// A routine that stops on an error never reaches its job's finish(), so
+// nothing of it prints.
+#include "platform/core/VbError.h"
+#include "platform/db/Database.h"
+#include "platform/ui/DataControl.h"
+#include "platform/ui/Screen.h"
+#include "printing/PrintPrompts.h"
+
+#include <QHash>
+#include <vector>
+
+namespace tw::printing {
+
+// The record set of a screen's data source standing on a row; VbError 3021
+// (no current record) naming `where` when the screen is not loaded (null) or
+// its set stands on no row.
+const db::Recordset& currentRow(ui::DataControl* data, const QString& where);
+
+// Both data sources back on their first rows (one without rows is not moved).
+void moveToFirstRows(ui::DataControl& a, ui::DataControl& b);
+
+// Runs a print routine's body under the hourglass. The body receives the
+// case number to keep current; an error it raises goes to `onError` first
+// (which returns true when it has dealt with it) and otherwise shows the
+// print error message, worded as `wording`, with the case reached.
+template <class Body, class OnError>
+void runPrint(PrintErrorWording wording, int firstCase, Body&& body, OnError&& onError) {
+    ui::HourglassScope hourglass;
+    int caseNo = firstCase;
+    try {
+        body(caseNo);
+    } catch (const VbError& e) {
+        if (!onError(e)) showPrintError(e, caseNo, wording);
+    }
+}
+template <class Body>
+void runPrint(PrintErrorWording wording, int firstCase, Body&& body) {
+    runPrint(wording, firstCase, std::forward<Body>(body), [](const VbError&) { return false; });
+}
+
+// The walk over the parents (in their set's order) and each one's children
+// (in the child set's order), matched on the whole-number column `key` of
+// both sets. `passes(parents)` filters a parent that has children, once;
+// `each(parents, children)` receives every child row of a parent that
+// passes, with both sets standing on their rows (a child filter returns
+// early there). The children are grouped by key in one pass first, so that a
+// large set is not searched once per parent.
+template <class Passes, class Each>
+void walkChildren(db::Recordset& parents, db::Recordset& children, const QString& key, Passes passes, Each each) {
+    if (parents.RecordCount() == 0) return;
+    QHash<qint64, std::vector<db::Recordset::BookmarkType>> rowsOf;
+    if (children.RecordCount() > 0)
+        for (children.MoveFirst(); !children.Eof(); children.MoveNext())
+            rowsOf[children.value(key).toLong()].push_back(children.Bookmark());
+    for (parents.MoveFirst(); !parents.Eof(); parents.MoveNext()) {
+        const auto found = rowsOf.constFind(parents.value(key).toLong());
+        if (found == rowsOf.constEnd()) continue;
+        if (!passes(parents)) continue;
+        for (db::Recordset::BookmarkType b : *found) {
+            children.setBookmark(b);
+            each(parents, children);
+        }
+    }
+    // The end of the records leaves the parents on their last row.
+    parents.MoveLast();
+}
+
+}  // namespace tw::printing
