@@ -309,6 +309,11 @@ TEST_F(DatabaseTest, AFolderThatCannotBeWrittenIsOpenedReadOnly) {
     restored->Execute("DELETE FROM Payers");
     EXPECT_EQ(restored->Execute("INSERT INTO [Payers] SELECT * FROM [Payers] IN ?", {copy}), 3);
     EXPECT_EQ(restored->OpenRecordset("Payers")->RecordCount(), 3);
+    auto backupRows = restored->OpenRecordset("SELECT * FROM [Payers] IN ? ORDER BY PayerNo", {copy});
+    EXPECT_EQ(backupRows->value("PayerName1").toString(), QString("ACME SUPPLY"));
+    backupRows->Edit();
+    backupRows->setValue("PayerName1", "X");
+    EXPECT_EQ(errorOf([&] { backupRows->Update(); }), 3027);
 }
 
 TEST_F(DatabaseTest, FailuresLeaveNoFileAttachedNoTransactionAndNoHalfMadeFile) {

@@ -123,6 +123,7 @@ void Recordset::load() {
     rows_.clear();
     cells_.clear();
     QStringList files;
+    QString readOnlySql;  // the statement without row ids, for a source that has none
     if (isPlainTableName(source_)) {
         base_ = stripBrackets(source_);
         if (!conn_->tableExists(base_)) throw VbError(err::NoSuchTable, VbError::describe(err::NoSuchTable) + QStringLiteral(": ") + base_, source_);
@@ -139,6 +140,7 @@ void Recordset::load() {
         baseSchema_ = js.baseSchema;
         editable_ = js.editable;
         selectSql_ = js.editable ? js.sqlWithRowid : js.sql;
+        readOnlySql = js.sql;
         qualifiedBase_ = (baseSchema_ == QStringLiteral("main") ? QString() : quoteIdent(baseSchema_) + '.') + quoteIdent(base_);
         if (!files.isEmpty()) attach(*conn_, files, schemaPrefix_);
     }
@@ -183,7 +185,7 @@ void Recordset::load() {
             rows_.clear();
             cells_.clear();
             badCells_.clear();
-            prepareAndRead(translateJetSql(source_, params_, schemaPrefix_).sql, false);
+            prepareAndRead(readOnlySql, false);
         }
     } catch (...) {
         // A set that cannot be opened leaves no file attached.
