@@ -3,6 +3,7 @@
 #include "platform/core/VbError.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screen.h"
+#include "shell/ScreenNames.h"
 
 #include <exception>
 
@@ -182,10 +183,10 @@ void ColorScreen::showUtilityMenu() {
 
 frmColorW2::frmColorW2()
     : ColorScreen({
-          QStringLiteral("frmColorW2"),
+          screens::frmColorW2,
           QStringLiteral("Tarnwell W-2 Color Change Utility"),
           W2ColorFile,
-          QStringLiteral("frmW2UtilityMenu"),
+          screens::frmW2UtilityMenu,
           QStringLiteral("Select a new background color form the color chart. It is recommended that you select one of "
                          "the Basic Colors. After you have selected a new color, click on OK to close the color chart. If "
                          "you like the new color and can read the sample text, click on the Close button."),
@@ -208,10 +209,10 @@ frmColorW2::frmColorW2()
 
 frmCommon::frmCommon()
     : ColorScreen({
-          QStringLiteral("frmCommon"),
+          screens::frmCommon,
           QStringLiteral("Tarnwell Color Change Utility"),
           ColorFile1099,
-          QStringLiteral("frm1099UtilityMenu"),
+          screens::frm1099UtilityMenu,
           QStringLiteral("Select a new background color from the color chart. It is recommended that you select one of "
                          "the Basic colors. After you have selected a new color, click on OK to close the color chart. "
                          "Then click on Save new color.  When you are finished, click on the Close button."),

@@ -5,6 +5,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screen.h"
 #include "platform/vb/Vb.h"
+#include "shell/ScreenNames.h"
 
 #include <cmath>
 
@@ -181,7 +182,7 @@ void CounterResetScreen::Command2_Click() { Unload(); }
 
 frmCounterReset::frmCounterReset()
     : CounterResetScreen({
-          QStringLiteral("frmCounterReset"),
+          screens::frmCounterReset,
           QStringLiteral("zevudu.mdb"),
           QStringLiteral("Select * from [Employers] ORDER BY EmployerNo"),
           QStringLiteral("EmployerNo"),
@@ -195,7 +196,7 @@ frmCounterReset::frmCounterReset()
 
 frm1099CounterReset::frm1099CounterReset()
     : CounterResetScreen({
-          QStringLiteral("frm1099CounterReset"),
+          screens::frm1099CounterReset,
           QStringLiteral("db1099.mdb"),
           QStringLiteral("Select * from [Payers] ORDER BY PayerNo"),
           QStringLiteral("PayerNo"),
@@ -208,10 +209,10 @@ frm1099CounterReset::frm1099CounterReset()
       }) {}
 
 void registerColorAndCounterScreens() {
-    ui::Forms::registerFactory(QStringLiteral("frmColorW2"), [] { return new frmColorW2(); });
-    ui::Forms::registerFactory(QStringLiteral("frmCommon"), [] { return new frmCommon(); });
-    ui::Forms::registerFactory(QStringLiteral("frmCounterReset"), [] { return new frmCounterReset(); });
-    ui::Forms::registerFactory(QStringLiteral("frm1099CounterReset"), [] { return new frm1099CounterReset(); });
+    ui::Forms::registerFactory(screens::frmColorW2, [] { return new frmColorW2(); });
+    ui::Forms::registerFactory(screens::frmCommon, [] { return new frmCommon(); });
+    ui::Forms::registerFactory(screens::frmCounterReset, [] { return new frmCounterReset(); });
+    ui::Forms::registerFactory(screens::frm1099CounterReset, [] { return new frm1099CounterReset(); });
 }
 
 }  // namespace tw::shell

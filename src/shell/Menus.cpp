@@ -2,6 +2,7 @@
 #include "ScreenColor.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screen.h"
+#include "shell/ScreenNames.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -28,7 +29,7 @@ void showByName(const QString& name) {
 
 // ---- Start-up screen ----
 
-frmStartup::frmStartup() : ui::Form(QStringLiteral("frmStartup")) {
+frmStartup::frmStartup() : ui::Form(screens::frmStartup) {
     setCaption(QStringLiteral("Tarnwell 1099/W-2") + QString(30, ' ') + QStringLiteral("Tax Year 2022"));
     setBackColor(ui::color::SysWindowBackground);
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -145,13 +146,13 @@ bool askBackupReminder(const QString& side) {
 // ---- W-2 main menu ----
 
 frmW2MainScreen::frmW2MainScreen()
-    : MenuScreen(QStringLiteral("frmW2MainScreen"), QStringLiteral("Tarnwell W2 - Main Menu    -    Tax Year 2022"),
+    : MenuScreen(screens::frmW2MainScreen, QStringLiteral("Tarnwell W2 - Main Menu    -    Tax Year 2022"),
                  W2ColorFile) {
     setMovable(false);
     addRows({
         {"Command1", "&Enter/Edit/Print Data",
          "Click on this button to Enter, Edit, or Print Employer, Employee, and W-2 Dollar data.",
-         [this] { Command1_Click(); }, QStringLiteral("frmEmployersDE")},
+         [this] { Command1_Click(); }, screens::frmEmployersDE},
         {"cmdUtility", "&Utility Programs",
          "Click on this button to Backup, Restore, Import Prior year W-2 data, Change Screen Colors, Fix State ID "
          "Numbers, or Reset DB Counters.",
@@ -186,12 +187,12 @@ void frmW2MainScreen::cmdExit_Click() {
 // ---- 1099 main menu ----
 
 frm1099MainScreen::frm1099MainScreen()
-    : MenuScreen(QStringLiteral("frm1099MainScreen"), QStringLiteral("Tarnwell 1099 - Main Menu    -    Tax Year 2022"),
+    : MenuScreen(screens::frm1099MainScreen, QStringLiteral("Tarnwell 1099 - Main Menu    -    Tax Year 2022"),
                  ColorFile1099) {
     addRows({
         {"Command1", "&Enter/Edit/Print Data",
          "Click on this button to Enter, Edit, or Print Payer, Payee, and 1099 Dollar data.", [this] { Command1_Click(); },
-         QStringLiteral("frm1099PayersDE")},
+         screens::frm1099PayersDE},
         {"Command2", "&Utility Programs",
          "Click on this button to Backup, Restore, Convert, and/or Import Prior Year's 1099 data",
          [this] { Command2_Click(); }, QString()},
@@ -225,22 +226,22 @@ void frm1099MainScreen::cmdExit_Click() {
 // ---- W-2 utility menu ----
 
 frmW2UtilityMenu::frmW2UtilityMenu()
-    : MenuScreen(QStringLiteral("frmW2UtilityMenu"), QStringLiteral("Tarnwell W-2 Utility Menu"), W2ColorFile) {
+    : MenuScreen(screens::frmW2UtilityMenu, QStringLiteral("Tarnwell W-2 Utility Menu"), W2ColorFile) {
     setMovable(false);
     addRows({
         {"Command1", "&BackUp / Restore", "Backup and/or Restore Employer, Employee, and Dollar data.",
-         [this] { openAndHide(QStringLiteral("frmBackup")); }, QStringLiteral("frmBackup")},
+         [this] { openAndHide(screens::frmBackup); }, screens::frmBackup},
         {"Command3", "&Import Prior Year's Windows Data",
          "Import last year's Employer / Employee name and address information from Tarnwell W-2 for Windows.",
-         [this] { openAndHide(QStringLiteral("frmImportW2")); }, QStringLiteral("frmImportW2")},
+         [this] { openAndHide(screens::frmImportW2); }, screens::frmImportW2},
         {"Command5", "&Change Background Color",
          "Click to change the screen's background color when using the W-2 portion of the program.",
-         [this] { openAndHide(QStringLiteral("frmColorW2")); }, QStringLiteral("frmColorW2")},
+         [this] { openAndHide(screens::frmColorW2); }, screens::frmColorW2},
         {"Command7", "&Fix a State Id Number",
          "Click to fix an Employer's State Tax Id number in Employee and W-2 Dollar records.",
-         [this] { openAndHide(QStringLiteral("FixaStateId")); }, QStringLiteral("FixaStateId")},
+         [this] { openAndHide(screens::FixaStateId); }, screens::FixaStateId},
         {"Command6", "&Reset Database Counters", "Click to reset the database counters to next available number, if need be.",
-         [this] { openOver(QStringLiteral("frmCounterReset")); }, QStringLiteral("frmCounterReset")},
+         [this] { openOver(screens::frmCounterReset); }, screens::frmCounterReset},
         {"Command4", "E&xit / Close From This Screen", "Exit from here and return to the Tarnwell W-2 Main Menu",
          [this] { Command4_Click(); }, QString()},
     });
@@ -260,17 +261,17 @@ void frmW2UtilityMenu::Command4_Click() {
 // ---- 1099 utility menu ----
 
 frm1099UtilityMenu::frm1099UtilityMenu()
-    : MenuScreen(QStringLiteral("frm1099UtilityMenu"), QStringLiteral("Tarnwell 1099 - Utility Menu"), ColorFile1099) {
+    : MenuScreen(screens::frm1099UtilityMenu, QStringLiteral("Tarnwell 1099 - Utility Menu"), ColorFile1099) {
     addRows({
         {"Command1", "&Backup/Restore", "Backup and/or Restore all Payer, Payee, and 1099 Dollar data.",
-         [this] { openAndHide(QStringLiteral("frmBackup1099")); }, QStringLiteral("frmBackup1099")},
+         [this] { openAndHide(screens::frmBackup1099); }, screens::frmBackup1099},
         {"Command3", "&Import Prior Year's Windows Data",
          "Import last year's Payer / Payee name and address information from last year's Tarnwell 1099 for Windows.",
-         [this] { openOver(QStringLiteral("frmImport1099")); }, QStringLiteral("frmImport1099")},
+         [this] { openOver(screens::frmImport1099); }, screens::frmImport1099},
         {"Command5", "&Change Background Color", "Click to change the background color of the program.",
-         [this] { openAndHide(QStringLiteral("frmCommon")); }, QStringLiteral("frmCommon")},
+         [this] { openAndHide(screens::frmCommon); }, screens::frmCommon},
         {"Command6", "&Reset Database Counters", "Click to reset database counters to next available number, if need be.",
-         [this] { openOver(QStringLiteral("frm1099CounterReset")); }, QStringLiteral("frm1099CounterReset")},
+         [this] { openOver(screens::frm1099CounterReset); }, screens::frm1099CounterReset},
         {"command4", "E&xit / Close From This Screen", "Exit from here and return to the Tarnwell 1099 Main Menu",
          [this] { command4_Click(); }, QString()},
     });
@@ -289,11 +290,11 @@ void frm1099UtilityMenu::command4_Click() {
 }
 
 void registerShellScreens() {
-    ui::Forms::registerFactory(QStringLiteral("frmStartup"), [] { return new frmStartup(); });
-    ui::Forms::registerFactory(QStringLiteral("frmW2MainScreen"), [] { return new frmW2MainScreen(); });
-    ui::Forms::registerFactory(QStringLiteral("frm1099MainScreen"), [] { return new frm1099MainScreen(); });
-    ui::Forms::registerFactory(QStringLiteral("frmW2UtilityMenu"), [] { return new frmW2UtilityMenu(); });
-    ui::Forms::registerFactory(QStringLiteral("frm1099UtilityMenu"), [] { return new frm1099UtilityMenu(); });
+    ui::Forms::registerFactory(screens::frmStartup, [] { return new frmStartup(); });
+    ui::Forms::registerFactory(screens::frmW2MainScreen, [] { return new frmW2MainScreen(); });
+    ui::Forms::registerFactory(screens::frm1099MainScreen, [] { return new frm1099MainScreen(); });
+    ui::Forms::registerFactory(screens::frmW2UtilityMenu, [] { return new frmW2UtilityMenu(); });
+    ui::Forms::registerFactory(screens::frm1099UtilityMenu, [] { return new frm1099UtilityMenu(); });
 }
 
 }  // namespace tw::shell

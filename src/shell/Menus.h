@@ -6,6 +6,7 @@
 // whose screen is not part of the program yet shows disabled.
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "shell/ScreenNames.h"
 
 #include <QMenu>
 #include <functional>
@@ -64,7 +65,7 @@ class frmW2MainScreen : public MenuScreen {
 public:
     frmW2MainScreen();
     void Form_Load() override;
-    void Command1_Click() { openAndHide(QStringLiteral("frmEmployersDE")); }
+    void Command1_Click() { openAndHide(screens::frmEmployersDE); }
     void cmdUtility_Click();
     void cmdExit_Click();
 };
@@ -74,7 +75,7 @@ class frm1099MainScreen : public MenuScreen {
 public:
     frm1099MainScreen();
     void Form_Load() override;
-    void Command1_Click() { openAndHide(QStringLiteral("frm1099PayersDE")); }
+    void Command1_Click() { openAndHide(screens::frm1099PayersDE); }
     void Command2_Click();
     void cmdExit_Click();
 };

@@ -19,6 +19,69 @@ bool contains(const std::vector<QWidget*>& v, QWidget* w) { return std::find(v.b
 
 RecordScreen::RecordScreen(const QString& name, const QString& colorFile) : ui::Form(name), colorFile_(colorFile) {}
 
+void RecordScreen::wire(const RecordWiring& w) {
+    navigator_ = w.navigator;
+    addButton_ = w.add;
+    saveButton_ = w.save;
+    closeButton_ = w.close;
+    enabledInEdit_ = w.enabledInEdit;
+    enabledWhenEmpty_ = w.enabledWhenEmpty;
+    firstField_ = w.firstField;
+    counterTable_ = w.counterTable;
+    keyControl_ = w.keyControl;
+
+    if (navigator_) {
+        navigator_->setCaption(w.navigatorCaption);
+        navigator_->setToolTipText(w.navigatorToolTip);
+        if (w.reposition) navigator_->Reposition = w.reposition;
+    }
+    commands_.clear();
+    opens_.clear();
+    for (const RecordCommand& c : w.commands) {
+        if (w.statesSetCommands) commands_.push_back(c.button);
+        if (!c.toolTip.isEmpty()) c.button->setToolTipText(c.toolTip);
+        if (c.click) c.button->Click = c.click;
+        if (!c.opens.isEmpty()) opens_.emplace_back(c.button, c.opens);
+    }
+
+    std::vector<ui::Control*> highlighted;
+    for (const RecordField& f : w.fields) {
+        f.field->setMask(f.mask);
+        f.field->setPromptChar(QStringLiteral("_"));
+        if (!f.toolTip.isEmpty()) f.field->setToolTipText(f.toolTip);
+        if (navigator_ && !f.column.isEmpty()) f.field->bind(*navigator_, f.column);
+        highlighted.push_back(f.field);
+    }
+    for (const RecordBinding& b : w.bindings) b.control->bind(*navigator_, b.column);
+    for (ui::TextBox* t : w.displayOnly) {
+        t->setEnabled(false);
+        QPalette p = t->palette();
+        p.setColor(QPalette::Disabled, QPalette::Text, QColor(Qt::black));
+        t->setPalette(p);
+    }
+    for (const RecordToolTip& t : w.toolTips) t.control->setToolTipText(t.text);
+    for (const RecordClick& c : w.clicks) c.control->Click = c.click;
+
+    if (!w.chain.empty()) setFieldChain(w.chain);
+    highlighted.insert(highlighted.end(), w.highlighted.begin(), w.highlighted.end());
+    if (!highlighted.empty() || !w.highlightedChecks.empty()) setFocusHighlight(highlighted, w.highlightedChecks);
+}
+
+void RecordScreen::disableUnavailableCommands() {
+    for (const auto& [button, screen] : opens_)
+        if (!ui::Forms::isAvailable(screen)) button->setEnabled(false);
+}
+
+db::Recordset& RecordScreen::neighbourRow(const QString& screen, const QString& source) {
+    ui::DataControl* d = ui::Forms::controlOf<ui::DataControl>(screen, source);
+    if (!d) throw VbError(err::ObjectRequired, VbError::describe(err::ObjectRequired), screen + '.' + source);
+    return d->Recordset();
+}
+
+void RecordScreen::showScreen(const QString& name) {
+    if (ui::Form* f = ui::Forms::getByName(name)) f->Show();
+}
+
 ui::VbColor RecordScreen::screenColor() const {
     return FormBackColor.isEmpty() ? ui::color::DesignColor : colorFromSettingText(FormBackColor);
 }
@@ -44,9 +107,9 @@ void RecordScreen::setState(RecordState s) {
         }
         c->setEnabled(on);
     }
+    disableUnavailableCommands();
     if (saveButton_) saveButton_->setEnabled(s == RecordState::Edit);
     if (navigator_) navigator_->setEnabled(s == RecordState::Browse);
-    for (QWidget* f : fieldsEnabledInEdit_) f->setEnabled(s == RecordState::Edit);
 }
 
 void RecordScreen::enableCommands(bool on) {
@@ -203,7 +266,7 @@ RecordScreen::SaveResult RecordScreen::saveRecord() {
 }
 
 void RecordScreen::layOutRecordPage(QWidget* fieldsArea, QWidget* grid, const std::vector<ui::CommandButton*>& commands,
-                                    const std::vector<ui::CommandButton*>& launchers, const std::vector<QWidget*>& tabOrder) {
+                                    const std::vector<ui::CommandButton*>& launchers) {
     // The grid, when shown, lies over the fields.
     auto* body = new QGridLayout;
     body->setContentsMargins(0, 0, 0, 0);
@@ -240,6 +303,10 @@ void RecordScreen::layOutRecordPage(QWidget* fieldsArea, QWidget* grid, const st
     page->addLayout(body, 1);
     page->addLayout(bar);
 
+    std::vector<QWidget*> tabOrder;
+    for (ui::Control* c : chain_) tabOrder.push_back(c->widget());
+    tabOrder.insert(tabOrder.end(), commands.begin(), commands.end());
+    tabOrder.insert(tabOrder.end(), launchers.begin(), launchers.end());
     for (size_t i = 0; i + 1 < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i], tabOrder[i + 1]);
 }
 

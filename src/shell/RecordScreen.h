@@ -6,15 +6,21 @@
 // confirmation; the field-entry chain on Enter; the focus highlight; and the
 // handling of database errors by number with the screen's own texts.
 //
-// A screen states its navigator, commands, fields, chain and messages, and
-// calls addRecord(), editRecord() and saveRecord() from its own handlers.
+// A screen describes its wiring as data (RecordWiring: the navigator, the
+// commands with their tool tips and handlers, the command sets of the
+// states, the counter, the entry fields, the chain and the highlight), hands
+// it to wire(), and calls addRecord(), editRecord() and saveRecord() from its
+// own handlers.
 #include "ScreenColor.h"
 #include "platform/core/VbError.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControl.h"
+#include "platform/ui/EntryFields.h"
 #include "platform/ui/Form.h"
+#include "shell/ScreenNames.h"
 
 #include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -67,6 +73,89 @@ struct FieldGridStyle {
     bool stretchBelow = true;   // the lines keep to the top of the room
 };
 
+// One command of the record-command bar: its button, tool tip and handler.
+struct RecordCommand {
+    ui::CommandButton* button = nullptr;
+    QString toolTip;  // empty: none
+    std::function<void()> click;
+    // The screen the command opens: while that screen is not part of the
+    // program the command stays disabled in every state.
+    QString opens;
+};
+
+// A masked entry field: its mask (with "_" in the empty positions), its
+// column of the navigator's row and its tool tip. It takes the focus
+// highlight.
+struct RecordField {
+    ui::MaskedEdit* field = nullptr;
+    QString mask;
+    QString column;   // empty: not bound
+    QString toolTip;  // empty: none
+};
+
+// Another control bound to a column of the navigator's row.
+struct RecordBinding {
+    ui::Bindable* control = nullptr;
+    QString column;
+};
+
+// A tool tip of a control that is neither a command nor a masked field.
+struct RecordToolTip {
+    ui::Control* control = nullptr;
+    QString text;
+};
+
+// The Click handler of a control that is not a command.
+struct RecordClick {
+    ui::Control* control = nullptr;
+    std::function<void()> click;
+};
+
+// How a record screen is wired, stated as data and applied by wire().
+struct RecordWiring {
+    // The record navigator: its current row is the screen's current record.
+    ui::DataControl* navigator = nullptr;
+    QString navigatorCaption;
+    QString navigatorToolTip = NavigatorToolTip;
+    // The navigator's Reposition handler, if any.
+    std::function<void()> reposition;
+
+    // Add, Save and Close, which are also among `commands`.
+    ui::CommandButton* add = nullptr;
+    ui::CommandButton* save = nullptr;
+    ui::CommandButton* close = nullptr;
+    // Every command of the record-command bar and its launchers.
+    std::vector<RecordCommand> commands;
+    // False: the screen's handlers set the commands themselves and the
+    // states switch only Save and the navigator.
+    bool statesSetCommands = true;
+    // The commands that stay enabled in the edit state (Save always does).
+    std::vector<QWidget*> enabledInEdit;
+    // The commands enabled over an empty table (Add and Close always are).
+    std::vector<QWidget*> enabledWhenEmpty;
+
+    // The control that takes the focus after Add and Edit.
+    ui::Control* firstField = nullptr;
+    // The counter table a new row takes its key from, and the hidden key
+    // box the key is written to; empty: the row brings its own key.
+    QString counterTable;
+    QString keyControl;
+
+    std::vector<RecordField> fields;
+    // Boxes that only show (a header): disabled, their text kept black.
+    std::vector<ui::TextBox*> displayOnly;
+    std::vector<RecordBinding> bindings;
+    std::vector<RecordToolTip> toolTips;
+    std::vector<RecordClick> clicks;
+
+    // The field-entry chain, in order.
+    std::vector<ui::Control*> chain;
+    // The focus highlight beyond `fields`: entry fields return to the
+    // window colour, check boxes and option buttons to the screen colour.
+    std::vector<ui::Control*> highlighted;
+    std::vector<ui::Control*> highlightedChecks;
+};
+
 class RecordScreen : public ui::Form {
     Q_OBJECT
 public:
@@ -84,30 +173,25 @@ public:
     ui::VbColor screenColor() const;
 
 protected:
-    // ---- What the screen states about itself ----
-    ui::DataControl* navigator_ = nullptr;
-    ui::CommandButton* saveButton_ = nullptr;
-    ui::CommandButton* addButton_ = nullptr;
-    ui::CommandButton* closeButton_ = nullptr;
-    // Every command of the record-command bar.
-    std::vector<QWidget*> commands_;
-    // The commands that stay enabled in the edit state (Save always does).
-    std::vector<QWidget*> enabledInEdit_;
-    // The commands enabled over an empty table (Add and Close always are).
-    std::vector<QWidget*> enabledWhenEmpty_;
-    // Entry fields enabled only while editing; empty: always enabled.
-    std::vector<QWidget*> fieldsEnabledInEdit_;
-    // The control that takes the focus after Add and Edit.
-    ui::Control* firstField_ = nullptr;
-    // The counter table and hidden key field a new row takes its key from.
-    QString counterTable_;
-    QString keyControl_;
+    // Applies the screen's wiring: the navigator's caption, tool tip and
+    // handler, the commands' tool tips and handlers, the masks, tool tips
+    // and bindings of the fields, the field-entry chain and the highlight.
+    void wire(const RecordWiring& w);
+    // A handler of this screen, to be bound to a control in the wiring.
+    template <class S> std::function<void()> handler(void (S::*method)()) {
+        S* screen = static_cast<S*>(this);
+        return [screen, method] { (screen->*method)(); };
+    }
 
     // ---- Shared machinery ----
     void setState(RecordState s);
+    // Disables every command whose screen is not part of the program.
+    void disableUnavailableCommands();
     // Reads the colour setting, paints the screen and `painted`, keeps the
     // text in FormBackColor. A missing setting leaves the design colours.
     bool applyColor(std::initializer_list<ui::Control*> painted);
+    // The field-entry chain, in order.
+    const std::vector<ui::Control*>& fieldChain() const { return chain_; }
     // Enter in a chain control moves the focus to the next; Enter in the
     // last goes to Save while Save is enabled, else runs
     // enterInLastWithSaveDisabled().
@@ -132,9 +216,10 @@ protected:
 
     // Lays out a record screen's page: the fields area with the list grid
     // over it, then the command bar: `commands` in the first row, the
-    // navigator and `launchers` in the second; Tab follows `tabOrder`.
+    // navigator and `launchers` in the second. Tab follows the field-entry
+    // chain, then the commands and the launchers.
     void layOutRecordPage(QWidget* fieldsArea, QWidget* grid, const std::vector<ui::CommandButton*>& commands,
-                          const std::vector<ui::CommandButton*>& launchers, const std::vector<QWidget*>& tabOrder);
+                          const std::vector<ui::CommandButton*>& launchers);
 
     // The width of an entry field for `chars` capitals in the widget's font.
     static int fieldWidth(const QWidget& w, int chars);
@@ -175,6 +260,13 @@ protected:
 
     db::Recordset& records() { return navigator_->Recordset(); }
 
+    // The current row of a neighbouring screen's data source; error 424
+    // (object required) when that screen is not loaded or has no such source.
+    static db::Recordset& neighbourRow(const QString& screen, const QString& source);
+    // Shows the screen `name`: the loaded one, or a new one when it is part
+    // of the program.
+    static void showScreen(const QString& name);
+
 private:
     // Makes each sized cell as wide as its capitals in the font of `measure`.
     static void sizeCells(const QWidget& measure, const std::vector<FieldCell>& cells);
@@ -184,6 +276,19 @@ private:
     RecordState state_ = RecordState::Browse;
     bool editing_ = false;
     std::vector<ui::Control*> chain_;
+
+    // What wire() was told.
+    ui::DataControl* navigator_ = nullptr;
+    ui::CommandButton* saveButton_ = nullptr;
+    ui::CommandButton* addButton_ = nullptr;
+    ui::CommandButton* closeButton_ = nullptr;
+    std::vector<QWidget*> commands_;
+    std::vector<QWidget*> enabledInEdit_;
+    std::vector<QWidget*> enabledWhenEmpty_;
+    std::vector<std::pair<QWidget*, QString>> opens_;
+    ui::Control* firstField_ = nullptr;
+    QString counterTable_;
+    QString keyControl_;
 };
 
 }  // namespace tw::shell

@@ -4,6 +4,7 @@
 #include "support/CurrentFolder.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
+#include "support/UnwritableFolder.h"
 
 #include <QFile>
 #include <QTest>
@@ -20,26 +21,30 @@ namespace {
 class frmItems : public RecordScreen {
 public:
     frmItems() : RecordScreen(QStringLiteral("frmItems"), W2ColorFile) {
-        navigator_ = &datItems;
-        saveButton_ = &cmdSave;
-        addButton_ = &cmdAdd;
-        closeButton_ = &cmdClose;
-        commands_ = {&cmdAdd, &cmdEdit, &cmdSave, &cmdDelete, &cmdClose};
-        firstField_ = &txtName;
-        counterTable_ = QStringLiteral("Pyr_ID");
-        keyControl_ = QStringLiteral("txtKey");
+        wire({
+            .navigator = &datItems,
+            .add = &cmdAdd,
+            .save = &cmdSave,
+            .close = &cmdClose,
+            .commands = {{&cmdAdd, {}, [this] { addRecord(); }},
+                         {&cmdEdit, {}, [this] { editRecord(); }},
+                         {&cmdSave, {}, [this] { lastSave = saveRecord(); }},
+                         {&cmdDelete},
+                         {&cmdClose, {}, [this] { Unload(); }},
+                         {&cmdReport, {}, {}, QStringLiteral("frmItemsReport")}},
+            .firstField = &txtName,
+            .counterTable = QStringLiteral("Pyr_ID"),
+            .keyControl = QStringLiteral("txtKey"),
+            .chain = {&txtName, &txtCode, &chkFlag},
+            .highlighted = {&txtName, &txtCode},
+            .highlightedChecks = {&chkFlag},
+        });
         txtKey.hide();
         int y = 10;
         for (QWidget* w : std::initializer_list<QWidget*>{&txtName, &txtCode, &chkFlag, &cmdAdd, &cmdEdit, &cmdSave, &cmdDelete, &cmdClose, &datItems}) {
             w->setGeometry(10, y, 200, 24);
             y += 28;
         }
-        setFieldChain({&txtName, &txtCode, &chkFlag});
-        setFocusHighlight({&txtName, &txtCode}, {&chkFlag});
-        cmdAdd.Click = [this] { addRecord(); };
-        cmdEdit.Click = [this] { editRecord(); };
-        cmdSave.Click = [this] { lastSave = saveRecord(); };
-        cmdClose.Click = [this] { Unload(); };
     }
     void Form_Load() override {
         applyColor({&chkFlag});
@@ -74,6 +79,8 @@ public:
     ui::CommandButton cmdSave{this, "cmdSave", "&Save"};
     ui::CommandButton cmdDelete{this, "cmdDelete", "&Delete"};
     ui::CommandButton cmdClose{this, "cmdClose", "&Close"};
+    // Opens a screen that is not part of the program until a test registers it.
+    ui::CommandButton cmdReport{this, "cmdReport", "&Report"};
     SaveResult lastSave = SaveResult::Cancelled;
     using RecordScreen::records;
 };
@@ -148,6 +155,25 @@ TEST_F(RecordScreenTest, AddChainAndSaveStoreTheRowWithTheNextKey) {
     EXPECT_EQ(counter(), 2);
 }
 
+TEST_F(RecordScreenTest, ALauncherStaysDisabledWhileItsScreenIsNotPartOfTheProgram) {
+    dlg.message("empty", mb::OK);
+    auto& f = open();
+    EXPECT_FALSE(f.cmdReport.isEnabled()) << "empty state";
+    f.cmdAdd.Press();
+    f.txtName.setText("WIDGET");
+    dlg.message("Save this Record?", mb::OK);
+    f.cmdSave.Press();
+    ASSERT_EQ(f.state(), RecordState::Browse);
+    EXPECT_TRUE(f.cmdEdit.isEnabled());
+    EXPECT_FALSE(f.cmdReport.isEnabled()) << "browse state, its screen not registered";
+
+    ui::Forms::registerFactory("frmItemsReport", [] { return new ui::Form("frmItemsReport"); });
+    f.cmdEdit.Press();
+    dlg.message("Save this Record?", mb::Cancel);
+    f.cmdSave.Press();
+    EXPECT_TRUE(f.cmdReport.isEnabled()) << "the next browse state finds the screen";
+}
+
 TEST_F(RecordScreenTest, CancelledSaveLeavesNoRowAndUsesTheNumberUp) {
     dlg.message("empty", mb::OK);
     auto& f = open();
@@ -208,6 +234,38 @@ TEST_F(RecordScreenTest, DuplicateDiscardsButOtherFailuresKeepThePendingRow) {
     dlg.message("Save this Record?", mb::OK);
     f.cmdSave.Press();
     EXPECT_EQ(f.records().value("Code").toString(), "GOOD");
+}
+
+TEST_F(RecordScreenTest, ARowAnotherUserDeletedIsASaveErrorAndTheEditStays) {
+    auto d = db::DBEngine::OpenDatabase(folder.file("items.mdb"));
+    d->Execute("INSERT INTO Items (ItemNo, Name) VALUES (90, 'BOLT')");
+    auto& f = open();
+    f.cmdEdit.Press();
+    f.txtCode.setText("TYPED");
+    d->Execute("DELETE FROM Items WHERE ItemNo = 90");
+    dlg.message("Save this Record?", mb::OK).message("Error = 3167 Record is deleted.", mb::OK);
+    f.cmdSave.Press();
+    EXPECT_TRUE(dlg.done());
+    EXPECT_EQ(f.lastSave, RecordScreen::SaveResult::Failed);
+    EXPECT_EQ(f.state(), RecordState::Edit);
+    EXPECT_EQ(f.txtCode.Text(), "TYPED") << "nothing typed is lost";
+}
+
+TEST_F(RecordScreenTest, AFileInAFolderThatCannotBeWrittenShowsItsRowsAndSaysSoOnSave) {
+    db::DBEngine::OpenDatabase(folder.file("items.mdb"))->Execute("INSERT INTO Items (ItemNo, Name) VALUES (90, 'BOLT')");
+    test::UnwritableFolder locked(folder.path());
+    if (!locked.active()) GTEST_SKIP() << "no way to make a folder unwritable here";
+    auto& f = open();
+    EXPECT_EQ(f.txtName.Text(), "BOLT");
+    f.cmdEdit.Press();
+    f.txtCode.setText("NEW");
+    dlg.message("Save this Record?", mb::OK).message("Error = 3027 Cannot update: the file ", mb::OK);
+    f.cmdSave.Press();
+    EXPECT_TRUE(dlg.done());
+    EXPECT_TRUE(dlg.lastMessage.prompt.endsWith("items.mdb is read-only")) << dlg.lastMessage.prompt.toStdString();
+    EXPECT_EQ(f.state(), RecordState::Edit);
+    ui::Forms::unloadAll();
+    db::Connection::releaseShared();
 }
 
 TEST_F(RecordScreenTest, FailedCheckStaysInEditOnTheField) {

@@ -27,14 +27,6 @@ const QString NoTinTypeText = QStringLiteral(
 // place of the plus sign.
 QString signedNumber(int n) { return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n); }
 
-// The current row of a neighbouring screen's data source; error 424 when
-// that screen is not loaded.
-db::Recordset& currentRowOf(const char* screen, const char* source) {
-    auto* d = ui::Forms::controlOf<ui::DataControl>(QString::fromLatin1(screen), QString::fromLatin1(source));
-    if (!d) VbError::raise(err::ObjectRequired, QString::fromLatin1(screen));
-    return d->Recordset();
-}
-
 const BoxSlot* slotOf(const QString& code, const QString& column) {
     for (const BoxSlot& s : slotsOf(code))
         if (column.compare(QLatin1String(s.column), Qt::CaseInsensitive) == 0) return &s;
@@ -90,15 +82,6 @@ EnterRule markGate() {
 AmountScreen::AmountScreen(const AmountScreenConfig& config)
     : shell::RecordScreen(config.formName, shell::ColorFile1099), config_(config) {
     setCaption(config_.caption);
-    navigator_ = &datDollars;
-    saveButton_ = &cmdSaveRecord;
-    addButton_ = &cmdAddRecord;
-    closeButton_ = &cmdClose;
-    // The commands are set by each handler as its state says; the shared
-    // state only switches Save and the navigator.
-
-    datDollars.setCaption(config_.navigatorCaption);
-    datDollars.setToolTipText(config_.navigatorToolTip);
     datDollars.setRecordSource(QStringLiteral("Dollars"));
 
     lblPayer.setCaption(config_.payerLabel);
@@ -123,20 +106,6 @@ AmountScreen::AmountScreen(const AmountScreenConfig& config)
     Check1.bind(datDollars, QStringLiteral("Cor_RetInd"));
 
     cmdPrint1099.setCaption(config_.printCaption);
-    cmdAddRecord.setToolTipText(config_.addToolTip);
-    cmdDeleteRecord.setToolTipText(config_.deleteToolTip);
-    cmdEditRecord.setToolTipText(config_.editToolTip);
-    cmdPrint1099.setToolTipText(config_.printToolTip);
-    cmdSaveRecord.setToolTipText(config_.saveToolTip);
-    cmdClose.setToolTipText(config_.closeToolTip);
-
-    cmdAddRecord.Click = [this] { cmdAddRecord_Click(); };
-    cmdEditRecord.Click = [this] { cmdEditRecord_Click(); };
-    cmdSaveRecord.Click = [this] { cmdSaveRecord_Click(); };
-    cmdDeleteRecord.Click = [this] { cmdDeleteRecord_Click(); };
-    cmdClose.Click = [this] { cmdClose_Click(); };
-    cmdPrint1099.Click = [this] { cmdPrint1099_Click(); };
-    datDollars.Reposition = [this] { datDollars_Reposition(); };
 
     buildFields();
 
@@ -151,14 +120,34 @@ AmountScreen::AmountScreen(const AmountScreenConfig& config)
     }
     layOut();
 
-    std::vector<ui::Control*> chain;
+    std::vector<ui::Control*> chain, highlighted, checks;
     for (const QString& n : chainNames_)
         if (ui::Control* c = field(n)) chain.push_back(c);
-    setFieldChain(chain);
-
-    std::vector<ui::Control*> highlighted, checks;
     for (ui::Control* c : chain) (c == &Check1 && !config_.checkLeavesWindowColor ? checks : highlighted).push_back(c);
-    setFocusHighlight(highlighted, checks);
+
+    // The handlers set the commands as their state says; the shared states
+    // switch only Save and the navigator.
+    wire({
+        .navigator = &datDollars,
+        .navigatorCaption = config_.navigatorCaption,
+        .navigatorToolTip = config_.navigatorToolTip,
+        .reposition = handler(&AmountScreen::datDollars_Reposition),
+        .add = &cmdAddRecord,
+        .save = &cmdSaveRecord,
+        .close = &cmdClose,
+        .commands = {
+            {&cmdAddRecord, config_.addToolTip, handler(&AmountScreen::cmdAddRecord_Click)},
+            {&cmdDeleteRecord, config_.deleteToolTip, handler(&AmountScreen::cmdDeleteRecord_Click)},
+            {&cmdEditRecord, config_.editToolTip, handler(&AmountScreen::cmdEditRecord_Click)},
+            {&cmdPrint1099, config_.printToolTip, handler(&AmountScreen::cmdPrint1099_Click)},
+            {&cmdSaveRecord, config_.saveToolTip, handler(&AmountScreen::cmdSaveRecord_Click)},
+            {&cmdClose, config_.closeToolTip, handler(&AmountScreen::cmdClose_Click)},
+        },
+        .statesSetCommands = false,
+        .chain = chain,
+        .highlighted = highlighted,
+        .highlightedChecks = checks,
+    });
 
     // The print form comes with the print screens; until it is part of the
     // program its launcher stays disabled.
@@ -391,13 +380,13 @@ void AmountScreen::fillHeader() {
         if (v.isNull()) ui::MsgBox(NoTinTypeText, mb::OKOnly);
         return v.toString();
     };
-    db::Recordset& payer = currentRowOf(PayerScreen, "datPayers");
+    db::Recordset& payer = neighbourRow(screens::frm1099PayersDE, QStringLiteral("datPayers"));
     const QString payerNo = text(payer, "PayerNo");
     const QString payerName = text(payer, "PayerName1");
     const QString payerType = text(payer, "Pyr_IDType");
     const QString payerTin = text(payer, "Pyr_Taxid");
 
-    db::Recordset& payee = currentRowOf(PayeeScreen, "datPayees");
+    db::Recordset& payee = neighbourRow(screens::frm1099PayeesDE, QStringLiteral("datPayees"));
     const QString payeeName = text(payee, "PayeeName1");
     QString payeeTin = payee.value(QStringLiteral("PayeeTaxId")).toString();
     if (payeeTin.isEmpty()) payeeTin = QString(9, QLatin1Char(' '));
@@ -477,8 +466,8 @@ void AmountScreen::cmdAddRecord_Click() {
     try {
         // A payee account number without any value is copied as an empty
         // text, like an empty one.
-        db::Recordset& payer = currentRowOf(PayerScreen, "datPayers");
-        db::Recordset& payee = currentRowOf(PayeeScreen, "datPayees");
+        db::Recordset& payer = neighbourRow(screens::frm1099PayersDE, QStringLiteral("datPayers"));
+        db::Recordset& payee = neighbourRow(screens::frm1099PayeesDE, QStringLiteral("datPayees"));
         const QString payerNo = payer.value(QStringLiteral("PayerNo")).toString();
         const QString payeeNo = payee.value(QStringLiteral("PayeeNo")).toString();
         const QString account = payee.value(QStringLiteral("PayeeAcctNo")).toString();
@@ -646,10 +635,7 @@ void AmountScreen::cmdDeleteRecord_Click() {
 }
 
 void AmountScreen::returnToPayeeScreen() {
-    const QString payee = QString::fromLatin1(PayeeScreen);
-    ui::Form* f = ui::Forms::findByName(payee);
-    if (!f && ui::Forms::hasFactory(payee)) f = ui::Forms::getByName(payee);
-    if (f) f->Show();
+    showScreen(screens::frm1099PayeesDE);
     Unload();
 }
 

@@ -98,9 +98,6 @@ public:
     // The per-payee print form is part of the program.
     bool printFormAvailable() const;
 
-    // The screens this one reads and returns to.
-    static constexpr const char* PayerScreen = "frm1099PayersDE";
-    static constexpr const char* PayeeScreen = "frm1099PayeesDE";
 
 protected:
     void reportError(shell::Handler h, const VbError& e) override;

@@ -1,4 +1,5 @@
 #include "f1099/entry/BoxMap.h"
+#include "shell/ScreenNames.h"
 
 #include <array>
 
@@ -301,20 +302,20 @@ constexpr BoxSlot kNec[] = {
 };
 
 const FormType kTypes[] = {
-    {"A", "1099-MISC", "frm1099MiscDE", kMisc},
-    {"6", "1099-INT", "frm1099IntDE", kInt},
-    {"1", "1099-DIV", "frm1099DivDE", kDiv},
-    {"S", "1099-S", "frm1099SDE", kS},
-    {"7", "1099-PATR", "frm1099PatrDE", kPatr},
-    {"3", "1098", "frm1098DE", k1098},
-    {"9", "1099-R", "frm1099RDE", kR},
-    {"B", "1099-B", "frm1099BDE", kB},
-    {"8", "1098-T", "frm1098TDE", k1098T},
-    {"5", "1099-C", "frm1099CDE", kC},
-    {"D", "1099-OID", "frm1099oidDE", kOid},
-    {"L", "5498", "frm5498DE", k5498},
-    {"F", "1099-G", "frm1099GDE", kG},
-    {"E", "1099-NEC", "frm1099necDE", kNec},
+    {"A", "1099-MISC", screens::frm1099MiscDE, kMisc},
+    {"6", "1099-INT", screens::frm1099IntDE, kInt},
+    {"1", "1099-DIV", screens::frm1099DivDE, kDiv},
+    {"S", "1099-S", screens::frm1099SDE, kS},
+    {"7", "1099-PATR", screens::frm1099PatrDE, kPatr},
+    {"3", "1098", screens::frm1098DE, k1098},
+    {"9", "1099-R", screens::frm1099RDE, kR},
+    {"B", "1099-B", screens::frm1099BDE, kB},
+    {"8", "1098-T", screens::frm1098TDE, k1098T},
+    {"5", "1099-C", screens::frm1099CDE, kC},
+    {"D", "1099-OID", screens::frm1099oidDE, kOid},
+    {"L", "5498", screens::frm5498DE, k5498},
+    {"F", "1099-G", screens::frm1099GDE, kG},
+    {"E", "1099-NEC", screens::frm1099necDE, kNec},
 };
 
 }  // namespace

@@ -24,7 +24,7 @@ constexpr ui::VbColor TinHighlight = 0xFFFF;
 // The current payer's record set, or nullptr when the payer screen is not
 // loaded or its record set is not open.
 db::Recordset* payerRecords() {
-    return ui::openRecordsetOf(QString::fromLatin1(frm1099PayeesDE::PayerScreen), QStringLiteral("datPayers"));
+    return ui::openRecordsetOf(screens::frm1099PayersDE, QStringLiteral("datPayers"));
 }
 
 // A column of the current payer as text; no payer row reads as "".
@@ -38,57 +38,108 @@ QString payerText(const char* column) {
 
 }  // namespace
 
-frm1099PayeesDE::frm1099PayeesDE() : RecordScreen(QStringLiteral("frm1099PayeesDE"), shell::ColorFile1099) {
+frm1099PayeesDE::frm1099PayeesDE() : RecordScreen(screens::frm1099PayeesDE, shell::ColorFile1099) {
     setCaption(QStringLiteral("Payees"));
 
-    navigator_ = &datPayees;
-    saveButton_ = &cmdSaveRecord;
-    addButton_ = &cmdAddRecord;
-    closeButton_ = &cmdClose;
-    commands_ = {&cmdAddRecord, &cmdEditRecord, &cmdDeleteRecord, &cmdSaveRecord, &cmdFindRecord,
-                 &cmdListRecord, &cmdPrintList, &cmdZoom, &cmdClose};
-    enabledWhenEmpty_ = {&cmdListRecord};
-    firstField_ = &mskPayeename1;
-    counterTable_ = QStringLiteral("Pye_ID");
-    keyControl_ = QStringLiteral("txtPayeeNo");
-
-    datPayees.setCaption(QStringLiteral("Payees"));
-    datPayees.setToolTipText(shell::NavigatorToolTip);
     datPayees.setRecordSource(QStringLiteral("Payees"));
-    txtPayeeNo.setToolTipText(QStringLiteral("This is computer generated number assigned to this payee."));
-    for (ui::TextBox* t : {&txtPayerName, &txtPayerTaxId, &txtPayerNo, &txtPayeeNo}) {
-        t->setEnabled(false);
-        QPalette p = t->palette();
-        p.setColor(QPalette::Disabled, QPalette::Text, QColor(Qt::black));
-        t->setPalette(p);
-    }
-    VSFlexGrid2.setToolTipText(QStringLiteral("Select the desired Payee by clicking on the one you want."));
     VSFlexGrid2.bind(datPayees);
     VSFlexGrid2.hide();
 
-    setUpFields();
+    CSComboBox1.AddItem(QStringLiteral("1;EIN"));
+    CSComboBox1.AddItem(QStringLiteral("2;SSN"));
+    CSComboBox1.setCodeLength(1);
+    CSComboBox1.setCurrentIndex(-1);
 
-    setFieldChain({&mskPayeename1, &mskPayeeName2, &CSComboBox1, &mskPayeeTaxId, &Check1, &mskPayeeStr, &mskPayeeCity,
-                   &mskPayeeState, &mskPayeeZip, &mskP_Home_Tel, &MaskEdBox1, &mskNameControl, &mskPayeeAcctNo,
-                   &mskDeptNo, &Check2});
+    // A form type chosen arms Zoom.
+    std::vector<shell::RecordClick> clicks = {{&VSFlexGrid2, handler(&frm1099PayeesDE::VSFlexGrid2_Click)}};
     std::vector<ui::Control*> checks = {&Check1, &Check2};
-    for (ui::OptionButton* o : options()) checks.push_back(o);
-    setFocusHighlight({&mskPayeename1, &mskPayeeName2, &mskPayeeTaxId, &mskPayeeStr, &mskPayeeCity, &mskPayeeState,
-                       &mskPayeeZip, &mskP_Home_Tel, &MaskEdBox1, &mskNameControl, &mskPayeeAcctNo, &mskDeptNo},
-                      checks);
-
-    cmdAddRecord.Click = [this] { cmdAddRecord_Click(); };
-    cmdEditRecord.Click = [this] { cmdEditRecord_Click(); };
-    cmdDeleteRecord.Click = [this] { cmdDeleteRecord_Click(); };
-    cmdSaveRecord.Click = [this] { cmdSaveRecord_Click(); };
-    cmdFindRecord.Click = [this] { cmdFindRecord_Click(); };
-    cmdListRecord.Click = [this] { cmdListRecord_Click(); };
-    VSFlexGrid2.Click = [this] { VSFlexGrid2_Click(); };
-    cmdPrintList.Click = [this] { cmdPrintList_Click(); };
-    cmdZoom.Click = [this] { cmdZoom_Click(); };
-    cmdClose.Click = [this] { cmdClose_Click(); };
-    for (ui::OptionButton* o : options()) o->Click = [this] { Option_Click(); };
-    datPayees.Reposition = [this] { datPayees_Reposition(); };
+    for (ui::OptionButton* o : options()) {
+        clicks.push_back({o, handler(&frm1099PayeesDE::Option_Click)});
+        checks.push_back(o);
+    }
+    const QString phone = QStringLiteral("(###) ### - #### Ext: ####");
+    wire({
+        .navigator = &datPayees,
+        .navigatorCaption = QStringLiteral("Payees"),
+        .reposition = handler(&frm1099PayeesDE::datPayees_Reposition),
+        .add = &cmdAddRecord,
+        .save = &cmdSaveRecord,
+        .close = &cmdClose,
+        .commands = {
+            {&cmdAddRecord, QStringLiteral("Click to add a new Payee to the file for the current Payer"),
+             handler(&frm1099PayeesDE::cmdAddRecord_Click)},
+            {&cmdEditRecord, QStringLiteral("Click to edit the information for the currently displayed Payee"),
+             handler(&frm1099PayeesDE::cmdEditRecord_Click)},
+            {&cmdDeleteRecord, QStringLiteral("Click to delete the displayed Payee and any underlying 1099 dollar records"),
+             handler(&frm1099PayeesDE::cmdDeleteRecord_Click)},
+            {&cmdSaveRecord,
+             QStringLiteral("Click to save the current information for this Payee after Adding or Editing the information"),
+             handler(&frm1099PayeesDE::cmdSaveRecord_Click)},
+            {&cmdFindRecord, QStringLiteral("Click to quickly find an existing Payee for the current Payer"),
+             handler(&frm1099PayeesDE::cmdFindRecord_Click)},
+            {&cmdListRecord, {}, handler(&frm1099PayeesDE::cmdListRecord_Click)},
+            {&cmdPrintList, QStringLiteral("Click to print a listing of all Payees  on file for the current Payer"),
+             handler(&frm1099PayeesDE::cmdPrintList_Click), screens::frmPrintPayees},
+            {&cmdZoom, QStringLiteral("Click to go to the 1099 dollar screen for this Payee"),
+             handler(&frm1099PayeesDE::cmdZoom_Click)},
+            {&cmdClose, QStringLiteral("Click to close this Payee's screen and return to the Payer's screen"),
+             handler(&frm1099PayeesDE::cmdClose_Click)},
+        },
+        .enabledWhenEmpty = {&cmdListRecord},
+        .firstField = &mskPayeename1,
+        .counterTable = QStringLiteral("Pye_ID"),
+        .keyControl = QStringLiteral("txtPayeeNo"),
+        .fields = {
+            {&mskPayeename1, ui::upperMask(40), QStringLiteral("PayeeName1"),
+             QStringLiteral("Enter the Payee's name. Example:  JOHN PAUL JONES JR")},
+            {&mskPayeeName2, ui::upperMask(40), QStringLiteral("PayeeName2"),
+             QStringLiteral("This is a continuation of first Payee Name line. ")},
+            {&mskPayeeTaxId, QStringLiteral(">999999999"), QStringLiteral("PayeeTaxId"),
+             QStringLiteral("Enter the Payee's Tax ID number")},
+            {&mskPayeeStr, ui::upperMask(40), QStringLiteral("PayeeStr"), QStringLiteral("Enter the Payee's street address")},
+            {&mskPayeeCity, ui::upperMask(29), QStringLiteral("PayeeCity"), QStringLiteral("Enter the name of the Payee's city.")},
+            {&mskPayeeState, ui::upperMask(2), QStringLiteral("PayeeState"),
+             QStringLiteral("Enter the Payee's two character STate code. For example:  CT")},
+            {&mskPayeeZip, ui::upperMask(9), QStringLiteral("PayeeZip"),
+             QStringLiteral("Enter the Payee's Zip Code. Do not enter hyphen if entering Zip plus 4.")},
+            {&mskP_Home_Tel, phone, QStringLiteral("P_Home_Tel"),
+             QStringLiteral("Enter the Payee's Home Telephone number, if desired. ")},
+            {&MaskEdBox1, phone, QStringLiteral("P_Work_Tel"), QStringLiteral("Enter the Payee's work telephone number, if desired")},
+            {&mskNameControl, ui::upperMask(4), QStringLiteral("NameControl"),
+             QStringLiteral("Enter the first 4 letters of the Payee's last name. See IRS Pub. 1220 for format.")},
+            {&mskPayeeAcctNo, ui::upperMask(20), QStringLiteral("PayeeAcctNo"),
+             QStringLiteral("Enter the optional Payer's Account No. for this Payee.")},
+            {&mskDeptNo, ui::upperMask(4), QStringLiteral("DeptNo"),
+             QStringLiteral("Enter the Payee`s Department number (or name), Division Code, or Group Number. Can be used to "
+                            "separate, group, or batch  Payees.")},
+        },
+        // The header shows the payer and the payee's number; it cannot be typed into.
+        .displayOnly = {&txtPayerName, &txtPayerTaxId, &txtPayerNo, &txtPayeeNo},
+        .bindings = {
+            {&CSComboBox1, QStringLiteral("TaxIdType")},
+            {&Check1, QStringLiteral("Ctry_Code")},
+            {&Check2, QStringLiteral("TIN_Not")},
+            {&txtPayerNo, QStringLiteral("PayerNo")},
+            {&txtPayeeNo, QStringLiteral("PayeeNo")},
+        },
+        .toolTips = {
+            {&txtPayeeNo, QStringLiteral("This is computer generated number assigned to this payee.")},
+            {&VSFlexGrid2, QStringLiteral("Select the desired Payee by clicking on the one you want.")},
+            {&CSComboBox1, QStringLiteral("Select the type of Tax ID for this Payee from the pull down list. ")},
+            {&Check1, QStringLiteral("This box indicates that the payee has a US address if checked.")},
+            {&Check2, QStringLiteral("Check this box if a 2nd TIN notice has been received for this payee. Otherwise, "
+                                     "leave blank.")},
+            {&Option1, QStringLiteral("Click to select Form 1099-MISC for this payee.")},
+            {&Option2, QStringLiteral("Click to select Form 1099-INT for this payee.")},
+            {&Option3, QStringLiteral("Click to select Form 1099-DIV for this payee.")},
+            {&Option14, QStringLiteral("Click to select Form 1099-NEC for this Payee.")},
+        },
+        .clicks = clicks,
+        .chain = {&mskPayeename1, &mskPayeeName2, &CSComboBox1, &mskPayeeTaxId, &Check1, &mskPayeeStr, &mskPayeeCity,
+                  &mskPayeeState, &mskPayeeZip, &mskP_Home_Tel, &MaskEdBox1, &mskNameControl, &mskPayeeAcctNo,
+                  &mskDeptNo, &Check2},
+        .highlightedChecks = checks,
+    });
 
     layOut();
 }
@@ -96,71 +147,6 @@ frm1099PayeesDE::frm1099PayeesDE() : RecordScreen(QStringLiteral("frm1099PayeesD
 std::vector<ui::OptionButton*> frm1099PayeesDE::options() {
     return {&Option1, &Option2, &Option3, &Option4,  &Option5,  &Option6,  &Option7,
             &Option8, &Option9, &Option10, &Option11, &Option12, &Option13, &Option14};
-}
-
-void frm1099PayeesDE::setUpFields() {
-    struct Field {
-        ui::MaskedEdit* edit;
-        QString mask;
-        const char* column;
-        const char* tip;
-    };
-    const QString phone = QStringLiteral("(###) ### - #### Ext: ####");
-    const Field fields[] = {
-        {&mskPayeename1, ui::upperMask(40), "PayeeName1", "Enter the Payee's name. Example:  JOHN PAUL JONES JR"},
-        {&mskPayeeName2, ui::upperMask(40), "PayeeName2", "This is a continuation of first Payee Name line. "},
-        {&mskPayeeTaxId, QStringLiteral(">999999999"), "PayeeTaxId", "Enter the Payee's Tax ID number"},
-        {&mskPayeeStr, ui::upperMask(40), "PayeeStr", "Enter the Payee's street address"},
-        {&mskPayeeCity, ui::upperMask(29), "PayeeCity", "Enter the name of the Payee's city."},
-        {&mskPayeeState, ui::upperMask(2), "PayeeState", "Enter the Payee's two character STate code. For example:  CT"},
-        {&mskPayeeZip, ui::upperMask(9), "PayeeZip", "Enter the Payee's Zip Code. Do not enter hyphen if entering Zip plus 4."},
-        {&mskP_Home_Tel, phone, "P_Home_Tel", "Enter the Payee's Home Telephone number, if desired. "},
-        {&MaskEdBox1, phone, "P_Work_Tel", "Enter the Payee's work telephone number, if desired"},
-        {&mskNameControl, ui::upperMask(4), "NameControl",
-         "Enter the first 4 letters of the Payee's last name. See IRS Pub. 1220 for format."},
-        {&mskPayeeAcctNo, ui::upperMask(20), "PayeeAcctNo", "Enter the optional Payer's Account No. for this Payee."},
-        {&mskDeptNo, ui::upperMask(4), "DeptNo",
-         "Enter the Payee`s Department number (or name), Division Code, or Group Number. Can be used to separate, "
-         "group, or batch  Payees."},
-    };
-    for (const Field& f : fields) {
-        f.edit->setMask(f.mask);
-        f.edit->setPromptChar(QStringLiteral("_"));
-        f.edit->setToolTipText(QString::fromUtf8(f.tip));
-        f.edit->bind(datPayees, QString::fromLatin1(f.column));
-    }
-
-    CSComboBox1.AddItem(QStringLiteral("1;EIN"));
-    CSComboBox1.AddItem(QStringLiteral("2;SSN"));
-    CSComboBox1.setCodeLength(1);
-    CSComboBox1.setCurrentIndex(-1);
-    CSComboBox1.setToolTipText(QStringLiteral("Select the type of Tax ID for this Payee from the pull down list. "));
-    CSComboBox1.bind(datPayees, QStringLiteral("TaxIdType"));
-
-    Check1.setToolTipText(QStringLiteral("This box indicates that the payee has a US address if checked."));
-    Check1.bind(datPayees, QStringLiteral("Ctry_Code"));
-    Check2.setToolTipText(
-        QStringLiteral("Check this box if a 2nd TIN notice has been received for this payee. Otherwise, leave blank."));
-    Check2.bind(datPayees, QStringLiteral("TIN_Not"));
-
-    txtPayerNo.bind(datPayees, QStringLiteral("PayerNo"));
-    txtPayeeNo.bind(datPayees, QStringLiteral("PayeeNo"));
-
-    Option1.setToolTipText(QStringLiteral("Click to select Form 1099-MISC for this payee."));
-    Option2.setToolTipText(QStringLiteral("Click to select Form 1099-INT for this payee."));
-    Option3.setToolTipText(QStringLiteral("Click to select Form 1099-DIV for this payee."));
-    Option14.setToolTipText(QStringLiteral("Click to select Form 1099-NEC for this Payee."));
-
-    cmdAddRecord.setToolTipText(QStringLiteral("Click to add a new Payee to the file for the current Payer"));
-    cmdEditRecord.setToolTipText(QStringLiteral("Click to edit the information for the currently displayed Payee"));
-    cmdDeleteRecord.setToolTipText(
-        QStringLiteral("Click to delete the displayed Payee and any underlying 1099 dollar records"));
-    cmdSaveRecord.setToolTipText(
-        QStringLiteral("Click to save the current information for this Payee after Adding or Editing the information"));
-    cmdFindRecord.setToolTipText(QStringLiteral("Click to quickly find an existing Payee for the current Payer"));
-    cmdPrintList.setToolTipText(QStringLiteral("Click to print a listing of all Payees  on file for the current Payer"));
-    cmdZoom.setToolTipText(QStringLiteral("Click to go to the 1099 dollar screen for this Payee"));
-    cmdClose.setToolTipText(QStringLiteral("Click to close this Payee's screen and return to the Payer's screen"));
 }
 
 void frm1099PayeesDE::layOut() {
@@ -265,7 +251,7 @@ void frm1099PayeesDE::updateCommands() {
         cmdFindRecord.setEnabled(false);
         cmdPrintList.setEnabled(false);
     }
-    if (!ui::Forms::isAvailable(ListingScreen)) cmdPrintList.setEnabled(false);
+    disableUnavailableCommands();
 }
 
 void frm1099PayeesDE::focusOn(ui::Control& c) {
@@ -433,7 +419,7 @@ void frm1099PayeesDE::resizeEvent(QResizeEvent* e) {
 
 void frm1099PayeesDE::cmdPrintList_Click() {
     try {
-        if (ui::Form* f = ui::Forms::getByName(QString::fromLatin1(ListingScreen))) f->Show();
+        if (ui::Form* f = ui::Forms::getByName(screens::frmPrintPayees)) f->Show();
     } catch (const VbError& e) {
         ui::MsgBox(QStringLiteral("Error # ") + QString::number(e.number()) + ' ' + e.description(), mb::OKOnly);
     }
@@ -475,10 +461,7 @@ void frm1099PayeesDE::cmdZoom_Click() {
 }
 
 void frm1099PayeesDE::cmdClose_Click() {
-    const QString payer = QString::fromLatin1(PayerScreen);
-    ui::Form* f = ui::Forms::findByName(payer);
-    if (!f && ui::Forms::hasFactory(payer)) f = ui::Forms::getByName(payer);
-    if (f) f->Show();
+    showScreen(screens::frm1099PayersDE);
     Unload();
 }
 
@@ -545,7 +528,7 @@ void frm1099PayeesDE::reportError(Handler h, const VbError& e) {
 }
 
 void registerPayeeScreen() {
-    ui::Forms::registerFactory(QStringLiteral("frm1099PayeesDE"), [] { return new frm1099PayeesDE(); });
+    ui::Forms::registerFactory(screens::frm1099PayeesDE, [] { return new frm1099PayeesDE(); });
 }
 
 }  // namespace tw::f1099

@@ -120,9 +120,6 @@ public:
     // The fourteen form type options, in the order Zoom tests them.
     std::vector<ui::OptionButton*> options();
 
-    // The screens this one reaches, by name.
-    static constexpr const char* PayerScreen = "frm1099PayersDE";
-    static constexpr const char* ListingScreen = "frmPrintPayees";
 
     // Whether the record set has a stored current payee.
     bool hasCurrentPayee();
@@ -140,7 +137,6 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void setUpFields();
     void layOut();
     void fillHeader();
     // After every change: the empty state while the record set has no row,

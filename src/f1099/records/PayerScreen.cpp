@@ -25,23 +25,8 @@ const QString PayeeTitle = QStringLiteral("Payee Form");
 
 }  // namespace
 
-frm1099PayersDE::frm1099PayersDE() : RecordScreen(QStringLiteral("frm1099PayersDE"), shell::ColorFile1099) {
+frm1099PayersDE::frm1099PayersDE() : RecordScreen(screens::frm1099PayersDE, shell::ColorFile1099) {
     setCaption(QStringLiteral("Payers"));
-
-    navigator_ = &datPayers;
-    saveButton_ = &cmdSaveRecord;
-    addButton_ = &cmdAddRecord;
-    closeButton_ = &cmdClose;
-    commands_ = {&cmdZoom,      &cmdAddRecord, &cmdEditRecord,   &cmdDeleteRecord, &cmdFindRecord, &cmdListRecords,
-                 &cmdPrintList, &cmdPrint1099, &cmdMagMediaPrep, &cmdSaveRecord,   &cmdClose};
-    // Every other command reads the current payer: over an empty table only
-    // Add and Close are usable.
-    firstField_ = &mskPayername1;
-    counterTable_ = QStringLiteral("Pyr_ID");
-    keyControl_ = QStringLiteral("txtPayerNo");
-
-    datPayers.setCaption(QStringLiteral("Payers"));
-    datPayers.setToolTipText(shell::NavigatorToolTip);
     txtPayerNo.setLocked(true);
     txtPayerNo.setEnabled(false);
     txtPayerNo.setFocusPolicy(Qt::NoFocus);
@@ -50,89 +35,106 @@ frm1099PayersDE::frm1099PayersDE() : RecordScreen(QStringLiteral("frm1099PayersD
     CSComboBox1.AddItem(QStringLiteral("1; EIN"));
     CSComboBox1.AddItem(QStringLiteral("2; SSN"));
     CSComboBox1.setCodeLength(1);
-    CSComboBox1.setToolTipText(QStringLiteral("Select the type of tax id number from the pull down list."));
 
-    struct FieldSetup {
-        ui::MaskedEdit* field;
-        QString mask;
-        QString tip;
-    };
     const QString phone = QStringLiteral("(###) ###-####");
-    const FieldSetup fields[] = {
-        {&mskPayername1, ui::upperMask(40), QStringLiteral("Enter the Payer's name.")},
-        {&mskPayername2, ui::upperMask(40), QStringLiteral("Use this line for a continuation of the Payer's name")},
-        {&txtTaxId, QStringLiteral(">999999999"), QStringLiteral("Enter the Payer's 9 digit Federal Tax Id Number")},
-        {&mskPayer_Str, ui::upperMask(40), QStringLiteral("Enter the Payer's Street address.")},
-        {&mskPayer_City, ui::upperMask(29), QStringLiteral("Enter the name of the Payer's city")},
-        {&mskPayer_ST, ui::upperMask(2), QString()},
-        {&mskPayer_Zip, ui::upperMask(9), QString()},
-        {&mskPayerPhone, phone, QStringLiteral("Enter the Payer's phone number to be printed on Form 1099.")},
-        {&mskStateID, QStringLiteral(">CC/") + QString(15, QLatin1Char('C')),
-         QStringLiteral("Enter the Payer's STate/State TaxID which should appear on Form 1099-Misc and/or Form 1099-R, "
-                        "if applicable.")},
-        {&mskContactName, ui::upperMask(20), QStringLiteral("Enter the name of the contact person to be printed on Form 1096")},
-        {&MaskEdBox1, phone, QStringLiteral("Enter the Contact's telephone no. to be printed on Form 1096")},
-        {&mskContactFax, phone, QStringLiteral("Enter the Contact's Fax number if applicable.")},
-        {&mskContactEmail, ui::upperMask(25), QStringLiteral("Enter the contact's Email address if applicable. ")},
-        {&mskSignersName, ui::upperMask(25), QStringLiteral("Enter the name of the person who will sign Form 1096")},
-        {&mskSignersTitle, ui::upperMask(20), QStringLiteral("Enter the title of the person signing Form 1096")},
-        {&mskTCC, ui::upperMask(5), QStringLiteral("Enter the Transmitter Control Code (TCC) assigned by the IRS")},
-        {&mskPayernmcon, ui::upperMask(4), QStringLiteral("Enter the Payer's name control, if known. Otherwise, leave blank.")},
-        {&mskTransName1, ui::upperMask(40), QStringLiteral("Enter the transmitter's name.")},
-        {&mskTransName2, ui::upperMask(40), QString()},
-        {&mskTransAddrs, ui::upperMask(40), QStringLiteral("Enter the Transmitter's address.")},
-        {&mskTransCity, ui::upperMask(29), QStringLiteral("Enter the Transmitter's City.")},
-        {&mskTransSt, ui::upperMask(2), QStringLiteral("Enter the Transmitter's 2 character state code. Example:  CT")},
-        {&mskTrans_Zip, QStringLiteral(">CCCCC-CCCC"), QStringLiteral("Enter the Transmitter's Zip code.")},
-    };
-    std::vector<ui::Control*> highlighted;
-    for (const FieldSetup& f : fields) {
-        f.field->setMask(f.mask);
-        f.field->setPromptChar(QStringLiteral("_"));
-        if (!f.tip.isEmpty()) f.field->setToolTipText(f.tip);
-        highlighted.push_back(f.field);
-    }
-    Check1.setToolTipText(
-        QStringLiteral("Check this box if the Transmitter is a US company. If foreign, leave blank."));
-    Check2.setToolTipText(QStringLiteral(
-        "Check if the entity in Payer Name Line 2 is a transfer (or paying) agent. Otherwise, leave blank."));
-    VSFlexGrid1.setToolTipText(QStringLiteral("Select a Payer by clicking on the one you want."));
-
-    cmdZoom.setToolTipText(QStringLiteral("Click to Zoom into the Payees of this Payer"));
-    cmdAddRecord.setToolTipText(QStringLiteral("Click to Add a new Payer record to the file"));
-    cmdEditRecord.setToolTipText(QStringLiteral("Click to edit the currently displayed Payer's information"));
-    cmdDeleteRecord.setToolTipText(
-        QStringLiteral("Click to delete this Payer and any underlying Payee and/or 1099 dollar records"));
-    cmdFindRecord.setToolTipText(QStringLiteral("Click to quickly find an existing Payer"));
-    cmdListRecords.setToolTipText(QStringLiteral("Click to show list of  Payer records in alphabetical order."));
-    cmdPrintList.setToolTipText(QStringLiteral("Click to print a listing of all payers currently on file"));
-    cmdPrint1099.setToolTipText(QStringLiteral("Click to print Form 1099 for this Payer"));
-    cmdMagMediaPrep.setToolTipText(QStringLiteral("Click to file forms electronically with the IRS."));
-    cmdSaveRecord.setToolTipText(
-        QStringLiteral("Click to save the current record after adding or editing information"));
-    cmdClose.setToolTipText(QStringLiteral("Click to close this screen and return to the Tarnwell 1099 Main Menu"));
-
-    setFieldChain({&mskPayername1, &mskPayername2, &CSComboBox1,    &txtTaxId,        &mskPayer_Str,
-                   &mskPayer_City, &mskPayer_ST,   &mskPayer_Zip,   &Check3,          &mskPayerPhone,
-                   &mskStateID,    &mskContactName, &MaskEdBox1,    &mskContactFax,   &mskContactEmail,
-                   &mskSignersName, &mskSignersTitle, &mskTCC,      &mskPayernmcon,   &Check1,
-                   &Check2,        &mskTransName1, &mskTransName2,  &mskTransAddrs,   &mskTransCity,
-                   &mskTransSt,    &mskTrans_Zip});
-    // The pull-down and the grid take no highlight.
-    setFocusHighlight(highlighted, {&Check3, &Check1, &Check2});
-
-    cmdZoom.Click = [this] { cmdZoom_Click(); };
-    cmdAddRecord.Click = [this] { cmdAddRecord_Click(); };
-    cmdEditRecord.Click = [this] { cmdEditRecord_Click(); };
-    cmdDeleteRecord.Click = [this] { cmdDeleteRecord_Click(); };
-    cmdFindRecord.Click = [this] { cmdFindRecord_Click(); };
-    cmdListRecords.Click = [this] { cmdListRecords_Click(); };
-    VSFlexGrid1.Click = [this] { VSFlexGrid1_Click(); };
-    cmdPrintList.Click = [this] { cmdPrintList_Click(); };
-    cmdPrint1099.Click = [this] { cmdPrint1099_Click(); };
-    cmdMagMediaPrep.Click = [this] { cmdMagMediaPrep_Click(); };
-    cmdSaveRecord.Click = [this] { cmdSaveRecord_Click(); };
-    cmdClose.Click = [this] { cmdClose_Click(); };
+    wire({
+        .navigator = &datPayers,
+        .navigatorCaption = QStringLiteral("Payers"),
+        .add = &cmdAddRecord,
+        .save = &cmdSaveRecord,
+        .close = &cmdClose,
+        // Every command but Add and Close reads the current payer: over an
+        // empty table only those two are usable.
+        .commands = {
+            {&cmdZoom, QStringLiteral("Click to Zoom into the Payees of this Payer"),
+             handler(&frm1099PayersDE::cmdZoom_Click), screens::frm1099PayeesDE},
+            {&cmdAddRecord, QStringLiteral("Click to Add a new Payer record to the file"),
+             handler(&frm1099PayersDE::cmdAddRecord_Click)},
+            {&cmdEditRecord, QStringLiteral("Click to edit the currently displayed Payer's information"),
+             handler(&frm1099PayersDE::cmdEditRecord_Click)},
+            {&cmdDeleteRecord, QStringLiteral("Click to delete this Payer and any underlying Payee and/or 1099 dollar records"),
+             handler(&frm1099PayersDE::cmdDeleteRecord_Click)},
+            {&cmdFindRecord, QStringLiteral("Click to quickly find an existing Payer"),
+             handler(&frm1099PayersDE::cmdFindRecord_Click)},
+            {&cmdListRecords, QStringLiteral("Click to show list of  Payer records in alphabetical order."),
+             handler(&frm1099PayersDE::cmdListRecords_Click)},
+            {&cmdPrintList, QStringLiteral("Click to print a listing of all payers currently on file"),
+             handler(&frm1099PayersDE::cmdPrintList_Click), screens::frmPrintPayers},
+            {&cmdPrint1099, QStringLiteral("Click to print Form 1099 for this Payer"),
+             handler(&frm1099PayersDE::cmdPrint1099_Click), screens::frm1099PrintSelect},
+            {&cmdMagMediaPrep, QStringLiteral("Click to file forms electronically with the IRS."),
+             handler(&frm1099PayersDE::cmdMagMediaPrep_Click), screens::Magnet1},
+            {&cmdSaveRecord, QStringLiteral("Click to save the current record after adding or editing information"),
+             handler(&frm1099PayersDE::cmdSaveRecord_Click)},
+            {&cmdClose, QStringLiteral("Click to close this screen and return to the Tarnwell 1099 Main Menu"),
+             handler(&frm1099PayersDE::cmdClose_Click)},
+        },
+        .firstField = &mskPayername1,
+        .counterTable = QStringLiteral("Pyr_ID"),
+        .keyControl = QStringLiteral("txtPayerNo"),
+        .fields = {
+            {&mskPayername1, ui::upperMask(40), QStringLiteral("PayerName1"), QStringLiteral("Enter the Payer's name.")},
+            {&mskPayername2, ui::upperMask(40), QStringLiteral("PayerName2"),
+             QStringLiteral("Use this line for a continuation of the Payer's name")},
+            {&txtTaxId, QStringLiteral(">999999999"), QStringLiteral("Pyr_TaxId"),
+             QStringLiteral("Enter the Payer's 9 digit Federal Tax Id Number")},
+            {&mskPayer_Str, ui::upperMask(40), QStringLiteral("Payer_Str"), QStringLiteral("Enter the Payer's Street address.")},
+            {&mskPayer_City, ui::upperMask(29), QStringLiteral("Payer_City"), QStringLiteral("Enter the name of the Payer's city")},
+            {&mskPayer_ST, ui::upperMask(2), QStringLiteral("Payer_ST")},
+            {&mskPayer_Zip, ui::upperMask(9), QStringLiteral("Payer_ZIP")},
+            {&mskPayerPhone, phone, QStringLiteral("PayerPhone"),
+             QStringLiteral("Enter the Payer's phone number to be printed on Form 1099.")},
+            {&mskStateID, QStringLiteral(">CC/") + QString(15, QLatin1Char('C')), QStringLiteral("StateID"),
+             QStringLiteral("Enter the Payer's STate/State TaxID which should appear on Form 1099-Misc and/or Form "
+                            "1099-R, if applicable.")},
+            {&mskContactName, ui::upperMask(20), QStringLiteral("ContactName"),
+             QStringLiteral("Enter the name of the contact person to be printed on Form 1096")},
+            {&MaskEdBox1, phone, QStringLiteral("ContactPhone"),
+             QStringLiteral("Enter the Contact's telephone no. to be printed on Form 1096")},
+            {&mskContactFax, phone, QStringLiteral("ContactFax"), QStringLiteral("Enter the Contact's Fax number if applicable.")},
+            {&mskContactEmail, ui::upperMask(25), QStringLiteral("ContactEmail"),
+             QStringLiteral("Enter the contact's Email address if applicable. ")},
+            {&mskSignersName, ui::upperMask(25), QStringLiteral("SignersName"),
+             QStringLiteral("Enter the name of the person who will sign Form 1096")},
+            {&mskSignersTitle, ui::upperMask(20), QStringLiteral("SignersTitle"),
+             QStringLiteral("Enter the title of the person signing Form 1096")},
+            {&mskTCC, ui::upperMask(5), QStringLiteral("TCC"),
+             QStringLiteral("Enter the Transmitter Control Code (TCC) assigned by the IRS")},
+            {&mskPayernmcon, ui::upperMask(4), QStringLiteral("Payernmcon"),
+             QStringLiteral("Enter the Payer's name control, if known. Otherwise, leave blank.")},
+            {&mskTransName1, ui::upperMask(40), QStringLiteral("TransName1"), QStringLiteral("Enter the transmitter's name.")},
+            {&mskTransName2, ui::upperMask(40), QStringLiteral("TransName2")},
+            {&mskTransAddrs, ui::upperMask(40), QStringLiteral("TransAddrs"), QStringLiteral("Enter the Transmitter's address.")},
+            {&mskTransCity, ui::upperMask(29), QStringLiteral("TransCity"), QStringLiteral("Enter the Transmitter's City.")},
+            {&mskTransSt, ui::upperMask(2), QStringLiteral("TransSt"),
+             QStringLiteral("Enter the Transmitter's 2 character state code. Example:  CT")},
+            {&mskTrans_Zip, QStringLiteral(">CCCCC-CCCC"), QStringLiteral("Trans_Zip"), QStringLiteral("Enter the Transmitter's Zip code.")},
+        },
+        .bindings = {
+            {&txtPayerNo, QStringLiteral("PayerNo")},
+            {&CSComboBox1, QStringLiteral("Pyr_IdType")},
+            {&Check3, QStringLiteral("FATCA")},
+            {&Check1, QStringLiteral("ForCorpInd")},
+            {&Check2, QStringLiteral("XferAgent")},
+        },
+        .toolTips = {
+            {&CSComboBox1, QStringLiteral("Select the type of tax id number from the pull down list.")},
+            {&Check1, QStringLiteral("Check this box if the Transmitter is a US company. If foreign, leave blank.")},
+            {&Check2, QStringLiteral("Check if the entity in Payer Name Line 2 is a transfer (or paying) agent. "
+                                     "Otherwise, leave blank.")},
+            {&VSFlexGrid1, QStringLiteral("Select a Payer by clicking on the one you want.")},
+        },
+        .clicks = {{&VSFlexGrid1, handler(&frm1099PayersDE::VSFlexGrid1_Click)}},
+        .chain = {&mskPayername1, &mskPayername2, &CSComboBox1,    &txtTaxId,        &mskPayer_Str,
+                  &mskPayer_City, &mskPayer_ST,   &mskPayer_Zip,   &Check3,          &mskPayerPhone,
+                  &mskStateID,    &mskContactName, &MaskEdBox1,    &mskContactFax,   &mskContactEmail,
+                  &mskSignersName, &mskSignersTitle, &mskTCC,      &mskPayernmcon,   &Check1,
+                  &Check2,        &mskTransName1, &mskTransName2,  &mskTransAddrs,   &mskTransCity,
+                  &mskTransSt,    &mskTrans_Zip},
+        // The pull-down and the grid take no highlight.
+        .highlightedChecks = {&Check3, &Check1, &Check2},
+    });
+    VSFlexGrid1.bind(datPayers);
 
     layOut();
 }
@@ -203,17 +205,8 @@ void frm1099PayersDE::layOut() {
     fieldsColumn->addWidget(&Label2, 0, Qt::AlignHCenter);
     fieldsColumn->addLayout(lower);
 
-    // Tab follows the field-entry chain, then the commands.
-    const std::vector<QWidget*> order = {
-        &mskPayername1,   &mskPayername2,  &CSComboBox1,    &txtTaxId,       &mskPayer_Str,   &mskPayer_City,
-        &mskPayer_ST,     &mskPayer_Zip,   &Check3,         &mskPayerPhone,  &mskStateID,     &mskContactName,
-        &MaskEdBox1,      &mskContactFax,  &mskContactEmail, &mskSignersName, &mskSignersTitle, &mskTCC,
-        &mskPayernmcon,   &Check1,         &Check2,         &mskTransName1,  &mskTransName2,  &mskTransAddrs,
-        &mskTransCity,    &mskTransSt,     &mskTrans_Zip,   &cmdZoom,        &cmdAddRecord,   &cmdEditRecord,
-        &cmdSaveRecord,   &cmdDeleteRecord, &cmdFindRecord, &cmdListRecords, &cmdClose,       &cmdPrintList,
-        &cmdPrint1099,    &cmdMagMediaPrep};
     layOutRecordPage(fieldsArea, &VSFlexGrid1, {&cmdZoom, &cmdAddRecord, &cmdEditRecord, &cmdSaveRecord, &cmdDeleteRecord, &cmdFindRecord, &cmdListRecords, &cmdClose},
-                     {&cmdPrintList, &cmdPrint1099, &cmdMagMediaPrep}, order);
+                     {&cmdPrintList, &cmdPrint1099, &cmdMagMediaPrep});
 }
 
 // ---------------------------------------------------------------------------
@@ -233,36 +226,6 @@ void frm1099PayersDE::Form_Load() {
     datPayers.setRecordSource(QStringLiteral("SELECT * FROM [Payers] ORDER BY [PayerName1], [PayerNo]"));
     cmdSaveRecord.setEnabled(false);
 
-    txtPayerNo.bind(datPayers, QStringLiteral("PayerNo"));
-    mskPayername1.bind(datPayers, QStringLiteral("PayerName1"));
-    mskPayername2.bind(datPayers, QStringLiteral("PayerName2"));
-    CSComboBox1.bind(datPayers, QStringLiteral("Pyr_IdType"));
-    txtTaxId.bind(datPayers, QStringLiteral("Pyr_TaxId"));
-    mskPayer_Str.bind(datPayers, QStringLiteral("Payer_Str"));
-    mskPayer_City.bind(datPayers, QStringLiteral("Payer_City"));
-    mskPayer_ST.bind(datPayers, QStringLiteral("Payer_ST"));
-    mskPayer_Zip.bind(datPayers, QStringLiteral("Payer_ZIP"));
-    Check3.bind(datPayers, QStringLiteral("FATCA"));
-    mskPayerPhone.bind(datPayers, QStringLiteral("PayerPhone"));
-    mskStateID.bind(datPayers, QStringLiteral("StateID"));
-    mskContactName.bind(datPayers, QStringLiteral("ContactName"));
-    MaskEdBox1.bind(datPayers, QStringLiteral("ContactPhone"));
-    mskContactFax.bind(datPayers, QStringLiteral("ContactFax"));
-    mskContactEmail.bind(datPayers, QStringLiteral("ContactEmail"));
-    mskSignersName.bind(datPayers, QStringLiteral("SignersName"));
-    mskSignersTitle.bind(datPayers, QStringLiteral("SignersTitle"));
-    mskTCC.bind(datPayers, QStringLiteral("TCC"));
-    mskPayernmcon.bind(datPayers, QStringLiteral("Payernmcon"));
-    Check1.bind(datPayers, QStringLiteral("ForCorpInd"));
-    Check2.bind(datPayers, QStringLiteral("XferAgent"));
-    mskTransName1.bind(datPayers, QStringLiteral("TransName1"));
-    mskTransName2.bind(datPayers, QStringLiteral("TransName2"));
-    mskTransAddrs.bind(datPayers, QStringLiteral("TransAddrs"));
-    mskTransCity.bind(datPayers, QStringLiteral("TransCity"));
-    mskTransSt.bind(datPayers, QStringLiteral("TransSt"));
-    mskTrans_Zip.bind(datPayers, QStringLiteral("Trans_Zip"));
-    VSFlexGrid1.bind(datPayers);
-
     openRecords();
     updateCommands();
     // The screen is not shown yet: the focus goes to Add once it is.
@@ -278,7 +241,7 @@ void frm1099PayersDE::Form_Activate() {
 
 void frm1099PayersDE::Form_Unload(int&) {
     // The payee screen reads this screen's current payer: it goes with it.
-    if (ui::Form* f = ui::Forms::findByName(QLatin1String(PayeeScreen))) f->Unload();
+    if (ui::Form* f = ui::Forms::findByName(screens::frm1099PayeesDE)) f->Unload();
 }
 
 // ---------------------------------------------------------------------------
@@ -291,12 +254,7 @@ bool frm1099PayersDE::hasCurrentPayer() {
 }
 
 void frm1099PayersDE::updateCommands() {
-    const std::pair<ui::CommandButton*, const char*> launchers[] = {{&cmdZoom, PayeeScreen},
-                                                                    {&cmdPrintList, ListingScreen},
-                                                                    {&cmdPrint1099, PrintSelectScreen},
-                                                                    {&cmdMagMediaPrep, EfileScreen}};
-    for (const auto& [button, screen] : launchers)
-        if (!ui::Forms::hasFactory(QLatin1String(screen))) button->setEnabled(false);
+    disableUnavailableCommands();
     if (state() != RecordState::Edit && !hasCurrentPayer()) {
         for (QWidget* w : std::initializer_list<QWidget*>{&cmdZoom, &cmdFindRecord, &cmdListRecords, &cmdPrintList,
                                                            &cmdPrint1099, &cmdMagMediaPrep, &cmdEditRecord,
@@ -495,7 +453,7 @@ void frm1099PayersDE::VSFlexGrid1_Click() {
 // Zoom: the payees of the current payer
 
 void frm1099PayersDE::cmdZoom_Click() {
-    const QString screen = QLatin1String(PayeeScreen);
+    const QString screen = screens::frm1099PayeesDE;
     try {
         if (!hasCurrentPayer() || !ui::Forms::hasFactory(screen)) return;
         // Read before the payee screen loads: it reads this row itself.
@@ -544,20 +502,20 @@ void frm1099PayersDE::openScreen(const char* name) {
     if (ui::Form* f = ui::Forms::getByName(QLatin1String(name))) f->Show();
 }
 
-void frm1099PayersDE::cmdPrintList_Click() { openScreen(ListingScreen); }
-void frm1099PayersDE::cmdPrint1099_Click() { openScreen(PrintSelectScreen); }
-void frm1099PayersDE::cmdMagMediaPrep_Click() { openScreen(EfileScreen); }
+void frm1099PayersDE::cmdPrintList_Click() { openScreen(screens::frmPrintPayers); }
+void frm1099PayersDE::cmdPrint1099_Click() { openScreen(screens::frm1099PrintSelect); }
+void frm1099PayersDE::cmdMagMediaPrep_Click() { openScreen(screens::Magnet1); }
 
 // ---------------------------------------------------------------------------
 // Close
 
 void frm1099PayersDE::cmdClose_Click() {
     if (!Unload()) return;
-    if (ui::Form* menu = ui::Forms::getByName(QLatin1String(MainMenu))) menu->Show();
+    if (ui::Form* menu = ui::Forms::getByName(screens::frm1099MainScreen)) menu->Show();
 }
 
 void registerPayerScreen() {
-    ui::Forms::registerFactory(QStringLiteral("frm1099PayersDE"), [] { return new frm1099PayersDE(); });
+    ui::Forms::registerFactory(screens::frm1099PayersDE, [] { return new frm1099PayersDE(); });
 }
 
 }  // namespace tw::f1099

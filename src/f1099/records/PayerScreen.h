@@ -118,12 +118,6 @@ public:
     void cmdSaveRecord_Click();
     void cmdClose_Click();
 
-    // The screens this one opens, by name.
-    static constexpr const char* PayeeScreen = "frm1099PayeesDE";
-    static constexpr const char* ListingScreen = "frmPrintPayers";
-    static constexpr const char* PrintSelectScreen = "frm1099PrintSelect";
-    static constexpr const char* EfileScreen = "Magnet1";
-    static constexpr const char* MainMenu = "frm1099MainScreen";
 
     // Whether the record set has a current payer (a row not deleted).
     bool hasCurrentPayer();

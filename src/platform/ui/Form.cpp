@@ -229,7 +229,10 @@ void Forms::unloadAll() {
     }
 }
 
-void Forms::registerFactory(const QString& name, std::function<Form*()> make) { factories()[name] = std::move(make); }
+void Forms::registerFactory(const QString& name, std::function<Form*()> make) {
+    if (make) factories()[name] = std::move(make);
+    else factories().remove(name);
+}
 
 bool Forms::hasFactory(const QString& name) { return factories().contains(name); }
 QStringList Forms::factoryNames() { return factories().keys(); }

@@ -131,7 +131,8 @@ public:
     // Unloads every loaded screen (the list shrinks while this runs).
     static void unloadAll();
 
-    // Registers a factory so screens can be loaded by name (menus, tests).
+    // Registers a factory so screens can be loaded by name (menus, tests); an
+    // empty factory takes the name out again.
     static void registerFactory(const QString& name, std::function<Form*()> make);
     static Form* getByName(const QString& name);
     static bool hasFactory(const QString& name);

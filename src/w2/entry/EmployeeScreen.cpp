@@ -25,140 +25,123 @@ namespace {
 // loaded or its record set is not open. Reading a column may still meet
 // error 3021 when it has no current row.
 db::Recordset* employerRecords() {
-    return ui::openRecordsetOf(QString::fromLatin1(frmEmployeesDE::EmployerScreen), QStringLiteral("datEmployers"));
+    return ui::openRecordsetOf(screens::frmEmployersDE, QStringLiteral("datEmployers"));
 }
 
 }  // namespace
 
-frmEmployeesDE::frmEmployeesDE() : RecordScreen(QStringLiteral("frmEmployeesDE"), shell::W2ColorFile) {
+frmEmployeesDE::frmEmployeesDE() : RecordScreen(screens::frmEmployeesDE, shell::W2ColorFile) {
     setCaption(QStringLiteral("Employees"));
 
-    navigator_ = &datEmployees;
-    saveButton_ = &cmdSaveRecord;
-    addButton_ = &cmdAddNew;
-    closeButton_ = &cmdClose;
-    commands_ = {&cmdZoom, &Command1, &cmdAddNew, &cmdDeleteRecord, &cmdEditRecord,
-                 &cmdFind, &cmdPrintEmployees, &cmdSaveRecord, &cmdClose};
-    // The list of employees can be shown in every state.
-    enabledInEdit_ = {&Command1};
-    enabledWhenEmpty_ = {&Command1};
-    firstField_ = &MaskEdBox1;
-    counterTable_ = QStringLiteral("Employees_ID");
-    keyControl_ = QStringLiteral("txtEmployeeNo");
-
-    datEmployees.setCaption(QStringLiteral("Employees"));
-    datEmployees.setToolTipText(shell::NavigatorToolTip);
     datState.hide();
     datCountry.hide();
     txtEmployerNo.hide();
     txtEmployeeNo.hide();
-    // The header shows the employer; it cannot be typed into.
-    for (ui::TextBox* t : {&txtEmployerName, &txtEmployerTaxID}) {
-        t->setEnabled(false);
-        QPalette p = t->palette();
-        p.setColor(QPalette::Disabled, QPalette::Text, QColor(Qt::black));
-        t->setPalette(p);
-    }
-    VSFlexGrid1.setToolTipText(QStringLiteral("To select an employee click on the one you want."));
+    // The pick lists show each code with its name and store the code.
+    CSComboBox2.setRowSource(datState, QStringLiteral("Listed"), QStringLiteral("State"));
+    CSComboBox1.setRowSource(datCountry, QStringLiteral("Listed"), QStringLiteral("ForeignCountryCode"));
     VSFlexGrid1.hide();
     VSFlexGrid1.bind(datEmployees);
     // While a row is pending, a click in the list closes it without leaving
     // the pending row.
     VSFlexGrid1.viewport()->installEventFilter(this);
 
-    setUpFields();
-
-    setFieldChain({&MaskEdBox1, &MaskEdBox2, &mskLastName, &MaskEdBox8, &mskSSN, &Check1, &MaskEdBox18,
-                   &MaskEdBox3, &MaskEdBox4, &MaskEdBox5, &CSComboBox2, &MaskEdBox6, &MaskEdBox7,
-                   &MaskEdBox10, &MaskEdBox11, &CSComboBox1, &Check2, &Check4, &Check5,
-                   &MaskEdBox12, &MaskEdBox13, &MaskEdBox14, &MaskEdBox15, &MaskEdBox16, &MaskEdBox17});
-    setFocusHighlight({&MaskEdBox1, &MaskEdBox2, &mskLastName, &MaskEdBox8, &mskSSN, &MaskEdBox18, &MaskEdBox3,
-                       &MaskEdBox4, &MaskEdBox5, &MaskEdBox6, &MaskEdBox7, &MaskEdBox10, &MaskEdBox11,
-                       &MaskEdBox12, &MaskEdBox13, &MaskEdBox14, &MaskEdBox15, &MaskEdBox16, &MaskEdBox17},
-                      {&Check1, &Check2, &Check4, &Check5});
-
-    cmdAddNew.Click = [this] { cmdAddNew_Click(); };
-    cmdEditRecord.Click = [this] { cmdEditRecord_Click(); };
-    cmdSaveRecord.Click = [this] { cmdSaveRecord_Click(); };
-    cmdDeleteRecord.Click = [this] { cmdDeleteRecord_Click(); };
-    cmdFind.Click = [this] { cmdFind_Click(); };
-    Command1.Click = [this] { Command1_Click(); };
-    VSFlexGrid1.Click = [this] { VSFlexGrid1_Click(); };
-    cmdPrintEmployees.Click = [this] { cmdPrintEmployees_Click(); };
-    cmdZoom.Click = [this] { cmdZoom_Click(); };
-    cmdClose.Click = [this] { cmdClose_Click(); };
-    Check1.Click = [this] { Check1_Click(); };
-    datEmployees.Reposition = [this] { datEmployees_Reposition(); };
+    wire({
+        .navigator = &datEmployees,
+        .navigatorCaption = QStringLiteral("Employees"),
+        .reposition = handler(&frmEmployeesDE::datEmployees_Reposition),
+        .add = &cmdAddNew,
+        .save = &cmdSaveRecord,
+        .close = &cmdClose,
+        .commands = {
+            {&cmdZoom, QStringLiteral("Click on Zoom to go to this Employee's Form W-2 dollar screen."),
+             handler(&frmEmployeesDE::cmdZoom_Click), screens::frmW2DollarsDE},
+            {&Command1, QStringLiteral("Click to show selection list of Employees in alphabetical order"),
+             handler(&frmEmployeesDE::Command1_Click)},
+            {&cmdAddNew, QStringLiteral("Click to add a new Employee record for the current Employer."),
+             handler(&frmEmployeesDE::cmdAddNew_Click)},
+            {&cmdDeleteRecord, QStringLiteral("Click to delete the current Employee record and his/her W-2 dollar records."),
+             handler(&frmEmployeesDE::cmdDeleteRecord_Click)},
+            {&cmdEditRecord, QStringLiteral("Clcik to Edit the current Employee record."),
+             handler(&frmEmployeesDE::cmdEditRecord_Click)},
+            {&cmdFind, QStringLiteral("Click to quickly Find an Employee."), handler(&frmEmployeesDE::cmdFind_Click)},
+            {&cmdPrintEmployees, QStringLiteral("Click to print a listing of all Employees for the Employer."),
+             handler(&frmEmployeesDE::cmdPrintEmployees_Click), screens::frmPrintEmployees},
+            {&cmdSaveRecord, QStringLiteral("Click to SAVE this record after Adding or Editing information for this Employee."),
+             handler(&frmEmployeesDE::cmdSaveRecord_Click)},
+            {&cmdClose, QStringLiteral("Click to  Close this screen and  return to the Employer's screen."),
+             handler(&frmEmployeesDE::cmdClose_Click)},
+        },
+        // The list of employees can be shown in every state.
+        .enabledInEdit = {&Command1},
+        .enabledWhenEmpty = {&Command1},
+        .firstField = &MaskEdBox1,
+        .counterTable = QStringLiteral("Employees_ID"),
+        .keyControl = QStringLiteral("txtEmployeeNo"),
+        .fields = {
+            {&MaskEdBox1, ui::upperMask(15), QStringLiteral("FirstName"), QStringLiteral("Enter the employee's first name")},
+            {&MaskEdBox2, ui::upperMask(15), QStringLiteral("MiddleName"),
+             QStringLiteral("Enter the middle name or middle initial of this employee")},
+            {&mskLastName, ui::upperMask(20), QStringLiteral("LastName"), QStringLiteral("Enter the employee's last name")},
+            {&MaskEdBox8, ui::upperMask(4), QStringLiteral("Suffix"),
+             QStringLiteral("Enter the suffix to the employee's name if applicable. Ex:  JR")},
+            {&mskSSN, QStringLiteral("###-##-####"), QStringLiteral("SSN"),
+             QStringLiteral("Enter the employee's social security number.")},
+            {&MaskEdBox18, ui::upperMask(5), QStringLiteral("DepartmentNo"),
+             QStringLiteral("Enter the Employee's department number or code, if applicable. EX:  ADMIN")},
+            {&MaskEdBox3, ui::upperMask(22), QStringLiteral("AddressLine1"),
+             QStringLiteral("Enter the employee's suite or apartment number ")},
+            {&MaskEdBox4, ui::upperMask(22), QStringLiteral("AddressLine2"),
+             QStringLiteral("Enter the employee's street address. Ex:  1 MAIN STREET")},
+            {&MaskEdBox5, ui::upperMask(22), QStringLiteral("City"), QStringLiteral("Enter the employee's city")},
+            {&MaskEdBox6, QStringLiteral("#####"), QStringLiteral("ZipCode"),
+             QStringLiteral("Enter the Employee's Zip code. EX:  12345")},
+            {&MaskEdBox7, QStringLiteral("####"), QStringLiteral("ZipCodeExtension"),
+             QStringLiteral("Enter the Employee's Zip Code Extension, if known.  EX:  1234")},
+            {&MaskEdBox10, ui::upperMask(23), QStringLiteral("ForeignState"),
+             QStringLiteral("If non US address, enter the Employee's Foreign State or Provence.")},
+            {&MaskEdBox11, ui::upperMask(15), QStringLiteral("ForeignPostalCode"),
+             QStringLiteral("If non US address, enter the Employee's Foreign Postal Code")},
+            {&MaskEdBox12, ui::upperMask(2), QStringLiteral("Box16AState"),
+             QStringLiteral("Enter the 2 character STate code for Box 16-A of Form W-2")},
+            {&MaskEdBox13, ui::upperMask(17), QStringLiteral("Box16A_STID"), QStringLiteral("Enter the Employer's State ID number.")},
+            {&MaskEdBox14, ui::upperMask(8), QStringLiteral("Box19ALocalName"),
+             QStringLiteral("Enter the Locality name if applicable. ")},
+            {&MaskEdBox15, ui::upperMask(2), QStringLiteral("Box16BState"),
+             QStringLiteral("Enter the 2 character STate code for Box 16-B of Form W-2.")},
+            {&MaskEdBox16, ui::upperMask(17), QStringLiteral("Box16B_STID"),
+             QStringLiteral("Enter the Employer's STate ID  number for Box 16-B of Form W-2 if applicable.")},
+            {&MaskEdBox17, ui::upperMask(8), QStringLiteral("Box19BLocalName"), QStringLiteral("Enter the Locality Name if applicable")},
+        },
+        // The header shows the employer; it cannot be typed into.
+        .displayOnly = {&txtEmployerName, &txtEmployerTaxID},
+        .bindings = {
+            {&Check1, QStringLiteral("USAddress")},
+            {&Check2, QStringLiteral("StatEmp")},
+            {&Check4, QStringLiteral("PenPlan")},
+            {&Check5, QStringLiteral("LegalRep")},
+            {&CSComboBox2, QStringLiteral("State")},
+            {&CSComboBox1, QStringLiteral("ForeignCountryCode")},
+            {&txtEmployerNo, QStringLiteral("EmployerNo")},
+            {&txtEmployeeNo, QStringLiteral("EmployeeNo")},
+        },
+        .toolTips = {
+            {&Check1, QStringLiteral("Check this box if Employee has a US Address")},
+            {&CSComboBox1, QStringLiteral("Select Country from the list.")},
+            {&VSFlexGrid1, QStringLiteral("To select an employee click on the one you want.")},
+        },
+        .clicks = {
+            {&VSFlexGrid1, handler(&frmEmployeesDE::VSFlexGrid1_Click)},
+            {&Check1, handler(&frmEmployeesDE::Check1_Click)},
+        },
+        .chain = {&MaskEdBox1, &MaskEdBox2, &mskLastName, &MaskEdBox8, &mskSSN, &Check1, &MaskEdBox18,
+                  &MaskEdBox3, &MaskEdBox4, &MaskEdBox5, &CSComboBox2, &MaskEdBox6, &MaskEdBox7,
+                  &MaskEdBox10, &MaskEdBox11, &CSComboBox1, &Check2, &Check4, &Check5,
+                  &MaskEdBox12, &MaskEdBox13, &MaskEdBox14, &MaskEdBox15, &MaskEdBox16, &MaskEdBox17},
+        .highlightedChecks = {&Check1, &Check2, &Check4, &Check5},
+    });
 
     layOut();
-}
-
-void frmEmployeesDE::setUpFields() {
-    struct Field {
-        ui::MaskedEdit* edit;
-        QString mask;
-        const char* column;
-        const char* tip;
-    };
-    const Field fields[] = {
-        {&MaskEdBox1, ui::upperMask(15), "FirstName", "Enter the employee's first name"},
-        {&MaskEdBox2, ui::upperMask(15), "MiddleName", "Enter the middle name or middle initial of this employee"},
-        {&mskLastName, ui::upperMask(20), "LastName", "Enter the employee's last name"},
-        {&MaskEdBox8, ui::upperMask(4), "Suffix", "Enter the suffix to the employee's name if applicable. Ex:  JR"},
-        {&mskSSN, QStringLiteral("###-##-####"), "SSN", "Enter the employee's social security number."},
-        {&MaskEdBox18, ui::upperMask(5), "DepartmentNo",
-         "Enter the Employee's department number or code, if applicable. EX:  ADMIN"},
-        {&MaskEdBox3, ui::upperMask(22), "AddressLine1", "Enter the employee's suite or apartment number "},
-        {&MaskEdBox4, ui::upperMask(22), "AddressLine2", "Enter the employee's street address. Ex:  1 MAIN STREET"},
-        {&MaskEdBox5, ui::upperMask(22), "City", "Enter the employee's city"},
-        {&MaskEdBox6, QStringLiteral("#####"), "ZipCode", "Enter the Employee's Zip code. EX:  12345"},
-        {&MaskEdBox7, QStringLiteral("####"), "ZipCodeExtension",
-         "Enter the Employee's Zip Code Extension, if known.  EX:  1234"},
-        {&MaskEdBox10, ui::upperMask(23), "ForeignState",
-         "If non US address, enter the Employee's Foreign State or Provence."},
-        {&MaskEdBox11, ui::upperMask(15), "ForeignPostalCode", "If non US address, enter the Employee's Foreign Postal Code"},
-        {&MaskEdBox12, ui::upperMask(2), "Box16AState", "Enter the 2 character STate code for Box 16-A of Form W-2"},
-        {&MaskEdBox13, ui::upperMask(17), "Box16A_STID", "Enter the Employer's State ID number."},
-        {&MaskEdBox14, ui::upperMask(8), "Box19ALocalName", "Enter the Locality name if applicable. "},
-        {&MaskEdBox15, ui::upperMask(2), "Box16BState", "Enter the 2 character STate code for Box 16-B of Form W-2."},
-        {&MaskEdBox16, ui::upperMask(17), "Box16B_STID",
-         "Enter the Employer's STate ID  number for Box 16-B of Form W-2 if applicable."},
-        {&MaskEdBox17, ui::upperMask(8), "Box19BLocalName", "Enter the Locality Name if applicable"},
-    };
-    for (const Field& f : fields) {
-        f.edit->setMask(f.mask);
-        f.edit->setPromptChar(QStringLiteral("_"));
-        f.edit->setToolTipText(QString::fromUtf8(f.tip));
-        f.edit->bind(datEmployees, QString::fromLatin1(f.column));
-    }
-
-    Check1.setToolTipText(QStringLiteral("Check this box if Employee has a US Address"));
-    Check1.bind(datEmployees, QStringLiteral("USAddress"));
-    Check2.bind(datEmployees, QStringLiteral("StatEmp"));
-    Check4.bind(datEmployees, QStringLiteral("PenPlan"));
-    Check5.bind(datEmployees, QStringLiteral("LegalRep"));
-
-    // The pick lists show each code with its name and store the code.
-    CSComboBox2.setRowSource(datState, QStringLiteral("Listed"), QStringLiteral("State"));
-    CSComboBox2.bind(datEmployees, QStringLiteral("State"));
-    CSComboBox1.setRowSource(datCountry, QStringLiteral("Listed"), QStringLiteral("ForeignCountryCode"));
-    CSComboBox1.bind(datEmployees, QStringLiteral("ForeignCountryCode"));
-    CSComboBox1.setToolTipText(QStringLiteral("Select Country from the list."));
-
-    txtEmployerNo.bind(datEmployees, QStringLiteral("EmployerNo"));
-    txtEmployeeNo.bind(datEmployees, QStringLiteral("EmployeeNo"));
-
-    cmdAddNew.setToolTipText(QStringLiteral("Click to add a new Employee record for the current Employer."));
-    cmdEditRecord.setToolTipText(QStringLiteral("Clcik to Edit the current Employee record."));
-    cmdSaveRecord.setToolTipText(
-        QStringLiteral("Click to SAVE this record after Adding or Editing information for this Employee."));
-    cmdDeleteRecord.setToolTipText(
-        QStringLiteral("Click to delete the current Employee record and his/her W-2 dollar records."));
-    cmdFind.setToolTipText(QStringLiteral("Click to quickly Find an Employee."));
-    Command1.setToolTipText(QStringLiteral("Click to show selection list of Employees in alphabetical order"));
-    cmdPrintEmployees.setToolTipText(QStringLiteral("Click to print a listing of all Employees for the Employer."));
-    cmdZoom.setToolTipText(QStringLiteral("Click on Zoom to go to this Employee's Form W-2 dollar screen."));
-    cmdClose.setToolTipText(QStringLiteral("Click to  Close this screen and  return to the Employer's screen."));
 }
 
 void frmEmployeesDE::layOut() {
@@ -361,8 +344,7 @@ void frmEmployeesDE::updateCommands() {
         if (empty && state() != RecordState::Empty) setState(RecordState::Empty);
         else if (!empty && state() == RecordState::Empty) setState(RecordState::Browse);
     }
-    if (!ui::Forms::isAvailable(W2AmountScreen)) cmdZoom.setEnabled(false);
-    if (!ui::Forms::isAvailable(ReportsScreen)) cmdPrintEmployees.setEnabled(false);
+    disableUnavailableCommands();
 }
 
 void frmEmployeesDE::focusOn(ui::Control& c) {
@@ -542,7 +524,7 @@ bool frmEmployeesDE::eventFilter(QObject* watched, QEvent* e) {
 
 void frmEmployeesDE::cmdPrintEmployees_Click() {
     try {
-        if (ui::Form* f = ui::Forms::getByName(QString::fromLatin1(ReportsScreen))) f->Show();
+        if (ui::Form* f = ui::Forms::getByName(screens::frmPrintEmployees)) f->Show();
     } catch (const VbError& e) {
         showUnexpected(QStringLiteral("Error # "), e);
     }
@@ -550,7 +532,7 @@ void frmEmployeesDE::cmdPrintEmployees_Click() {
 
 void frmEmployeesDE::cmdZoom_Click() {
     if (!hasCurrentEmployee()) return;
-    const QString w2Name = QString::fromLatin1(W2AmountScreen);
+    const QString w2Name = screens::frmW2DollarsDE;
     try {
         const Value employeeNo = records().value(QStringLiteral("EmployeeNo"));
         ui::Form* w2 = ui::Forms::getByName(w2Name);
@@ -594,15 +576,12 @@ void frmEmployeesDE::cmdZoom_Click() {
 }
 
 void frmEmployeesDE::cmdClose_Click() {
-    const QString employer = QString::fromLatin1(EmployerScreen);
-    ui::Form* f = ui::Forms::findByName(employer);
-    if (!f && ui::Forms::hasFactory(employer)) f = ui::Forms::getByName(employer);
-    if (f) f->Show();
+    showScreen(screens::frmEmployersDE);
     Unload();
 }
 
 void frmEmployeesDE::Form_Click() {
-    if (ui::Form* w2 = ui::Forms::findByName(QString::fromLatin1(W2AmountScreen))) w2->Unload();
+    if (ui::Form* w2 = ui::Forms::findByName(screens::frmW2DollarsDE)) w2->Unload();
 }
 
 void frmEmployeesDE::mousePressEvent(QMouseEvent* e) {
@@ -713,7 +692,7 @@ void frmEmployeesDE::reportError(Handler h, const VbError& e) {
 }
 
 void registerEmployeeScreen() {
-    ui::Forms::registerFactory(QStringLiteral("frmEmployeesDE"), [] { return new frmEmployeesDE(); });
+    ui::Forms::registerFactory(screens::frmEmployeesDE, [] { return new frmEmployeesDE(); });
 }
 
 }  // namespace tw::w2

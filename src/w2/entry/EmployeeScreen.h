@@ -8,6 +8,7 @@
 // to the employee's W-2 amount records, "Verification Reports" opens the
 // employee reports over this screen and Close returns to the employer screen.
 #include "shell/RecordScreen.h"
+#include "w2/W2Rows.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControl.h"
 #include "platform/ui/EntryFields.h"
@@ -124,13 +125,17 @@ public:
     // A click on the screen's background.
     void Form_Click();
 
-    // The screens this one reaches, by name.
-    static constexpr const char* EmployerScreen = "frmEmployersDE";
-    static constexpr const char* W2AmountScreen = "frmW2DollarsDE";
-    static constexpr const char* ReportsScreen = "frmPrintEmployees";
 
     // Whether the record set has a current employee (a row not deleted).
     bool hasCurrentEmployee();
+    // The current employer's name as the header shows it.
+    QString headerEmployerName() const { return txtEmployerName.Text(); }
+    // Puts the box 13 marks as the check boxes show them into `employee`.
+    void shownBox13(EmployeeRow& employee) const {
+        employee.statutory = Check2.Value() == 1;
+        employee.retirementPlan = Check4.Value() == 1;
+        employee.thirdPartySickPay = Check5.Value() == 1;
+    }
 
 protected:
     void newRowDefaults() override;
@@ -145,7 +150,6 @@ protected:
 
 private:
     void layOut();
-    void setUpFields();
     void fillHeader();
     // Enables the US or the foreign address fields by the value of Check1.
     void applyAddressSwitch();

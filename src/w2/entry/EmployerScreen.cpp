@@ -1,4 +1,5 @@
 #include "EmployerScreen.h"
+#include "EmployeeScreen.h"
 #include "EmployerRules.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/Dialogs.h"
@@ -25,129 +26,121 @@ namespace {
 const QString DataErrorTitle = QStringLiteral("Employer Data Error");
 const QString DeleteTitle = QStringLiteral("Delete Record");
 
-// The text a control of another screen shows, whatever kind of box it is.
-QString shownText(ui::Control* c) {
-    if (!c) return {};
-    if (auto* t = dynamic_cast<ui::TextBox*>(c)) return t->Text();
-    if (auto* m = dynamic_cast<ui::MaskedEdit*>(c)) return m->ClipText();
-    if (auto* l = dynamic_cast<ui::Label*>(c)) return l->Caption();
-    return {};
-}
-
 }  // namespace
 
-frmEmployersDE::frmEmployersDE() : RecordScreen(QStringLiteral("frmEmployersDE"), shell::W2ColorFile) {
+frmEmployersDE::frmEmployersDE() : RecordScreen(screens::frmEmployersDE, shell::W2ColorFile) {
     setCaption(QStringLiteral("Employers"));
-
-    navigator_ = &datEmployers;
-    saveButton_ = &cmdSaveRecord;
-    addButton_ = &cmdAddRecord;
-    closeButton_ = &cmdClose;
-    commands_ = {&cmdAddRecord, &cmdEditRecord, &cmdSaveRecord, &cmdDeleteRecord, &cmdFind, &cmdListRecords,
-                 &cmdZoom,      &cmdPrint,      &cmdPrintW2,    &Command1,        &cmdClose};
-    enabledInEdit_ = {&Command1};
-    // Zoom, Find and the print launchers need a current employer; over an
-    // empty table only the commands that read no row stay enabled.
-    enabledWhenEmpty_ = {&cmdListRecords, &Command1};
-    firstField_ = &mskEmployerName1;
-    counterTable_ = QStringLiteral("Employers_ID");
-    keyControl_ = QStringLiteral("txtEmployerNo");
-
-    datEmployers.setCaption(QStringLiteral("Employers"));
-    datEmployers.setToolTipText(shell::NavigatorToolTip);
     txtEmployerNo.setLocked(true);
     txtEmployerNo.setFocusPolicy(Qt::NoFocus);
 
-    struct FieldSetup {
-        ui::MaskedEdit* field;
-        QString mask;
-        QString tip;
-    };
-    const FieldSetup fields[] = {
-        {&mskEmployerName1, ui::upperMask(30), QStringLiteral("Enter the Employer's Name")},
-        {&mskEmployerName2, ui::upperMask(30),
-         QStringLiteral("Enter a continuation of the Employer`s name from the line above.")},
-        {&mskIdType, QStringLiteral("#"), QStringLiteral("Enter the Tax Id Type:  1 = EIN,  2 = SSN")},
-        {&mskPyr_Taxid, QStringLiteral("##-#######"), QStringLiteral("Enter the Employer's Tax Id Number")},
-        {&mskTypePayer, ui::upperMask(1),
-         QStringLiteral("Enter Kind of Employer: R = 941, F = 944, M = Military, A = Agriculture, X = CT-1, H = "
-                        "Household, Q = Med. Govt. Emp.")},
-        {&mskCountry, ui::upperMask(1), QStringLiteral("Enter Y if US Address or N if Foreign Address")},
-        {&mskAddressLine, ui::upperMask(22), QStringLiteral("Enter the Employer's Suite # or Attn Mr Smith, etc.")},
-        {&mskAddress, ui::upperMask(22), QStringLiteral("Enter the Employer's street address.")},
-        {&mskCity, ui::upperMask(22), QStringLiteral("Enter the name of the Employer's city")},
-        {&mskState, ui::upperMask(2), QStringLiteral("Enter the Employer's state code")},
-        {&mskEmployerZip, ui::upperMask(5), QStringLiteral("Enter the Employer's Zip or Postal Code")},
-        {&mskEmployerZipCodeExt, ui::upperMask(4), QStringLiteral("Enter a Zip Code extension if applicable.")},
-        {&mskStateId, ui::upperMask(17),
-         QStringLiteral("Enter the Employer's State Tax Id which appears in Box 15 A of Form W-2")},
-        {&mskDIPP_No, ui::upperMask(14),
-         QStringLiteral("Enter the Employer's Disability Insurance Private Plan Number, if applicable.")},
-        {&mskFLIPP_No, ui::upperMask(14),
-         QStringLiteral("Enter the Employer's Family Leave Insurance Private Plan Number, if applicable.")},
-        {&mskEstabNo, ui::upperMask(4),
-         QStringLiteral("Enter the Establishment No. assigned by the Soc. Sec. Administration if applicable. Otherwise "
-                        "leave blank.")},
-        {&mskContactName, ui::upperMask(27), QStringLiteral("Enter the name of the contact person")},
-        {&mskContactPhone, QStringLiteral("(###) ###-####"), QStringLiteral("Enter the Contact's telephone number")},
-        {&mskContactFax, QStringLiteral("(###) ###-####"), QStringLiteral("Enter the Contact's Fax number")},
-        {&mskEMailAddress, ui::upperMask(40), QStringLiteral("Enter the Contact's Email Address or leave blank")},
-        {&mskNameOfSigner, ui::upperMask(20), QStringLiteral("Enter the name of the person who signs Form W-3")},
-        {&mskTitleOfSigner, ui::upperMask(15), QStringLiteral("Enter the title of the person signing Form W-3")},
-    };
-    std::vector<ui::Control*> highlighted;
-    for (const FieldSetup& f : fields) {
-        f.field->setMask(f.mask);
-        f.field->setPromptChar(QStringLiteral("_"));
-        f.field->setToolTipText(f.tip);
-        highlighted.push_back(f.field);
-    }
-    Check1.setToolTipText(QStringLiteral(
-        "Check this box when third party sick pay recap amounts are entered in boxes 13 and 14 of Form W-3."));
-    Check2.setToolTipText(QStringLiteral(
-        "Check this box only if both 941 and Third Party Sick Pay boxes apply on Form W-3 box b for this employer."));
-    VSFlexGrid1.setToolTipText(QStringLiteral("To select an Employer, click on the one you want."));
-
-    cmdAddRecord.setToolTipText(QStringLiteral("Click to Add a new Employer record."));
-    cmdEditRecord.setToolTipText(QStringLiteral("Click to edit the current Employer record."));
-    cmdSaveRecord.setToolTipText(QStringLiteral("Click to SAVE the displayed record after adding or editing."));
-    cmdDeleteRecord.setToolTipText(
-        QStringLiteral("Click to delete the current Employer and all of his Employees and dollars."));
-    cmdFind.setToolTipText(QStringLiteral("Click to quickly Find an Employer."));
-    cmdListRecords.setToolTipText(
-        QStringLiteral("Click to see an on screen list of Employers in alphabetical order."));
-    cmdZoom.setToolTipText(QStringLiteral("Click on Zoom to go to the employees of this Employer."));
-    cmdPrint.setToolTipText(QStringLiteral("Click to print a list of Employers on file."));
-    cmdPrintW2.setToolTipText(
-        QStringLiteral("Click to print Form W-2 for all of the Employees of this Employer."));
-    cmdClose.setToolTipText(
-        QStringLiteral("Click to Close this screen and return to the Tarnwell W-2 Main Menu screen."));
-
-    fieldOrder_ = {&mskEmployerName1, &mskEmployerName2, &mskIdType,      &mskPyr_Taxid,     &mskTypePayer,
-                   &mskCountry,       &mskAddressLine,   &mskAddress,     &mskCity,          &mskState,
-                   &mskEmployerZip,   &mskEmployerZipCodeExt, &mskStateId, &mskDIPP_No,      &mskFLIPP_No,
-                   &mskEstabNo,       &Check3,           &Check4,         &Check5,           &Check6,
-                   &Check7,           &mskContactName,   &mskContactPhone, &mskContactFax,   &mskEMailAddress,
-                   &mskNameOfSigner,  &mskTitleOfSigner, &Check1,         &Check2};
-    setFieldChain(fieldOrder_);
-    // The entry fields take the highlight; the check boxes do not.
-    setFocusHighlight(highlighted, {});
-
-    cmdAddRecord.Click = [this] { cmdAddRecord_Click(); };
-    cmdEditRecord.Click = [this] { cmdEditRecord_Click(); };
-    cmdSaveRecord.Click = [this] { cmdSaveRecord_Click(); };
-    cmdDeleteRecord.Click = [this] { cmdDeleteRecord_Click(); };
-    cmdFind.Click = [this] { cmdFind_Click(); };
-    cmdListRecords.Click = [this] { cmdListRecords_Click(); };
-    VSFlexGrid1.Click = [this] { VSFlexGrid1_Click(); };
-    cmdZoom.Click = [this] { cmdZoom_Click(); };
-    cmdPrint.Click = [this] { cmdPrint_Click(); };
-    cmdPrintW2.Click = [this] { cmdPrintW2_Click(); };
-    Command1.Click = [this] { Command1_Click(); };
-    cmdClose.Click = [this] { cmdClose_Click(); };
+    const QString phone = QStringLiteral("(###) ###-####");
+    wire({
+        .navigator = &datEmployers,
+        .navigatorCaption = QStringLiteral("Employers"),
+        .add = &cmdAddRecord,
+        .save = &cmdSaveRecord,
+        .close = &cmdClose,
+        .commands = {
+            {&cmdAddRecord, QStringLiteral("Click to Add a new Employer record."),
+             handler(&frmEmployersDE::cmdAddRecord_Click)},
+            {&cmdEditRecord, QStringLiteral("Click to edit the current Employer record."),
+             handler(&frmEmployersDE::cmdEditRecord_Click)},
+            {&cmdSaveRecord, QStringLiteral("Click to SAVE the displayed record after adding or editing."),
+             handler(&frmEmployersDE::cmdSaveRecord_Click)},
+            {&cmdDeleteRecord, QStringLiteral("Click to delete the current Employer and all of his Employees and dollars."),
+             handler(&frmEmployersDE::cmdDeleteRecord_Click)},
+            {&cmdFind, QStringLiteral("Click to quickly Find an Employer."), handler(&frmEmployersDE::cmdFind_Click)},
+            {&cmdListRecords, QStringLiteral("Click to see an on screen list of Employers in alphabetical order."),
+             handler(&frmEmployersDE::cmdListRecords_Click)},
+            {&cmdZoom, QStringLiteral("Click on Zoom to go to the employees of this Employer."),
+             handler(&frmEmployersDE::cmdZoom_Click), screens::frmEmployeesDE},
+            {&cmdPrint, QStringLiteral("Click to print a list of Employers on file."),
+             handler(&frmEmployersDE::cmdPrint_Click), screens::frmPrintLists},
+            {&cmdPrintW2, QStringLiteral("Click to print Form W-2 for all of the Employees of this Employer."),
+             handler(&frmEmployersDE::cmdPrintW2_Click), screens::frmPrintAllW2},
+            {&Command1, {}, handler(&frmEmployersDE::Command1_Click), screens::Magnet1W2},
+            {&cmdClose, QStringLiteral("Click to Close this screen and return to the Tarnwell W-2 Main Menu screen."),
+             handler(&frmEmployersDE::cmdClose_Click)},
+        },
+        .enabledInEdit = {&Command1},
+        // Zoom, Find and the print launchers need a current employer; over an
+        // empty table only the commands that read no row stay enabled.
+        .enabledWhenEmpty = {&cmdListRecords, &Command1},
+        .firstField = &mskEmployerName1,
+        .counterTable = QStringLiteral("Employers_ID"),
+        .keyControl = QStringLiteral("txtEmployerNo"),
+        // The entry fields take the highlight; the check boxes do not.
+        .fields = {
+            {&mskEmployerName1, ui::upperMask(30), QStringLiteral("EmployerName1"), QStringLiteral("Enter the Employer's Name")},
+            {&mskEmployerName2, ui::upperMask(30), QStringLiteral("EmployerName2"),
+             QStringLiteral("Enter a continuation of the Employer`s name from the line above.")},
+            {&mskIdType, QStringLiteral("#"), QStringLiteral("IdType"), QStringLiteral("Enter the Tax Id Type:  1 = EIN,  2 = SSN")},
+            {&mskPyr_Taxid, QStringLiteral("##-#######"), QStringLiteral("Pyr_Taxid"),
+             QStringLiteral("Enter the Employer's Tax Id Number")},
+            {&mskTypePayer, ui::upperMask(1), QStringLiteral("TypePayer"),
+             QStringLiteral("Enter Kind of Employer: R = 941, F = 944, M = Military, A = Agriculture, X = CT-1, H = "
+                            "Household, Q = Med. Govt. Emp.")},
+            {&mskCountry, ui::upperMask(1), QStringLiteral("Country"),
+             QStringLiteral("Enter Y if US Address or N if Foreign Address")},
+            {&mskAddressLine, ui::upperMask(22), QStringLiteral("AddressLine1"),
+             QStringLiteral("Enter the Employer's Suite # or Attn Mr Smith, etc.")},
+            {&mskAddress, ui::upperMask(22), QStringLiteral("AddressLine2"), QStringLiteral("Enter the Employer's street address.")},
+            {&mskCity, ui::upperMask(22), QStringLiteral("City"), QStringLiteral("Enter the name of the Employer's city")},
+            {&mskState, ui::upperMask(2), QStringLiteral("State"), QStringLiteral("Enter the Employer's state code")},
+            {&mskEmployerZip, ui::upperMask(5), QStringLiteral("EmployerZipCode"),
+             QStringLiteral("Enter the Employer's Zip or Postal Code")},
+            {&mskEmployerZipCodeExt, ui::upperMask(4), QStringLiteral("EmployerZipCodeExt"),
+             QStringLiteral("Enter a Zip Code extension if applicable.")},
+            {&mskStateId, ui::upperMask(17), QStringLiteral("StateId"),
+             QStringLiteral("Enter the Employer's State Tax Id which appears in Box 15 A of Form W-2")},
+            {&mskDIPP_No, ui::upperMask(14), QStringLiteral("DIPP_No"),
+             QStringLiteral("Enter the Employer's Disability Insurance Private Plan Number, if applicable.")},
+            {&mskFLIPP_No, ui::upperMask(14), QStringLiteral("FLIPP_No"),
+             QStringLiteral("Enter the Employer's Family Leave Insurance Private Plan Number, if applicable.")},
+            {&mskEstabNo, ui::upperMask(4), QStringLiteral("EstabNo"),
+             QStringLiteral("Enter the Establishment No. assigned by the Soc. Sec. Administration if applicable. "
+                            "Otherwise leave blank.")},
+            {&mskContactName, ui::upperMask(27), QStringLiteral("ContactName"),
+             QStringLiteral("Enter the name of the contact person")},
+            {&mskContactPhone, phone, QStringLiteral("ContactPhone"), QStringLiteral("Enter the Contact's telephone number")},
+            {&mskContactFax, phone, QStringLiteral("ContactFax"), QStringLiteral("Enter the Contact's Fax number")},
+            {&mskEMailAddress, ui::upperMask(40), QStringLiteral("EMailAddress"),
+             QStringLiteral("Enter the Contact's Email Address or leave blank")},
+            {&mskNameOfSigner, ui::upperMask(20), QStringLiteral("NameOfSigner"),
+             QStringLiteral("Enter the name of the person who signs Form W-3")},
+            {&mskTitleOfSigner, ui::upperMask(15), QStringLiteral("TitleOfSigner"),
+             QStringLiteral("Enter the title of the person signing Form W-3")},
+        },
+        .bindings = {
+            {&txtEmployerNo, QStringLiteral("EmployerNo")},
+            {&Check3, QStringLiteral("W3_501c_non_govt")},
+            {&Check4, QStringLiteral("W3_Non_501c_STLocal")},
+            {&Check5, QStringLiteral("W3_501c_STLocal")},
+            {&Check6, QStringLiteral("W3_FedGovt")},
+            {&Check7, QStringLiteral("W3_NoneApply")},
+            {&Check1, QStringLiteral("ThirdPartySickPayer")},
+            {&Check2, QStringLiteral("Both941and3rdParty")},
+        },
+        .toolTips = {
+            {&Check1, QStringLiteral("Check this box when third party sick pay recap amounts are entered in boxes 13 "
+                                     "and 14 of Form W-3.")},
+            {&Check2, QStringLiteral("Check this box only if both 941 and Third Party Sick Pay boxes apply on Form W-3 "
+                                     "box b for this employer.")},
+            {&VSFlexGrid1, QStringLiteral("To select an Employer, click on the one you want.")},
+        },
+        .clicks = {{&VSFlexGrid1, handler(&frmEmployersDE::VSFlexGrid1_Click)}},
+        .chain = {&mskEmployerName1, &mskEmployerName2, &mskIdType,        &mskPyr_Taxid,          &mskTypePayer,
+                   &mskCountry,       &mskAddressLine,   &mskAddress,       &mskCity,               &mskState,
+                   &mskEmployerZip,   &mskEmployerZipCodeExt, &mskStateId,  &mskDIPP_No,            &mskFLIPP_No,
+                   &mskEstabNo,       &Check3,           &Check4,           &Check5,                &Check6,
+                   &Check7,           &mskContactName,   &mskContactPhone,  &mskContactFax,         &mskEMailAddress,
+                   &mskNameOfSigner,  &mskTitleOfSigner, &Check1,           &Check2},
+    });
+    VSFlexGrid1.bind(datEmployers);
 
     layOut();
 }
+
 
 void frmEmployersDE::layOut() {
     for (ui::Label* l : {&lblEmployerNo, &lblEmployerName, &lblTaxIdType, &lblPyr_Taxid, &lblTypePayer, &Label2,
@@ -206,17 +199,8 @@ void frmEmployersDE::layOut() {
     columns->addLayout(right);
     columns->addStretch(1);
 
-    // Tab follows the field-entry chain, then the commands.
-    const std::vector<QWidget*> order = {
-        &mskEmployerName1, &mskEmployerName2, &mskIdType,       &mskPyr_Taxid,    &mskTypePayer,  &mskCountry,
-        &mskAddressLine,   &mskAddress,       &mskCity,         &mskState,        &mskEmployerZip, &mskEmployerZipCodeExt,
-        &mskStateId,       &mskDIPP_No,       &mskFLIPP_No,     &mskEstabNo,      &Check3,        &Check4,
-        &Check5,           &Check6,           &Check7,          &mskContactName,  &mskContactPhone, &mskContactFax,
-        &mskEMailAddress,  &mskNameOfSigner,  &mskTitleOfSigner, &Check1,         &Check2,        &cmdAddRecord,
-        &cmdEditRecord,    &cmdSaveRecord,    &cmdDeleteRecord, &cmdFind,         &cmdListRecords, &cmdZoom,
-        &cmdClose,         &cmdPrint,         &cmdPrintW2,      &Command1};
     layOutRecordPage(fieldsArea, &VSFlexGrid1, {&cmdAddRecord, &cmdEditRecord, &cmdSaveRecord, &cmdDeleteRecord, &cmdFind, &cmdListRecords, &cmdZoom, &cmdClose},
-                     {&cmdPrint, &cmdPrintW2, &Command1}, order);
+                     {&cmdPrint, &cmdPrintW2, &Command1});
 }
 
 // ---------------------------------------------------------------------------
@@ -233,37 +217,6 @@ void frmEmployersDE::Form_Load() {
     cmdSaveRecord.setEnabled(false);
     VSFlexGrid1.hide();
 
-    txtEmployerNo.bind(datEmployers, QStringLiteral("EmployerNo"));
-    mskEmployerName1.bind(datEmployers, QStringLiteral("EmployerName1"));
-    mskEmployerName2.bind(datEmployers, QStringLiteral("EmployerName2"));
-    mskIdType.bind(datEmployers, QStringLiteral("IdType"));
-    mskPyr_Taxid.bind(datEmployers, QStringLiteral("Pyr_Taxid"));
-    mskTypePayer.bind(datEmployers, QStringLiteral("TypePayer"));
-    mskCountry.bind(datEmployers, QStringLiteral("Country"));
-    mskAddressLine.bind(datEmployers, QStringLiteral("AddressLine1"));
-    mskAddress.bind(datEmployers, QStringLiteral("AddressLine2"));
-    mskCity.bind(datEmployers, QStringLiteral("City"));
-    mskState.bind(datEmployers, QStringLiteral("State"));
-    mskEmployerZip.bind(datEmployers, QStringLiteral("EmployerZipCode"));
-    mskEmployerZipCodeExt.bind(datEmployers, QStringLiteral("EmployerZipCodeExt"));
-    mskStateId.bind(datEmployers, QStringLiteral("StateId"));
-    mskDIPP_No.bind(datEmployers, QStringLiteral("DIPP_No"));
-    mskFLIPP_No.bind(datEmployers, QStringLiteral("FLIPP_No"));
-    mskEstabNo.bind(datEmployers, QStringLiteral("EstabNo"));
-    Check3.bind(datEmployers, QStringLiteral("W3_501c_non_govt"));
-    Check4.bind(datEmployers, QStringLiteral("W3_Non_501c_STLocal"));
-    Check5.bind(datEmployers, QStringLiteral("W3_501c_STLocal"));
-    Check6.bind(datEmployers, QStringLiteral("W3_FedGovt"));
-    Check7.bind(datEmployers, QStringLiteral("W3_NoneApply"));
-    mskContactName.bind(datEmployers, QStringLiteral("ContactName"));
-    mskContactPhone.bind(datEmployers, QStringLiteral("ContactPhone"));
-    mskContactFax.bind(datEmployers, QStringLiteral("ContactFax"));
-    mskEMailAddress.bind(datEmployers, QStringLiteral("EMailAddress"));
-    mskNameOfSigner.bind(datEmployers, QStringLiteral("NameOfSigner"));
-    mskTitleOfSigner.bind(datEmployers, QStringLiteral("TitleOfSigner"));
-    Check1.bind(datEmployers, QStringLiteral("ThirdPartySickPayer"));
-    Check2.bind(datEmployers, QStringLiteral("Both941and3rdParty"));
-    VSFlexGrid1.bind(datEmployers);
 
     openRecords();
     updateCommands();
@@ -289,7 +242,7 @@ void frmEmployersDE::Form_Unload(int&) {
 }
 
 void frmEmployersDE::unloadScreensBelow() {
-    for (const char* name : {W2AmountScreen, EmployeeScreen})
+    for (const char* name : {screens::frmW2DollarsDE, screens::frmEmployeesDE})
         if (ui::Form* f = ui::Forms::findByName(QLatin1String(name))) f->Unload();
 }
 
@@ -309,11 +262,10 @@ bool frmEmployersDE::hasCurrentEmployer() {
     return rs.editMode() == db::EditMode::Add || rs.AbsolutePosition() >= 0;
 }
 
+QString frmEmployersDE::shownState() const { return vb::RTrim(mskState.TextWithBlanks()); }
+
 void frmEmployersDE::updateCommands() {
-    const std::pair<ui::CommandButton*, const char*> launchers[] = {
-        {&cmdZoom, EmployeeScreen}, {&cmdPrint, ListingScreen}, {&cmdPrintW2, PrintAllW2Screen}, {&Command1, EfileScreen}};
-    for (const auto& [button, screen] : launchers)
-        if (!ui::Forms::hasFactory(QLatin1String(screen))) button->setEnabled(false);
+    disableUnavailableCommands();
     if (state() == RecordState::Browse && !hasCurrentEmployer()) {
         for (QWidget* w : std::initializer_list<QWidget*>{&cmdZoom, &cmdFind, &cmdPrint, &cmdPrintW2, &cmdEditRecord,
                                                            &cmdDeleteRecord})
@@ -351,7 +303,7 @@ void frmEmployersDE::redirectFocus(ui::Control& to) {
 }
 
 bool frmEmployersDE::inFieldChain(ui::Control* c) const {
-    return c && std::find(fieldOrder_.begin(), fieldOrder_.end(), c) != fieldOrder_.end();
+    return c && std::find(fieldChain().begin(), fieldChain().end(), c) != fieldChain().end();
 }
 
 // ---------------------------------------------------------------------------
@@ -671,7 +623,7 @@ void frmEmployersDE::VSFlexGrid1_Click() {
 void frmEmployersDE::cmdZoom_Click() {
     try {
         if (!hasCurrentEmployer()) return;
-        const QString screen = QLatin1String(EmployeeScreen);
+        const QString screen = screens::frmEmployeesDE;
         const Value employerNo = records().value(QStringLiteral("EmployerNo"));
         ui::Form* employees = ui::Forms::getByName(screen);
         if (!employees) return;
@@ -683,7 +635,8 @@ void frmEmployersDE::cmdZoom_Click() {
         dat->Refresh();
         if (dat->Recordset().RecordCount() > 0) return;
 
-        QString name = vb::Trim(shownText(ui::Forms::controlOf<ui::Control>(screen, QStringLiteral("txtEmployerName"))));
+        QString name;
+        if (auto* shown = ui::Forms::find<frmEmployeesDE>()) name = vb::Trim(shown->headerEmployerName());
         if (name.isEmpty()) name = vb::Trim(records().value(QStringLiteral("EmployerName1")).toString());
         const int answer = ui::MsgBox(name + QStringLiteral(" has no employees yet. Do you want to enter one now?"),
                                       ui::mb::YesNo | ui::mb::DefaultButton2 | ui::mb::Information,
@@ -719,18 +672,18 @@ void frmEmployersDE::cmdZoom_Click() {
 
 void frmEmployersDE::cmdPrint_Click() {
     // Close stays off until the listing's Close or a Save turns it on again.
-    ui::Form* listing = ui::Forms::getByName(QLatin1String(ListingScreen));
+    ui::Form* listing = ui::Forms::getByName(screens::frmPrintLists);
     if (!listing) return;
     cmdClose.setEnabled(false);
     listing->Show();
 }
 
 void frmEmployersDE::Command1_Click() {
-    if (ui::Form* efile = ui::Forms::getByName(QLatin1String(EfileScreen))) efile->Show();
+    if (ui::Form* efile = ui::Forms::getByName(screens::Magnet1W2)) efile->Show();
 }
 
 void frmEmployersDE::cmdPrintW2_Click() {
-    const QString screen = QLatin1String(PrintAllW2Screen);
+    const QString screen = screens::frmPrintAllW2;
     const QString title = QStringLiteral("Print Form W-2");
     if (!ui::Forms::hasFactory(screen)) return;
     try {
@@ -777,11 +730,11 @@ void frmEmployersDE::cmdPrintW2_Click() {
 
 void frmEmployersDE::cmdClose_Click() {
     if (!Unload()) return;
-    if (ui::Form* menu = ui::Forms::getByName(QLatin1String(MainMenu))) menu->Show();
+    if (ui::Form* menu = ui::Forms::getByName(screens::frmW2MainScreen)) menu->Show();
 }
 
 void registerEmployerScreen() {
-    ui::Forms::registerFactory(QStringLiteral("frmEmployersDE"), [] { return new frmEmployersDE(); });
+    ui::Forms::registerFactory(screens::frmEmployersDE, [] { return new frmEmployersDE(); });
 }
 
 }  // namespace tw::w2

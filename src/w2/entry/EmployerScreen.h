@@ -122,16 +122,12 @@ public:
     void Command1_Click();
     void cmdClose_Click();
 
-    // The screens this one opens, by name.
-    static constexpr const char* EmployeeScreen = "frmEmployeesDE";
-    static constexpr const char* W2AmountScreen = "frmW2DollarsDE";
-    static constexpr const char* ListingScreen = "frmPrintLists";
-    static constexpr const char* PrintAllW2Screen = "frmPrintAllW2";
-    static constexpr const char* EfileScreen = "Magnet1W2";
-    static constexpr const char* MainMenu = "frmW2MainScreen";
 
     // Whether the record set has a current employer (a row not deleted).
     bool hasCurrentEmployer();
+    // The State field as it shows, unfilled positions as blanks and the
+    // blanks at its end cut.
+    QString shownState() const;
 
 protected:
     bool checkFields() override;
@@ -169,8 +165,6 @@ private:
     ui::Control* redirect_ = nullptr;
     // The control that takes the focus once the screen shows (after loading).
     ui::Control* focusOnShow_ = nullptr;
-    // The field-entry chain, in order.
-    std::vector<ui::Control*> fieldOrder_;
 };
 
 // Makes the employer screen known by name ("frmEmployersDE").

@@ -26,23 +26,7 @@ using shell::RecordState;
 namespace mb = ui::mb;
 
 namespace {
-const QString EmployersScreen = QStringLiteral("frmEmployersDE");
-const QString EmployeesScreen = QStringLiteral("frmEmployeesDE");
-const QString PrintScreen = QStringLiteral("frmPrintW2");
-
-// The current row of a neighbouring screen's data source; error 424 when
-// that screen is not loaded.
-db::Recordset& currentRowOf(const QString& screen, const QString& source) {
-    ui::DataControl* d = ui::Forms::controlOf<ui::DataControl>(screen, source);
-    if (!d) throw VbError(err::ObjectRequired, VbError::describe(err::ObjectRequired), screen + '.' + source);
-    return d->Recordset();
-}
-
 QString textOf(db::Recordset& rs, const QString& column) { return rs.value(column).toString(); }
-
-void showScreen(const QString& name) {
-    if (ui::Form* f = ui::Forms::getByName(name)) f->Show();
-}
 }  // namespace
 
 QRect placeW2DollarsScreen(const QRect& screen, const QRect& available, const QMargins& frame) {
@@ -112,22 +96,9 @@ private:
     frmW2DollarsDE* screen_;
 };
 
-frmW2DollarsDE::frmW2DollarsDE() : shell::RecordScreen(QStringLiteral("frmW2DollarsDE"), shell::W2ColorFile) {
+frmW2DollarsDE::frmW2DollarsDE() : shell::RecordScreen(screens::frmW2DollarsDE, shell::W2ColorFile) {
     setCaption(QStringLiteral("W2 Dollars"));
 
-    navigator_ = &datW2Dollars;
-    saveButton_ = &cmdSaveRecord;
-    addButton_ = &cmdAddNew;
-    closeButton_ = &cmdClose;
-    commands_ = {&cmdAddNew, &cmdEditRecord, &cmdDeleteRecord, &cmdSaveRecord, &cmdClose};
-    // The print screen comes with the W-2 printing; until it is part of the
-    // program its launcher stays disabled.
-    if (ui::Forms::hasFactory(PrintScreen)) commands_.push_back(&cmdPrint);
-    firstField_ = &amtFedWages;
-
-    datW2Dollars.setCaption(QStringLiteral("W2 Dollars"));
-    datW2Dollars.setToolTipText(
-        QStringLiteral("|< = First record, < = Previous record, > = Next record, >| = Last Record"));
     datW2Dollars.setRecordSource(QStringLiteral("W2DOLLARS"));
 
     for (ui::TextBox* t : {&txtEmployerName, &txtEmployerTaxID, &txtEmployeeName, &txtEmployeeSSN}) {
@@ -231,34 +202,60 @@ frmW2DollarsDE::frmW2DollarsDE() : shell::RecordScreen(QStringLiteral("frmW2Doll
         l.field->view()->setMinimumWidth(widest + 40);
     }
 
-    cmdAddNew.setToolTipText(QStringLiteral("Click to Add a new W2 Dollar record for this employee"));
-    cmdEditRecord.setToolTipText(QStringLiteral("Click to edit this employee's W2 Dollars"));
-    cmdDeleteRecord.setToolTipText(QStringLiteral("Click to delete this employee's W2 Dollars record"));
-    cmdPrint.setToolTipText(QStringLiteral("Click to Print Form W-2 for this Employee only. "));
-    cmdSaveRecord.setToolTipText(QStringLiteral("Click to Save the current record "));
-    cmdClose.setToolTipText(QStringLiteral("Click Close to return to the Employee's screen"));
     cmdPrint.setEnabled(false);
     cmdSaveRecord.setEnabled(false);
 
-    chain_ = {&amtFedWages,  &amtFITWH,      &amtMedicareWages, &amtSSWages,     &amtSSTax,         &amtMedTaxWH,
-              &amtSSTips,    &amtAllocatedTips, &amtDependentCare, &amtNonQualPlans, &Check1,        &CSComboBox1,
-              &amtBox13Amt1, &CSComboBox2,   &amtBox13Amt2,     &CSComboBox4,    &amtBox13Amt3,     &CSComboBox3,
-              &amtBox13Amt4, &mskBox14Desc1, &amtBox14Amt1,     &mskBox14Desc2,  &amtBox14Amt2,     &mskBox14Desc3,
-              &amtBox14Amt3, &mskBox14Desc4, &amtBox14Amt4,     &mskStateCode1,  &mskStateID1,      &amtBox17A,
-              &amtBox18A,    &mskLocality1,  &amtBox20A,        &amtBox21A,      &mskStateCode2,    &mskStateID2,
-              &amtBox17B,    &amtBox18B,     &mskLocality2,     &amtBox20B,      &amtBox21B};
-    setFieldChain(chain_);
+    const std::vector<ui::Control*> chain = {
+        &amtFedWages,  &amtFITWH,      &amtMedicareWages, &amtSSWages,     &amtSSTax,         &amtMedTaxWH,
+        &amtSSTips,    &amtAllocatedTips, &amtDependentCare, &amtNonQualPlans, &Check1,        &CSComboBox1,
+        &amtBox13Amt1, &CSComboBox2,   &amtBox13Amt2,     &CSComboBox4,    &amtBox13Amt3,     &CSComboBox3,
+        &amtBox13Amt4, &mskBox14Desc1, &amtBox14Amt1,     &mskBox14Desc2,  &amtBox14Amt2,     &mskBox14Desc3,
+        &amtBox14Amt3, &mskBox14Desc4, &amtBox14Amt4,     &mskStateCode1,  &mskStateID1,      &amtBox17A,
+        &amtBox18A,    &mskLocality1,  &amtBox20A,        &amtBox21A,      &mskStateCode2,    &mskStateID2,
+        &amtBox17B,    &amtBox18B,     &mskLocality2,     &amtBox20B,      &amtBox21B};
     // Every amount and masked field takes the highlight (the last box 12 and
     // box 14 fields as well, so that all of them look alike); the code lists
     // take none.
     std::vector<ui::Control*> highlighted;
-    for (ui::Control* c : chain_)
+    for (ui::Control* c : chain)
         if (c != &Check1 && !dynamic_cast<ui::ComboBox*>(c)) highlighted.push_back(c);
-    setFocusHighlight(highlighted, {&Check1});
+
+    wire({
+        .navigator = &datW2Dollars,
+        .navigatorCaption = QStringLiteral("W2 Dollars"),
+        .navigatorToolTip = QStringLiteral("|< = First record, < = Previous record, > = Next record, >| = Last Record"),
+        .reposition =
+            [this] {
+                tips_.reset();
+                settleState();
+            },
+        .add = &cmdAddNew,
+        .save = &cmdSaveRecord,
+        .close = &cmdClose,
+        .commands = {
+            {&cmdAddNew, QStringLiteral("Click to Add a new W2 Dollar record for this employee"),
+             handler(&frmW2DollarsDE::cmdAddNew_Click)},
+            {&cmdEditRecord, QStringLiteral("Click to edit this employee's W2 Dollars"),
+             handler(&frmW2DollarsDE::cmdEditRecord_Click)},
+            {&cmdDeleteRecord, QStringLiteral("Click to delete this employee's W2 Dollars record"),
+             handler(&frmW2DollarsDE::cmdDeleteRecord_Click)},
+            {&cmdSaveRecord, QStringLiteral("Click to Save the current record "), handler(&frmW2DollarsDE::cmdSaveRecord_Click)},
+            {&cmdClose, QStringLiteral("Click Close to return to the Employee's screen"),
+             handler(&frmW2DollarsDE::cmdClose_Click)},
+            // The print screen comes with the W-2 printing; until it is part
+            // of the program its launcher stays disabled.
+            {&cmdPrint, QStringLiteral("Click to Print Form W-2 for this Employee only. "),
+             handler(&frmW2DollarsDE::cmdPrint_Click), screens::frmPrintW2},
+        },
+        .firstField = &amtFedWages,
+        .chain = chain,
+        .highlighted = highlighted,
+        .highlightedChecks = {&Check1},
+    });
 
     auto* guard = new TypingGuard(this);
     QWidget* previous = nullptr;
-    for (ui::Control* c : chain_) {
+    for (ui::Control* c : fieldChain()) {
         c->widget()->installEventFilter(guard);
         if (previous) QWidget::setTabOrder(previous, c->widget());
         previous = c->widget();
@@ -274,22 +271,52 @@ frmW2DollarsDE::frmW2DollarsDE() : shell::RecordScreen(QStringLiteral("frmW2Doll
     amtSSWages.Change = [this] {
         if (!writingBox3_) tips_.reset();
     };
-    datW2Dollars.Reposition = [this] {
-        tips_.reset();
-        settleState();
-    };
-
-    cmdAddNew.Click = [this] { cmdAddNew_Click(); };
-    cmdEditRecord.Click = [this] { cmdEditRecord_Click(); };
-    cmdDeleteRecord.Click = [this] { cmdDeleteRecord_Click(); };
-    cmdPrint.Click = [this] { cmdPrint_Click(); };
-    cmdSaveRecord.Click = [this] { cmdSaveRecord_Click(); };
-    cmdClose.Click = [this] { cmdClose_Click(); };
 
     layOut();
 }
 
 frmW2DollarsDE::~frmW2DollarsDE() = default;
+
+void frmW2DollarsDE::shownW2(W2AmountRow& w2) const {
+    // A masked field as it shows, unfilled positions as blanks.
+    const auto shown = [](const ui::MaskedEdit& f) { return vb::RTrim(f.TextWithBlanks()); };
+    w2.fedWages = amtFedWages.Value();
+    w2.fedTax = amtFITWH.Value();
+    w2.ssWages = amtSSWages.Value();
+    w2.ssTax = amtSSTax.Value();
+    w2.medicareWages = amtMedicareWages.Value();
+    w2.medicareTax = amtMedTaxWH.Value();
+    w2.ssTips = amtSSTips.Value();
+    w2.allocatedTips = amtAllocatedTips.Value();
+    w2.advEic = amtAdvEIC.Value();
+    w2.dependentCare = amtDependentCare.Value();
+    w2.nonQualPlans = amtNonQualPlans.Value();
+    w2.sec457 = Check1.Value() == 1;
+    const ui::ComboBox* codes[4] = {&CSComboBox1, &CSComboBox2, &CSComboBox4, &CSComboBox3};
+    const ui::CurrencyEdit* amounts[4] = {&amtBox13Amt1, &amtBox13Amt2, &amtBox13Amt3, &amtBox13Amt4};
+    for (int i = 0; i < 4; ++i) {
+        w2.box12[i].code = codes[i]->Text();
+        w2.box12[i].amount = amounts[i]->Value();
+    }
+    struct LineFields {
+        const ui::MaskedEdit *state, *stateId, *locality;
+        const ui::CurrencyEdit *stateWages, *stateTax, *localWages, *localTax;
+    };
+    const LineFields lines[2] = {
+        {&mskStateCode1, &mskStateID1, &mskLocality1, &amtBox17A, &amtBox18A, &amtBox20A, &amtBox21A},
+        {&mskStateCode2, &mskStateID2, &mskLocality2, &amtBox17B, &amtBox18B, &amtBox20B, &amtBox21B},
+    };
+    for (int l = 0; l < 2; ++l) {
+        W2StateLine& s = w2.stateLine(l);
+        s.state = shown(*lines[l].state);
+        s.stateId = shown(*lines[l].stateId);
+        s.localityName = shown(*lines[l].locality);
+        s.stateWages = lines[l].stateWages->Value();
+        s.stateIncomeTax = lines[l].stateTax->Value();
+        s.localWages = lines[l].localWages->Value();
+        s.localIncomeTax = lines[l].localTax->Value();
+    }
+}
 
 void frmW2DollarsDE::layOut() {
     // The boxes scroll on a screen too small for them, so that the window
@@ -308,7 +335,7 @@ void frmW2DollarsDE::layOut() {
     root->setContentsMargins(12, 10, 12, 4);
     root->setSpacing(10);
     const int amountWidth = 110;
-    for (ui::Control* c : chain_)
+    for (ui::Control* c : fieldChain())
         if (auto* a = dynamic_cast<ui::CurrencyEdit*>(c)) a->setMinimumWidth(amountWidth);
 
     // Header: the current employer and employee.
@@ -498,7 +525,7 @@ void frmW2DollarsDE::Form_Load() {
     // the same way), never on the whole table.
     std::optional<qint64> employee;
     try {
-        employee = currentRowOf(EmployeesScreen, QStringLiteral("datEmployees")).value(QStringLiteral("EmployeeNo")).toLong();
+        employee = neighbourRow(screens::frmEmployeesDE, QStringLiteral("datEmployees")).value(QStringLiteral("EmployeeNo")).toLong();
     } catch (const VbError&) {
         // Without a current employee there is nothing to show; the header
         // below reports it.
@@ -528,7 +555,7 @@ void frmW2DollarsDE::Form_Load() {
 void frmW2DollarsDE::fillHeader() {
     using namespace dollars;
     try {
-        db::Recordset& er = currentRowOf(EmployersScreen, QStringLiteral("datEmployers"));
+        db::Recordset& er = neighbourRow(screens::frmEmployersDE, QStringLiteral("datEmployers"));
         txtEmployerName.setText(textOf(er, QStringLiteral("EmployerName1")));
         const QString idType = textOf(er, QStringLiteral("IDType"));
         txtEmployerTaxID.setText(employerTaxIdText(idType, textOf(er, QStringLiteral("Pyr_Taxid"))));
@@ -536,7 +563,7 @@ void frmW2DollarsDE::fillHeader() {
         reportError(Handler::Load, e);
     }
     try {
-        db::Recordset& ee = currentRowOf(EmployeesScreen, QStringLiteral("datEmployees"));
+        db::Recordset& ee = neighbourRow(screens::frmEmployeesDE, QStringLiteral("datEmployees"));
         const QString first = textOf(ee, QStringLiteral("FirstName"));
         const QString middle = textOf(ee, QStringLiteral("MiddleName"));
         const QString last = textOf(ee, QStringLiteral("LastName"));
@@ -554,7 +581,7 @@ bool frmW2DollarsDE::adding() const { return state() == RecordState::Edit && !ed
 bool frmW2DollarsDE::typingAllowed() const { return state() == RecordState::Edit; }
 
 void frmW2DollarsDE::setEntryFieldsEnabled(bool on) {
-    for (ui::Control* c : chain_) c->widget()->setEnabled(on);
+    for (ui::Control* c : fieldChain()) c->widget()->setEnabled(on);
     amtAdvEIC.setEnabled(false);
 }
 
@@ -580,7 +607,7 @@ void frmW2DollarsDE::cmdAddNew_Click() {
     const char* columns[8] = {"EmployeeNo",  "EmployerNo",  "Box16AState",     "Box16BState",
                               "Box16A_STID", "Box16B_STID", "Box19ALocalName", "Box19BLocalName"};
     try {
-        db::Recordset& ee = currentRowOf(EmployeesScreen, QStringLiteral("datEmployees"));
+        db::Recordset& ee = neighbourRow(screens::frmEmployeesDE, QStringLiteral("datEmployees"));
         for (int i = 0; i < 8; ++i) values[i] = textOf(ee, QString::fromLatin1(columns[i]));
     } catch (const VbError& e) {
         reportError(Handler::Add, e);
@@ -642,11 +669,11 @@ void frmW2DollarsDE::cmdSaveRecord_Click() {
     focusOn(cmdClose);
     // Back to the employee screen: Save is the only way out of the edit state.
     if (result == SaveResult::Stored && newRow) {
-        showScreen(EmployeesScreen);
+        showScreen(screens::frmEmployeesDE);
         Unload();
     } else {
         Unload();
-        showScreen(EmployeesScreen);
+        showScreen(screens::frmEmployeesDE);
     }
 }
 
@@ -672,20 +699,20 @@ void frmW2DollarsDE::cmdDeleteRecord_Click() {
 
 void frmW2DollarsDE::cmdPrint_Click() {
     // The print screen reads the current W-2; without one there is nothing to print.
-    if (!ui::Forms::hasFactory(PrintScreen) || !datW2Dollars.hasRecordset() || records().AbsolutePosition() < 0) return;
-    showScreen(PrintScreen);
+    if (!ui::Forms::hasFactory(screens::frmPrintW2) || !datW2Dollars.hasRecordset() || records().AbsolutePosition() < 0) return;
+    showScreen(screens::frmPrintW2);
 }
 
 void frmW2DollarsDE::Form_Unload(int&) {
     // The per-employee print screen prints what this screen shows: it closes with it.
-    if (ui::Form* print = ui::Forms::findByName(PrintScreen)) print->Unload();
+    if (ui::Form* print = ui::Forms::findByName(screens::frmPrintW2)) print->Unload();
 }
 
 void frmW2DollarsDE::cmdClose_Click() {
     // Show the employee screen, then unload. The unloading itself shows no
     // screen: when the employee or employer screen unloads this one, its
     // parent stays as that screen left it.
-    showScreen(EmployeesScreen);
+    showScreen(screens::frmEmployeesDE);
     Unload();
 }
 
@@ -821,7 +848,7 @@ void frmW2DollarsDE::focusOn(ui::Control& c) {
 }
 
 void registerW2DollarsScreen() {
-    ui::Forms::registerFactory(QStringLiteral("frmW2DollarsDE"), [] { return new frmW2DollarsDE(); });
+    ui::Forms::registerFactory(screens::frmW2DollarsDE, [] { return new frmW2DollarsDE(); });
 }
 
 }  // namespace tw::w2

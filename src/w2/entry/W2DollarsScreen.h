@@ -11,6 +11,7 @@
 // print screens read what the fields show, so nothing rewrites them there.
 #include "SocialSecurity.h"
 #include "shell/RecordScreen.h"
+#include "w2/W2Rows.h"
 #include "platform/ui/EntryFields.h"
 
 #include <QMargins>
@@ -144,7 +145,11 @@ public:
 
     // Every entry field, in the order of the field-entry chain (box 9 is not
     // among them).
-    std::vector<ui::Control*> entryFields() const { return chain_; }
+    std::vector<ui::Control*> entryFields() const { return fieldChain(); }
+
+    // Puts the W-2 as the fields show it into `w2`: boxes 1 to 13 and the
+    // two state lines (box 14 and the keys are left as they are).
+    void shownW2(W2AmountRow& w2) const;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -178,7 +183,6 @@ private:
         QString employeeNo, employerNo, stateA, stateB, stateIdA, stateIdB, localityA, localityB;
     };
 
-    std::vector<ui::Control*> chain_;
     EmployeeDefaults newRow_;
     std::optional<socsec::TipsMemory> tips_;
     bool placed_ = false;

@@ -23,8 +23,6 @@ namespace {
 
 using printing::currentRow;
 
-// The text a masked field shows, unfilled positions as blanks.
-QString shown(const ui::MaskedEdit& f) { return vb::RTrim(f.TextWithBlanks()); }
 
 const QString kNoW2Title = QStringLiteral("Print This Employee's Form W-2");
 const QString kNoW2Text =
@@ -37,54 +35,15 @@ W2Record readOnScreenW2() {
     auto* ee = ui::Forms::find<frmEmployeesDE>();
     auto* wd = ui::Forms::find<frmW2DollarsDE>();
     W2Record w2;
-    w2.employer = readEmployer(currentRow(er ? &er->datEmployers : nullptr, QStringLiteral("frmEmployersDE")));
-    w2.employee = readEmployee(currentRow(ee ? &ee->datEmployees : nullptr, QStringLiteral("frmEmployeesDE")));
-    const db::Recordset& row = currentRow(wd ? &wd->datW2Dollars : nullptr, QStringLiteral("frmW2DollarsDE"));
+    w2.employer = readEmployer(currentRow(er ? &er->datEmployers : nullptr, screens::frmEmployersDE));
+    w2.employee = readEmployee(currentRow(ee ? &ee->datEmployees : nullptr, screens::frmEmployeesDE));
+    const db::Recordset& row = currentRow(wd ? &wd->datW2Dollars : nullptr, screens::frmW2DollarsDE);
     // Box 13 from the employee screen's check boxes as they show.
-    w2.employee.statutory = ee->Check2.Value() == 1;
-    w2.employee.retirementPlan = ee->Check4.Value() == 1;
-    w2.employee.thirdPartySickPay = ee->Check5.Value() == 1;
+    ee->shownBox13(w2.employee);
 
     // The amounts as the W-2 amount screen shows them; box 14 from its row.
     W2Amounts a = readW2Amounts(row);
-    a.fedWages = wd->amtFedWages.Value();
-    a.fedTax = wd->amtFITWH.Value();
-    a.ssWages = wd->amtSSWages.Value();
-    a.ssTax = wd->amtSSTax.Value();
-    a.medicareWages = wd->amtMedicareWages.Value();
-    a.medicareTax = wd->amtMedTaxWH.Value();
-    a.ssTips = wd->amtSSTips.Value();
-    a.allocatedTips = wd->amtAllocatedTips.Value();
-    a.advEic = wd->amtAdvEIC.Value();
-    a.dependentCare = wd->amtDependentCare.Value();
-    a.nonQualPlans = wd->amtNonQualPlans.Value();
-    a.sec457 = wd->Check1.Value() == 1;
-    const ui::ComboBox* codes[4] = {&wd->CSComboBox1, &wd->CSComboBox2, &wd->CSComboBox4, &wd->CSComboBox3};
-    const ui::CurrencyEdit* amounts[4] = {&wd->amtBox13Amt1, &wd->amtBox13Amt2, &wd->amtBox13Amt3, &wd->amtBox13Amt4};
-    for (int i = 0; i < 4; ++i) {
-        a.box12[i].code = codes[i]->Text();
-        a.box12[i].amount = amounts[i]->Value();
-    }
-    struct LineFields {
-        const ui::MaskedEdit *state, *stateId, *locality;
-        const ui::CurrencyEdit *stateWages, *stateTax, *localWages, *localTax;
-    };
-    const LineFields lines[2] = {
-        {&wd->mskStateCode1, &wd->mskStateID1, &wd->mskLocality1, &wd->amtBox17A, &wd->amtBox18A, &wd->amtBox20A,
-         &wd->amtBox21A},
-        {&wd->mskStateCode2, &wd->mskStateID2, &wd->mskLocality2, &wd->amtBox17B, &wd->amtBox18B, &wd->amtBox20B,
-         &wd->amtBox21B},
-    };
-    for (int l = 0; l < 2; ++l) {
-        W2StateLine& s = a.stateLine(l);
-        s.state = shown(*lines[l].state);
-        s.stateId = shown(*lines[l].stateId);
-        s.localityName = shown(*lines[l].locality);
-        s.stateWages = lines[l].stateWages->Value();
-        s.stateIncomeTax = lines[l].stateTax->Value();
-        s.localWages = lines[l].localWages->Value();
-        s.localIncomeTax = lines[l].localTax->Value();
-    }
+    wd->shownW2(a);
     w2.amounts = a;
     return w2;
 }
@@ -224,7 +183,7 @@ int caseWithoutValue(const W2Record& w2, const std::vector<W2Item>& items) {
 
 const W2Employer currentEmployer() {
     auto* er = ui::Forms::find<frmEmployersDE>();
-    return readEmployer(currentRow(er ? &er->datEmployers : nullptr, QStringLiteral("frmEmployersDE")));
+    return readEmployer(currentRow(er ? &er->datEmployers : nullptr, screens::frmEmployersDE));
 }
 
 // Between items and totals the error message names this case.
@@ -245,7 +204,7 @@ void printAllCopy(print::DMWin& engine, ui::DataControl& employees, ui::DataCont
         std::optional<printing::StateChoice> state;
         if (copy == W2Copy::One) {
             auto* er = ui::Forms::find<frmEmployersDE>();
-            state = printing::askStateAndLocality(er ? shown(er->mskState) : QString());
+            state = printing::askStateAndLocality(er ? er->shownState() : QString());
             if (!state) return;
         }
         const QString department = printing::askDepartment();
@@ -262,7 +221,7 @@ void printAllCopy(print::DMWin& engine, ui::DataControl& employees, ui::DataCont
             if (const int at = caseWithoutValue(w2, items)) {
                 caseNo = at;
                 throw VbError(err::InvalidUseOfNull, VbError::describe(err::InvalidUseOfNull),
-                              QStringLiteral("frmPrintAllW2"));
+                              screens::frmPrintAllW2);
             }
             printing::drawItems(job, items, caseNo);
             caseNo = OutsideItems;

@@ -5,6 +5,7 @@
 #include "printing/PrintPrompts.h"
 #include "printing/PrintScreen.h"
 #include "shell/ScreenColor.h"
+#include "shell/ScreenNames.h"
 #include "w2/print/W2PrintRuns.h"
 
 namespace tw::w2 {
@@ -23,7 +24,7 @@ W2Copy copyOfFormCopy(short formCopy, short useWmf) {
 // ---------------------------------------------------------------------------
 // frmPrintW2
 
-frmPrintW2::frmPrintW2() : ui::Form(QStringLiteral("frmPrintW2")) {
+frmPrintW2::frmPrintW2() : ui::Form(screens::frmPrintW2) {
     setCaption(QStringLiteral("Print This Employee's Form W-2"));
     Move(0, 0, 4680, 5730);
     layOutButtonColumn({{&DMWin4, 360, "Click on this button to print this employee's Federal Form W-2 for the SSA."},
@@ -78,7 +79,7 @@ void frmPrintW2::cmdClose_Click() { Unload(); }
 // ---------------------------------------------------------------------------
 // frmPrintAllW2
 
-frmPrintAllW2::frmPrintAllW2() : ui::Form(QStringLiteral("frmPrintAllW2")) {
+frmPrintAllW2::frmPrintAllW2() : ui::Form(screens::frmPrintAllW2) {
     setCaption(QStringLiteral("Print Form W-2 for this Employer"));
     Move(0, 0, 5715, 6090);
     layOutButtonColumn(
@@ -153,8 +154,8 @@ void frmPrintAllW2::cmdSelectPrinter_Click() {
 void frmPrintAllW2::CommandClose_Click() { Unload(); }
 
 void registerW2PrintScreens() {
-    ui::Forms::registerFactory(QStringLiteral("frmPrintW2"), [] { return new frmPrintW2(); });
-    ui::Forms::registerFactory(QStringLiteral("frmPrintAllW2"), [] { return new frmPrintAllW2(); });
+    ui::Forms::registerFactory(screens::frmPrintW2, [] { return new frmPrintW2(); });
+    ui::Forms::registerFactory(screens::frmPrintAllW2, [] { return new frmPrintAllW2(); });
 }
 
 }  // namespace tw::w2

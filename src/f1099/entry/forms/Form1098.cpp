@@ -6,6 +6,7 @@
 #include "f1099/entry/forms/AmountRules.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/vb/Vb.h"
+#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
@@ -93,12 +94,12 @@ bool checkAfterSaveOk(AmountScreen& s) {
 const AmountScreenConfig& form1098Config() {
     static const AmountScreenConfig c = [] {
         AmountScreenConfig c;
-        c.formName = QStringLiteral("frm1098DE");
+        c.formName = screens::frm1098DE;
         c.formType = QStringLiteral("1098");
         c.code = QStringLiteral("3");
         c.caption = QStringLiteral("Form 1098 Data Entry");
         c.navigatorCaption = QStringLiteral("1098 Dollars");
-        c.printForm = QStringLiteral("frmPrintPayee1098");
+        c.printForm = screens::frmPrintPayee1098;
         c.printCaption = QStringLiteral("&Print  1098");
         c.addToolTip = QStringLiteral("Click to Add a new record for this payee.");
         c.deleteToolTip = QStringLiteral("Click to delete the currently displayed record.");

@@ -4,13 +4,14 @@
 #include "AmountRules.h"
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/entry/AmountScreens.h"
+#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
 const AmountScreenConfig& form1098TConfig() {
     static const AmountScreenConfig c = [] {
         AmountScreenConfig c;
-        c.formName = QStringLiteral("frm1098TDE");
+        c.formName = screens::frm1098TDE;
         c.formType = QStringLiteral("1098-T");
         c.code = QStringLiteral("8");
         c.caption = QStringLiteral("Form 1098-T Data Entry");
@@ -19,7 +20,7 @@ const AmountScreenConfig& form1098TConfig() {
         c.navigatorCaption = QStringLiteral("1098-T Dollars");
         c.navigatorToolTip =
             QStringLiteral("|< = First record,  < = Previous record,  > = Next record,  >| = Last record");
-        c.printForm = QStringLiteral("frmPrint1098TIndiv");
+        c.printForm = screens::frmPrint1098TIndiv;
         c.printCaption = QStringLiteral("&Print 1098-T");
         c.addToolTip = QStringLiteral("Click to add a new 1098-T dollar record for this payee.");
         c.deleteToolTip = QStringLiteral("Click to delete the currently displayed 1098-T dollar record for this Payee.");

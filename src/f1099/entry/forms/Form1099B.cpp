@@ -7,6 +7,7 @@
 #include "f1099/entry/forms/AmountRules.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryFields.h"
+#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
@@ -96,14 +97,14 @@ void dateSoldLimits(AmountScreen& s) {
 const AmountScreenConfig& form1099BConfig() {
     static const AmountScreenConfig c = [] {
         AmountScreenConfig c;
-        c.formName = QStringLiteral("frm1099BDE");
+        c.formName = screens::frm1099BDE;
         c.formType = QStringLiteral("1099-B");
         c.code = QStringLiteral("B");
         c.caption = QStringLiteral("Form 1099-B Data Entry");
         c.navigatorCaption = QStringLiteral("1099-B Dollars");
         c.navigatorToolTip =
             QStringLiteral("|< = First record,  < = Previous record,  > = Next record,  >| = Last record");
-        c.printForm = QStringLiteral("frmPrintB");
+        c.printForm = screens::frmPrintB;
         c.printCaption = QStringLiteral("&Print 1099-B");
         c.payerTaxIdLabel = QStringLiteral("Tax Id No:");
         c.payeeLabel = QStringLiteral("Payee:");

@@ -3,6 +3,7 @@
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/entry/AmountScreens.h"
 #include "platform/ui/Dialogs.h"
+#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
@@ -26,14 +27,14 @@ bool box6BeforeSave(AmountScreen& s) {
 const AmountScreenConfig& form1099CConfig() {
     static const AmountScreenConfig c = [] {
         AmountScreenConfig c;
-        c.formName = QStringLiteral("frm1099CDE");
+        c.formName = screens::frm1099CDE;
         c.formType = QStringLiteral("1099-C");
         c.code = QStringLiteral("5");
         c.caption = QStringLiteral("Form 1099-C Details");
         c.maximized = false;
         c.movable = true;
         c.navigatorCaption = QStringLiteral("1099-C Dollars");
-        c.printForm = QStringLiteral("frmPrintC");
+        c.printForm = screens::frmPrintC;
         c.printCaption = QStringLiteral("&Print 1099-C");
         // No command button has a tool tip of its own.
         c.saveToolTip.clear();

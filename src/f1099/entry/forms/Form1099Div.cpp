@@ -1,17 +1,18 @@
 // Form 1099-DIV, dividends and distributions (form type code "1").
 #include "f1099/entry/AmountScreens.h"
+#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
 const AmountScreenConfig& form1099DivConfig() {
     static const AmountScreenConfig c = [] {
         AmountScreenConfig c;
-        c.formName = QStringLiteral("frm1099DivDE");
+        c.formName = screens::frm1099DivDE;
         c.formType = QStringLiteral("1099-DIV");
         c.code = QStringLiteral("1");
         c.caption = QStringLiteral("Form 1099-Div Details");
         c.navigatorCaption = QStringLiteral("1099-Div Dollars");
-        c.printForm = QStringLiteral("frmPrintDIV");
+        c.printForm = screens::frmPrintDIV;
         c.printCaption = QStringLiteral("    &Print     1099-Div");
         c.addToolTip = QStringLiteral("Click to add a new 1099-Div dollar record for this Payee");
         c.deleteToolTip = QStringLiteral("Click to delete the currently displayed 1099-Div dollar record for this Payee");

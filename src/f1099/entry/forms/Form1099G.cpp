@@ -2,13 +2,14 @@
 // the state income tax withheld, is kept in Amt_11.
 #include "AmountRules.h"
 #include "f1099/entry/AmountScreens.h"
+#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
 const AmountScreenConfig& form1099GConfig() {
     static const AmountScreenConfig c = [] {
         AmountScreenConfig c;
-        c.formName = QStringLiteral("frm1099GDE");
+        c.formName = screens::frm1099GDE;
         c.formType = QStringLiteral("1099-G");
         c.code = QStringLiteral("F");
         c.caption = QStringLiteral("Form 1099-G Data Entry");
@@ -17,7 +18,7 @@ const AmountScreenConfig& form1099GConfig() {
         c.navigatorCaption = QStringLiteral("1099-G Dollars");
         c.navigatorToolTip =
             QStringLiteral("|< = First record,  < = Previous record,  > = Next record,  >| = Last record");
-        c.printForm = QStringLiteral("frmPrintG");
+        c.printForm = screens::frmPrintG;
         c.printCaption = QStringLiteral("&Print 1099-G");
         c.addToolTip = QStringLiteral("Click to add a new 1099-G dollar record for this payee.");
         c.deleteToolTip = QStringLiteral("Click to delete the currently displayed 1099-G dollar record for this Payee.");

@@ -1,17 +1,18 @@
 // Form 1099-INT, interest income (form type code "6").
 #include "f1099/entry/AmountScreens.h"
+#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
 const AmountScreenConfig& form1099IntConfig() {
     static const AmountScreenConfig c = [] {
         AmountScreenConfig c;
-        c.formName = QStringLiteral("frm1099IntDE");
+        c.formName = screens::frm1099IntDE;
         c.formType = QStringLiteral("1099-INT");
         c.code = QStringLiteral("6");
         c.caption = QStringLiteral("Form 1099-Int Details");
         c.navigatorCaption = QStringLiteral("1099-Int Dollars");
-        c.printForm = QStringLiteral("frmPrintINT");
+        c.printForm = screens::frmPrintINT;
         c.printCaption = QStringLiteral("   &Print 1099-INT");
         c.addToolTip = QStringLiteral("Click to add a new 1099-Int dollar detail record for this Payee");
         c.deleteToolTip = QStringLiteral("Click to delete the currently displayed record for this Payee");

@@ -1,17 +1,18 @@
 // Form 1099-MISC, miscellaneous information (form type code "A").
 #include "f1099/entry/AmountScreens.h"
+#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
 const AmountScreenConfig& form1099MiscConfig() {
     static const AmountScreenConfig c = [] {
         AmountScreenConfig c;
-        c.formName = QStringLiteral("frm1099MiscDE");
+        c.formName = screens::frm1099MiscDE;
         c.formType = QStringLiteral("1099-MISC");
         c.code = QStringLiteral("A");
         c.caption = QStringLiteral("Payee's Details Form 1099-Misc ");
         c.navigatorCaption = QStringLiteral("1099-Misc Dollars");
-        c.printForm = QStringLiteral("frmPrintMISC");
+        c.printForm = screens::frmPrintMISC;
         c.printCaption = QStringLiteral("    &Print 1099-Misc");
         c.addToolTip = QStringLiteral("Click to add a new 1099-Misc dollar record for this payee.");
         c.deleteToolTip = QStringLiteral("Click to delete this 1099-Misc dollar record for this Payee");

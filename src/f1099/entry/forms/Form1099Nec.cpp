@@ -1,19 +1,20 @@
 // Form 1099-NEC, nonemployee compensation (form type code "E").
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/entry/AmountScreens.h"
+#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
 const AmountScreenConfig& form1099NecConfig() {
     static const AmountScreenConfig c = [] {
         AmountScreenConfig c;
-        c.formName = QStringLiteral("frm1099necDE");
+        c.formName = screens::frm1099necDE;
         c.formType = QStringLiteral("1099-NEC");
         c.code = QStringLiteral("E");
         c.caption = QStringLiteral("Payee's Details Form 1099-NEC");
         c.movable = true;
         c.navigatorCaption = QStringLiteral("1099-NEC Dollars");
-        c.printForm = QStringLiteral("frmPrintNec");
+        c.printForm = screens::frmPrintNec;
         c.printCaption = QStringLiteral("    &Print 1099-Nec");
         c.fields = {
             {"mskAmt1", "Amt_1", "(1) Nonemployee compensation......:",

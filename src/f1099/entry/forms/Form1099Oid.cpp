@@ -1,20 +1,21 @@
 // Form 1099-OID, original issue discount (form type code "D"). Column
 // numbers do not follow box numbers: box 5 is Amt_10, box 10 is Amt_5.
 #include "f1099/entry/AmountScreens.h"
+#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
 const AmountScreenConfig& form1099OidConfig() {
     static const AmountScreenConfig c = [] {
         AmountScreenConfig c;
-        c.formName = QStringLiteral("frm1099oidDE");
+        c.formName = screens::frm1099oidDE;
         c.formType = QStringLiteral("1099-OID");
         c.code = QStringLiteral("D");
         c.caption = QStringLiteral("Form 1099-OID Details");
         c.maximized = false;
         c.movable = true;
         c.navigatorCaption = QStringLiteral("1099-OID Dollars");
-        c.printForm = QStringLiteral("frmPrintOID");
+        c.printForm = screens::frmPrintOID;
         c.printCaption = QStringLiteral("   &Print 1099-OID");
         c.addToolTip = QStringLiteral("Click to add a new 1099-OID dollar detail record for this Payee");
         c.deleteToolTip = QStringLiteral("Click to delete the currently displayed record for this Payee");

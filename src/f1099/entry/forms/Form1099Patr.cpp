@@ -3,6 +3,7 @@
 #include "AmountRules.h"
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/entry/AmountScreens.h"
+#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
@@ -20,14 +21,14 @@ bool box13Enter(AmountScreen& s, ui::Control&) {
 const AmountScreenConfig& form1099PatrConfig() {
     static const AmountScreenConfig c = [] {
         AmountScreenConfig c;
-        c.formName = QStringLiteral("frm1099PatrDE");
+        c.formName = screens::frm1099PatrDE;
         c.formType = QStringLiteral("1099-PATR");
         c.code = QStringLiteral("7");
         c.caption = QStringLiteral("Form 1099-Patr Data Entry");
         c.maximized = true;
         c.movable = true;
         c.navigatorCaption = QStringLiteral("1099-Patr Dollars");
-        c.printForm = QStringLiteral("frmPrintPatr");
+        c.printForm = screens::frmPrintPatr;
         c.printCaption = QStringLiteral("&Print 1099-Patr");
         c.addToolTip = QStringLiteral("Click to add a new 1099-Patr dollar record for this payee.");
         c.editToolTip = QStringLiteral("Click to edit the currently displayed 1099-Patr dollar record for this Payee");

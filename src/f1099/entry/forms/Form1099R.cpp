@@ -6,6 +6,7 @@
 #include "f1099/entry/DistributionCodes.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/vb/Vb.h"
+#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
@@ -114,14 +115,14 @@ bool checkBeforeSave(AmountScreen& s) {
 const AmountScreenConfig& form1099RConfig() {
     static const AmountScreenConfig c = [] {
         AmountScreenConfig c;
-        c.formName = QStringLiteral("frm1099RDE");
+        c.formName = screens::frm1099RDE;
         c.formType = QStringLiteral("1099-R");
         c.code = QStringLiteral("9");
         c.caption = QStringLiteral("Form 1099-R Data Entry");
         c.navigatorCaption = QStringLiteral("1099-R Dollars");
         c.navigatorToolTip =
             QStringLiteral("|< = First record, < = Previous record, > = Next Record, >| = Last record");
-        c.printForm = QStringLiteral("frmPrintR");
+        c.printForm = screens::frmPrintR;
         c.printCaption = QStringLiteral("&Print Form 1099-R");
         c.addToolTip = QStringLiteral("Click to add a new Form 1099-R record for this payee.");
         c.deleteToolTip = QStringLiteral("Click to delete the currently displayed record.");

@@ -2,20 +2,21 @@
 #include "AmountRules.h"
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/entry/AmountScreens.h"
+#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
 const AmountScreenConfig& form1099SConfig() {
     static const AmountScreenConfig c = [] {
         AmountScreenConfig c;
-        c.formName = QStringLiteral("frm1099SDE");
+        c.formName = screens::frm1099SDE;
         c.formType = QStringLiteral("1099-S");
         c.code = QStringLiteral("S");
         c.caption = QStringLiteral("Form 1099-S Data Entry");
         c.maximized = true;
         c.movable = true;
         c.navigatorCaption = QStringLiteral("1099-S Dollars");
-        c.printForm = QStringLiteral("frmPrintS");
+        c.printForm = screens::frmPrintS;
         c.printCaption = QStringLiteral("&Print 1099-S");
         // No command button has a tool tip of its own.
         c.saveToolTip.clear();

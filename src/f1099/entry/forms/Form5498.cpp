@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryFields.h"
 #include "platform/vb/Vb.h"
+#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
@@ -124,7 +125,7 @@ void fieldSettings(AmountScreen& s) {
 const AmountScreenConfig& form5498Config() {
     static const AmountScreenConfig c = [] {
         AmountScreenConfig c;
-        c.formName = QStringLiteral("frm5498DE");
+        c.formName = screens::frm5498DE;
         c.formType = QStringLiteral("5498");
         c.code = QStringLiteral("L");
         c.caption = QStringLiteral("Form 5498 Data Entry");
@@ -132,7 +133,7 @@ const AmountScreenConfig& form5498Config() {
         c.navigatorCaption = QStringLiteral("Form 5498 Dollars");
         c.navigatorToolTip =
             QStringLiteral("|< = First record,  < = Previous record,  > = Next record,  >| = Last record");
-        c.printForm = QStringLiteral("frmPrint5498Indiv");
+        c.printForm = screens::frmPrint5498Indiv;
         c.printCaption = QStringLiteral("&Print 5498");
         c.addToolTip = QStringLiteral("Click to add a new 5498 dollar record for this payee.");
         c.deleteToolTip = QStringLiteral("Click to delete the currently displayed 5498 dollar record for this Payee.");

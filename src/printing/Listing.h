@@ -1,0 +1,164 @@
+#pragma once
+// The listing runner: the page frame every printed listing and verification
+// report shares. One run is one print job over one record set: a page header
+// on every page, each row as an equal block of items placed from a position
+// table, a fixed number of blocks a page, and a total line after the last
+// block, where the next block would stand (or at the top of a page of its
+// own when the last page is full).
+//
+// A listing is a ListingDesign (its texts, header items, block items, block
+// height, blocks a page, total text, end-of-records handling and print error
+// message) and a ListingRun (its order choices, the query they sort, and what
+// it reads before the job). The screen's print click calls printListing.
+//
+// Rules of the run:
+// - The order is the first chosen option; none chosen shows the
+//   order-missing message (critical icon) and nothing else happens.
+// - From the record source on, every error is caught: error 3021 (no current
+//   record) is the end-of-records trap, any other error shows the print error
+//   message. After an error nothing of the job is printed, and the default
+//   pointer is back before the first message.
+// - A column without a value reads as an empty text (ListingRow), and an item
+//   with nothing to print draws a single blank.
+// - The record count is a 16-bit counter: a count beyond 32,767 raises the
+//   overflow error (6).
+#include "platform/core/Value.h"
+#include "platform/core/VbError.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace tw::db {
+class Recordset;
+}
+namespace tw::print {
+class DMWin;
+}
+namespace tw::ui {
+class DataControl;
+class OptionButton;
+}  // namespace tw::ui
+
+namespace tw::printing {
+
+// The current row of a listing, read by column name. A column without a
+// value reads as an empty text.
+class ListingRow {
+public:
+    explicit ListingRow(db::Recordset& rows) : rows_(rows) {}
+    QString text(const QString& column) const;
+    Value value(const QString& column) const;
+
+private:
+    db::Recordset& rows_;
+};
+
+// What a page header item can print: the page number, the order line and
+// the date of the run.
+struct ListingPage {
+    int number = 0;
+    QString orderLine;
+    QDate today;
+};
+
+// The X of a header item placed by the centring rule: (8.5 - L / 10) / 2
+// inches for a text of L characters.
+inline constexpr double Centred = std::numeric_limits<double>::lowest();
+double centredX(const QString& text);
+
+using HeaderText = std::function<Value(const ListingPage&)>;
+using BlockText = std::function<Value(const ListingRow&)>;
+
+struct HeaderItem {
+    double x = 0;  // or Centred
+    double y = 0;
+    HeaderText text;
+};
+
+struct ListingHeader {
+    double itemWidth = 0;
+    std::vector<HeaderItem> items;
+};
+
+// One row of the position table: the place of a block item in the block's
+// first place on a page, and what it prints (nothing: a single blank).
+struct BlockItem {
+    double x = 0;
+    double y = 0;
+    BlockText text;
+};
+
+// What the end-of-records trap does after moving to the last row: go on with
+// the closing part, or end the run without printing.
+enum class EndOfRecords { Resume, End };
+
+struct ListingDesign {
+    QString jobTitle;
+    ListingHeader header;         // every page that holds blocks
+    ListingHeader closingHeader;  // the page the closing part starts
+    std::vector<BlockItem> block; // field numbers 1 to N
+    double blockHeight = 0;
+    int blocksPerPage = 1;
+    QString totalText;            // before the record count
+    QString totalTail;            // after it
+    EndOfRecords endOfRecords = EndOfRecords::Resume;
+    QString endOfRecordsMessage;  // empty: none
+    // Shows the print error message for an error at field number `fieldNo`;
+    // `row` is the row in hand (it may have no current row).
+    std::function<void(const VbError& e, int fieldNo, const ListingRow& row)> printError;
+};
+
+// One order the listing screen offers: its option button, the order line of
+// the page header and the ORDER BY clause (with its leading blank).
+struct ListingOrder {
+    ui::OptionButton* option = nullptr;
+    QString orderLine;
+    QString orderBy;
+};
+
+struct ListingRun {
+    std::vector<ListingOrder> orders;
+    QString orderMissingText;
+    QString orderMissingTitle;
+    // The query the orders sort ("SELECT * FROM [Payers]") and its bound
+    // parameters, read when the run starts.
+    QString select;
+    std::function<std::vector<Value>()> params;
+    // Reads what the page headers print before the job starts; it may raise
+    // (the print error message follows), or return false to end the run
+    // quietly, printing nothing (an answer the user cancelled).
+    std::function<bool()> beforeJob;
+    ListingDesign design;
+};
+
+// The print click of a listing screen: the order choice, the record source
+// of `data`, then the run on `engine`. True when the job was printed.
+bool printListing(print::DMWin& engine, ui::DataControl& data, const ListingRun& run);
+
+// The run of a design over rows already opened, in the chosen order (steps
+// from the hourglass to the printed job). True when the job was printed.
+bool runListing(print::DMWin& engine, db::Recordset& rows, const ListingDesign& design, const QString& orderLine);
+
+// The texts the listings share.
+namespace listing {
+// Header texts: today's date (a date value), the order line, a page label
+// followed directly by the page number, a fixed text.
+HeaderText today();
+HeaderText orderLine();
+HeaderText pageLabel(const QString& label);
+HeaderText header(const QString& text);
+// Block texts: a fixed label, a column with its trailing blanks removed, and
+// one with the blanks removed at both ends.
+BlockText label(const QString& text);
+BlockText rightTrimmed(const QString& column);
+BlockText trimmed(const QString& column);
+// The template every listing page is printed on.
+QString templateFile();
+// Telephone digits as (AAA) BBB-CCCC, cut by position.
+QString phoneForm(const QString& digits);
+}  // namespace listing
+
+}  // namespace tw::printing
