@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include "platform/core/VbError.h"
 
-namespace tw::f1099 {
+namespace tw::printing {
 
 void useButtonFont(ui::Form& screen) {
     QFont f = screen.font();
@@ -40,4 +40,4 @@ void choosePrinter(ui::Control& next) {
     }
 }
 
-}  // namespace tw::f1099
+}  // namespace tw::printing
