@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QStringList>
 #include "platform/core/VbError.h"
 
 namespace tw::printing {
@@ -29,6 +30,36 @@ void fitCaption(QWidget& button) {
 void placeOption(ui::OptionButton& option, int left, int top, int width, int height) {
     option.Move(left, top, width, height);
     option.setBackColor(ui::color::DesignColor);
+    // A caption wider than its button runs on over further lines, broken
+    // between words, in a smaller font where its height holds no more lines.
+    const QString caption = option.text().simplified();
+    const int room = option.width() - option.iconSize().width() - 12;
+    for (QFont f = option.font(); f.pointSizeF() >= 6.0; f.setPointSizeF(f.pointSizeF() - 0.5)) {
+        const QFontMetrics m(f);
+        if (m.horizontalAdvance(caption) <= room) return;
+        QStringList lines{QString()};
+        for (const QString& word : caption.split(QLatin1Char(' '))) {
+            const QString longer = lines.back().isEmpty() ? word : lines.back() + ' ' + word;
+            if (!lines.back().isEmpty() && m.horizontalAdvance(longer) > room)
+                lines << word;
+            else
+                lines.back() = longer;
+        }
+        if (lines.size() * m.lineSpacing() <= option.height()) {
+            option.setFont(f);
+            option.setText(lines.join(QLatin1Char('\n')));
+            return;
+        }
+    }
+}
+
+void fitFrameTitle(ui::Frame& frame) {
+    const QFont inner = frame.font();
+    for (QWidget* child : frame.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->setFont(inner);
+    QFont f = inner;
+    while (f.pointSizeF() > 6.0 && QFontMetrics(f).horizontalAdvance(frame.title()) + 12 > frame.width())
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    frame.setFont(f);
 }
 
 void choosePrinter(ui::Control& next) {

@@ -418,6 +418,7 @@ frmPrintEmployees::frmPrintEmployees() : ui::Form(screens::frmPrintEmployees) {
     Data2.setRecordSource(QStringLiteral("W2Dollars"));
     Data2.hide();
     printing::fitCaption(cmdClose);
+    for (ui::Frame* f : {&Frame1, &Frame2, &Frame3}) printing::fitFrameTitle(*f);
 
     Option7.Click = [this] { Option7_Click(); };
     Option8.Click = [this] { Option8_Click(); };
