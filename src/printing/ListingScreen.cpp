@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QStringList>
+#include <QStyle>
 #include "platform/core/VbError.h"
 
 namespace tw::printing {
@@ -33,7 +34,8 @@ void placeOption(ui::OptionButton& option, int left, int top, int width, int hei
     // A caption wider than its button runs on over further lines, broken
     // between words, in a smaller font where its height holds no more lines.
     const QString caption = option.text().simplified();
-    const int room = option.width() - option.iconSize().width() - 12;
+    const int room = option.width() - option.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &option) -
+                     option.style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &option) - 12;
     for (QFont f = option.font(); f.pointSizeF() >= 6.0; f.setPointSizeF(f.pointSizeF() - 0.5)) {
         const QFontMetrics m(f);
         if (m.horizontalAdvance(caption) <= room) return;
