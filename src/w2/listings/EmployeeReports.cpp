@@ -157,8 +157,7 @@ printing::ListingDesign employeeListingDesign(std::shared_ptr<const ReportEmploy
     d.endOfRecords = printing::EndOfRecords::End;
     d.endOfRecordsMessage = NoCurrentRecord;
     d.printError = [](const VbError& e, int fieldNo, const ListingRow&) {
-        ui::MsgBox(QStringLiteral("Error # ") + QString::number(e.number()) + ' ' + e.description() +
-                       QStringLiteral(" at ") + e.source() + QStringLiteral(" Case = ") + QString::number(fieldNo) +
+        ui::MsgBox(printing::printErrorText(e, fieldNo, printing::PrintErrorWording::AtCaseEquals) +
                        QStringLiteral(" for "),
                    ui::mb::OKOnly, QStringLiteral("Print Employee Name and Address listing"));
     };
@@ -356,10 +355,8 @@ printing::ListingDesign amountReportDesign(std::shared_ptr<AmountRun> run, int f
     d.endOfRecords = printing::EndOfRecords::End;
     d.endOfRecordsMessage = NoCurrentRecord;
     d.printError = [](const VbError& e, int fieldNo, const ListingRow&) {
-        const QString n = QString::number(fieldNo);
-        ui::MsgBox(QStringLiteral("Error # ") + QString::number(e.number()) + ' ' + e.description() +
-                       QStringLiteral(" at ") + e.source() + QStringLiteral(" Case = ") + n + QStringLiteral(" for ") +
-                       QStringLiteral(" where Case = ") + n,
+        ui::MsgBox(printing::printErrorText(e, fieldNo, printing::PrintErrorWording::AtCaseEquals) +
+                       QStringLiteral(" for  where Case = ") + QString::number(fieldNo),
                    ui::mb::OKOnly, QStringLiteral("Print W-2 Dollars Data Verification Report"));
     };
     return d;
