@@ -336,7 +336,19 @@ TEST_F(W2Listings, AmountReportStopsOnAnAmountWithoutValue) {
     d.message("Error # 94 Invalid use of Null", mb::OK, "Print W-2 Dollars Data Verification Report");
     EXPECT_FALSE(f.DMWin1_Click());
     EXPECT_TRUE(jobs.empty());
+    // Employees without W-2s: page 1 holds the header and the totals alone.
+    db->Execute("DELETE FROM W2Dollars");
+    ASSERT_TRUE(f.DMWin1_Click());
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    const print::PrintPage& page = jobs[0].pages[0];
+    ASSERT_EQ(page.items.size(), 9u + 60);
+    EXPECT_DOUBLE_EQ(page.items[9].top, 1.8);
+    EXPECT_EQ(page.items[9 + 4].text, "Total Number of Employees = 0");
+    EXPECT_EQ(page.items[9 + 30].text, " ");
+    EXPECT_EQ(page.items[9 + 43].text, "(14a)");
     // An employer without employees: nothing to report.
+    jobs.clear();
     db->Execute("DELETE FROM Employees");
     d.message("There is no current record.", mb::OK);
     EXPECT_FALSE(f.DMWin1_Click());
