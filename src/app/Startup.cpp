@@ -5,6 +5,10 @@
 #include "f1099/records/PayerScreen.h"
 #include "shell/CounterReset.h"
 #include "shell/Menus.h"
+#include "utilities/Utilities.h"
+#include "platform/core/Paths.h"
+#include "platform/core/VbError.h"
+#include "platform/db/Transaction.h"
 #include "w2/entry/EmployeeScreen.h"
 #include "w2/entry/EmployerScreen.h"
 #include "w2/entry/W2DollarsScreen.h"
@@ -27,9 +31,19 @@ void registerScreens() {
     f1099::registerPayeeScreen();
     f1099::registerAmountScreens();
     f1099::registerPrintSelectionScreens();
+    utilities::registerUtilityScreens();
 }
 
 void startProgram() {
+    // Completes a change of several files that a crash cut short.
+    for (const char* f : {"zevudu.mdb", "db1099.mdb"})
+        if (const QString path = Paths::findFile(Paths::inProgramFolder(QLatin1String(f))); !path.isEmpty()) {
+            try {
+                db::Workspace::recoverInterrupted(path);
+            } catch (const VbError&) {
+                // Kept for the next opening of the file.
+            }
+        }
     registerScreens();
     ui::Forms::get<shell::frmStartup>().Show();
 }

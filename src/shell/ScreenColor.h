@@ -21,8 +21,9 @@ inline const QString W2ColorFile = QStringLiteral("FormColorW2.txt");
 inline const QString ColorFile1099 = QStringLiteral("FormColor.txt");
 
 // Reads a setting: the whole text, its leading number (leading blanks
-// skipped, no number gives 0) rounded to a whole colour. A missing or
-// unreadable file raises error 53 (or 75), a number that is no colour error 6.
+// skipped) rounded to a whole colour. A missing or unreadable file raises
+// error 53 (or 75), a text without a leading number (empty, words, stray
+// bytes) error 13, a number that is no colour error 6.
 ui::VbColor readScreenColor(const QString& fileName);
 
 // The colour a text gives by the reading rule, or the design colour when the

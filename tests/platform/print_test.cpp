@@ -16,6 +16,7 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include "support/UnwritableFolder.h"
 #include <gtest/gtest.h>
 
 using namespace tw::print;
@@ -541,6 +542,31 @@ TEST_F(PrintTest, RendersAValidPdfWithOnePagePerRecordedPage) {
         EXPECT_EQ(e.number(), 53);
     }
     EXPECT_FALSE(QFileInfo::exists(failed));
+
+    // The PDF is written beside its name and takes it only when complete:
+    // where no file can be made beside it, an earlier file stays as it was.
+    job.pages[1].picture = "";
+    const QString sub = QDir(dir_.path()).filePath("kept");
+    QDir().mkpath(sub);
+    const QString earlier = QDir(sub).filePath("out.pdf");
+    renderToPdf(job, earlier);
+    const QByteArray before = readAll(earlier);
+    job.pages.pop_back();
+    {
+        tw::test::UnwritableFolder locked(sub);
+        if (locked.active()) {
+            try {
+                renderToPdf(job, earlier);
+                ADD_FAILURE() << "no error";
+            } catch (const VbError& e) {
+                EXPECT_EQ(e.number(), 75);
+            }
+            EXPECT_EQ(readAll(earlier), before);
+        }
+    }
+    renderToPdf(job, earlier);
+    EXPECT_EQ(pdfPageCount(readAll(earlier)), 2);
+    EXPECT_EQ(QDir(sub).entryList(QDir::Files | QDir::Hidden), QStringList{"out.pdf"}) << "no temporary file stays";
 }
 
 TEST(PrintFonts, ClassicFacesResolveToMetricCompatibleFaces) {

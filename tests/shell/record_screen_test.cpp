@@ -4,6 +4,7 @@
 #include "support/CurrentFolder.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
+#include "support/UnwritableFolder.h"
 
 #include <QFile>
 #include <QTest>
@@ -233,6 +234,38 @@ TEST_F(RecordScreenTest, DuplicateDiscardsButOtherFailuresKeepThePendingRow) {
     dlg.message("Save this Record?", mb::OK);
     f.cmdSave.Press();
     EXPECT_EQ(f.records().value("Code").toString(), "GOOD");
+}
+
+TEST_F(RecordScreenTest, ARowAnotherUserDeletedIsASaveErrorAndTheEditStays) {
+    auto d = db::DBEngine::OpenDatabase(folder.file("items.mdb"));
+    d->Execute("INSERT INTO Items (ItemNo, Name) VALUES (90, 'BOLT')");
+    auto& f = open();
+    f.cmdEdit.Press();
+    f.txtCode.setText("TYPED");
+    d->Execute("DELETE FROM Items WHERE ItemNo = 90");
+    dlg.message("Save this Record?", mb::OK).message("Error = 3167 Record is deleted.", mb::OK);
+    f.cmdSave.Press();
+    EXPECT_TRUE(dlg.done());
+    EXPECT_EQ(f.lastSave, RecordScreen::SaveResult::Failed);
+    EXPECT_EQ(f.state(), RecordState::Edit);
+    EXPECT_EQ(f.txtCode.Text(), "TYPED") << "nothing typed is lost";
+}
+
+TEST_F(RecordScreenTest, AFileInAFolderThatCannotBeWrittenShowsItsRowsAndSaysSoOnSave) {
+    db::DBEngine::OpenDatabase(folder.file("items.mdb"))->Execute("INSERT INTO Items (ItemNo, Name) VALUES (90, 'BOLT')");
+    test::UnwritableFolder locked(folder.path());
+    if (!locked.active()) GTEST_SKIP() << "no way to make a folder unwritable here";
+    auto& f = open();
+    EXPECT_EQ(f.txtName.Text(), "BOLT");
+    f.cmdEdit.Press();
+    f.txtCode.setText("NEW");
+    dlg.message("Save this Record?", mb::OK).message("Error = 3027 Cannot update: the file ", mb::OK);
+    f.cmdSave.Press();
+    EXPECT_TRUE(dlg.done());
+    EXPECT_TRUE(dlg.lastMessage.prompt.endsWith("items.mdb is read-only")) << dlg.lastMessage.prompt.toStdString();
+    EXPECT_EQ(f.state(), RecordState::Edit);
+    ui::Forms::unloadAll();
+    db::Connection::releaseShared();
 }
 
 TEST_F(RecordScreenTest, FailedCheckStaysInEditOnTheField) {
