@@ -8,6 +8,7 @@
 #include "shell/ScreenColor.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
+#include "w2/entry/EmployeeScreen.h"
 #include "w2/entry/EmployerScreen.h"
 #include "w2/listings/EmployeeReports.h"
 #include "w2/listings/EmployerListing.h"
@@ -201,6 +202,25 @@ TEST_F(W2Listings, EmployerListingWithoutEmployersAndItsCloseBox) {
 }
 
 // ---- Employee name and address listing ----
+
+TEST_F(W2Listings, EmployeeScreenOpensTheReports) {
+    frmEmployersDE& er = employers();
+    er.cmdZoom.Press();
+    test::settleEvents();
+    auto* ee = ui::Forms::find<frmEmployeesDE>();
+    ASSERT_NE(ee, nullptr);
+    ASSERT_TRUE(ee->cmdPrintEmployees.isEnabled());
+    ee->cmdPrintEmployees.Press();
+    test::settleEvents();
+    auto* f = ui::Forms::find<frmPrintEmployees>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(ee->isVisible()) << "the employee screen stays beneath";
+    ASSERT_TRUE(f->DMWin1_Click());
+    EXPECT_EQ(jobs.back().pages[0].items[5].text, "Employer No: 1");
+    f->cmdClose_Click();
+    EXPECT_EQ(ui::Forms::find<frmPrintEmployees>(), nullptr);
+}
 
 TEST_F(W2Listings, EmployeeListingPagesAndTexts) {
     db->Execute("UPDATE Employees SET MiddleName = 'Q', Suffix = 'JR', ZipCodeExtension = '6789', StatEmp = 1, "
