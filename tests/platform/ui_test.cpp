@@ -205,6 +205,31 @@ TEST_F(UiTest, BoundControlsShowRowsAndStoreOnlyWhatChanged) {
     EXPECT_EQ(f.txtName.Text(), "FIRST");
 }
 
+TEST_F(UiTest, ABoundAmountThatIsNoAmountShowsEmptyAndTheRowIsNamed) {
+    test::TempProgramFolder folder;
+    const QString path = folder.file("b.mdb");
+    db::createDatabaseFromSchema(path, "CREATE TABLE Payers (PayerNo LONG, PayerName1 TEXT COLLATE NOCASE DEFAULT '', "
+                                       "Active YESNO DEFAULT 0, Amt_1 CURRENCY DEFAULT 0);"
+                                       "INSERT INTO Payers VALUES (1, 'FIRST', 1, 5);"
+                                       "INSERT INTO Payers VALUES (2, 'SECOND', 0, '12,34');");
+    auto& f = Forms::get<frmBound>();
+    f.datPayers.setDatabaseName(path);
+    f.datPayers.setRecordSource("SELECT * FROM [Payers] ORDER BY PayerNo");
+    f.txtName.bind(f.datPayers, "PayerName1");
+    f.txtNo.bind(f.datPayers, "Amt_1");
+    f.datPayers.Refresh();
+    EXPECT_EQ(f.txtNo.Text(), "5");
+    {
+        test::ScriptedDialogs d;
+        d.message("Error # 13 Type mismatch in table Payers, column Amt_1", mb::OK);
+        f.datPayers.Recordset().MoveNext();
+        EXPECT_TRUE(d.done());
+    }
+    EXPECT_EQ(f.txtName.Text(), "SECOND");
+    EXPECT_EQ(f.txtNo.Text(), "");
+    f.Unload();
+}
+
 }  // namespace
 
 namespace {
