@@ -115,7 +115,7 @@ void compareWithDirect(const print::PrintJob& recorded, const QString& svgPath, 
     const double ran = msSince(t0);
     const double runPeak = peakMb() - base2;
 
-    std::printf("  print run, recorded only       %9.1f ms\n", recording);
+    std::printf("  print run, recorded only (best of 5) %5.1f ms\n", recording);
     std::printf("  print run to PDF               %9.1f ms  peak +%.1f MB  (%.1f MB file)\n", ran, runPeak,
                 QFileInfo(enginePdf).size() / 1e6);
     std::printf("  direct QPainter/QPdfWriter     %9.1f ms  peak +%.1f MB  (%.1f MB file)\n", direct, directPeak,

@@ -76,9 +76,14 @@ void benchMiscPrint() {
 
     print::PrintJob recorded;
     print::PrintOutput::setCaptureSink([&](const print::PrintJob& j) { recorded = j; });
-    t0 = std::chrono::steady_clock::now();
-    screen->printCopy(f1099::CopyB);
-    const double recording = msSince(t0);
+    // The best of a few recorded runs: the layout and record walk alone.
+    double recording = 0;
+    for (int run = 0; run < 5; ++run) {
+        t0 = std::chrono::steady_clock::now();
+        screen->printCopy(f1099::CopyB);
+        const double ms = msSince(t0);
+        if (run == 0 || ms < recording) recording = ms;
+    }
     size_t items = 0;
     for (const auto& p : recorded.pages) items += p.items.size();
     if (recorded.pages.size() != size_t(kForms + 1)) {

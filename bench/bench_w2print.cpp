@@ -109,9 +109,15 @@ void benchW2Print() {
     // The job as recorded, for the direct drawing.
     print::PrintJob recorded;
     print::PrintOutput::setCaptureSink([&](const print::PrintJob& j) { recorded = j; });
-    t0 = std::chrono::steady_clock::now();
-    w2::printAllCopy(screen.DMWin3, screen.Data1, screen.Data2, w2::W2Copy::D);
-    const double recording = msSince(t0);
+    // The best of a few recorded runs: the layout and record walk alone, with
+    // little noise from a busy machine.
+    double recording = 0;
+    for (int run = 0; run < 5; ++run) {
+        t0 = std::chrono::steady_clock::now();
+        w2::printAllCopy(screen.DMWin3, screen.Data1, screen.Data2, w2::W2Copy::D);
+        const double ms = msSince(t0);
+        if (run == 0 || ms < recording) recording = ms;
+    }
     size_t items = 0;
     for (const auto& p : recorded.pages) items += p.items.size();
 
