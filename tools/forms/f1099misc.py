@@ -43,8 +43,9 @@ BOXES = [
     ('box17', STATE17, 4.64, COL3, BOTTOM, '17', 'State/Payer\u2019s state no.'),
     ('box18', COL3, 4.64, RIGHT, BOTTOM, '18', 'State income'),
 ]
-# Check squares: (box, centre x, centre y).
+# Check squares: (box, centre x, centre y), and where the red Copy A has them.
 SQUARES = [('box13', 3.57, 4.50), ('tin-not', 3.62, 4.86), ('box7', 5.14, 3.04)]
+SQUARES_A = [('box13', 3.55, 4.54), ('tin-not', 3.54, 4.87), ('box7', 5.14, 3.05)]
 
 COPIES = [
     dict(stem='MISCA22', slots=2, copy='A', year='2', legend=(
@@ -125,7 +126,7 @@ def draw_form(dr, copy, slot):
     for ident, x0, y0, x1, y1, number, words in BOXES:
         dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
         caption(dr, x0, y0 + dy, x1, number, words, size=5 if len(words) > 60 else 5.5)
-    for ident, cx, cy in SQUARES:
+    for ident, cx, cy in (SQUARES_A if copy['copy'] == 'A' else SQUARES):
         dr.square(cx, cy + dy, side=0.12)
 
     # OMB number, form name and year.
@@ -148,9 +149,12 @@ def draw_form(dr, copy, slot):
     dr.rect(s + 'legend', COL3, 2.10 + dy, RIGHT, 4.64 + dy, cls='area')
     head, sub, text = copy['legend']
     dr.text(RIGHT - 0.05, 2.10 + dy + 0.22, head, size=11, bold=True, anchor='end')
-    dr.text(RIGHT - 0.05, 2.10 + dy + 0.36, sub, size=6.5, bold=True, anchor='end')
+    subs = wrap(sub, (RIGHT - COL3) * 0.8, 6.5)
+    for i, line in enumerate(subs):
+        dr.text(RIGHT - 0.05, 2.10 + dy + 0.36 + i * 0.1, line, size=6.5, bold=True, anchor='end')
+    body = 2.10 + dy + 0.45 + len(subs) * 0.1
     for i, line in enumerate(wrap(text, RIGHT - COL3 - 0.05, 5)):
-        dr.text(COL3 + 0.06, 2.10 + dy + 0.55 + i * 0.075, line, size=5)
+        dr.text(COL3 + 0.06, body + i * 0.075, line, size=5)
 
     # The frame and the line under the form.
     dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)

@@ -50,12 +50,12 @@ TEST(MiscPictures, EveryCopyIsAWholeFormWithItsBoxes) {
         bool twoUp;
         std::vector<QString> texts;
     } pictures[] = {
-        {"MISCA22", true, {"Copy A", "For Internal Revenue Service Center", "9595", "For calendar year", "22",
+        {"MISCA22", true, {"Copy A", "Revenue Service", "9595", "For calendar year", "22",
                            "Do Not Cut or Separate Forms on This Page", "VOID"}},
         {"99MISA22", true, {"Copy A", "2022", "Do Not Cut or Separate Forms on This Page"}},
         {"99MISB22", false, {"Copy B", "For Recipient", "CORRECTED (if checked)"}},
         {"99MISC22", true, {"Copy C", "For Payer", "VOID"}},
-        {"99MIS122", true, {"Copy 1", "For State Tax Department"}},
+        {"99MIS122", true, {"Copy 1", "For State Tax"}},
     };
     for (const auto& p : pictures) {
         FormDrawing d{p.stem, p.twoUp ? printing::TwoUp : printing::OneUp, MiscBoxes, {}, p.texts};
