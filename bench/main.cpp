@@ -1,6 +1,7 @@
 // Benchmarks, run on demand: each figure beside the same work done directly,
 // as a ratio (the layer's own cost should stay within 1.5 times).
 #include <QApplication>
+#include <QStringList>
 #include <cstdio>
 
 void benchDatabase();
@@ -12,13 +13,20 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IONBF, 0);
-    std::printf("Database layer\n");
-    benchDatabase();
-    std::printf("\nPrint engine\n");
-    benchPrint();
-    std::printf("\nW-2 print run\n");
-    benchW2Print();
-    std::printf("\n1099-MISC print run\n");
-    benchMiscPrint();
+    // Names on the command line (db, print, w2print, miscprint) run only those.
+    const QStringList only = app.arguments().mid(1);
+    const struct {
+        const char* name;
+        const char* heading;
+        void (*run)();
+    } benches[] = {{"db", "Database layer", benchDatabase},
+                   {"print", "Print engine", benchPrint},
+                   {"w2print", "W-2 print run", benchW2Print},
+                   {"miscprint", "1099-MISC print run", benchMiscPrint}};
+    for (const auto& b : benches) {
+        if (!only.isEmpty() && !only.contains(QLatin1String(b.name))) continue;
+        std::printf("\n%s\n", b.heading);
+        b.run();
+    }
     return 0;
 }
