@@ -184,7 +184,9 @@ filing::layout::Field<BCtx> fatcaAt(int pos) {
     return {pos, 1, K::Exact, "FATCA Filing Requirement Indicator", [](const BCtx& c) -> FieldValue { return fatca(c); }};
 }
 filing::layout::Field<BCtx> specialEntries() {
-    return {663, 60, K::Text, "Special Data Entries", [](const BCtx& c) -> FieldValue { return c.r.state.specialEntries; }};
+    // Written as built: some states' entries begin with blanks.
+    return {663, 60, K::Exact, "Special Data Entries",
+            [](const BCtx& c) -> FieldValue { return c.r.state.specialEntries.leftJustified(60, QLatin1Char(' ')); }};
 }
 filing::layout::Field<BCtx> cfsf() {
     return {747, 2, K::Exact, "Combined Federal/State Code",

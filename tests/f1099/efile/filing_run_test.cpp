@@ -1,0 +1,259 @@
+// The 1099 filing run over a real 1099 database: the records of a federal and
+// of a state run in order, their sequence numbers and their totals against
+// the payee records, the payer's amount codes from the records written, the
+// questions, and that a stopped run leaves no file under its name.
+#include "app/ProgramFolder.h"
+#include "f1099/efile/FilingRun1099.h"
+#include "platform/db/Database.h"
+#include "platform/print/PrintOutput.h"
+#include "platform/print/Printer.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace tw;
+using namespace tw::f1099::efile;
+namespace mb = tw::ui::mb;
+
+namespace {
+
+class FilingRun1099Test : public ::testing::Test {
+public:
+    void SetUp() override {
+        app::prepareProgramFolder(program.path());
+        db = db::DBEngine::OpenDatabase(program.file("db1099.mdb"));
+        print::PrintOutput::setCaptureSink([this](const print::PrintJob& j) { pages.push_back(j); });
+        RunValues& v = request.values;
+        v.formCode = "E";
+        v.transmitterTin = "987654321";
+        v.contactName = "PAT LEE";
+        v.contactPhone = "8605551212";
+        v.transmitter = {"11A22", "TAX HELP LLC", "", "1 MAIN ST", "HARTFORD", "CT", "06101", true, false};
+        request.outputFolder = "EFILE\\";
+        QDir(cwd.path()).mkdir("EFILE");
+    }
+    void TearDown() override { print::PrintOutput::setCaptureSink({}); }
+
+    void payer(qint64 no, const QString& name, bool usCompany = true, bool transferAgent = false) {
+        db->Execute("INSERT INTO Payers (PayerNo, PayerName1, Pyr_IdType, Pyr_TaxId, Payer_Str, Payer_City, Payer_ST, "
+                    "Payer_ZIP, ForCorpInd, XferAgent) VALUES (?, ?, '1', ?, '5 ELM ST', 'NEW HAVEN', 'CT', '06510', ?, ?)",
+                    {Value(no), Value(name), Value(QString("%1").arg(no, 9, 10, QChar('0'))), Value(usCompany),
+                     Value(transferAgent)});
+    }
+    void payee(qint64 no, qint64 payerNo, const QString& name) {
+        db->Execute("INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1, TaxIdType, PayeeTaxId, PayeeStr, PayeeCity, "
+                    "PayeeState, PayeeZip, Ctry_Code) VALUES (?, ?, ?, '2', ?, '9 OAK AVE', 'HAMDEN', 'CT', '06518', 1)",
+                    {Value(no), Value(payerNo), Value(name), Value(QString("%1").arg(no, 9, 10, QChar('0')))});
+    }
+    static Value money(const char* amount) { return Value(Currency::parse(QString::fromLatin1(amount))); }
+    void amounts(qint64 payerNo, qint64 payeeNo, const char* form, const char* column, const char* amount,
+                 const char* stateId = "", const char* stateTax = "0") {
+        db->Execute(QStringLiteral("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, %1, St_Idnum, StateTaxWH, DSC_1) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, '7')")
+                        .arg(QLatin1String(column)),
+                    {Value(payerNo), Value(payeeNo), Value(QString::fromLatin1(form)), money(amount),
+                     Value(QString::fromLatin1(stateId)), money(stateTax)});
+    }
+    void federalAnswers(test::ScriptedDialogs& d) {
+        d.message("Include all Departments", mb::Yes).message("Is this a Federal only filing?", mb::Yes);
+    }
+    void completionAnswers(test::ScriptedDialogs& d) {
+        d.message("File creation completed.", mb::OK, "File creation process completed").message("FIRE", mb::OK);
+    }
+    FilingResult run() {
+        print::Printer printer;
+        return runFiling(request, program.file("db1099.mdb"), printer,
+                         [] { return QDateTime(QDate(2023, 1, 31), QTime(14, 5)); });
+    }
+    QStringList records(const QString& name) const {
+        const QString text = QString::fromLatin1(cwd.read("EFILE/" + name));
+        EXPECT_TRUE(text.endsWith("\r\n"));
+        QStringList lines = text.split("\r\n");
+        lines.removeLast();
+        return lines;
+    }
+    QStringList folderFiles() const { return QDir(cwd.file("EFILE")).entryList(QDir::Files | QDir::Hidden); }
+    static void expectConsecutive(const QStringList& recs, int first = 0) {
+        for (int i = first; i < recs.size(); ++i) {
+            EXPECT_EQ(recs[i].size(), 748) << "record " << i;
+            EXPECT_EQ(recs[i].mid(499, 8), QString("%1").arg(i - first + 1, 8, 10, QChar('0'))) << "record " << i;
+        }
+    }
+    static qint64 field(const QString& r, int start, int width) { return r.mid(start - 1, width).toLongLong(); }
+
+    test::TempProgramFolder program;
+    test::TempCurrentFolder cwd;
+    std::unique_ptr<db::Database> db;
+    std::vector<print::PrintJob> pages;
+    FilingRequest request;
+};
+
+TEST_F(FilingRun1099Test, FederalRunOfTwoPayersWritesConsecutiveRecordsWithTheirOwnTotals) {
+    payer(1234567, "SEVEN DIGIT CO", false, true);
+    payer(12, "TWELVE INC");
+    payee(501, 1234567, "ANN");
+    payee(502, 1234567, "BOB");
+    payee(601, 12, "CAL");
+    amounts(1234567, 501, "E", "Amt_1", "1000.10");
+    amounts(1234567, 502, "E", "Amt_1", "200");
+    db->Execute("UPDATE Dollars SET Amt_4 = 20 WHERE PayeeNo = 502");
+    amounts(12, 601, "E", "Amt_1", "300");
+    amounts(12, 601, "A", "Amt_1", "999");  // another form type: not filed
+    request.payers = {1234567, 12};
+    test::ScriptedDialogs d;
+    federalAnswers(d);
+    completionAnswers(d);
+    const FilingResult r = run();
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(folderFiles(), QStringList{"irstax.001"});
+    const QStringList recs = records("irstax.001");
+    QString kinds;
+    for (const QString& rec : recs) kinds += rec.at(0);
+    EXPECT_EQ(kinds, "TABBCABCF");
+    expectConsecutive(recs);
+    // The seven-digit key filed its own payer, with its own marks.
+    EXPECT_EQ(recs[1].mid(52, 14), "SEVEN DIGIT CO");
+    EXPECT_EQ(recs[1].mid(27, 18), "14" + QString(16, ' '));
+    EXPECT_EQ(recs[1].mid(51, 1), "1");
+    EXPECT_EQ(recs[1].mid(132, 1), "1");
+    EXPECT_EQ(recs[5].mid(27, 18), "1" + QString(17, ' '));
+    EXPECT_EQ(recs[5].mid(51, 1), " ");
+    EXPECT_EQ(recs[5].mid(132, 1), "0");
+    // C totals equal their B records; F counts both payers.
+    EXPECT_EQ(field(recs[4], 2, 8), 2);
+    EXPECT_EQ(field(recs[4], 16, 18), field(recs[2], 55, 12) + field(recs[3], 55, 12));
+    EXPECT_EQ(field(recs[4], 16, 18), 120010);
+    EXPECT_EQ(field(recs[4], 70, 18), 2000);
+    EXPECT_EQ(field(recs[7], 16, 18), 30000);
+    EXPECT_EQ(recs[8].left(30), "F00000002" + QString(21, '0'));
+    EXPECT_EQ(field(recs[8], 50, 8), 3);
+    EXPECT_EQ(pages.size(), 3u) << "a page per payer and the grand total";
+    // The completion message comes after the file is complete.
+    EXPECT_TRUE(d.shown.last().contains("FIRE"));
+}
+
+TEST_F(FilingRun1099Test, StateRunTakesOnlyTheStatesRecordsAndAsksItsQuestions) {
+    request.values.formCode = "A";
+    payer(5, "IOWA CO");
+    payee(51, 5, "ANN");
+    payee(52, 5, "BOB");
+    amounts(5, 51, "A", "Amt_1", "100", "IA/1234-5678-9012", "5");
+    amounts(5, 52, "A", "Amt_1", "700", "CT/123", "9");  // another state's record
+    request.payers = {5};
+    test::ScriptedDialogs d;
+    d.message("Include all Departments", mb::Yes)
+        .message("Is this a Federal only filing?", mb::No)
+        .input("STate abbreviation", "ia")
+        .input("Busines eFile Number for TAX HELP", "1234567")  // too short: asked again
+        .input("Busines eFile Number for TAX HELP", "12345678")
+        .message("Transmitter`s IA BEN = 12345678", mb::Yes)
+        .input("for the employer IOWA CO", "87654321")
+        .message("IOWA CO" + QString(33, ' ') + "`s IA BEN = 87654321", mb::Yes)
+        .message("File creation completed.", mb::OK)
+        .message("state website", mb::OK);
+    ASSERT_TRUE(run().completed);
+    const QString name = "IAIR-12345678-202301311405.txt";
+    EXPECT_EQ(folderFiles(), QStringList{name});
+    const QStringList recs = records(name);
+    QString kinds;
+    for (const QString& rec : recs) kinds += rec.at(0);
+    EXPECT_EQ(kinds, "TABCKF");
+    expectConsecutive(recs);
+    EXPECT_EQ(recs[2].mid(662, 24), "123456789012000000000000") << "the Iowa entries";
+    EXPECT_EQ(field(recs[2], 723, 12), 500);
+    EXPECT_EQ(recs[2].mid(746, 2), "19");
+    EXPECT_EQ(recs[4].mid(1, 338), recs[3].mid(1, 338)) << "K repeats the C record";
+    EXPECT_EQ(recs[4].mid(681, 8), "87654321");
+    EXPECT_EQ(field(recs[4], 707, 18), 500);
+}
+
+TEST_F(FilingRun1099Test, StoppedRunsLeaveNoFileUnderItsNameAndEarlierFilesAsTheyWere) {
+    payer(1, "ONE CO");
+    payee(11, 1, QString(41, 'N'));  // a name longer than its 40 positions
+    amounts(1, 11, "E", "Amt_1", "10");
+    request.payers = {1};
+    cwd.write("EFILE/irstax.001", "EARLIER");
+    {
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        d.message("already exists. Overwrite the existing file?", mb::OK)
+            .message("Payer ONE CO (No. 1), payee " + QString(41, 'N') + " (No. 11): B record, First Payee Name Line", mb::OK);
+        EXPECT_FALSE(run().completed);
+    }
+    EXPECT_EQ(folderFiles(), QStringList{"irstax.001"});
+    EXPECT_EQ(cwd.read("EFILE/irstax.001"), "EARLIER");
+    {
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        d.message("already exists.", mb::Cancel).message("Aborting as requested.", mb::OK);
+        EXPECT_FALSE(run().completed);
+    }
+    EXPECT_EQ(cwd.read("EFILE/irstax.001"), "EARLIER");
+
+    // A negative amount where the form allows none names payee and box.
+    db->Execute("UPDATE Payees SET PayeeName1 = 'NAN'");
+    db->Execute("UPDATE Dollars SET Amt_1 = -10");
+    {
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        d.message("already exists.", mb::OK).message("payee NAN (No. 11): B record, Payment Amount 1 (box 1)", mb::OK);
+        EXPECT_FALSE(run().completed);
+    }
+    EXPECT_EQ(cwd.read("EFILE/irstax.001"), "EARLIER");
+}
+
+TEST_F(FilingRun1099Test, ChecksBeforeAnythingIsWritten) {
+    struct Case {
+        void (*change)(FilingRequest&);
+        const char* title;
+        RunFocus focus;
+    };
+    const Case cases[] = {
+        {[](FilingRequest& r) { r.values.transmitter.tcc = " 11A2 "; }, "Transmitter Control Code requires editing",
+         RunFocus::PayerEdit},
+        {[](FilingRequest& r) { r.values.transmitterTin = "12345678"; }, "Transmitter Tax Id not 9 digits",
+         RunFocus::TransmitterTin},
+        {[](FilingRequest& r) { r.values.formCode.clear(); }, "Select the Type of 1099 to be filed", RunFocus::None},
+        {[](FilingRequest& r) { r.magneticDisk = true; }, "Missing Transmitter's Magnetic Media Number",
+         RunFocus::MediaNumber},
+        {[](FilingRequest& r) { r.values.contactPhone = "  "; }, "Missing Telephone Number of Contact Person",
+         RunFocus::ContactPhone},
+    };
+    for (const Case& c : cases) {
+        FilingRequest saved = request;
+        c.change(request);
+        test::ScriptedDialogs d;
+        d.message("", mb::OK, c.title);
+        const FilingResult r = run();
+        EXPECT_FALSE(r.completed);
+        EXPECT_EQ(r.focus, c.focus) << c.title;
+        request = saved;
+    }
+    // A department filter over two payers, and a payer whose records cancel
+    // to nothing: the run stops and writes no file.
+    payer(1, "ONE CO");
+    payer(2, "TWO CO");
+    payee(11, 1, "ANN");
+    amounts(1, 11, "E", "Amt_1", "0");
+    request.payers = {1, 2};
+    {
+        test::ScriptedDialogs d;
+        d.message("Include all Departments", mb::No)
+            .input("Department No.", "admn")
+            .message("Is this a Federal only filing?", mb::Yes)
+            .message("You can only select a single Payer", mb::OK);
+        EXPECT_FALSE(run().completed);
+    }
+    request.payers = {1};
+    {
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        d.message("has no payee record with an amount", mb::OK, "Zero records for Payer");
+        EXPECT_FALSE(run().completed);
+    }
+    EXPECT_TRUE(folderFiles().isEmpty());
+}
+
+}  // namespace
