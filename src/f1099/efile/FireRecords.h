@@ -8,19 +8,12 @@
 // and a negative amount is written only where the form type allows one.
 #include "f1099/efile/AmountCodes.h"
 #include "f1099/efile/FilingRows.h"
+#include "f1099/efile/Transmitter.h"
 #include "filing/FireVendor.h"
 
 #include <QString>
 
 namespace tw::f1099::efile {
-
-// The transmitter data of the payer screen, as its current payer row shows it.
-struct Transmitter {
-    QString tcc;
-    QString name1, name2, address, city, state, zip;
-    bool usCompany = false;      // "Check if Transmitter is a US Company:"
-    bool transferAgent = false;  // "Check if Transfer Agent:"
-};
 
 // What the whole run writes alike: the screen's choices, the transmitter, the
 // vendor block and the filing scope.
