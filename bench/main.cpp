@@ -6,6 +6,7 @@
 void benchDatabase();
 void benchPrint();
 void benchW2Print();
+void benchFire();
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -17,5 +18,7 @@ int main(int argc, char** argv) {
     benchPrint();
     std::printf("\nW-2 print run\n");
     benchW2Print();
+    std::printf("\n1099 filing run\n");
+    benchFire();
     return 0;
 }

@@ -101,6 +101,7 @@ Magnet1::Magnet1() : ui::Form(screens::Magnet1) {
     Command4.Click = [this] { Command4_Click(); };
     Command5.Click = [this] { Command5_Click(); };
     Command6.Click = [this] { Command6_Click(); };
+    for (ui::DataControl* d : {&datPayers, &datPayees, &datDollars}) d->setVisible(false);
     layOut();
 }
 

@@ -303,3 +303,69 @@ TEST(FireRecords, EndRecords) {
 }
 
 }  // namespace
+
+#include "f1099/efile/FilingSummary1099.h"
+#include "f1099/efile/StateTables.h"
+
+namespace {
+
+QString lineAt(const filing::SummaryLines& lines, int row) {
+    for (const auto& l : lines)
+        if (l.row == row) return l.text;
+    return QString();
+}
+
+TEST(FilingSummary1099, EveryAmountCodeHasItsLineHAndJIncluded) {
+    RunValues run = federalRun("6");
+    SummaryValues v{&run, false, acme(), {}, 0, "/tmp/efile/"};
+    v.totals.codes[0] = money("0.50");
+    v.totals.codes[16] = money("-12.30");
+    v.totals.codes[17] = money("7");
+    v.totals.payees = 3;
+    const auto lines = summaryLines(v);
+    EXPECT_EQ(lineAt(lines, 44), "1" + blanks(20) + blanks(16) + ".50");
+    EXPECT_EQ(lineAt(lines, 45), "2" + blanks(20)) << "a zero total shows its label alone";
+    EXPECT_EQ(lineAt(lines, 60), "H" + blanks(20) + blanks(13) + "-12.30");
+    EXPECT_EQ(lineAt(lines, 61), "J" + blanks(20) + blanks(15) + "7.00");
+    EXPECT_TRUE(lineAt(lines, 3).endsWith("PAYER`S SUMMARY OF INFORMATION RETURNS     Federal Filing"));
+    EXPECT_TRUE(lineAt(lines, 40).endsWith("3"));
+    run.stateFiling = true;
+    run.state = "IA";
+    v.grandTotal = true;
+    v.payerRecords = 2;
+    const auto grand = summaryLines(v);
+    EXPECT_TRUE(lineAt(grand, 3).contains("GRAND TOTAL OF ALL PAYER` RETURNS     State Filing - IA"));
+    EXPECT_EQ(lineAt(grand, 40), "Total number of payer records:" + blanks(22) + "2");
+    EXPECT_EQ(lineAt(grand, 62), blanks(9) + "State inc. tax w/h" + blanks(3));
+}
+
+TEST(StateTables, CodesAndFileNames) {
+    EXPECT_EQ(cfsfCodeOf("HI"), "15");
+    EXPECT_EQ(cfsfCodeOf("CT"), "  ");
+    EXPECT_TRUE(cfsfCodeOf("TX").isNull());
+    struct Case {
+        const char* state;
+        const char* form;
+        const char* main;
+        const char* addOn;
+    };
+    const Case cases[] = {
+        {"", "B", "irstax.001", ""},           {"KS", "A", "irstax.001", ""},
+        {"NM", "9", "NM1099R.txt", ""},        {"OK", "7", "1099PATRREPORT_2022.TXT", ""},
+        {"SC", "A", "SC1099_21.txt", ""},      {"DE", "9", "DE1099R", ""},
+        {"NJ", "6", "NJ1099INT.txt", "W3NJ1099INT.txt"}, {"CT", "E", "CTTAX2022NEC.txt", "CT1096.csv"},
+        {"IA", "A", "IAIR-12345678-202301311405.txt", ""}, {"IL", "1", "IRSTAX.001", ""},
+    };
+    for (const Case& c : cases) {
+        const StateFileNames n = stateFileNames(c.state, c.form, "2021", "12345678", QDateTime(QDate(2023, 1, 31), QTime(14, 5)));
+        EXPECT_TRUE(n.accepted) << c.state;
+        EXPECT_EQ(n.main, c.main) << c.state;
+        EXPECT_EQ(n.addOn, c.addOn) << c.state;
+    }
+    const StateFileNames nc = stateFileNames("NC", "1", "2022");
+    EXPECT_FALSE(nc.accepted);
+    EXPECT_EQ(nc.supportTitle, "North Carolina State Filing");
+    EXPECT_EQ(stateFileNames("WV", "7", "2022").supportTitle, "West Viginia State Filing");
+}
+
+}  // namespace
