@@ -2,6 +2,7 @@
 
 #include "f1099/efile/FilingSummary1099.h"
 #include "f1099/efile/StateData.h"
+#include "f1099/efile/StateReturns1099.h"
 #include "f1099/efile/StateTables.h"
 #include "filing/FixedFields.h"
 #include "filing/OutputFiles.h"
@@ -240,7 +241,7 @@ void Run::openFiles() {
     if (!names.accepted) stop(names.supportText, mb::OKOnly, names.supportTitle);
     // The returns these states take beside the file are not written by this
     // program: a filing without them would be incomplete.
-    for (const char* s : {"CT", "NJ", "NC", "VT", "WV"})
+    for (const char* s : {"NC", "VT", "WV"})
         if (run_.isState(s))
             stop(run_.state + QStringLiteral(" state returns cannot be prepared by this version of the program. No file "
                                              "was created."),
@@ -367,6 +368,8 @@ void Run::payer(qint64 key) {
     payeeName_.clear();
     payeeNo_ = 0;
     main_->line(buildC(run_, totals, nextSequence()));
+    if (run_.isState("CT")) addOn_->line(ct1096Line(run_, payer, totals, askCtReturn(payer.name1, totals.stateTax)));
+    else if (run_.isState("NJ")) addOn_->line(w3njRecord(payer, totals));
     for (int i = 0; i < AmountCodeCount; ++i) grand_.codes[i] += totals.codes[i];
     grand_.stateTax += totals.stateTax;
     grand_.localTax += totals.localTax;

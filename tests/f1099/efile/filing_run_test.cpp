@@ -257,3 +257,69 @@ TEST_F(FilingRun1099Test, ChecksBeforeAnythingIsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FilingRun1099Test, ConnecticutRunWritesItsReturnWithQuartersAskedUntilTheyAddUp) {
+    request.values.formCode = "A";
+    payer(5, "CONN CO");
+    payee(51, 5, "ANN");
+    amounts(5, 51, "A", "Amt_1", "100", "CT/12-34", "1000");
+    request.payers = {5};
+    cwd.write("EFILE/CT1096.csv", "EARLIER");
+    test::ScriptedDialogs d;
+    d.message("Include all Departments", mb::Yes)
+        .message("Is this a Federal only filing?", mb::No)
+        .input("STate abbreviation", "CT")
+        .message("already exists", mb::OK)  // the earlier add-on file is replaced only when agreed
+        .message("CT Tax Reg. ID is a maximum of 13 digits", mb::OK)
+        .input("Enter up to a 13 digit CT Tax Reg. ID for CONN CO", "12-34")  // a hyphen: asked again
+        .input("Enter up to a 13 digit CT Tax Reg. ID for CONN CO", "1234")
+        .message("CONN CO's CTRegID = 1234         . Is this correct?", mb::Yes)
+        .message("quarterly amounts of CT SIT WH", mb::OK)
+        .input("for Q1 CONN CO", "250")
+        .input("for Q2 CONN CO", "250")
+        .input("for Q3 CONN CO", "250")
+        .input("for Q4 for CONN CO", "249.99")
+        .message("do not equal the total", mb::OK, "Review required.")
+        .message("quarterly amounts of CT SIT WH", mb::OK)
+        .input("for Q1 CONN CO", "1,000.00")  // read whole, separators and all
+        .input("for Q2 CONN CO", "0")
+        .input("for Q3 CONN CO", "0")
+        .input("for Q4 for CONN CO", "0")
+        .message("File creation completed.", mb::OK)
+        .message("state website", mb::OK);
+    ASSERT_TRUE(run().completed);
+    const QStringList ct = records("CT1096.csv");
+    ASSERT_EQ(ct.size(), 1);
+    const QStringList f = ct[0].split(',');
+    ASSERT_EQ(f.size(), 29);
+    EXPECT_EQ(f[7], "\"1234         \"");
+    EXPECT_EQ(f[9], "      1000.00");
+    EXPECT_EQ(f[11], "      1");
+    EXPECT_EQ(f[12], "      1000.00");
+    EXPECT_EQ(records("CTTAX2022MISC.txt").size(), 5);
+}
+
+TEST_F(FilingRun1099Test, NewJerseyRunWritesAW3njRecordPerPayer) {
+    request.values.formCode = "1";
+    payer(5, "JERSEY CO");
+    payee(51, 5, "ANN");
+    amounts(5, 51, "1", "Amt_1", "100", "NJ/1", "1234.56");
+    request.payers = {5};
+    test::ScriptedDialogs d;
+    d.message("Include all Departments", mb::Yes)
+        .message("Is this a Federal only filing?", mb::No)
+        .input("STate abbreviation", "NJ")
+        .message("File creation completed.", mb::OK)
+        .message("state website", mb::OK);
+    ASSERT_TRUE(run().completed);
+    const QStringList nj = records("W3NJ1099DIV.txt");
+    ASSERT_EQ(nj.size(), 1);
+    ASSERT_EQ(nj[0].size(), 200);
+    EXPECT_EQ(nj[0].left(20), "W3NJ2022000000005000");
+    EXPECT_EQ(nj[0].mid(155, 6), "000001");
+    EXPECT_EQ(nj[0].mid(175, 25), "00000000123456" "20P" "       #");
+}
+
+}  // namespace
