@@ -92,6 +92,7 @@ private:
     qint64 payerRecords_ = 0;
     PayerTotals grand_;
     QString ncDefault_;
+    qint64 wh434Records_ = 0;
     // Who the run is at, for the messages of its stops.
     QString payerName_;
     qint64 payerNo_ = 0;
@@ -241,7 +242,7 @@ void Run::openFiles() {
     if (!names.accepted) stop(names.supportText, mb::OKOnly, names.supportTitle);
     // The returns these states take beside the file are not written by this
     // program: a filing without them would be incomplete.
-    for (const char* s : {"NC", "VT", "WV"})
+    for (const char* s : {"NC"})
         if (run_.isState(s))
             stop(run_.state + QStringLiteral(" state returns cannot be prepared by this version of the program. No file "
                                              "was created."),
@@ -311,6 +312,9 @@ void Run::payer(qint64 key) {
                  mb::OKOnly, title);
     }
 
+    VtAnswers vt;
+    if (run_.isState("VT")) vt = askVtAmounts(sv.nameField);
+
     // The payee records, built before the payer record so that its amount
     // codes name exactly the codes these records carry.
     std::map<qint64, PayeeRow> payees;
@@ -367,7 +371,12 @@ void Run::payer(qint64 key) {
     }
     payeeName_.clear();
     payeeNo_ = 0;
-    main_->line(buildC(run_, totals, nextSequence()));
+    const QString wv = run_.isState("WV") ? wvIt103Block(payer, totals, askWvIt103(sv.nameField)) : QString();
+    main_->line(buildC(run_, totals, nextSequence(), wv));
+    if (run_.isState("VT")) {
+        addOn_->line(wh434Record(run_, payer, sv.vermontAccount, totals, vt));
+        ++wh434Records_;
+    }
     if (run_.isState("CT")) addOn_->line(ct1096Line(run_, payer, totals, askCtReturn(payer.name1, totals.stateTax)));
     else if (run_.isState("NJ")) addOn_->line(w3njRecord(payer, totals));
     for (int i = 0; i < AmountCodeCount; ++i) grand_.codes[i] += totals.codes[i];
@@ -414,6 +423,7 @@ FilingResult Run::execute() {
         db_ = db::DBEngine::OpenDatabase(databasePath_);
         for (qint64 key : req_.payers) payer(key);
         main_->line(buildF(run_, payerRecords_, grand_.payees, grand_.stateTax, nextSequence()));
+        if (run_.isState("VT")) addOn_->line(filing::wh434Trailer(wh434Records_), false);
         result_.files = files_.commit();
         SummaryValues page{&run_, true, {}, grand_, payerRecords_, folderText_};
         printPage(page);

@@ -23,4 +23,26 @@ QString ct1096Line(const RunValues& run, const PayerRow& payer, const PayerTotal
 // The W-3NJ record of a payer, 200 characters.
 QString w3njRecord(const PayerRow& payer, const PayerTotals& totals);
 
+// Vermont: the three amounts asked of each payer (the first is filed); every
+// answer is read by the one amount reader and asked again when unreadable.
+struct VtAnswers {
+    tw::Currency paymentsSubjectToWithholding;
+    tw::Currency withholdingPaid;
+    tw::Currency balanceDue;
+};
+VtAnswers askVtAmounts(const QString& payerNameField);
+// The WH-434 record of a payer, 279 characters.
+QString wh434Record(const RunValues& run, const PayerRow& payer, const QString& vermontAccount,
+                    const PayerTotals& totals, const VtAnswers& answers);
+
+// West Virginia: the payer's WV account number and its tax due by quarter and
+// for the year, in whole dollars.
+struct WvAnswers {
+    QString accountNumber;               // 8 digits
+    std::array<tw::Currency, 5> taxDue{};  // quarters 1 to 4, the year
+};
+WvAnswers askWvIt103(const QString& payerNameField);
+// The IT-103 block of the C record, 241 characters.
+QString wvIt103Block(const PayerRow& payer, const PayerTotals& totals, const WvAnswers& answers);
+
 }  // namespace tw::f1099::efile

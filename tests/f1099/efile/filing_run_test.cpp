@@ -323,3 +323,66 @@ TEST_F(FilingRun1099Test, NewJerseyRunWritesAW3njRecordPerPayer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FilingRun1099Test, VermontAndWestVirginiaRunsWriteTheirReturns) {
+    request.values.formCode = "E";
+    payer(5, "GREEN CO");
+    db->Execute("UPDATE Payers SET StateID = 'VTWHT12345678'");
+    payee(51, 5, "ANN");
+    amounts(5, 51, "E", "Amt_1", "100", "VT/1", "150");
+    request.payers = {5};
+    const QString name = QString("GREEN CO").leftJustified(40);
+    {
+        test::ScriptedDialogs d;
+        d.message("Include all Departments", mb::Yes)
+            .message("Is this a Federal only filing?", mb::No)
+            .input("STate abbreviation", "VT")
+            .input("subject to Vermont withholding tax this year for " + name, "1250")  // no point: read whole
+            .input("withholding tax paid this year by", "abc")                        // unreadable: asked again
+            .input("withholding tax paid this year by", "150")
+            .input("balance due", "0")
+            .message("File creation completed.", mb::OK)
+            .message("state website", mb::OK);
+        ASSERT_TRUE(run().completed);
+    }
+    const QString wh = QString::fromLatin1(cwd.read("EFILE/WH434.txt"));
+    const QStringList lines = wh.split("\r\n");
+    ASSERT_EQ(lines.size(), 2);
+    ASSERT_EQ(lines[0].size(), 279);
+    EXPECT_EQ(lines[0].left(15), "WHT12345678    ");
+    EXPECT_EQ(lines[0].mid(162, 39), "0000000000100" "0000000125000" "0000000015000");
+    EXPECT_EQ(lines[1], "TRAILER   00001") << "without a line end";
+    EXPECT_EQ(records("irstax.001")[2].mid(662, 11), "WHT12345678");
+
+    db->Execute("UPDATE Dollars SET St_Idnum = 'WV/1'");
+    {
+        test::ScriptedDialogs d;
+        d.message("Include all Departments", mb::Yes)
+            .message("Is this a Federal only filing?", mb::No)
+            .input("STate abbreviation", "WV")
+            .input("8 Digit WV Account Number for the payer GREEN CO.", "1234567")
+            .input("8 Digit WV Account Number for the payer GREEN CO.", "12345678")
+            .message(name + "`s WV Account No. = 12345678", mb::Yes)
+            .input("First Quarter", "1,500")
+            .input("Second Quarter", "1500.00")  // a point: read as its dollars
+            .input("Third Quarter", "12.50")     // cents: asked again
+            .message("whole dollars", mb::OK)
+            .input("Third Quarter", "0")
+            .input("Fourth Quarter", "0")
+            .input("Total Tax Due", "3000")
+            .message("`s Total Tax due = 3000", mb::Yes)
+            .message("File creation completed.", mb::OK)
+            .message("state website", mb::OK);
+        ASSERT_TRUE(run().completed);
+    }
+    const QStringList wv = records("1099REPORT.txt");
+    const QString block = wv[3].mid(507);
+    ASSERT_EQ(block.size(), 241);
+    EXPECT_EQ(block.left(31), "C54WVIT1032022" "000000005" "12345678");
+    EXPECT_EQ(block.mid(31, 60), "000000001500" "000000001500" + QString(24, '0') + "000000003000");
+    EXPECT_EQ(block.mid(91, 24), "0000" "00000001" "000000000150");
+}
+
+}  // namespace
