@@ -140,7 +140,7 @@ TEST_F(FilingRun1099Test, StateRunTakesOnlyTheStatesRecordsAndAsksItsQuestions) 
     payee(51, 5, "ANN");
     payee(52, 5, "BOB");
     amounts(5, 51, "A", "Amt_1", "100", "IA/1234-5678-9012", "5");
-    amounts(5, 52, "A", "Amt_1", "700", "CT/123", "9");  // another state's record
+    amounts(5, 52, "A", "Amt_3", "700", "CT/123", "9");  // another state's record
     request.payers = {5};
     test::ScriptedDialogs d;
     d.message("Include all Departments", mb::Yes)
@@ -161,6 +161,7 @@ TEST_F(FilingRun1099Test, StateRunTakesOnlyTheStatesRecordsAndAsksItsQuestions) 
     for (const QString& rec : recs) kinds += rec.at(0);
     EXPECT_EQ(kinds, "TABCKF");
     expectConsecutive(recs);
+    EXPECT_EQ(recs[1].mid(27, 18), "1" + QString(17, ' ')) << "no code of the other state's record";
     EXPECT_EQ(recs[2].mid(662, 24), "123456789012000000000000") << "the Iowa entries";
     EXPECT_EQ(field(recs[2], 723, 12), 500);
     EXPECT_EQ(recs[2].mid(746, 2), "19");
@@ -383,6 +384,36 @@ TEST_F(FilingRun1099Test, VermontAndWestVirginiaRunsWriteTheirReturns) {
     EXPECT_EQ(block.left(31), "C54WVIT1032022" "000000005" "12345678");
     EXPECT_EQ(block.mid(31, 60), "000000001500" "000000001500" + QString(24, '0') + "000000003000");
     EXPECT_EQ(block.mid(91, 24), "0000" "00000001" "000000000150");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FilingRun1099Test, EachFormTypeFilesItsPayeesWithTotalsOfTheirRecords) {
+    payer(9, "MANY FORMS CO");
+    payee(91, 9, "ANN");
+    payee(92, 9, "BOB");
+    for (const char* form : {"A", "6", "1", "9", "B"}) {
+        SCOPED_TRACE(form);
+        db->Execute("DELETE FROM Dollars");
+        amounts(9, 91, form, "Amt_2", "10.25");
+        amounts(9, 92, form, "Amt_2", "4.75");
+        request.values.formCode = form;
+        request.payers = {9};
+        QFile::remove(cwd.file("EFILE/irstax.001"));
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        completionAnswers(d);
+        ASSERT_TRUE(run().completed);
+        const QStringList recs = records("irstax.001");
+        ASSERT_EQ(recs.size(), 6);
+        expectConsecutive(recs);
+        EXPECT_EQ(recs[1].mid(25, 2), QString(form) + ' ');
+        EXPECT_EQ(recs[1].mid(27, 18), "2" + QString(17, ' '));
+        EXPECT_EQ(field(recs[4], 34, 18), field(recs[2], 67, 12) + field(recs[3], 67, 12));
+        EXPECT_EQ(field(recs[4], 34, 18), 1500);
+    }
 }
 
 }  // namespace
