@@ -217,13 +217,9 @@ bool Run::askScope() {
 }
 
 void Run::prepareFolder() {
-    folderText_ = req_.outputFolder;
-    if (!filing::confirmDiskette(folderText_)) throw RunStop{QString(), mb::OKOnly, QString(), RunFocus::Close};
-    folderText_ = filing::withClosingSeparator(folderText_);
+    if (!filing::prepareOutputFolder(req_.outputFolder, folderText_, folder_))
+        throw RunStop{QString(), mb::OKOnly, QString(), RunFocus::Close};
     result_.outputFolder = folderText_;
-    folder_ = filing::folderPath(folderText_);
-    if (!filing::ensureFolder(folderText_, folder_))
-        stop(filing::folderDeclinedText(), mb::OKOnly, filing::folderDeclinedTitle());
 }
 
 // The path a file of `name` is written to; an earlier file of the name is

@@ -266,14 +266,12 @@ void Run::askScope() {
 
 void Run::prepareFolder() {
     folderText_ = req_.outputFolder;
-    if (!filing::confirmDiskette(folderText_)) throw RunStop{QString(), mb::OKOnly, QString(), RunFocus::Close};
-    ui::Screen::setMousePointer(ui::pointer::Hourglass);
-    hourglass_ = true;
-    folderText_ = filing::withClosingSeparator(folderText_);
-    result_.outputFolder = folderText_;
-    folder_ = filing::folderPath(folderText_);
-    if (!filing::ensureFolder(folderText_, folder_))
-        stop(filing::folderDeclinedText(), mb::OKOnly, filing::folderDeclinedTitle());
+    const bool ready = filing::prepareOutputFolder(req_.outputFolder, folderText_, folder_, [this] {
+        ui::Screen::setMousePointer(ui::pointer::Hourglass);
+        hourglass_ = true;
+        result_.outputFolder = filing::withClosingSeparator(req_.outputFolder);
+    });
+    if (!ready) throw RunStop{QString(), mb::OKOnly, QString(), RunFocus::Close};
 }
 
 void Run::openFiles() {
