@@ -110,14 +110,9 @@ void Run::checkInput() {
         stop(QStringLiteral("Please enter a 9 digit Tax Id Number for the Transmitter."), mb::OKOnly | mb::Exclamation,
              QStringLiteral("Transmitter Tax Id not 9 digits"), RunFocus::TransmitterTin);
     run_.transmitterTin = vb::Trim(run_.transmitterTin);
-    if (run_.priorYear()) {
-        const int a = MsgBox(QStringLiteral("Do you really want to report information for a prior year? You selected ") +
-                                 run_.paymentYear + QStringLiteral(" as the year being reported."),
-                             mb::YesNo | mb::DefaultButton2 | mb::Exclamation, QStringLiteral("Confirm Prior Year Reporting"));
-        if (a != mb::Yes)
-            stop(QStringLiteral("Please select the correct Payment Year."), mb::OKOnly | mb::Information,
-                 QStringLiteral("Select Applicable Payment Year"), RunFocus::PaymentYear);
-    }
+    if (!filing::priorYearConfirmed(run_.paymentYear))
+        stop(QStringLiteral("Please select the correct Payment Year."), mb::OKOnly | mb::Information,
+             QStringLiteral("Select Applicable Payment Year"), RunFocus::PaymentYear);
     if (!isFiledFormType(run_.formCode))
         stop(QStringLiteral("Please select the type of Form 1099 to be filed Magneticall/Electronically with the IRS."),
              mb::OKOnly | mb::Exclamation, QStringLiteral("Select the Type of 1099 to be filed"));
@@ -474,13 +469,11 @@ FilingResult Run::execute() {
             MsgBox(QStringLiteral("There is a problem with Payee ") + pad(payeeName_, 40) + QStringLiteral(" unable to continue"),
                    mb::OKOnly | mb::Information, QStringLiteral("Invalid use of Null"));
         else
-            MsgBox(QStringLiteral("An unexpected error has occurred. Error = ") + QString::number(e.number()) + ' ' +
-                   e.description());
+            filing::showUnexpectedError(e.number(), e.description());
     } catch (const std::exception& e) {
         files_.discard();
         hourglassOff();
-        MsgBox(QStringLiteral("An unexpected error has occurred. Error = ") + QString::number(err::InvalidArgument) + ' ' +
-               QString::fromStdString(e.what()));
+        filing::showUnexpectedError(err::InvalidArgument, QString::fromStdString(e.what()));
     }
     return result_;
 }
