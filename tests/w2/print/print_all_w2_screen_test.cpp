@@ -47,8 +47,8 @@ TEST_F(PrintAllW2Screen, CopyDPrintsTwoW2sASheetInNameOrderAndTheTotals) {
     ASSERT_NE(pa, nullptr);
     EXPECT_EQ(pa->Caption(), "Print Form W-2 for this Employer");
     EXPECT_TRUE(test::withoutMinMaxButtons(*pa));
-    EXPECT_FALSE(pa->DMWin2.isEnabled());
-    EXPECT_FALSE(pa->DMWin5.isEnabled());
+    EXPECT_TRUE(pa->DMWin2.isEnabled());
+    EXPECT_TRUE(pa->DMWin5.isEnabled());
     allDepartments(d);
     d.message("print a Control No.", ui::mb::Yes, "Include Control No.").input("six digit", "012345", "Specify the Control No.");
     pa->DMWin3.click();

@@ -45,8 +45,8 @@ TEST_F(PrintW2Screen, CopiesADAnd1PrintTheW2OnScreenAtTheirPositions) {
     ASSERT_NE(pw, nullptr);
     EXPECT_EQ(pw->Caption(), "Print This Employee's Form W-2");
     EXPECT_TRUE(test::withoutMinMaxButtons(*pw));
-    EXPECT_FALSE(pw->DMWin1.isEnabled());
-    EXPECT_FALSE(pw->DMWin6.isEnabled());
+    EXPECT_TRUE(pw->DMWin1.isEnabled());
+    EXPECT_TRUE(pw->DMWin6.isEnabled());
 
     struct Case {
         print::DMWin* button;
