@@ -37,8 +37,7 @@ GEOMETRY = dict(
 )
 
 LEGENDS = [
-    ('Copy B\u2014To Be Filed With Employee\u2019s FEDERAL Tax Return.',
-     ' This information is being furnished to the Internal Revenue Service.'),
+    ('Copy B\u2014To Be Filed With Employee\u2019s FEDERAL Tax Return.', ''),
     ('Copy C\u2014For EMPLOYEE\u2019S RECORDS', ' (See Notice to Employee on the back of Copy B.)'),
     ('Copy 2\u2014To Be Filed With Employee\u2019s State, City, or Local Income Tax Return', ''),
     ('Copy 2\u2014To Be Filed With Employee\u2019s State, City, or Local Income Tax Return', ''),
@@ -68,6 +67,13 @@ CAPTIONS = {
 }
 
 SMALL = 4.5
+# Captions sit in the top 0.05 inch of their boxes, above the printed values.
+CAP_BASE = 0.048
+
+
+def cap_text(dr, x, y, number, words):
+    num = f'<tspan font-weight="bold">{esc(number)}</tspan> ' if number else ''
+    dr.add(f'<text x="{u(x)}" y="{u(y)}" font-family="{FONT}" font-size="{pt(SMALL)}">{num}{esc(words)}</text>')
 
 
 def draw_form(dr, copy, slot):
@@ -85,7 +91,7 @@ def draw_form(dr, copy, slot):
         dr.rect(s + name, X(x0), Y(y0), X(x1), Y(y1), cls=cls, width=width)
         cap = caption if caption is not None else CAPTIONS.get(name)
         if cap and cap[0]:
-            dr.caption(X(x0) + CAP_DX, Y(y0) + CAP_DY, *cap)
+            cap_text(dr, X(x0) + CAP_DX, Y(y0) + CAP_BASE, *cap)
 
     def line(x0, y0, x1, y1, width=THIN, dash=None):
         dr.line(X(x0), Y(y0), X(x1), Y(y1), width=width, dash=dash)
@@ -121,7 +127,7 @@ def draw_form(dr, copy, slot):
     eb = g['e_bottom']
     box('e', L, g['d_bottom'], RT, eb)
     box('f', L, g['f_top'], RT, eb - 0.11, caption=('', ''), cls='area')
-    dr.caption(X(L) + CAP_DX, Y(eb) - 0.035, 'f', 'Employee\u2019s address and ZIP code')
+    cap_text(dr, X(L) + CAP_DX, Y(eb) - 0.025, 'f', 'Employee\u2019s address and ZIP code')
 
     # Rows 7/8/9 and 10/11 with box 12a.
     r789, r1011, b11 = g['r789'], g['r1011'], g['b11']
@@ -140,9 +146,9 @@ def draw_form(dr, copy, slot):
         dr.rect(s + f'box12{letter}-code', X(b11), Y(y0), X(g['code']), Y(y1), cls='area')
         dr.rect(s + f'box12{letter}-amount', X(g['code']), Y(y0), X(RT), Y(y1), cls='area')
         line(g['code'], y0 + 0.05, g['code'], min(y1, g['state_rule']))
-        text(b11 + 0.02, y0 + 0.045, f'12{letter}', size=SMALL, bold=True)
+        text(b11 + 0.02, y0 + CAP_BASE, f'12{letter}', size=SMALL, bold=True)
         if i == 0:
-            text(g['code'] + 0.03, y0 + 0.045, 'See instructions for box 12', size=SMALL)
+            text(g['code'] + 0.03, y0 + CAP_BASE, 'See instructions for box 12', size=SMALL)
     line(b11, tops[3], b11, g['state_rule'])
     line(b11, tops[3], RT, tops[3])
 
@@ -151,7 +157,7 @@ def draw_form(dr, copy, slot):
     box13_bottom = g['state_rule']
     dr.rect(s + 'box13', X(L), Y(r1011), X(b13), Y(box13_bottom), cls='area')
     line(b13, r1011, b13, box13_bottom)
-    text(L + CAP_DX, r1011 + 0.045, '13', size=SMALL, bold=True)
+    text(L + CAP_DX, r1011 + CAP_BASE, '13', size=SMALL, bold=True)
     checks = [('box13-stat', 'Statutory', 'employee'), ('box13-ret', 'Retirement', 'plan'),
               ('box13-sick', 'Third-party', 'sick pay')]
     edges = [r1011, r13[0], r13[1], box13_bottom - 0.01]
@@ -162,7 +168,7 @@ def draw_form(dr, copy, slot):
         text(L + 0.12, y0 + 0.19, l2, size=SMALL)
         dr.square(X(0.878), Y(y0 + 0.13), side=0.13)
     dr.rect(s + 'box14', X(b13), Y(r1011), X(b11), Y(box13_bottom), cls='area')
-    dr.caption(X(b13) + CAP_DX, Y(r1011) + 0.045, '14', 'Other')
+    cap_text(dr, X(b13) + CAP_DX, Y(r1011) + CAP_BASE, '14', 'Other')
 
     # State lines (15 to 17) with their captions below them, local lines
     # (18 to 20) with theirs above.

@@ -56,7 +56,7 @@ CAPTIONS = {
     'box12b': ('12b', ''),
     'box13': ('13', 'For third-party sick pay use only'),
     'box14': ('14', 'Income tax withheld by payer of third-party sick pay'),
-    'box15': ('15', 'State      Employer\u2019s state ID number'),
+    'box15': ('15', 'State'),
     'box16': ('16', 'State wages, tips, etc.'),
     'box17': ('17', 'State income tax'),
     'box18': ('18', 'Local wages, tips, etc.'),
@@ -76,6 +76,14 @@ EMPLOYER_CHECKS = [('b-none', ['None apply'], 0, 0), ('b-501c', ['501c non-govt.
                    ('b-stlocal-501c', ['State/local 501c'], 1, 1), ('b-fedgovt', ['Federal govt.'], 2, 1)]
 
 SMALL = 5.0
+# Captions sit in the top 0.05 inch of their boxes, above the printed values.
+CAP_PT = 5.5
+CAP_BASE = 0.055
+
+
+def cap_text(dr, x, y, number, words):
+    num = f'<tspan font-weight="bold">{esc(number)}</tspan> ' if number else ''
+    dr.add(f'<text x="{u(x)}" y="{u(y)}" font-family="{FONT}" font-size="{pt(CAP_PT)}">{num}{esc(words)}</text>')
 
 
 def draw_form(dr, copy, slot):
@@ -88,10 +96,7 @@ def draw_form(dr, copy, slot):
         dr.rect(s + name, x0, y0, x1, y1, cls=cls)
         cap = caption if caption is not None else CAPTIONS.get(name)
         if cap and (cap[0] or cap[1]):
-            if cap[0]:
-                dr.caption(x0 + CAP_DX, y0 + CAP_DY, *cap)
-            else:
-                dr.text(x0 + CAP_DX, y0 + CAP_DY, cap[1])
+            cap_text(dr, x0 + CAP_DX, y0 + CAP_BASE, *cap)
 
     dr.add(f'<g id="s{slot}">')
     top = g['top']
@@ -141,6 +146,7 @@ def draw_form(dr, copy, slot):
     box('h', L, g['h'], mid, R[7])
     box('box15', L, R[7], mid, R[8])
     dr.line(1.10, R[7] + 0.1, 1.10, R[8])
+    cap_text(dr, 1.10 + CAP_DX, R[7] + CAP_BASE, '', 'Employer\u2019s state ID number')
     pairs = [('box1', 'box2'), ('box3', 'box4'), ('box5', 'box6'), ('box7', 'box8'), ('box9', 'box10'),
              ('box11', 'box12a'), ('box13', 'box12b')]
     for i, (ln, rn) in enumerate(pairs):
