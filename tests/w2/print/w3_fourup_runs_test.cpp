@@ -2,6 +2,7 @@
 // an employer with two employees, one of them with two W-2s, whose box 12
 // lines carry the codes D, FF, DD and AA.
 #include "W2PrintFixture.h"
+#include "platform/ui/Screen.h"
 #include "support/ScriptedDialogs.h"
 #include "w2/entry/EmployeeScreen.h"
 #include "w2/entry/EmployerScreen.h"
@@ -371,6 +372,95 @@ TEST_F(W3FourUpRuns, AnEmployerWhoseW2sWereDeletedGetsAMessage) {
     pa->DMWin5.click();
     EXPECT_TRUE(jobs.empty());
     EXPECT_TRUE(d.done());
+}
+
+TEST_F(W3FourUpRuns, ADepartmentWithoutEmployeesPrintsTheTotalsPageAlone) {
+    test::ScriptedDialogs d;
+    frmPrintAllW2* pa = openAll(d);
+    ASSERT_NE(pa, nullptr);
+    d.message("for all Departments", ui::mb::No, kW2Departments)
+        .input("Department No. / Name", "nobody", "Enter a Department No. or Name");
+    noControlNumber(d, "Form W-2");
+    pa->DMWin2.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    const print::PrintPage& totals = jobs[0].pages[0];
+    EXPECT_EQ(totals.name, "Page 1");
+    EXPECT_EQ(totals.items.at(15).text, "Total No. of Records 0");
+    EXPECT_EQ(totals.items.at(26).text, "(14a) ");
+    EXPECT_EQ(totals.items.at(1).text, " ");
+    EXPECT_EQ(totals.items.at(8).text, "ACME TOOLS");
+    EXPECT_TRUE(d.done());
+}
+
+TEST_F(W3FourUpRuns, AnAmountWithoutAValueStopsTheRunAndNothingPrints) {
+    const auto setNull = [&](const char* column, const char* value) {
+        db::DBEngine::OpenDatabase(folder.file("zevudu.mdb"))
+            ->Execute(QStringLiteral("UPDATE W2Dollars SET %1 = %2 WHERE EmployeeNo = 10").arg(column, value));
+    };
+    struct Case {
+        const char* column;
+        bool w3Prints;  // the W-3 neither prints nor sums box 14
+    } cases[] = {{"FedWages", false}, {"Box21B", false}, {"Box14Amt1", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        setNull(c.column, "NULL");
+        jobs.clear();
+        test::ScriptedDialogs d;
+        frmPrintAllW2* pa = openAll(d);
+        ASSERT_NE(pa, nullptr);
+        d.message("for all Departments", ui::mb::Yes, kW2Departments);
+        noControlNumber(d, "Form W-2");
+        d.message("Error # 94 Invalid use of Null", ui::mb::OK);
+        pa->DMWin2.click();
+        EXPECT_TRUE(jobs.empty());
+        blackAndWhite(d, true);
+        stateId(d, "MA  MA1234");
+        d.message("for all Departments", ui::mb::Yes, kW3Departments);
+        noControlNumber(d, "Form W-3");
+        if (!c.w3Prints) d.message("Error # 94 Invalid use of Null", ui::mb::OK);
+        pa->DMWin5.click();
+        EXPECT_EQ(jobs.size(), c.w3Prints ? 1u : 0u);
+        EXPECT_EQ(ui::Screen::MousePointer(), ui::pointer::Default);
+        EXPECT_TRUE(d.done());
+        pa->CommandClose.Press();
+        test::settleEvents();
+        setNull(c.column, "0");
+    }
+}
+
+TEST(W3Text, MarksStateLinePhoneAndTheBoxesItLeavesBlank) {
+    W2Employer e;
+    e.idType = "2";
+    e.ein = "123456789";
+    e.contactPhone = "0000000000";
+    e.contactFax = "   ";
+    e.typePayer = "T";
+    W3Page page;
+    W2Amounts a;
+    a.box12[0] = {"CC", Currency::parse("30")};
+    a.box12[1] = {"EE", Currency::parse("20")};
+    a.box12[2] = {"GG", Currency::parse("7")};
+    a.box12[3] = {"HH", Currency::parse("9")};
+    a.lineA.stateWages = Currency::parse("100");
+    page.totals.add(a);
+    page.stateAnswer = "NJ";
+    page.sickPay = Currency::parse("500");
+    const auto items = layOutW3(W3Routine::Employer, W3Version::Red, e, page);
+    const auto text = [&](int f) { return items.at(size_t(f - 1)).item.text; };
+    EXPECT_EQ(text(1), "123-45-6789");
+    EXPECT_EQ(text(20), "20.00") << "EE counts; CC, GG and HH do not";
+    EXPECT_EQ(text(30), " ") << "CC is no box of Form W-3";
+    EXPECT_EQ(text(22), " ") << "sick pay prints only for a third-party sick payer";
+    EXPECT_EQ(text(39), "NJ    ");
+    EXPECT_EQ(text(41), " ");
+    EXPECT_EQ(text(42), " ") << "a fax of blanks prints a blank";
+    EXPECT_EQ(text(46), "X");
+    EXPECT_EQ(text(47), " ");
+    EXPECT_EQ(text(36), " ");
+    EXPECT_EQ(w3PhoneText("5551234567"), "555 123 4567");
+    e.thirdPartySickPayer = true;
+    EXPECT_EQ(layOutW3(W3Routine::Employer, W3Version::Red, e, page).at(21).item.text, "500.00");
 }
 
 }  // namespace
