@@ -82,6 +82,12 @@ class Drawing:
         self.add(f'<text x="{u(x)}" y="{u(y)}" font-family="{FONT}" font-size="{pt(CAPTION_PT)}">'
                  f'<tspan font-weight="bold">{esc(number)}</tspan> {esc(words)}</text>')
 
+    def small_caption(self, x, y, number, words, size):
+        """A caption in `size` points, set higher in its box than caption()
+        so that it clears the values printed in the box."""
+        num = f'<tspan font-weight="bold">{esc(number)}</tspan> ' if number else ''
+        self.add(f'<text x="{u(x)}" y="{u(y)}" font-family="{FONT}" font-size="{pt(size)}">{num}{esc(words)}</text>')
+
     def square(self, cx, cy, side=0.15):
         h = side / 2
         self.add(f'<rect x="{u(cx - h)}" y="{u(cy - h)}" width="{u(side)}" height="{u(side)}" '

@@ -5,6 +5,7 @@ forms of the sheet are the same boxes moved right and down by the quarter's
 offset (SLOTS). Each form carries its copy legend above its boxes. Drawn by
 make_forms.py.
 """
+from w2 import CAPTIONS as W2_CAPTIONS
 from make_forms import CAP_DX, CAP_DY, HEAVY, LABEL_PT, THIN, u, esc, pt, FONT  # noqa: F401
 
 # The quarter offsets of the sheet (right, down), slot 1 first.
@@ -52,16 +53,7 @@ CAPTIONS = {
     'd': ('d', 'Control number'),
     'e': ('e', 'Employee\u2019s name'),
     'box1': ('1', 'Wages, tips, other comp.'),
-    'box2': ('2', 'Federal income tax withheld'),
-    'box3': ('3', 'Social security wages'),
-    'box4': ('4', 'Social security tax withheld'),
-    'box5': ('5', 'Medicare wages and tips'),
-    'box6': ('6', 'Medicare tax withheld'),
-    'box7': ('7', 'Social security tips'),
-    'box8': ('8', 'Allocated tips'),
-    'box9': ('9', ''),
-    'box10': ('10', 'Dependent care benefits'),
-    'box11': ('11', 'Nonqualified plans'),
+    **{f'box{n}': W2_CAPTIONS[f'box{n}'] for n in range(2, 12)},
     'box13': ('13', ''),
     'box14': ('14', 'Other'),
 }
@@ -70,10 +62,6 @@ SMALL = 4.5
 # Captions sit in the top 0.05 inch of their boxes, above the printed values.
 CAP_BASE = 0.048
 
-
-def cap_text(dr, x, y, number, words):
-    num = f'<tspan font-weight="bold">{esc(number)}</tspan> ' if number else ''
-    dr.add(f'<text x="{u(x)}" y="{u(y)}" font-family="{FONT}" font-size="{pt(SMALL)}">{num}{esc(words)}</text>')
 
 
 def draw_form(dr, copy, slot):
@@ -91,7 +79,7 @@ def draw_form(dr, copy, slot):
         dr.rect(s + name, X(x0), Y(y0), X(x1), Y(y1), cls=cls, width=width)
         cap = caption if caption is not None else CAPTIONS.get(name)
         if cap and cap[0]:
-            cap_text(dr, X(x0) + CAP_DX, Y(y0) + CAP_BASE, *cap)
+            dr.small_caption(X(x0) + CAP_DX, Y(y0) + CAP_BASE, *cap, SMALL)
 
     def line(x0, y0, x1, y1, width=THIN, dash=None):
         dr.line(X(x0), Y(y0), X(x1), Y(y1), width=width, dash=dash)
@@ -127,7 +115,7 @@ def draw_form(dr, copy, slot):
     eb = g['e_bottom']
     box('e', L, g['d_bottom'], RT, eb)
     box('f', L, g['f_top'], RT, eb - 0.11, caption=('', ''), cls='area')
-    cap_text(dr, X(L) + CAP_DX, Y(eb) - 0.025, 'f', 'Employee\u2019s address and ZIP code')
+    dr.small_caption(X(L) + CAP_DX, Y(eb) - 0.025, 'f', 'Employee\u2019s address and ZIP code', SMALL)
 
     # Rows 7/8/9 and 10/11 with box 12a.
     r789, r1011, b11 = g['r789'], g['r1011'], g['b11']
@@ -168,7 +156,7 @@ def draw_form(dr, copy, slot):
         text(L + 0.12, y0 + 0.19, l2, size=SMALL)
         dr.square(X(0.878), Y(y0 + 0.13), side=0.13)
     dr.rect(s + 'box14', X(b13), Y(r1011), X(b11), Y(box13_bottom), cls='area')
-    cap_text(dr, X(b13) + CAP_DX, Y(r1011) + CAP_BASE, '14', 'Other')
+    dr.small_caption(X(b13) + CAP_DX, Y(r1011) + CAP_BASE, '14', 'Other', SMALL)
 
     # State lines (15 to 17) with their captions below them, local lines
     # (18 to 20) with theirs above.

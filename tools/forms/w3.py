@@ -4,6 +4,7 @@ the W-3 print routines print over.
 One table of box edges (GEOMETRY) drives every line, caption and box id.
 Drawn by make_forms.py.
 """
+from w2 import CAPTIONS as W2_CAPTIONS
 from make_forms import CAP_DX, CAP_DY, HEAVY, LABEL_PT, THIN, u, esc, pt, FONT  # noqa: F401
 
 # Box edges in inches from the sheet's top-left corner.
@@ -33,6 +34,9 @@ GEOMETRY = dict(
 
 COPIES = [dict(stem='frmw3122', slots=1)]
 
+# Boxes 1 to 11 are captioned as on Form W-2.
+W2_MONEY_BOXES = [f'box{n}' for n in range(1, 12)]
+
 CAPTIONS = {
     'a': ('a', 'Control number'),
     'c': ('c', 'Total number of Forms W-2'),
@@ -41,17 +45,7 @@ CAPTIONS = {
     'f': ('f', 'Employer\u2019s name'),
     'g': ('g', 'Employer\u2019s address and ZIP code'),
     'h': ('h', 'Other EIN used this year'),
-    'box1': ('1', 'Wages, tips, other compensation'),
-    'box2': ('2', 'Federal income tax withheld'),
-    'box3': ('3', 'Social security wages'),
-    'box4': ('4', 'Social security tax withheld'),
-    'box5': ('5', 'Medicare wages and tips'),
-    'box6': ('6', 'Medicare tax withheld'),
-    'box7': ('7', 'Social security tips'),
-    'box8': ('8', 'Allocated tips'),
-    'box9': ('9', ''),
-    'box10': ('10', 'Dependent care benefits'),
-    'box11': ('11', 'Nonqualified plans'),
+    **{k: W2_CAPTIONS[k] for k in W2_MONEY_BOXES},
     'box12a': ('12a', 'Deferred compensation'),
     'box12b': ('12b', ''),
     'box13': ('13', 'For third-party sick pay use only'),
@@ -81,10 +75,6 @@ CAP_PT = 5.5
 CAP_BASE = 0.055
 
 
-def cap_text(dr, x, y, number, words):
-    num = f'<tspan font-weight="bold">{esc(number)}</tspan> ' if number else ''
-    dr.add(f'<text x="{u(x)}" y="{u(y)}" font-family="{FONT}" font-size="{pt(CAP_PT)}">{num}{esc(words)}</text>')
-
 
 def draw_form(dr, copy, slot):
     g = GEOMETRY
@@ -96,7 +86,7 @@ def draw_form(dr, copy, slot):
         dr.rect(s + name, x0, y0, x1, y1, cls=cls)
         cap = caption if caption is not None else CAPTIONS.get(name)
         if cap and (cap[0] or cap[1]):
-            cap_text(dr, x0 + CAP_DX, y0 + CAP_BASE, *cap)
+            dr.small_caption(x0 + CAP_DX, y0 + CAP_BASE, *cap, CAP_PT)
 
     dr.add(f'<g id="s{slot}">')
     top = g['top']
@@ -146,7 +136,7 @@ def draw_form(dr, copy, slot):
     box('h', L, g['h'], mid, R[7])
     box('box15', L, R[7], mid, R[8])
     dr.line(1.10, R[7] + 0.1, 1.10, R[8])
-    cap_text(dr, 1.10 + CAP_DX, R[7] + CAP_BASE, '', 'Employer\u2019s state ID number')
+    dr.small_caption(1.10 + CAP_DX, R[7] + CAP_BASE, '', 'Employer\u2019s state ID number', CAP_PT)
     pairs = [('box1', 'box2'), ('box3', 'box4'), ('box5', 'box6'), ('box7', 'box8'), ('box9', 'box10'),
              ('box11', 'box12a'), ('box13', 'box12b')]
     for i, (ln, rn) in enumerate(pairs):

@@ -17,14 +17,7 @@ const QString kDepartments = QStringLiteral("Print Form W-2 for all Departments 
 
 class PrintAllW2Screen : public test::W2PrintFixture {
 protected:
-    frmPrintAllW2* open(test::ScriptedDialogs& d) {
-        auto& er = ui::Forms::get<frmEmployersDE>();
-        er.Show();
-        d.message("This Employer has 4 W-2(s) to be printed.", ui::mb::OK, "Print Form W-2");
-        er.cmdPrintW2.Press();
-        test::settleEvents();
-        return ui::Forms::find<frmPrintAllW2>();
-    }
+    frmPrintAllW2* open(test::ScriptedDialogs& d) { return openPrintAllW2(d, 4); }
     void allDepartments(test::ScriptedDialogs& d) { d.message("for all Departments", ui::mb::Yes, kDepartments); }
     void department(test::ScriptedDialogs& d, const char* answer) {
         d.message("for all Departments", ui::mb::No, kDepartments)

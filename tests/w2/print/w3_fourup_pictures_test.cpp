@@ -2,6 +2,7 @@
 // drawing holds its boxes and captions (the four-up sheet four forms, each
 // with its copy legend), and every item of the position tables, with the
 // longest values they hold, lands inside its box below the caption.
+#include "W2Samples.h"
 #include "printing/FormPictures.h"
 #include "w2/print/W2FourUp.h"
 #include "w2/print/W3Layout.h"
@@ -42,54 +43,15 @@ QString fourUpTotalsBox(int field) {
     }
 }
 
-// The longest values the W-2 columns hold (box 12 amounts below 100000.00,
-// box 14 descriptions of 14 characters with amounts below 10000.00).
+// The longest values the W-2 columns hold, with box 12 amounts below
+// 100000.00 and box 14 amounts below 10000.00, which the condensed form holds.
 W2Record longestW2() {
-    W2Record r;
-    W2Employer& e = r.employer;
-    e.idType = "2";
-    e.ein = "123456789";
-    e.name1 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234";
-    e.name2 = "SECOND NAME LINE OF EMPLOYERS";
-    e.locationAddress = "SUITE 12345678901234567";
-    e.deliveryAddress = "12345 NORTHWEST STREET";
-    e.city = "ABCDEFGHIJKLMNOPQRSTUV";
-    e.state = "NY";
-    e.zip = "12345";
-    e.zipExtension = "6789";
-    e.dippNo = "12345678901234";
-    e.flippNo = "43210987654321";
-    W2Employee& m = r.employee;
-    m.firstName = "ABCDEFGHIJKLMNO";
-    m.middleName = "ABCDEFGHIJKLMNO";
-    m.lastName = "ABCDEFGHIJKLMNOPQRST";
-    m.suffix = "III";
-    m.ssn = "123456789";
-    m.locationAddress = "APT 123456789012345678";
-    m.deliveryAddress = "98765 SOUTHEAST AVENUE";
-    m.city = "ABCDEFGHIJKLMNOPQRSTUV";
-    m.state = "NY";
-    m.zip = "12345";
-    m.zipExtension = "6789";
-    m.statutory = m.retirementPlan = m.thirdPartySickPay = true;
-    W2Amounts& a = r.amounts;
-    const Currency wide = Currency::fromCents(123456789);  // 1234567.89
-    for (Currency* c : {&a.fedWages, &a.fedTax, &a.ssWages, &a.ssTax, &a.medicareWages, &a.medicareTax, &a.ssTips,
-                        &a.allocatedTips, &a.advEic, &a.dependentCare, &a.nonQualPlans})
-        *c = wide;
-    a.sec457 = true;
-    const char* codes[] = {"D ", "AA", "DD", "EE"};
+    W2Record r = test::longestW2();
+    r.employer.dippNo = "12345678901234";
+    r.employer.flippNo = "43210987654321";
     for (int i = 0; i < 4; ++i) {
-        a.box12[i].code = codes[i];
-        a.box12[i].amount = Currency::fromCents(9999999);  // 99999.99
-        a.box14Description[i] = "ABCDEFGHIJKLMN";
-        a.box14Amount[i] = Currency::fromCents(999999);    // 9999.99
-    }
-    for (W2StateLine* l : {&a.lineA, &a.lineB}) {
-        l->state = "NY";
-        l->stateId = "12345678901234567";
-        l->localityName = "ABCDEFGH";
-        l->stateWages = l->stateIncomeTax = l->localWages = l->localIncomeTax = wide;
+        r.amounts.box12[i].amount = Currency::fromCents(9999999);
+        r.amounts.box14Amount[i] = Currency::fromCents(999999);
     }
     return r;
 }

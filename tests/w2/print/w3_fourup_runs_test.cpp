@@ -53,30 +53,8 @@ protected:
         db->Execute("UPDATE Employers SET " + assignments);
     }
 
-    frmPrintAllW2* openAll(test::ScriptedDialogs& d) {
-        auto& er = ui::Forms::get<frmEmployersDE>();
-        er.Show();
-        d.message("This Employer has 3 W-2(s) to be printed.", ui::mb::OK, "Print Form W-2");
-        er.cmdPrintW2.Press();
-        test::settleEvents();
-        return ui::Forms::find<frmPrintAllW2>();
-    }
-    // The employer, its first employee (ADAMS), that one's first W-2, its print screen.
-    frmPrintW2* openOne() {
-        auto& er = ui::Forms::get<frmEmployersDE>();
-        er.Show();
-        er.cmdZoom.Press();
-        test::settleEvents();
-        auto* ee = ui::Forms::find<frmEmployeesDE>();
-        if (!ee) return nullptr;
-        ee->cmdZoom.Press();
-        test::settleEvents();
-        wd = ui::Forms::find<frmW2DollarsDE>();
-        if (!wd) return nullptr;
-        wd->cmdPrint.Press();
-        test::settleEvents();
-        return ui::Forms::find<frmPrintW2>();
-    }
+    frmPrintAllW2* openAll(test::ScriptedDialogs& d) { return openPrintAllW2(d, 3); }
+    frmPrintW2* openOne() { return openPrintW2(&wd); }
     static void blackAndWhite(test::ScriptedDialogs& d, bool yes) {
         d.message("Black and White version of Form W-3", yes ? ui::mb::Yes : ui::mb::No, kBlackWhiteTitle);
     }
