@@ -5,10 +5,15 @@
 #include "f1099/records/PayerScreen.h"
 #include "shell/CounterReset.h"
 #include "shell/Menus.h"
+#include "utilities/Utilities.h"
+#include "platform/core/Paths.h"
+#include "platform/core/VbError.h"
+#include "platform/db/Transaction.h"
 #include "w2/entry/EmployeeScreen.h"
 #include "w2/entry/EmployerScreen.h"
 #include "w2/entry/W2DollarsScreen.h"
 #include "w2/efile/Magnet1W2.h"
+#include "w2/listings/EmployeeReports.h"
 #include "w2/print/W2PrintScreens.h"
 
 namespace tw::app {
@@ -21,13 +26,24 @@ void registerScreens() {
     w2::registerW2DollarsScreen();
     w2::registerW2PrintScreens();
     w2::registerMagnet1W2();
+    w2::registerListingScreens();
     f1099::registerPayerScreen();
     f1099::registerPayeeScreen();
     f1099::registerAmountScreens();
     f1099::registerPrintSelectionScreens();
+    utilities::registerUtilityScreens();
 }
 
 void startProgram() {
+    // Completes a change of several files that a crash cut short.
+    for (const char* f : {"zevudu.mdb", "db1099.mdb"})
+        if (const QString path = Paths::findFile(Paths::inProgramFolder(QLatin1String(f))); !path.isEmpty()) {
+            try {
+                db::Workspace::recoverInterrupted(path);
+            } catch (const VbError&) {
+                // Kept for the next opening of the file.
+            }
+        }
     registerScreens();
     ui::Forms::get<shell::frmStartup>().Show();
 }

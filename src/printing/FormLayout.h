@@ -122,7 +122,7 @@ struct FormItem {
     print::PrintItem item;
 };
 
-// Which rows a form draws and how.
+// The field numbers a form or page draws (all by default).
 struct FieldRange {
     int first = 0;
     int last = 1 << 30;

@@ -1,10 +1,21 @@
 #include "w2/efile/FederalRecords.h"
 
+#include "filing/RecordLayout.h"
+
 namespace tw::w2::efile {
 
 namespace {
 
 using tw::Currency;
+using filing::digitsOf;
+using filing::FixedRecord;
+using filing::PadField;
+using filing::layout::FieldValue;
+using K = filing::layout::Kind;
+template <class Ctx>
+using Layout = filing::layout::Layout<Ctx>;
+namespace layout = filing::layout;
+constexpr int RecordLength = filing::Efw2RecordLength;
 
 Currency toCents(Currency c) { return c.roundedToCentsHalfAway(); }
 
@@ -84,124 +95,183 @@ const Box12Code kBox12Codes[] = {
     {"CC", Code_CC}, {"DD", Code_DD}, {"EE", Code_EE},  {"FF", Code_FF},  {"GG", Code_GG},  {"HH", Code_HH},
 };
 
-void writeEmployeeAmounts(FixedRecord& r, Home home, const Amounts& a) {
+// The amount fields of `home` in the employee records, each read by `amounts`
+// from the record's inputs.
+template <class Ctx>
+Layout<Ctx> employeeAmountFields(Home home, const Amounts& (*amounts)(const Ctx&)) {
+    Layout<Ctx> out;
     for (const auto& item : kAmountItems)
-        if (item.home == home)
-            r.money(item.start, EmployeeAmountWidth, a[item.element], QString::fromLatin1(item.caption));
+        if (item.home == home) {
+            const int e = item.element;
+            out.push_back({item.start, EmployeeAmountWidth, K::Money, QString::fromLatin1(item.caption),
+                           [amounts, e](const Ctx& c) -> FieldValue { return amounts(c)[e]; }});
+        }
+    return out;
 }
 
-void writeTotalAmounts(FixedRecord& r, TotalHome home, const Amounts& sums) {
+// The total fields of `home` in the employer totals records, read from the sums.
+Layout<EmployerTotals> totalAmountFields(TotalHome home) {
+    Layout<EmployerTotals> out;
     for (const auto& item : kAmountItems)
-        if (item.totalHome == home)
-            r.money(item.totalStart, TotalAmountWidth, sums[item.element],
-                    QStringLiteral("Total of ") + QString::fromLatin1(item.caption));
+        if (item.totalHome == home) {
+            const int e = item.element;
+            out.push_back({item.totalStart, TotalAmountWidth, K::Money,
+                           QStringLiteral("Total of ") + QString::fromLatin1(item.caption),
+                           [e](const EmployerTotals& t) -> FieldValue { return t[e]; }});
+        }
+    return out;
+}
+
+// "1" when `on`, else "0".
+QString indicator(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// ---------------------------------------------------------------------------
+// RA
+
+// The submitter's address block, written twice in RA: as the company (38-216)
+// and as the submitter (217-395); starts relative to the block.
+const Layout<Submitter> kSubmitterAddress = {
+    {0, 57, K::Text, "Submitter Name", [](const Submitter& s) -> FieldValue { return s.name; }},
+    {57, 22, K::Text, "Submitter Location Address (Ste. or Attn.)",
+     [](const Submitter& s) -> FieldValue { return s.locationAddress; }},
+    {79, 22, K::Text, "Submitter Delivery Address", [](const Submitter& s) -> FieldValue { return s.deliveryAddress; }},
+    {101, 22, K::Text, "Submitter City", [](const Submitter& s) -> FieldValue { return s.city; }},
+    {123, 2, K::Text, "Submitter State", [](const Submitter& s) -> FieldValue { return s.state; }},
+    {125, 5, K::Text, "Submitter ZIP Code", [](const Submitter& s) -> FieldValue { return s.zip; }},
+    {130, 4, K::Text, "Submitter ZIP Code Extension", [](const Submitter& s) -> FieldValue { return s.zipExtension; }},
+};
+const Layout<Submitter> kSubmitterForeign = {
+    {139, 23, K::Text, "Submitter Foreign State or Province",
+     [](const Submitter& s) -> FieldValue { return s.foreignProvince; }},
+    {162, 15, K::Text, "Submitter Foreign Postal Code", [](const Submitter& s) -> FieldValue { return s.foreignPostalCode; }},
+    {177, 2, K::Text, "Submitter Country Code", [](const Submitter& s) -> FieldValue { return s.countryCode; }},
+};
+constexpr int CompanyBlock = 38;
+constexpr int SubmitterBlock = 217;
+
+const Layout<Submitter>& raLayout() {
+    static const Layout<Submitter> t = [] {
+        Layout<Submitter> l = {
+            {1, 2, K::Literal, "Record Identifier", nullptr, "RA"},
+            {3, 9, K::DigitsOnly, "Submitter EIN", [](const Submitter& s) -> FieldValue { return s.ein; }},
+            {12, 8, K::Text, "Submitter PIN", [](const Submitter& s) -> FieldValue { return s.pin; }},
+            {29, 1, K::Exact, "Resub Indicator", [](const Submitter& s) -> FieldValue { return indicator(s.resubmission); }},
+            {30, 6, K::Text, "Resub Wage File Identifier", [](const Submitter& s) -> FieldValue { return s.resubCode; }},
+            // "99" (off-the-shelf software) needs the vendor code the SSA
+            // assigned; without one the software is "98" (in-house).
+            {36, 2, K::Exact, "Software Code",
+             [](const Submitter& s) -> FieldValue {
+                 return trimmed(s.softwareVendorCode).isEmpty() ? QStringLiteral("98") : QStringLiteral("99");
+             }},
+        };
+        for (int block : {CompanyBlock, SubmitterBlock}) {
+            l = layout::joined(l, layout::shifted(kSubmitterAddress, block));
+            l = layout::joined(l, layout::shifted(kSubmitterForeign, block));
+        }
+        return layout::joined(l, Layout<Submitter>{
+            {396, 27, K::Text, "Contact Name", [](const Submitter& s) -> FieldValue { return s.contactName; }},
+            {423, 15, K::Text, "Contact Phone", [](const Submitter& s) -> FieldValue { return digitsOf(s.contactPhone); }},
+            {446, 40, K::Text, "Contact E-mail", [](const Submitter& s) -> FieldValue { return s.contactEmail; }},
+            {20, 4, K::Digits, "Software Vendor Code", [](const Submitter& s) -> FieldValue { return s.softwareVendorCode; }},
+            {500, 1, K::Text, "Type of Submitter", [](const Submitter& s) -> FieldValue { return s.preparerCode; }},
+        });
+    }();
+    return t;
+}
+
+// Massachusetts and Connecticut take no resub identifier and no second
+// foreign address block.
+const Layout<Submitter>& raShortForeignLayout() {
+    static const Layout<Submitter> t =
+        layout::changed(raLayout(), Layout<Submitter>{{30, 6, K::Blank, "Resub Wage File Identifier"},
+                                                      {SubmitterBlock + 139, 40, K::Blank, "Submitter foreign address"}});
+    return t;
+}
+
+// Indiana takes no PIN and a "1" at 499.
+const Layout<Submitter>& raIndianaLayout() {
+    static const Layout<Submitter> t = layout::changed(
+        raLayout(), Layout<Submitter>{{12, 8, K::Blank, "Submitter PIN"}, {499, 1, K::Literal, "Indiana mark", nullptr, "1"}});
+    return t;
 }
 
 // ---------------------------------------------------------------------------
-// Text fields: one table per record of {start, width, caption, value}.
+// RE
 
-template <class In>
-struct TextField {
-    int start;
-    int width;
-    const char* caption;
-    QString (*value)(const In&);
-};
-
-template <class In, std::size_t N>
-void writeTexts(FixedRecord& r, const TextField<In> (&fields)[N], const In& in) {
-    for (const auto& f : fields) r.text(f.start, f.width, f.value(in), QString::fromLatin1(f.caption));
-}
-
-// The submitter's address block, written twice in RA: as the company and as
-// the submitter.
-const TextField<Submitter> kSubmitterAddress[] = {
-    {0, 57, "Submitter Name", [](const Submitter& s) { return s.name; }},
-    {57, 22, "Submitter Location Address (Ste. or Attn.)", [](const Submitter& s) { return s.locationAddress; }},
-    {79, 22, "Submitter Delivery Address", [](const Submitter& s) { return s.deliveryAddress; }},
-    {101, 22, "Submitter City", [](const Submitter& s) { return s.city; }},
-    {123, 2, "Submitter State", [](const Submitter& s) { return s.state; }},
-    {125, 5, "Submitter ZIP Code", [](const Submitter& s) { return s.zip; }},
-    {130, 4, "Submitter ZIP Code Extension", [](const Submitter& s) { return s.zipExtension; }},
-};
-const TextField<Submitter> kSubmitterForeign[] = {
-    {139, 23, "Submitter Foreign State or Province", [](const Submitter& s) { return s.foreignProvince; }},
-    {162, 15, "Submitter Foreign Postal Code", [](const Submitter& s) { return s.foreignPostalCode; }},
-    {177, 2, "Submitter Country Code", [](const Submitter& s) { return s.countryCode; }},
-};
-constexpr int CompanyBlock = 38;    // company name and address, 38-216
-constexpr int SubmitterBlock = 217; // submitter name and address, 217-395
-
-void writeBlock(FixedRecord& r, int base, const TextField<Submitter>* begin, const TextField<Submitter>* end,
-                const Submitter& s) {
-    for (auto f = begin; f != end; ++f) r.text(base + f->start, f->width, f->value(s), QString::fromLatin1(f->caption));
-}
-
-const TextField<Submitter> kSubmitterContactAndCodes[] = {
-    {396, 27, "Contact Name", [](const Submitter& s) { return s.contactName; }},
-    {423, 15, "Contact Phone", [](const Submitter& s) { return digitsOf(s.contactPhone); }},
-    {446, 40, "Contact E-mail", [](const Submitter& s) { return s.contactEmail; }},
-    {20, 4, "Software Vendor Code", [](const Submitter& s) { return s.softwareVendorCode; }},
-    {500, 1, "Type of Submitter", [](const Submitter& s) { return s.preparerCode; }},
+struct ReCtx {
+    const Employer& e;
+    const QString& email;  // the submitter's
+    const QDateTime& now;
+    QString taxYear;
 };
 
 QString usOnly(const Employer& e, const QString& v) { return e.usAddress() ? v : QString(); }
 
-const TextField<Employer> kEmployerTexts[] = {
-    {27, 4, "Establishment Number", [](const Employer& e) { return e.estabNo; }},
-    {40, 57, "Employer Name", [](const Employer& e) { return e.name1; }},
-    {97, 22, "Employer Location Address", [](const Employer& e) { return e.locationAddress; }},
-    {119, 22, "Employer Delivery Address", [](const Employer& e) { return e.deliveryAddress; }},
-    {141, 22, "Employer City", [](const Employer& e) { return e.city; }},
-    {163, 2, "Employer State", [](const Employer& e) { return usOnly(e, e.state); }},
-    {165, 5, "Employer ZIP Code", [](const Employer& e) { return usOnly(e, e.zip); }},
-    {170, 4, "Employer ZIP Code Extension", [](const Employer& e) { return usOnly(e, e.zipExtension); }},
-    {174, 1, "Kind of Employer", [](const Employer& e) { return kindOfEmployerCode(e); }},
-    {202, 15, "Employer Foreign Postal Code",
-     [](const Employer& e) { return e.usAddress() ? QString() : trimmed(e.foreignZip) + trimmed(e.foreignPostalCode); }},
-    {217, 2, "Employer Country Code", [](const Employer& e) { return e.usAddress() ? QString() : e.foreignCountryCode; }},
-};
+// Third-party sick pay is filed as a regular employer with the sick pay
+// indicator set: EFW2 has no employment code "T".
+bool thirdPartySickPay(const Employer& e) { return e.typePayer == QLatin1String("T"); }
 
-// The employer contact block, 222-318; the e-mail is the submitter's.
-struct EmployerContact {
-    const Employer& employer;
-    const QString& email;
-};
-const TextField<EmployerContact> kEmployerContact[] = {
-    {222, 27, "Employer Contact Name", [](const EmployerContact& c) { return c.employer.contactName; }},
-    {249, 15, "Employer Contact Phone", [](const EmployerContact& c) { return c.employer.contactPhone; }},
-    {269, 10, "Employer Contact Fax", [](const EmployerContact& c) { return c.employer.contactFax; }},
-    {279, 40, "Contact E-mail", [](const EmployerContact& c) { return c.email; }},
+const Layout<ReCtx>& reLayout() {
+    static const Layout<ReCtx> t = {
+        {1, 2, K::Literal, "Record Identifier", nullptr, "RE"},
+        {3, 4, K::DigitsOnly, "Tax Year", [](const ReCtx& c) -> FieldValue { return c.taxYear; }},
+        {8, 9, K::DigitsOnly, "Employer EIN", [](const ReCtx& c) -> FieldValue { return c.e.ein; }},
+        {26, 1, K::Literal, "Agent Indicator Code", nullptr, "0"},
+        {27, 4, K::Text, "Establishment Number", [](const ReCtx& c) -> FieldValue { return c.e.estabNo; }},
+        {40, 57, K::Text, "Employer Name", [](const ReCtx& c) -> FieldValue { return c.e.name1; }},
+        {97, 22, K::Text, "Employer Location Address", [](const ReCtx& c) -> FieldValue { return c.e.locationAddress; }},
+        {119, 22, K::Text, "Employer Delivery Address", [](const ReCtx& c) -> FieldValue { return c.e.deliveryAddress; }},
+        {141, 22, K::Text, "Employer City", [](const ReCtx& c) -> FieldValue { return c.e.city; }},
+        {163, 2, K::Text, "Employer State", [](const ReCtx& c) -> FieldValue { return usOnly(c.e, c.e.state); }},
+        {165, 5, K::Text, "Employer ZIP Code", [](const ReCtx& c) -> FieldValue { return usOnly(c.e, c.e.zip); }},
+        {170, 4, K::Text, "Employer ZIP Code Extension",
+         [](const ReCtx& c) -> FieldValue { return usOnly(c.e, c.e.zipExtension); }},
+        {174, 1, K::Text, "Kind of Employer", [](const ReCtx& c) -> FieldValue { return kindOfEmployerCode(c.e); }},
+        {202, 15, K::Text, "Employer Foreign Postal Code",
+         [](const ReCtx& c) -> FieldValue {
+             return c.e.usAddress() ? QString() : trimmed(c.e.foreignZip) + trimmed(c.e.foreignPostalCode);
+         }},
+        {217, 2, K::Text, "Employer Country Code",
+         [](const ReCtx& c) -> FieldValue { return c.e.usAddress() ? QString() : c.e.foreignCountryCode; }},
+        {219, 1, K::Text, "Employment Code",
+         [](const ReCtx& c) -> FieldValue { return thirdPartySickPay(c.e) ? QStringLiteral("R") : c.e.typePayer; }},
+        {221, 1, K::Exact, "Third-Party Sick Pay Indicator",
+         [](const ReCtx& c) -> FieldValue { return indicator(thirdPartySickPay(c.e)); }},
+        {222, 27, K::Text, "Employer Contact Name", [](const ReCtx& c) -> FieldValue { return c.e.contactName; }},
+        {249, 15, K::Text, "Employer Contact Phone", [](const ReCtx& c) -> FieldValue { return c.e.contactPhone; }},
+        {269, 10, K::Text, "Employer Contact Fax", [](const ReCtx& c) -> FieldValue { return c.e.contactFax; }},
+        {279, 40, K::Text, "Contact E-mail", [](const ReCtx& c) -> FieldValue { return c.email; }},
+    };
+    return t;
+}
+
+// Connecticut takes no employer contact block (222-318).
+const Layout<ReCtx>& reConnecticutLayout() {
+    static const Layout<ReCtx> t = layout::changed(reLayout(), Layout<ReCtx>{{222, 97, K::Blank, "Employer Contact"}});
+    return t;
+}
+
+// Maryland takes no employment code and a time stamp at 497-512.
+const Layout<ReCtx>& reMarylandLayout() {
+    static const Layout<ReCtx> t = layout::changed(
+        reLayout(), Layout<ReCtx>{{219, 1, K::Blank, "Employment Code"},
+                                  {497, 16, K::Exact, "Maryland Time Stamp", [](const ReCtx& c) -> FieldValue {
+                                       return c.now.toString(QStringLiteral("yyyyMMddHHmmss")) +
+                                              c.now.toString(QStringLiteral("mm"));
+                                   }}});
+    return t;
+}
+
+// ---------------------------------------------------------------------------
+// RW and RO
+
+struct RwCtx {
+    const Employee& e;
+    const Amounts& a;
 };
 
 QString usOnly(const Employee& e, const QString& v) { return e.usAddress ? v : QString(); }
 QString foreignOnly(const Employee& e, const QString& v) { return e.usAddress ? QString() : v; }
-
-const TextField<Employee> kEmployeeTexts[] = {
-    {12, 15, "Employee First Name", [](const Employee& e) { return e.firstName; }},
-    {27, 15, "Employee Middle Name", [](const Employee& e) { return e.middleName; }},
-    {42, 20, "Employee Last Name", [](const Employee& e) { return e.lastName; }},
-    {62, 4, "Employee Suffix", [](const Employee& e) { return e.suffix; }},
-    {66, 22, "Employee Location Address", [](const Employee& e) { return e.locationAddress; }},
-    {88, 22, "Employee Delivery Address", [](const Employee& e) { return e.deliveryAddress; }},
-    {110, 22, "Employee City", [](const Employee& e) { return e.city; }},
-    {132, 2, "Employee State", [](const Employee& e) { return usOnly(e, e.state); }},
-    {134, 5, "Employee ZIP Code", [](const Employee& e) { return usOnly(e, e.zip); }},
-    {139, 4, "Employee ZIP Code Extension", [](const Employee& e) { return usOnly(e, e.zipExtension); }},
-    {148, 23, "Employee Foreign State or Province", [](const Employee& e) { return foreignOnly(e, e.foreignState); }},
-    {171, 15, "Employee Foreign Postal Code", [](const Employee& e) { return foreignOnly(e, e.foreignPostalCode); }},
-    {186, 2, "Employee Country Code", [](const Employee& e) { return foreignOnly(e, e.foreignCountryCode); }},
-};
-
-const struct {
-    int position;
-    const char* caption;
-    bool Employee::*flag;
-} kEmployeeIndicators[] = {
-    {486, "Statutory Employee", &Employee::statutory},
-    {488, "Retirement Plan", &Employee::retirementPlan},
-    {489, "Third-Party Sick Pay", &Employee::thirdPartySickPay},
-};
 
 // SSA takes zeros for a missing SSN and for numbers that cannot be issued
 // (beginning with 9 or 666); anything else must be nine digits.
@@ -211,6 +281,123 @@ QString ssnField(const QString& stored) {
     FixedRecord check(QStringLiteral("RW"), 9);
     check.digits(1, 9, t, QStringLiteral("Employee SSN"), false);
     if (t.startsWith(QLatin1Char('9')) || t.startsWith(QLatin1String("666"))) return QStringLiteral("000000000");
+    return t;
+}
+
+const Layout<RwCtx>& rwLayout() {
+    static const Layout<RwCtx> t = [] {
+        Layout<RwCtx> l = {
+            {1, 2, K::Literal, "Record Identifier", nullptr, "RW"},
+            {3, 9, K::Exact, "Employee SSN", [](const RwCtx& c) -> FieldValue { return ssnField(c.e.ssn); }},
+            {12, 15, K::Text, "Employee First Name", [](const RwCtx& c) -> FieldValue { return c.e.firstName; }},
+            {27, 15, K::Text, "Employee Middle Name", [](const RwCtx& c) -> FieldValue { return c.e.middleName; }},
+            {42, 20, K::Text, "Employee Last Name", [](const RwCtx& c) -> FieldValue { return c.e.lastName; }},
+            {62, 4, K::Text, "Employee Suffix", [](const RwCtx& c) -> FieldValue { return c.e.suffix; }},
+            {66, 22, K::Text, "Employee Location Address", [](const RwCtx& c) -> FieldValue { return c.e.locationAddress; }},
+            {88, 22, K::Text, "Employee Delivery Address", [](const RwCtx& c) -> FieldValue { return c.e.deliveryAddress; }},
+            {110, 22, K::Text, "Employee City", [](const RwCtx& c) -> FieldValue { return c.e.city; }},
+            {132, 2, K::Text, "Employee State", [](const RwCtx& c) -> FieldValue { return usOnly(c.e, c.e.state); }},
+            {134, 5, K::Text, "Employee ZIP Code", [](const RwCtx& c) -> FieldValue { return usOnly(c.e, c.e.zip); }},
+            {139, 4, K::Text, "Employee ZIP Code Extension",
+             [](const RwCtx& c) -> FieldValue { return usOnly(c.e, c.e.zipExtension); }},
+            {148, 23, K::Text, "Employee Foreign State or Province",
+             [](const RwCtx& c) -> FieldValue { return foreignOnly(c.e, c.e.foreignState); }},
+            {171, 15, K::Text, "Employee Foreign Postal Code",
+             [](const RwCtx& c) -> FieldValue { return foreignOnly(c.e, c.e.foreignPostalCode); }},
+            {186, 2, K::Text, "Employee Country Code",
+             [](const RwCtx& c) -> FieldValue { return foreignOnly(c.e, c.e.foreignCountryCode); }},
+        };
+        l = layout::joined(l, employeeAmountFields<RwCtx>(Home::RW, [](const RwCtx& c) -> const Amounts& { return c.a; }));
+        return layout::joined(l, Layout<RwCtx>{
+            {486, 1, K::Exact, "Statutory Employee", [](const RwCtx& c) -> FieldValue { return indicator(c.e.statutory); }},
+            {488, 1, K::Exact, "Retirement Plan", [](const RwCtx& c) -> FieldValue { return indicator(c.e.retirementPlan); }},
+            {489, 1, K::Exact, "Third-Party Sick Pay",
+             [](const RwCtx& c) -> FieldValue { return indicator(c.e.thirdPartySickPay); }},
+        });
+    }();
+    return t;
+}
+
+const Layout<Amounts>& roLayout() {
+    static const Layout<Amounts> t = [] {
+        Layout<Amounts> l = {{1, 2, K::Literal, "Record Identifier", nullptr, "RO"}};
+        l = layout::joined(l, employeeAmountFields<Amounts>(Home::RO, [](const Amounts& a) -> const Amounts& { return a; }));
+        return layout::joined(l, Layout<Amounts>{
+            {285, 7 * EmployeeAmountWidth, K::Zeros, "Puerto Rico and territory amounts"},
+            {373, 2 * EmployeeAmountWidth, K::Zeros, "Puerto Rico and territory amounts"},
+        });
+    }();
+    return t;
+}
+
+// ---------------------------------------------------------------------------
+// RT, RU and RF
+
+struct RtShortCtx {
+    const EmployerTotals& t;
+    Currency stateWages, stateTax;
+};
+
+const Layout<EmployerTotals>& rtLayout() {
+    static const Layout<EmployerTotals> t = [] {
+        Layout<EmployerTotals> l = {
+            {1, 2, K::Literal, "Record Identifier", nullptr, "RT"},
+            {3, 7, K::Count, "Number of RW Records", [](const EmployerTotals& t) -> FieldValue { return t.rwCount(); }},
+        };
+        l = layout::joined(l, totalAmountFields(TotalHome::RT));
+        return layout::joined(l, Layout<EmployerTotals>{
+            {325, TotalAmountWidth, K::Zeros, "Income Tax Withheld by Third-Party Payer"}});
+    }();
+    return t;
+}
+
+// The Connecticut and Massachusetts RT: the count and the state totals.
+const Layout<RtShortCtx> kRtStateTotals = {
+    {1, 2, K::Literal, "Record Identifier", nullptr, "RT"},
+    {3, 7, K::Count, "Number of RW Records", [](const RtShortCtx& c) -> FieldValue { return c.t.rwCount(); }},
+    {10, TotalAmountWidth, K::Money, "Total State Wages", [](const RtShortCtx& c) -> FieldValue { return toCents(c.stateWages); }},
+    {25, TotalAmountWidth, K::Money, "Total State Income Tax",
+     [](const RtShortCtx& c) -> FieldValue { return toCents(c.stateTax); }},
+};
+
+const Layout<EmployerTotals>& ruLayout() {
+    static const Layout<EmployerTotals> t = [] {
+        Layout<EmployerTotals> l = {
+            {1, 2, K::Literal, "Record Identifier", nullptr, "RU"},
+            {3, 7, K::Count, "Number of RO Records", [](const EmployerTotals& t) -> FieldValue { return t.roCount(); }},
+        };
+        l = layout::joined(l, totalAmountFields(TotalHome::RU));
+        return layout::joined(l, Layout<EmployerTotals>{
+            {355, 9 * TotalAmountWidth, K::Zeros, "Puerto Rico and territory totals"}});
+    }();
+    return t;
+}
+
+struct RfCtx {
+    qint64 rwCount;
+    const RunStateTotals& run;
+};
+
+FieldValue rfCount(const RfCtx& c) { return c.rwCount; }
+FieldValue rfStateWages(const RfCtx& c) { return toCents(c.run.stateWages); }
+FieldValue rfStateTax(const RfCtx& c) { return toCents(c.run.stateTax); }
+
+const Layout<RfCtx> kRf = {
+    {1, 2, K::Literal, "Record Identifier", nullptr, "RF"},
+    {8, 9, K::Count, "Number of RW Records", rfCount},
+};
+const Layout<RfCtx> kRfConnecticut = {
+    {1, 2, K::Literal, "Record Identifier", nullptr, "RF"},
+    {3, 9, K::Count, "Number of RW Records", rfCount},
+    {12, 16, K::Money, "Total State Wages", rfStateWages},
+    {28, 16, K::Money, "Total State Income Tax", rfStateTax},
+};
+const Layout<RfCtx>& rfPennsylvaniaLayout() {
+    static const Layout<RfCtx> t = layout::joined(kRf, Layout<RfCtx>{
+        {476, 7, K::Count, "Number of RW Records", rfCount},
+        {483, 15, K::Money, "Total State Wages", rfStateWages},
+        {498, 15, K::Money, "Total State Income Tax", rfStateTax},
+    });
     return t;
 }
 
@@ -260,70 +447,23 @@ void EmployerTotals::add(const Amounts& w2, bool roWritten) {
 bool addsToRunStateTotals(const Filing& f) { return f.isState("CT") || f.isState("MD") || f.isState("PA"); }
 
 QString buildRA(const Submitter& s, const Filing& f) {
-    const bool shortForeign = f.isState("MA") || f.isState("CT");
-    const bool indiana = f.isState("IN");
-    FixedRecord r(QStringLiteral("RA"));
-    r.raw(1, QStringLiteral("RA"));
-    r.digits(3, 9, s.ein, QStringLiteral("Submitter EIN"), false);
-    if (!indiana) r.text(12, 8, s.pin, QStringLiteral("Submitter PIN"));
-    r.raw(29, s.resubmission ? QStringLiteral("1") : QStringLiteral("0"));
-    if (!shortForeign) r.text(30, 6, s.resubCode, QStringLiteral("Resub Wage File Identifier"));
-    r.raw(36, QStringLiteral("99"));
-    const auto* addr = std::begin(kSubmitterAddress);
-    const auto* addrEnd = std::end(kSubmitterAddress);
-    const auto* foreign = std::begin(kSubmitterForeign);
-    const auto* foreignEnd = std::end(kSubmitterForeign);
-    writeBlock(r, CompanyBlock, addr, addrEnd, s);
-    writeBlock(r, CompanyBlock, foreign, foreignEnd, s);
-    writeBlock(r, SubmitterBlock, addr, addrEnd, s);
-    if (!shortForeign) writeBlock(r, SubmitterBlock, foreign, foreignEnd, s);
-    writeTexts(r, kSubmitterContactAndCodes, s);
-    if (indiana) r.raw(499, QStringLiteral("1"));
-    return r.str();
+    const Layout<Submitter>& fields = f.isState("MA") || f.isState("CT") ? raShortForeignLayout()
+                                      : f.isState("IN")                  ? raIndianaLayout()
+                                                                         : raLayout();
+    return layout::record(QStringLiteral("RA"), RecordLength, fields, s);
 }
 
 QString buildRE(const Employer& e, const QString& submitterEmail, const Filing& f, const QDateTime& now) {
-    const bool connecticut = f.isState("CT");
-    const bool maryland = f.isState("MD");
-    // Third-party sick pay is filed as a regular employer with the sick pay
-    // indicator set: EFW2 has no employment code "T".
-    const bool thirdPartySickPay = e.typePayer == QLatin1String("T");
-    FixedRecord r(QStringLiteral("RE"));
-    r.raw(1, QStringLiteral("RE"));
-    r.digits(3, 4, f.taxYear, QStringLiteral("Tax Year"), false);
-    r.digits(8, 9, e.ein, QStringLiteral("Employer EIN"), false);
-    r.raw(26, QStringLiteral("0"));
-    writeTexts(r, kEmployerTexts, e);
-    if (!maryland)
-        r.text(219, 1, thirdPartySickPay ? QStringLiteral("R") : e.typePayer, QStringLiteral("Employment Code"));
-    r.raw(221, thirdPartySickPay ? QStringLiteral("1") : QStringLiteral("0"));
-    if (!connecticut) writeTexts(r, kEmployerContact, EmployerContact{e, submitterEmail});
-    if (maryland)
-        r.raw(497, now.toString(QStringLiteral("yyyyMMddHHmmss")) + now.toString(QStringLiteral("mm")));
-    return r.str();
+    const Layout<ReCtx>& fields = f.isState("CT") ? reConnecticutLayout() : f.isState("MD") ? reMarylandLayout() : reLayout();
+    return layout::record(QStringLiteral("RE"), RecordLength, fields, ReCtx{e, submitterEmail, now, f.taxYear});
 }
 
 QString buildRW(const Employee& employee, const W2Amounts& w2, const Amounts& amounts) {
     Q_UNUSED(w2);
-    FixedRecord r(QStringLiteral("RW"));
-    r.raw(1, QStringLiteral("RW"));
-    r.raw(3, ssnField(employee.ssn));
-    writeTexts(r, kEmployeeTexts, employee);
-    writeEmployeeAmounts(r, Home::RW, amounts);
-    for (const auto& ind : kEmployeeIndicators)
-        r.raw(ind.position, employee.*ind.flag ? QStringLiteral("1") : QStringLiteral("0"));
-    return r.str();
+    return layout::record(QStringLiteral("RW"), RecordLength, rwLayout(), RwCtx{employee, amounts});
 }
 
-QString buildRO(const Amounts& amounts) {
-    FixedRecord r(QStringLiteral("RO"));
-    r.raw(1, QStringLiteral("RO"));
-    writeEmployeeAmounts(r, Home::RO, amounts);
-    // Puerto Rico and territory amounts, never filled.
-    r.raw(285, QString(7 * EmployeeAmountWidth, QLatin1Char('0')));
-    r.raw(373, QString(2 * EmployeeAmountWidth, QLatin1Char('0')));
-    return r.str();
-}
+QString buildRO(const Amounts& amounts) { return layout::record(QStringLiteral("RO"), RecordLength, roLayout(), amounts); }
 
 bool carriesOptionalAmount(const Amounts& amounts) {
     for (const auto& item : kAmountItems)
@@ -333,49 +473,20 @@ bool carriesOptionalAmount(const Amounts& amounts) {
 
 std::optional<QString> buildRT(const EmployerTotals& t, const Filing& f, Currency stateWages, Currency stateTax) {
     if (!f.writesEmployeeRecords()) return std::nullopt;
-    FixedRecord r(QStringLiteral("RT"));
-    r.raw(1, QStringLiteral("RT"));
-    r.count(3, 7, t.rwCount(), QStringLiteral("Number of RW Records"));
-    if (f.isState("CT") || f.isState("MA")) {
-        r.money(10, TotalAmountWidth, toCents(stateWages), QStringLiteral("Total State Wages"));
-        r.money(25, TotalAmountWidth, toCents(stateTax), QStringLiteral("Total State Income Tax"));
-        return r.str();
-    }
-    writeTotalAmounts(r, TotalHome::RT, t.sums());
-    // Income tax withheld by a third-party payer.
-    r.raw(325, QString(TotalAmountWidth, QLatin1Char('0')));
-    return r.str();
+    if (f.isState("CT") || f.isState("MA"))
+        return layout::record(QStringLiteral("RT"), RecordLength, kRtStateTotals, RtShortCtx{t, stateWages, stateTax});
+    return layout::record(QStringLiteral("RT"), RecordLength, rtLayout(), t);
 }
 
 std::optional<QString> buildRU(const EmployerTotals& t, const Filing& f) {
     if (!f.writesEmployeeRecords() || t.roCount() <= 0) return std::nullopt;
-    FixedRecord r(QStringLiteral("RU"));
-    r.raw(1, QStringLiteral("RU"));
-    r.count(3, 7, t.roCount(), QStringLiteral("Number of RO Records"));
-    writeTotalAmounts(r, TotalHome::RU, t.sums());
-    // Puerto Rico and territory totals.
-    r.raw(355, QString(9 * TotalAmountWidth, QLatin1Char('0')));
-    return r.str();
+    return layout::record(QStringLiteral("RU"), RecordLength, ruLayout(), t);
 }
 
 std::optional<QString> buildRF(qint64 runRwCount, const RunStateTotals& run, const Filing& f) {
     if (f.isState("MD")) return std::nullopt;
-    const QString countCaption = QStringLiteral("Number of RW Records");
-    FixedRecord r(QStringLiteral("RF"));
-    r.raw(1, QStringLiteral("RF"));
-    if (f.isState("CT")) {
-        r.count(3, 9, runRwCount, countCaption);
-        r.money(12, 16, toCents(run.stateWages), QStringLiteral("Total State Wages"));
-        r.money(28, 16, toCents(run.stateTax), QStringLiteral("Total State Income Tax"));
-        return r.str();
-    }
-    r.count(8, 9, runRwCount, countCaption);
-    if (f.isState("PA")) {
-        r.count(476, 7, runRwCount, countCaption);
-        r.money(483, 15, toCents(run.stateWages), QStringLiteral("Total State Wages"));
-        r.money(498, 15, toCents(run.stateTax), QStringLiteral("Total State Income Tax"));
-    }
-    return r.str();
+    const Layout<RfCtx>& fields = f.isState("CT") ? kRfConnecticut : f.isState("PA") ? rfPennsylvaniaLayout() : kRf;
+    return layout::record(QStringLiteral("RF"), RecordLength, fields, RfCtx{runRwCount, run});
 }
 
 }  // namespace tw::w2::efile

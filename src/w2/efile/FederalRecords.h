@@ -6,11 +6,12 @@
 // single table of amount items, so a total is always written from the very
 // amounts its wage records carry.
 //
-// Every builder throws FieldError (FixedFields.h) when a value does not fit its
-// field; nothing is cut and no negative amount is written.
+// Each record is a field table of the filing layer (filing/RecordLayout.h).
+// Every builder throws filing::FieldError when a value does not fit its field;
+// nothing is cut and no negative amount is written.
 #include "platform/core/Currency.h"
 #include "w2/W2Rows.h"
-#include "w2/efile/FixedFields.h"
+#include "filing/FixedFields.h"
 
 #include <QDateTime>
 #include <QString>

@@ -8,7 +8,10 @@
 #include "platform/ui/Screen.h"
 #include "platform/vb/Vb.h"
 #include "w2/efile/FilingSummary.h"
-#include "w2/efile/FixedFields.h"
+#include "filing/FixedFields.h"
+#include "filing/OutputFiles.h"
+#include "filing/OutputFolder.h"
+#include "filing/SummaryPage.h"
 #include "w2/efile/StatePrompts.h"
 #include "w2/efile/StateRecords.h"
 #include "w2/efile/StateReturns.h"
@@ -22,7 +25,9 @@
 
 namespace tw::w2::efile {
 
-QString SoftwareVendorCode() { return QString(); }
+using filing::digitsOf;
+using filing::FieldError;
+using filing::PadField;
 
 namespace {
 
@@ -37,41 +42,6 @@ struct RunStop {
     int style = mb::OKOnly;
     QString title;
     RunFocus focus = RunFocus::None;
-};
-
-// A file of the run, written under a temporary name in its folder; it takes
-// its own name only on commit, replacing an earlier file of that name then.
-class PendingFile {
-public:
-    explicit PendingFile(const QString& finalPath) : path_(finalPath), file_(std::make_unique<QSaveFile>(finalPath)) {
-        file_->setDirectWriteFallback(false);
-        if (!file_->open(QIODevice::WriteOnly))
-            throw VbError(err::PathFileAccess, QStringLiteral("Path/File access error: ") + finalPath);
-    }
-    ~PendingFile() { discard(); }
-
-    void line(const QString& text, bool lineEnd = true) {
-        QByteArray bytes = text.toLatin1();
-        if (lineEnd) bytes += "\r\n";
-        if (file_->write(bytes) != bytes.size())
-            throw VbError(err::PathFileAccess, QStringLiteral("Cannot write ") + path_);
-    }
-    void commit() {
-        if (!file_) return;
-        if (!file_->commit()) throw VbError(err::PathFileAccess, QStringLiteral("Cannot save ") + path_);
-        file_.reset();
-    }
-    // Drops the unfinished file; an earlier file of the name stays as it was.
-    void discard() {
-        if (!file_) return;
-        file_->cancelWriting();
-        file_.reset();
-    }
-    const QString& path() const { return path_; }
-
-private:
-    QString path_;
-    std::unique_ptr<QSaveFile> file_;
 };
 
 QString trimmedRight(const QString& s) {
@@ -173,13 +143,18 @@ private:
     void stop(const QString& text, int style = mb::OKOnly, const QString& title = QString()) {
         throw RunStop{text, style, title};
     }
+    [[noreturn]] void stopNothingFiled() {
+        throw RunStop{QStringLiteral("No Form W-2 was filed: no employer with employee records is selected. No file "
+                                     "was created. Select the employers to be filed in box (5) and prepare the "
+                                     "electronic filing again."),
+                      mb::OKOnly | mb::Exclamation, QStringLiteral("No Form W-2 filed")};
+    }
     void hourglassOff() {
         if (hourglass_) ui::Screen::setMousePointer(ui::pointer::Default);
         hourglass_ = false;
     }
     void discardFiles() {
-        if (main_) main_->discard();
-        if (addOn_) addOn_->discard();
+        files_.discard();
     }
 
     FilingRequest req_;
@@ -194,12 +169,13 @@ private:
     QString folderText_;  // as the screen shows it
     QString folder_;      // the folder on disk
     bool hourglass_ = false;
-    std::unique_ptr<PendingFile> main_;
-    std::unique_ptr<PendingFile> addOn_;
+    filing::OutputFileSet files_;
+    filing::OutputFile* main_ = nullptr;
+    filing::OutputFile* addOn_ = nullptr;
     std::unique_ptr<db::Database> db_;
     qint64 runRwCount_ = 0;
     RunStateTotals runState_;
-    Nc3RunCounters nc3_;
+    filing::Nc3RunCounters nc3_;
     qint64 wh434Records_ = 0;
     // Who the run is at, for the messages of its stops.
     QString employerName_;
@@ -290,28 +266,14 @@ void Run::askScope() {
 
 void Run::prepareFolder() {
     folderText_ = req_.outputFolder;
-    if (folderText_ == QLatin1String("A:\\")) {
-        if (MsgBox(QStringLiteral("Place a blank, freshly formatted diskette in Floppy Drive A:. Click on OK to continue "
-                                  "or Click on Cancel to cancel."),
-                   mb::OKCancel, QStringLiteral("Place Diskette in Floppy Drive A:")) == mb::Cancel)
-            throw RunStop{QString(), mb::OKOnly, QString(), RunFocus::Close};
-    }
+    if (!filing::confirmDiskette(folderText_)) throw RunStop{QString(), mb::OKOnly, QString(), RunFocus::Close};
     ui::Screen::setMousePointer(ui::pointer::Hourglass);
     hourglass_ = true;
-    if (!folderText_.endsWith(QLatin1Char('\\')) && !folderText_.endsWith(QLatin1Char('/')))
-        folderText_ += QLatin1Char('\\');
+    folderText_ = filing::withClosingSeparator(folderText_);
     result_.outputFolder = folderText_;
-    folder_ = Paths::resolvePath(folderText_);
-    if (!QFileInfo(folder_).isDir()) {
-        if (MsgBox(QStringLiteral("Cannot find the subdirectory ") + folderText_ +
-                       QStringLiteral(" Do you want to create it now?"),
-                   mb::YesNo, QStringLiteral("Create Directory for Electronic Output File?")) != mb::Yes)
-            stop(QStringLiteral("Aborting process as requested."), mb::OKOnly,
-                 QStringLiteral("Electronic Output File Creation Aborted!"));
-        QDir().mkdir(folder_);  // one level; its parent must exist
-        if (!QFileInfo(folder_).isDir())
-            throw VbError(err::PathNotFound, QStringLiteral("Path not found: ") + folderText_);
-    }
+    folder_ = filing::folderPath(folderText_);
+    if (!filing::ensureFolder(folderText_, folder_))
+        stop(filing::folderDeclinedText(), mb::OKOnly, filing::folderDeclinedTitle());
 }
 
 void Run::openFiles() {
@@ -349,9 +311,9 @@ void Run::openFiles() {
         if (addOnTarget.isEmpty()) addOnTarget = QDir(folder_).filePath(addOnName);
     }
 
-    main_ = std::make_unique<PendingFile>(target);
+    main_ = &files_.open(target);
     if (filing_.isState("IL")) main_->line(illinoisHeaderLine());
-    if (!addOnTarget.isEmpty()) addOn_ = std::make_unique<PendingFile>(addOnTarget);
+    if (!addOnTarget.isEmpty()) addOn_ = &files_.open(addOnTarget);
 }
 
 // ---- The submitter fields the state returns repeat ----
@@ -507,7 +469,8 @@ void Run::employer(qint64 key) {
     in.firstSubmissionChosen = req_.firstSubmissionChosen;
     in.resubmissionChosen = req_.resubmissionChosen;
     in.taxYear = req_.taxYear;
-    in.outputFolder = folderText_;
+    in.outputFiles << main_->path();
+    if (addOn_) in.outputFiles << addOn_->path();
     in.employerName = pad(employer.name1, 57);
     in.employerSuite = pad(employer.locationAddress, 22);
     in.employerAddress = pad(employer.deliveryAddress, 22);
@@ -526,7 +489,7 @@ void Run::employer(qint64 key) {
     in.stateIncomeTax = stateTotals.stateIncomeTax;
     in.localWages = stateTotals.localWages;
     in.localIncomeTax = stateTotals.localIncomeTax;
-    printSummaryPage(printer_, summaryLines(in));
+    filing::printSummaryPage(printer_, summaryLines(in));
     if (totals.rwCount() == 0)
         stop(name + QStringLiteral(" has zero (0) employee records being reported. Do not submit this file. Rerun this "
                                    "routine and do not select ") +
@@ -537,6 +500,8 @@ void Run::employer(qint64 key) {
 FilingResult Run::execute() {
     try {
         checkInput();
+        // A run without employers would write a file of RA and RF alone.
+        if (req_.employers.empty()) stopNothingFiled();
         askDepartment();
         askScope();
         filing_.taxYear = req_.taxYear;
@@ -552,20 +517,17 @@ FilingResult Run::execute() {
                  mb::OKOnly, QStringLiteral("Too many Employers selected to filter by Department."));
         db_ = db::DBEngine::OpenDatabase(databasePath_);
         for (qint64 key : req_.employers) employer(key);
+        if (runRwCount_ == 0) stopNothingFiled();
         if (auto rf = buildRF(runRwCount_, runState_, filing_)) main_->line(*rf);
-        if (filing_.isState("NC")) addOn_->line(nc3EofLine(nc3_, now_()));
-        if (addOn_ && stateFiling_.efw2StateCode == QLatin1String("50")) addOn_->line(wh434Trailer(wh434Records_), false);
-        main_->commit();
-        result_.files << main_->path();
-        if (addOn_) {
-            addOn_->commit();
-            result_.files << addOn_->path();
-        }
+        if (filing_.isState("NC")) addOn_->line(filing::nc3EofLine(nc3_, now_()));
+        if (addOn_ && stateFiling_.efw2StateCode == QLatin1String("50")) addOn_->line(filing::wh434Trailer(wh434Records_), false);
+        result_.files = files_.commit();
         hourglassOff();
         ui::Screen::setMousePointer(ui::pointer::Default);
         MsgBox(QStringLiteral("File creation finished. Please review the Summary of Form W-2 Information for each "
                               "employer. If an employer's total number of employee records is zero (0), do not submit "
-                              "this file. Rerun the file creation routine and do not select that employer."),
+                              "this file. Rerun the file creation routine and do not select that employer.") +
+                   QStringLiteral("\n\n") + filing::outputFileLines(result_.files).join(QLatin1Char('\n')),
                mb::OKOnly, QStringLiteral("File creation completed"));
         MsgBox(QStringLiteral("The next step is exit from this program and to check your output file using ACCUWAGE "
                               "before uploading to the SSA. Once you have checked your output file with ACCUWAGE, you "

@@ -22,17 +22,13 @@ class Printer;
 
 namespace tw::w2::efile {
 
-// Program setting written into the RA record and the Vermont return; blank
-// until a vendor code is assigned to the program.
-QString SoftwareVendorCode();
-
 // What the run reads from the filing screen.
 struct FilingRequest {
     Submitter submitter;               // the fields as the screen shows them
     bool firstSubmissionChosen = true; // "No, this is the first time ..."
     bool resubmissionChosen = false;   // "Yes, it is being resubmitted."
     QString taxYear = QStringLiteral("2022");
-    QString outputFolder;              // as typed; a closing "\" or "/" is added
+    QString outputFolder;              // as typed; its closing separator is added
     std::vector<qint64> employers;     // keys, in the order chosen
 };
 
@@ -42,7 +38,7 @@ enum class RunFocus { None, SubmitterEIN, SubmitterPIN, TaxYear, ResubCode, Cont
 struct FilingResult {
     bool completed = false;
     RunFocus focus = RunFocus::None;
-    QString outputFolder;   // the folder text after the run (with its closing separator)
+    QString outputFolder;   // the folder text after the run, with the system's separators
     QStringList files;      // full paths of the files written by a complete run
 };
 

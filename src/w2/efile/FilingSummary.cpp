@@ -1,24 +1,18 @@
 #include "FilingSummary.h"
 
-#include "platform/print/Printer.h"
+#include "filing/OutputFolder.h"
 #include "platform/vb/Vb.h"
-#include "w2/efile/FixedFields.h"
-
-#include <cmath>
 
 namespace tw::w2::efile {
+
+using filing::summaryAmount;
 
 namespace {
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 }  // namespace
 
-QString summaryAmount(tw::Currency amount) {
-    return PadField(vb::Trim(vb::Format(amount, QStringLiteral("################.00"))), 19, QStringLiteral("R"),
-                    QStringLiteral(" "));
-}
-
-std::vector<SummaryLine> summaryLines(const SummaryInput& in) {
-    std::vector<SummaryLine> l;
+filing::SummaryLines summaryLines(const SummaryInput& in) {
+    filing::SummaryLines l;
     l.reserve(52);
     auto add = [&](int column, int row, const QString& text) { l.push_back({column, row, text}); };
     add(13, 1, blanks(1));
@@ -85,27 +79,10 @@ std::vector<SummaryLine> summaryLines(const SummaryInput& in) {
         add(3, s.row,
             in.stateFiling ? QLatin1String(s.label) + in.state + blanks(6) + summaryAmount(s.amount) : blanks(1));
     add(0, 0, blanks(2));
-    add(8, 64,
-        (in.state == QLatin1String("NJ") || in.state == QLatin1String("VT")
-             ? QStringLiteral("The output files are located in the folder  ")
-             : QStringLiteral("The output file is located in the folder  ")) +
-            in.outputFolder);
+    const QStringList files = filing::outputFileLines(in.outputFiles);
+    add(8, 64, files.isEmpty() ? blanks(1) : files.first());
+    for (qsizetype i = 1; i < files.size(); ++i) add(8, 64 + int(i), files[i]);
     return l;
-}
-
-void printSummaryPage(print::Printer& printer, const std::vector<SummaryLine>& lines) {
-    const double dpi = printer.GetDeviceCaps(print::caps::LOGPIXELSY);
-    const double offset = dpi > 0 ? printer.GetDeviceCaps(print::caps::PHYSICALOFFSETY) / dpi * 1440.0 : 0.0;
-    const double topOffset = std::nearbyint(offset);  // halves to the even neighbour
-    for (const SummaryLine& line : lines) {
-        printer.FontName(QStringLiteral("Courier New"));
-        printer.FontSize(12);
-        printer.FontBold(true);
-        printer.CurrentX(line.column * 144.0);
-        printer.CurrentY((line.row - 1) * 240.0 - topOffset);
-        printer.Print(tw::Value(line.text));
-    }
-    printer.EndDoc();
 }
 
 }  // namespace tw::w2::efile

@@ -1,5 +1,7 @@
 #include "Magnet1W2.h"
 
+#include "filing/OutputFolder.h"
+#include "filing/VendorCode.h"
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
 #include "platform/print/Printer.h"
@@ -58,14 +60,17 @@ Magnet1W2::Magnet1W2() : ui::Form(screens::Magnet1W2) {
         {&mskContactFax, QStringLiteral("(999)999-9999"), QString()},
         {&mskContactEmail, QString(40, QLatin1Char('C')), QStringLiteral("Enter the contact's email address")},
         {&mskResubCode, ui::upperMask(6), QString()},
-        {&mskOutputDrive, ui::upperMask(24),
-         QStringLiteral("Specify the location for the output file. The default is Drive A:.")},
+        {&mskOutputDrive, QString(),
+         QStringLiteral("Specify the location for the output file. The default is the current folder.")},
     };
     for (const FieldSetup& f : fields) {
         f.field->setMask(f.mask);
         f.field->setPromptChar(QStringLiteral("_"));
         if (!f.tip.isEmpty()) f.field->setToolTipText(f.tip);
     }
+    // A folder is free text that keeps its letter case (most systems tell
+    // "efile" from "EFILE"), as long as a path may be.
+    mskOutputDrive.setMaxLength(255);
     // The PIN shows a placeholder for each character typed, never the PIN.
     mskSubmitterPIN.setPasswordChar(QStringLiteral("*"));
 
@@ -242,7 +247,7 @@ void Magnet1W2::Form_Load() {
     }
     Option10.setValue(true);
     Option10_Click();
-    mskOutputDrive.setText(QStringLiteral("A:\\"));
+    mskOutputDrive.setText(filing::currentFolderText());
 
     try {
         datEmployers.setRecordSource(QStringLiteral("SELECT * FROM [Employers]"));
@@ -373,7 +378,7 @@ void Magnet1W2::cmdPrepare_Click() {
     efile::Submitter& s = r.submitter;
     s.ein = typed(mskSubmitterEIN);
     s.pin = typed(mskSubmitterPIN);
-    s.softwareVendorCode = efile::SoftwareVendorCode();
+    s.softwareVendorCode = filing::SoftwareVendorCode();
     s.resubmission = Option11.Value();
     s.resubCode = typed(mskResubCode);
     s.name = typed(mskSubmitterName);

@@ -4,6 +4,7 @@
 // the later answer sets are asked where their records or returns are written.
 // The records and returns only read these; every question and its refusal loop
 // lives with the prompts.
+#include "filing/Prompts.h"
 #include "platform/core/Currency.h"
 
 #include <QString>
@@ -115,19 +116,9 @@ struct Nc3Answers {
 };
 
 // Text checks shared by the questions and the writers.
-// True when `text` is made of the digits 0-9 only and is `minLength` to
-// `maxLength` characters long (a sign, point, comma or blank never passes).
-inline bool isDigitsOfLength(const QString& text, int minLength, int maxLength) {
-    if (text.size() < minLength || text.size() > maxLength) return false;
-    for (QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-    return true;
-}
-inline bool isDigitsOfLength(const QString& text, int length) { return isDigitsOfLength(text, length, length); }
-
 // An Arkansas employer TID: 8 digits followed by "WHW".
 inline bool isArkansasTid(const QString& text) {
-    return text.size() == 11 && isDigitsOfLength(text.left(8), 8) && text.mid(8) == QLatin1String("WHW");
+    return text.size() == 11 && filing::isDigitsOfLength(text.left(8), 8) && text.mid(8) == QLatin1String("WHW");
 }
 
 }  // namespace tw::w2::efile

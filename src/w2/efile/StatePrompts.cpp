@@ -1,44 +1,16 @@
 #include "StatePrompts.h"
 
+#include "filing/FixedFields.h"
 #include "platform/core/VbError.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/vb/Vb.h"
 
 namespace tw::w2::efile {
 
+using namespace tw::filing;
 using ui::InputBox;
 using ui::MsgBox;
 namespace mb = ui::mb;
-
-PromptStop::PromptStop(QString t, QString ti)
-    : std::runtime_error(t.toStdString()), text(std::move(t)), title(std::move(ti)) {}
-
-PromptStop cancelledStop() {
-    return PromptStop(QStringLiteral("Aborting process as requested."),
-                      QStringLiteral("Electronic Output File Creation Aborted!"));
-}
-
-QString askUntilAccepted(const QString& prompt, const QString& title, const AnswerCheck& check,
-                         const QString& defaultText) {
-    for (;;) {
-        const QString answer = InputBox(prompt, title, defaultText);
-        if (answer.isEmpty()) throw cancelledStop();
-        const Verdict v = check(answer);
-        if (v.accepted) return v.value;
-        if (!v.message.isEmpty()) MsgBox(v.message, mb::OKOnly, v.title);
-    }
-}
-
-namespace {
-
-// A Yes/No/Cancel confirmation; Cancel stops the run with `cancelText`.
-bool confirmOrStop(const QString& text, const QString& title, const QString& cancelText) {
-    const int a = MsgBox(text, mb::YesNoCancel, title);
-    if (a == mb::Cancel) throw PromptStop(cancelText);
-    return a == mb::Yes;
-}
-
-}  // namespace
 
 // ---- Checks ----
 
@@ -77,10 +49,6 @@ Verdict checkNewJerseyTid(const QString& answer) {
     return checkDigits(a, 12);
 }
 
-Verdict checkDigits(const QString& answer, int length) {
-    return isDigitsOfLength(answer, length) ? Verdict::accept(answer) : Verdict::again();
-}
-
 Verdict checkPennsylvaniaAccount(const QString& answer) {
     if (answer.size() != 8)
         return Verdict::again(QStringLiteral("PA Tax Account Number must be 8 digits only."),
@@ -116,18 +84,6 @@ Verdict checkVermontFrequency(const QString& answer) {
     static const QStringList kinds = {"S", "M", "Q"};
     return kinds.contains(a) ? Verdict::accept(a) : Verdict::again();
 }
-
-Verdict checkAmount(const QString& answer) {
-    if (!vb::IsNumeric(answer)) return Verdict::again();
-    try {
-        (void)vb::CCur(answer);
-    } catch (const VbError&) {
-        return Verdict::again();  // a number too large for a money amount
-    }
-    return Verdict::accept(answer);
-}
-
-tw::Currency amountOf(const QString& acceptedAmountText) { return vb::CCur(acceptedAmountText); }
 
 QString indianaTidFromStateId(const QString& stateId) { return digitsOf(vb::Trim(stateId).left(10)); }
 

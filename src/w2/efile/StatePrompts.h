@@ -1,64 +1,31 @@
 #pragma once
 // The questions a W-2 state filing asks about each employer, as plain checks
 // (one per kind of answer, testable without a dialog) and short question loops
-// over the input and message boxes that keep asking until a check accepts.
-//
-// Every input box of these loops can only be left with a valid answer or by
-// Cancel: an empty answer (which is what Cancel gives) stops the run, which
-// then removes its unfinished files.
+// over the input and message boxes that keep asking until a check accepts
+// (the loops of the filing layer, filing/Prompts.h).
+#include "filing/Prompts.h"
 #include "platform/core/Currency.h"
 #include "w2/efile/StateAnswers.h"
 #include "w2/efile/StateRecords.h"
 #include "w2/efile/StateReturns.h"
 
 #include <QString>
-#include <functional>
-#include <stdexcept>
 
 namespace tw::w2::efile {
 
-// Ends the filing run from a question. `text` is shown in an OK box (with
-// `title`, or the program's title when empty) before the run ends.
-struct PromptStop : std::runtime_error {
-    PromptStop(QString text, QString title = QString());
-    QString text;
-    QString title;
-};
-
-// The stop of a cancelled input box.
-PromptStop cancelledStop();
-
-// What a check says about one answer.
-struct Verdict {
-    bool accepted = false;
-    QString value;    // the answer as kept (upper-cased, trimmed ... as the check says)
-    QString message;  // shown before the question is asked again; empty: asked again at once
-    QString title;
-
-    static Verdict accept(const QString& v) { return {true, v, {}, {}}; }
-    static Verdict again(const QString& message = {}, const QString& title = {}) { return {false, {}, message, title}; }
-};
-using AnswerCheck = std::function<Verdict(const QString&)>;
-
-// Asks the input box until `check` accepts the answer and gives the kept value.
-// An empty answer throws cancelledStop().
-QString askUntilAccepted(const QString& prompt, const QString& title, const AnswerCheck& check,
-                         const QString& defaultText = QString());
+using filing::AnswerCheck;
+using filing::PromptStop;
+using filing::Verdict;
 
 // ---- Checks ----
 Verdict checkArkansasTid(const QString& answer);      // 8 digits + "WHW", upper case
 Verdict checkIndianaTid(const QString& answer);       // 10 digits
 Verdict checkIndianaLocation(const QString& answer);  // 3 digits
 Verdict checkNewJerseyTid(const QString& answer);     // 12 digits
-Verdict checkDigits(const QString& answer, int length);  // exactly `length` digits, silent
 Verdict checkPennsylvaniaAccount(const QString& answer); // 8 digits
 Verdict checkIdahoNameControl(const QString& answer); // 1 to 4 characters, upper case, padded to 4
 Verdict checkIdahoFilingCycle(const QString& answer); // "M", "Q", "B" or "Y"
 Verdict checkVermontFrequency(const QString& answer); // "S", "M" or "Q"
-// An amount: a text that reads as a number and fits a money value; the kept
-// value is the text as typed.
-Verdict checkAmount(const QString& answer);
-tw::Currency amountOf(const QString& acceptedAmountText);
 
 // The Indiana taxpayer id offered from the employer's state id: the digits of
 // its first 10 characters (after trimming).

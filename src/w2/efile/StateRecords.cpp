@@ -2,13 +2,15 @@
 
 #include "platform/db/Database.h"
 #include "platform/vb/Vb.h"
-#include "w2/efile/FixedFields.h"
-#include "w2/efile/StateLayout.h"
+#include "filing/FixedFields.h"
+#include "filing/RecordLayout.h"
 
 #include <algorithm>
 #include <map>
 
 namespace tw::w2::efile {
+
+using namespace tw::filing;
 
 using tw::Currency;
 using layout::FieldValue;
@@ -523,13 +525,13 @@ QStringList stateWageRecords(const StateFiling& filing, const RsEmployee& employ
     const RsCtx ctx{filing, employee, employer, answers, values};
     const RsLayout& common = filing.state == QLatin1String("MD") ? marylandCommonPart() : commonPart();
 
-    FixedRecord rs(QStringLiteral("RS"));
+    FixedRecord rs(QStringLiteral("RS"), Efw2RecordLength);
     layout::write(rs, common, ctx);
     layout::write(rs, layout::changed(standardStatePart(), variant->changes), ctx);
 
     QStringList lines{rs.str()};
     if (filing.state == QLatin1String("OH") && values.bothLinesOhio) {
-        FixedRecord second(QStringLiteral("RS"));
+        FixedRecord second(QStringLiteral("RS"), Efw2RecordLength);
         layout::write(second, common, ctx);
         layout::write(second, secondOhioLine(), ctx);
         lines << second.str();
@@ -790,7 +792,7 @@ QString stateTotalRecord(const StateFiling& filing, const StateEmployer& employe
         ctx.id = idahoBalance(totals, answers, ctx.idPenalties);
     }
 
-    FixedRecord rv(QStringLiteral("RV"));
+    FixedRecord rv(QStringLiteral("RV"), Efw2RecordLength);
     layout::write(rv, *fields, ctx);
     return rv.str();
 }

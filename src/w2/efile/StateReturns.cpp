@@ -1,12 +1,15 @@
 #include "w2/efile/StateReturns.h"
 
 #include "platform/vb/Vb.h"
-#include "w2/efile/FixedFields.h"
-#include "w2/efile/StateLayout.h"
+#include "filing/CsvFields.h"
+#include "filing/FixedFields.h"
+#include "filing/RecordLayout.h"
 
 #include <array>
 
 namespace tw::w2::efile {
+
+using namespace tw::filing;
 
 using tw::Currency;
 using layout::FieldValue;
@@ -69,7 +72,7 @@ const layout::Layout<WvCtx> kWvIt103 = {
 
 QString wvIt103Record(const StateFiling& filing, const StateEmployer& employer, const EmployerStateTotals& totals,
                       qint64 rwCount, const WvIt103Answers& answers) {
-    FixedRecord rec(QStringLiteral("RV"));
+    FixedRecord rec(QStringLiteral("RV"), Efw2RecordLength);
     layout::write(rec, kWvIt103, WvCtx{filing, employer, totals, rwCount, answers});
     return rec.str();
 }
@@ -77,13 +80,7 @@ QString wvIt103Record(const StateFiling& filing, const StateEmployer& employer, 
 // ---------------------------------------------------------------------------
 // Connecticut CT-W3
 
-QString ctAmount(Currency amount) {
-    const QString text = PadField(vb::Format(amount, QStringLiteral("0.00")), 13, kRight, kBlank);
-    if (text.size() > 13)
-        throw FieldError(QStringLiteral("CT-W3"), QStringLiteral("amount"), trimBlanks(text),
-                         QStringLiteral("the amount %1 is too large for 13 positions.").arg(trimBlanks(text)));
-    return text;
-}
+QString ctAmount(Currency amount) { return csvAmount(amount, QStringLiteral("CT-W3")); }
 
 bool ctW3QuartersMatch(const CtW3Answers& answers, const EmployerStateTotals& totals) {
     Currency sum;
@@ -92,12 +89,6 @@ bool ctW3QuartersMatch(const CtW3Answers& answers, const EmployerStateTotals& to
 }
 
 namespace {
-
-QString quoted(const QString& text) {
-    QString t = text;
-    t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + t + QLatin1Char('"');
-}
 
 QString padded(const QString& text, int width) { return PadField(text, width, kLeft, kBlank); }
 
@@ -120,15 +111,15 @@ QString ctW3Line(const StateFiling& filing, const StateEmployer& employer, const
     const QString record = QStringLiteral("CT-W3");
     // Text fields are quoted so that a comma in a name or address stays in its field.
     const QStringList fields = {
-        quoted(padded(employer.name, 50)),
-        quoted(padded(employer.locationAddress, 30)),
-        quoted(padded(employer.deliveryAddress, 30)),
-        quoted(padded(employer.city, 22).left(20)),
-        quoted(padded(employer.state, 2)),
-        quoted(padded(employer.zipCode, 5) + padded(employer.zipExtension, 4)),
-        quoted(QStringLiteral("12/31/") + filing.taxYear),
-        quoted(firstOf(record, QStringLiteral("state employer account number"), totals.accountNumber, 13)),
-        quoted(QStringLiteral("N")),
+        csvQuoted(padded(employer.name, 50)),
+        csvQuoted(padded(employer.locationAddress, 30)),
+        csvQuoted(padded(employer.deliveryAddress, 30)),
+        csvQuoted(padded(employer.city, 22).left(20)),
+        csvQuoted(padded(employer.state, 2)),
+        csvQuoted(padded(employer.zipCode, 5) + padded(employer.zipExtension, 4)),
+        csvQuoted(QStringLiteral("12/31/") + filing.taxYear),
+        csvQuoted(firstOf(record, QStringLiteral("state employer account number"), totals.accountNumber, 13)),
+        csvQuoted(QStringLiteral("N")),
         tax,
         ctAmount(totals.stateWages),
         PadField(QString::number(rwCount), 7, kRight, kBlank),
@@ -137,18 +128,18 @@ QString ctW3Line(const StateFiling& filing, const StateEmployer& employer, const
         ctAmount(answers.quarters[2]),
         ctAmount(answers.quarters[3]),
         tax,
-        quoted(QStringLiteral("Y")),
-        quoted(padded(submitter.name, 50)),
-        quoted(blanks50),
-        quoted(trimBlanks(submitter.ein)),
-        quoted(QStringLiteral("N")),
-        quoted(padded(submitter.locationAddress, 30)),
-        quoted(padded(submitter.deliveryAddress, 30)),
-        quoted(blanks30),
-        quoted(padded(submitter.city, 22).left(20)),
-        quoted(padded(submitter.state, 2)),
-        quoted(padded(trimBlanks(submitter.zipCode).left(5), 5) + padded(submitter.zipExtension, 4)),
-        quoted(padded(submitter.contactPhone, 15)),
+        csvQuoted(QStringLiteral("Y")),
+        csvQuoted(padded(submitter.name, 50)),
+        csvQuoted(blanks50),
+        csvQuoted(trimBlanks(submitter.ein)),
+        csvQuoted(QStringLiteral("N")),
+        csvQuoted(padded(submitter.locationAddress, 30)),
+        csvQuoted(padded(submitter.deliveryAddress, 30)),
+        csvQuoted(blanks30),
+        csvQuoted(padded(submitter.city, 22).left(20)),
+        csvQuoted(padded(submitter.state, 2)),
+        csvQuoted(padded(trimBlanks(submitter.zipCode).left(5), 5) + padded(submitter.zipExtension, 4)),
+        csvQuoted(padded(submitter.contactPhone, 15)),
     };
     return fields.join(QLatin1Char(','));
 }
@@ -285,7 +276,7 @@ QString nc3Record(const StateFiling& filing, const StateEmployer& employer, cons
             throw FieldError(QStringLiteral("NC3"), QStringLiteral("bank account type"), type,
                              QStringLiteral("\"%1\" is not 1, 2, 3 or 4.").arg(type));
     }
-    FixedRecord rec(QStringLiteral("NC3"));
+    FixedRecord rec(QStringLiteral("NC3"), Efw2RecordLength);
     const NcCtx ctx{filing, employer, answers};
     layout::write(rec, kNc3, ctx);
     layout::write(rec, answers.payment ? kNc3Payment : kNc3NoPayment, ctx);
@@ -298,16 +289,6 @@ void countNc3Return(Nc3RunCounters& counters, const Nc3Answers& answers) {
         ++counters.payments;
         counters.paymentTotal += answers.payment->amount;
     }
-}
-
-QString nc3EofLine(const Nc3RunCounters& counters, const QDateTime& now) {
-    FixedRecord rec(QStringLiteral("EOF"));
-    rec.raw(1, QStringLiteral("EOF"))
-        .count(4, 9, counters.records, QStringLiteral("number of NC-3 records"))
-        .count(13, 9, counters.payments, QStringLiteral("number of payments"))
-        .money(22, 11, counters.paymentTotal, QStringLiteral("total of the payments"))
-        .raw(33, now.toString(QStringLiteral("yyyy-dd-MMHH:mm:ss")));
-    return rec.str();
 }
 
 // ---------------------------------------------------------------------------
@@ -361,12 +342,6 @@ QString wh434Record(const StateFiling& filing, const StateEmployer& employer, co
                     Currency employerTotalDD) {
     FixedRecord rec(QStringLiteral("WH434"), 279);
     layout::write(rec, kWh434, VtCtx{filing, employer, submitter, answers, totals, rwCount, employerTotalDD});
-    return rec.str();
-}
-
-QString wh434Trailer(qint64 recordCount) {
-    FixedRecord rec(QStringLiteral("TRAILER"), 15);
-    rec.raw(1, QStringLiteral("TRAILER   ")).count(11, 5, recordCount, QStringLiteral("number of WH-434 records"));
     return rec.str();
 }
 

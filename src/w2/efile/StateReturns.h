@@ -2,11 +2,12 @@
 // The state annual returns written beside a W-2 state file: West Virginia's
 // IT-103 record (in the main file, in place of an RV record), the Connecticut
 // CT-W3 line ("CTW3.csv"), the New Jersey W-3NJ record ("W3NJ.txt"), the North
-// Carolina NC-3 record and end line ("NC3RETURN.txt") and the Vermont WH-434
-// record and trailer ("WH434.txt"). Pure writers: each returns the text of one
-// line without its line end (every line ends with CR LF in its file except the
-// WH-434 trailer, which ends the file without one). Amounts and numbers are
+// Carolina NC-3 record ("NC3RETURN.txt") and the Vermont WH-434 record
+// ("WH434.txt"); the NC-3 end line and the WH-434 trailer that close those
+// files are the filing layer's (filing/ReturnEnds.h). Pure writers: each
+// returns the text of one line without its line end. Amounts and numbers are
 // checked by the fixed-field layer (FieldError when a value does not fit).
+#include "filing/ReturnEnds.h"
 #include "platform/core/Currency.h"
 #include "w2/efile/StateAnswers.h"
 #include "w2/efile/StateRecords.h"
@@ -35,8 +36,8 @@ struct StateSubmitter {
 QString wvIt103Record(const StateFiling& filing, const StateEmployer& employer,
                       const EmployerStateTotals& totals, qint64 rwCount, const WvIt103Answers& answers);
 
-// Connecticut amount text: two decimals, a point, "-" in front when negative,
-// right-aligned in 13 characters ("       400.00").
+// Connecticut amount text of the CT-W3 line (filing::csvAmount): two
+// decimals, "-" in front when negative, right-aligned in 13 ("       400.00").
 QString ctAmount(tw::Currency amount);
 
 // True when the four quarters add up to the state income tax total to the cent.
@@ -54,23 +55,14 @@ QString w3njRecord(const StateFiling& filing, const StateEmployer& employer,
 // North Carolina NC-3 record of one employer (512 characters).
 QString nc3Record(const StateFiling& filing, const StateEmployer& employer, const Nc3Answers& answers);
 
-// The run's NC-3 counters, ending in the EOF line.
-struct Nc3RunCounters {
-    qint64 records = 0;
-    qint64 payments = 0;
-    tw::Currency paymentTotal;
-};
-// Counts one written NC-3 record (and its payment, when it carries one).
-void countNc3Return(Nc3RunCounters& counters, const Nc3Answers& answers);
-// The EOF line (512 characters) with the counts and the time of writing.
-QString nc3EofLine(const Nc3RunCounters& counters, const QDateTime& now);
+// Counts one written NC-3 record (and its payment, when it carries one) for
+// the EOF line (filing/ReturnEnds.h).
+void countNc3Return(filing::Nc3RunCounters& counters, const Nc3Answers& answers);
 
 // Vermont WH-434 record (279 characters). `employerTotalDD` is the employer's
 // total of box 12 code DD.
 QString wh434Record(const StateFiling& filing, const StateEmployer& employer, const StateSubmitter& submitter,
                     const EmployerStateAnswers& answers, const EmployerStateTotals& totals, qint64 rwCount,
                     tw::Currency employerTotalDD);
-// The WH-434 trailer: "TRAILER   " and the record count in 5 digits (15 characters).
-QString wh434Trailer(qint64 recordCount);
 
 }  // namespace tw::w2::efile

@@ -100,7 +100,8 @@ TEST(EfileRoad, FromTheEmployerScreenAFederalAndAStateFilingWriteTheirFiles) {
 
     // Federal filing: all departments, federal.
     m->cmdPrepare.Press();
-    EXPECT_EQ(m->mskOutputDrive.ClipText(), "EFILE\\") << "the folder is shown with its closing backslash";
+    EXPECT_EQ(m->mskOutputDrive.ClipText(), "efile" + QString(QDir::separator()))
+        << "the folder keeps its letter case and is shown with its closing separator";
     const QByteArray federal = cwd.read("EFILE/W2REPORT.TXT");
     ASSERT_FALSE(federal.isEmpty()) << answers->shown.join('\n').toStdString();
     QList<QByteArray> lines = federal.split('\n');

@@ -10,6 +10,7 @@
 
 using namespace tw;
 using namespace tw::w2::efile;
+using namespace tw::filing;
 using namespace tw::test;
 
 namespace {
@@ -132,7 +133,7 @@ TEST(SubmitterRecord, EveryPositionOfTheFederalLayout) {
                        {24, blanks(5)},
                        {29, "0"},
                        {30, blanks(6)},
-                       {36, "99"},
+                       {36, "98"},  // software code without a vendor code
                        {38, pad("ACME PAYROLL SERVICES", 57)},
                        {95, pad("SUITE 200", 22)},
                        {117, pad("100 MAIN ST", 22)},
@@ -175,7 +176,7 @@ TEST(SubmitterRecord, ResubmissionForeignAddressAndStateVariants) {
         Segments segments;
     } cases[] = {
         {"",
-         {{12, "AB12CD34"}, {20, "1234"}, {29, "1"}, {30, "AB1   "}, {177, pad("ONTARIO", 23)},
+         {{12, "AB12CD34"}, {20, "1234"}, {29, "1"}, {30, "AB1   "}, {36, "99"}, {177, pad("ONTARIO", 23)},
           {200, pad("K1A 0B1", 15)}, {215, "CA"}, {356, pad("ONTARIO", 23)}, {379, pad("K1A 0B1", 15)},
           {394, "CA"}, {499, " L"}}},
         {"MA", {{29, "1"}, {30, blanks(6)}, {177, pad("ONTARIO", 23)}, {351, blanks(45)}, {396, pad("JANE DOE", 27)}}},
@@ -725,6 +726,13 @@ TEST(FederalRecords, ValuesThatDoNotFitAreRefusedNamingTheField) {
              buildRA(s, federal());
          },
          "RA", "Submitter PIN"},
+        {"vendor code that is not four digits",
+         [] {
+             Submitter s = submitter();
+             s.softwareVendorCode = "12A";
+             buildRA(s, federal());
+         },
+         "RA", "Software Vendor Code"},
         {"total beyond fifteen digits",
          [] {
              Amounts a{};

@@ -17,6 +17,7 @@
 
 using namespace tw;
 using namespace tw::w2::efile;
+using namespace tw::filing;
 namespace mb = tw::ui::mb;
 
 namespace {
@@ -246,6 +247,7 @@ TEST_F(FilingRunTest, InputChecksStopBeforeAnyQuestionAndNameTheField) {
 
 TEST_F(FilingRunTest, ScopeStateAndFolderQuestions) {
     request.outputFolder = "NEWFOLDER";
+    request.employers = {7};
     test::ScriptedDialogs d;
     d.message("for all Departments", mb::No)
         .input("Department No. / Name", "admin x")
@@ -259,11 +261,11 @@ TEST_F(FilingRunTest, ScopeStateAndFolderQuestions) {
 
     test::ScriptedDialogs f;
     federalAnswers(f);
-    f.message("Cannot find the subdirectory NEWFOLDER\\ Do you want to create it now?", mb::No,
+    f.message("Cannot find the subdirectory NEWFOLDER" + QString(QDir::separator()) + " Do you want to create it now?", mb::No,
               "Create Directory for Electronic Output File?")
         .message("Aborting process as requested.", mb::OK, "Electronic Output File Creation Aborted!");
     const FilingResult r = run();
-    EXPECT_EQ(r.outputFolder, "NEWFOLDER\\");
+    EXPECT_EQ(r.outputFolder, "NEWFOLDER" + QString(QDir::separator()));
     EXPECT_FALSE(QDir(cwd.file("NEWFOLDER")).exists());
     EXPECT_EQ(ui::Screen::MousePointer(), ui::pointer::Default);
 
@@ -272,6 +274,36 @@ TEST_F(FilingRunTest, ScopeStateAndFolderQuestions) {
     federalAnswers(a);
     a.message("Place a blank, freshly formatted diskette", mb::Cancel, "Place Diskette in Floppy Drive A:");
     EXPECT_EQ(run().focus, RunFocus::Close);
+}
+
+TEST_F(FilingRunTest, AMixedCaseFolderIsWrittenAsTypedAndTheMessageAndSummaryNameEveryFile) {
+    acmeWithDoe("1000", {{"Box16AState", Value("NJ")}, {"Box16A_STID", Value("987654321000")}, {"Box17A", money("1000")}});
+    request.employers = {7};
+    QDir(cwd.path()).mkdir("Out");
+    request.outputFolder = cwd.path() + "/Out/Tax2022";
+    const QString folder = QDir::toNativeSeparators(cwd.path() + "/Out/Tax2022/");
+    const QString main = "Output file: " + QDir::toNativeSeparators(cwd.path() + "/Out/Tax2022/W2REPORT.TXT");
+    const QString addOn = "Output file: " + QDir::toNativeSeparators(cwd.path() + "/Out/Tax2022/W3NJ.txt");
+    test::ScriptedDialogs d;
+    d.message("for all Departments", mb::Yes)
+        .message("Is this a Federal filing?", mb::No)
+        .input("STate abbreviation", "NJ")
+        .message("Cannot find the subdirectory " + folder + " Do you want to create it now?", mb::Yes)
+        .input("NJ Employer TID", "987654321000")
+        .message("NJ Taxpayer Identification No.", mb::Yes)
+        .message("Disability Plan", mb::No)
+        .message("Family Leave Plan", mb::No)
+        .message("Yes = Real Filing", mb::Yes)
+        .message(main + "\n" + addOn, mb::OK, "File creation completed")
+        .message("ACCUWAGE", mb::OK);
+    const FilingResult r = run();
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.outputFolder, folder);
+    EXPECT_EQ(QDir(cwd.file("Out/Tax2022")).entryList(QDir::Files), (QStringList{"W2REPORT.TXT", "W3NJ.txt"}));
+    ASSERT_EQ(pages.size(), 1u);
+    QStringList texts;
+    for (const auto& item : pages[0].pages.at(0).items) texts << item.text;
+    EXPECT_TRUE(texts.contains(main) && texts.contains(addOn)) << texts.join('\n').toStdString();
 }
 
 TEST_F(FilingRunTest, DepartmentFilterWithTwoEmployersStopsAndLeavesNoFile) {
@@ -365,10 +397,10 @@ TEST(FilingSummaryPage, LinesFollowTheChoicesAndAmountsOfTheEmployer) {
     in.rwCount = 12;
     in.totals[0] = Currency::fromCents(1234567);
     in.totals[8] = Currency::fromCents(50);
-    in.outputFolder = "EFILE\\";
+    in.outputFiles = QStringList{"/srv/efile/W2REPORT.TXT", "/srv/efile/W3NJ.txt"};
     in.state = "NJ";
     const auto lines = summaryLines(in);
-    ASSERT_EQ(lines.size(), 52u);
+    ASSERT_EQ(lines.size(), 53u) << "a line for each output file";
     EXPECT_EQ(lines[4].text, "(1) Type of files in this transmittal: Replacement");
     EXPECT_EQ(lines[6].text, "(3) Transmitter's / Submitter's PIN#:" + QString(21, ' ')) << "the PIN is never printed";
     EXPECT_EQ(lines[28].text, "Total number of Employee records:" + QString(22, ' ') + "12");
@@ -376,8 +408,10 @@ TEST(FilingSummaryPage, LinesFollowTheChoicesAndAmountsOfTheEmployer) {
     EXPECT_EQ(lines[38].text, "Soc. Sec. Tips                 " + QString(10, ' ')) << "a zero total leaves the label alone";
     EXPECT_EQ(lines[40].text.right(19), QString(16, ' ') + ".50");
     EXPECT_EQ(lines[46].text, " ") << "a federal filing prints no state lines";
-    EXPECT_EQ(lines[51].text, "The output files are located in the folder  EFILE\\");
+    EXPECT_EQ(lines[51].text, "Output file: " + QDir::toNativeSeparators("/srv/efile/W2REPORT.TXT"));
+    EXPECT_EQ(lines[52].text, "Output file: " + QDir::toNativeSeparators("/srv/efile/W3NJ.txt"));
     EXPECT_EQ(lines[51].row, 64);
+    EXPECT_EQ(lines[52].row, 65);
     // Column and row of every line, in print order.
     const int at[52][2] = {{13, 1},  {4, 3},   {4, 4},   {3, 5},   {4, 6},   {4, 8},   {4, 10},  {4, 12},  {4, 14},
                            {26, 15}, {26, 16}, {4, 18},  {8, 19},  {15, 20}, {15, 21}, {15, 22}, {15, 23}, {4, 25},
@@ -393,11 +427,13 @@ TEST(FilingSummaryPage, LinesFollowTheChoicesAndAmountsOfTheEmployer) {
     in.stateFiling = true;
     in.state = "IL";
     in.firstSubmissionChosen = in.resubmissionChosen = false;
+    in.outputFiles = QStringList{"/srv/efile/W2REPORT.TXT"};
     const auto state = summaryLines(in);
+    ASSERT_EQ(state.size(), 52u);
     EXPECT_EQ(state[4].text, "(1) Type of files in this transmittal:              Original ");
     EXPECT_EQ(state[46].text, "Total state wages reported - IL" + QString(6, ' ') + QString(16, ' ') + ".00");
     EXPECT_EQ(state[49].row, 62);
-    EXPECT_EQ(state[51].text, "The output file is located in the folder  EFILE\\");
+    EXPECT_EQ(state[51].text, "Output file: " + QDir::toNativeSeparators("/srv/efile/W2REPORT.TXT"));
 }
 
 TEST(FilingSummaryPage, PrintsEachLineAtItsColumnAndRowInCourierBold) {
@@ -508,15 +544,15 @@ TEST_F(FilingRunTest, StopsInsideTheEmployerLoopLeaveNoFile) {
     }
 }
 
-TEST_F(FilingRunTest, WithoutChosenEmployersTheFileHoldsRaAndRfWithACountOfZero) {
+TEST_F(FilingRunTest, WithoutChosenEmployersTheRunSaysNoW2WasFiledAndLeavesNoFile) {
+    cwd.write("EFILE/W2Report.TXT", "EARLIER\r\n");
     test::ScriptedDialogs d;
-    federalAnswers(d);
-    completionAnswers(d);
-    ASSERT_TRUE(run().completed);
-    const QStringList rec = records("W2REPORT.TXT");
-    ASSERT_EQ(rec.size(), 2);
-    EXPECT_TRUE(rec[0].startsWith("RA"));
-    EXPECT_EQ(rec[1].left(16), "RF     000000000");
+    d.message("No Form W-2 was filed", mb::OK, "No Form W-2 filed");
+    const FilingResult r = run();
+    EXPECT_FALSE(r.completed);
+    EXPECT_TRUE(r.files.isEmpty());
+    EXPECT_EQ(folderFiles(), QStringList{"W2Report.TXT"});
+    EXPECT_EQ(cwd.read("EFILE/W2Report.TXT"), "EARLIER\r\n");
     EXPECT_TRUE(pages.empty());
 }
 

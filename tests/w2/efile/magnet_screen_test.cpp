@@ -7,6 +7,7 @@
 #include "w2/efile/FilingSettings.h"
 #include "w2/efile/Magnet1W2.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 using namespace tw;
@@ -58,13 +59,29 @@ TEST_F(MagnetScreenTest, LoadsWithDefaultsWithoutASettingsFile) {
     EXPECT_FALSE(m.mskForeignProvince.isEnabled());
     EXPECT_FALSE(m.mskResubCode.isEnabled());
     EXPECT_EQ(m.mskResubCode.ClipText(), QString(6, ' '));
-    EXPECT_EQ(m.mskOutputDrive.ClipText(), "A:\\");
+    EXPECT_EQ(m.mskOutputDrive.ClipText(), QDir::toNativeSeparators(QDir::currentPath() + "/"))
+        << "the current folder is the default";
     EXPECT_EQ(m.Combo1.Text(), "2022");
     EXPECT_EQ(m.Combo1.ListCount(), 4);
     EXPECT_EQ(entries(m.List1), (QStringList{"123       ACME TOOLS", "1234567890TEN DIGITS", "5         "}));
     EXPECT_EQ(Magnet1W2::entryKey(m.List1, 1), 1234567890);
     EXPECT_EQ(m.List2.ListCount(), 0);
     EXPECT_EQ(m.mskSubmitterPIN.PasswordChar(), "*") << "the PIN is shown as placeholders";
+}
+
+TEST_F(MagnetScreenTest, ASettingsFileTooShortToLoadLeavesNoEmployerAndPrepareFilesNothing) {
+    employer(123, "ACME TOOLS");
+    cwd.write("W2Input.txt", efile::settingsLines({}).mid(0, 15).join("\r\n").toLatin1() + "\r\n");
+    Magnet1W2& m = load();
+    EXPECT_EQ(m.List1.ListCount(), 0) << "the load ends at the short file";
+    m.mskSubmitterEIN.setText("123456789");
+    m.mskSubmitterPIN.setText("PIN12345");
+    m.mskContactName.setText("PAT LEE");
+    m.mskContactPhone.setText("8605551212");
+    test::ScriptedDialogs d;
+    d.message("No Form W-2 was filed", mb::OK, "No Form W-2 filed");
+    m.cmdPrepare.Press();
+    EXPECT_TRUE(QDir(cwd.path()).entryList({"*.TXT", "*.txt"}, QDir::Files, QDir::Name) == QStringList{"W2Input.txt"});
 }
 
 TEST_F(MagnetScreenTest, LoadsTheSettingsFileAndCloseWritesItBackWithoutThePin) {

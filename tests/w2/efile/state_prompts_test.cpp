@@ -7,6 +7,7 @@
 
 using namespace tw;
 using namespace tw::w2::efile;
+using namespace tw::filing;
 namespace mb = tw::ui::mb;
 
 namespace {

@@ -2,7 +2,7 @@
 #include "support/RecordText.h"
 #include "support/StateEmployerFixture.h"
 #include "support/TempFolder.h"
-#include "w2/efile/FixedFields.h"
+#include "filing/FixedFields.h"
 #include "w2/efile/StateRecords.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 
 using namespace tw;
 using namespace tw::w2::efile;
+using namespace tw::filing;
 using namespace tw::test;
 
 namespace {

@@ -1,12 +1,13 @@
 #include "support/RecordText.h"
 #include "support/StateEmployerFixture.h"
-#include "w2/efile/FixedFields.h"
+#include "filing/FixedFields.h"
 #include "w2/efile/StateReturns.h"
 
 #include <gtest/gtest.h>
 
 using namespace tw;
 using namespace tw::w2::efile;
+using namespace tw::filing;
 using namespace tw::test;
 
 namespace {

@@ -1,17 +1,20 @@
 #pragma once
-// Record layouts of the state files as tables: each row names a field, its
+// Record layouts of the filing files as tables: each row names a field, its
 // 1-based start, its width, its kind and the accessor that takes its value from
-// the record's inputs. One routine walks a table onto a FixedRecord, so every
-// position is written in exactly one place and every value goes through the
-// checks of the fixed-field layer.
+// the record's inputs (a `Ctx`, one struct per record). One routine walks a
+// table onto a FixedRecord, so every position is written in exactly one place
+// and every value goes through the checks of the fixed-field layer. A record's
+// variants are the base table with some fields changed (`changed`); a block
+// written twice at two places is one table moved (`shifted`).
+#include "filing/FixedFields.h"
 #include "platform/core/Currency.h"
-#include "w2/efile/FixedFields.h"
 
 #include <QString>
+#include <functional>
 #include <variant>
 #include <vector>
 
-namespace tw::w2::efile::layout {
+namespace tw::filing::layout {
 
 enum class Kind {
     Text,        // trimmed, blank-padded, upper case; refused when too long
@@ -19,6 +22,7 @@ enum class Kind {
     DigitsOnly,  // exactly `width` digits, never blank
     Money,       // cents, zero-filled; refused when negative or too wide
                  // (an accessor giving an empty text leaves the field blank)
+    SignedMoney, // cents, zero-filled; a negative amount with "-" in front
     Count,       // whole number, zero-filled
     Exact,       // the value as it stands, which must be exactly `width` long
     Literal,     // the literal text, exactly `width` characters
@@ -33,8 +37,8 @@ struct Field {
     int start;
     int width;
     Kind kind;
-    const char* name;
-    FieldValue (*get)(const Ctx&) = nullptr;
+    QString name;
+    std::function<FieldValue(const Ctx&)> get = nullptr;
     const char* literal = nullptr;
 
     int end() const { return start + width - 1; }
@@ -57,10 +61,24 @@ Layout<Ctx> changed(const Layout<Ctx>& base, const Layout<Ctx>& changes) {
     return out;
 }
 
+// `fields` moved by `offset` positions (a block that a record carries twice).
+template <class Ctx>
+Layout<Ctx> shifted(Layout<Ctx> fields, int offset) {
+    for (auto& f : fields) f.start += offset;
+    return fields;
+}
+
+// `a` followed by `b`.
+template <class Ctx>
+Layout<Ctx> joined(Layout<Ctx> a, const Layout<Ctx>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 template <class Ctx>
 void write(FixedRecord& rec, const Layout<Ctx>& fields, const Ctx& ctx) {
     for (const auto& f : fields) {
-        const QString name = QString::fromLatin1(f.name);
+        const QString& name = f.name;
         switch (f.kind) {
         case Kind::Text: rec.text(f.start, f.width, std::get<QString>(f.get(ctx)), name); break;
         case Kind::Digits: rec.digits(f.start, f.width, std::get<QString>(f.get(ctx)), name, true); break;
@@ -76,6 +94,7 @@ void write(FixedRecord& rec, const Layout<Ctx>& fields, const Ctx& ctx) {
             }
             break;
         }
+        case Kind::SignedMoney: rec.signedMoney(f.start, f.width, std::get<tw::Currency>(f.get(ctx)), name); break;
         case Kind::Exact: {
             const QString v = std::get<QString>(f.get(ctx));
             if (v.size() != f.width)
@@ -88,7 +107,7 @@ void write(FixedRecord& rec, const Layout<Ctx>& fields, const Ctx& ctx) {
         case Kind::Literal: {
             const QString lit = QString::fromLatin1(f.literal);
             if (lit.size() != f.width)
-                throw std::logic_error("layout literal does not match its width: " + std::string(f.name));
+                throw std::logic_error("layout literal does not match its width: " + f.name.toStdString());
             rec.raw(f.start, lit);
             break;
         }
@@ -98,4 +117,12 @@ void write(FixedRecord& rec, const Layout<Ctx>& fields, const Ctx& ctx) {
     }
 }
 
-}  // namespace tw::w2::efile::layout
+// The record `recordId` of `length` positions, all blanks but `fields`.
+template <class Ctx>
+QString record(const QString& recordId, int length, const Layout<Ctx>& fields, const Ctx& ctx) {
+    FixedRecord rec(recordId, length);
+    write(rec, fields, ctx);
+    return rec.str();
+}
+
+}  // namespace tw::filing::layout

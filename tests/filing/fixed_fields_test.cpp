@@ -1,11 +1,11 @@
 #include "platform/core/VbError.h"
-#include "w2/efile/FixedFields.h"
+#include "filing/FixedFields.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 
 using namespace tw;
-using namespace tw::w2::efile;
+using namespace tw::filing;
 
 namespace {
 

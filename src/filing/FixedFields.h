@@ -1,15 +1,21 @@
 #pragma once
-// The field layer of the W-2 filing files: the two classic text routines that
-// shape a field (PadField, CentsField) and FixedRecord, which places checked
-// fields at fixed 1-based positions of a record. FixedRecord never writes a
-// value that does not fit: it throws FieldError, so that no record can come out
-// longer or shorter than its length, and no minus sign lands in a zero fill.
+// The field layer of every electronic filing file (the W-2 EFW2 and state
+// files, the 1099 FIRE file, the state returns): the two classic text routines
+// that shape a field (PadField, CentsField) and FixedRecord, which places
+// checked fields at fixed 1-based positions of a record. FixedRecord never
+// writes a value that does not fit: it throws FieldError, so that no record can
+// come out longer or shorter than its length, and no minus sign lands in a
+// zero fill.
 #include "platform/core/Currency.h"
 
 #include <QString>
 #include <stdexcept>
 
-namespace tw::w2::efile {
+namespace tw::filing {
+
+// Record lengths without the CR LF that ends each record in its file.
+constexpr int Efw2RecordLength = 512;  // SSA EFW2
+constexpr int FireRecordLength = 748;  // IRS FIRE: 750 bytes with CR LF
 
 // Trims blanks off both ends and fills to `width` with the first character of
 // `fill`: on the right when `justification` is exactly "L", on the left
@@ -40,7 +46,7 @@ struct FieldError : std::runtime_error {
 // One fixed-width record, all blanks to start with. Positions are 1-based.
 class FixedRecord {
 public:
-    explicit FixedRecord(QString recordId, int length = 512);
+    FixedRecord(QString recordId, int length);
 
     // Trimmed, blank-padded on the right, upper case; refused when longer than
     // the width or when it holds a character outside printable ASCII.
@@ -52,6 +58,9 @@ public:
     // Whole cents, zero-filled on the left; refuses negative amounts and
     // amounts with more digits than the width.
     FixedRecord& money(int start, int width, tw::Currency amount, const QString& field);
+    // Whole cents as money() writes them; a negative amount takes "-" in the
+    // first position and its size zero-filled in the positions after it.
+    FixedRecord& signedMoney(int start, int width, tw::Currency amount, const QString& field);
     // Zero-filled whole number; refuses negative numbers and ones too wide.
     FixedRecord& count(int start, int width, qint64 n, const QString& field);
     // A literal written as it stands (the record id, a fixed code).
@@ -79,4 +88,4 @@ bool isAllDigits(const QString& text);
 // rounded away from zero as the two-decimal format does.
 QString centsDigits(tw::Currency amount);
 
-}  // namespace tw::w2::efile
+}  // namespace tw::filing

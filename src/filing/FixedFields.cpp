@@ -1,9 +1,9 @@
-#include "w2/efile/FixedFields.h"
+#include "filing/FixedFields.h"
 
 #include "platform/core/VbError.h"
 #include "platform/vb/Vb.h"
 
-namespace tw::w2::efile {
+namespace tw::filing {
 
 namespace {
 
@@ -110,6 +110,19 @@ FixedRecord& FixedRecord::money(int start, int width, tw::Currency amount, const
     return *this;
 }
 
+FixedRecord& FixedRecord::signedMoney(int start, int width, tw::Currency amount, const QString& field) {
+    // The sign follows the amount as written: less than half a cent below
+    // zero is written as zero.
+    const tw::Currency rounded = amount.roundedToCentsHalfAway();
+    if (!(rounded < tw::Currency())) return money(start, width, rounded, field);
+    const QString shown = vb::Format(rounded, QStringLiteral("0.00"));
+    const QString cents = CentsField(vb::Format(-rounded, QStringLiteral("0.00")), width - 1);
+    if (cents.size() > width - 1)
+        refuse(field, shown, QStringLiteral("the amount %1 is too large for %2 positions.").arg(shown).arg(width));
+    place(start, width, QLatin1Char('-') + cents, field);
+    return *this;
+}
+
 FixedRecord& FixedRecord::count(int start, int width, qint64 n, const QString& field) {
     const QString shown = QString::number(n);
     if (n < 0) refuse(field, shown, QStringLiteral("the number %1 is negative.").arg(shown));
@@ -126,4 +139,4 @@ FixedRecord& FixedRecord::raw(int start, const QString& value) {
 
 QString FixedRecord::str() const { return buf_; }
 
-}  // namespace tw::w2::efile
+}  // namespace tw::filing

@@ -1,0 +1,52 @@
+#include "filing/OutputFiles.h"
+
+#include "platform/core/VbError.h"
+
+namespace tw::filing {
+
+OutputFile::OutputFile(const QString& finalPath) : path_(finalPath), file_(std::make_unique<QSaveFile>(finalPath)) {
+    file_->setDirectWriteFallback(false);
+    if (!file_->open(QIODevice::WriteOnly))
+        throw VbError(err::PathFileAccess, QStringLiteral("Path/File access error: ") + finalPath);
+}
+
+OutputFile::~OutputFile() { discard(); }
+
+void OutputFile::line(const QString& text, bool lineEnd) {
+    QByteArray bytes = text.toLatin1();
+    if (lineEnd) bytes += "\r\n";
+    if (!file_ || file_->write(bytes) != bytes.size())
+        throw VbError(err::PathFileAccess, QStringLiteral("Cannot write ") + path_);
+}
+
+void OutputFile::commit() {
+    if (!file_) return;
+    if (!file_->commit()) throw VbError(err::PathFileAccess, QStringLiteral("Cannot save ") + path_);
+    file_.reset();
+}
+
+void OutputFile::discard() {
+    if (!file_) return;
+    file_->cancelWriting();
+    file_.reset();
+}
+
+OutputFile& OutputFileSet::open(const QString& finalPath) {
+    files_.push_back(std::make_unique<OutputFile>(finalPath));
+    return *files_.back();
+}
+
+QStringList OutputFileSet::commit() {
+    QStringList paths;
+    for (auto& f : files_) {
+        f->commit();
+        paths << f->path();
+    }
+    return paths;
+}
+
+void OutputFileSet::discard() {
+    for (auto& f : files_) f->discard();
+}
+
+}  // namespace tw::filing

@@ -1,0 +1,54 @@
+#pragma once
+// The files of one filing run. Each file is written under a temporary name in
+// its folder and takes its own name only when the run commits the set, which
+// replaces an earlier file of that name then. A set that is not committed
+// (the run stopped, whatever the way out) removes its unfinished files and
+// leaves every earlier file as it was.
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace tw::filing {
+
+class OutputFile {
+public:
+    // Opens the temporary file beside `finalPath`; error 75 when it cannot.
+    explicit OutputFile(const QString& finalPath);
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // One record or line as ASCII, ended by CR LF unless `lineEnd` is false.
+    void line(const QString& text, bool lineEnd = true);
+    // Gives the file its own name; error 75 when that fails.
+    void commit();
+    // Drops the unfinished file; an earlier file of the name stays as it was.
+    void discard();
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
+    std::unique_ptr<QSaveFile> file_;
+};
+
+class OutputFileSet {
+public:
+    OutputFileSet() = default;
+    ~OutputFileSet() { discard(); }
+    OutputFileSet(const OutputFileSet&) = delete;
+    OutputFileSet& operator=(const OutputFileSet&) = delete;
+
+    // A new file of the set, written until the set is committed or dropped.
+    OutputFile& open(const QString& finalPath);
+    // Gives every file its own name, in the order opened; the full paths.
+    QStringList commit();
+    // Drops every file not yet committed.
+    void discard();
+
+private:
+    std::vector<std::unique_ptr<OutputFile>> files_;
+};
+
+}  // namespace tw::filing

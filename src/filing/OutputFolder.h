@@ -1,0 +1,37 @@
+#pragma once
+// The output folder dialogue of a filing run, the same for the W-2 and the
+// 1099 runs: the diskette prompt for the floppy drive, the closing separator
+// of the folder text and the offer to create a folder that does not exist.
+#include <QString>
+#include <QStringList>
+
+namespace tw::filing {
+
+// Asks for a diskette when the folder text is the floppy drive "A:\"; false
+// when the user cancels. Any other folder asks nothing.
+bool confirmDiskette(const QString& folderText);
+
+// The folder text with the system's separators, ending in one: as the screen
+// and the messages show it.
+QString withClosingSeparator(const QString& folderText);
+
+// The current folder as a folder text: the default output folder.
+QString currentFolderText();
+
+// One line per file written, naming its full path with the system's
+// separators: "Output file: /home/ann/efile/W2REPORT.TXT".
+QStringList outputFileLines(const QStringList& paths);
+
+// The folder on disk that the folder text names (letter case matched to what
+// exists, a relative text taken from the current folder).
+QString folderPath(const QString& folderText);
+
+// Makes sure the folder `path` exists, asking before it creates it (one
+// level). False when the user declines: the run then stops with
+// folderDeclinedText() under folderDeclinedTitle(). Error 76 when the folder
+// cannot be created.
+bool ensureFolder(const QString& folderText, const QString& path);
+QString folderDeclinedText();
+QString folderDeclinedTitle();
+
+}  // namespace tw::filing

@@ -1,0 +1,31 @@
+#include "filing/SummaryPage.h"
+
+#include "filing/FixedFields.h"
+#include "platform/print/Printer.h"
+#include "platform/vb/Vb.h"
+
+#include <cmath>
+
+namespace tw::filing {
+
+QString summaryAmount(tw::Currency amount) {
+    return PadField(vb::Trim(vb::Format(amount, QStringLiteral("################.00"))), 19, QStringLiteral("R"),
+                    QStringLiteral(" "));
+}
+
+void printSummaryPage(print::Printer& printer, const SummaryLines& lines) {
+    const double dpi = printer.GetDeviceCaps(print::caps::LOGPIXELSY);
+    const double offset = dpi > 0 ? printer.GetDeviceCaps(print::caps::PHYSICALOFFSETY) / dpi * 1440.0 : 0.0;
+    const double topOffset = std::nearbyint(offset);  // halves to the even neighbour
+    for (const SummaryLine& line : lines) {
+        printer.FontName(QStringLiteral("Courier New"));
+        printer.FontSize(12);
+        printer.FontBold(true);
+        printer.CurrentX(line.column * 144.0);
+        printer.CurrentY((line.row - 1) * 240.0 - topOffset);
+        printer.Print(tw::Value(line.text));
+    }
+    printer.EndDoc();
+}
+
+}  // namespace tw::filing

@@ -1,0 +1,31 @@
+#pragma once
+// The printed summary page of a filing run: positioned lines of a fixed-pitch
+// font, one print document per page. Each run fills the lines with texts of
+// its own (the W-2 run one page per employer, the 1099 run one per payer and a
+// grand-total page); the page mechanism and the amount column are shared.
+#include "platform/core/Currency.h"
+
+#include <QString>
+#include <vector>
+
+namespace tw::print {
+class Printer;
+}
+
+namespace tw::filing {
+
+struct SummaryLine {
+    int column;  // characters of 0.1 inch from the left edge of the printable area
+    int row;     // lines of 1/6 inch from the top edge of the sheet (row 1 at the top)
+    QString text;
+};
+using SummaryLines = std::vector<SummaryLine>;
+
+// "################.00" with its leading blanks removed, right-justified in 19.
+QString summaryAmount(tw::Currency amount);
+
+// Draws the lines as one document: Courier New 12 bold, x = column * 144
+// twips, y = (row - 1) * 240 twips less the printer's top offset.
+void printSummaryPage(print::Printer& printer, const SummaryLines& lines);
+
+}  // namespace tw::filing

@@ -1,0 +1,49 @@
+#include "SideData.h"
+
+#include <QLocale>
+
+namespace tw::utilities {
+
+const SideData& w2Side() {
+    static const SideData s{
+        QStringLiteral("zevudu.mdb"),
+        QStringLiteral("W2Backup.mdb"),
+        QStringLiteral("W2Backup for 2022 on "),
+        QStringLiteral("LastW2Backup.txt"),
+        {QStringLiteral("Employers"), QStringLiteral("Employees"), QStringLiteral("W2Dollars")},
+        {{{QStringLiteral("Employers_ID"), QStringLiteral("Employers_ID")},
+          {QStringLiteral("Employees_ID"), QStringLiteral("Employees_ID")}}},
+        {QStringLiteral("Employer"), QStringLiteral("Employee"), QStringLiteral("W2 Dollar")},
+    };
+    return s;
+}
+
+const SideData& side1099() {
+    static const SideData s{
+        QStringLiteral("db1099.mdb"),
+        QStringLiteral("Backup99.mdb"),
+        QStringLiteral("1099Backup for 2022 on "),
+        QStringLiteral("Last1099Backup.txt"),
+        {QStringLiteral("Payers"), QStringLiteral("Payees"), QStringLiteral("Dollars")},
+        {{{QStringLiteral("Pyr_ID"), QStringLiteral("Payers_ID")}, {QStringLiteral("Pye_ID"), QStringLiteral("Payees_ID")}}},
+        {QStringLiteral("Payer"), QStringLiteral("Payee"), QStringLiteral("1099 Dollar")},
+    };
+    return s;
+}
+
+QString backupFolderName(const SideData& side, const QDate& day) {
+    // The month's English abbreviation, so that a folder's name does not
+    // depend on the machine's language.
+    return side.folderPrefix + QLocale(QLocale::English).toString(day, QStringLiteral("MMM dd yyyy"));
+}
+
+QString joinFolder(const QString& folder, const QString& name) {
+    if (folder.endsWith('/') || folder.endsWith('\\')) return folder + name;
+    return folder + '/' + name;
+}
+
+QString unexpectedErrorText(int number, const QString& source, const QString& description) {
+    return QStringLiteral("%1 %2 %3").arg(number).arg(source, description);
+}
+
+}  // namespace tw::utilities

@@ -1,0 +1,254 @@
+#include "WholeTables.h"
+#include "platform/core/Paths.h"
+#include "platform/core/VbError.h"
+#include "platform/db/Transaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <filesystem>
+
+namespace tw::utilities {
+
+namespace {
+
+const QString Main = QStringLiteral("main");
+
+[[noreturn]] void damaged(const QString& file, const QString& what) {
+    throw VbError(3343, QStringLiteral("The file %1 cannot be used: %2").arg(QDir::toNativeSeparators(file), what), file);
+}
+
+void removeFileAndJournal(const QString& path) {
+    for (const QString& p : {path, path + QStringLiteral("-journal"), path + QStringLiteral("-wal"), path + QStringLiteral("-shm")})
+        if (QFileInfo::exists(p)) QFile::remove(p);
+}
+
+// The same file, whatever the spelling of its path.
+bool sameFile(const QString& a, const QString& b) {
+    const QString ca = QFileInfo(Paths::resolvePath(a)).canonicalFilePath();
+    const QString cb = QFileInfo(Paths::resolvePath(b)).canonicalFilePath();
+    return !ca.isEmpty() && ca == cb;
+}
+
+// Checks that a source table of `alias` exists, holds no column the side's
+// table lacks, and (for a counter table) has its counter row.
+void checkSourceTable(db::Workspace& ws, const QString& file, const QString& alias, const QString& table,
+                      const QString& target, bool counter) {
+    if (!ws.tableExists(alias, table)) damaged(file, QStringLiteral("it holds no table %1").arg(table));
+    const auto targetCols = ws.columns(counter ? QStringLiteral("ids") : Main, target);
+    if (targetCols.empty()) throw VbError(err::NoSuchTable, VbError::describe(err::NoSuchTable) + ": " + target);
+    for (const db::ColumnInfo& c : ws.columns(alias, table)) {
+        bool found = false;
+        for (const db::ColumnInfo& t : targetCols) found = found || t.name.compare(c.name, Qt::CaseInsensitive) == 0;
+        if (!found)
+            damaged(file, QStringLiteral("its table %1 has a column %2 that %3 does not have").arg(table, c.name, target));
+    }
+    if (counter && ws.count(alias, table) < 1) damaged(file, QStringLiteral("its counter table %1 is empty").arg(table));
+}
+
+void checkSound(db::Workspace& ws, const QString& file, const QString& alias) {
+    const QString problem = ws.integrityProblem(alias);
+    if (!problem.isEmpty()) damaged(file, problem);
+}
+
+// Empties the side's tables (amounts before their owners) and counters, and
+// fills them from the source, owners first; checks each table then holds
+// exactly the source's rows.
+void replaceTables(db::Workspace& ws, const SideData& side, int mainTables, const QString& srcAlias,
+                   const QString& counterAlias, bool counterNamesOfBackup, const std::vector<qint64>& expected) {
+    for (const QString& t : side.tables) ws.touches(Main, t);
+    for (const CounterPair& c : side.counters) ws.touches(QStringLiteral("ids"), c.program);
+    for (int i = 2; i >= 0; --i) ws.deleteAll(Main, side.tables[size_t(i)]);
+    for (const CounterPair& c : side.counters) ws.deleteAll(QStringLiteral("ids"), c.program);
+    for (int i = 0; i < mainTables; ++i) {
+        const QString& t = side.tables[size_t(i)];
+        ws.appendRows(srcAlias, t, Main, t);
+        if (ws.count(Main, t) != expected[size_t(i)])
+            throw VbError(3000, QStringLiteral("The table %1 did not take every row").arg(t));
+    }
+    for (const CounterPair& c : side.counters)
+        ws.appendRows(counterAlias, counterNamesOfBackup ? c.backup : c.program, QStringLiteral("ids"), c.program);
+}
+
+}  // namespace
+
+TableCounts countSideRows(const SideData& side) {
+    db::Workspace ws(Paths::inProgramFolder(side.database));
+    ws.BeginTrans();
+    TableCounts n{};
+    for (size_t i = 0; i < 3; ++i) n[i] = ws.count(Main, side.tables[i]);
+    ws.Rollback();
+    return n;
+}
+
+TableCounts writeBackup(const SideData& side, const QString& folder) {
+    const QString source = Paths::inProgramFolder(side.database);
+    const QString counters = Paths::inProgramFolder(CounterFile);
+    const QString final = Paths::resolve(folder, side.backupFile);
+    const QString partial = final + PartialSuffix;
+    removeFileAndJournal(partial);  // what a run that never finished left
+
+    TableCounts copied{};
+    try {
+        {
+            // A new file, kept in one piece (no write-ahead log beside it).
+            auto created = db::Connection::open(partial, true);
+            created->exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        }
+        std::array<qint64, 2> counterRows{};
+        {
+            db::Workspace ws(source, {{counters, QStringLiteral("ids")}, {partial, QStringLiteral("bk")}});
+            ws.BeginTrans();
+            for (size_t i = 0; i < 3; ++i)
+                copied[i] = ws.makeTableCopy(Main, side.tables[i], QStringLiteral("bk"), side.tables[i]);
+            for (size_t i = 0; i < 2; ++i)
+                counterRows[i] = ws.makeTableCopy(QStringLiteral("ids"), side.counters[i].program, QStringLiteral("bk"),
+                                                  side.counters[i].backup);
+            ws.CommitTrans();
+        }
+        {
+            // Read back what was written before it takes the backup's name.
+            db::Workspace check(source, {{partial, QStringLiteral("bk")}});
+            checkSound(check, partial, QStringLiteral("bk"));
+            for (size_t i = 0; i < 3; ++i)
+                if (check.count(QStringLiteral("bk"), side.tables[i]) != copied[i])
+                    damaged(partial, QStringLiteral("the table %1 is incomplete").arg(side.tables[i]));
+            for (size_t i = 0; i < 2; ++i)
+                if (check.count(QStringLiteral("bk"), side.counters[i].backup) != counterRows[i])
+                    damaged(partial, QStringLiteral("the table %1 is incomplete").arg(side.counters[i].backup));
+        }
+        std::error_code ec;
+        std::filesystem::rename(partial.toStdString(), final.toStdString(), ec);
+        if (ec)
+            throw VbError(err::PathFileAccess,
+                          QStringLiteral("The backup could not be saved as %1: %2")
+                              .arg(QDir::toNativeSeparators(final), QString::fromStdString(ec.message())),
+                          final);
+    } catch (...) {
+        removeFileAndJournal(partial);
+        throw;
+    }
+    return copied;
+}
+
+void writeBackupMarker(const SideData& side, const QString& folder) {
+    const QString path = Paths::inProgramFolder(side.marker);
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write((QDir::toNativeSeparators(folder) + QStringLiteral("\r\n")).toLocal8Bit()) < 0 ||
+        !f.commit())
+        throw VbError(err::PathFileAccess, QStringLiteral("The file %1 could not be written: %2")
+                                               .arg(QDir::toNativeSeparators(path), f.errorString()),
+                      path);
+}
+
+QString readBackupMarker(const SideData& side) {
+    QFile f(Paths::inProgramFolder(side.marker));
+    if (!f.exists()) VbError::raise(err::FileNotFound, side.marker);
+    if (!f.open(QIODevice::ReadOnly)) VbError::raise(err::PathFileAccess, side.marker);
+    const QString text = QString::fromLocal8Bit(f.readAll());
+    // Items end at a comma or a line end; leading blanks are skipped and an
+    // item in double quotes is taken without them. The last item counts.
+    QString last;
+    for (const QString& line : text.split('\n')) {
+        QString l = line;
+        if (l.endsWith('\r')) l.chop(1);
+        if (l.trimmed().isEmpty()) continue;
+        int i = 0;
+        const int n = int(l.size());
+        while (i < n) {
+            while (i < n && l[i] == ' ') ++i;
+            if (i < n && l[i] == '"') {
+                const int close = int(l.indexOf('"', i + 1));
+                last = l.mid(i + 1, (close < 0 ? n : close) - i - 1);
+                i = close < 0 ? n : close + 1;
+                while (i < n && l[i] != ',') ++i;
+            } else {
+                const int comma = int(l.indexOf(',', i));
+                last = l.mid(i, (comma < 0 ? n : comma) - i).trimmed();
+                i = comma < 0 ? n : comma;
+            }
+            if (i < n) ++i;  // the comma
+        }
+    }
+    return last;
+}
+
+TableCounts restoreBackup(const SideData& side, const QString& backupDatabase) {
+    const QString program = Paths::inProgramFolder(side.database);
+    const QString counters = Paths::inProgramFolder(CounterFile);
+    db::Workspace ws(program, {{counters, QStringLiteral("ids")}, {backupDatabase, QStringLiteral("bk")}});
+
+    // Everything about the backup is checked before the first row changes.
+    checkSound(ws, backupDatabase, QStringLiteral("bk"));
+    for (const QString& t : side.tables) checkSourceTable(ws, backupDatabase, QStringLiteral("bk"), t, t, false);
+    for (const CounterPair& c : side.counters)
+        checkSourceTable(ws, backupDatabase, QStringLiteral("bk"), c.backup, c.program, true);
+
+    ws.BeginTrans();
+    try {
+        std::vector<qint64> expected;
+        TableCounts n{};
+        for (size_t i = 0; i < 3; ++i) expected.push_back(n[i] = ws.count(QStringLiteral("bk"), side.tables[i]));
+        replaceTables(ws, side, 3, QStringLiteral("bk"), QStringLiteral("bk"), true, expected);
+        ws.CommitTrans();
+        return n;
+    } catch (...) {
+        ws.Rollback();
+        throw;
+    }
+}
+
+ImportFiles importFiles(const SideData& side, const QString& folder, ImportSource source) {
+    if (source == ImportSource::BackupFile) {
+        const QString f = joinFolder(folder, side.backupFile);
+        return {f, f};
+    }
+    return {joinFolder(folder, side.database), joinFolder(folder, CounterFile)};
+}
+
+QString ownFilesRefusal(const SideData& side, const ImportFiles& files) {
+    const QString program = Paths::inProgramFolder(side.database);
+    const QString counters = Paths::inProgramFolder(CounterFile);
+    for (const QString& f : {files.database, files.counters})
+        if (sameFile(f, program) || sameFile(f, counters))
+            return QStringLiteral("%1 is one of this year's own files. Choose the folder of last year's program or of a "
+                                  "backup of last year's data.")
+                .arg(QDir::toNativeSeparators(f));
+    return QString();
+}
+
+std::array<qint64, 2> importPriorYear(const SideData& side, const ImportFiles& files, ImportSource source) {
+    const QString program = Paths::inProgramFolder(side.database);
+    const QString counters = Paths::inProgramFolder(CounterFile);
+    if (const QString refusal = ownFilesRefusal(side, files); !refusal.isEmpty())
+        throw VbError(err::PathFileAccess, refusal, files.database);
+
+    const bool oneFile = source == ImportSource::BackupFile;
+    std::vector<std::pair<QString, QString>> attach{{counters, QStringLiteral("ids")}, {files.database, QStringLiteral("src")}};
+    if (!oneFile) attach.push_back({files.counters, QStringLiteral("srcids")});
+    db::Workspace ws(program, attach);
+    const QString counterAlias = oneFile ? QStringLiteral("src") : QStringLiteral("srcids");
+
+    checkSound(ws, files.database, QStringLiteral("src"));
+    if (!oneFile) checkSound(ws, files.counters, counterAlias);
+    for (int i = 0; i < 2; ++i)
+        checkSourceTable(ws, files.database, QStringLiteral("src"), side.tables[size_t(i)], side.tables[size_t(i)], false);
+    for (const CounterPair& c : side.counters)
+        checkSourceTable(ws, files.counters, counterAlias, oneFile ? c.backup : c.program, c.program, true);
+
+    ws.BeginTrans();
+    try {
+        std::vector<qint64> expected;
+        std::array<qint64, 2> n{};
+        for (size_t i = 0; i < 2; ++i) expected.push_back(n[i] = ws.count(QStringLiteral("src"), side.tables[i]));
+        replaceTables(ws, side, 2, QStringLiteral("src"), counterAlias, oneFile, expected);
+        ws.CommitTrans();
+        return n;
+    } catch (...) {
+        ws.Rollback();
+        throw;
+    }
+}
+
+}  // namespace tw::utilities

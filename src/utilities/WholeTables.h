@@ -1,0 +1,64 @@
+#pragma once
+// The work of the backup, the restore and the prior-year import, without a
+// window. Each either completes or leaves every table as it was:
+//
+// - A backup writes its database under a temporary name in the backup
+//   folder, checks it, and only then puts it in the place of an earlier
+//   backup of that name; a backup database under its final name is always
+//   complete.
+// - A restore and an import check their source first (every table there,
+//   every column with a place in the side's table, counter rows present,
+//   the file sound), then empty and refill the side's tables and counters in
+//   one transaction over the side's database and the counter database, which
+//   rolls back on any error.
+//
+// Errors are raised as VbError; their description says what was wrong.
+#include "SideData.h"
+
+#include <QString>
+#include <array>
+
+namespace tw::utilities {
+
+// Rows of the side's three main tables, in the order of SideData::tables.
+using TableCounts = std::array<qint64, 3>;
+
+// The rows a backup would copy, read from the side's database.
+TableCounts countSideRows(const SideData& side);
+
+// Writes the side's backup database into `folder` (which exists) and returns
+// the rows copied. An earlier backup there is replaced only by a complete one.
+TableCounts writeBackup(const SideData& side, const QString& folder);
+// The backup database being written: the final name with this ending.
+inline const QString PartialSuffix = QStringLiteral(".partial");
+
+// Writes the side's last-backup marker (one line: the folder, CR LF), whole
+// or not at all; error 75 when it cannot be written.
+void writeBackupMarker(const SideData& side, const QString& folder);
+// The folder the marker names: its last item, "" when there is none (error
+// 53 when the marker does not exist).
+QString readBackupMarker(const SideData& side);
+
+// Replaces the side's tables and counters by those of a backup database.
+TableCounts restoreBackup(const SideData& side, const QString& backupDatabase);
+
+// Where last year's data is read from.
+enum class ImportSource { LastYearsProgram, BackupFile };
+struct ImportFiles {
+    QString database;  // last year's side database, or the backup database
+    QString counters;  // last year's counter database, or the backup database
+};
+ImportFiles importFiles(const SideData& side, const QString& folder, ImportSource source);
+
+// The message that refuses a source among this year's own files (the side's
+// database or the counter database, however the path is spelt); "" when the
+// source is another folder's.
+QString ownFilesRefusal(const SideData& side, const ImportFiles& files);
+
+// Replaces the side's employers and employees (payers and payees) and its
+// counters by last year's, and empties its amount table. Refuses (error 75,
+// nothing changed) a source that is one of this year's own files. Returns
+// the rows of the source's two main tables.
+std::array<qint64, 2> importPriorYear(const SideData& side, const ImportFiles& files, ImportSource source);
+
+}  // namespace tw::utilities

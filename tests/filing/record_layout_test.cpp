@@ -1,0 +1,109 @@
+// The field-table engine and the run's file set, on their own: a record of
+// the FIRE length built from a table with a shifted block and a variant, the
+// signed amounts, and a file set that commits all its files or leaves the
+// folder as it was.
+#include "filing/OutputFiles.h"
+#include "filing/RecordLayout.h"
+#include "platform/core/VbError.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace tw;
+using namespace tw::filing;
+using layout::FieldValue;
+using K = layout::Kind;
+
+namespace {
+
+struct Payee {
+    QString name;
+    QString tin;
+    Currency amount;
+};
+
+const layout::Layout<Payee> kName = {
+    {0, 10, K::Text, "name", [](const Payee& p) -> FieldValue { return p.name; }},
+};
+
+layout::Layout<Payee> payeeRecord() {
+    layout::Layout<Payee> l = {
+        {1, 1, K::Literal, "record type", nullptr, "B"},
+        {2, 9, K::DigitsOnly, "TIN", [](const Payee& p) -> FieldValue { return p.tin; }},
+        {11, 12, K::SignedMoney, "payment amount", [](const Payee& p) -> FieldValue { return p.amount; }},
+        {740, 9, K::Zeros, "reserved"},
+    };
+    for (int block : {30, 50}) l = layout::joined(l, layout::shifted(kName, block));
+    return l;
+}
+
+TEST(RecordLayout, WritesATableOntoARecordOfTheFireLength) {
+    const QString r = layout::record("B", FireRecordLength, payeeRecord(), Payee{" ann lee ", "123456789", Currency::parse("-5")});
+    ASSERT_EQ(r.size(), 748);
+    EXPECT_EQ(r.left(22), "B123456789-00000000500");
+    EXPECT_EQ(r.mid(29, 10), "ANN LEE   ") << "the block moved to 30";
+    EXPECT_EQ(r.mid(49, 10), "ANN LEE   ") << "and to 50";
+    EXPECT_EQ(r.right(9), "000000000");
+
+    // A variant: the second name block left blank, the amount unsigned.
+    const auto variant = layout::changed(
+        payeeRecord(), layout::Layout<Payee>{{50, 10, K::Blank, "second name"},
+                                             {11, 12, K::Money, "payment amount",
+                                              [](const Payee& p) -> FieldValue { return p.amount; }}});
+    const QString v = layout::record("B", FireRecordLength, variant, Payee{"ANN", "123456789", Currency::parse("7.5")});
+    EXPECT_EQ(v.mid(10, 12), "000000000750");
+    EXPECT_EQ(v.mid(49, 10), QString(10, ' '));
+    EXPECT_THROW(layout::record("B", FireRecordLength, variant, Payee{"ANN", "123456789", Currency::parse("-1")}),
+                 FieldError);
+}
+
+TEST(RecordLayout, SignedAmountsKeepTheSignInFrontAndRefuseWhatDoesNotFit) {
+    const struct {
+        const char* amount;
+        const char* expected;  // empty: refused
+    } cases[] = {
+        {"1234.56", "000123456"}, {"-1234.56", "-00123456"}, {"-0.004", "000000000"},
+        {"9999999.99", "999999999"}, {"-999999.99", "-99999999"}, {"-1000000.00", ""},
+    };
+    for (const auto& c : cases) {
+        FixedRecord r("C", 9);
+        if (*c.expected) {
+            EXPECT_EQ(r.signedMoney(1, 9, Currency::parse(c.amount), "total").str(), QString(c.expected)) << c.amount;
+        } else {
+            EXPECT_THROW(r.signedMoney(1, 9, Currency::parse(c.amount), "total"), FieldError) << c.amount;
+            EXPECT_EQ(r.str(), QString(9, ' '));
+        }
+    }
+}
+
+TEST(OutputFileSet, CommitsEveryFileOrLeavesTheFolderAsItWas) {
+    test::TempFolder folder;
+    folder.write("MAIN.TXT", "EARLIER");
+    const auto files = [&] { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
+    {
+        OutputFileSet set;
+        set.open(folder.file("MAIN.TXT")).line("NEW");
+        set.open(folder.file("ADDON.TXT")).line("RETURN", false);
+        EXPECT_EQ(folder.read("MAIN.TXT"), "EARLIER") << "nothing takes its name before the commit";
+    }  // a run that stops drops its set
+    EXPECT_EQ(files(), QStringList{"MAIN.TXT"});
+    EXPECT_EQ(folder.read("MAIN.TXT"), "EARLIER");
+
+    OutputFileSet set;
+    set.open(folder.file("MAIN.TXT")).line("NEW");
+    set.open(folder.file("ADDON.TXT")).line("RETURN", false);
+    EXPECT_EQ(set.commit(), (QStringList{folder.file("MAIN.TXT"), folder.file("ADDON.TXT")}));
+    EXPECT_EQ(files(), (QStringList{"ADDON.TXT", "MAIN.TXT"}));
+    EXPECT_EQ(folder.read("MAIN.TXT"), "NEW\r\n");
+    EXPECT_EQ(folder.read("ADDON.TXT"), "RETURN");
+
+    try {
+        set.open(folder.file("NO/SUCH/FOLDER.TXT"));
+        FAIL();
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), err::PathFileAccess);
+    }
+}
+
+}  // namespace

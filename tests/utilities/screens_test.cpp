@@ -1,0 +1,210 @@
+#include "UtilityFixture.h"
+#include "app/Startup.h"
+#include "platform/db/Transaction.h"
+#include "shell/Menus.h"
+#include "support/ScriptedDialogs.h"
+#include "utilities/BackupDialogs.h"
+#include "utilities/BackupMenus.h"
+#include "utilities/FixaStateId.h"
+#include "utilities/ImportScreens.h"
+#include "utilities/WholeTables.h"
+
+#include <QFile>
+
+using namespace tw;
+using namespace tw::utilities;
+using tw::ui::Forms;
+namespace mb = tw::ui::mb;
+
+namespace {
+
+const QString Ready = "When the selected drive is ready for use, Click on OK to continue.";
+
+class UtilityScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app::registerScreens();
+        test::makeDatabases(program.path());
+        test::fillRows(program.path(), 100);
+    }
+    void TearDown() override {
+        Forms::unloadAll();
+        test::settleEvents();
+    }
+    QString native(const QString& p) const { return QDir::toNativeSeparators(p); }
+    test::TempProgramFolder program;
+    test::TempCurrentFolder current;  // no colour files
+    test::TempFolder media;
+};
+
+TEST_F(UtilityScreensTest, UtilityMenusOfferTheUtilities) {
+    auto& w2 = Forms::get<shell::frmW2UtilityMenu>();
+    for (const char* b : {"Command1", "Command3", "Command7"}) EXPECT_TRUE(w2.button(b)->isEnabled()) << b;
+    auto& m1099 = Forms::get<shell::frm1099UtilityMenu>();
+    for (const char* b : {"Command1", "Command3"}) EXPECT_TRUE(m1099.button(b)->isEnabled()) << b;
+}
+
+// Without a colour file the menu still counts, in its design colour.
+TEST_F(UtilityScreensTest, BackupMenuCountsEvenWithoutAColourFile) {
+    test::ScriptedDialogs d;
+    d.message("There are 2 Employer, 3 Employee and 1 W2 Dollar records in need of backing up.", mb::OK,
+              "Tarnwell W-2 Backup/Restore Utility");
+    auto& menu = Forms::get<frmBackup>();
+    EXPECT_EQ(menu.BackColor(), ui::color::DesignColor);
+    d.message("There are 1 Payer, 1 Payee and 1 1099 Dollar records in need of backing up.", mb::OK,
+              "Tarnwell 1099 Backup/Restore Utility");
+    Forms::get<frmBackup1099>();
+}
+
+TEST_F(UtilityScreensTest, BackupRunWritesTheBackupAndTheMarkerThenReports) {
+    auto& dlg = Forms::get<frmBUW2Dialog>();
+    dlg.drvDrive1.setPath(media.path());
+    const QString folder = dlg.backupFolder();
+    EXPECT_EQ(dlg.lblDirName.Caption(), native(folder));
+    const QString title = "Tarnwell W-2 Backup Utility";
+    const QString done = "Backup completed. Remove disc";
+    {
+        test::ScriptedDialogs d;
+        d.message(Ready, mb::OK, title)
+            .message("Cannot find the directory " + native(folder) + ". Do you want to create it now and backup your data?",
+                     mb::Yes, title)
+            .message(done, mb::OK, title);
+        dlg.OKButton.Press();
+    }
+    EXPECT_TRUE(QFileInfo::exists(folder + "/W2Backup.mdb"));
+    EXPECT_EQ(program.read("LastW2Backup.txt"), (native(folder) + "\r\n").toLocal8Bit());
+
+    // Again the same day: the folder is found, the backup replaced on OK, kept on Cancel.
+    {
+        test::ScriptedDialogs d;
+        d.message(Ready, mb::OK, title)
+            .message("The subdirectory " + native(folder) + "  has been found.", mb::OK, "Tarnwell 1099/W-2")
+            .message(" already exists on Drive " + native(folder) + " . Overwrite the file?", mb::Cancel, title)
+            .message("Cancelling Backup as requested.", mb::OK, title);
+        dlg.OKButton.Press();
+    }
+    // A marker that cannot be written is reported instead of the completion.
+    QFile::remove(program.file("LastW2Backup.txt"));
+    QDir().mkpath(program.file("LastW2Backup.txt"));
+    {
+        test::ScriptedDialogs d;
+        d.message(Ready, mb::OK, title)
+            .message("has been found.", mb::OK)
+            .message("Overwrite the file?", mb::OK, title)
+            .message("The backup in " + native(folder) + " is complete, but ", mb::OK, title);
+        dlg.OKButton.Press();
+        for (const QString& s : d.shown) EXPECT_FALSE(s.contains(done));
+    }
+}
+
+TEST_F(UtilityScreensTest, RestoreDialogPreselectsTheLastBackupAndRestores) {
+    QDir().mkpath(media.file("bk"));
+    writeBackup(w2Side(), media.file("bk"));
+    writeBackupMarker(w2Side(), media.file("bk"));
+    const QString before = test::dumpSide(program.path(), w2Side());
+    test::fillRows(program.path(), 300);
+
+    auto& dlg = Forms::get<frmResW2Dialog>();
+    EXPECT_EQ(dlg.lblDirName.Caption(), native(QDir(media.file("bk")).canonicalPath()));
+    const QString file = native(QDir(media.file("bk")).canonicalPath() + "/W2Backup.mdb");
+    {
+        test::ScriptedDialogs d;
+        d.message(Ready, mb::OK)
+            .message("The backup file " + file + " will be used to restore data", mb::OK)
+            .message("Is it Okay to proceed with the data restoration?", mb::OK)
+            .message("2 Employer, 3 Employee and 1 W2 Dollar records were restored from backup data.", mb::OK);
+        dlg.OKButton.Press();
+    }
+    EXPECT_EQ(test::dumpSide(program.path(), w2Side()), before);
+
+    // A damaged backup: the error, and the data as it was.
+    {
+        QFile f(media.file("bk/W2Backup.mdb"));
+        f.resize(f.size() / 3);
+    }
+    test::fillRows(program.path(), 500);
+    const QString changed = test::dumpSide(program.path(), w2Side());
+    {
+        test::ScriptedDialogs d;
+        d.message(Ready, mb::OK).message("will be used", mb::OK).message("Is it Okay", mb::OK)
+            .message("Nothing was restored; your data is as it was.", mb::OK);
+        dlg.OKButton.Press();
+    }
+    EXPECT_EQ(test::dumpSide(program.path(), w2Side()), changed);
+}
+
+TEST_F(UtilityScreensTest, RestoreDialogWithoutAMarkerAsksForTheFolder) {
+    test::ScriptedDialogs d;
+    d.message("Please select the Drive and Backup Folder from which you wish to restore your data.", mb::OK,
+              "Select Backup Drive and Folder");
+    auto& dlg = Forms::get<frmResDialog>();
+    EXPECT_EQ(dlg.lblDirName.Caption(), "");
+
+    // A folder without a backup, then a backup the user does not confirm: nothing changes.
+    dlg.drvDrive.setPath(media.path());
+    EXPECT_EQ(dlg.lblDirName.Caption(), native(QDir(media.path()).canonicalPath()));
+    d.message(Ready, mb::OK).message("Cannot find the Backup file " + native(QDir(media.path()).canonicalPath() + "/Backup99.mdb"), mb::OK);
+    dlg.OKButton.Press();
+    writeBackup(side1099(), media.path());
+    test::fillRows(program.path(), 300);
+    const QString changed = test::dumpSide(program.path(), side1099());
+    d.message(Ready, mb::OK).message("will be used to restore data", mb::OK).message("Is it Okay", mb::Cancel);
+    dlg.OKButton.Press();
+    EXPECT_EQ(test::dumpSide(program.path(), side1099()), changed);
+}
+
+TEST_F(UtilityScreensTest, ImportRefusesThisYearsProgramFolder) {
+    test::ScriptedDialogs d;
+    d.message("Please select the disk drive and directory where last year's data is located.", mb::OK,
+              "Unable to locate last year's files in default location");
+    auto& scr = Forms::get<frmImportW2>();
+    scr.dirDirectory.setPath(program.path());
+    const QString before = test::dumpSide(program.path(), w2Side());
+    const QString title = "Tarnwell W-2 Prior Year's Data Import Utility";
+    d.message("Are you importing from last year's program", mb::Yes, "Importing from last year's program or from a backup file?")
+        .message("is one of this year's own files", mb::OK, title);
+    scr.cmdOK.Press();
+    EXPECT_EQ(test::dumpSide(program.path(), w2Side()), before);
+    // No backup file in the folder: nothing changes.
+    d.message("Are you importing", mb::No).message("Cannot find the prior year's data files ", mb::OK, title);
+    scr.cmdOK.Press();
+}
+
+TEST_F(UtilityScreensTest, StateIdRepairEditsOnlyWithAnEmployerAndReturnsToBrowsing) {
+    auto db = db::DBEngine::OpenDatabase(program.file("zevudu.mdb"));
+    db->Execute("UPDATE Employers SET StateId = NULL WHERE EmployerNo = 101");
+    auto& scr = Forms::get<FixaStateId>();
+    scr.Show();
+    ASSERT_TRUE(scr.Command1.isEnabled());
+    test::ScriptedDialogs d;
+    d.message("The old state id is . Change it to the new State Id number.", mb::OK);
+    scr.Command1.Press();
+    EXPECT_FALSE(scr.Command3.isEnabled());
+    scr.mskStateId.setText("nj123");
+    d.message("Update completed.", mb::OK);
+    scr.Command2.Press();
+    EXPECT_TRUE(scr.Command1.isEnabled());
+    EXPECT_FALSE(scr.Command2.isEnabled());
+    EXPECT_EQ(scr.Data1.Recordset().value("StateId").toString(), "nj123");
+
+    // An error: reported, nothing changed, back to browsing.
+    db->Execute("UPDATE Employees SET Box16A_STID = 'nj123' WHERE EmployeeNo = 111");
+    auto c = db::Connection::open(program.file("zevudu.mdb"));
+    c->exec("CREATE TRIGGER stop BEFORE UPDATE ON Employees BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    d.message("The old state id is nj123", mb::OK);
+    scr.Command1.Press();
+    scr.mskStateId.setText("OTHER");
+    d.message("No state id was changed.", mb::OK);
+    scr.Command2.Press();
+    EXPECT_TRUE(scr.Command1.isEnabled());
+    EXPECT_TRUE(scr.Command3.isEnabled());
+    EXPECT_EQ(scr.Data1.Recordset().value("StateId").toString(), "nj123");
+    scr.Unload();
+
+    // No employer at all: Edit is disabled.
+    db->Execute("DELETE FROM Employers");
+    auto& empty = Forms::get<FixaStateId>();
+    EXPECT_FALSE(empty.Command1.isEnabled());
+}
+
+}  // namespace
