@@ -13,6 +13,7 @@
 #include "w2/print/W3Layout.h"
 #include "w2/print/W3Prompts.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -452,6 +453,10 @@ TEST_F(W3FourUpRuns, BothScreensPrintTheFourUpCopiesAndTheW3ToPdf) {
     test::ScriptedDialogs d;
     frmPrintAllW2* pa = openAll(d);
     ASSERT_NE(pa, nullptr);
+    const auto savePdf = [&](test::ScriptedDialogs& dialogs, const char* file) {
+        dialogs.saveFile(folder.file(file))
+            .message(QDir::toNativeSeparators(folder.file(file)), ui::mb::OK, "Printed to a PDF File");
+    };
     const auto pages = [&](const char* file) {
         const QByteArray bytes = folder.read(file);
         EXPECT_TRUE(bytes.startsWith("%PDF")) << file;
@@ -459,14 +464,14 @@ TEST_F(W3FourUpRuns, BothScreensPrintTheFourUpCopiesAndTheW3ToPdf) {
     };
     d.message("for all Departments", ui::mb::Yes, kW2Departments);
     noControlNumber(d, "Form W-2");
-    d.saveFile(folder.file("fourup-all.pdf"));
+    savePdf(d, "fourup-all.pdf");
     pa->DMWin2.click();
     EXPECT_EQ(pages("fourup-all.pdf"), 4);
     blackAndWhite(d, true);
     stateId(d, "MA  MA1234");
     d.message("for all Departments", ui::mb::Yes, kW3Departments);
     noControlNumber(d, "Form W-3");
-    d.saveFile(folder.file("w3-all.pdf"));
+    savePdf(d, "w3-all.pdf");
     pa->DMWin5.click();
     EXPECT_EQ(pages("w3-all.pdf"), 1);
     pa->CommandClose.Press();
@@ -475,13 +480,13 @@ TEST_F(W3FourUpRuns, BothScreensPrintTheFourUpCopiesAndTheW3ToPdf) {
     frmPrintW2* pw = openOne();
     ASSERT_NE(pw, nullptr);
     noControlNumber(d, "Form W-2");
-    d.saveFile(folder.file("fourup-one.pdf"));
+    savePdf(d, "fourup-one.pdf");
     pw->DMWin1.click();
     EXPECT_EQ(pages("fourup-one.pdf"), 1);
     blackAndWhite(d, true);
     stateId(d, "MA  MA1234");
     noControlNumber(d, "Form W-2");
-    d.saveFile(folder.file("w3-one.pdf"));
+    savePdf(d, "w3-one.pdf");
     pw->DMWin6.click();
     EXPECT_EQ(pages("w3-one.pdf"), 1);
     EXPECT_TRUE(d.done());
