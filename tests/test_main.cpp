@@ -1,4 +1,6 @@
 // Test entry: one QApplication for the whole run, headless.
+#include "platform/db/Connection.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -6,6 +8,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwell 1099/W-2"));
+    // A lock held for good is met after a tenth of a second rather than the
+    // two seconds a user waits; tests of the wait itself set their own.
+    tw::db::Connection::setLockWait(100);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

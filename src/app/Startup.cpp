@@ -13,6 +13,7 @@
 #include "w2/entry/EmployerScreen.h"
 #include "w2/entry/W2DollarsScreen.h"
 #include "w2/efile/Magnet1W2.h"
+#include "w2/listings/EmployeeReports.h"
 #include "f1099/efile/Magnet1.h"
 #include "w2/print/W2PrintScreens.h"
 
@@ -26,6 +27,7 @@ void registerScreens() {
     w2::registerW2DollarsScreen();
     w2::registerW2PrintScreens();
     w2::registerMagnet1W2();
+    w2::registerListingScreens();
     f1099::registerPayerScreen();
     f1099::registerMagnet1();
     f1099::registerPayeeScreen();

@@ -32,7 +32,9 @@ std::minstd_rand& rng() {
     return r;
 }
 
-bool isLockError(int n) { return n == err::ReservedError || n == err::RecordLocked || n == err::TableLocked; }
+// Only a lock another user holds is worth another try; an I/O error or a
+// full disk (3000) is reported with its cause.
+bool isLockError(int n) { return n == err::RecordLocked || n == err::TableLocked; }
 
 }  // namespace
 
@@ -88,9 +90,13 @@ std::int32_t glrGetNextCounter(const QString& counterTable) {
                     std::uniform_real_distribution<double> frac(0.0, 1.0);
                     const int n = (int(20 * frac(rng())) + 5) * retries * retries;
                     for (int k = 0; k < n; ++k) yieldFn()();
-                    // A failed Edit or Update leaves the step to run again;
-                    // a failed store keeps the row in edit for the next try.
-                    if (step == 7 && rs && rs->editMode() == db::EditMode::None) step = 4;
+                    // A failed Edit runs again. A failed store has released
+                    // the row, so the number is read again under a new lock:
+                    // another user may have drawn it meanwhile.
+                    if (step > 4) {
+                        if (rs) rs->CancelUpdate();
+                        step = 4;
+                    }
                     continue;
                 }
                 if (rs) rs->CancelUpdate();

@@ -16,10 +16,12 @@ inline const QString CounterDatabase = QStringLiteral("db1099_ID.mdb");
 
 // Draws the next key of a counter table ("Employers_ID", "Employees_ID",
 // "Pyr_ID", "Pye_ID"): reads NextCounter, stores it plus one in the same
-// locked edit, and returns the value read. A counter locked by another user
-// is tried again up to five times with a growing random wait (during which
-// the screens stay responsive); then -1 without a message. Any other error
-// shows "Error n: description" (title "glrGetNextCounter") and gives -1.
+// locked edit, and returns the value read. Each try waits a moment for a
+// lock another user holds (Connection::lockWait); a counter still locked is
+// tried again up to five times with a growing random wait (during which the
+// screens stay responsive), then -1 without a message. Any other error, an
+// I/O error or a full disk among them, shows "Error n: description" (title
+// "glrGetNextCounter") and gives -1.
 std::int32_t glrGetNextCounter(const QString& counterTable);
 
 // Draws the next key and writes it as text into the named control of the

@@ -5,9 +5,22 @@
 #include "platform/vb/Vb.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace tw::shell {
+
+namespace {
+
+// Whether the text starts, after blanks, with a number: digits, a point and
+// digits, either with a sign, or a hexadecimal (&H) or octal (&O) number.
+// Without one the text is no setting at all, not the colour 0.
+bool hasLeadingNumber(const QString& text) {
+    static const QRegularExpression rx(QStringLiteral("^[ \\t\\r\\n]*([+-]?[ ]*(\\d|\\.\\d)|&[Hh][0-9A-Fa-f]|&[Oo]?[0-7])"));
+    return rx.match(text).hasMatch();
+}
+
+}  // namespace
 
 QString readScreenColorText(const QString& fileName) {
     QFile f(Paths::inCurrentFolder(fileName));
@@ -21,6 +34,7 @@ ui::VbColor readScreenColor(const QString& fileName) {
     if (!f.exists()) throw VbError(err::FileNotFound, VbError::describe(err::FileNotFound), fileName);
     if (!f.open(QIODevice::ReadOnly)) throw VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess), fileName);
     const QString text = QString::fromLatin1(f.readAll());
+    if (!hasLeadingNumber(text)) throw VbError(err::TypeMismatch, VbError::describe(err::TypeMismatch), fileName);
     bool ok = false;
     const qint32 c = vb::colorValueFromText(text, &ok);
     if (!ok) throw VbError(err::Overflow, VbError::describe(err::Overflow), fileName);
@@ -28,6 +42,7 @@ ui::VbColor readScreenColor(const QString& fileName) {
 }
 
 ui::VbColor colorFromSettingText(const QString& text, ui::VbColor fallback) {
+    if (!hasLeadingNumber(text)) return fallback;
     bool ok = false;
     const qint32 c = vb::colorValueFromText(text, &ok);
     return ok ? ui::VbColor(c) : fallback;
@@ -47,12 +62,14 @@ bool applyScreenColor(ui::Form& form, const QString& fileName, std::initializer_
     return true;
 }
 
+QByteArray screenColorFileText(ui::VbColor color) { return vb::Str(qint64(color)).toLatin1() + "\r\n"; }
+
 void writeScreenColor(const QString& fileName, ui::VbColor color) {
     // Written through a temporary file so that a failed write keeps the
     // former setting whole.
     QSaveFile f(Paths::inCurrentFolder(fileName));
     if (!f.open(QIODevice::WriteOnly)) throw VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess), fileName);
-    const QByteArray line = vb::Str(qint64(color)).toLatin1() + "\r\n";
+    const QByteArray line = screenColorFileText(color);
     if (f.write(line) != line.size() || !f.commit())
         throw VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess), fileName);
 }

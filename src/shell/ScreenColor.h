@@ -21,8 +21,9 @@ inline const QString W2ColorFile = QStringLiteral("FormColorW2.txt");
 inline const QString ColorFile1099 = QStringLiteral("FormColor.txt");
 
 // Reads a setting: the whole text, its leading number (leading blanks
-// skipped, no number gives 0) rounded to a whole colour. A missing or
-// unreadable file raises error 53 (or 75), a number that is no colour error 6.
+// skipped) rounded to a whole colour. A missing or unreadable file raises
+// error 53 (or 75), a text without a leading number (empty, words, stray
+// bytes) error 13, a number that is no colour error 6.
 ui::VbColor readScreenColor(const QString& fileName);
 
 // The colour a text gives by the reading rule, or the design colour when the
@@ -37,6 +38,10 @@ QString readScreenColorText(const QString& fileName);
 // `error` then holds the error.
 bool applyScreenColor(ui::Form& form, const QString& fileName, std::initializer_list<ui::Control*> controls,
                       std::optional<VbError>* error = nullptr);
+
+// A setting file's whole content for a colour: a blank, the decimal number,
+// CR LF.
+QByteArray screenColorFileText(ui::VbColor color);
 
 // Writes a colour as the colour screens save it: a blank, the decimal
 // number, CR LF. The whole file is replaced; a file that cannot be written

@@ -1,9 +1,15 @@
 #include "platform/core/VbError.h"
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
+#include "support/LockWait.h"
 #include "support/TempFolder.h"
+#include "support/UnwritableFolder.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <future>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace tw;
 using namespace tw::db;
@@ -27,6 +33,15 @@ int errorOf(const std::function<void()>& f) {
     return 0;
 }
 
+QString descriptionOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const VbError& e) {
+        return QStringLiteral("%1 %2").arg(e.number()).arg(e.description());
+    }
+    return QString();
+}
+
 class DatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -39,6 +54,10 @@ protected:
         db->Execute("INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1, Amount) VALUES (10, 1, 'ZED', 12.5)");
         db->Execute("INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1) VALUES (11, 1, 'amy')");
         db->Execute("INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1) VALUES (12, 2, 'Bob')");
+    }
+    // A record set as the screens' data sources open it.
+    std::unique_ptr<Recordset> screenSet(const QString& source) {
+        return std::make_unique<Recordset>(Connection::shared(path), source, std::vector<Value>{}, LockMode::Optimistic);
     }
     test::TempProgramFolder folder;
     QString path;
@@ -149,7 +168,7 @@ TEST_F(DatabaseTest, AddedRowIsLastAndDeletesCascade) {
     EXPECT_EQ(rs->RecordCount(), 3);
 }
 
-TEST_F(DatabaseTest, RowHeldByAnotherConnectionIsLockedAtOnce) {
+TEST_F(DatabaseTest, RowHeldByAnotherConnectionPastTheWaitIsLocked) {
     auto other = DBEngine::OpenDatabase(path);
     auto held = other->OpenRecordset("Payers");
     held->MoveFirst();
@@ -162,6 +181,160 @@ TEST_F(DatabaseTest, RowHeldByAnotherConnectionIsLockedAtOnce) {
     mine->Edit();  // the lock is gone, and Edit starts from the stored row
     EXPECT_EQ(mine->value("PayerName1").toString(), "CHANGED");
     mine->CancelUpdate();
+}
+
+TEST_F(DatabaseTest, ARowAnotherUserDeletedIsReportedOnSaveAndDeleteAndTheEditStays) {
+    auto rs = screenSet("SELECT * FROM Payers ORDER BY PayerNo");
+    auto other = DBEngine::OpenDatabase(path);
+    rs->Edit();
+    rs->setValue("PayerName1", "ACME TYPED");
+    other->Execute("DELETE FROM Payers WHERE PayerNo = 1");
+    EXPECT_EQ(descriptionOf([&] { rs->Update(); }), "3167 Record is deleted.");
+    EXPECT_EQ(rs->editMode(), EditMode::Edit) << "the pending edit is kept";
+    EXPECT_EQ(rs->value("PayerName1").toString(), "ACME TYPED");
+    EXPECT_EQ(other->OpenRecordset("Payers")->RecordCount(), 2) << "nothing was stored";
+    rs->CancelUpdate();
+
+    rs->MoveNext();
+    rs->Edit();  // saved without a change
+    other->Execute("DELETE FROM Payers WHERE PayerNo = 2");
+    EXPECT_EQ(errorOf([&] { rs->Update(); }), 3167);
+    rs->CancelUpdate();
+
+    rs->MoveNext();
+    other->Execute("DELETE FROM Payers WHERE PayerNo = 3");
+    EXPECT_EQ(errorOf([&] { rs->Delete(); }), 3167);
+    EXPECT_FALSE(db->connection().inTransaction());
+}
+
+TEST_F(DatabaseTest, ALockHeldForAMomentIsWaitedForAndBothSavesSucceed) {
+    const test::LockWait longWait(5000);
+    auto mine = screenSet("SELECT * FROM Payers ORDER BY PayerNo");
+    auto table = DBEngine::OpenDatabase(path)->OpenRecordset("Payees");
+    std::promise<void> locked;
+    std::thread otherUser([&] {
+        auto other = Connection::open(path);
+        other->exec("BEGIN IMMEDIATE");
+        other->exec("UPDATE Payers SET PayerName1 = 'OTHER' WHERE PayerNo = 2");
+        locked.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other->exec("COMMIT");
+    });
+    locked.get_future().wait();
+    mine->Edit();
+    mine->setValue("PayerName1", "MINE");
+    mine->Update();  // waits for the other user's save
+    table->MoveFirst();
+    table->Edit();   // a locking edit waits too
+    table->setValue("PayeeName1", "ZOE");
+    table->Update();
+    otherUser.join();
+    auto check = DBEngine::OpenDatabase(path)->OpenRecordset("SELECT PayerName1 FROM Payers ORDER BY PayerNo");
+    EXPECT_EQ(check->value("PayerName1").toString(), "MINE");
+    check->MoveNext();
+    EXPECT_EQ(check->value("PayerName1").toString(), "OTHER");
+}
+
+TEST_F(DatabaseTest, AFailedSaveReleasesItsLock) {
+    auto table = db->OpenRecordset("Payers");
+    table->MoveFirst();
+    table->Edit();
+    table->setValue("Pyr_Taxid", "222222222");  // taken by BAKER
+    EXPECT_EQ(errorOf([&] { table->Update(); }), 3022);
+    EXPECT_FALSE(db->connection().inTransaction()) << "no other user waits on a failed save";
+    EXPECT_EQ(table->editMode(), EditMode::Edit);
+    table->setValue("Pyr_Taxid", "999999999");
+    table->Update();
+    EXPECT_EQ(DBEngine::OpenDatabase(path)->OpenRecordset("Payers")->value("Pyr_Taxid").toString(), "999999999");
+}
+
+TEST_F(DatabaseTest, AnAmountThatIsNoAmountIsNamedWithItsRowWhenRead) {
+    struct Case {
+        const char* stored;  // SQL literal written into Amount by another program
+        const char* error;
+    } cases[] = {
+        {"'12,34'", "13 Type mismatch in table Payees, column Amount, key PayeeNo = 10: \"12,34\" is not an amount"},
+        {"'12.34 USD'", "13 Type mismatch in table Payees, column Amount, key PayeeNo = 10: \"12.34 USD\" is not an amount"},
+        {"''", "13 Type mismatch in table Payees, column Amount, key PayeeNo = 10: \"\" is not an amount"},
+        {"1e+300", "6 Overflow in table Payees, column Amount, key PayeeNo = 10: 1e+300 is past the range of an amount"},
+        {"922337203685478", "6 Overflow in table Payees, column Amount, key PayeeNo = 10: 922337203685478 is past the range of an amount"},
+    };
+    for (const Case& c : cases) {
+        db->Execute(QStringLiteral("UPDATE Payees SET Amount = %1, PayeeName1 = 'ZED' WHERE PayeeNo = 10").arg(c.stored));
+        auto rs = screenSet("SELECT * FROM Payees ORDER BY PayeeNo");
+        EXPECT_EQ(descriptionOf([&] { rs->value("Amount"); }), c.error) << c.stored;
+        EXPECT_EQ(rs->value("PayeeName1").toString(), QString("ZED")) << "the row's other columns read";
+        EXPECT_EQ(rs->cellAt(0, rs->fieldIndex("Amount")).toString(), QString(c.stored).remove('\'')) << "a grid shows what is stored";
+        rs->Edit();  // a fresh read finds it again
+        EXPECT_EQ(errorOf([&] { rs->value("Amount"); }), QByteArray(c.error).left(1) == "6" ? 6 : 13) << c.stored;
+        EXPECT_FALSE(db->connection().inTransaction()) << c.stored;
+        rs->setValue("PayeeName1", "ZEB");
+        rs->Update();  // stores only what changed
+        EXPECT_EQ(errorOf([&] { rs->value("Amount"); }), QByteArray(c.error).left(1) == "6" ? 6 : 13) << c.stored;
+        rs->Edit();
+        rs->setValue("Amount", Value(Currency::parse("5.25")));
+        rs->Update();
+        EXPECT_EQ(rs->value("Amount").toCurrency(), Currency::parse("5.25")) << "a new amount mends the row";
+        rs->MoveNext();
+        EXPECT_EQ(rs->value("Amount").toCurrency(), Currency()) << "other rows read as before";
+    }
+}
+
+TEST_F(DatabaseTest, AFolderThatCannotBeWrittenIsOpenedReadOnly) {
+    const QString sub = folder.file("media");
+    QDir().mkpath(sub);
+    const QString copy = QDir(sub).filePath("backup.mdb");
+    db.reset();
+    Connection::releaseShared();
+    ASSERT_TRUE(QFile::copy(path, copy));
+    DBEngine::OpenDatabase(copy);  // switched to the write-ahead log, as every file the program opened
+    ASSERT_FALSE(QFileInfo::exists(copy + "-wal"));
+    test::UnwritableFolder media(sub);
+    if (!media.active()) GTEST_SKIP() << "no way to make a folder unwritable here";
+    auto ro = DBEngine::OpenDatabase(copy);
+    EXPECT_TRUE(ro->connection().readOnly());
+    auto rs = ro->OpenRecordset("SELECT * FROM Payers ORDER BY PayerNo");
+    EXPECT_EQ(rs->RecordCount(), 3);
+    EXPECT_EQ(rs->value("PayerName1").toString(), "ACME SUPPLY");
+    rs->Edit();
+    rs->setValue("PayerName1", "X");
+    const QString error = descriptionOf([&] { rs->Update(); });
+    EXPECT_TRUE(error.startsWith("3027 Cannot update: the file ")) << error.toStdString();
+    EXPECT_TRUE(error.endsWith("backup.mdb is read-only")) << error.toStdString();
+    EXPECT_EQ(errorOf([&] { ro->Execute("DELETE FROM Payees"); }), 3027);
+    EXPECT_FALSE(QFileInfo::exists(copy + "-wal"));
+
+    // Read from another file, as a restore reads a backup.
+    auto restored = DBEngine::OpenDatabase(path);
+    restored->Execute("DELETE FROM Payers");
+    EXPECT_EQ(restored->Execute("INSERT INTO [Payers] SELECT * FROM [Payers] IN ?", {copy}), 3);
+    EXPECT_EQ(restored->OpenRecordset("Payers")->RecordCount(), 3);
+    auto backupRows = restored->OpenRecordset("SELECT * FROM [Payers] IN ? ORDER BY PayerNo", {copy});
+    EXPECT_EQ(backupRows->value("PayerName1").toString(), QString("ACME SUPPLY"));
+    backupRows->Edit();
+    backupRows->setValue("PayerName1", "X");
+    EXPECT_EQ(errorOf([&] { backupRows->Update(); }), 3027);
+}
+
+TEST_F(DatabaseTest, FailuresLeaveNoFileAttachedNoTransactionAndNoHalfMadeFile) {
+    const QString backup = folder.file("b.mdb");
+    DBEngine::CreateDatabase(backup);
+    const QString nowhere = folder.file("no/such/folder/x.mdb");
+    auto attached = [&] {
+        Statement st = db->connection().prepare("SELECT count(*) FROM pragma_database_list");
+        st.step();
+        return st.int64(0);
+    };
+    const qint64 before = attached();
+    EXPECT_NE(errorOf([&] { db->Execute("INSERT INTO [Payers] IN ? SELECT * FROM [Payers] IN ?", {backup, nowhere}); }), 0);
+    EXPECT_EQ(attached(), before) << "a second attach that fails";
+    EXPECT_NE(errorOf([&] { db->OpenRecordset("SELECT * FROM [NoSuch] IN ?", {backup}); }), 0);
+    EXPECT_EQ(attached(), before) << "a record set that cannot be opened";
+    EXPECT_FALSE(db->connection().inTransaction());
+
+    const QString made = folder.file("broken.mdb");
+    EXPECT_NE(errorOf([&] { createDatabaseFromSchema(made, "CREATE TABLE A (x LONG); CREATE TABLE (;"); }), 0);
+    EXPECT_EQ(QDir(folder.path()).entryList({"broken*"}, QDir::Files), QStringList());
 }
 
 TEST_F(DatabaseTest, StatementsOnAnotherFileByNameOrBoundPath) {

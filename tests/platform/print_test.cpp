@@ -6,6 +6,7 @@
 #include "platform/print/PrintOutput.h"
 #include "platform/print/Printer.h"
 #include "platform/print/Renderer.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include "support/UnwritableFolder.h"
 #include <gtest/gtest.h>
 
 using namespace tw::print;
@@ -541,6 +543,31 @@ TEST_F(PrintTest, RendersAValidPdfWithOnePagePerRecordedPage) {
         EXPECT_EQ(e.number(), 53);
     }
     EXPECT_FALSE(QFileInfo::exists(failed));
+
+    // The PDF is written beside its name and takes it only when complete:
+    // where no file can be made beside it, an earlier file stays as it was.
+    job.pages[1].picture = "";
+    const QString sub = QDir(dir_.path()).filePath("kept");
+    QDir().mkpath(sub);
+    const QString earlier = QDir(sub).filePath("out.pdf");
+    renderToPdf(job, earlier);
+    const QByteArray before = readAll(earlier);
+    job.pages.pop_back();
+    {
+        tw::test::UnwritableFolder locked(sub);
+        if (locked.active()) {
+            try {
+                renderToPdf(job, earlier);
+                ADD_FAILURE() << "no error";
+            } catch (const VbError& e) {
+                EXPECT_EQ(e.number(), 75);
+            }
+            EXPECT_EQ(readAll(earlier), before);
+        }
+    }
+    renderToPdf(job, earlier);
+    EXPECT_EQ(pdfPageCount(readAll(earlier)), 2);
+    EXPECT_EQ(QDir(sub).entryList(QDir::Files | QDir::Hidden), QStringList{"out.pdf"}) << "no temporary file stays";
 }
 
 TEST(PrintFonts, ClassicFacesResolveToMetricCompatibleFaces) {
@@ -581,7 +608,11 @@ TEST_F(PrintTest, PdfFileOutputAsksWhereToSaveWithANameFromTheTitle) {
         item(e, 1, 1, "y");
         jobEnd(e);
     };
-    run();
+    {
+        tw::test::ScriptedDialogs dlg;  // the file written is named with its full path
+        dlg.message(QDir::toNativeSeparators(answer), tw::ui::mb::OK, "Printed to a PDF File");
+        run();
+    }
     EXPECT_EQ(suggested, QStringList{"Print W-2_W-3_ Copy A.pdf"});
     EXPECT_EQ(pdfPageCount(readAll(answer)), 2);
 

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 
 using namespace tw;
@@ -104,12 +105,25 @@ TEST_P(ColorScreenTest, LoadingPaintsTheScreenAndItsLabelsWithTheSetting) {
 }
 
 TEST_P(ColorScreenTest, WithoutASettingTheDesignColoursStayAndNoBoxShows) {
-    auto& f = open();
-    EXPECT_EQ(f.BackColor(), color::SysButtonFace);
-    EXPECT_EQ(f.Label1.BackColor(), side().label1Design);
-    EXPECT_EQ(f.Label3.BackColor(), side().label3Design);
-    EXPECT_TRUE(f.Label1.Visible());
-    EXPECT_FALSE(f.Label2.Visible());
+    // No file, then files that hold no leading number: none of them is black.
+    const std::vector<std::optional<QByteArray>> settings = {
+        std::nullopt, QByteArray(), QByteArray("teal\r\n"), QByteArray("\x01\xfe\x9c#", 4), QByteArray(" \r\n"),
+        QByteArray("&H"),
+    };
+    for (const auto& setting : settings) {
+        QFile::remove(cwd.file(side().colorFile));
+        if (setting) cwd.write(side().colorFile, *setting);
+        auto& f = open();
+        EXPECT_EQ(f.BackColor(), color::SysButtonFace) << setting.value_or("none").toHex().toStdString();
+        EXPECT_EQ(f.Label1.BackColor(), side().label1Design);
+        EXPECT_EQ(f.Label3.BackColor(), side().label3Design);
+        EXPECT_TRUE(f.Label1.Visible());
+        EXPECT_FALSE(f.Label2.Visible());
+        f.Unload();
+    }
+    EXPECT_EQ(colorFromSettingText("abc", 77), 77);
+    EXPECT_EQ(colorFromSettingText(" 255 red", 77), 255);
+    EXPECT_EQ(colorFromSettingText(" &HFF", 77), 255);
 }
 
 TEST_P(ColorScreenTest, InstructionsReplaceTheSampleTextWhileTheDialogIsOpen) {

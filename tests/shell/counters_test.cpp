@@ -1,9 +1,14 @@
 #include "platform/db/Database.h"
 #include "shell/Counters.h"
 #include "support/ScriptedDialogs.h"
+#include "support/LockWait.h"
 #include "support/TempFolder.h"
 
 #include <QFile>
+#include <csignal>
+#include <sys/resource.h>
+#include <future>
+#include <thread>
 #include <gtest/gtest.h>
 
 using namespace tw;
@@ -53,6 +58,28 @@ TEST_F(CountersTest, ACounterHeldForAMomentIsWaitedFor) {
     EXPECT_GE(yields, 5);
 }
 
+TEST_F(CountersTest, ACounterHeldWithinTheLockWaitIsDrawnAtTheFirstTry) {
+    const test::LockWait longWait(5000);
+    std::promise<void> locked;
+    std::thread otherUser([&] {
+        auto other = db::DBEngine::OpenDatabase(folder.file(CounterDatabase));
+        auto held = other->OpenRecordset("Employers_ID");
+        held->MoveFirst();
+        held->Edit();
+        held->setValue("NextCounter", 40);
+        locked.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        held->Update();
+    });
+    locked.get_future().wait();
+    int yields = 0;
+    setCounterYield([&] { ++yields; });
+    EXPECT_EQ(glrGetNextCounter("Employers_ID"), 40);
+    otherUser.join();
+    EXPECT_EQ(yields, 0) << "no retry was needed";
+    EXPECT_EQ(counter("Employers_ID"), 41);
+}
+
 TEST_F(CountersTest, ACounterHeldForGoodFailsTheAddAndIsUnchanged) {
     auto other = db::DBEngine::OpenDatabase(folder.file(CounterDatabase));
     auto held = other->OpenRecordset("Employers_ID");
@@ -66,6 +93,28 @@ TEST_F(CountersTest, ACounterHeldForGoodFailsTheAddAndIsUnchanged) {
     EXPECT_LE(n, 24 * (1 + 4 + 9 + 16 + 25));
     held->CancelUpdate();
     EXPECT_EQ(counter("Employers_ID"), 17);
+}
+
+TEST_F(CountersTest, AWriteErrorIsReportedWithItsCauseAndNotTriedAgain) {
+    glrGetNextCounter("Employers_ID");  // the file and its log exist
+    int yields = 0;
+    setCounterYield([&] { ++yields; });
+    test::ScriptedDialogs dlg;
+    dlg.message("Error 3000: disk I/O error", ui::mb::OK, "glrGetNextCounter");
+    // Files may not grow: every write of the counter fails as on a full disk.
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit none = before;
+    none.rlim_cur = 0;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &none);
+    const std::int32_t key = glrGetNextCounter("Employers_ID");
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(key, -1);
+    EXPECT_TRUE(dlg.done());
+    EXPECT_EQ(yields, 0) << "only a lock is worth another try";
+    EXPECT_EQ(counter("Employers_ID"), 18);
 }
 
 TEST_F(CountersTest, AnEmptiedTableOrAFullCounterIsReportedAndGivesNoNumber) {

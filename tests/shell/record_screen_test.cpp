@@ -4,6 +4,7 @@
 #include "support/CurrentFolder.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
+#include "support/UnwritableFolder.h"
 
 #include <QFile>
 #include <QTest>
@@ -235,6 +236,38 @@ TEST_F(RecordScreenTest, DuplicateDiscardsButOtherFailuresKeepThePendingRow) {
     EXPECT_EQ(f.records().value("Code").toString(), "GOOD");
 }
 
+TEST_F(RecordScreenTest, ARowAnotherUserDeletedIsASaveErrorAndTheEditStays) {
+    auto d = db::DBEngine::OpenDatabase(folder.file("items.mdb"));
+    d->Execute("INSERT INTO Items (ItemNo, Name) VALUES (90, 'BOLT')");
+    auto& f = open();
+    f.cmdEdit.Press();
+    f.txtCode.setText("TYPED");
+    d->Execute("DELETE FROM Items WHERE ItemNo = 90");
+    dlg.message("Save this Record?", mb::OK).message("Error = 3167 Record is deleted.", mb::OK);
+    f.cmdSave.Press();
+    EXPECT_TRUE(dlg.done());
+    EXPECT_EQ(f.lastSave, RecordScreen::SaveResult::Failed);
+    EXPECT_EQ(f.state(), RecordState::Edit);
+    EXPECT_EQ(f.txtCode.Text(), "TYPED") << "nothing typed is lost";
+}
+
+TEST_F(RecordScreenTest, AFileInAFolderThatCannotBeWrittenShowsItsRowsAndSaysSoOnSave) {
+    db::DBEngine::OpenDatabase(folder.file("items.mdb"))->Execute("INSERT INTO Items (ItemNo, Name) VALUES (90, 'BOLT')");
+    test::UnwritableFolder locked(folder.path());
+    if (!locked.active()) GTEST_SKIP() << "no way to make a folder unwritable here";
+    auto& f = open();
+    EXPECT_EQ(f.txtName.Text(), "BOLT");
+    f.cmdEdit.Press();
+    f.txtCode.setText("NEW");
+    dlg.message("Save this Record?", mb::OK).message("Error = 3027 Cannot update: the file ", mb::OK);
+    f.cmdSave.Press();
+    EXPECT_TRUE(dlg.done());
+    EXPECT_TRUE(dlg.lastMessage.prompt.endsWith("items.mdb is read-only")) << dlg.lastMessage.prompt.toStdString();
+    EXPECT_EQ(f.state(), RecordState::Edit);
+    ui::Forms::unloadAll();
+    db::Connection::releaseShared();
+}
+
 TEST_F(RecordScreenTest, FailedCheckStaysInEditOnTheField) {
     cwd.write(W2ColorFile, " 255\r\n");
     dlg.message("empty", mb::OK);
@@ -247,6 +280,27 @@ TEST_F(RecordScreenTest, FailedCheckStaysInEditOnTheField) {
     EXPECT_EQ(f.lastSave, RecordScreen::SaveResult::CheckFailed);
     EXPECT_EQ(f.state(), RecordState::Edit);
     EXPECT_EQ(counter(), 1) << "no number is drawn for a row that fails its checks";
+}
+
+TEST_F(RecordScreenTest, InTheBrowseStateTheFieldsTakeNoTypingButTheChainStillMoves) {
+    auto d = db::DBEngine::OpenDatabase(folder.file("items.mdb"));
+    d->Execute("INSERT INTO Items (ItemNo, Name, Code) VALUES (7, 'ALPHA', 'X')");
+    auto& f = open();
+    ASSERT_EQ(f.state(), RecordState::Browse);
+    f.txtName.SetFocus();
+    QTest::keyClicks(&f.txtName, "ZZ");
+    QTest::keyClick(&f.txtName, Qt::Key_Backspace);
+    EXPECT_EQ(f.txtName.Text(), "ALPHA") << "nothing is typed that Close would throw away";
+    QTest::keyClick(&f.txtName, Qt::Key_Return);
+    EXPECT_TRUE(f.txtCode.hasScreenFocus());
+    QTest::mouseClick(&f.chkFlag, Qt::LeftButton, {}, QPoint(8, 12));
+    EXPECT_EQ(f.chkFlag.Value(), 0);
+
+    f.cmdEdit.Press();
+    QTest::keyClicks(&f.txtName, "B");
+    QTest::mouseClick(&f.chkFlag, Qt::LeftButton, {}, QPoint(8, 12));
+    EXPECT_NE(f.txtName.Text(), "ALPHA") << "the edit state takes typing";
+    EXPECT_EQ(f.chkFlag.Value(), 1);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ QString VbError::describe(int number) {
         return QStringLiteral("The changes were not made because they would create duplicate "
                               "values in a unique index or key");
     case err::ReadOnly: return QStringLiteral("Cannot update; the record set is read-only");
+    case err::RecordDeleted: return QStringLiteral("Record is deleted.");
     case err::ItemNotFound: return QStringLiteral("Item not found in this collection");
     case err::CantOpenDatabase: return QStringLiteral("Cannot open the database file");
     case err::InvalidPath: return QStringLiteral("Not a valid path");

@@ -46,6 +46,7 @@ constexpr int UpdateWithoutAddNew = 3020;
 constexpr int NoCurrentRecord = 3021;
 constexpr int DuplicateKey = 3022;
 constexpr int ReadOnly = 3027;
+constexpr int RecordDeleted = 3167;
 constexpr int ItemNotFound = 3265;
 constexpr int CantOpenDatabase = 3049;
 constexpr int InvalidPath = 3044;

@@ -4,8 +4,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFile>
 #include <QMap>
+#include <QUrl>
+#include <atomic>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace tw::db {
 
@@ -153,13 +157,11 @@ Value Statement::value(int i, ColumnKind kind) const {
     if (t == SQLITE_NULL) return Value();
     switch (kind) {
     case ColumnKind::Money:
+        // The program stores amounts only as numbers; text here came from
+        // elsewhere and is not taken for an amount, however it reads.
+        if (t != SQLITE_INTEGER && t != SQLITE_FLOAT) VbError::raise(err::TypeMismatch);
         if (t == SQLITE_INTEGER) return Value(Currency::fromLong(sqlite3_column_int64(st_, i)));
-        if (t == SQLITE_FLOAT) return Value(Currency::fromDouble(sqlite3_column_double(st_, i)));
-        {
-            Currency c;
-            QString s = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st_, i)));
-            return Currency::tryParse(s, c) ? Value(c) : Value(Currency());
-        }
+        return Value(Currency::fromDouble(sqlite3_column_double(st_, i)));
     case ColumnKind::Bool: return Value(sqlite3_column_int64(st_, i) != 0);
     case ColumnKind::Long:
         if (t == SQLITE_INTEGER) return Value(qint64(sqlite3_column_int64(st_, i)));
@@ -211,7 +213,11 @@ Value Statement::value(int i, ColumnKind kind) const {
         if (ext == SQLITE_CONSTRAINT_NOTNULL) throw VbError(3314, QStringLiteral("The field cannot contain a Null value"), msg);
         throw VbError(3317, QStringLiteral("The value breaks a validation rule of the table"), msg);
     case SQLITE_CANTOPEN: throw VbError(err::CantOpenDatabase, VbError::describe(err::CantOpenDatabase), msg);
-    case SQLITE_READONLY: throw VbError(err::ReadOnly, VbError::describe(err::ReadOnly), msg);
+    case SQLITE_READONLY: {
+        const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+        const QString name = file && *file ? QString::fromUtf8(file) : QStringLiteral("database");
+        throw VbError(err::ReadOnly, QStringLiteral("Cannot update: the file %1 is read-only").arg(name), msg);
+    }
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT: throw VbError(3343, QStringLiteral("Unrecognized database format"), msg);
     default:
@@ -227,32 +233,90 @@ Value Statement::value(int i, ColumnKind kind) const {
 
 // ---- Connection ----
 
+namespace {
+
+std::atomic<int> lockWaitMs{2000};
+
+}  // namespace
+
+bool Connection::canWrite(const QString& file) {
+    const QByteArray f = QFile::encodeName(file);
+    const QByteArray dir = QFile::encodeName(QFileInfo(file).absolutePath());
+    return ::access(dir.constData(), W_OK) == 0 && (::access(f.constData(), F_OK) != 0 || ::access(f.constData(), W_OK) == 0);
+}
+
+QByteArray Connection::readOnlyName(const QString& file, bool immutable) {
+    QByteArray uri = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toEncoded() + "?mode=ro";
+    if (immutable) uri += "&immutable=1";
+    return uri;
+}
+
+void Connection::setLockWait(int milliseconds) { lockWaitMs = std::max(0, milliseconds); }
+int Connection::lockWait() { return lockWaitMs; }
+
+void Connection::openHandle(const QByteArray& name, int flags) {
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+    const int rc = sqlite3_open_v2(name.constData(), &db_, flags | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_URI, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();
+        throw VbError(err::CantOpenDatabase, QStringLiteral("Cannot open the database '%1'").arg(path_), msg);
+    }
+}
+
+// The connection's rules and functions, then a first read that shows the
+// file really is a database.
+void Connection::setUp() {
+    auto check = [this](int rc, const char* what) {
+        if (rc != SQLITE_OK)
+            throw VbError(err::CantOpenDatabase, QStringLiteral("Cannot open the database '%1'").arg(path_),
+                          QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromUtf8(sqlite3_errstr(rc))));
+    };
+    check(sqlite3_extended_result_codes(db_, 1), "extended result codes");
+    check(sqlite3_busy_timeout(db_, lockWaitMs), "busy timeout");
+    struct Fn {
+        const char* name;
+        int args;
+        void (*fn)(sqlite3_context*, int, sqlite3_value**);
+    };
+    for (const Fn& f : {Fn{"jet_left", 2, fnLeft}, Fn{"jet_right", 2, fnRight}, Fn{"jet_mid", 2, fnMid}, Fn{"jet_mid", 3, fnMid}})
+        check(sqlite3_create_function(db_, f.name, f.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, f.fn, nullptr, nullptr),
+              f.name);
+    exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    Statement st = prepare(QStringLiteral("PRAGMA journal_mode"));
+    const QString mode = st.step() ? st.value(0, ColumnKind::Text).toString() : QString();
+    st.reset();
+    if (!readOnly_ && mode.compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0) {
+        // Switching needs a moment of exclusive access; a file in use keeps its mode.
+        try { exec(QStringLiteral("PRAGMA journal_mode = WAL")); } catch (const VbError&) {}
+    }
+}
+
 std::shared_ptr<Connection> Connection::open(const QString& path, bool create) {
     const QString real = Paths::resolvePath(path);
     if (!create && !QFileInfo(real).isFile())
         throw VbError(err::FileNotFoundDb, QStringLiteral("Could not find file '%1'").arg(path), path);
     std::shared_ptr<Connection> c(new Connection());
     c->path_ = QFileInfo(real).absoluteFilePath();
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_FULLMUTEX;
-    const int rc = sqlite3_open_v2(c->path_.toUtf8().constData(), &c->db_, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString msg = c->db_ ? QString::fromUtf8(sqlite3_errmsg(c->db_)) : QString();
-        throw VbError(err::CantOpenDatabase, QStringLiteral("Cannot open the database '%1'").arg(path), msg);
-    }
-    sqlite3_extended_result_codes(c->db_, 1);
-    sqlite3_busy_timeout(c->db_, 0);
-    sqlite3_create_function(c->db_, "jet_left", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fnLeft, nullptr, nullptr);
-    sqlite3_create_function(c->db_, "jet_right", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fnRight, nullptr, nullptr);
-    sqlite3_create_function(c->db_, "jet_mid", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fnMid, nullptr, nullptr);
-    sqlite3_create_function(c->db_, "jet_mid", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fnMid, nullptr, nullptr);
-    // Check the file really is a database before going on.
+    c->readOnly_ = !create && !canWrite(c->path_);
     try {
-        c->exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-        Statement st = c->prepare(QStringLiteral("PRAGMA journal_mode"));
-        QString mode = st.step() ? st.value(0, ColumnKind::Text).toString() : QString();
-        if (mode.compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0) {
-            // Switching needs a moment of exclusive access; a file in use keeps its mode.
-            try { c->exec(QStringLiteral("PRAGMA journal_mode = WAL")); } catch (const VbError&) {}
+        if (!c->readOnly_) {
+            c->openHandle(c->path_.toUtf8(), SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
+            c->setUp();
+        } else {
+            try {
+                c->openHandle(readOnlyName(c->path_, false), SQLITE_OPEN_READONLY);
+                c->setUp();
+            } catch (const VbError& e) {
+                // A file in write-ahead log mode needs its shared lock file,
+                // which a folder without write access cannot hold: read it as
+                // a file no one changes.
+                if (e.number() != err::CantOpenDatabase) throw;
+                c->openHandle(readOnlyName(c->path_, true), SQLITE_OPEN_READONLY);
+                c->setUp();
+            }
         }
     } catch (const VbError& e) {
         throw VbError(e.number(), e.description(), path);
@@ -275,7 +339,8 @@ void Connection::releaseShared() { sharedMap().clear(); }
 Connection::~Connection() {
     qDeleteAll(statements_);
     statements_.clear();
-    if (db_) sqlite3_close_v2(db_);
+    if (db_ && sqlite3_close_v2(db_) != SQLITE_OK)
+        qWarning("Closing %s: %s", qPrintable(path_), sqlite3_errmsg(db_));
 }
 
 Statement& Connection::cached(const QString& sql) {

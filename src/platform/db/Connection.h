@@ -1,8 +1,14 @@
 #pragma once
 // One open database file: an SQLite connection with the program's rules set
-// (foreign keys enforced, write-ahead log so readers never block, no hidden
-// wait on a lock), the column kinds of its tables, and the translation of
-// engine errors into the database error numbers the screens handle.
+// (foreign keys enforced, write-ahead log so readers never block, a short
+// wait on a lock held by another user before it is reported), the column
+// kinds of its tables, and the translation of engine errors into the database
+// error numbers the screens handle.
+//
+// A file the program cannot write (a read-only file, or a file in a folder
+// without write access such as a backup on read-only media) is opened read
+// only: its rows can be read, and any change raises error 3027 naming the
+// file. Its journal mode is left as it is.
 #include "platform/core/Value.h"
 
 #include <QHash>
@@ -41,11 +47,15 @@ public:
     void bind(int index1, const Value& v, ColumnKind kind = ColumnKind::Other);
     // Steps; true while there is a row. Errors raise the database error.
     bool step();
+    // Ends a read and clears the bindings. The result code sqlite3_reset
+    // gives repeats the error of the last step, which step() has raised.
     void reset();
     int columnCount() const;
     QString columnName(int i) const;
     QString columnDeclType(int i) const;
-    // Reads column i as a value of `kind`.
+    // Reads column i as a value of `kind`. A money column holding text (only
+    // possible in a file written elsewhere) raises error 13, an amount past
+    // the money range error 6; the caller names the row.
     Value value(int i, ColumnKind kind) const;
     qint64 int64(int i) const;
     sqlite3_stmt* raw() const { return st_; }
@@ -66,9 +76,24 @@ public:
     // Forgets the shared connections (closed when their last user lets go).
     static void releaseShared();
 
+    // How long a read or write waits for a lock another user holds before the
+    // lock error is reported; for the connections opened from then on.
+    static void setLockWait(int milliseconds);
+    static int lockWait();
+
+    // Whether the program may write the file and create files beside it (the
+    // engine keeps its log and lock files in the file's folder).
+    static bool canWrite(const QString& file);
+    // The name under which the engine opens or attaches a file read only;
+    // `immutable` also tells it that no one changes the file, for a file in
+    // write-ahead log mode in a folder where its lock files cannot be made.
+    static QByteArray readOnlyName(const QString& file, bool immutable);
+
     ~Connection();
 
     const QString& path() const { return path_; }
+    // Whether the file was opened read only because it cannot be written.
+    bool readOnly() const { return readOnly_; }
     sqlite3* raw() const { return db_; }
 
     Statement prepare(const QString& sql);
@@ -95,8 +120,11 @@ public:
 
 private:
     Connection() = default;
+    void openHandle(const QByteArray& name, int flags);
+    void setUp();
     sqlite3* db_ = nullptr;
     QString path_;
+    bool readOnly_ = false;
     struct CacheEntry { QString key; std::vector<ColumnInfo> cols; };
     std::vector<CacheEntry> cache_;
     QHash<QString, Statement*> statements_;

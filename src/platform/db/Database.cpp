@@ -30,14 +30,44 @@ QString stripBrackets(const QString& s) {
     return t;
 }
 
+void detach(Connection& c, int count, const QString& prefix);
+
+// Attaches one file as `alias`; a file the program cannot write (a backup on
+// read-only media) is attached read only.
+void attachOne(Connection& c, const QString& path, const QString& alias) {
+    auto run = [&](const QString& sql, const Value& name) {
+        Statement st = c.prepare(sql.arg(quoteIdent(alias)));
+        if (!name.isNull()) st.bind(1, name, ColumnKind::Text);
+        st.step();
+    };
+    const QString attachSql = QStringLiteral("ATTACH DATABASE ? AS %1");
+    if (QFileInfo(path).isFile() && !Connection::canWrite(path)) {
+        bool attached = false;
+        try {
+            run(attachSql, Value(QString::fromUtf8(Connection::readOnlyName(path, false))));
+            attached = true;
+            run(QStringLiteral("SELECT count(*) FROM %1.sqlite_master"), Value());
+            return;
+        } catch (const VbError& e) {
+            if (attached) run(QStringLiteral("DETACH DATABASE %1"), Value());
+            if (e.number() != err::CantOpenDatabase) throw;
+        }
+        // In write-ahead log mode without its lock files: read as unchanging.
+        run(attachSql, Value(QString::fromUtf8(Connection::readOnlyName(path, true))));
+        return;
+    }
+    run(attachSql, Value(path));
+}
+
+// Attaches the files as prefix0, prefix1, ...; when one cannot be attached,
+// the ones attached before it are detached again.
 void attach(Connection& c, const QStringList& files, const QString& prefix) {
     for (int i = 0; i < files.size(); ++i) {
         const QString path = Paths::resolvePath(files[i]);
-        Statement st = c.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoteIdent(prefix + QString::number(i))));
-        st.bind(1, Value(path), ColumnKind::Text);
         try {
-            st.step();
+            attachOne(c, path, prefix + QString::number(i));
         } catch (const VbError& e) {
+            detach(c, i, prefix);
             throw VbError(err::FileNotFoundDb, QStringLiteral("Could not find file '%1'").arg(files[i]), e.source());
         }
     }
@@ -55,6 +85,15 @@ void detach(Connection& c, int count, const QString& prefix) {
     if (e.number() == err::TableLocked || e.number() == err::RecordLocked) VbError::raise(err::RecordLocked, e.source());
     throw e;
 }
+
+// Resets a kept statement when a read of it ends, also by an error, so that
+// no read stays open on the shared connection.
+struct ResetOnExit {
+    Statement& st;
+    ~ResetOnExit() { st.reset(); }
+};
+
+qint64 cellKey(size_t row, size_t col, size_t cols) { return qint64(row * cols + col); }
 
 }  // namespace
 
@@ -84,6 +123,7 @@ void Recordset::load() {
     rows_.clear();
     cells_.clear();
     QStringList files;
+    QString readOnlySql;  // the statement without row ids, for a source that has none
     if (isPlainTableName(source_)) {
         base_ = stripBrackets(source_);
         if (!conn_->tableExists(base_)) throw VbError(err::NoSuchTable, VbError::describe(err::NoSuchTable) + QStringLiteral(": ") + base_, source_);
@@ -100,9 +140,11 @@ void Recordset::load() {
         baseSchema_ = js.baseSchema;
         editable_ = js.editable;
         selectSql_ = js.editable ? js.sqlWithRowid : js.sql;
+        readOnlySql = js.sql;
         qualifiedBase_ = (baseSchema_ == QStringLiteral("main") ? QString() : quoteIdent(baseSchema_) + '.') + quoteIdent(base_);
         if (!files.isEmpty()) attach(*conn_, files, schemaPrefix_);
     }
+    badCells_.clear();
     auto prepareAndRead = [&](const QString& sql, bool withRowid) {
         Statement st = conn_->prepare(sql);
         for (size_t i = 0; i < params_.size(); ++i) st.bind(int(i + 1), params_[i]);
@@ -124,20 +166,31 @@ void Recordset::load() {
         while (st.step()) {
             Row r;
             r.rowid = withRowid ? st.int64(0) : qint64(rows_.size());
-            for (int i = first; i < n; ++i) cells_.push_back(st.value(i, cols_[size_t(i - first)].kind));
+            for (int i = first; i < n; ++i) {
+                std::optional<BadCell> bad;
+                cells_.push_back(readCell(st, i, cols_[size_t(i - first)].kind, bad));
+                if (bad) badCells_.insert(cellKey(rows_.size(), size_t(i - first), cols_.size()), *bad);
+            }
             rows_.push_back(r);
         }
     };
     try {
-        prepareAndRead(selectSql_, editable_);
-    } catch (const VbError&) {
-        if (!editable_ || isPlainTableName(source_)) throw;
-        // A view or another source without row ids: read only.
-        editable_ = false;
-        cols_.clear();
-        rows_.clear();
-        cells_.clear();
-        prepareAndRead(translateJetSql(source_, params_, schemaPrefix_).sql, false);
+        try {
+            prepareAndRead(selectSql_, editable_);
+        } catch (const VbError&) {
+            if (!editable_ || isPlainTableName(source_)) throw;
+            // A view or another source without row ids: read only.
+            editable_ = false;
+            cols_.clear();
+            rows_.clear();
+            cells_.clear();
+            badCells_.clear();
+            prepareAndRead(readOnlySql, false);
+        }
+    } catch (...) {
+        // A set that cannot be opened leaves no file attached.
+        detach(*conn_, int(files.size()), schemaPrefix_);
+        throw;
     }
     open_ = true;
     generation_ = nextGeneration();
@@ -165,6 +218,11 @@ const std::vector<int>& Recordset::visibleRows() const {
 Value Recordset::cellAt(int visibleRow, int col) const {
     const auto& v = visibleRows();
     if (visibleRow < 0 || visibleRow >= int(v.size()) || col < 0 || col >= fieldCount()) return Value();
+    if (!badCells_.isEmpty()) {
+        // A grid shows what is stored.
+        auto it = badCells_.find(cellKey(size_t(v[size_t(visibleRow)]), size_t(col), cols_.size()));
+        if (it != badCells_.end()) return Value(it->stored);
+    }
     return cells(v[size_t(visibleRow)])[col];
 }
 
@@ -175,10 +233,7 @@ Recordset::BookmarkType Recordset::bookmarkOfVisible(int visibleRow) const {
 }
 
 void Recordset::Requery() {
-    if (holdsLock_) {
-        try { conn_->exec(QStringLiteral("ROLLBACK")); } catch (const VbError&) {}
-        holdsLock_ = false;
-    }
+    releaseLock();
     if (!schemaPrefix_.isEmpty()) detach(*conn_, 8, schemaPrefix_);
     schemaPrefix_.clear();
     load();
@@ -187,10 +242,7 @@ void Recordset::Requery() {
 
 void Recordset::Close() {
     if (!open_) return;
-    if (holdsLock_) {
-        try { conn_->exec(QStringLiteral("ROLLBACK")); } catch (const VbError&) {}
-        holdsLock_ = false;
-    }
+    releaseLock();
     if (!schemaPrefix_.isEmpty()) detach(*conn_, 8, schemaPrefix_);
     open_ = false;
     mode_ = EditMode::None;
@@ -221,7 +273,7 @@ int Recordset::AbsolutePosition() const {
 void Recordset::requireCurrent() const {
     if (!open_) VbError::raise(err::NoCurrentRecord, source_);
     if (pos_ < 0 || pos_ >= int(rows_.size())) VbError::raise(err::NoCurrentRecord, source_);
-    if (rows_[size_t(pos_)].deleted) throw VbError(3167, QStringLiteral("The record is deleted"), source_);
+    if (rows_[size_t(pos_)].deleted) VbError::raise(err::RecordDeleted, source_);
 }
 
 // Moves to the first row not deleted from `start` in direction `step`;
@@ -270,7 +322,7 @@ Recordset::BookmarkType Recordset::Bookmark() const {
 
 void Recordset::setBookmark(BookmarkType b) {
     if (b < 0 || b >= qint64(rows_.size())) throw VbError(3159, QStringLiteral("Not a valid bookmark"), source_);
-    if (rows_[size_t(b)].deleted) throw VbError(3167, QStringLiteral("The record is deleted"), source_);
+    if (rows_[size_t(b)].deleted) VbError::raise(err::RecordDeleted, source_);
     if (mode_ != EditMode::None) CancelUpdate();
     pos_ = int(b);
     bof_ = eof_ = false;
@@ -365,7 +417,42 @@ QByteArray Recordset::changedKey(const std::vector<int>& idx) {
 
 Value Recordset::value(int index) const {
     if (index < 0 || index >= fieldCount()) VbError::raise(err::ItemNotFound, source_);
-    return currentValues()[index];
+    const Value* vals = currentValues();
+    if (!badCells_.isEmpty() && (mode_ == EditMode::None || (mode_ == EditMode::Edit && !changed_[size_t(index)]))) {
+        auto it = badCells_.find(cellKey(size_t(pos_), size_t(index), cols_.size()));
+        if (it != badCells_.end()) raiseBadCell(pos_, index, *it);
+    }
+    return vals[index];
+}
+
+Value Recordset::readCell(const Statement& st, int i, ColumnKind kind, std::optional<BadCell>& bad) {
+    try {
+        return st.value(i, kind);
+    } catch (const VbError& e) {
+        if (e.number() != err::TypeMismatch && e.number() != err::Overflow) throw;
+        bad = BadCell{e.number(), st.value(i, ColumnKind::Other).toString()};
+        return Value();
+    }
+}
+
+void Recordset::raiseBadCell(int row, int col, const BadCell& bad) const {
+    // The row is named by its table's key where the set holds it.
+    QString key;
+    if (!base_.isEmpty())
+        for (const ColumnInfo& ci : conn_->columns(base_, baseSchema_)) {
+            const int k = ci.primaryKey ? fieldIndex(ci.name) : -1;
+            if (k < 0) continue;
+            if (!key.isEmpty()) key += QStringLiteral(", ");
+            key += cols_[size_t(k)].name + QStringLiteral(" = ") + cells(row)[k].toString();
+        }
+    if (key.isEmpty()) key = QStringLiteral("row %1").arg(rows_[size_t(row)].rowid);
+    const QString table = base_.isEmpty() ? source_ : base_;
+    const QString what = bad.number == err::TypeMismatch ? QStringLiteral("\"%1\" is not an amount").arg(bad.stored)
+                                                         : QStringLiteral("%1 is past the range of an amount").arg(bad.stored);
+    throw VbError(bad.number,
+                  QStringLiteral("%1 in table %2, column %3, key %4: %5")
+                      .arg(VbError::describe(bad.number), table, cols_[size_t(col)].name, key, what),
+                  source_);
 }
 
 Value Recordset::value(const QString& name) const {
@@ -387,23 +474,32 @@ void Recordset::setValue(const QString& name, const Value& v) {
     setValue(i, v);
 }
 
-std::optional<std::vector<Value>> Recordset::readRow(qint64 rowid) {
+std::optional<std::vector<Value>> Recordset::readRow(qint64 rowid, QHash<int, BadCell>* bad) {
     QString prefix = baseSchema_ == QStringLiteral("main") ? QString() : quoteIdent(baseSchema_) + '.';
     const QString sql = QStringLiteral("SELECT * FROM %1%2 WHERE rowid = ?").arg(prefix, quoteIdent(base_));
     Statement local = prefix.isEmpty() ? Statement(nullptr, nullptr, QString()) : conn_->prepare(sql);
     Statement& st = prefix.isEmpty() ? conn_->cached(sql) : local;
+    ResetOnExit done{st};
     st.bind(1, Value(rowid));
-    if (!st.step()) {
-        st.reset();
-        return std::nullopt;
-    }
+    if (!st.step()) return std::nullopt;
     std::vector<Value> vals;
     vals.reserve(cols_.size());
     const int n = std::min(st.columnCount(), fieldCount());
-    for (int i = 0; i < n; ++i) vals.push_back(st.value(i, cols_[size_t(i)].kind));
+    for (int i = 0; i < n; ++i) {
+        std::optional<BadCell> b;
+        vals.push_back(readCell(st, i, cols_[size_t(i)].kind, b));
+        if (b && bad) bad->insert(i, *b);
+    }
     while (int(vals.size()) < fieldCount()) vals.emplace_back();
-    st.reset();
     return vals;
+}
+
+void Recordset::releaseLock() {
+    if (!holdsLock_) return;
+    holdsLock_ = false;
+    if (conn_->inTransaction()) {
+        try { conn_->exec(QStringLiteral("ROLLBACK")); } catch (const VbError&) {}
+    }
 }
 
 void Recordset::AddNew() {
@@ -430,19 +526,25 @@ void Recordset::Edit() {
         holdsLock_ = true;
     }
     std::optional<std::vector<Value>> fresh;
+    QHash<int, BadCell> bad;
     try {
-        fresh = readRow(rows_[size_t(pos_)].rowid);
+        fresh = readRow(rows_[size_t(pos_)].rowid, &bad);
     } catch (...) {
-        if (holdsLock_) { try { conn_->exec(QStringLiteral("ROLLBACK")); } catch (const VbError&) {} holdsLock_ = false; }
+        releaseLock();
         throw;
     }
     if (!fresh) {
-        if (holdsLock_) { try { conn_->exec(QStringLiteral("ROLLBACK")); } catch (const VbError&) {} holdsLock_ = false; }
+        releaseLock();
         rows_[size_t(pos_)].deleted = true;
         generation_ = nextGeneration();
-        throw VbError(3167, QStringLiteral("The record is deleted"), source_);
+        VbError::raise(err::RecordDeleted, source_);
     }
     storeRow(pos_, *fresh);
+    for (int i = 0; i < fieldCount(); ++i) {
+        const qint64 k = cellKey(size_t(pos_), size_t(i), cols_.size());
+        if (bad.contains(i)) badCells_.insert(k, bad.value(i));
+        else badCells_.remove(k);
+    }
     buffer_ = *fresh;
     changed_.assign(cols_.size(), false);
     mode_ = EditMode::Edit;
@@ -493,25 +595,38 @@ void Recordset::Update() {
         }
     } else {
         Row& row = rows_[size_t(pos_)];
-        if (!idx.empty()) {
-            QStringList sets;
-            for (int i : idx) sets << quoteIdent(cols_[size_t(i)].name) + QStringLiteral(" = ?");
-            const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(", "));
-            Statement local = prefix.isEmpty() ? Statement(nullptr, nullptr, QString()) : conn_->prepare(sql);
-            Statement& st = prefix.isEmpty() ? conn_->cached(sql) : local;
-            int k = 1;
-            for (int i : idx) st.bind(k++, buffer_[size_t(i)], cols_[size_t(i)].kind);
-            st.bind(k, Value(row.rowid));
-            try {
+        try {
+            bool stored = false;
+            if (!idx.empty()) {
+                QStringList sets;
+                for (int i : idx) sets << quoteIdent(cols_[size_t(i)].name) + QStringLiteral(" = ?");
+                const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(", "));
+                Statement local = prefix.isEmpty() ? Statement(nullptr, nullptr, QString()) : conn_->prepare(sql);
+                Statement& st = prefix.isEmpty() ? conn_->cached(sql) : local;
+                ResetOnExit done{st};
+                int k = 1;
+                for (int i : idx) st.bind(k++, buffer_[size_t(i)], cols_[size_t(i)].kind);
+                st.bind(k, Value(row.rowid));
                 st.step();
-            } catch (const VbError& e) {
-                raiseAsRowLock(e);
+                stored = conn_->changes() > 0;
+            } else {
+                Statement st = conn_->prepare(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(table));
+                st.bind(1, Value(row.rowid));
+                stored = st.step();
             }
+            // Another user deleted the row since it was read.
+            if (!stored) VbError::raise(err::RecordDeleted, source_);
+            if (holdsLock_) {
+                conn_->exec(QStringLiteral("COMMIT"));
+                holdsLock_ = false;
+            }
+        } catch (const VbError& e) {
+            // The pending row stays for another try or a cancel; the lock
+            // does not, so no other user waits on a failed save.
+            releaseLock();
+            raiseAsRowLock(e);
         }
-        if (holdsLock_) {
-            conn_->exec(QStringLiteral("COMMIT"));
-            holdsLock_ = false;
-        }
+        for (int i : idx) badCells_.remove(cellKey(size_t(pos_), size_t(i), cols_.size()));
         storeRow(pos_, buffer_);
     }
     mode_ = EditMode::None;
@@ -520,10 +635,7 @@ void Recordset::Update() {
 }
 
 void Recordset::CancelUpdate() {
-    if (holdsLock_) {
-        try { conn_->exec(QStringLiteral("ROLLBACK")); } catch (const VbError&) {}
-        holdsLock_ = false;
-    }
+    releaseLock();
     const bool was = mode_ != EditMode::None;
     mode_ = EditMode::None;
     buffer_.clear();
@@ -542,8 +654,11 @@ void Recordset::Delete() {
     } catch (const VbError& e) {
         raiseAsRowLock(e);
     }
+    const bool deletedHere = conn_->changes() > 0;
     rows_[size_t(pos_)].deleted = true;
     generation_ = nextGeneration();
+    // Another user deleted the row first.
+    if (!deletedHere) VbError::raise(err::RecordDeleted, source_);
 }
 
 // ---- Database ----
@@ -646,18 +761,25 @@ bool createDatabaseFromSchema(const QString& path, const QString& schemaSql) {
     const QString real = Paths::resolvePath(path);
     if (QFileInfo::exists(real)) return false;
     const QString tmp = real + QStringLiteral(".new");
-    QFile::remove(tmp);
-    {
+    auto removeTemporary = [&] {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) QFile::remove(tmp + QLatin1String(suffix));
+    };
+    removeTemporary();
+    try {
         auto c = Connection::open(tmp, true);
         c->exec(QStringLiteral("BEGIN"));
         c->exec(schemaSql);
         c->exec(QStringLiteral("COMMIT"));
         c->exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+    } catch (...) {
+        // The connection is closed by now; nothing half made stays behind.
+        removeTemporary();
+        throw;
     }
     QFile::remove(tmp + "-wal");
     QFile::remove(tmp + "-shm");
     if (!QFile::rename(tmp, real)) {
-        QFile::remove(tmp);
+        removeTemporary();
         VbError::raise(err::PathFileAccess, path);
     }
     return true;

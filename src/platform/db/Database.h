@@ -9,8 +9,13 @@
 // end until it is opened again, so MoveLast after saving a new row shows it.
 //
 // Locks: a record set opened through Database::OpenRecordset locks the row it
-// edits from Edit to Update (another user's Edit meets error 3260 at once);
+// edits from Edit to Update (another user's Edit waits for it, then meets 3260);
 // record sets of the screens' data sources lock only while a row is written.
+// A lock another user holds is waited for a moment (Connection::lockWait)
+// before error 3260 is raised.
+//
+// Update and Delete of a row another user deleted meanwhile raise 3167 and
+// change nothing; a failed Update keeps the pending row and releases its lock.
 #include "Connection.h"
 #include "Criteria.h"
 #include "platform/core/Value.h"
@@ -127,6 +132,16 @@ private:
         qint64 rowid = 0;
         bool deleted = false;
     };
+    // A stored value that cannot be read as its column's kind (text in a
+    // money column, an amount past the money range): it reads as no value in
+    // memory, and reading it through the set raises its error naming the row.
+    struct BadCell {
+        int number = 0;
+        QString stored;
+    };
+    static Value readCell(const Statement& st, int i, ColumnKind kind, std::optional<BadCell>& bad);
+    [[noreturn]] void raiseBadCell(int row, int col, const BadCell& bad) const;
+    QHash<qint64, BadCell> badCells_;
     Value* cells(int row) { return cells_.data() + size_t(row) * cols_.size(); }
     const Value* cells(int row) const { return cells_.data() + size_t(row) * cols_.size(); }
     void storeRow(int row, const std::vector<Value>& vals);
@@ -142,7 +157,8 @@ private:
     const Value* currentValues() const;
     void reposition();
     void moveToEnd(int start, int step);
-    std::optional<std::vector<Value>> readRow(qint64 rowid);
+    std::optional<std::vector<Value>> readRow(qint64 rowid, QHash<int, BadCell>* bad = nullptr);
+    void releaseLock();
     bool find(const QString& criteria, const std::vector<Value>& params, int start, int step);
     void attachFiles(const QStringList& files);
 

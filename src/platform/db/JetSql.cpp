@@ -260,8 +260,9 @@ JetStatement translateJetSql(const QString& jetSql, const std::vector<Value>& pa
                         if (!placed) {
                             Tok t{T::Punct, QString()};
                             t.replaced = true;
-                            const QString table = (v[tbl].schemaPrefix.isEmpty() ? QString() : v[tbl].schemaPrefix + '.') +
-                                                  quoteIdent(js.baseTable);
+                            // Result columns name the table without its file:
+                            // the engine takes no file before "table.*".
+                            const QString table = quoteIdent(js.baseTable);
                             t.out = table + QStringLiteral(".rowid AS \"__twrowid\", ") + table + QStringLiteral(".*");
                             w[i] = t;
                             placed = true;

@@ -11,6 +11,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSvgRenderer>
@@ -324,16 +325,27 @@ void renderToPdf(const PrintJob& job, const QString& path) {
 void renderToPdf(JobRenderer& renderer, const QString& path) {
     const PrintJob& job = renderer.job();
     if (renderer.pageCount() == 0) return;
-    QPdfWriter writer(path);
-    writer.setResolution(300);
-    writer.setPageLayout(letterFullPage());
-    writer.setTitle(job.title);
-    writer.setCreator(QStringLiteral("Tarnwell"));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess) + QStringLiteral(": ") + path);
-    paintJob(renderer, painter, writer, writer.logicalDpiX(), writer.logicalDpiY());
-    painter.end();
+    // Written under a temporary name beside the file; the PDF takes its own
+    // name only when it is complete, so a failure leaves no broken file and
+    // an earlier file of the name as it was.
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    auto accessError = [&] {
+        return VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess) + QStringLiteral(": ") + path);
+    };
+    if (!file.open(QIODevice::WriteOnly)) throw accessError();
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(300);
+        writer.setPageLayout(letterFullPage());
+        writer.setTitle(job.title);
+        writer.setCreator(QStringLiteral("Tarnwell"));
+        QPainter painter;
+        if (!painter.begin(&writer)) throw accessError();
+        paintJob(renderer, painter, writer, writer.logicalDpiX(), writer.logicalDpiY());
+        if (!painter.end()) throw accessError();
+    }
+    if (!file.commit()) throw accessError();
 }
 
 void renderToPrinter(const PrintJob& job, const QString& printerName) {
