@@ -93,6 +93,7 @@ private:
     PayerTotals grand_;
     QString ncDefault_;
     qint64 wh434Records_ = 0;
+    filing::Nc3RunCounters nc3_;
     // Who the run is at, for the messages of its stops.
     QString payerName_;
     qint64 payerNo_ = 0;
@@ -231,13 +232,6 @@ QString Run::target(const QString& name) {
 void Run::openFiles() {
     const StateFileNames names = stateFileNames(run_.state, run_.formCode, run_.paymentYear, transmitterBen_, now_());
     if (!names.accepted) stop(names.supportText, mb::OKOnly, names.supportTitle);
-    // The returns these states take beside the file are not written by this
-    // program: a filing without them would be incomplete.
-    for (const char* s : {"NC"})
-        if (run_.isState(s))
-            stop(run_.state + QStringLiteral(" state returns cannot be prepared by this version of the program. No file "
-                                             "was created."),
-                 mb::OKOnly | mb::Exclamation, QStringLiteral("State return not available"));
     const QString mainPath = target(names.main);
     const QString addOnPath = names.addOn.isEmpty() ? QString() : target(names.addOn);
     main_ = &files_.open(mainPath);
@@ -370,6 +364,15 @@ void Run::payer(qint64 key) {
     }
     if (run_.isState("CT")) addOn_->line(ct1096Line(run_, payer, totals, askCtReturn(payer.name1, totals.stateTax)));
     else if (run_.isState("NJ")) addOn_->line(w3njRecord(payer, totals));
+    else if (run_.isState("NC")) {
+        const Nc3Answers1099 nc = askNc3Return1099(sv.nameField, ncDefault_, totals.stateTax);
+        addOn_->line(nc3Record1099(payer, nc));
+        ++nc3_.records;
+        if (nc.payment) {
+            ++nc3_.payments;
+            nc3_.paymentTotal += nc.payment->amount;
+        }
+    }
     for (int i = 0; i < AmountCodeCount; ++i) grand_.codes[i] += totals.codes[i];
     grand_.stateTax += totals.stateTax;
     grand_.localTax += totals.localTax;
@@ -415,6 +418,7 @@ FilingResult Run::execute() {
         for (qint64 key : req_.payers) payer(key);
         main_->line(buildF(run_, payerRecords_, grand_.payees, grand_.stateTax, nextSequence()));
         if (run_.isState("VT")) addOn_->line(filing::wh434Trailer(wh434Records_), false);
+        if (run_.isState("NC")) addOn_->line(filing::nc3EofLine(nc3_, now_()));
         result_.files = files_.commit();
         SummaryValues page{&run_, true, {}, grand_, payerRecords_, folderText_};
         printPage(page);

@@ -292,4 +292,260 @@ QString wvIt103Block(const PayerRow& payer, const PayerTotals& totals, const WvA
     return filing::layout::record(QStringLiteral("IT-103"), 241, wvLayout(), WvCtx{payer, totals, answers});
 }
 
+namespace {
+
+struct Nc3Question {
+    const char* prompt;
+    const char* review;
+};
+
+// By question number; 0 holds nothing.
+const Nc3Question kNc3[23] = {
+    {"", ""},
+    {"Enter the NC-3 Line 1 January Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 1 January correct?"},
+    {"Enter the NC-3 Line 2 February Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 2 February correct?"},
+    {"Enter the NC-3 Line 3 March Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 3 March correct?"},
+    {"Enter the NC-3 Line 4 April Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 4 April correct?"},
+    {"Enter the NC-3 Line 5 May Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 5 May correct?"},
+    {"Enter the NC-3 Line 6 June Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 6 June correct?"},
+    {"Enter the NC-3 Line 7 July Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 7 July correct?"},
+    {"Enter the NC-3 Line 8 August Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 8 August correct?"},
+    {"Enter the NC-3 Line 9 September Amount of NC tax withheld. If zero, enter 0.00",
+     "Is Form NC-3 Line 9 September correct?"},
+    {"Enter the NC-3 Line 10 October Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 10 October correct?"},
+    {"Enter the NC-3 Line 11 November Amount of NC tax withheld. If zero, enter 0.00",
+     "Is Form NC-3 Line 11 November correct?"},
+    {"Enter the NC-3 Line 12 December Amount of NC tax withheld. If zero, enter 0.00",
+     "Is Form NC-3 Line 12 December correct?"},
+    {"Enter the NC-3 Line 13 Total Amount of NC tax withheld as reported to the Department. If zero, enter 0.00",
+     "Is Form NC-3 Line 13 Total Tax Withheld as Reported to the Department correct?"},
+    {"Enter the NC-3 Line 16 Total Amount of NC tax withheld as reported to the Department. If zero, enter 0.00",
+     "Is Form NC-3 Line 16 Total Tax Withheld as Reported to the Department correct?"},
+    {"Enter the NC-3 Line 18 Overpayment Amount of NC tax withheld. If zero, enter 0.00",
+     "Is Form NC-3 Line 18 Overpayment correct?"},
+    {"Enter the NC-3 Line 19 Additional NC Tax Due Amount, if any. If zero, enter 0.00",
+     "Is Form NC-3 Line 19 Additional Tax Due correct?"},
+    {"Enter the NC-3 Line 20 Interest Amount. If zero, enter 0.00", "Is Form NC-3 Line 20 Interest correct?"},
+    {"Enter the NC-3 Line 21a Failure to File by Due Date Amount. If zero, enter 0.00",
+     "Is Form NC-3 Line 21a Failure to File by Due Date Penalty correct?"},
+    {"Enter the NC-3 Line 21b Failure to file in Prescribed Format Amount, if any. If zero, enter 0.00",
+     "Is Form NC-3 Line 21b Failure to File in Prescribed Format Penalty correct?"},
+    {"Enter the NC-3 Line 21c Total Penalties Amount, if any. If zero, enter 0.00",
+     "Is Form NC-3 Line 21c Total Penalties correct?"},
+    {"Enter the NC-3 Line 22 Amount of Refund Requested. If zero, enter 0.00",
+     "Is Form NC-3 Line 22 Amount of Refund Requested correct?"},
+    {"Enter the NC-3 Line 23 Total Amount Due on Form NC-3. If zero, enter 0.00", "Is Form NC-3 Line 23 Total Amount Due correct?"},
+};
+const QString kNc3Title = QStringLiteral("Amount of NC SIT Withheld to be reported on NC-3");
+const char* kAccountTypes =
+    "1 = Personal/Consumer Checking, 2 = Personal/Consumer Savings, 3 = Business/Corp. Checking, 4 = Business/Corp. Saving";
+
+class Nc3Dialogue {
+public:
+    Nc3Dialogue(const QString& field, Currency stateTax) : padded_(field), name_(vb::RTrim(field)), stateTax_(stateTax) {}
+
+    Currency amount(const QString& prompt, const QString& title, Currency offered) {
+        return filing::amountOf(filing::askUntilAccepted(prompt, title, filing::checkAmount, plain(offered)));
+    }
+    Currency line(int n, Currency offered) {
+        return amount(QString::fromLatin1(kNc3[n].prompt) + QStringLiteral(" for ") + (n <= 14 ? padded_ : name_), kNc3Title,
+                      offered);
+    }
+    bool confirmed(const QString& text, const QString& title) { return ui::MsgBox(text, mb::YesNo, title) == mb::Yes; }
+    Currency line15And17(Currency offered) {
+        return amount(QStringLiteral("Form NC-3 Line 15 and Line 17. Enter the amount of NC Tax Withheld as reported on "
+                                     "1099 Statements for ") + name_,
+                      QStringLiteral("NC Tax Withheld on Form 1099"), offered);
+    }
+    void askBank(Nc3Answers1099::Payment& p, bool routing) {
+        if (routing)
+            p.routingNumber = filing::askUntilAccepted(
+                QStringLiteral("Enter the Bank Routing Number. It must have 9 digits. For Example: 123456789"),
+                QStringLiteral("Bank Routing Number"), [](const QString& s) { return filing::checkDigits(vb::Trim(s), 9); });
+        p.accountNumber = filing::askUntilAccepted(
+            QStringLiteral("Enter the Bank Account Number. It must be a minumum of 5 digits and a maximum of 17 digits."),
+            QStringLiteral("Bank Account Number"), [](const QString& s) {
+                const QString t = vb::Trim(s);
+                return filing::isDigitsOfLength(t, 5, 17) ? filing::Verdict::accept(t) : filing::Verdict::again();
+            });
+        p.accountType = filing::askUntilAccepted(
+            QStringLiteral("Enter the Type of Bank Account. 1 = Personal/Consumer Checking, 2 = Personal/Consumer Savings, 3 "
+                           "= Business/Corporate Checking, 4 = Business/Corporate Savings."),
+            QStringLiteral("Type of Bank Account"), [](const QString& s) {
+                const QString t = vb::Trim(s);
+                if (!filing::isDigitsOfLength(t, 1)) return filing::Verdict::again();
+                if (t < QLatin1String("1") || t > QLatin1String("4"))
+                    return filing::Verdict::again(QStringLiteral("Bank Account Type must be 1, 2, 3, or 4. Please try again."),
+                                                  QStringLiteral("Incorrect Type of Bank Account"));
+                return filing::Verdict::accept(t);
+            });
+    }
+    void askPaymentAmount(Nc3Answers1099::Payment& p, Currency offered) {
+        p.amount = amount(QStringLiteral("Enter the Payment Amount to be made with Form NC-3. If zero, enter 0.00 for ") + padded_,
+                          QStringLiteral("Amount of NC-3 Payment to be made electronically on this NC-3"), offered);
+    }
+
+    QString padded_, name_;
+    Currency stateTax_;
+};
+
+struct NcCtx {
+    const PayerRow& p;
+    const Nc3Answers1099& a;
+};
+using NcLayout = filing::layout::Layout<NcCtx>;
+
+NcLayout nc3Layout() {
+    NcLayout l = {
+        {1, 7, K::Literal, "Record Identifier and Year", nullptr, "NC32022"},
+        {8, 9, K::DigitsOnly, "NC Withholding Account Number", [](const NcCtx& c) -> FieldValue { return c.a.accountNumber; }},
+        {17, 9, K::Text, "Payer TIN", [](const NcCtx& c) -> FieldValue { return vb::Trim(c.p.tin); }},
+        {26, 1, K::Exact, "Payer TIN Type",
+         [](const NcCtx& c) -> FieldValue { return c.p.idType == QLatin1String("1") ? QStringLiteral("F") : QStringLiteral("S"); }},
+        {27, 8, K::Digits, "Final Date of Payments", [](const NcCtx& c) -> FieldValue { return c.a.finalDate; }},
+        {35, 70, K::Text, "Payer Name", [](const NcCtx& c) -> FieldValue { return c.p.name1; }},
+        {105, 40, K::Text, "Payer Street", [](const NcCtx& c) -> FieldValue { return c.p.street; }},
+        {145, 40, K::Text, "Payer City", [](const NcCtx& c) -> FieldValue { return c.p.city; }},
+        {185, 2, K::Text, "Payer State", [](const NcCtx& c) -> FieldValue { return c.p.state; }},
+        {191, 9, K::Text, "Payer ZIP", [](const NcCtx& c) -> FieldValue { return c.p.zip; }},
+        {343, 11, K::Zeros, "Line 14"},
+        {354, 11, K::Money, "Line 15", [](const NcCtx& c) -> FieldValue { return c.a.line15And17; }},
+        {376, 11, K::Money, "Line 17", [](const NcCtx& c) -> FieldValue { return c.a.line15And17; }},
+        {466, 9, K::Digits, "Bank Routing Number",
+         [](const NcCtx& c) -> FieldValue { return c.a.payment ? c.a.payment->routingNumber : QStringLiteral("000000000"); }},
+        {475, 17, K::Exact, "Bank Account Number",
+         [](const NcCtx& c) -> FieldValue {
+             return c.a.payment ? PadField(c.a.payment->accountNumber, 17, QStringLiteral("R"), QStringLiteral("0"))
+                                : QString(17, '0');
+         }},
+        {492, 1, K::Exact, "Bank Account Type",
+         [](const NcCtx& c) -> FieldValue { return c.a.payment ? c.a.payment->accountType : QStringLiteral("0"); }},
+        {493, 10, K::Money, "Payment Amount",
+         [](const NcCtx& c) -> FieldValue { return c.a.payment ? c.a.payment->amount : Currency(); }},
+    };
+    // Question number at each position: the months and line 13, then line 16
+    // (the total asked of it), lines 18 to 20, the penalties in 8, 22 and 23.
+    const std::pair<int, int> places[] = {{365, 14}, {387, 15}, {398, 16}, {409, 17}, {444, 21}, {455, 22}};
+    const auto add = [&](int start, int width, int n) {
+        filing::layout::Field<NcCtx> f{start, width, K::Money, QStringLiteral("NC-3 ") + QString::fromLatin1(kNc3[n].review)};
+        f.get = [n](const NcCtx& c) -> FieldValue { return c.a.lines[n]; };
+        l.push_back(f);
+    };
+    for (int n = 1; n <= 13; ++n) add(200 + 11 * (n - 1), 11, n);
+    for (const auto& [start, n] : places) add(start, 11, n);
+    add(420, 8, 18);
+    add(428, 8, 19);
+    add(436, 8, 20);
+    return l;
+}
+
+}  // namespace
+
+Nc3Answers1099 askNc3Return1099(const QString& payerNameField, const QString& accountDefault, Currency stateTax) {
+    Nc3Dialogue d(payerNameField, stateTax);
+    const QString& name = d.name_;
+    Nc3Answers1099 a;
+    for (;;) {
+        a.accountNumber = filing::askUntilAccepted(
+            QStringLiteral("Enter the 9 Digit NC Withholding Account Number for the employer ") + name +
+                QStringLiteral(". For example: 123456789  : "),
+            QStringLiteral("Employer's Nine Digit Account Number Required!"),
+            [](const QString& s) { return filing::checkDigits(vb::Trim(s), 9); }, accountDefault);
+        const int ok = ui::MsgBox(name + QStringLiteral("`s NC Withholding Account No. = ") + a.accountNumber, mb::YesNoCancel,
+                                  QStringLiteral("Is Employer`s NC Withholding Account No. Correct?"));
+        if (ok == mb::Cancel) abortAsRequested();
+        if (ok == mb::Yes) break;
+    }
+    if (ui::MsgBox(QStringLiteral("Is ") + name + QStringLiteral(" still in business?"), mb::YesNo,
+                   QStringLiteral("Still in Busines")) == mb::No)
+        a.finalDate = filing::askUntilAccepted(
+            QStringLiteral("Enter the Final Date of Payments Subject to NC Withholding in MMDDYYYY format."),
+            QStringLiteral("Final Date of Payments Subject to NC Withholding"),
+            [](const QString& s) { return filing::checkDigits(vb::Trim(s), 8); });
+
+    const QString monthly = QStringLiteral("Monthly NC-3 SIT WH Amounts Need To Be Entered For ") + d.padded_ + '.';
+    for (const char* text : {"The monthly amounts of NC SIT WH reported to the Department must be entered for the NC-3. It "
+                             "is recommended that you have a completed paper NC-3 from which to get your numbers. Click OK "
+                             "to continue or Cancel to Abort.",
+                             "Are you ready to proceed with entering the monthly amounts of NC SIT WH reported to the "
+                             "Department? Click OK to continue or Cancel to Abort."})
+        if (ui::MsgBox(QString::fromLatin1(text), mb::OKCancel, monthly) == mb::Cancel) abortAsRequested();
+    const Currency line13 = d.amount(QStringLiteral("Enter the amount reported on Line 13 of Form NC3 for ") + name +
+                                         QStringLiteral(". If zero, enter 0.00."),
+                                     QStringLiteral("Form NC3 Line 13 Amount"), Currency());
+    Currency remainder = line13;
+    for (int n = 1; n <= 14; ++n) {
+        const Currency offered = n <= 12 ? remainder : n == 13 ? line13 : a.lines[13];
+        a.lines[n] = d.line(n, offered);
+        if (n <= 12) remainder -= a.lines[n];
+    }
+    a.line15And17 = d.line15And17(stateTax);
+    for (int n = 15; n <= 22; ++n) a.lines[n] = d.line(n, Currency());
+    if (a.lines[22] > Currency()) {
+        const int pay = ui::MsgBox(QStringLiteral("Are you making a payment with this electronic NC-3? If Yes, you will be "
+                                                  "asked to provide bank account information."),
+                                   mb::YesNoCancel, QStringLiteral("Are You Making a Payment with this Electronic NC-3?"));
+        if (pay == mb::Cancel) abortAsRequested();
+        if (pay == mb::Yes) {
+            Nc3Answers1099::Payment p;
+            d.askBank(p, true);
+            d.askPaymentAmount(p, a.lines[22]);
+            a.payment = p;
+        }
+    }
+    // Review: every figure, then the bank data; a corrected bank entry is
+    // followed by the whole review again.
+    for (bool again = true; again;) {
+        again = false;
+        ui::MsgBox(QStringLiteral("Please review your Form NC-3 amounts."), mb::OKOnly,
+                   QStringLiteral("Time to review Form NC-3 Entries for ") + name);
+        const auto review = [&](int n) {
+            if (!d.confirmed(QString::fromLatin1(kNc3[n].review) + QStringLiteral(" If correct, click Yes. Otherwise, click No."),
+                             QStringLiteral("Form NC-3 Amount = $ ") + plain(a.lines[n])))
+                a.lines[n] = d.line(n, Currency());
+        };
+        for (int n = 1; n <= 14; ++n) review(n);
+        if (!d.confirmed(QStringLiteral("Line 15 and Line 17 - Total Tax Withheld as Reported on 1099 Statements for ") + name,
+                         QStringLiteral("Form NC-3 Amount = $ ") + plain(a.line15And17)))
+            a.line15And17 = d.line15And17(Currency());
+        for (int n = 15; n <= 22; ++n) review(n);
+        if (a.payment) {
+            Nc3Answers1099::Payment& p = *a.payment;
+            ui::MsgBox(QStringLiteral("Please review Banking Information for the Electronic Payment."), mb::OKCancel,
+                       QStringLiteral("Review Banking Information for ") + name);
+            if (!d.confirmed(name + QStringLiteral("'s Bank Routing Number = ") + p.routingNumber +
+                                 QStringLiteral(". If this is correct, click Yes. Otherwise, click No."),
+                             QStringLiteral("Is the Bank Routing Number Correct?"))) {
+                d.askBank(p, true);
+                again = true;
+            } else if (!d.confirmed(name + QStringLiteral("'s Bank A/C No. = ") + p.accountNumber +
+                                        QStringLiteral(". If this correct, click Yes. Otherwise, click No."),
+                                    QStringLiteral("Is the Bank Account Number Correct?")) ||
+                       !d.confirmed(QStringLiteral("Is Bank Account Type correct? If correct, click Yes. Otherwise, click No. ") +
+                                        QLatin1String(kAccountTypes),
+                                    name + QStringLiteral("'s Bank Account Type = ") + p.accountType)) {
+                d.askBank(p, false);
+                again = true;
+            } else if (!d.confirmed(QStringLiteral("Is Electronic Payment Amount correct? If correct, click Yes. Otherwise, click No."),
+                                    name + QStringLiteral("'s Electronic Bank Payment = ") + plain(p.amount))) {
+                d.askPaymentAmount(p, p.amount);
+                again = true;
+            }
+        } else {
+            ui::MsgBox(QStringLiteral("No Payment is being made for ") + name + QStringLiteral(". Banking Information not Required."),
+                       mb::OKOnly, QStringLiteral("No Payment for ") + name);
+        }
+    }
+    if (ui::MsgBox(QStringLiteral("Are you satisfied your Form NC-3 amounts for ") + name +
+                       QStringLiteral("? Click OK to continue with the filing, or click Cancel to Abort the filing."),
+                   mb::OKCancel, QStringLiteral("Review Form NC-3 Entries Completed")) == mb::Cancel)
+        abortAsRequested();
+    return a;
+}
+
+QString nc3Record1099(const PayerRow& payer, const Nc3Answers1099& answers) {
+    static const NcLayout l = nc3Layout();
+    return filing::layout::record(QStringLiteral("NC3"), 512, l, NcCtx{payer, answers});
+}
+
 }  // namespace tw::f1099::efile

@@ -5,6 +5,7 @@
 #include "f1099/efile/FireRecords.h"
 
 #include <array>
+#include <optional>
 
 namespace tw::f1099::efile {
 
@@ -44,5 +45,22 @@ struct WvAnswers {
 WvAnswers askWvIt103(const QString& payerNameField);
 // The IT-103 block of the C record, 241 characters.
 QString wvIt103Block(const PayerRow& payer, const PayerTotals& totals, const WvAnswers& answers);
+
+// North Carolina: the payer's NC-3 return, every figure typed and reviewed.
+struct Nc3Answers1099 {
+    QString accountNumber;                 // 9 digits
+    QString finalDate;                     // MMDDYYYY; empty while still in business
+    std::array<tw::Currency, 23> lines{};  // by question: 1-12 months, 13 line 13, 14 line 16, 15-22 lines 18-23
+    tw::Currency line15And17;              // NC tax withheld as reported on the 1099s
+    struct Payment {
+        QString routingNumber, accountNumber, accountType;
+        tw::Currency amount;
+    };
+    std::optional<Payment> payment;
+};
+// `accountDefault`: the NC withholding account of the last NC id that passed.
+Nc3Answers1099 askNc3Return1099(const QString& payerNameField, const QString& accountDefault, tw::Currency stateTax);
+// The NC3 record of a payer, 512 characters.
+QString nc3Record1099(const PayerRow& payer, const Nc3Answers1099& answers);
 
 }  // namespace tw::f1099::efile

@@ -417,3 +417,51 @@ TEST_F(FilingRun1099Test, EachFormTypeFilesItsPayeesWithTotalsOfTheirRecords) {
 }
 
 }  // namespace
+
+#include "support/LenientDialogs.h"
+
+namespace {
+
+// Agrees to every box but the federal question, and types the queued answers.
+class NorthCarolinaAnswers : public test::LenientDialogs {
+public:
+    int messageBox(const ui::MessageBoxRequest& r) override {
+        shown << r.prompt;
+        return r.prompt.contains("Federal only") ? mb::No : agreeingAnswer(r);
+    }
+    QString inputBox(const ui::InputBoxRequest& r) override {
+        prompts << r.prompt;
+        return nextTyped();
+    }
+    QStringList prompts;
+};
+
+TEST_F(FilingRun1099Test, NorthCarolinaRunWritesTheNc3ReturnAndItsEndLine) {
+    request.values.formCode = "E";
+    payer(5, "TAR HEEL CO");
+    payee(51, 5, "ANN");
+    amounts(5, 51, "E", "Amt_1", "100", "NC/123456789", "150");
+    request.payers = {5};
+    auto* answers = new NorthCarolinaAnswers;
+    answers->typed = {"NC", "123456789", "1200"};
+    for (int m = 0; m < 12; ++m) answers->typed.push_back("100");
+    for (const char* a : {"1200", "1,200.00", "150", "0", "0", "0", "0", "0", "0", "0", "150"}) answers->typed.push_back(a);
+    for (const char* a : {"123456789", "12345", "3", "150"}) answers->typed.push_back(a);
+    auto previous = ui::installDialogService(std::unique_ptr<ui::DialogService>(answers));
+    const FilingResult r = run();
+    ui::installDialogService(std::move(previous));
+    ASSERT_TRUE(r.completed);
+    const QStringList nc = records("NC3RETURN.txt");
+    ASSERT_EQ(nc.size(), 2);
+    ASSERT_EQ(nc[0].size(), 512);
+    EXPECT_EQ(nc[0].left(25), "NC32022123456789000000005");
+    EXPECT_EQ(nc[0].mid(199, 11), "00000010000");
+    EXPECT_EQ(nc[0].mid(331, 11), "00000120000");
+    EXPECT_EQ(nc[0].mid(353, 11), "00000015000") << "line 15: withheld on the 1099s";
+    EXPECT_EQ(nc[0].mid(364, 11), "00000120000") << "line 16 as typed";
+    EXPECT_EQ(nc[0].mid(465, 37), "123456789" "000000000000" "12345" "3" "0000015000");
+    EXPECT_EQ(nc[1].left(32), "EOF" "000000001" "000000001" "00000015000");
+    EXPECT_EQ(nc[1].size(), 512);
+}
+
+}  // namespace
