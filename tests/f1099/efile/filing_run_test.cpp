@@ -62,6 +62,9 @@ public:
     void completionAnswers(test::ScriptedDialogs& d) {
         d.message("File creation completed.", mb::OK, "File creation process completed").message("FIRE", mb::OK);
     }
+    void completionAnswersState(test::ScriptedDialogs& d) {
+        d.message("File creation completed.", mb::OK).message("state website", mb::OK);
+    }
     FilingResult run() {
         print::Printer printer;
         return runFiling(request, program.file("db1099.mdb"), printer,
@@ -462,6 +465,55 @@ TEST_F(FilingRun1099Test, NorthCarolinaRunWritesTheNc3ReturnAndItsEndLine) {
     EXPECT_EQ(nc[0].mid(465, 37), "123456789" "000000000000" "12345" "3" "0000015000");
     EXPECT_EQ(nc[1].left(32), "EOF" "000000001" "000000001" "00000015000");
     EXPECT_EQ(nc[1].size(), 512);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FilingRun1099Test, StateQuestionsAndMissingRecords) {
+    request.values.formCode = "A";
+    payer(5, "WEST CO");
+    payee(51, 5, "ANN");
+    request.payers = {5};
+    {
+        // A payer without amount records of the form type.
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        d.message("No original records found for WEST CO", mb::OK, "No Records Found");
+        EXPECT_FALSE(run().completed);
+    }
+    const auto stateRun = [&](const char* state, const char* id, std::function<void(test::ScriptedDialogs&)> questions) {
+        db->Execute("DELETE FROM Dollars");
+        amounts(5, 51, "A", "Amt_1", "100", id);
+        test::ScriptedDialogs d;
+        d.message("Include all Departments", mb::Yes)
+            .message("Is this a Federal only filing?", mb::No)
+            .input("STate abbreviation", state);
+        questions(d);
+        return run().completed;
+    };
+    EXPECT_FALSE(stateRun("HI", "HI/1", [](test::ScriptedDialogs& d) {
+        d.message("HI does not accept direct filing", mb::No).message("Aborting process.", mb::OK);
+    }));
+    EXPECT_FALSE(stateRun("TX", "TX/1", [](test::ScriptedDialogs& d) {
+        d.message("TX is not currently supported. Please contact Tech Support.", mb::OK, "Unsupported State");
+    }));
+    ASSERT_TRUE(stateRun("MO", "MO/1", [this](test::ScriptedDialogs& d) {
+        d.message("Filing directly with the State of MO", mb::No);
+        completionAnswersState(d);
+    }));
+    QStringList recs = records("irstax.txt");
+    EXPECT_EQ(recs[1].mid(5, 1), " ");
+    EXPECT_EQ(recs[4].at(0), 'K');
+    EXPECT_EQ(recs[4].mid(746, 2), "29");
+    ASSERT_TRUE(stateRun("CA", "CA/1", [this](test::ScriptedDialogs& d) {
+        d.message("last names are reported first", mb::Yes).message("already exists", mb::OK);
+        completionAnswersState(d);
+    }));
+    recs = records("irstax.txt");
+    EXPECT_EQ(recs[1].mid(45, 1), "L");
+    EXPECT_EQ(recs.size(), 5) << "California takes no K record";
 }
 
 }  // namespace
