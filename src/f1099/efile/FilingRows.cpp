@@ -1,6 +1,7 @@
 #include "f1099/efile/FilingRows.h"
 
 #include "platform/core/Value.h"
+#include "platform/core/VbError.h"
 #include "platform/db/Database.h"
 
 namespace tw::f1099::efile {
@@ -58,35 +59,52 @@ PayeeRow readPayee(const db::Recordset& rs) {
     return p;
 }
 
-DollarsRow readDollars(const db::Recordset& rs) {
+namespace {
+
+// The columns of an amount record other than its money, in reading order.
+constexpr const char* kDollarsColumns[] = {
+    "PayerNo",  "PayeeNo",   "FormNo",       "Cor_RetInd",    "PayerAcct",        "DSC_1",        "DSC_2",
+    "DSC_3",    "DSC_4",     "DSC_5",        "St_Idnum",      "St_IdnumB",        "For_Ctry",     "LocName_B",
+    "Cusip_No", "Acquired_Date", "Trans_Desc", "Property_Address", "Property_Desc", "ClassOfStock", "Year",
+    "Yr_Percnt", "Trans_Date", "NumberOfShares"};
+constexpr int kOther = int(std::size(kDollarsColumns));
+
+}  // namespace
+
+DollarsReader::DollarsReader(const db::Recordset& rs) : rs_(rs) {
+    const auto index = [&](const char* name) {
+        const int i = rs.fieldIndex(QString::fromLatin1(name));
+        if (i < 0) VbError::raise(err::ItemNotFound, QString::fromLatin1(name));
+        return i;
+    };
+    for (const char* c : kDollarsColumns) at_.push_back(index(c));
+    for (int i = 0; i < MoneyColumns; ++i) at_.push_back(index(kMoneyNames[i]));
+}
+
+DollarsRow DollarsReader::read() const {
     DollarsRow d;
-    d.payerNo = whole(rs, "PayerNo");
-    d.payeeNo = whole(rs, "PayeeNo");
-    d.formNo = text(rs, "FormNo");
-    d.corrected = flag(rs, "Cor_RetInd");
-    d.payerAcct = text(rs, "PayerAcct");
+    int k = 0;
+    const auto next = [&]() { return rs_.value(at_[size_t(k++)]); };
+    d.payerNo = next().toLong();
+    d.payeeNo = next().toLong();
+    d.formNo = next().toString();
+    d.corrected = next().toBool();
+    d.payerAcct = next().toString();
+    for (QString& c : d.dsc) c = next().toString();
+    for (QString* t : {&d.stIdnum, &d.stIdnumB, &d.forCtry, &d.locNameB, &d.cusipNo, &d.acquiredDate, &d.transDesc,
+                       &d.propertyAddress, &d.propertyDesc, &d.classOfStock, &d.year, &d.yrPercnt})
+        *t = next().toString();
+    const Value td = next();
+    if (!td.isNull()) d.transDate = td.toDateTime().date();
+    d.numberOfShares = next().toLong();
     for (int i = 0; i < MoneyColumns; ++i) {
-        const Value v = rs.value(QString::fromLatin1(kMoneyNames[i]));
+        const Value v = rs_.value(at_[size_t(kOther + i)]);
         if (v.isNull()) d.moneyWithoutValue << QString::fromLatin1(kMoneyNames[i]);
         d.money[i] = v.toCurrency();
     }
-    for (int i = 0; i < 5; ++i) d.dsc[i] = rs.value(QStringLiteral("DSC_%1").arg(i + 1)).toString();
-    d.stIdnum = text(rs, "St_Idnum");
-    d.stIdnumB = text(rs, "St_IdnumB");
-    d.forCtry = text(rs, "For_Ctry");
-    d.locNameB = text(rs, "LocName_B");
-    d.cusipNo = text(rs, "Cusip_No");
-    d.acquiredDate = text(rs, "Acquired_Date");
-    d.transDesc = text(rs, "Trans_Desc");
-    d.propertyAddress = text(rs, "Property_Address");
-    d.propertyDesc = text(rs, "Property_Desc");
-    d.classOfStock = text(rs, "ClassOfStock");
-    d.year = text(rs, "Year");
-    d.yrPercnt = text(rs, "Yr_Percnt");
-    const Value td = rs.value(QStringLiteral("Trans_Date"));
-    if (!td.isNull()) d.transDate = td.toDateTime().date();
-    d.numberOfShares = whole(rs, "NumberOfShares");
     return d;
 }
+
+DollarsRow readDollars(const db::Recordset& rs) { return DollarsReader(rs).read(); }
 
 }  // namespace tw::f1099::efile

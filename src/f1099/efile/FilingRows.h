@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 namespace tw::db {
 class Recordset;
@@ -60,5 +61,16 @@ struct DollarsRow {
 PayerRow readPayer(const db::Recordset& rs);
 PayeeRow readPayee(const db::Recordset& rs);
 DollarsRow readDollars(const db::Recordset& rs);
+
+// Reads the amount records of one record set, its columns looked up once.
+class DollarsReader {
+public:
+    explicit DollarsReader(const db::Recordset& rs);
+    DollarsRow read() const;
+
+private:
+    const db::Recordset& rs_;
+    std::vector<int> at_;
+};
 
 }  // namespace tw::f1099::efile

@@ -309,8 +309,9 @@ void Run::payer(qint64 key) {
     }
     std::deque<DollarsRow> rows;
     std::vector<PayeeRecord> records;
+    const DollarsReader reader(*ds);
     for (ds->MoveFirst(); !ds->Eof(); ds->MoveNext()) {
-        DollarsRow d = readDollars(*ds);
+        DollarsRow d = reader.read();
         const auto found = payees.find(d.payeeNo);
         if (found == payees.end()) continue;
         const PayeeRow& payee = found->second;
