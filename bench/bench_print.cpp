@@ -3,6 +3,7 @@
 // drawn directly with QPainter on QPdfWriter. The engine records every setting
 // and then renders the recorded job; it should stay within 1.5 times the
 // direct drawing.
+#include "BenchSupport.h"
 #include "platform/core/Paths.h"
 #include "platform/print/DMWin.h"
 #include "platform/print/PrintOutput.h"
@@ -214,6 +215,8 @@ void benchPrint() {
     const QString oldSelection = PrintOutput::selection();
     const auto oldPrompt = PrintOutput::saveAsPrompt();
     const auto oldSink = PrintOutput::captureSink();
+    // A PDF file written is reported in a message box: answered here.
+    auto oldDialogs = tw::ui::installDialogService(std::make_unique<tw::bench::Answers>());
 
     tw::Paths::setProgramFolder(dir.path());
     const QString svgPath = QDir(dir.path()).filePath("frmw2d22.svg");
@@ -265,4 +268,5 @@ void benchPrint() {
     if (oldSelection.isEmpty()) PrintOutput::selectSystemDefault();
     else PrintOutput::select(oldSelection);
     tw::Paths::setProgramFolder(oldFolder);
+    tw::ui::installDialogService(std::move(oldDialogs));
 }

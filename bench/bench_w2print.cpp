@@ -2,6 +2,7 @@
 // pages and the totals page) printed to a PDF file through the all-employee
 // print screen, beside the same items drawn directly with QPainter on
 // QPdfWriter. Reports time and peak memory of each.
+#include "BenchSupport.h"
 #include "app/ProgramFolder.h"
 #include "app/Startup.h"
 #include "platform/core/Paths.h"
@@ -29,41 +30,14 @@
 #include <cstdio>
 
 using namespace tw;
+using bench::drawDirectly;
+using bench::msSince;
+using bench::peakMb;
+using bench::resetPeak;
 
 namespace {
 
 constexpr int kW2s = 5000;
-
-double msSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Peak resident memory of the process in MB, and its reset (Linux).
-double peakMb() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-void resetPeak() {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly)) f.write("5");
-}
-
-// Answers the run's questions: all departments, no control number.
-class Answers : public ui::DialogService {
-public:
-    int messageBox(const ui::MessageBoxRequest& r) override {
-        if (r.prompt.contains(QLatin1String("Control No."))) return ui::mb::No;
-        return r.buttons() == ui::mb::YesNo ? ui::mb::Yes : ui::mb::OK;
-    }
-    QString inputBox(const ui::InputBoxRequest&) override { return {}; }
-    bool chooseColor(ui::VbColor, ui::VbColor&) override { return false; }
-    int choosePrinter(const QStringList&, int) override { return -1; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
-};
 
 QByteArray formSvg() {
     QByteArray s = "<svg xmlns='http://www.w3.org/2000/svg' width='8.5in' height='11in' viewBox='0 0 850 1100'>"
@@ -103,52 +77,6 @@ void fill(const QString& path) {
     }
 }
 
-// The recorded items drawn directly, the form picture rasterised once.
-void drawDirectly(const print::PrintJob& job, const QString& svgPath, const QString& pdfPath) {
-    QPdfWriter writer(pdfPath);
-    writer.setResolution(300);
-    QPageLayout layout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(), QPageLayout::Inch);
-    layout.setMode(QPageLayout::FullPageMode);
-    writer.setPageLayout(layout);
-    QSvgRenderer svg(svgPath);
-    QImage form(2550, 3300, QImage::Format_RGB32);
-    form.fill(Qt::white);
-    {
-        QPainter p(&form);
-        svg.render(&p, QRectF(0, 0, 2550, 3300));
-    }
-    form = form.convertToFormat(QImage::Format_Grayscale8);
-    QPainter painter(&writer);
-    auto makeFont = [](double size) {
-        QFont f(QStringLiteral("Liberation Mono"));
-        f.setStyleHint(QFont::TypeWriter);
-        f.setPointSizeF(size);
-        f.setHintingPreference(QFont::PreferNoHinting);
-        f.setKerning(false);
-        return f;
-    };
-    const QFont big = makeFont(11.8), small = makeFont(8.5);
-    const QFontMetricsF bigMetrics(big, &writer), smallMetrics(small, &writer);
-    for (size_t p = 0; p < job.pages.size(); ++p) {
-        if (p > 0) writer.newPage();
-        painter.drawImage(QRectF(0, 0, 2550, 3300), form);
-        painter.setPen(Qt::black);
-        double current = 0;
-        for (const print::PrintItem& it : job.pages[p].items) {
-            const bool isBig = it.fontSize > 10;
-            const QFontMetricsF& m = isBig ? bigMetrics : smallMetrics;
-            if (it.fontSize != current) {
-                painter.setFont(isBig ? big : small);
-                current = it.fontSize;
-            }
-            double x = it.left * 300;
-            if (it.alignment == 2) x += it.width * 300 - m.horizontalAdvance(it.text);
-            painter.drawText(QPointF(x, it.top * 300 + m.ascent()), it.text);
-        }
-    }
-    painter.end();
-}
-
 }  // namespace
 
 void benchW2Print() {
@@ -157,11 +85,7 @@ void benchW2Print() {
         std::printf("w2 print: no temporary folder\n");
         return;
     }
-    const QString oldFolder = Paths::programFolder();
-    const QString oldSelection = print::PrintOutput::selection();
-    const auto oldPrompt = print::PrintOutput::saveAsPrompt();
-    const auto oldSink = print::PrintOutput::captureSink();
-    auto oldDialogs = ui::installDialogService(std::make_unique<Answers>());
+    bench::KeptState kept(std::make_unique<bench::Answers>(QStringLiteral("Control No.")));
 
     Paths::setProgramFolder(dir.path());
     app::prepareProgramFolder(dir.path());
@@ -197,41 +121,7 @@ void benchW2Print() {
     size_t items = 0;
     for (const auto& p : recorded.pages) items += p.items.size();
 
-    const QString enginePdf = QDir(dir.path()).filePath("engine.pdf");
-    const QString directPdf = QDir(dir.path()).filePath("direct.pdf");
-    print::PrintOutput::setCaptureSink({});
-    print::PrintOutput::select(print::PrintOutput::pdfFileChoice());
-    print::PrintOutput::setSaveAsPrompt([&](const QString&) { return enginePdf; });
-
-    resetPeak();
-    const double base = peakMb();
-    t0 = std::chrono::steady_clock::now();
-    drawDirectly(recorded, svgPath, directPdf);
-    const double direct = msSince(t0);
-    const double directPeak = peakMb() - base;
-
-    resetPeak();
-    const double base2 = peakMb();
-    t0 = std::chrono::steady_clock::now();
-    w2::printAllCopy(screen.DMWin3, screen.Data1, screen.Data2, w2::W2Copy::D);
-    const double run = msSince(t0);
-    const double runPeak = peakMb() - base2;
-
     std::printf("w2 print: Copy D of %d W-2s, %zu pages x 54 items (%zu items; database filled in %.0f ms)\n", kW2s,
                 recorded.pages.size(), items, filling);
-    std::printf("  print run, recorded only (best of 5) %5.1f ms\n", recording);
-    std::printf("  print run to PDF               %9.1f ms  peak +%.1f MB  (%.1f MB file)\n", run, runPeak,
-                QFileInfo(enginePdf).size() / 1e6);
-    std::printf("  direct QPainter/QPdfWriter     %9.1f ms  peak +%.1f MB  (%.1f MB file)\n", direct, directPeak,
-                QFileInfo(directPdf).size() / 1e6);
-    std::printf("  ratio run/direct               %9.2f\n", run / direct);
-
-    ui::Forms::unloadAll();
-    QCoreApplication::processEvents();
-    ui::installDialogService(std::move(oldDialogs));
-    print::PrintOutput::setCaptureSink(oldSink);
-    print::PrintOutput::setSaveAsPrompt(oldPrompt);
-    if (oldSelection.isEmpty()) print::PrintOutput::selectSystemDefault();
-    else print::PrintOutput::select(oldSelection);
-    Paths::setProgramFolder(oldFolder);
+    bench::compareWithDirect(recorded, svgPath, dir.path(), recording, [&] { w2::printAllCopy(screen.DMWin3, screen.Data1, screen.Data2, w2::W2Copy::D); });
 }

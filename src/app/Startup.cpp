@@ -1,5 +1,6 @@
 #include "Startup.h"
 #include "f1099/entry/AmountScreens.h"
+#include "f1099/print/FormPrintScreens.h"
 #include "f1099/print/PrintSelect.h"
 #include "f1099/records/PayeeScreen.h"
 #include "f1099/records/PayerScreen.h"
@@ -33,6 +34,7 @@ void registerScreens() {
     f1099::registerPayeeScreen();
     f1099::registerAmountScreens();
     f1099::registerPrintSelectionScreens();
+    f1099::registerFormPrintScreens();
     utilities::registerUtilityScreens();
 }
 

@@ -23,7 +23,7 @@ Placed placeField(const FieldRow& row, bool alternate, const Offset& o, double s
 }
 
 Placed placeField(const FormLayout& l, const CopyLayout& c, const FieldRow& row, int slot) {
-    return placeField(row, c.alternatePositions, c.offset, l.sheet.slotOffset(slot),
+    return placeField(row, c.alternatePositions, c.offsetAt(slot), l.sheet.slotOffset(slot),
                       row.fontSize != 0 ? row.fontSize : l.fontSize);
 }
 

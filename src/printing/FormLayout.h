@@ -85,6 +85,12 @@ struct CopyLayout {
     Offset totalsOffset;              // every field of the totals page
     int slotsPerForm = 1;             // 2: a form alone on its sheet of a two-up layout
     double secondCopyDy = 0;          // not 0: every item drawn again this much lower
+    // Where the forms of a sheet take different copy offsets (the lower form
+    // of a 1099 sheet sits a little higher on its picture): the offset of
+    // each slot, used in place of `offset` when `perSlotOffsets` is set.
+    bool perSlotOffsets = false;
+    std::array<Offset, 4> slotCopyOffsets{};
+    const Offset& offsetAt(int slot) const { return perSlotOffsets ? slotCopyOffsets[size_t(slot)] : offset; }
     QString picture() const { return pictures.isEmpty() ? QString() : pictures.back(); }
 };
 

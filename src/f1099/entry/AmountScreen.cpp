@@ -651,6 +651,8 @@ void AmountScreen::Form_CloseBox() { cmdClose_Click(); }
 void AmountScreen::Form_Unload(int&) {
     // A pending Edit left by Close or the close box is dropped.
     if (datDollars.hasRecordset() && records().editMode() != db::EditMode::None) records().CancelUpdate();
+    // The per-payee print form prints from this screen's record: it goes with it.
+    if (ui::Form* print = config_.printForm.isEmpty() ? nullptr : ui::Forms::findByName(config_.printForm)) print->Unload();
 }
 
 // ---- Field-entry chain ----

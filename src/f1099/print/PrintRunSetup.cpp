@@ -103,6 +103,7 @@ SetupResult setUpPrintRun(const PrintFormType& type, ui::Form& selection) {
         form->Show();
         selection.Hide();
 
+        printForm->setPayer(currentPayerNo());
         ui::DataControl& payees = printForm->payeeRecords();
         payees.setRecordSource(payeeRecordSource(), {currentPayerNo()});
         payees.Refresh();

@@ -30,6 +30,9 @@ public:
     virtual ~PayerPrintForm() = default;
     virtual ui::DataControl& payeeRecords() = 0;   // Data1
     virtual ui::DataControl& amountRecords() = 0;  // Data2
+    // The payer whose records the two sources hold, by its key, given before
+    // them; the form's runs read the payer block of this payer.
+    virtual void setPayer(const Value& payerNo) { (void)payerNo; }
 };
 
 // One form type of the print selection: its button, the form type code and

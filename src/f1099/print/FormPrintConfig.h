@@ -1,0 +1,182 @@
+#pragma once
+// What makes a form type of the 1099 family printable: one configuration
+// per form type, read by the family's two print screens (per payer and per
+// payee, FormPrintScreens.h) and by its runs (FormPrintRuns.h).
+//
+// A configuration holds the screens' captions and tool tips; the copies
+// (copy code, job title, picture, copy offsets per page slot and for the
+// totals page, slots a form takes, the prompts the copy asks); the Copy A
+// year pictures; the page template and sheet (two-up or three-up); the
+// position table, each row with what it shows on a copy and on the Payer's
+// Report Totals page and its position on particular copies; the box totals
+// (slot and column); and Form 1096: its positions, Y adjustments, box 4 and
+// box 5 sums, type mark and whether the final-return mark prints. What no
+// table expresses is a named rule of the form type (`adjustItems`).
+#include "printing/FormLayout.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace tw::db {
+class Recordset;
+}
+
+namespace tw::f1099 {
+
+// The copy codes of the copy print runs.
+enum CopyCode { CopyA = 1, CopyB = 2, CopyC = 3, Copy1 = 4 };
+constexpr unsigned copyBit(int copy) { return 1u << copy; }
+constexpr unsigned AllCopies = copyBit(CopyA) | copyBit(CopyB) | copyBit(CopyC) | copyBit(Copy1);
+
+// What a field prints.
+enum class Shows {
+    Blank,
+    Corrected,      // "X" when the amount record is a corrected form
+    PayerName1, PayerName2, PayerStreet, PayerCityLine, PayerTin,
+    PayerPhone,     // on a copy only while the payer has a phone; on the totals page always
+    PayerFatca,     // "X" when the payer has a FATCA filing requirement
+    PayeeTin, PayeeName1, PayeeName2, PayeeStreet, PayeeCityLine,
+    PayeeMark,      // "X" when the payee's yes/no `column` is set
+    Amount,         // the amount record's `column`
+    Text,           // the amount record's text `column`, less trailing blanks
+    CodeMark,       // "X" when the amount record's `column` holds `value`
+    Title,          // the totals page's title
+    RecordCount,    // "Total Records =  " and the count
+    Mark,           // "X"
+    Total,          // box total `slot`
+};
+
+struct Shown {
+    Shows what = Shows::Blank;
+    const char* column = "";
+    const char* value = "";
+    unsigned copies = AllCopies;  // the copies that print it; the others a blank
+    int slot = 0;                 // Total: the box total
+};
+constexpr Shown blank() { return {}; }
+constexpr Shown shows(Shows w, unsigned copies = AllCopies) { return {w, "", "", copies, 0}; }
+constexpr Shown amountOf(const char* column) { return {Shows::Amount, column, "", AllCopies, 0}; }
+constexpr Shown textOf(const char* column) { return {Shows::Text, column, "", AllCopies, 0}; }
+constexpr Shown codeMark(const char* column, const char* value) { return {Shows::CodeMark, column, value, AllCopies, 0}; }
+constexpr Shown payeeMark(const char* column, unsigned copies) { return {Shows::PayeeMark, column, "", copies, 0}; }
+constexpr Shown total(int slot) { return {Shows::Total, "", "", AllCopies, slot}; }
+
+// A field's position on particular copies (copy 0: unused entry).
+struct CopyPosition {
+    int copy = 0;
+    double x = 0;
+    double y = 0;
+};
+
+// One row of the position table.
+struct PrintField {
+    int field = 0;
+    double x = 0;
+    double y = 0;
+    Shown onCopies;
+    Shown onTotals;
+    std::array<CopyPosition, 3> atCopy{};
+};
+
+// One box total: the slot and the amount column it sums.
+struct BoxTotal {
+    int slot = 0;
+    const char* column = "";
+};
+
+// One copy as the copy runs print it.
+struct PrintCopy {
+    int code = 0;
+    const char* jobTitle = "";
+    const char* picture = "";  // "": the Copy A year picture
+    std::array<printing::Offset, 3> slotOffsets{};  // copy offset of each page slot
+    printing::Offset totalsOffset;
+    int slotsPerForm = 1;      // a recipient copy alone on its sheet takes every slot
+    double secondCopyDy = 0;   // not 0: every item drawn again this much lower
+    bool asksTruncation = false;
+    bool asksYearDigits = false;
+    bool asksState = false;    // the per-payer run only
+};
+
+// The buttons of a print screen, DMWin1 to DMWin5, then cmdClose.
+struct ButtonText {
+    const char* caption;
+    const char* toolTip;
+};
+struct PrintScreenConfig {
+    const char* name;     // screens::frmPrint1099MISC
+    const char* caption;
+    const char* label;    // Label1
+    int width, height;    // twips
+    int buttonLeft, buttonWidth;
+    std::array<ButtonText, 6> buttons;
+};
+
+// Form 1096 of the form type. Fields 0 to 17 have the same roles on every
+// form type; their positions, the sums and the marks differ.
+struct Form1096Position {
+    double x = 0;
+    double payerY = 0;  // the per-payer page
+    double payeeY = 0;  // the per-payee page
+};
+struct Form1096Config {
+    const char* jobTitle = "";
+    const char* templateFile = "1099divc.tfl";
+    const char* departmentForm = "1096";
+    std::array<Form1096Position, 18> fields{};
+    double payerDy = 0;
+    double payeeDy = 0;
+    std::vector<BoxTotal> totals;  // in the order they are added
+    std::vector<int> box4;         // the slots box 4 sums
+    std::vector<int> box5;         // the slots box 5 sums
+    const char* typeMark = "X";
+    // Whether field 17 may print the final-return mark (total `finalReturnSlot`
+    // not zero); no 2022 form type's page prints it from its amounts.
+    bool finalReturnMark = false;
+    int finalReturnSlot = 0;
+};
+
+struct FormPrintConfig {
+    const char* formType = "";        // "1099-MISC"
+    const char* code = "";            // Dollars.FormNo
+    const char* departmentForm = "";  // "1099-Misc", as the department question names it
+    const char* amountScreen = "";    // the amount screen the per-payee form prints from
+    PrintScreenConfig payerScreen;
+    PrintScreenConfig payeeScreen;
+    // The print button (DMWin1 ... DMWin5) that is the engine of the copy
+    // runs; Form 1096 is always composed on DMWin1.
+    int copyEngine = 1;
+    // Whether the per-payer screen shows the print selection again also when
+    // its window's close box closes it.
+    bool closeBoxShowsSelection = false;
+
+    const char* templateFile = "";
+    printing::Sheet sheet = printing::TwoUp;
+    double fontSize = 10;
+    double itemWidth = 4.5;
+    std::vector<PrintField> fields;       // the per-payer table
+    std::vector<PrintField> payeeFields;  // per-payee rows in place of the per-payer ones
+    printing::FieldRange copyFields{1, 35};
+    printing::FieldRange totalsFields{0, 34};
+    std::vector<BoxTotal> boxTotals;
+    std::vector<PrintCopy> copies;
+    const char* twoDigitYearPicture = "";
+    const char* fourDigitYearPicture = "";
+    int stateLimit = 17;
+    // The per-payee copies print the payer ZIP's first digits only (0: whole).
+    int payeePayerZipDigits = 0;
+    // A form type's rule on the laid-out items of one form (a font size that
+    // depends on a value, ...), with the form's amount record.
+    void (*adjustItems)(std::vector<printing::FormItem>& items, const db::Recordset& amount) = nullptr;
+
+    Form1096Config form1096;
+
+    const PrintCopy& copy(int code) const;
+};
+
+// The form types that print on the family's screens.
+const std::vector<const FormPrintConfig*>& formPrintConfigs();
+const FormPrintConfig& misc1099PrintConfig();
+
+}  // namespace tw::f1099

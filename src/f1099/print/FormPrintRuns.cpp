@@ -1,0 +1,441 @@
+#include "FormPrintRuns.h"
+
+#include "f1099/print/F1099Text.h"
+#include "platform/core/VbError.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Database.h"
+#include "platform/print/DMWin.h"
+#include "platform/ui/DataControl.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/vb/Vb.h"
+#include "printing/EngineJob.h"
+#include "printing/PrintPrompts.h"
+#include "printing/PrintRun.h"
+#include "printing/PrintText.h"
+#include "shell/ScreenNames.h"
+
+#include <algorithm>
+
+namespace tw::f1099 {
+
+using printing::EngineJob;
+using printing::PrintErrorWording;
+
+namespace {
+
+// The case number outside the field and total loops.
+constexpr int OutsideItems = 31;
+// The case number after the last field of Form 1096.
+constexpr int After1096 = 18;
+// Field numbers run 0 to 55.
+constexpr int FieldCount = 56;
+
+const QString kBlank = QStringLiteral(" ");
+
+QString textOf(const db::Recordset& r, const char* column) { return r.value(QLatin1String(column)).toString(); }
+bool flagOf(const db::Recordset& r, const char* column) { return r.value(QLatin1String(column)).toBool(); }
+// A stored text, or a single blank when it is blank.
+QString storedOrBlank(const QString& s) { return vb::Trim(s).isEmpty() ? kBlank : s; }
+
+[[noreturn]] void raiseNull(const char* column) {
+    throw VbError(err::InvalidUseOfNull, VbError::describe(err::InvalidUseOfNull), QLatin1String(column));
+}
+
+Currency amountAt(const db::Recordset& r, const char* column) {
+    const Value v = r.value(QLatin1String(column));
+    if (v.isNull()) raiseNull(column);
+    return v.toCurrency();
+}
+
+// The current row of another screen's data source; no current record
+// (3021) when the screen is not open or its source stands on no row.
+const db::Recordset& currentRowOf(const QString& screen, const QString& control) {
+    const db::Recordset* rs = ui::openRecordsetOf(screen, control);
+    if (!rs || rs->AbsolutePosition() < 0)
+        throw VbError(err::NoCurrentRecord, VbError::describe(err::NoCurrentRecord), screen);
+    return *rs;
+}
+
+// The payer whose records a per-payer print form holds, by its key.
+std::unique_ptr<db::Recordset> payerByKey(ui::DataControl& payees, const Value& payerNo, const QString& screen) {
+    if (payerNo.isNull()) throw VbError(err::NoCurrentRecord, VbError::describe(err::NoCurrentRecord), screen);
+    auto rs = std::make_unique<db::Recordset>(db::Connection::shared(payees.DatabaseName()),
+                                              QStringLiteral("SELECT * FROM [Payers] WHERE PayerNo = ?"),
+                                              std::vector<Value>{payerNo});
+    if (rs->RecordCount() == 0)
+        throw VbError(err::NoCurrentRecord, VbError::describe(err::NoCurrentRecord), screen);
+    rs->MoveFirst();
+    return rs;
+}
+
+// The walk of a per-payer run: the payees in their order, those of the
+// department, and each one's amount records that the originals-or-corrected
+// choice takes. It ends at the end of the payees.
+template <class Each>
+void walkAmountRecords(ui::DataControl& payees, ui::DataControl& amounts, const QString& department, bool originals,
+                       Each each) {
+    printing::walkChildren(
+        payees.Recordset(), amounts.Recordset(), QStringLiteral("PayeeNo"),
+        [&](const db::Recordset& payee) { return printing::matchesDepartment(textOf(payee, "DeptNo"), department); },
+        [&](const db::Recordset& payee, const db::Recordset& amount) {
+            if (flagOf(amount, "Cor_RetInd") == originals) return;
+            each(payee, amount);
+        });
+}
+
+bool printsOn(const Shown& s, int copy) { return (s.copies & copyBit(copy)) != 0; }
+
+}  // namespace
+
+const PrintCopy& FormPrintConfig::copy(int code) const {
+    for (const PrintCopy& c : copies)
+        if (c.code == code) return c;
+    return copies.front();
+}
+
+PayerBlock readPayerBlock(const db::Recordset& payer) {
+    PayerBlock b;
+    b.tinType = textOf(payer, "Pyr_IdType") == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2");
+    b.tinText = printing::formatTin(textOf(payer, "Pyr_TaxId"), b.tinType);
+    b.name1 = vb::RTrim(textOf(payer, "PayerName1"));
+    b.name2 = fieldText(textOf(payer, "PayerName2"));
+    b.street = vb::RTrim(textOf(payer, "Payer_Str"));
+    b.city = vb::RTrim(textOf(payer, "Payer_City"));
+    b.state = vb::RTrim(textOf(payer, "Payer_ST"));
+    b.zip = vb::RTrim(textOf(payer, "Payer_ZIP"));
+    b.phone = fieldText(textOf(payer, "PayerPhone"));
+    b.fatca = flagOf(payer, "FATCA");
+    b.contactName = fieldText(textOf(payer, "ContactName"));
+    b.contactPhone = vb::RTrim(textOf(payer, "ContactPhone"));
+    b.contactFax = textOf(payer, "ContactFax");
+    b.contactEmail = storedOrBlank(textOf(payer, "ContactEmail"));
+    b.signerName = storedOrBlank(textOf(payer, "SignersName"));
+    b.signerTitle = storedOrBlank(textOf(payer, "SignersTitle"));
+    return b;
+}
+
+std::vector<PrintField> routineFields(const FormPrintConfig& config, PrintRoutine r) {
+    std::vector<PrintField> rows = config.fields;
+    if (r == PrintRoutine::PerPayee)
+        for (const PrintField& own : config.payeeFields)
+            for (PrintField& row : rows)
+                if (row.field == own.field) row = own;
+    return rows;
+}
+
+Position fieldPosition(const PrintField& f, int copy) {
+    for (const CopyPosition& p : f.atCopy)
+        if (p.copy == copy && copy != 0) return {p.x, p.y};
+    return {f.x, f.y};
+}
+
+QString copyPicture(const FormPrintConfig& config, int copy, bool twoDigitYear) {
+    const PrintCopy& c = config.copy(copy);
+    if (*c.picture) return QString::fromLatin1(c.picture);
+    return QString::fromLatin1(twoDigitYear ? config.twoDigitYearPicture : config.fourDigitYearPicture);
+}
+
+std::unique_ptr<CopyLayoutSet> copyLayout(const FormPrintConfig& config, PrintRoutine r, int copy,
+                                          const CopyAnswers& answers) {
+    auto set = std::make_unique<CopyLayoutSet>();
+    for (const PrintField& f : routineFields(config, r)) {
+        const Position p = fieldPosition(f, copy);
+        set->table.push_back(printing::fieldRow(f.field, p.x, p.y, config.itemWidth, 0));
+    }
+    printing::FormLayout& l = set->layout;
+    l.table = &set->table;
+    l.sheet = config.sheet;
+    l.templateFile = QString::fromLatin1(config.templateFile);
+    l.fontSize = config.fontSize;
+    const PrintCopy& pc = config.copy(copy);
+    printing::CopyLayout c;
+    c.copy = copy;
+    c.copyCode = copy;
+    c.jobTitle = QString::fromLatin1(pc.jobTitle);
+    c.pictures = {copyPicture(config, copy, answers.twoDigitYear)};
+    c.offset = pc.slotOffsets[0];
+    c.totalsOffset = pc.totalsOffset;
+    c.slotsPerForm = pc.slotsPerForm;
+    c.secondCopyDy = pc.secondCopyDy;
+    c.perSlotOffsets = true;
+    std::copy(pc.slotOffsets.begin(), pc.slotOffsets.end(), c.slotCopyOffsets.begin());
+    l.copies = {c};
+    return set;
+}
+
+std::vector<QString> formTexts(const FormPrintConfig& config, PrintRoutine r, int copy, const PayerBlock& payer,
+                               const db::Recordset& payee, const db::Recordset& amount, bool truncateSsns,
+                               int* caseNo) {
+    std::vector<QString> texts(FieldCount, kBlank);
+    for (const PrintField& f : routineFields(config, r)) {
+        const Shown& s = f.onCopies;
+        if (!printsOn(s, copy)) continue;
+        if (caseNo) *caseNo = f.field;
+        QString& t = texts[size_t(f.field)];
+        switch (s.what) {
+        case Shows::Corrected: t = markText(flagOf(amount, "Cor_RetInd")); break;
+        case Shows::PayerName1: t = payer.name1; break;
+        case Shows::PayerName2: t = payer.name2; break;
+        case Shows::PayerStreet: t = payer.street; break;
+        case Shows::PayerCityLine:
+            t = payerCityLine(payer.city, payer.state, payer.zip,
+                              r == PrintRoutine::PerPayee ? config.payeePayerZipDigits : 0);
+            break;
+        case Shows::PayerTin: t = payer.tinText; break;
+        case Shows::PayerPhone: t = payer.hasPhone() ? phoneText(payer.phone) : kBlank; break;
+        case Shows::PayerFatca: t = markText(payer.fatca); break;
+        case Shows::PayeeTin:
+            t = payeeTinText(textOf(payee, "PayeeTaxId"), textOf(payee, "TaxIdType"), truncateSsns && copy == CopyB);
+            break;
+        case Shows::PayeeName1: t = fieldText(textOf(payee, "PayeeName1")); break;
+        case Shows::PayeeName2: t = fieldText(textOf(payee, "PayeeName2")); break;
+        case Shows::PayeeStreet: t = fieldText(textOf(payee, "PayeeStr")); break;
+        case Shows::PayeeCityLine:
+            t = payeeCityLine(textOf(payee, "PayeeCity"), textOf(payee, "PayeeState"), textOf(payee, "PayeeZip"),
+                              flagOf(payee, "Ctry_Code"));
+            break;
+        case Shows::PayeeMark: t = markText(flagOf(payee, s.column)); break;
+        case Shows::Amount: t = printing::formatAmount(amountAt(amount, s.column)); break;
+        case Shows::Text: t = fieldText(textOf(amount, s.column)); break;
+        case Shows::CodeMark: t = markText(textOf(amount, s.column) == QLatin1String(s.value)); break;
+        case Shows::Mark: t = QStringLiteral("X"); break;
+        case Shows::Blank:
+        case Shows::Title:
+        case Shows::RecordCount:
+        case Shows::Total: break;
+        }
+    }
+    return texts;
+}
+
+std::vector<printing::FormItem> layOutForm(const FormPrintConfig& config, const CopyLayoutSet& l, int,
+                                           const std::vector<QString>& texts, const db::Recordset& amount, int slot) {
+    std::vector<printing::FormItem> items =
+        printing::layOutFields(l.layout, l.layout.copies.front(), texts, slot, config.copyFields);
+    if (config.adjustItems) config.adjustItems(items, amount);
+    return items;
+}
+
+void addToTotals(RunTotals& t, const std::vector<BoxTotal>& boxes, const db::Recordset& amount, int& caseNo) {
+    for (const BoxTotal& b : boxes) {
+        caseNo = b.slot;
+        t.slot[size_t(b.slot)] += amountAt(amount, b.column);
+    }
+    ++t.records;
+}
+
+std::vector<QString> totalsPageTexts(const FormPrintConfig& config, int copy, const PayerBlock& payer,
+                                     const RunTotals& t) {
+    std::vector<QString> texts(FieldCount, kBlank);
+    for (const PrintField& f : config.fields) {
+        const Shown& s = f.onTotals;
+        if (!printsOn(s, copy)) continue;
+        QString& out = texts[size_t(f.field)];
+        switch (s.what) {
+        case Shows::Title: out = QStringLiteral("Payer's Report Totals"); break;
+        case Shows::PayerName1: out = payer.name1; break;
+        case Shows::PayerName2: out = payer.name2; break;
+        case Shows::PayerStreet: out = payer.street; break;
+        case Shows::PayerCityLine: out = payerCityLine(payer.city, payer.state, payer.zip); break;
+        case Shows::PayerTin: out = payer.tinText; break;
+        case Shows::PayerPhone: out = phoneText(payer.phone); break;
+        case Shows::RecordCount: out = QStringLiteral("Total Records =  ") + QString::number(t.records); break;
+        case Shows::Mark: out = QStringLiteral("X"); break;
+        case Shows::Total: out = printing::formatAmount(t.slot[size_t(s.slot)]); break;
+        default: break;
+        }
+    }
+    return texts;
+}
+
+std::vector<QString> form1096Texts(const Form1096Config& f, const PayerBlock& payer, const RunTotals& t) {
+    Currency box4, box5;
+    for (int s : f.box4) box4 += t.slot[size_t(s)];
+    for (int s : f.box5) box5 += t.slot[size_t(s)];
+    const bool ein = payer.tinType == QLatin1String("1");
+    const bool finalReturn = f.finalReturnMark && !t.slot[size_t(f.finalReturnSlot)].roundedToCentsHalfAway().isZero();
+    return {
+        kBlank,
+        payer.name1,
+        payer.name2,
+        payer.street,
+        payerCityLine(payer.city, payer.state, payer.zip, 5),
+        payer.contactName,
+        phoneText1096(payer.contactPhone),
+        ein ? payer.tinText : kBlank,
+        ein ? kBlank : payer.tinText,
+        QString::number(t.records),
+        printing::formatAmount(box4),
+        printing::formatAmount(box5),
+        QString::fromLatin1(f.typeMark),
+        payer.signerName,
+        payer.signerTitle,
+        payer.contactEmail,
+        phoneText1096(payer.contactFax),
+        markText(finalReturn),
+    };
+}
+
+std::vector<printing::FormItem> layOut1096(const FormPrintConfig& config, PrintRoutine r,
+                                           const std::vector<QString>& texts) {
+    const Form1096Config& f = config.form1096;
+    printing::PositionTable table;
+    for (int i = 0; i < int(f.fields.size()); ++i) {
+        const Form1096Position& p = f.fields[size_t(i)];
+        table.push_back(printing::fieldRow(i, p.x, r == PrintRoutine::PerPayer ? p.payerY : p.payeeY,
+                                           config.itemWidth, 0));
+    }
+    printing::FormLayout l;
+    l.table = &table;
+    l.templateFile = QString::fromLatin1(f.templateFile);
+    l.fontSize = config.fontSize;
+    printing::CopyLayout c;
+    c.offset = printing::offset(0, r == PrintRoutine::PerPayer ? f.payerDy : f.payeeDy);
+    l.copies = {c};
+    return printing::layOutFields(l, l.copies.front(), texts, 0);
+}
+
+QString noCurrentRecordText(const FormPrintConfig& config) {
+    const QString type = QString::fromLatin1(config.formType);
+    return QStringLiteral("There is no current payer, payee or ") + type +
+           QStringLiteral(" record to print. Show the payee's ") + type +
+           QStringLiteral(" on its amount screen and try again.");
+}
+
+// ---------------------------------------------------------------------------
+// The runs
+
+void printPayerCopies(const FormPrintConfig& config, print::DMWin& engine, const Value& payerNo,
+                      ui::DataControl& payees, ui::DataControl& amounts, int copy) {
+    const PrintCopy& pc = config.copy(copy);
+    printing::runPrint(PrintErrorWording::AtCaseEquals, OutsideItems, [&](int& caseNo) {
+        const auto payerRow = payerByKey(payees, payerNo, QString::fromLatin1(config.payerScreen.name));
+        const PayerBlock payer = readPayerBlock(*payerRow);
+        const QString department =
+            printing::askDepartment(printing::f1099DepartmentPrompt(QString::fromLatin1(config.departmentForm)));
+        const bool originals = printing::askOriginalsOnly();
+        CopyAnswers answers;
+        if (pc.asksTruncation) answers.truncateSsns = printing::askTruncateSsns();
+        if (pc.asksYearDigits) answers.twoDigitYear = printing::askTwoDigitYear();
+        const QString state = pc.asksState ? printing::askStateEntry(config.stateLimit) : printing::AllStates;
+
+        const auto l = copyLayout(config, PrintRoutine::PerPayer, copy, answers);
+        const printing::CopyLayout& c = l->layout.copies.front();
+        EngineJob job(engine);
+        job.begin(c.jobTitle);
+        printing::Pager pager(l->layout.sheet, c.slotsPerForm);
+        RunTotals totals;
+        walkAmountRecords(payees, amounts, department, originals,
+                          [&](const db::Recordset& payee, const db::Recordset& amount) {
+                              if (state != printing::AllStates && textOf(amount, "St_Idnum") != state &&
+                                  textOf(amount, "St_IdnumB") != state)
+                                  return;
+                              if (pager.startsPage())
+                                  printing::startFormPage(job, l->layout, c, printing::pageName(pager.page()));
+                              const auto texts = formTexts(config, PrintRoutine::PerPayer, copy, payer, payee, amount,
+                                                           answers.truncateSsns, &caseNo);
+                              printing::drawItems(job, layOutForm(config, *l, copy, texts, amount, pager.slot()),
+                                                  caseNo, c.secondCopyDy);
+                              addToTotals(totals, config.boxTotals, amount, caseNo);
+                              caseNo = OutsideItems;
+                              pager.advance();
+                          });
+
+        // The totals page always starts a sheet of its own.
+        printing::startFormPage(job, l->layout, c, printing::pageName(pager.ownPage()));
+        printing::drawItems(job,
+                            printing::layOutTotals(l->layout, c, totalsPageTexts(config, copy, payer, totals),
+                                                   config.totalsFields),
+                            caseNo);
+        caseNo = OutsideItems;
+        printing::moveToFirstRows(payees, amounts);
+        job.finish();
+    });
+}
+
+void printPayer1096(const FormPrintConfig& config, print::DMWin& engine, const Value& payerNo,
+                    ui::DataControl& payees, ui::DataControl& amounts) {
+    const Form1096Config& f = config.form1096;
+    printing::runPrint(PrintErrorWording::AtCaseEquals, OutsideItems, [&](int& caseNo) {
+        const auto payerRow = payerByKey(payees, payerNo, QString::fromLatin1(config.payerScreen.name));
+        const PayerBlock payer = readPayerBlock(*payerRow);
+        const QString department =
+            printing::askDepartment(printing::f1099DepartmentPrompt(QString::fromLatin1(f.departmentForm)));
+        const bool originals = printing::askOriginalsOnly();
+        EngineJob job(engine);
+        job.begin(QString::fromLatin1(f.jobTitle));
+        RunTotals totals;
+        walkAmountRecords(payees, amounts, department, originals, [&](const db::Recordset&, const db::Recordset& amount) {
+            addToTotals(totals, f.totals, amount, caseNo);
+            caseNo = OutsideItems;
+        });
+        job.startPage(printing::pageName(1), QString::fromLatin1(f.templateFile), {}, config.fontSize);
+        printing::drawItems(job, layOut1096(config, PrintRoutine::PerPayer, form1096Texts(f, payer, totals)), caseNo);
+        caseNo = After1096;
+        printing::moveToFirstRows(payees, amounts);
+        job.finish();
+    });
+}
+
+namespace {
+
+// The frame of the per-payee runs: a missing current record is said as such
+// and nothing prints.
+template <class Body>
+void runForPayee(const FormPrintConfig& config, Body body) {
+    printing::runPrint(PrintErrorWording::AtCaseEquals, OutsideItems, body, [&](const VbError& e) {
+        if (e.number() != err::NoCurrentRecord) return false;
+        ui::MsgBox(noCurrentRecordText(config), ui::mb::OKOnly | ui::mb::Exclamation,
+                   QString::fromLatin1(config.payeeScreen.caption));
+        return true;
+    });
+}
+
+const db::Recordset& currentPayerRow() { return currentRowOf(screens::frm1099PayersDE, QStringLiteral("datPayers")); }
+const db::Recordset& currentAmountRow(const FormPrintConfig& config) {
+    return currentRowOf(QString::fromLatin1(config.amountScreen), QStringLiteral("datDollars"));
+}
+
+}  // namespace
+
+void printPayeeCopy(const FormPrintConfig& config, print::DMWin& engine, int copy) {
+    const PrintCopy& pc = config.copy(copy);
+    runForPayee(config, [&](int& caseNo) {
+        const PayerBlock payer = readPayerBlock(currentPayerRow());
+        const db::Recordset& payee = currentRowOf(screens::frm1099PayeesDE, QStringLiteral("datPayees"));
+        const db::Recordset& amount = currentAmountRow(config);
+        CopyAnswers answers;
+        if (pc.asksTruncation) answers.truncateSsns = printing::askTruncateSsns();
+        if (pc.asksYearDigits) answers.twoDigitYear = printing::askTwoDigitYear();
+
+        const auto l = copyLayout(config, PrintRoutine::PerPayee, copy, answers);
+        const printing::CopyLayout& c = l->layout.copies.front();
+        const auto texts =
+            formTexts(config, PrintRoutine::PerPayee, copy, payer, payee, amount, answers.truncateSsns, &caseNo);
+        const auto items = layOutForm(config, *l, copy, texts, amount, 0);
+        EngineJob job(engine);
+        job.begin(c.jobTitle);
+        printing::startFormPage(job, l->layout, c, printing::pageName(1));
+        printing::drawItems(job, items, caseNo, c.secondCopyDy);
+        job.finish();
+    });
+}
+
+void printPayee1096(const FormPrintConfig& config, print::DMWin& engine) {
+    const Form1096Config& f = config.form1096;
+    runForPayee(config, [&](int& caseNo) {
+        const PayerBlock payer = readPayerBlock(currentPayerRow());
+        const db::Recordset& amount = currentAmountRow(config);
+        RunTotals totals;
+        addToTotals(totals, f.totals, amount, caseNo);
+        caseNo = OutsideItems;
+        EngineJob job(engine);
+        job.begin(QString::fromLatin1(f.jobTitle));
+        job.startPage(printing::pageName(1), QString::fromLatin1(f.templateFile), {}, config.fontSize);
+        printing::drawItems(job, layOut1096(config, PrintRoutine::PerPayee, form1096Texts(f, payer, totals)), caseNo);
+        caseNo = After1096;
+        job.finish();
+    });
+}
+
+}  // namespace tw::f1099

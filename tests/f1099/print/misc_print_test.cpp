@@ -1,0 +1,464 @@
+// The 1099-MISC copies, the Payer's Report Totals page and Form 1096, per
+// payer and per payee, as the print jobs record them.
+#include "MiscPrintFixture.h"
+
+#include "f1099/print/F1099Text.h"
+#include "platform/vb/Vb.h"
+
+namespace tw::test {
+namespace {
+
+using f1099::PrintRoutine;
+
+// The items of the forms and of the totals page: fields 1 to 35 a form,
+// 0 to 34 the totals page.
+constexpr int FormFields = 35;
+
+const f1099::PrintField& rowOf(PrintRoutine r, int field) {
+    static const auto payer = f1099::routineFields(f1099::misc1099PrintConfig(), PrintRoutine::PerPayer);
+    static const auto payee = f1099::routineFields(f1099::misc1099PrintConfig(), PrintRoutine::PerPayee);
+    for (const f1099::PrintField& f : r == PrintRoutine::PerPayer ? payer : payee)
+        if (f.field == field) return f;
+    static const f1099::PrintField none;
+    return none;
+}
+
+// The text of field `field` of form `form` (0 the upper) on a page.
+QString textAt(const print::PrintPage& page, int field, int form = 0) {
+    return page.items.at(size_t(form * FormFields + field - 1)).text;
+}
+const print::PrintItem& itemAt(const print::PrintPage& page, int field, int form = 0) {
+    return page.items.at(size_t(form * FormFields + field - 1));
+}
+// The totals page holds fields 0 to 34.
+QString totalAt(const print::PrintPage& page, int field) { return page.items.at(size_t(field)).text; }
+
+void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy) {
+    for (int field = 1; field <= FormFields; ++field) {
+        const auto p = f1099::fieldPosition(rowOf(r, field), copy);
+        const print::PrintItem& it = itemAt(page, field, form);
+        EXPECT_DOUBLE_EQ(it.left, p.x) << "copy " << copy << " field " << field;
+        EXPECT_NEAR(it.top, p.y + dy, 1e-12) << "copy " << copy << " field " << field;
+        EXPECT_DOUBLE_EQ(it.width, 4.5);
+        EXPECT_EQ(it.fontName, "Courier New");
+    }
+}
+
+struct CopyCase {
+    int copy;
+    const char* title;
+    const char* picture;
+    double upper, lower, totals;
+    int pages;  // three originals: two sheets of forms (Copy B three), then the totals page
+};
+
+TEST_F(MiscPrintFixture, EveryCopyPlacesItsFieldsByTheTableAndTheSlotAndCopyOffsets) {
+    const CopyCase cases[] = {
+        {1, "Print Federal Copy A of Form 1099-Misc", "MISCA22.wmf", 0.2, 5.5 + 0.2, 0.16, 3},
+        {2, "Print Payee's Copy B of Form 1099-Misc", "99MISB22.wmf", 0.19, 0, 0.19, 4},
+        {3, "Print Payer's Copy C of Form 1099-Misc", "99MISC22.wmf", 0.19, 5.5 + 0.18, 0.19, 3},
+        {4, "Print State/Local Tax Dept Copy 1, or Extra File Copy, of Form 1099-Misc", "99MIS122.wmf", 0.19,
+         5.5 + 0.18, 0.19, 3},
+    };
+    auto& screen = payerScreen();
+    print::DMWin* buttons[] = {&screen.DMWin1, &screen.DMWin2, &screen.DMWin3, &screen.DMWin4};
+    for (const CopyCase& c : cases) {
+        SCOPED_TRACE(c.copy);
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            departmentAndOriginals(d);
+            if (c.copy == 1)
+                d.message("Do you wish to print a 2 digit year or a 4 digit year on Copy A?", mb::Yes,
+                          "Number of digits of year to print on Copy A of Form 1099?");
+            if (c.copy == 2)
+                d.message("Do you wish to truncate SSNs on Recipient's CopyB?", mb::No,
+                          "Truncate SSNs on Recipient's Copy of Form 1099?");
+            if (c.copy == 4) d.input("Press Enter for All Records", "", "Enter the State to be printed");
+            buttons[c.copy - 1]->click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        const print::PrintJob& job = jobs[0];
+        EXPECT_EQ(job.title, c.title);
+        ASSERT_EQ(int(job.pages.size()), c.pages);
+        for (size_t p = 0; p < job.pages.size(); ++p) {
+            EXPECT_EQ(job.pages[p].name, "Page " + QString::number(p + 1));
+            EXPECT_EQ(job.pages[p].templateFile, "1099MISC.TFL");
+            EXPECT_EQ(job.pages[p].picture, c.picture);
+        }
+        expectPlaced(job.pages[0], PrintRoutine::PerPayer, c.copy, 0, c.upper);
+        if (c.copy == 2) {
+            // A recipient copy alone at the top of its sheet.
+            for (int p = 0; p < 3; ++p) EXPECT_EQ(job.pages[size_t(p)].items.size(), size_t(FormFields));
+            expectPlaced(job.pages[1], PrintRoutine::PerPayer, c.copy, 0, c.upper);
+        } else {
+            ASSERT_EQ(job.pages[0].items.size(), size_t(2 * FormFields));
+            expectPlaced(job.pages[0], PrintRoutine::PerPayer, c.copy, 1, c.lower);
+            EXPECT_EQ(job.pages[1].items.size(), size_t(FormFields));
+        }
+        const print::PrintPage& totals = job.pages.back();
+        ASSERT_EQ(totals.items.size(), 35u);
+        for (int field = 0; field < 35; ++field) {
+            EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, f1099::fieldPosition(rowOf(PrintRoutine::PerPayer, field), c.copy).x);
+            EXPECT_NEAR(totals.items[size_t(field)].top, rowOf(PrintRoutine::PerPayer, field).y + c.totals, 1e-12);
+        }
+    }
+    // The four-digit year picture.
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d);
+        d.message("Do you wish to print a 2 digit year", mb::No);
+        screen.DMWin1.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].pages.front().picture, "99MISA22.wmf");
+    EXPECT_EQ(jobs[0].pages.back().picture, "99MISA22.wmf");
+}
+
+TEST_F(MiscPrintFixture, CopyFieldsCarryTheRecordsTexts) {
+    auto& screen = payerScreen();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d);
+        d.message("Do you wish to truncate SSNs", mb::Yes);
+        screen.DMWin2.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 4u);
+    const print::PrintPage& alpha = jobs[0].pages[0];
+    const print::PrintPage& zed = jobs[0].pages[1];
+    const print::PrintPage& zedWi = jobs[0].pages[2];
+    const std::vector<std::tuple<const print::PrintPage*, int, const char*>> expected = {
+        {&alpha, 1, " "},          {&alpha, 2, "ACME SUPPLY"},  {&alpha, 4, " "},
+        {&alpha, 5, "1 MAIN ST"},  {&alpha, 7, "HARTFORD CT 061031234"},
+        {&alpha, 10, "12-3456789"}, {&alpha, 11, "22-2334444"},  // an EIN is never truncated
+        {&alpha, 8, "1234567.89"}, {&alpha, 14, "ALPHA ONE"},   {&alpha, 15, " "},
+        {&alpha, 16, " "},         {&alpha, 18, "9 OAK AVE"},   {&alpha, 19, "X"},
+        {&alpha, 21, "BOSTON MA 12345-6789"}, {&alpha, 22, "860 555-1234"}, {&alpha, 30, "NY987654321"},
+        {&alpha, 32, "7.00"},      {&alpha, 3, " "},            {&alpha, 35, "X"},
+        {&zed, 11, "XXX-XX-3333"}, {&zed, 3, "100.00"},         {&zed, 9, "10.00"},
+        {&zed, 21, "ALBANY NY 12345"}, {&zed, 24, "AC-1"},      {&zed, 19, " "},
+        {&zed, 25, " "},           // the TIN notice shows on Copies A and C only
+        {&zedWi, 3, "50.50"},      {&zedWi, 29, "2.00"},        {&zedWi, 30, "WI0361234567890"},
+        {&zedWi, 31, "50.50"},
+    };
+    for (const auto& [page, field, text] : expected) EXPECT_EQ(textAt(*page, field), text) << "field " << field;
+    // A Wisconsin state id is printed smaller; box 18 after it at the form's size.
+    EXPECT_DOUBLE_EQ(itemAt(zedWi, 30).fontSize, 8.8);
+    EXPECT_DOUBLE_EQ(itemAt(zedWi, 31).fontSize, 10);
+    EXPECT_DOUBLE_EQ(itemAt(alpha, 30).fontSize, 10);
+    // The totals page of Copy B has no mark in field 34.
+    EXPECT_EQ(totalAt(jobs[0].pages[3], 34), " ");
+
+    // Copy C: the TIN notice, the whole SSN without a question.
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d);
+        screen.DMWin3.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(textAt(jobs[0].pages[0], 11, 1), "111-22-3333");
+    EXPECT_EQ(textAt(jobs[0].pages[0], 25, 1), "X");
+    EXPECT_EQ(textAt(jobs[0].pages[0], 25, 0), " ");
+}
+
+TEST_F(MiscPrintFixture, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
+    auto& screen = payerScreen();
+    struct Case {
+        const char* what;
+        QString department;
+        bool originals;
+        print::DMWin* button;
+        std::vector<QString> states;  // Copy 1 answers
+        std::vector<QString> payees;  // field 14 of the forms, in order
+    } cases[] = {
+        {"department, asked in lower case", "admn", true, &screen.DMWin3, {}, {"ZED ZULU", "ZED ZULU"}},
+        {"a department cut to four characters", "ADMINISTRATION", true, &screen.DMWin3, {}, {}},
+        {"corrected forms only", "", false, &screen.DMWin3, {}, {"MID PERSON"}},
+        {"either state id, after a refused entry", "", true, &screen.DMWin4,
+         {"CT1234567890123456", "ct123456789"}, {"ALPHA ONE"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            departmentAndOriginals(d, c.department, c.originals);
+            for (const QString& s : c.states) {
+                d.input("Press Enter for All Records or enter the STate/Payer's state no. of the State to be printed, "
+                        "EX:  CT123456789 ",
+                        s, "Enter the State to be printed");
+                if (s.size() > 17)
+                    d.message("Enter up to a 17 character STate/Payer's state no of the State to be printed. Please re-enter.",
+                              mb::OK, "Error entering the State to be printed");
+            }
+            c.button->click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        std::vector<QString> printed;
+        const auto& pages = jobs[0].pages;
+        for (size_t p = 0; p + 1 < pages.size(); ++p)
+            for (int form = 0; form * FormFields < int(pages[p].items.size()); ++form)
+                printed.push_back(textAt(pages[p], 14, form));
+        EXPECT_EQ(printed, c.payees);
+        EXPECT_EQ(totalAt(pages.back(), 15), "Total Records =  " + QString::number(c.payees.size()));
+        EXPECT_EQ(pages.back().name, "Page " + QString::number(pages.size()));
+    }
+    // The corrected form carries its mark and its foreign city line.
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, QString(), false);
+        screen.DMWin3.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(textAt(jobs[0].pages[0], 1), "X");
+    EXPECT_EQ(textAt(jobs[0].pages[0], 13), "-12.50");
+    EXPECT_EQ(textAt(jobs[0].pages[0], 21), "TORONTO ");
+    EXPECT_EQ(totalAt(jobs[0].pages[1], 13), "-12.50");
+}
+
+TEST_F(MiscPrintFixture, TheTotalsPageSumsThePrintedFormsBoxByBox) {
+    auto& screen = payerScreen();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d);
+        screen.DMWin3.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    const print::PrintPage& t = jobs[0].pages.back();
+    const std::vector<std::pair<int, const char*>> expected = {
+        {0, "Payer's Report Totals"}, {1, " "}, {2, "ACME SUPPLY"}, {3, "150.50"}, {7, "HARTFORD CT 061031234"},
+        {8, "1234567.89"}, {9, "10.00"}, {10, "12-3456789"}, {11, " "}, {13, " "}, {14, " "},
+        {15, "Total Records =  3"},
+        {16, " "},  // Amt_7 is no box of the form
+        {22, "860 555-1234"}, {29, "2.00"}, {31, "50.50"}, {32, "7.00"}, {34, "X"},
+    };
+    for (const auto& [field, text] : expected) EXPECT_EQ(totalAt(t, field), text) << "field " << field;
+}
+
+TEST_F(MiscPrintFixture, Form1096TotalsTheChosenFormsOntoOnePage) {
+    auto& screen = payerScreen();
+    {
+        ScriptedDialogs d;
+        d.message("Print 1096 for all Departments of this Payer?", mb::Yes,
+                  "Print Form 1096 for all Departments or Specify One Department");
+        d.message("Print Form 1099 originals only?", mb::Yes, "Print Form 1099");
+        screen.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-MISC");
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    const print::PrintPage& p = jobs[0].pages[0];
+    EXPECT_EQ(p.templateFile, "1099divc.tfl");
+    EXPECT_EQ(p.picture, "");
+    ASSERT_EQ(p.items.size(), 18u);
+    const char* texts[18] = {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000",
+                             "12-3456789", " ", "3", "10.00", "1234718.39", "X", "PAT JONES", "OWNER",
+                             "jo@acme.test", " ",
+                             " "};  // no final-return mark for the legacy Amt_7
+    const auto& f = misc().form1096;
+    for (size_t i = 0; i < 18; ++i) {
+        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
+        EXPECT_DOUBLE_EQ(p.items[i].left, f.fields[i].x);
+        EXPECT_NEAR(p.items[i].top, f.fields[i].payerY + 0.116, 1e-12);
+    }
+    // Corrected forms of a department.
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, "ADMN", false, "1096");
+        screen.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
+    EXPECT_EQ(jobs[0].pages[0].items[10].text, " ");
+    EXPECT_EQ(jobs[0].pages[0].items[11].text, "-12.50");
+}
+
+TEST_F(MiscPrintFixture, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
+    auto& screen = payeeScreen(101, 1);
+    struct Case {
+        print::DMWin* button;
+        int copy;
+        const char* prompt;
+        int answer;
+        const char* picture;
+        double dy, fatcaX, fatcaY;
+    } cases[] = {
+        {&screen.DMWin1, 1, "Do you wish to print a 2 digit year", mb::No, "99MISA22.wmf", 0.2, 3.5, 4.27},
+        {&screen.DMWin2, 2, "Do you wish to truncate SSNs", mb::Yes, "99MISB22.wmf", 0.19, 3.6, 4.24},
+        {&screen.DMWin3, 3, nullptr, 0, "99MISC22.wmf", 0.19, 3.6, 4.24},
+        {&screen.DMWin4, 4, nullptr, 0, "99MIS122.wmf", 0.19, 3.5, 4.24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.copy);
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            if (c.prompt) d.message(c.prompt, c.answer);
+            c.button->click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        ASSERT_EQ(jobs[0].pages.size(), 1u);
+        const print::PrintPage& p = jobs[0].pages[0];
+        EXPECT_EQ(p.name, "Page 1");
+        EXPECT_EQ(p.picture, c.picture);
+        ASSERT_EQ(p.items.size(), size_t(FormFields));
+        expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, c.dy);
+        EXPECT_DOUBLE_EQ(itemAt(p, 35).left, c.fatcaX);
+        EXPECT_NEAR(itemAt(p, 35).top, c.fatcaY + c.dy, 1e-12);
+        EXPECT_EQ(textAt(p, 7), "HARTFORD CT 06103");
+        EXPECT_EQ(textAt(p, 3), "50.50");
+        EXPECT_EQ(textAt(p, 11), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
+    }
+    // Form 1096 of the record, without a question.
+    jobs.clear();
+    screen.DMWin5.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    const print::PrintPage& p = jobs[0].pages.at(0);
+    ASSERT_EQ(p.items.size(), 18u);
+    EXPECT_EQ(p.items[9].text, "1");
+    EXPECT_EQ(p.items[11].text, "50.50");
+    for (size_t i = 0; i < 18; ++i) EXPECT_NEAR(p.items[i].top, misc().form1096.fields[i].payeeY + 0.11, 1e-12);
+}
+
+TEST_F(MiscPrintFixture, ThePerPayeeFormPrintsACorrectedRecordWithItsMark) {
+    auto& screen = payeeScreen(103);
+    screen.DMWin3.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(textAt(jobs[0].pages.at(0), 1), "X");
+    EXPECT_EQ(textAt(jobs[0].pages.at(0), 13), "-12.50");
+}
+
+// ---- Mended faults ----
+
+TEST_F(MiscPrintFixture, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
+    auto& screen = payerScreen(1);
+    currentPayer(2);  // the payer screen moved on after the print form opened
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d);
+        screen.DMWin3.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(textAt(jobs[0].pages[0], 2), "ACME SUPPLY");
+    EXPECT_EQ(textAt(jobs[0].pages[0], 10), "12-3456789");
+    EXPECT_EQ(totalAt(jobs[0].pages.back(), 15), "Total Records =  3");
+}
+
+TEST_F(MiscPrintFixture, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
+    auto& screen = payeeScreen(101);
+    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099MiscDE));
+    ASSERT_NE(amounts, nullptr);
+    amounts->datDollars.Recordset().MoveLast();
+    amounts->datDollars.Recordset().MoveNext();  // past the last record
+    for (print::DMWin* b : {&screen.DMWin3, &screen.DMWin5}) {
+        ScriptedDialogs d;
+        d.message("There is no current payer, payee or 1099-MISC record to print.", mb::OK,
+                  "Print this Payee's Form 1099-MISC");
+        b->click();
+    }
+    EXPECT_TRUE(jobs.empty());
+}
+
+TEST_F(MiscPrintFixture, ThePerPayeeFormClosesWithItsAmountScreen) {
+    payeeScreen(101);
+    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099MiscDE));
+    ASSERT_NE(amounts, nullptr);
+    amounts->cmdClose.Press();
+    settleEvents();
+    EXPECT_EQ(ui::Forms::findByName(screens::frmPrintMISC), nullptr);
+}
+
+TEST_F(MiscPrintFixture, AnAmountWithoutAValueStopsTheRunWithNothingPrinted) {
+    exec("UPDATE Dollars SET Amt_2 = NULL WHERE PayeeNo = 101");
+    auto& screen = payerScreen();
+    ScriptedDialogs d;
+    departmentAndOriginals(d);
+    d.message("Error # 94 Invalid use of Null at Amt_2 Case = 6", mb::OK);
+    screen.DMWin3.click();
+    EXPECT_TRUE(jobs.empty());
+}
+
+TEST_F(MiscPrintFixture, APayerWithoutPayeesPrintsOnlyItsTotalsPage) {
+    auto& screen = payerScreen();
+    screen.Data1.setRecordSource(QStringLiteral("SELECT * FROM Payees WHERE PayerNo = 99"));
+    screen.Data1.Refresh();
+    screen.Data2.setRecordSource(QStringLiteral("SELECT * FROM Dollars WHERE PayerNo = 99"));
+    screen.Data2.Refresh();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d);
+        screen.DMWin3.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    EXPECT_EQ(totalAt(jobs[0].pages[0], 15), "Total Records =  0");
+    EXPECT_EQ(totalAt(jobs[0].pages[0], 3), " ");
+}
+
+TEST_F(MiscPrintFixture, CloseReturnsToThePrintSelection) {
+    auto& screen = payerScreen();
+    ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect);
+    ASSERT_NE(selection, nullptr);
+    EXPECT_FALSE(selection->isVisible());
+    screen.cmdClose.Press();
+    settleEvents();
+    EXPECT_EQ(ui::Forms::findByName(screens::frmPrint1099MISC), nullptr);
+    EXPECT_TRUE(selection->isVisible());
+}
+
+TEST_F(MiscPrintFixture, MoreThan32767FormsAreAllCounted) {
+    QString sql = QStringLiteral("BEGIN;");
+    for (int i = 0; i < 32768; ++i) sql += QStringLiteral("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1) VALUES (1, 104, 'A', 1);");
+    database->connection().exec(sql + QStringLiteral("COMMIT;"));
+    // The print selection counts in 16 bits and would refuse the payer: the
+    // screen gets its records as the selection gives them.
+    auto* screen = dynamic_cast<f1099::PayerPrintScreen*>(ui::Forms::getByName(screens::frmPrint1099MISC));
+    ASSERT_NE(screen, nullptr);
+    screen->setPayer(Value(1));
+    screen->Data1.setRecordSource(f1099::payeeRecordSource(), {Value(1)});
+    screen->Data1.Refresh();
+    screen->Data2.setRecordSource(f1099::amountRecordSource(), {Value(1), Value(QStringLiteral("A"))});
+    screen->Data2.Refresh();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, QString(), true, "1096");
+        screen->DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].pages.at(0).items.at(9).text, "32771");
+    EXPECT_EQ(jobs[0].pages.at(0).items.at(11).text, "1267486.39");
+}
+
+// ---- Text rules ----
+
+TEST(F1099Text, PayeeTinsAndCityLines) {
+    EXPECT_EQ(f1099::payeeTinText("123456789", "2", true), "XXX-XX-6789");
+    EXPECT_EQ(f1099::payeeTinText("123456789", "2", false), "123-45-6789");
+    EXPECT_EQ(f1099::payeeTinText("123456789", "1", true), "12-3456789");
+    EXPECT_EQ(f1099::payeeTinText("123456789", "3", false), " ");
+    EXPECT_EQ(f1099::payeeTinText("", "2", false), " ");
+    const struct {
+        const char *city, *state, *zip;
+        bool us;
+        const char* line;
+    } lines[] = {
+        {"ANYTOWN  ", "NY", "12345", true, "ANYTOWN NY 12345"},
+        {"ANYTOWN", "NY", "123456789", true, "ANYTOWN NY 12345-6789"},
+        // A ZIP of another length no longer loses the line.
+        {"ANYTOWN", "NY", "1234", true, "ANYTOWN NY 1234"},
+        {"ANYTOWN", "NY", "", true, "ANYTOWN NY "},
+        {"PARIS", "", "", false, "PARIS "},
+        {"LONDON", "UK", "SW1A 1AA", false, "LONDON UK SW1A 1AA"},
+    };
+    for (const auto& l : lines) EXPECT_EQ(f1099::payeeCityLine(l.city, l.state, l.zip, l.us), l.line) << l.line;
+    EXPECT_EQ(f1099::phoneText("1234567890"), "123 456-7890");
+    EXPECT_EQ(f1099::phoneText1096(" "), " ");
+}
+
+}  // namespace
+}  // namespace tw::test

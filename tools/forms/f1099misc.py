@@ -1,0 +1,181 @@
+"""The blank 2022 Form 1099-MISC pictures the 1099-MISC copies print over.
+
+One table of box edges serves every copy: Copy A (two pictures, by the year
+digits the user asks for), Copy B (one form to a sheet), Copy C and Copy 1
+(two forms to a sheet, the lower one 5.5 inches below the upper one). Drawn
+by make_forms.py.
+"""
+from make_forms import CAP_DX, CAP_DY, HEAVY, SLOT_OFFSET, THIN, esc, pt, u, FONT  # noqa: F401
+
+# Box edges in inches from the sheet's top-left corner, for the upper form:
+# (id, left, top, right, bottom, number, caption words).
+TOP, BOTTOM = 0.66, 5.12
+LEFT, RIGHT = 0.5, 8.0
+COL1, COL2, COL3 = 4.1, 5.5, 6.9
+STATE17 = 5.35
+BOXES = [
+    ('payer', LEFT, TOP, COL1, 2.10, '', 'PAYER\u2019S name, street address, city or town, state or province, '
+     'country, ZIP or foreign postal code, and telephone no.'),
+    ('payer-tin', LEFT, 2.10, 2.3, 2.66, '', 'PAYER\u2019S TIN'),
+    ('recipient-tin', 2.3, 2.10, COL1, 2.66, '', 'RECIPIENT\u2019S TIN'),
+    ('recipient-name', LEFT, 2.66, COL1, 3.16, '', 'RECIPIENT\u2019S name'),
+    ('street', LEFT, 3.16, COL1, 3.58, '', 'Street address (including apt. no.)'),
+    ('city', LEFT, 3.58, COL1, 4.10, '', 'City or town, state or province, country, and ZIP or foreign postal code'),
+    ('account', LEFT, 4.10, 3.35, BOTTOM, '', 'Account number (see instructions)'),
+    ('box13', 3.35, 4.10, COL1, 4.64, '13', 'FATCA filing requirement'),
+    ('tin-not', 3.35, 4.64, COL1, BOTTOM, '', '2nd TIN not.'),
+    ('box1', COL1, TOP, COL2, 1.16, '1', 'Rents'),
+    ('box2', COL1, 1.16, COL2, 1.60, '2', 'Royalties'),
+    ('box3', COL1, 1.60, COL2, 2.10, '3', 'Other income'),
+    ('box4', COL2, 1.60, COL3, 2.10, '4', 'Federal income tax withheld'),
+    ('box5', COL1, 2.10, COL2, 2.66, '5', 'Fishing boat proceeds'),
+    ('box6', COL2, 2.10, COL3, 2.66, '6', 'Medical and health care payments'),
+    ('box7', COL1, 2.66, COL2, 3.16, '7', 'Payer made direct sales totaling $5,000 or more of consumer '
+     'products to recipient for resale'),
+    ('box8', COL2, 2.66, COL3, 3.16, '8', 'Substitute payments in lieu of dividends or interest'),
+    ('box9', COL1, 3.16, COL2, 3.66, '9', 'Crop insurance proceeds'),
+    ('box10', COL2, 3.16, COL3, 3.66, '10', 'Gross proceeds paid to an attorney'),
+    ('box11', COL1, 3.66, COL2, 4.16, '11', 'Fish purchased for resale'),
+    ('box12', COL2, 3.66, COL3, 4.16, '12', 'Section 409A deferrals'),
+    ('box14', COL1, 4.16, COL2, 4.64, '14', 'Excess golden parachute payments'),
+    ('box15', COL2, 4.16, COL3, 4.64, '15', 'Nonqualified deferred compensation'),
+    ('box16', COL1, 4.64, STATE17, BOTTOM, '16', 'State tax withheld'),
+    ('box17', STATE17, 4.64, COL3, BOTTOM, '17', 'State/Payer\u2019s state no.'),
+    ('box18', COL3, 4.64, RIGHT, BOTTOM, '18', 'State income'),
+]
+# Check squares: (box, centre x, centre y), and where the red Copy A has them.
+SQUARES = [('box13', 3.57, 4.50), ('tin-not', 3.62, 4.86), ('box7', 5.14, 3.04)]
+SQUARES_A = [('box13', 3.55, 4.54), ('tin-not', 3.54, 4.87), ('box7', 5.14, 3.05)]
+
+COPIES = [
+    dict(stem='MISCA22', slots=2, copy='A', year='2', legend=(
+        'Copy A', 'For Internal Revenue Service Center',
+        'File with Form 1096. For Privacy Act and Paperwork Reduction Act Notice, see the current General '
+        'Instructions for Certain Information Returns.')),
+    dict(stem='99MISA22', slots=2, copy='A', year='4', legend=(
+        'Copy A', 'For Internal Revenue Service Center',
+        'File with Form 1096. For Privacy Act and Paperwork Reduction Act Notice, see the current General '
+        'Instructions for Certain Information Returns.')),
+    dict(stem='99MISB22', slots=1, copy='B', year='4', legend=(
+        'Copy B', 'For Recipient',
+        'This is important tax information and is being furnished to the IRS. If you are required to file a '
+        'return, a negligence penalty or other sanction may be imposed on you if this income is taxable and '
+        'the IRS determines that it has not been reported.')),
+    dict(stem='99MISC22', slots=2, copy='C', year='4', legend=(
+        'Copy C', 'For Payer',
+        'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
+        'Information Returns.')),
+    dict(stem='99MIS122', slots=2, copy='1', year='4', legend=(
+        'Copy 1', 'For State Tax Department', '')),
+]
+
+ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the upper form, slot 2 the lower form of a
+two-up sheet. <box> is void and corrected (the marks above the form), heading
+(the band above boxes 1 to 4), payer, payer-tin, recipient-tin,
+recipient-name, street, city, account, box13 (FATCA), tin-not, box1 ..
+box18 (no box 13 in the money columns), omb, title, legend and form (the
+frame). Rectangles of class "box" are drawn; class "area" marks a region."""
+
+
+def wrap(text, width, size):
+    """Splits text into lines that fit `width` inches at `size` points."""
+    per_line = max(8, int((width - 0.06) / (size / 72.0 * 0.5)))
+    lines, line = [], ''
+    for word in text.split():
+        if line and len(line) + 1 + len(word) > per_line:
+            lines.append(line)
+            line = word
+        else:
+            line = f'{line} {word}' if line else word
+    if line:
+        lines.append(line)
+    return lines
+
+
+def caption(dr, x0, y0, x1, number, words, size=5.5):
+    lines = wrap((number + ' ' if number else '') + words, x1 - x0, size)
+    for i, line in enumerate(lines):
+        y = y0 + CAP_DY + i * size / 72.0 * 1.05
+        if i == 0 and number:
+            rest = line[len(number):]
+            dr.add(f'<text x="{u(x0 + CAP_DX)}" y="{u(y)}" font-family="{FONT}" font-size="{pt(size)}">'
+                   f'<tspan font-weight="bold">{esc(number)}</tspan>{esc(rest)}</text>')
+        else:
+            dr.text(x0 + CAP_DX, y, line, size=size)
+
+
+def draw_form(dr, copy, slot):
+    dy = SLOT_OFFSET * (slot - 1)
+    s = f's{slot}-'
+    dr.add(f'<g id="s{slot}">')
+
+    # Above the form: the VOID and CORRECTED marks, the band over boxes 1 to 4.
+    band_top = 0.34 + dy
+    if copy['copy'] == 'A':
+        dr.text(LEFT, band_top + 0.24, '9595', size=11, bold=True)
+    void_class = 'area' if copy['copy'] == 'B' else 'box'
+    dr.rect(s + 'void', 2.3, band_top, 3.1, TOP + dy, cls='area')
+    if void_class == 'box':
+        dr.text(2.58, band_top + 0.2, 'VOID', size=7, bold=True)
+        dr.square(2.46, band_top + 0.17)
+    dr.rect(s + 'corrected', 3.1, band_top, COL1, TOP + dy, cls='area')
+    dr.square(3.26, band_top + 0.17)
+    dr.text(3.38, band_top + 0.2, 'CORRECTED' + (' (if checked)' if copy['copy'] == 'B' else ''), size=7, bold=True)
+    dr.rect(s + 'heading', COL1, band_top, RIGHT, TOP + dy, cls='area')
+
+    for ident, x0, y0, x1, y1, number, words in BOXES:
+        dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
+        caption(dr, x0, y0 + dy, x1, number, words, size=5 if len(words) > 60 else 5.5)
+    for ident, cx, cy in (SQUARES_A if copy['copy'] == 'A' else SQUARES):
+        dr.square(cx, cy + dy, side=0.12)
+
+    # OMB number, form name and year.
+    dr.rect(s + 'omb', COL2, TOP + dy, COL3, 1.60 + dy)
+    dr.text(COL2 + CAP_DX, TOP + dy + 0.1, 'OMB No. 1545-0115', size=6)
+    dr.text(COL2 + 0.7, TOP + dy + 0.36, '2022' if copy['year'] == '4' else '', size=16, bold=True, anchor='middle')
+    if copy['year'] == '2':
+        dr.text(COL2 + CAP_DX, TOP + dy + 0.36, 'For calendar year', size=5.5)
+        dr.text(COL2 + 0.85, TOP + dy + 0.38, '20', size=12)
+        dr.text(COL2 + 1.05, TOP + dy + 0.38, '22', size=14, bold=True)
+    dr.text(COL2 + CAP_DX, TOP + dy + 0.6, 'Form 1099-MISC', size=8, bold=True)
+    dr.text(COL2 + CAP_DX, TOP + dy + 0.73, '(Rev. January 2022)', size=5.5)
+    if copy['year'] == '4':
+        dr.text(COL2 + CAP_DX, TOP + dy + 0.86, 'For calendar year 2022', size=5.5)
+
+    # Title and copy legend in the right-hand column.
+    dr.rect(s + 'title', COL3, TOP + dy, RIGHT, 2.10 + dy, cls='area')
+    dr.text(COL3 + 0.08, TOP + dy + 0.55, 'Miscellaneous', size=10, bold=True)
+    dr.text(COL3 + 0.08, TOP + dy + 0.72, 'Information', size=10, bold=True)
+    dr.rect(s + 'legend', COL3, 2.10 + dy, RIGHT, 4.64 + dy, cls='area')
+    head, sub, text = copy['legend']
+    dr.text(RIGHT - 0.05, 2.10 + dy + 0.22, head, size=11, bold=True, anchor='end')
+    subs = wrap(sub, (RIGHT - COL3) * 0.8, 6.5)
+    for i, line in enumerate(subs):
+        dr.text(RIGHT - 0.05, 2.10 + dy + 0.36 + i * 0.1, line, size=6.5, bold=True, anchor='end')
+    body = 2.10 + dy + 0.45 + len(subs) * 0.1
+    for i, line in enumerate(wrap(text, RIGHT - COL3 - 0.05, 5)):
+        dr.text(COL3 + 0.06, body + i * 0.075, line, size=5)
+
+    # The frame and the line under the form.
+    dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
+    base = BOTTOM + dy + 0.13
+    dr.add(f'<text x="{u(LEFT)}" y="{u(base)}" font-family="{FONT}" font-size="{pt(6)}">Form '
+           f'<tspan font-weight="bold" font-size="{pt(9)}">1099-MISC</tspan> (Rev. 1-2022)</text>')
+    dr.text(2.6, base, 'Cat. No. 14425J', size=6)
+    dr.text(3.9, base, 'www.irs.gov/Form1099MISC', size=6)
+    dr.text(RIGHT, base, 'Department of the Treasury - Internal Revenue Service', size=6, anchor='end')
+    dr.add('</g>')
+
+
+def title(copy):
+    return f'Form 1099-MISC 2022, {copy["legend"][0]} {copy["legend"][1]}'
+
+
+def after_slots(dr, copy):
+    if copy['slots'] != 2:
+        return
+    y = (BOTTOM + 0.2 + SLOT_OFFSET + 0.34) / 2
+    if copy['copy'] == 'A':
+        dr.text(4.25, y + 0.03, 'Do Not Cut or Separate Forms on This Page', size=8, bold=True, anchor='middle')
+    else:
+        dr.line(0.3, y, 8.2, y, dash='60,50')
