@@ -7,7 +7,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 
-#include <limits>
 
 namespace tw::f1099 {
 
@@ -117,9 +116,10 @@ SetupResult setUpPrintRun(const PrintFormType& type, ui::Form& selection) {
         amounts.Refresh();
         db::Recordset& amountRows = amounts.Recordset();
         amountRows.MoveFirst();
-        int count = 0;  // a 16-bit count
+        // A 32-bit count, like every counter of the program: a payer may have
+        // more than 32,767 forms of one type.
+        int count = 0;
         while (!amountRows.Eof()) {
-            if (count == std::numeric_limits<qint16>::max()) VbError::raise(err::Overflow);
             ++count;
             amountRows.MoveNext();
         }

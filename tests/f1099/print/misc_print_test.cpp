@@ -415,15 +415,17 @@ TEST_F(MiscPrintFixture, MoreThan32767FormsAreAllCounted) {
     QString sql = QStringLiteral("BEGIN;");
     for (int i = 0; i < 32768; ++i) sql += QStringLiteral("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1) VALUES (1, 104, 'A', 1);");
     database->connection().exec(sql + QStringLiteral("COMMIT;"));
-    // The print selection counts in 16 bits and would refuse the payer: the
-    // screen gets its records as the selection gives them.
-    auto* screen = dynamic_cast<f1099::PayerPrintScreen*>(ui::Forms::getByName(screens::frmPrint1099MISC));
+    // The print selection counts every record of the type (corrected ones too),
+    // more than a 16-bit count holds.
+    currentPayer(1);
+    ui::Form* selection = ui::Forms::getByName(screens::frm1099PrintSelect);
+    {
+        ScriptedDialogs count;
+        count.message("This Payer has 32772 1099-MISC(s) to be printed.", mb::OK);
+        EXPECT_EQ(f1099::setUpPrintRun(*f1099::printFormTypeOfCode("A"), *selection), f1099::SetupResult::Counted);
+    }
+    auto* screen = dynamic_cast<f1099::PayerPrintScreen*>(ui::Forms::findByName(screens::frmPrint1099MISC));
     ASSERT_NE(screen, nullptr);
-    screen->setPayer(Value(1));
-    screen->Data1.setRecordSource(f1099::payeeRecordSource(), {Value(1)});
-    screen->Data1.Refresh();
-    screen->Data2.setRecordSource(f1099::amountRecordSource(), {Value(1), Value(QStringLiteral("A"))});
-    screen->Data2.Refresh();
     {
         ScriptedDialogs d;
         departmentAndOriginals(d, QString(), true, "1096");
