@@ -454,7 +454,6 @@ void Run::employer(qint64 key) {
     // Summary page.
     hourglassOff();
     runRwCount_ += totals.rwCount();
-    if (runRwCount_ > 32767) VbError::raise(err::Overflow);
     SummaryInput in;
     const Submitter& s = req_.submitter;
     in.submitterName = s.name;
