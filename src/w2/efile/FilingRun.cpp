@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <map>
+#include <unordered_map>
 #include <memory>
 
 namespace tw::w2::efile {
@@ -373,8 +374,16 @@ void Run::employer(qint64 key) {
 
     main_->line(buildRE(employer, req_.submitter.contactEmail, filing_, stateFiling_.now));
 
+    // Each W-2 finds its employee by key.
     std::vector<Employee> employees;
-    for (ees->MoveFirst(); !ees->Eof(); ees->MoveNext()) employees.push_back(readEmployee(*ees));
+    std::unordered_map<qint64, size_t> byKey;
+    employees.reserve(size_t(ees->RecordCount()));
+    byKey.reserve(size_t(ees->RecordCount()));
+    for (ees->MoveFirst(); !ees->Eof(); ees->MoveNext()) {
+        employees.push_back(readEmployee(*ees));
+        byKey.emplace(employees.back().employeeNo, employees.size() - 1);
+    }
+    ees.reset();
     if (!employees.empty()) employeeLastName_ = employees.front().lastName;
 
     for (w2s->MoveFirst(); !w2s->Eof(); w2s->MoveNext()) {
@@ -386,12 +395,8 @@ void Run::employer(qint64 key) {
             values = makeEmployeeStateValues(w2, stateFiling_, stateEmp.ein);
             requireValues(w2, stateLineAmountColumns(values, filing_.state));
         }
-        const Employee* employee = nullptr;
-        for (const Employee& e : employees)
-            if (e.employeeNo == w2.employeeNo) {
-                employee = &e;
-                break;
-            }
+        const auto found = byKey.find(w2.employeeNo);
+        const Employee* employee = found == byKey.end() ? nullptr : &employees[found->second];
         if (!employee)
             stop(QStringLiteral("Cannot find this Employee in the database. Employee No =  ") +
                      QString::number(w2.employeeNo) + QStringLiteral(" Aborting Process."),
