@@ -120,6 +120,8 @@ Recordset::~Recordset() {
 
 void Recordset::load() {
     cols_.clear();
+    indexAsAsked_.clear();
+    indexByLowerName_.clear();
     rows_.clear();
     cells_.clear();
     QStringList files;
@@ -162,6 +164,9 @@ void Recordset::load() {
                     if (c.kind == ColumnKind::Other) c.kind = ci.kind;
                 }
             cols_.push_back(c);
+            // The first of two columns of one name is the one a name finds.
+            const QString lower = c.name.toCaseFolded();
+            if (!indexByLowerName_.contains(lower)) indexByLowerName_.insert(lower, int(cols_.size()) - 1);
         }
         while (st.step()) {
             Row r;
@@ -182,6 +187,8 @@ void Recordset::load() {
             // A view or another source without row ids: read only.
             editable_ = false;
             cols_.clear();
+            indexAsAsked_.clear();
+            indexByLowerName_.clear();
             rows_.clear();
             cells_.clear();
             badCells_.clear();
@@ -359,9 +366,10 @@ bool Recordset::FindPrevious(const QString& criteria, const std::vector<Value>& 
 }
 
 int Recordset::fieldIndex(const QString& name) const {
-    for (size_t i = 0; i < cols_.size(); ++i)
-        if (cols_[i].name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
-    return -1;
+    if (auto it = indexAsAsked_.constFind(name); it != indexAsAsked_.constEnd()) return *it;
+    const int i = indexByLowerName_.value(name.toCaseFolded(), -1);
+    if (indexAsAsked_.size() < 4096) indexAsAsked_.insert(name, i);
+    return i;
 }
 
 Field Recordset::Fields(const QString& name) {

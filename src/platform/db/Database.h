@@ -179,6 +179,10 @@ private:
     bool editable_ = false;
     LockMode lock_;
     std::vector<Col> cols_;
+    // Column indexes by name: the names as asked (filled on first use) and
+    // the names case folded, so a name is compared once per set.
+    mutable QHash<QString, int> indexAsAsked_;
+    QHash<QString, int> indexByLowerName_;
     std::vector<Row> rows_;
     std::vector<Value> cells_;
     int pos_ = -1;         // index into rows_; -1 before the first, rows_.size() past the last

@@ -379,17 +379,19 @@ void Run::employer(qint64 key) {
     std::unordered_map<qint64, size_t> byKey;
     employees.reserve(size_t(ees->RecordCount()));
     byKey.reserve(size_t(ees->RecordCount()));
+    const EmployeeReader readEmployeeRow(*ees);
     for (ees->MoveFirst(); !ees->Eof(); ees->MoveNext()) {
-        employees.push_back(readEmployee(*ees));
+        employees.push_back(readEmployeeRow.read());
         byKey.emplace(employees.back().employeeNo, employees.size() - 1);
     }
     ees.reset();
     if (!employees.empty()) employeeLastName_ = employees.front().lastName;
 
+    const W2AmountReader readW2Row(*w2s);
     for (w2s->MoveFirst(); !w2s->Eof(); w2s->MoveNext()) {
         employeeName_.clear();
         EmployeeStateValues values;
-        const W2Amounts w2 = readW2Amounts(*w2s);
+        const W2Amounts w2 = readW2Row.read();
         if (filing_.stateFiling) {
             if (chooseStateLine(w2, filing_.state) == StateLine::None) continue;
             values = makeEmployeeStateValues(w2, stateFiling_, stateEmp.ein);
