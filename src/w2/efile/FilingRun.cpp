@@ -21,7 +21,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <map>
-#include <unordered_map>
 #include <memory>
 
 namespace tw::w2::efile {
@@ -349,9 +348,10 @@ void Run::employer(qint64 key) {
     const Employer employer = readEmployer(*er);
     employerName_ = employer.name1;
     atEmployer_ = true;
-    auto ees = db_->OpenRecordset(
+    // Both sets are read once, forward, in the order of the employee key.
+    auto ees = db_->OpenForwardOnly(
         QStringLiteral("SELECT * FROM Employees WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]"), {Value(employer.employerNo)});
-    auto w2s = db_->OpenRecordset(
+    auto w2s = db_->OpenForwardOnly(
         QStringLiteral("SELECT * FROM [W2Dollars] WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]"),
         {Value(employer.employerNo)});
     if (ees->Eof() || w2s->Eof())
@@ -374,18 +374,19 @@ void Run::employer(qint64 key) {
 
     main_->line(buildRE(employer, req_.submitter.contactEmail, filing_, stateFiling_.now));
 
-    // Each W-2 finds its employee by key.
-    std::vector<Employee> employees;
-    std::unordered_map<qint64, size_t> byKey;
-    employees.reserve(size_t(ees->RecordCount()));
-    byKey.reserve(size_t(ees->RecordCount()));
+    // Each W-2 finds its employee by key, walking the employees alongside.
     const EmployeeReader readEmployeeRow(*ees);
-    for (ees->MoveFirst(); !ees->Eof(); ees->MoveNext()) {
-        employees.push_back(readEmployeeRow.read());
-        byKey.emplace(employees.back().employeeNo, employees.size() - 1);
-    }
-    ees.reset();
-    if (!employees.empty()) employeeLastName_ = employees.front().lastName;
+    Employee current = readEmployeeRow.read();
+    employeeLastName_ = current.lastName;
+    auto employeeOf = [&](qint64 key) -> const Employee* {
+        while (current.employeeNo < key) {
+            if (ees->Eof()) return nullptr;
+            ees->MoveNext();
+            if (ees->Eof()) return nullptr;
+            current = readEmployeeRow.read();
+        }
+        return current.employeeNo == key ? &current : nullptr;
+    };
 
     const W2AmountReader readW2Row(*w2s);
     for (w2s->MoveFirst(); !w2s->Eof(); w2s->MoveNext()) {
@@ -397,8 +398,7 @@ void Run::employer(qint64 key) {
             values = makeEmployeeStateValues(w2, stateFiling_, stateEmp.ein);
             requireValues(w2, stateLineAmountColumns(values, filing_.state));
         }
-        const auto found = byKey.find(w2.employeeNo);
-        const Employee* employee = found == byKey.end() ? nullptr : &employees[found->second];
+        const Employee* employee = employeeOf(w2.employeeNo);
         if (!employee)
             stop(QStringLiteral("Cannot find this Employee in the database. Employee No =  ") +
                      QString::number(w2.employeeNo) + QStringLiteral(" Aborting Process."),
