@@ -2,6 +2,8 @@
 // pages and the totals page) printed to a PDF file through the all-employee
 // print screen, beside the same items drawn directly with QPainter on
 // QPdfWriter. Reports time and peak memory of each.
+#include "BenchSupport.h"
+
 #include "app/ProgramFolder.h"
 #include "app/Startup.h"
 #include "platform/core/Paths.h"
@@ -34,36 +36,10 @@ namespace {
 
 constexpr int kW2s = 5000;
 
-double msSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Peak resident memory of the process in MB, and its reset (Linux).
-double peakMb() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-void resetPeak() {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly)) f.write("5");
-}
-
-// Answers the run's questions: all departments, no control number.
-class Answers : public ui::DialogService {
-public:
-    int messageBox(const ui::MessageBoxRequest& r) override {
-        if (r.prompt.contains(QLatin1String("Control No."))) return ui::mb::No;
-        return r.buttons() == ui::mb::YesNo ? ui::mb::Yes : ui::mb::OK;
-    }
-    QString inputBox(const ui::InputBoxRequest&) override { return {}; }
-    bool chooseColor(ui::VbColor, ui::VbColor&) override { return false; }
-    int choosePrinter(const QStringList&, int) override { return -1; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
-};
+using bench::Answers;
+using bench::msSince;
+using bench::peakMb;
+using bench::resetPeak;
 
 QByteArray formSvg() {
     QByteArray s = "<svg xmlns='http://www.w3.org/2000/svg' width='8.5in' height='11in' viewBox='0 0 850 1100'>"
