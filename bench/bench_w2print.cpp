@@ -161,9 +161,15 @@ void benchW2Print() {
     // The job as recorded, for the direct drawing.
     print::PrintJob recorded;
     print::PrintOutput::setCaptureSink([&](const print::PrintJob& j) { recorded = j; });
-    t0 = std::chrono::steady_clock::now();
-    w2::printAllCopy(screen.DMWin3, screen.Data1, screen.Data2, w2::W2Copy::D);
-    const double recording = msSince(t0);
+    // The best of a few recorded runs: the layout and record walk alone, with
+    // little noise from a busy machine.
+    double recording = 0;
+    for (int run = 0; run < 5; ++run) {
+        t0 = std::chrono::steady_clock::now();
+        w2::printAllCopy(screen.DMWin3, screen.Data1, screen.Data2, w2::W2Copy::D);
+        const double ms = msSince(t0);
+        if (run == 0 || ms < recording) recording = ms;
+    }
     size_t items = 0;
     for (const auto& p : recorded.pages) items += p.items.size();
 
@@ -189,7 +195,7 @@ void benchW2Print() {
 
     std::printf("w2 print: Copy D of %d W-2s, %zu pages x 54 items (%zu items; database filled in %.0f ms)\n", kW2s,
                 recorded.pages.size(), items, filling);
-    std::printf("  print run, recorded only       %9.1f ms\n", recording);
+    std::printf("  print run, recorded only (best of 5) %5.1f ms\n", recording);
     std::printf("  print run to PDF               %9.1f ms  peak +%.1f MB  (%.1f MB file)\n", run, runPeak,
                 QFileInfo(enginePdf).size() / 1e6);
     std::printf("  direct QPainter/QPdfWriter     %9.1f ms  peak +%.1f MB  (%.1f MB file)\n", direct, directPeak,

@@ -1,6 +1,7 @@
 #include "ProgramFolder.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Database.h"
+#include "shell/ScreenColor.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -33,6 +34,15 @@ QStringList prepareProgramFolder(const QString& folder) {
             QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
             created << name;
         }
+    }
+    // The screen colour settings, in the design colour. The program looks
+    // for them in the folder it runs in, which run.sh makes this folder.
+    for (const QString& name : {shell::W2ColorFile, shell::ColorFile1099}) {
+        const QString target = Paths::resolve(folder, name);
+        if (QFileInfo::exists(target)) continue;
+        QFile f(target);
+        const QByteArray text = shell::screenColorFileText(ui::color::DesignColor);
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly) && f.write(text) == text.size()) created << name;
     }
     return created;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Lays out a program folder: the empty databases made from the program's own
-// schemas, and the page templates and form pictures the print jobs use. Files
+// schemas, the page templates and form pictures the print jobs use, and the
+// two screen colour settings in the design colour. Files
 // that exist are never touched, so the user's data is never overwritten.
 #include <QString>
 #include <QStringList>

@@ -13,6 +13,8 @@
 #include "w2/entry/EmployerScreen.h"
 #include "w2/entry/W2DollarsScreen.h"
 #include "w2/efile/Magnet1W2.h"
+#include "w2/listings/EmployeeReports.h"
+#include "f1099/efile/Magnet1.h"
 #include "w2/print/W2PrintScreens.h"
 
 namespace tw::app {
@@ -25,7 +27,9 @@ void registerScreens() {
     w2::registerW2DollarsScreen();
     w2::registerW2PrintScreens();
     w2::registerMagnet1W2();
+    w2::registerListingScreens();
     f1099::registerPayerScreen();
+    f1099::registerMagnet1();
     f1099::registerPayeeScreen();
     f1099::registerAmountScreens();
     f1099::registerPrintSelectionScreens();

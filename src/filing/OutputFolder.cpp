@@ -1,5 +1,7 @@
 #include "filing/OutputFolder.h"
 
+#include "filing/Prompts.h"
+
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
 #include "platform/ui/Dialogs.h"
@@ -52,5 +54,15 @@ bool ensureFolder(const QString& folderText, const QString& path) {
 
 QString folderDeclinedText() { return QStringLiteral("Aborting process as requested."); }
 QString folderDeclinedTitle() { return QStringLiteral("Electronic Output File Creation Aborted!"); }
+
+bool prepareOutputFolder(const QString& typed, QString& folderText, QString& folder,
+                         const std::function<void()>& afterDiskette) {
+    if (!confirmDiskette(typed)) return false;
+    if (afterDiskette) afterDiskette();
+    folderText = withClosingSeparator(typed);
+    folder = folderPath(folderText);
+    if (!ensureFolder(folderText, folder)) throw PromptStop(folderDeclinedText(), folderDeclinedTitle());
+    return true;
+}
 
 }  // namespace tw::filing

@@ -4,6 +4,7 @@
 // of the folder text and the offer to create a folder that does not exist.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace tw::filing {
 
@@ -33,5 +34,12 @@ QString folderPath(const QString& folderText);
 bool ensureFolder(const QString& folderText, const QString& path);
 QString folderDeclinedText();
 QString folderDeclinedTitle();
+
+// The whole dialogue of a run: the diskette prompt (false when cancelled),
+// then `afterDiskette`, the folder text with its closing separator and the
+// folder on disk, created when the user agrees; a declined folder throws
+// PromptStop with folderDeclinedText().
+bool prepareOutputFolder(const QString& typed, QString& folderText, QString& folder,
+                         const std::function<void()>& afterDiskette = {});
 
 }  // namespace tw::filing

@@ -33,6 +33,18 @@ bool confirmOrStop(const QString& text, const QString& title, const QString& can
     return a == mb::Yes;
 }
 
+bool priorYearConfirmed(const QString& year) {
+    if (year == QLatin1String("2022")) return true;
+    return ui::MsgBox(QStringLiteral("Do you really want to report information for a prior year? You selected ") + year +
+                          QStringLiteral(" as the year being reported."),
+                      mb::YesNo | mb::DefaultButton2 | mb::Exclamation,
+                      QStringLiteral("Confirm Prior Year Reporting")) == mb::Yes;
+}
+
+void showUnexpectedError(int number, const QString& description) {
+    ui::MsgBox(QStringLiteral("An unexpected error has occurred. Error = ") + QString::number(number) + ' ' + description);
+}
+
 bool isDigitsOfLength(const QString& text, int minLength, int maxLength) {
     if (text.size() < minLength || text.size() > maxLength) return false;
     for (QChar c : text)

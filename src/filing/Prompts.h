@@ -44,6 +44,12 @@ QString askUntilAccepted(const QString& prompt, const QString& title, const Answ
 // `cancelText`.
 bool confirmOrStop(const QString& text, const QString& title, const QString& cancelText);
 
+// The prior-year question of a run for a year other than 2022: true when the
+// year is 2022 or the user confirms it.
+bool priorYearConfirmed(const QString& year);
+// The message of an error no handler of the run expects.
+void showUnexpectedError(int number, const QString& description);
+
 // True when `text` is made of the digits 0-9 only and is `minLength` to
 // `maxLength` characters long (a sign, point, comma or blank never passes).
 bool isDigitsOfLength(const QString& text, int minLength, int maxLength);

@@ -20,4 +20,9 @@ QString wh434Trailer(qint64 recordCount) {
     return rec.str();
 }
 
+QString illinoisHeaderLine(const QString& fileKind) {
+    const QString head = QStringLiteral("***HEADER***") + fileKind + QStringLiteral("***");
+    return head + QString(512 - head.size(), QLatin1Char(' '));
+}
+
 }  // namespace tw::filing

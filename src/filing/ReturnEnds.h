@@ -1,7 +1,7 @@
 #pragma once
-// The closing lines of the state returns that the W-2 and the 1099 runs both
+// The opening and closing lines of the state files and returns that the W-2 and the 1099 runs both
 // write beside their files: the North Carolina NC-3 end line and the Vermont
-// WH-434 trailer.
+// WH-434 trailer, and the Illinois header line.
 #include "platform/core/Currency.h"
 
 #include <QDateTime>
@@ -17,6 +17,10 @@ struct Nc3RunCounters {
 };
 // The EOF line (512 characters) with the counts and the time of writing.
 QString nc3EofLine(const Nc3RunCounters& counters, const QDateTime& now);
+
+// The Illinois header line that opens a state file (512 characters):
+// "***HEADER***", the file kind ("ILEFW2", "ILFIRE"), "***" and blanks.
+QString illinoisHeaderLine(const QString& fileKind);
 
 // The WH-434 trailer: "TRAILER   " and the record count in 5 digits (15
 // characters); it ends the file without a line end.

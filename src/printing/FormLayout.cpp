@@ -76,6 +76,15 @@ void drawItems(EngineJob& job, const std::vector<FormItem>& items, int& caseNo, 
     }
 }
 
+void drawItemsInEverySlot(EngineJob& job, const std::vector<FormItem>& items, int& caseNo, const Sheet& sheet) {
+    for (const FormItem& it : items) {
+        caseNo = it.field;
+        job.item(it.item);
+        for (int slot = 1; slot < sheet.slotCount; ++slot)
+            job.again(it.item.left + sheet.slotLeft(slot), it.item.top + sheet.slotOffset(slot));
+    }
+}
+
 void startFormPage(EngineJob& job, const FormLayout& l, const CopyLayout& c, const QString& pageName) {
     job.startPage(pageName, l.templateFile, c.pictures, l.fontSize, l.fontName);
 }

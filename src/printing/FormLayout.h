@@ -58,11 +58,14 @@ constexpr Offset offset(double dx, double a, double b = 0, double c = 0) { retur
 
 // How many forms a page holds and where each one starts below the first.
 // Listings set `pitch` (the block height) for any number of slots.
+// A sheet whose forms also stand side by side sets each slot's X offset.
 struct Sheet {
     int slotCount = 1;
     std::array<double, 4> slotOffsets{0, 0, 0, 0};
     double pitch = 0;
+    std::array<double, 4> slotLefts{0, 0, 0, 0};
     double slotOffset(int slot) const { return pitch != 0 ? slot * pitch : slotOffsets[size_t(slot)]; }
+    double slotLeft(int slot) const { return slotLefts[size_t(slot)]; }
 };
 constexpr Sheet OneUp{1, {0, 0, 0, 0}};
 // Two forms a sheet, the lower one 5.5 inches below the upper one.
@@ -119,7 +122,7 @@ struct FormItem {
     print::PrintItem item;
 };
 
-// Which rows a form draws and how.
+// The field numbers a form or page draws (all by default).
 struct FieldRange {
     int first = 0;
     int last = 1 << 30;
@@ -173,6 +176,9 @@ struct BoxTotals {
 // for the print error message. A copy drawn twice draws each item again
 // `secondCopyDy` lower.
 void drawItems(EngineJob& job, const std::vector<FormItem>& items, int& caseNo, double secondCopyDy = 0);
+// Hands laid-out items of slot 0 to the engine and draws each one again, at
+// once, in every other slot of the sheet (a sheet of four identical forms).
+void drawItemsInEverySlot(EngineJob& job, const std::vector<FormItem>& items, int& caseNo, const Sheet& sheet);
 // Starts a page of copy `c` named `pageName` ("" keeps the name in force).
 void startFormPage(EngineJob& job, const FormLayout& l, const CopyLayout& c, const QString& pageName);
 

@@ -26,6 +26,7 @@ double centredX(const QString& text) { return (8.5 - double(text.size()) / 10.0)
 namespace {
 
 const QString NoCurrentRecordText = QStringLiteral("There is no current record.");
+constexpr double ListingFontSize = 12;
 
 // Raises the 16-bit record count by one; past 32,767 it overflows (the page
 // number and the block slot stay below it).
@@ -52,7 +53,7 @@ public:
             try {
                 rows_.MoveFirst();
                 while (!rows_.Eof()) {
-                    printBlock();
+                    printRow();
                     rows_.MoveNext();
                 }
             } catch (const VbError& e) {
@@ -86,9 +87,12 @@ public:
 private:
     void startPage(const ListingHeader& header, int number) {
         page_.number = number;
-        job_.startPage(pageName(page_.number), listing::templateFile(), {}, 12, QStringLiteral("Courier New"), 5);
+        job_.startPage(pageName(page_.number), listing::templateFile(), {}, ListingFontSize, QStringLiteral("Courier New"), 5);
         engine_.ItemAlignment(0);
         engine_.ItemWidth(header.itemWidth);
+        width_ = header.itemWidth;
+        alignment_ = 0;
+        fontSize_ = ListingFontSize;
         for (const HeaderItem& h : header.items) {
             const Value text = h.text ? h.text(page_) : Value(QStringLiteral(" "));
             item(h.x == Centred ? centredX(text.toDisplayString()) : h.x, h.y, text);
@@ -103,22 +107,66 @@ private:
         engine_.AddItem(true);
     }
 
-    void printBlock() {
-        if (pager_.startsPage()) startPage(d_.header, pager_.page());
+    // A block item with the row's width and alignment (when it has them) and
+    // the field's font size.
+    void blockItem(const BlockItem& b, double down, const BlockField& f) {
+        if (b.width > 0 && b.width != width_) {
+            engine_.ItemWidth(b.width);
+            width_ = b.width;
+        }
+        if (b.width > 0 && b.alignment != alignment_) {
+            engine_.ItemAlignment(b.alignment);
+            alignment_ = b.alignment;
+        }
+        const double size = f.fontSize > 0 ? f.fontSize : ListingFontSize;
+        if (size != fontSize_) {
+            job_.changeFont(size);
+            fontSize_ = size;
+        }
+        item(b.x, b.y + down, f.text);
+    }
+
+    // One block at the current slot: the items between blocks where the slot
+    // is not the page's first, then the block's fields.
+    void drawBlock(const ListingBlock* texts) {
         const double down = sheet_.slotOffset(pager_.slot());
+        if (pager_.slot() > 0)
+            for (const BlockItem& b : d_.betweenBlocks) blockItem(b, down, {b.text ? b.text(row_) : Value()});
         for (fieldNo_ = 1; fieldNo_ <= int(d_.block.size()); ++fieldNo_) {
             const BlockItem& b = d_.block[size_t(fieldNo_ - 1)];
-            item(b.x, b.y + down, b.text ? b.text(row_) : Value());
+            if (texts)
+                blockItem(b, down, size_t(fieldNo_) <= texts->size() ? (*texts)[size_t(fieldNo_ - 1)] : BlockField{});
+            else
+                blockItem(b, down, {b.text ? b.text(row_) : Value()});
         }
+    }
+
+    void printRow() {
+        if (d_.listsRow && !d_.listsRow(row_)) return;
+        if (!d_.blocksOfRow) {
+            printBlock(nullptr);
+            return;
+        }
+        for (const ListingBlock& b : d_.blocksOfRow(row_)) printBlock(&b);
+    }
+
+    void printBlock(const ListingBlock* texts) {
+        if (pager_.startsPage()) startPage(d_.header, pager_.page());
+        drawBlock(texts);
         raise16(count_);
         pager_.advance();
     }
 
     void closingPart() {
         if (pager_.slot() == 0) startPage(d_.closingHeader, pager_.ownPage());
-        const BlockItem& first = d_.block.front();
-        item(first.x, first.y + sheet_.slotOffset(pager_.slot()),
-             d_.totalText + QString::number(count_) + d_.totalTail);
+        if (d_.closingBlock) {
+            const ListingBlock texts = d_.closingBlock(count_);
+            drawBlock(&texts);
+        } else {
+            const BlockItem& first = d_.block.front();
+            const double pitch = d_.totalPitch != 0 ? d_.totalPitch : d_.blockHeight;
+            item(first.x, first.y + pager_.slot() * pitch, d_.totalText + QString::number(count_) + d_.totalTail);
+        }
         rows_.MoveFirst();
         job_.finish();
     }
@@ -133,6 +181,9 @@ private:
     Pager pager_;
     int count_ = 0;
     int fieldNo_ = 0;
+    double width_ = 0;
+    int alignment_ = 0;
+    double fontSize_ = ListingFontSize;
 };
 
 }  // namespace

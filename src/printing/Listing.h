@@ -51,6 +51,9 @@ public:
     explicit ListingRow(db::Recordset& rows) : rows_(rows) {}
     QString text(const QString& column) const;
     Value value(const QString& column) const;
+    // The record set standing on the row, for a listing that reads the row
+    // through its table's own reader.
+    const db::Recordset& records() const { return rows_; }
 
 private:
     db::Recordset& rows_;
@@ -84,12 +87,25 @@ struct ListingHeader {
 };
 
 // One row of the position table: the place of a block item in the block's
-// first place on a page, and what it prints (nothing: a single blank).
+// first place on a page, and what it prints (nothing: a single blank). A row
+// with a width sets the item width and alignment before its item; one
+// without keeps those of the page header.
 struct BlockItem {
     double x = 0;
     double y = 0;
     BlockText text;
+    double width = 0;
+    int alignment = 0;
 };
+
+// One field of a block whose texts a listing works out itself: its text and
+// the font size it prints in (0: the listing's 12 points).
+struct BlockField {
+    Value text;
+    double fontSize = 0;
+};
+// The texts of one block, by field number from 1.
+using ListingBlock = std::vector<BlockField>;
 
 // What the end-of-records trap does after moving to the last row: go on with
 // the closing part, or end the run without printing.
@@ -104,6 +120,23 @@ struct ListingDesign {
     int blocksPerPage = 1;
     QString totalText;            // before the record count
     QString totalTail;            // after it
+    // The distance of the total line from the first block's place for each
+    // block already on its page; 0: the block height.
+    double totalPitch = 0;
+    // Whether a row is listed; empty: every row. A row left out takes no
+    // block and no count.
+    std::function<bool(const ListingRow&)> listsRow;
+    // The blocks of a row when a row prints as any number of blocks (none,
+    // one, several), each placed from `block`'s rows; empty: one block of the
+    // rows' own texts. The record count counts blocks.
+    std::function<std::vector<ListingBlock>(const ListingRow&)> blocksOfRow;
+    // Items drawn above a block (and the closing block) that does not start
+    // its page, placed like the block's items (a rule between blocks).
+    std::vector<BlockItem> betweenBlocks;
+    // A closing block in place of the total line, given the record count:
+    // placed like a block in the next free place, or at the top of a page of
+    // its own.
+    std::function<ListingBlock(int count)> closingBlock;
     EndOfRecords endOfRecords = EndOfRecords::Resume;
     QString endOfRecordsMessage;  // empty: none
     // Shows the print error message for an error at field number `fieldNo`;

@@ -118,6 +118,8 @@ void RecordScreen::enableCommands(bool on) {
 
 void RecordScreen::setFieldChain(const std::vector<ui::Control*>& chain) {
     chain_ = chain;
+    if (!typingGate_) typingGate_ = new ui::TypingGate(this, [this] { return state_ == RecordState::Edit; });
+    for (ui::Control* c : chain) typingGate_->guard(c->widget());
     for (size_t i = 0; i < chain.size(); ++i) {
         ui::Control* c = chain[i];
         ui::Control* next = i + 1 < chain.size() ? chain[i + 1] : nullptr;

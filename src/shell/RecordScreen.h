@@ -17,6 +17,7 @@
 #include "platform/ui/DataControl.h"
 #include "platform/ui/EntryFields.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/TypingGate.h"
 #include "shell/ScreenNames.h"
 
 #include <QString>
@@ -194,7 +195,8 @@ protected:
     const std::vector<ui::Control*>& fieldChain() const { return chain_; }
     // Enter in a chain control moves the focus to the next; Enter in the
     // last goes to Save while Save is enabled, else runs
-    // enterInLastWithSaveDisabled().
+    // enterInLastWithSaveDisabled(). The chain's controls take no typing
+    // outside the edit state, so nothing typed is lost without a word.
     void setFieldChain(const std::vector<ui::Control*>& chain);
     // Entry fields turn light yellow with the focus and back to the window
     // colour; check boxes and option buttons back to the screen colour.
@@ -276,6 +278,7 @@ private:
     RecordState state_ = RecordState::Browse;
     bool editing_ = false;
     std::vector<ui::Control*> chain_;
+    ui::TypingGate* typingGate_ = nullptr;
 
     // What wire() was told.
     ui::DataControl* navigator_ = nullptr;

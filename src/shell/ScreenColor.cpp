@@ -62,12 +62,14 @@ bool applyScreenColor(ui::Form& form, const QString& fileName, std::initializer_
     return true;
 }
 
+QByteArray screenColorFileText(ui::VbColor color) { return vb::Str(qint64(color)).toLatin1() + "\r\n"; }
+
 void writeScreenColor(const QString& fileName, ui::VbColor color) {
     // Written through a temporary file so that a failed write keeps the
     // former setting whole.
     QSaveFile f(Paths::inCurrentFolder(fileName));
     if (!f.open(QIODevice::WriteOnly)) throw VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess), fileName);
-    const QByteArray line = vb::Str(qint64(color)).toLatin1() + "\r\n";
+    const QByteArray line = screenColorFileText(color);
     if (f.write(line) != line.size() || !f.commit())
         throw VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess), fileName);
 }

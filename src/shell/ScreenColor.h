@@ -39,6 +39,10 @@ QString readScreenColorText(const QString& fileName);
 bool applyScreenColor(ui::Form& form, const QString& fileName, std::initializer_list<ui::Control*> controls,
                       std::optional<VbError>* error = nullptr);
 
+// A setting file's whole content for a colour: a blank, the decimal number,
+// CR LF.
+QByteArray screenColorFileText(ui::VbColor color);
+
 // Writes a colour as the colour screens save it: a blank, the decimal
 // number, CR LF. The whole file is replaced; a file that cannot be written
 // raises error 75 and leaves the former setting as it was.

@@ -58,9 +58,12 @@ const Columns<EmployerRow> kEmployerColumns{
         {"ContactName", &EmployerRow::contactName},
         {"ContactPhone", &EmployerRow::contactPhone},
         {"ContactFax", &EmployerRow::contactFax},
+        {"EMailAddress", &EmployerRow::emailAddress},
         {"StateId", &EmployerRow::stateId},
     },
     {
+        {"ThirdPartySickPayer", &EmployerRow::thirdPartySickPayer},
+        {"W3_NoneApply", &EmployerRow::w3NoneApply},
         {"W3_501c_non_govt", &EmployerRow::w3_501cNonGovt},
         {"W3_Non_501c_STLocal", &EmployerRow::w3Non501cStLocal},
         {"W3_501c_STLocal", &EmployerRow::w3_501cStLocal},

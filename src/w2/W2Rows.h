@@ -40,7 +40,10 @@ struct EmployerRow {
     QString estabNo;
     QString signerName, signerTitle;
     QString contactName, contactPhone, contactFax;
+    QString emailAddress;
     QString stateId;
+    bool thirdPartySickPayer = false;  // boxes 13 and 14 of Form W-3 are used
+    bool w3NoneApply = false;
     bool w3_501cNonGovt = false, w3Non501cStLocal = false, w3_501cStLocal = false, w3FedGovt = false;
     bool both941And3rdParty = false;
 

@@ -1,8 +1,12 @@
 #include "app/ProgramFolder.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Database.h"
+#include "shell/Menus.h"
+#include "shell/ScreenColor.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -25,6 +29,31 @@ TEST(ProgramFolder, PreparesMissingDatabasesAndNeverOverwrites) {
     EXPECT_TRUE(app::prepareProgramFolder(folder.path()).isEmpty());
     auto again = db::DBEngine::OpenDatabase(folder.file("db1099_ID.mdb"));
     EXPECT_EQ(again->OpenRecordset("Pyr_ID")->value("NextCounter").toLong(), 50) << "an existing file is kept";
+}
+
+// A prepared folder holds both screen colour settings in the design colour,
+// so that the W-2 main menu, run there, opens without a word; a setting the
+// user chose is never overwritten.
+TEST(ProgramFolder, WritesTheColourSettingsInTheDesignColourWhenAbsent) {
+    test::TempCurrentFolder folder;  // the program runs in its folder
+    folder.write("formcolor.TXT", " 255\r\n");
+    const QStringList made = app::prepareProgramFolder(folder.path());
+    EXPECT_TRUE(made.contains(shell::W2ColorFile));
+    EXPECT_FALSE(made.contains(shell::ColorFile1099)) << "found whatever its letter case";
+    EXPECT_EQ(folder.read("FormColorW2.txt"), QByteArray(" 8421376\r\n"));
+    EXPECT_EQ(folder.read("formcolor.TXT"), QByteArray(" 255\r\n"));
+    EXPECT_EQ(QDir(folder.path()).entryList({"FormColor.txt"}, QDir::Files).size(), 1);
+
+    test::TempProgramFolder program;
+    app::prepareProgramFolder(program.path());
+    QDir::setCurrent(program.path());
+    test::ScriptedDialogs dlg;  // no box is expected
+    shell::registerShellScreens();
+    auto& menu = ui::Forms::get<shell::frmW2MainScreen>();
+    EXPECT_EQ(menu.BackColor(), ui::color::DesignColor);
+    ui::Forms::unloadAll();
+    test::settleEvents();
+    QDir::setCurrent(folder.path());
 }
 
 TEST(Paths, NamesAreFoundWhateverTheirLetterCase) {

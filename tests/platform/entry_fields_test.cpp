@@ -321,6 +321,26 @@ TEST_F(EntryFieldWidgets, CurrencyEditKeepsItsAmountWhenTheTypedOneIsNotTaken) {
     EXPECT_EQ(other->Text(), "-$5.00");
 }
 
+TEST_F(EntryFieldWidgets, CurrencyEditShowsItsAmountWhenABoxInterruptedLeavingIt) {
+    auto* f = new tw::ui::CurrencyEdit(window.get(), "amtBox1");
+    auto* next = new tw::ui::CurrencyEdit(window.get(), "amtBox2");
+    focus(f);
+    QTest::keyClicks(f, "130000");
+    // A warning box takes the focus; the handler moves it on meanwhile, so
+    // the field sees no focus-out of its own when the box closes.
+    QWidget box;
+    box.show();
+    QApplication::setActiveWindow(&box);
+    QCoreApplication::processEvents();
+    next->setFocus(Qt::OtherFocusReason);
+    box.hide();
+    QApplication::setActiveWindow(window.get());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(next->hasFocus());
+    EXPECT_EQ(f->Text(), "$130,000.00");
+    EXPECT_EQ(next->Text(), "0.00") << "the field with the focus shows its plain number";
+}
+
 TEST_F(EntryFieldWidgets, LongEditHoldsAWholeNumberInItsRange) {
     auto* f = new tw::ui::LongEdit(window.get(), "lngBox9");
     f->setMinValue(0);

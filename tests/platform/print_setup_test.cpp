@@ -1,9 +1,12 @@
 #include "platform/print/DMWin.h"
 #include "platform/print/PrintOutput.h"
+#include "support/LenientDialogs.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QPrinterInfo>
 #include <gtest/gtest.h>
 
 using namespace tw;
@@ -25,7 +28,7 @@ TEST(PrintSetup, ChosenPdfFileIsUsedByTheNextJob) {
     EXPECT_TRUE(PrintOutput::currentIsPdfFile());
 
     const QString out = folder.file("copy-d.pdf");
-    dlg.saveFile(out);
+    dlg.saveFile(out).message(QDir::toNativeSeparators(out), ui::mb::OK, "Printed to a PDF File");
     DMWin e(nullptr, QStringLiteral("DMWin3"));
     e.JobTitle("Print Employer's Copy D of Form W-2 - 2 Up format");
     e.StartDocument(true);
@@ -39,5 +42,39 @@ TEST(PrintSetup, ChosenPdfFileIsUsedByTheNextJob) {
     QFile f(out);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(4) == "%PDF");
+    PrintOutput::selectSystemDefault();
+}
+
+// With no printer installed the printer choice and the question where to save
+// say that the output goes to a PDF file.
+TEST(PrintSetup, WithoutAPrinterTheChoiceAndTheSaveQuestionSaySo) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+    struct Recorder : test::LenientDialogs {
+        QString note, saveTitle, path;
+        int choosePrinterWithNote(const QStringList&, int, const QString& n) override {
+            note = n;
+            return 0;
+        }
+        QString saveFileName(const QString& t, const QString&, const QString&) override {
+            saveTitle = t;
+            return path;
+        }
+    };
+    test::TempProgramFolder folder;
+    auto* rec = new Recorder;
+    rec->path = folder.file("w2.pdf");
+    auto previous = ui::installDialogService(std::unique_ptr<ui::DialogService>(rec));
+    ASSERT_TRUE(PrintOutput::showPrinterSetup());
+    EXPECT_TRUE(rec->note.contains("No printer is installed")) << rec->note.toStdString();
+    EXPECT_TRUE(rec->note.contains("PDF file"));
+    DMWin e(nullptr, QStringLiteral("DMWin1"));
+    e.JobTitle("Print W-2");
+    e.StartDocument(true);
+    e.NewPage(true);
+    e.PrintDocument(true);
+    EXPECT_TRUE(rec->saveTitle.contains("No printer is installed")) << rec->saveTitle.toStdString();
+    ASSERT_FALSE(rec->shown.isEmpty());
+    EXPECT_TRUE(rec->shown.last().contains(QDir::toNativeSeparators(rec->path))) << "says where the file went";
+    ui::installDialogService(std::move(previous));
     PrintOutput::selectSystemDefault();
 }

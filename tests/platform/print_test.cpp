@@ -6,6 +6,7 @@
 #include "platform/print/PrintOutput.h"
 #include "platform/print/Printer.h"
 #include "platform/print/Renderer.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -607,7 +608,11 @@ TEST_F(PrintTest, PdfFileOutputAsksWhereToSaveWithANameFromTheTitle) {
         item(e, 1, 1, "y");
         jobEnd(e);
     };
-    run();
+    {
+        tw::test::ScriptedDialogs dlg;  // the file written is named with its full path
+        dlg.message(QDir::toNativeSeparators(answer), tw::ui::mb::OK, "Printed to a PDF File");
+        run();
+    }
     EXPECT_EQ(suggested, QStringList{"Print W-2_W-3_ Copy A.pdf"});
     EXPECT_EQ(pdfPageCount(readAll(answer)), 2);
 

@@ -4,10 +4,16 @@
 #include "platform/ui/DataControl.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Screen.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -24,6 +30,7 @@ public:
         txtA.setGeometry(10, 10, 100, 24);
         txtB.setGeometry(10, 40, 100, 24);
         cmdGo.setGeometry(10, 70, 100, 24);
+        chkA.setGeometry(10, 100, 120, 24);
         txtA.GotFocus = [this] { log << "gotA"; };
         txtA.LostFocus = [this] { log << "lostA"; };
         txtB.GotFocus = [this] { log << "gotB"; };
@@ -33,8 +40,19 @@ public:
     TextBox txtA{this, QStringLiteral("txtA")};
     TextBox txtB{this, QStringLiteral("txtB")};
     CommandButton cmdGo{this, QStringLiteral("cmdGo"), QStringLiteral("&Go")};
+    CheckBox chkA{this, QStringLiteral("chkA"), QStringLiteral("Mark")};
     QStringList log;
     int loads = 0;
+};
+
+// A screen that sizes and places itself at load as `place` says.
+class frmPlaced : public Form {
+public:
+    frmPlaced() : Form(QStringLiteral("frmPlaced")) {}
+    void Form_Load() override {
+        if (place) place(*this);
+    }
+    static inline std::function<void(Form&)> place;
 };
 
 void settle() {
@@ -185,6 +203,172 @@ TEST_F(UiTest, BoundControlsShowRowsAndStoreOnlyWhatChanged) {
     const QRect cell = f.grid.visualRect(f.grid.model()->index(0, 1));
     QTest::mouseClick(f.grid.viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(f.txtName.Text(), "FIRST");
+}
+
+TEST_F(UiTest, ABoundAmountThatIsNoAmountShowsEmptyAndTheRowIsNamed) {
+    test::TempProgramFolder folder;
+    const QString path = folder.file("b.mdb");
+    db::createDatabaseFromSchema(path, "CREATE TABLE Payers (PayerNo LONG, PayerName1 TEXT COLLATE NOCASE DEFAULT '', "
+                                       "Active YESNO DEFAULT 0, Amt_1 CURRENCY DEFAULT 0);"
+                                       "INSERT INTO Payers VALUES (1, 'FIRST', 1, 5);"
+                                       "INSERT INTO Payers VALUES (2, 'SECOND', 0, '12,34');");
+    auto& f = Forms::get<frmBound>();
+    f.datPayers.setDatabaseName(path);
+    f.datPayers.setRecordSource("SELECT * FROM [Payers] ORDER BY PayerNo");
+    f.txtName.bind(f.datPayers, "PayerName1");
+    f.txtNo.bind(f.datPayers, "Amt_1");
+    f.datPayers.Refresh();
+    EXPECT_EQ(f.txtNo.Text(), "5");
+    {
+        test::ScriptedDialogs d;
+        d.message("Error # 13 Type mismatch in table Payers, column Amt_1", mb::OK);
+        f.datPayers.Recordset().MoveNext();
+        EXPECT_TRUE(d.done());
+    }
+    EXPECT_EQ(f.txtName.Text(), "SECOND");
+    EXPECT_EQ(f.txtNo.Text(), "");
+    f.Unload();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FitWithin, MovesAWindowIntoTheAreaAndShrinksItWhereLarger) {
+    const QRect area(0, 0, 1280, 994);  // a screen with a panel below
+    struct Case { QRect frame, fitted; } cases[] = {
+        {{100, 100, 400, 300}, {100, 100, 400, 300}},     // lies inside: unchanged
+        {{128, 51, 1280, 1024}, {0, 0, 1280, 994}},       // the start-up screen's size at its place
+        {{900, 900, 400, 300}, {880, 694, 400, 300}},     // moved back in at the right and bottom
+        {{-50, -20, 400, 2000}, {0, 0, 400, 994}},        // moved in at the left and top, shrunk
+    };
+    for (const Case& c : cases) EXPECT_EQ(fitWithin(c.frame, area), c.fitted) << c.frame.x() << ',' << c.frame.y();
+}
+
+TEST_F(UiTest, AShownScreenLiesWithinTheAvailableAreaWhateverItsGivenSizeAndPlace) {
+    struct Case {
+        const char* what;
+        std::function<void(Form&)> place;
+    } cases[] = {
+        {"full size at a tenth", [](Form& f) { f.Move(Screen::Width() / 10, Screen::Height() / 20, Screen::Width(), Screen::Height()); }},
+        {"fixed border, larger than the screen",
+         [](Form& f) {
+             f.Move(0, 0, Screen::Width() + 3000, 600);
+             f.setFixedBorder(true);
+         }},
+        {"not movable, past the bottom right",
+         [](Form& f) {
+             f.Move(Screen::Width() - 1000, Screen::Height() - 500, 3000, 3000);
+             f.setMovable(false);
+         }},
+    };
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmPlaced::place = c.place;
+        auto& f = Forms::get<frmPlaced>();
+        f.Show();
+        settle();
+        EXPECT_TRUE(area.contains(f.frameGeometry())) << f.frameGeometry().x() << ',' << f.frameGeometry().y() << ' '
+                                                      << f.frameGeometry().width() << 'x' << f.frameGeometry().height();
+        f.Unload();
+        settle();
+    }
+    frmPlaced::place = nullptr;
+}
+
+TEST_F(UiTest, AScreenShownByAHandlerStaysInFrontThroughTheBoxThatFollows) {
+    test::ScriptedDialogs dlg;
+    auto& a = Forms::get<frmTest>();
+    a.Show();
+    settle();
+    auto& b = Forms::get<frmPlaced>();
+    a.cmdGo.Click = [&] {
+        b.Show();
+        MsgBox("This Employer has 4 W-2(s) to be printed.");
+    };
+    dlg.message("to be printed", mb::OK);
+    a.cmdGo.SetFocus();
+    a.cmdGo.Press();
+    settle();
+    EXPECT_EQ(Forms::frontmost(), &b);
+    EXPECT_EQ(QApplication::activeWindow(), &b) << "the box gives the focus back to the screen in front";
+
+    // Showing a screen that is open already brings it to the front.
+    a.Show();
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), &a);
+    b.showMinimized();
+    settle();
+    b.Show();
+    settle();
+    EXPECT_FALSE(b.isMinimized());
+    EXPECT_EQ(Forms::frontmost(), &b);
+}
+
+// Dark pixels along a line of a control's picture.
+int darkPixels(const QImage& img, QPoint from, QPoint to) {
+    int n = 0;
+    const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+    for (int i = 0; i <= steps; ++i) {
+        const QPoint p = from + (to - from) * i / std::max(1, steps);
+        if (qGray(img.pixel(p)) < 80) ++n;
+    }
+    return n;
+}
+
+TEST_F(UiTest, ButtonsAndCheckBoxesShowAFocusFrameHoweverTheFocusCame) {
+    auto& f = Forms::get<frmTest>();
+    f.Show();
+    settle();
+    // The focus set by the program (the Enter chain does so), not by Tab.
+    f.cmdGo.SetFocus();
+    settle();
+    const QImage focused = f.cmdGo.grab().toImage();
+    const int w = focused.width();
+    const QPoint left(5, 4), right(w - 6, 4);
+    EXPECT_GT(darkPixels(focused, left, right), (w - 10) / 3) << "a dotted line inside the button's edge";
+    const QImage cbFocusedless = f.chkA.grab().toImage();
+    f.chkA.SetFocus();
+    settle();
+    const QImage unfocused = f.cmdGo.grab().toImage();
+    EXPECT_EQ(darkPixels(unfocused, left, right), 0);
+
+    auto dark = [](const QImage& img) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += qGray(img.pixel(x, y)) < 80;
+        return n;
+    };
+    EXPECT_GT(dark(f.chkA.grab().toImage()), dark(cbFocusedless) + 20) << "the check box's caption is framed";
+}
+
+TEST(DialogBoxes, AreWideEnoughForTheirWholeTitleAndPrompt) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QString title = QStringLiteral("Print Black and White Copy A or Use Red Forms?");
+    EXPECT_GT(boxWidthForTitle(title), QFontMetrics(bold).horizontalAdvance(title));
+
+    auto box = QtDialogService::buildMessageBox({QStringLiteral("Yes?"), mb::YesNo, title});
+    box->show();
+    settle();
+    EXPECT_GE(box->width(), boxWidthForTitle(title));
+    box->hide();
+
+    const InputBoxRequest r{QStringLiteral("Enter up to a six digit Control No.  :"), QStringLiteral("Specify the Control No."),
+                            QString()};
+    auto input = QtDialogService::buildInputBox(r);
+    input->show();
+    settle();
+    EXPECT_GE(input->width(), boxWidthForTitle(r.title));
+    EXPECT_GE(input->width(), input->fontMetrics().horizontalAdvance(r.prompt));
+    input->hide();
+
+    const QString note = QStringLiteral("No printer is installed: the printed output goes to a PDF file");
+    auto setup = QtDialogService::buildPrinterSetup({QStringLiteral("PDF file")}, 0, note);
+    bool shown = false;
+    for (QLabel* l : setup->findChildren<QLabel*>()) shown = shown || l->text() == note;
+    EXPECT_TRUE(shown);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ void expectFormDrawing(const FormDrawing& d) {
             const auto upper = rects.find(slotPrefix(1) + id.mid(slotPrefix(slot).size()));
             ASSERT_NE(upper, rects.end()) << id.toStdString();
             EXPECT_NEAR(r.top() - upper->second.top(), d.sheet.slotOffset(slot - 1), 1e-6) << id.toStdString();
-            EXPECT_NEAR(r.left(), upper->second.left(), 1e-6) << id.toStdString();
+            EXPECT_NEAR(r.left() - upper->second.left(), d.sheet.slotLeft(slot - 1), 1e-6) << id.toStdString();
             EXPECT_EQ(r.size(), upper->second.size()) << id.toStdString();
         }
     }

@@ -2,7 +2,7 @@
 // The check every form picture passes, for any form: the drawing compiled in
 // for a picture stem (forms/<stem>.svg) is a valid drawing of the Letter
 // sheet, holds the boxes and texts of its form once per slot of its sheet
-// (each slot's boxes the first slot's moved down by the slot offset, all a
+// (each slot's boxes the first slot's moved by the slot's offsets, all a
 // quarter inch inside the sheet's edges), and every item a print routine
 // places on that copy has a box (id "s<slot>-<box>") and, when it prints
 // text, lies inside that box below the box's caption.

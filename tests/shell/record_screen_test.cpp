@@ -282,4 +282,25 @@ TEST_F(RecordScreenTest, FailedCheckStaysInEditOnTheField) {
     EXPECT_EQ(counter(), 1) << "no number is drawn for a row that fails its checks";
 }
 
+TEST_F(RecordScreenTest, InTheBrowseStateTheFieldsTakeNoTypingButTheChainStillMoves) {
+    auto d = db::DBEngine::OpenDatabase(folder.file("items.mdb"));
+    d->Execute("INSERT INTO Items (ItemNo, Name, Code) VALUES (7, 'ALPHA', 'X')");
+    auto& f = open();
+    ASSERT_EQ(f.state(), RecordState::Browse);
+    f.txtName.SetFocus();
+    QTest::keyClicks(&f.txtName, "ZZ");
+    QTest::keyClick(&f.txtName, Qt::Key_Backspace);
+    EXPECT_EQ(f.txtName.Text(), "ALPHA") << "nothing is typed that Close would throw away";
+    QTest::keyClick(&f.txtName, Qt::Key_Return);
+    EXPECT_TRUE(f.txtCode.hasScreenFocus());
+    QTest::mouseClick(&f.chkFlag, Qt::LeftButton, {}, QPoint(8, 12));
+    EXPECT_EQ(f.chkFlag.Value(), 0);
+
+    f.cmdEdit.Press();
+    QTest::keyClicks(&f.txtName, "B");
+    QTest::mouseClick(&f.chkFlag, Qt::LeftButton, {}, QPoint(8, 12));
+    EXPECT_NE(f.txtName.Text(), "ALPHA") << "the edit state takes typing";
+    EXPECT_EQ(f.chkFlag.Value(), 1);
+}
+
 }  // namespace

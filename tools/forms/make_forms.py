@@ -25,7 +25,7 @@ import sys
 SLOT_OFFSET = 5.5  # the lower form of a two-up sheet
 
 # The form families, by module name.
-FAMILIES = ['w2']
+FAMILIES = ['w2', 'w2fourup', 'w3']
 
 CAPTION_PT = 6.0
 LABEL_PT = 5.0
@@ -81,6 +81,12 @@ class Drawing:
             return
         self.add(f'<text x="{u(x)}" y="{u(y)}" font-family="{FONT}" font-size="{pt(CAPTION_PT)}">'
                  f'<tspan font-weight="bold">{esc(number)}</tspan> {esc(words)}</text>')
+
+    def small_caption(self, x, y, number, words, size):
+        """A caption in `size` points, set higher in its box than caption()
+        so that it clears the values printed in the box."""
+        num = f'<tspan font-weight="bold">{esc(number)}</tspan> ' if number else ''
+        self.add(f'<text x="{u(x)}" y="{u(y)}" font-family="{FONT}" font-size="{pt(size)}">{num}{esc(words)}</text>')
 
     def square(self, cx, cy, side=0.15):
         h = side / 2

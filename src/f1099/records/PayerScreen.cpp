@@ -518,4 +518,18 @@ void registerPayerScreen() {
     ui::Forms::registerFactory(screens::frm1099PayersDE, [] { return new frm1099PayersDE(); });
 }
 
+efile::Transmitter frm1099PayersDE::shownTransmitter() const {
+    efile::Transmitter t;
+    t.tcc = mskTCC.ClipText();
+    t.name1 = mskTransName1.ClipText();
+    t.name2 = mskTransName2.ClipText();
+    t.address = mskTransAddrs.ClipText();
+    t.city = mskTransCity.ClipText();
+    t.state = mskTransSt.ClipText();
+    t.zip = mskTrans_Zip.ClipText();
+    t.usCompany = Check1.Value() != 0;
+    t.transferAgent = Check2.Value() == 1;
+    return t;
+}
+
 }  // namespace tw::f1099

@@ -6,6 +6,7 @@
 // transmitter fields below, when they need them. From here the user goes
 // down to the payer's payees (Zoom), prints the payer listing, opens the
 // print selection and opens 1099 electronic filing.
+#include "f1099/efile/Transmitter.h"
 #include "shell/RecordScreen.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControl.h"
@@ -121,6 +122,9 @@ public:
 
     // Whether the record set has a current payer (a row not deleted).
     bool hasCurrentPayer();
+
+    // The transmitter data of the filing section as the screen shows them.
+    efile::Transmitter shownTransmitter() const;
 
 protected:
     void afterSave(SaveResult r) override;

@@ -2,6 +2,7 @@
 
 #include "PrintOutput.h"
 #include "platform/core/VbError.h"
+#include "platform/ui/Controls.h"
 
 namespace tw::print {
 
@@ -140,6 +141,11 @@ void DMWin::printDocument() {
         if (e.source().isEmpty()) e.setSource(errorSource());
         throw;
     }
+}
+
+void DMWin::paintEvent(QPaintEvent* e) {
+    QPushButton::paintEvent(e);
+    ui::paintButtonFocusFrame(*this);
 }
 
 }  // namespace tw::print

@@ -142,6 +142,10 @@ public:
     // True between StartDocument and PrintDocument (or the next StartDocument).
     bool hasOpenJob() const { return job_.has_value(); }
 
+protected:
+    // The focus frame every button of the program shows.
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     void startDocument();
     void newPage();

@@ -28,13 +28,16 @@ OutputState& state() {
     return s;
 }
 
+bool noPrinterInstalled() { return QPrinterInfo::availablePrinterNames().isEmpty(); }
+
 QString askWhereToSave(const QString& suggestedName) {
     OutputState& s = state();
     QString folder = s.lastSaveFolder;
     if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty()) folder = QDir::homePath();
-    QString path = ui::dialogs().saveFileName(QStringLiteral("Save Printed Document As"),
-                                              QDir(folder).filePath(suggestedName), QStringLiteral("PDF files (*.pdf)"));
+    // Without a printer the question says why the output becomes a file.
+    const QString title = noPrinterInstalled() ? PrintOutput::noPrinterNote() : QStringLiteral("Save Printed Document As");
+    QString path = ui::dialogs().saveFileName(title, QDir(folder).filePath(suggestedName), QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty()) return path;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
     s.lastSaveFolder = QFileInfo(path).absolutePath();
@@ -44,6 +47,16 @@ QString askWhereToSave(const QString& suggestedName) {
 }  // namespace
 
 QString PrintOutput::pdfFileChoice() { return QStringLiteral("PDF file"); }
+
+QString PrintOutput::noPrinterNote() {
+    return QStringLiteral("No printer is installed: the printed output goes to a PDF file");
+}
+
+void PrintOutput::reportPdfWritten(const QString& path) {
+    ui::MsgBox(QStringLiteral("The printed output was saved in the PDF file\n%1")
+                   .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+               ui::mb::OKOnly | ui::mb::Information, QStringLiteral("Printed to a PDF File"));
+}
 
 QStringList PrintOutput::availableChoices() {
     QStringList choices = QPrinterInfo::availablePrinterNames();
@@ -105,6 +118,7 @@ void PrintOutput::send(const PrintJob& job) {
         const QString path = s.prompt ? s.prompt(suggested) : askWhereToSave(suggested);
         if (path.isEmpty()) return;
         renderToPdf(renderer, path);
+        reportPdfWritten(path);
         return;
     }
     renderToPrinter(job, choice);
@@ -132,7 +146,11 @@ DeviceCaps PrintOutput::deviceCaps() {
 
 bool PrintOutput::showPrinterSetup() {
     const QStringList choices = availableChoices();
-    const int chosen = ui::dialogs().choosePrinter(choices, int(choices.indexOf(current())));
+    // Without a printer the choice says why the PDF file is all it offers.
+    const QString note = noPrinterInstalled()
+                             ? noPrinterNote() + QStringLiteral(", which the program asks you to name when you print.")
+                             : QString();
+    const int chosen = ui::dialogs().choosePrinterWithNote(choices, int(choices.indexOf(current())), note);
     if (chosen < 0 || chosen >= choices.size()) return false;
     select(choices[chosen]);
     return true;

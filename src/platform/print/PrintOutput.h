@@ -8,8 +8,10 @@
 // default is the PDF file entry.
 //
 // When the choice is the PDF file entry, each job asks where to save it,
-// suggesting a file name made from the job title; an empty answer means the
-// user cancelled and the job prints nothing, without error.
+// suggesting a file name made from the job title (with no printer installed
+// the question says so); an empty answer means the user cancelled and the job
+// prints nothing, without error. A PDF file written is named to the user with
+// its full path.
 //
 // A capture sink, when installed, takes the place of every output: it receives
 // each job exactly as it would have been printed (after the job's templates
@@ -39,6 +41,11 @@ public:
 
     // The name of the PDF file entry among the choices.
     static QString pdfFileChoice();
+    // What the printer choice says when no printer is installed.
+    static QString noPrinterNote();
+    // Tells the user where a PDF file was written (full path, the system's
+    // separators).
+    static void reportPdfWritten(const QString& path);
     // Every printer the system knows, then the PDF file entry.
     static QStringList availableChoices();
 
@@ -52,6 +59,8 @@ public:
     static void selectSystemDefault();
     // The printer-setup dialog: offers every choice; the one taken becomes
     // the output of every later job of this program run. False on Cancel.
+    // With no printer installed it says so, and that the output goes to a
+    // PDF file.
     static bool showPrinterSetup();
     // The explicit selection; empty while following the system default.
     static QString selection();

@@ -6,6 +6,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QShortcut>
 #include <QStorageInfo>
 
@@ -26,6 +29,40 @@ void CommandButton::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QPushButton::keyPressEvent(e);
+}
+
+void paintFocusFrame(QWidget& w, const QRect& r) {
+    QPainter p(&w);
+    QPen pen(toQColor(color::SysWindowText));
+    pen.setCosmetic(true);
+    pen.setDashPattern({1.0, 1.0});
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+namespace {
+// The frame of a check box or option button: around its caption, as the
+// style places the focus there.
+template <class Button> void paintCaptionFocus(Button& b, QStyle::SubElement element) {
+    QStyleOptionButton opt;
+    opt.initFrom(&b);
+    opt.text = b.text();
+    opt.icon = b.icon();
+    opt.iconSize = b.iconSize();
+    QRect r = b.style()->subElementRect(element, &opt, &b);
+    if (r.isEmpty()) r = b.rect();
+    paintFocusFrame(b, r.intersected(b.rect()));
+}
+}  // namespace
+
+void paintButtonFocusFrame(QWidget& button) {
+    if (button.hasFocus()) paintFocusFrame(button, button.rect().adjusted(4, 4, -4, -4));
+}
+
+void CommandButton::paintEvent(QPaintEvent* e) {
+    QPushButton::paintEvent(e);
+    paintButtonFocusFrame(*this);
 }
 
 void CommandButton::setCancel(bool on) {
@@ -97,6 +134,11 @@ void CheckBox::applyColors() {
     setAutoFillBackground(true);
 }
 
+void CheckBox::paintEvent(QPaintEvent* e) {
+    QCheckBox::paintEvent(e);
+    if (hasFocus()) paintCaptionFocus(*this, QStyle::SE_CheckBoxFocusRect);
+}
+
 // ---- OptionButton ----
 
 OptionButton::OptionButton(QWidget* parent, const QString& name, const QString& caption)
@@ -128,6 +170,11 @@ void OptionButton::applyColors() {
     p.setColor(QPalette::WindowText, toQColor(foreColor_));
     setPalette(p);
     setAutoFillBackground(true);
+}
+
+void OptionButton::paintEvent(QPaintEvent* e) {
+    QRadioButton::paintEvent(e);
+    if (hasFocus()) paintCaptionFocus(*this, QStyle::SE_RadioButtonFocusRect);
 }
 
 // ---- Frame ----

@@ -38,7 +38,15 @@ public:
 protected:
     // Enter on a button that has the focus presses it, as Space does.
     void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
+
+// The focus frame of buttons, check boxes and option buttons: a dotted line
+// in the window text colour around `r`, drawn whenever the control has the
+// focus, however the focus came there.
+void paintFocusFrame(QWidget& w, const QRect& r);
+// The focus frame of a push button, inside its edge, when it has the focus.
+void paintButtonFocusFrame(QWidget& button);
 
 class Label : public QLabel, public Control, public Bindable {
     Q_OBJECT
@@ -82,6 +90,7 @@ public:
 protected:
     void setBoundValue(const tw::Value& v) override;
     void applyColors() override;
+    void paintEvent(QPaintEvent* e) override;
 };
 
 class OptionButton : public QRadioButton, public Control {
@@ -95,6 +104,7 @@ public:
 
 protected:
     void applyColors() override;
+    void paintEvent(QPaintEvent* e) override;
 };
 
 class Frame : public QGroupBox, public Control {

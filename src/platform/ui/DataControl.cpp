@@ -1,9 +1,11 @@
 #include "DataControl.h"
 #include "Form.h"
+#include "Dialogs.h"
 #include "platform/core/VbError.h"
 
 #include <QHBoxLayout>
 #include <algorithm>
+#include <optional>
 
 namespace tw::ui {
 
@@ -90,6 +92,10 @@ db::Recordset& DataControl::Recordset() {
 }
 
 void DataControl::showCurrentRow() {
+    // A stored value that is no value of its column (text in an amount column
+    // of a file from elsewhere, an amount past the money range) shows empty,
+    // and the user is told which row and column hold it, once for the row.
+    std::optional<VbError> unreadable;
     for (Bindable* b : std::vector<Bindable*>(bound_)) {
         Value v;
         if (rs_ && rs_->isOpen()) {
@@ -97,14 +103,19 @@ void DataControl::showCurrentRow() {
             if (i >= 0) {
                 try {
                     v = rs_->value(i);
-                } catch (const VbError&) {
+                } catch (const VbError& e) {
                     v = Value();  // no current row: the fields show empty
+                    if (!unreadable && (e.number() == err::TypeMismatch || e.number() == err::Overflow))
+                        unreadable = e;
                 }
             }
         }
         b->showBoundValue(v);
     }
     for (auto& f : rowViews_) f();
+    if (unreadable)
+        MsgBox(QStringLiteral("Error # %1 %2").arg(unreadable->number()).arg(unreadable->description()),
+               mb::OKOnly | mb::Exclamation);
 }
 
 void DataControl::collectBoundValues() {

@@ -8,8 +8,11 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -24,21 +27,39 @@ std::unique_ptr<DialogService>& current() {
     return s;
 }
 
-// Remembers the focus before a box opens and puts it back afterwards.
+// The window a box opens over: the screen in front, which may have been
+// shown by the running handler before the window system made it active.
+QWidget* boxOwner() {
+    if (Form* f = Forms::frontmost()) return f;
+    return QApplication::activeWindow();
+}
+
+// Remembers the focus and the screen in front before a box opens, and puts
+// both back afterwards: the screen in front stays in front.
 class FocusKeeper {
 public:
-    FocusKeeper() : w_(QApplication::focusWidget()) {}
+    FocusKeeper() : w_(QApplication::focusWidget()), front_(Forms::frontmost()) {}
     ~FocusKeeper() {
-        if (w_ && w_->isVisible() && w_->isEnabled()) {
-            if (QWidget* win = w_->window()) win->activateWindow();
-            w_->setFocus(Qt::OtherFocusReason);
-        }
+        QWidget* win = front_ && front_->isVisible() ? front_.data() : (w_ ? w_->window() : nullptr);
+        if (!win) return;
+        win->activateWindow();
+        if (w_ && w_->window() == win && w_->isVisible() && w_->isEnabled()) w_->setFocus(Qt::OtherFocusReason);
     }
 
 private:
     QPointer<QWidget> w_;
+    QPointer<Form> front_;
 };
+
+// Room beside a window title for the title bar's icon and buttons.
+constexpr int TitleBarAllowance = 150;
 }  // namespace
+
+int boxWidthForTitle(const QString& title) {
+    QFont f = QApplication::font();
+    f.setBold(true);
+    return QFontMetrics(f).horizontalAdvance(title) + TitleBarAllowance;
+}
 
 DialogService& dialogs() { return *current(); }
 
@@ -66,83 +87,123 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
 
 // ---- Qt dialogs ----
 
-int QtDialogService::messageBox(const MessageBoxRequest& r) {
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(r.title);
-    box.setText(r.prompt);
-    switch (r.icon()) {
-    case mb::Critical: box.setIcon(QMessageBox::Critical); break;
-    case mb::Question: box.setIcon(QMessageBox::Question); break;
-    case mb::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case mb::Information: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
-    }
-    struct B { QMessageBox::StandardButton qb; int answer; };
-    std::vector<B> buttons;
-    switch (r.buttons()) {
-    case mb::OKCancel: buttons = {{QMessageBox::Ok, mb::OK}, {QMessageBox::Cancel, mb::Cancel}}; break;
+namespace {
+struct BoxButton { QMessageBox::StandardButton qb; int answer; };
+std::vector<BoxButton> boxButtons(int buttons) {
+    switch (buttons) {
+    case mb::OKCancel: return {{QMessageBox::Ok, mb::OK}, {QMessageBox::Cancel, mb::Cancel}};
     case mb::AbortRetryIgnore:
-        buttons = {{QMessageBox::Abort, mb::Abort}, {QMessageBox::Retry, mb::Retry}, {QMessageBox::Ignore, mb::Ignore}};
-        break;
-    case mb::YesNoCancel:
-        buttons = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}, {QMessageBox::Cancel, mb::Cancel}};
-        break;
-    case mb::YesNo: buttons = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}}; break;
-    case mb::RetryCancel: buttons = {{QMessageBox::Retry, mb::Retry}, {QMessageBox::Cancel, mb::Cancel}}; break;
-    default: buttons = {{QMessageBox::Ok, mb::OK}}; break;
+        return {{QMessageBox::Abort, mb::Abort}, {QMessageBox::Retry, mb::Retry}, {QMessageBox::Ignore, mb::Ignore}};
+    case mb::YesNoCancel: return {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}, {QMessageBox::Cancel, mb::Cancel}};
+    case mb::YesNo: return {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}};
+    case mb::RetryCancel: return {{QMessageBox::Retry, mb::Retry}, {QMessageBox::Cancel, mb::Cancel}};
+    default: return {{QMessageBox::Ok, mb::OK}};
     }
+}
+}  // namespace
+
+std::unique_ptr<QMessageBox> QtDialogService::buildMessageBox(const MessageBoxRequest& r, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(r.title);
+    box->setText(r.prompt);
+    switch (r.icon()) {
+    case mb::Critical: box->setIcon(QMessageBox::Critical); break;
+    case mb::Question: box->setIcon(QMessageBox::Question); break;
+    case mb::Exclamation: box->setIcon(QMessageBox::Warning); break;
+    case mb::Information: box->setIcon(QMessageBox::Information); break;
+    default: box->setIcon(QMessageBox::NoIcon); break;
+    }
+    const std::vector<BoxButton> buttons = boxButtons(r.buttons());
     QMessageBox::StandardButtons set;
-    for (const B& b : buttons) set |= b.qb;
-    box.setStandardButtons(set);
+    for (const BoxButton& b : buttons) set |= b.qb;
+    box->setStandardButtons(set);
     const int d = std::min<int>(r.defaultButton(), int(buttons.size()) - 1);
-    box.setDefaultButton(buttons[size_t(d)].qb);
+    box->setDefaultButton(buttons[size_t(d)].qb);
     // Escape answers Cancel where there is one; a Yes/No box ignores it.
-    for (const B& b : buttons)
-        if (b.answer == mb::Cancel) box.setEscapeButton(b.qb);
-    if (buttons.size() == 1) box.setEscapeButton(buttons[0].qb);
-    box.exec();
-    QAbstractButton* clicked = box.clickedButton();
-    for (const B& b : buttons)
-        if (box.button(b.qb) == clicked) return b.answer;
+    for (const BoxButton& b : buttons)
+        if (b.answer == mb::Cancel) box->setEscapeButton(b.qb);
+    if (buttons.size() == 1) box->setEscapeButton(buttons[0].qb);
+    // The box sizes itself to its text; a strut keeps it as wide as its title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(boxWidthForTitle(r.title), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
+}
+
+int QtDialogService::messageBox(const MessageBoxRequest& r) {
+    std::unique_ptr<QMessageBox> box = buildMessageBox(r, boxOwner());
+    box->exec();
+    const QMessageBox::StandardButton clicked = box->standardButton(box->clickedButton());
+    for (const BoxButton& b : boxButtons(r.buttons()))
+        if (b.qb == clicked) return b.answer;
     return r.buttons() == mb::OKOnly ? mb::OK : mb::Cancel;
 }
 
+std::unique_ptr<QInputDialog> QtDialogService::buildInputBox(const InputBoxRequest& r, QWidget* parent) {
+    auto box = std::make_unique<QInputDialog>(parent);
+    box->setInputMode(QInputDialog::TextInput);
+    box->setWindowTitle(r.title);
+    box->setLabelText(r.prompt);
+    box->setTextValue(r.defaultText);
+    // The dialog keeps to its layout's size: widen the answer field instead.
+    const int promptWidth = box->fontMetrics().horizontalAdvance(r.prompt);
+    if (auto* answer = box->findChild<QLineEdit*>()) {
+        const QMargins m = box->layout() ? box->layout()->contentsMargins() : QMargins();
+        answer->setMinimumWidth(std::max(boxWidthForTitle(r.title), promptWidth) - m.left() - m.right());
+    }
+    return box;
+}
+
 QString QtDialogService::inputBox(const InputBoxRequest& r) {
-    bool ok = false;
-    QString s = QInputDialog::getText(QApplication::activeWindow(), r.title, r.prompt, QLineEdit::Normal,
-                                      r.defaultText, &ok);
-    return ok ? s : QString();
+    std::unique_ptr<QInputDialog> box = buildInputBox(r, boxOwner());
+    return box->exec() == QDialog::Accepted ? box->textValue() : QString();
 }
 
 bool QtDialogService::chooseColor(VbColor initial, VbColor& chosen) {
-    QColor c = QColorDialog::getColor(toQColor(initial), QApplication::activeWindow());
+    QColor c = QColorDialog::getColor(toQColor(initial), boxOwner());
     if (!c.isValid()) return false;
     chosen = fromQColor(c);
     return true;
 }
 
-int QtDialogService::choosePrinter(const QStringList& choices, int current) {
-    QDialog dlg(QApplication::activeWindow());
-    dlg.setWindowTitle(QStringLiteral("Print Setup"));
-    auto* lay = new QVBoxLayout(&dlg);
-    lay->addWidget(new QLabel(QStringLiteral("Printer:"), &dlg));
-    auto* combo = new QComboBox(&dlg);
+std::unique_ptr<QDialog> QtDialogService::buildPrinterSetup(const QStringList& choices, int current,
+                                                            const QString& note, QWidget* parent) {
+    auto dlg = std::make_unique<QDialog>(parent);
+    dlg->setWindowTitle(QStringLiteral("Print Setup"));
+    auto* lay = new QVBoxLayout(dlg.get());
+    if (!note.isEmpty()) {
+        auto* explained = new QLabel(note, dlg.get());
+        explained->setWordWrap(true);
+        lay->addWidget(explained);
+    }
+    lay->addWidget(new QLabel(QStringLiteral("Printer:"), dlg.get()));
+    auto* combo = new QComboBox(dlg.get());
     combo->addItems(choices);
     if (current >= 0 && current < choices.size()) combo->setCurrentIndex(current);
     lay->addWidget(combo);
-    auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
-    QObject::connect(bb, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
-    QObject::connect(bb, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dlg.get());
+    QObject::connect(bb, &QDialogButtonBox::accepted, dlg.get(), &QDialog::accept);
+    QObject::connect(bb, &QDialogButtonBox::rejected, dlg.get(), &QDialog::reject);
     lay->addWidget(bb);
-    return dlg.exec() == QDialog::Accepted ? combo->currentIndex() : -1;
+    dlg->setMinimumWidth(boxWidthForTitle(dlg->windowTitle()) + 100);
+    return dlg;
+}
+
+int QtDialogService::choosePrinter(const QStringList& choices, int current) {
+    return choosePrinterWithNote(choices, current, QString());
+}
+
+int QtDialogService::choosePrinterWithNote(const QStringList& choices, int current, const QString& note) {
+    std::unique_ptr<QDialog> dlg = buildPrinterSetup(choices, current, note, boxOwner());
+    return dlg->exec() == QDialog::Accepted ? dlg->findChild<QComboBox*>()->currentIndex() : -1;
 }
 
 QString QtDialogService::saveFileName(const QString& title, const QString& suggested, const QString& filter) {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, filter);
+    return QFileDialog::getSaveFileName(boxOwner(), title, suggested, filter);
 }
 
 QString QtDialogService::chooseFolder(const QString& title, const QString& start) {
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, start);
+    return QFileDialog::getExistingDirectory(boxOwner(), title, start);
 }
 
 }  // namespace tw::ui

@@ -11,6 +11,11 @@
 #include <QStringList>
 #include <memory>
 
+class QDialog;
+class QInputDialog;
+class QMessageBox;
+class QWidget;
+
 namespace tw::ui {
 
 // Buttons, icon and default button of a message box, and its answers.
@@ -64,6 +69,11 @@ public:
     // The printer setup: lets the user choose among `choices`; returns the
     // index chosen, or -1 when cancelled.
     virtual int choosePrinter(const QStringList& choices, int current) = 0;
+    // The same with a line that explains the choices (no printer installed,
+    // for example); services that show no such line answer as above.
+    virtual int choosePrinterWithNote(const QStringList& choices, int current, const QString& note) {
+        return choosePrinter(choices, current);
+    }
     // Where to save a file; "" when cancelled.
     virtual QString saveFileName(const QString& title, const QString& suggested, const QString& filter) = 0;
     // A folder to use; "" when cancelled.
@@ -83,13 +93,23 @@ int MsgBox(const QString& prompt, int style = mb::OKOnly, const QString& title =
 // The desktop input box: the answer, or "" on Cancel.
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
 
+// The least width of a box whose title bar shows `title` whole.
+int boxWidthForTitle(const QString& title);
+
 // The real dialogs.
 class QtDialogService : public DialogService {
 public:
+    // The boxes as they are shown, wide enough for their title and prompt.
+    static std::unique_ptr<QMessageBox> buildMessageBox(const MessageBoxRequest& r, QWidget* parent = nullptr);
+    static std::unique_ptr<QInputDialog> buildInputBox(const InputBoxRequest& r, QWidget* parent = nullptr);
+    // The printer setup: its pick list is the one QComboBox child.
+    static std::unique_ptr<QDialog> buildPrinterSetup(const QStringList& choices, int current, const QString& note,
+                                                      QWidget* parent = nullptr);
     int messageBox(const MessageBoxRequest& r) override;
     QString inputBox(const InputBoxRequest& r) override;
     bool chooseColor(VbColor initial, VbColor& chosen) override;
     int choosePrinter(const QStringList& choices, int current) override;
+    int choosePrinterWithNote(const QStringList& choices, int current, const QString& note) override;
     QString saveFileName(const QString& title, const QString& suggested, const QString& filter) override;
     QString chooseFolder(const QString& title, const QString& start) override;
 };

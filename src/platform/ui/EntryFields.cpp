@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -22,6 +23,15 @@ namespace {
 // back from one: the field stays in its editing state meanwhile.
 bool isPassingFocusChange(const QFocusEvent* e) {
     return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+}
+
+// Runs `left` when the focus settles on another control of the field's
+// window. A handler that moves the focus while a message box has it sends the
+// field no focus-out of its own: the field learns it was left this way.
+void whenFocusSettlesElsewhere(QWidget* field, std::function<void()> left) {
+    QObject::connect(qApp, &QApplication::focusChanged, field, [field, left = std::move(left)](QWidget*, QWidget* now) {
+        if (now && now != field && now->window() == field->window()) left();
+    });
 }
 }  // namespace
 
@@ -201,6 +211,7 @@ MaskedEdit::MaskedEdit(QWidget* parent, const QString& name)
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& t) { editing_.resync(t); });
+    whenFocusSettlesElsewhere(this, [this] { leave(); });
 }
 
 void MaskedEdit::contentsSet(const QString& before) {
@@ -275,8 +286,10 @@ void MaskedEdit::focusInEvent(QFocusEvent* e) {
 
 void MaskedEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    if (!isPassingFocusChange(e)) entered_ = false;
+    if (!isPassingFocusChange(e)) leave();
 }
+
+void MaskedEdit::leave() { entered_ = false; }
 
 // ---------------------------------------------------------------------------
 // CurrencyEdit
@@ -289,6 +302,7 @@ CurrencyEdit::CurrencyEdit(QWidget* parent, const QString& name) : QLineEdit(par
     setValidator(validator_);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(this, &QLineEdit::textEdited, this, &CurrencyEdit::typed);
+    whenFocusSettlesElsewhere(this, [this] { leave(); });
     refresh();
 }
 
@@ -351,7 +365,11 @@ void CurrencyEdit::focusInEvent(QFocusEvent* e) {
 
 void CurrencyEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    if (isPassingFocusChange(e)) return;
+    if (!isPassingFocusChange(e)) leave();
+}
+
+void CurrencyEdit::leave() {
+    if (!editing_) return;
     editing_ = false;
     refresh();  // an amount that was not taken gives way to the field's value
 }
@@ -367,6 +385,7 @@ LongEdit::LongEdit(QWidget* parent, const QString& name) : QLineEdit(parent), Co
     setValidator(validator_);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(this, &QLineEdit::textEdited, this, &LongEdit::typed);
+    whenFocusSettlesElsewhere(this, [this] { leave(); });
     refresh();
 }
 
@@ -418,7 +437,11 @@ void LongEdit::focusInEvent(QFocusEvent* e) {
 
 void LongEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    if (isPassingFocusChange(e)) return;
+    if (!isPassingFocusChange(e)) leave();
+}
+
+void LongEdit::leave() {
+    if (!editing_) return;
     editing_ = false;
     refresh();
 }
@@ -436,6 +459,7 @@ DateEdit::DateEdit(QWidget* parent, const QString& name)
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& t) { editing_.resync(t); });
+    whenFocusSettlesElsewhere(this, [this] { leave(); });
     setUserDefinedFormat(QStringLiteral("mm/dd/yyyy"));
 }
 
@@ -588,7 +612,11 @@ void DateEdit::focusInEvent(QFocusEvent* e) {
 
 void DateEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    if (isPassingFocusChange(e)) return;
+    if (!isPassingFocusChange(e)) leave();
+}
+
+void DateEdit::leave() {
+    if (!focused_) return;
     focused_ = false;
     refresh();
     if (!IsValid()) {

@@ -118,6 +118,7 @@ protected:
 
 private:
     void contentsSet(const QString& before);
+    void leave();
     detail::MaskEditing editing_;
     bool entered_ = false;  // kept while a message box has the focus
 };
@@ -133,7 +134,9 @@ public:
 // ---------------------------------------------------------------------------
 // Amount field: always holds an amount with two decimals. Without the focus it
 // shows "$1,234.56" ("$0.00" when zero); with the focus it shows the plain
-// number ("1234.56") for editing.
+// number ("1234.56") for editing. A message box that takes the focus for a
+// while leaves the field in its editing state; when the focus then settles on
+// another control the field is left all the same (as every entry field is).
 //
 // Range: a key that would make the number leave [MinValue, MaxValue] in a way
 // further typing cannot mend (above a maximum, below a negative minimum) is
@@ -175,6 +178,7 @@ private:
     void typed(const QString& text);
     void refresh();
     void take(Currency v);
+    void leave();
     detail::NumberRange range_;
     QValidator* validator_;
     Currency value_;
@@ -211,6 +215,7 @@ private:
     void typed(const QString& text);
     void refresh();
     void take(qint64 v);
+    void leave();
     detail::NumberRange range_;
     QValidator* validator_;
     qint64 value_ = 0;
@@ -282,6 +287,7 @@ private:
     void edited();
     void refresh();
     void take(const QDate& d);
+    void leave();
 
     detail::MaskEditing editing_;
     QString format_;

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMap>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -22,7 +23,31 @@ QMap<QString, std::function<Form*()>>& factories() {
     static QMap<QString, std::function<Form*()>> f;
     return f;
 }
+// The shown screens, the one in front last.
+std::vector<QPointer<Form>>& frontOrder() {
+    static std::vector<QPointer<Form>> r;
+    return r;
+}
+QMargins frameOf(const QWidget& w) {
+    const QRect f = w.frameGeometry(), g = w.geometry();
+    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+}
+// The frame the window system gave the last framed window: the best guess
+// for a window that is not framed yet.
+QMargins& knownFrame() {
+    static QMargins m;
+    return m;
+}
 }  // namespace
+
+QRect fitWithin(const QRect& frame, const QRect& area) {
+    if (!area.isValid()) return frame;
+    const int w = std::min(frame.width(), area.width());
+    const int h = std::min(frame.height(), area.height());
+    const int x = std::clamp(frame.x(), area.left(), area.left() + area.width() - w);
+    const int y = std::clamp(frame.y(), area.top(), area.top() + area.height() - h);
+    return QRect(x, y, w, h);
+}
 
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(name);
@@ -46,10 +71,52 @@ void Form::Show() {
         if (!Forms::findByName(name()) || Forms::findByName(name()) != this) Forms::add(this);
         ensureLoaded();
     }
+    if (windowState() & Qt::WindowMinimized) QWidget::setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
+    Forms::bringToFront(this);
     Form_Activate();
+}
+
+void Form::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (e->spontaneous()) return;
+    fitOnScreen();
+    // The window system frames the window a moment after it is shown, and
+    // may place the frame without moving the window itself: look again.
+    fitPending_ = true;
+    fitAgainSoon();
+}
+
+void Form::fitAgainSoon() {
+    for (int ms : {50, 250, 1000})
+        QTimer::singleShot(ms, this, [this] {
+            if (isVisible() && !frameOf(*this).isNull()) fitOnScreen();
+        });
+}
+
+void Form::fitOnScreen() {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    QMargins m = frameOf(*this);
+    if (m.isNull()) m = knownFrame();
+    else knownFrame() = m;
+    const QRect outer = geometry().marginsAdded(m);
+    const QRect fitted = fitWithin(outer, s->availableGeometry());
+    if (fitted == outer) return;
+    const QSize client = fitted.marginsRemoved(m).size();
+    if (minimumSize() == maximumSize()) setFixedSize(client);  // a fixed border keeps its size fixed
+    else resize(client);
+    move(fitted.topLeft());  // a window's position is its frame's
+    if (fixedPosSet_) fixedPos_ = pos();
+}
+
+void Form::refitWhenFramed() {
+    if (!fitPending_ || !isVisible() || frameOf(*this).isNull()) return;
+    fitPending_ = false;
+    fitOnScreen();
 }
 
 void Form::Hide() { hide(); }
@@ -117,7 +184,7 @@ void Form::setFixedBorder(bool fixed) {
 
 void Form::centreOnScreen() {
     if (QScreen* s = QGuiApplication::primaryScreen()) {
-        QRect g = s->geometry();
+        const QRect g = s->availableGeometry();
         move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
         fixedPos_ = pos();
         fixedPosSet_ = true;
@@ -158,6 +225,7 @@ void Form::enableResize() {
 
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    refitWhenFramed();
     if (menuBar_) menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
     if (designSize_.isEmpty() || design_.empty()) return;
     const double fx = double(width()) / designSize_.width();
@@ -172,13 +240,23 @@ void Form::resizeEvent(QResizeEvent* e) {
 
 void Form::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
+    refitWhenFramed();
     if (!movable_ && fixedPosSet_ && isVisible() && pos() != fixedPos_ && !(windowState() & Qt::WindowMaximized)) {
         QPoint target = fixedPos_;
         QTimer::singleShot(0, this, [this, target] { move(target); });
     }
 }
 
-void Form::changeEvent(QEvent* e) { QWidget::changeEvent(e); }
+void Form::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // The user brought this screen to the front.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && loaded_) Forms::bringToFront(this);
+    // A maximised screen restored by the user takes its own size and place,
+    // which must lie on the screen as well.
+    if (e->type() == QEvent::WindowStateChange && isVisible() &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        fitAgainSoon();
+}
 
 void Form::closeEvent(QCloseEvent* e) {
     if (unloading_) {
@@ -200,6 +278,19 @@ void Forms::setControlEnabled(const QString& form, const QString& control, bool 
 void Forms::add(Form* f) {
     auto& r = registry();
     if (std::find(r.begin(), r.end(), f) == r.end()) r.emplace_back(f);
+}
+
+void Forms::bringToFront(Form* f) {
+    auto& r = frontOrder();
+    r.erase(std::remove_if(r.begin(), r.end(), [f](const QPointer<Form>& p) { return p.isNull() || p == f; }), r.end());
+    r.emplace_back(f);
+}
+
+Form* Forms::frontmost() {
+    const auto& r = frontOrder();
+    for (auto it = r.rbegin(); it != r.rend(); ++it)
+        if (*it && (*it)->isLoaded() && (*it)->isVisible() && !(*it)->isMinimized()) return *it;
+    return nullptr;
 }
 
 void Forms::remove(Form* f) {

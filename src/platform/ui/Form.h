@@ -36,7 +36,10 @@ public:
     // close box must run their own Close or Exit command override it.
     virtual void Form_CloseBox() { Unload(); }
 
-    void Show();    // loads when needed, shows and brings to the front
+    // Loads when needed, shows the window within the screen's available area
+    // and brings it to the front, in front of the screen that showed it; a
+    // screen already shown (or minimised) comes to the front as well.
+    void Show();
     void Hide();
     // Unloads the screen (Form_Unload may cancel); returns false when cancelled.
     bool Unload();
@@ -65,6 +68,9 @@ public:
     void setMovable(bool movable) { movable_ = movable; }
     bool movable() const { return movable_; }
     void centreOnScreen();
+    // Moves the window, frame included, into the screen's available area,
+    // shrinking it where it is larger (a maximised window is left alone).
+    void fitOnScreen();
 
     int MousePointer() const { return mousePointer_; }
     void setMousePointer(int p);
@@ -85,13 +91,20 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    // Fits the window again once the window system has given it its frame.
+    void refitWhenFramed();
+    // Fits the window again a few times in the next second: the window
+    // system frames and places a window a moment after it was asked to.
+    void fitAgainSoon();
     bool loaded_ = false;
     bool unloading_ = false;
     bool movable_ = true;
     QPoint fixedPos_;
     bool fixedPosSet_ = false;
+    bool fitPending_ = false;
     VbColor backColor_ = color::DesignColor;
     int mousePointer_ = 0;
     QMenuBar* menuBar_ = nullptr;
@@ -126,6 +139,9 @@ public:
     // control's navigator too); nothing happens when there is no such control.
     static void setControlEnabled(const QString& form, const QString& control, bool on);
     static bool isLoaded(const QString& name) { return findByName(name) != nullptr; }
+    // The shown screen that came to the front last (shown by the program or
+    // activated by the user); nullptr when none is shown. Boxes open over it.
+    static Form* frontmost();
     // Every loaded screen, in load order.
     static std::vector<Form*> all();
     // Unloads every loaded screen (the list shrinks while this runs).
@@ -143,6 +159,7 @@ public:
 private:
     friend class Form;
     static void add(Form* f);
+    static void bringToFront(Form* f);
     static void remove(Form* f);
 };
 
@@ -150,5 +167,9 @@ template <class C> C* Forms::controlOf(const QString& form, const QString& contr
     Form* f = findByName(form);
     return f ? dynamic_cast<C*>(f->control(control)) : nullptr;
 }
+
+// Where a window whose frame is `frame` goes so that it lies wholly in
+// `area`: moved in, and shrunk to the area where it is larger.
+QRect fitWithin(const QRect& frame, const QRect& area);
 
 }  // namespace tw::ui

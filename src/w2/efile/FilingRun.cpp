@@ -11,6 +11,7 @@
 #include "filing/FixedFields.h"
 #include "filing/OutputFiles.h"
 #include "filing/OutputFolder.h"
+#include "filing/Prompts.h"
 #include "filing/SummaryPage.h"
 #include "w2/efile/StatePrompts.h"
 #include "w2/efile/StateRecords.h"
@@ -194,15 +195,9 @@ void Run::checkInput() {
         throw RunStop{QStringLiteral("Please enter up to an 8 digit Personal Identification Number for the Transmitter."),
                       mb::OKOnly | mb::Exclamation, QStringLiteral("Transmitter PIN not entered"),
                       RunFocus::SubmitterPIN};
-    if (req_.taxYear != QLatin1String("2022")) {
-        const int a = MsgBox(QStringLiteral("Do you really want to report information for a prior year? You selected ") +
-                                 req_.taxYear + QStringLiteral(" as the year being reported."),
-                             mb::YesNo | mb::DefaultButton2 | mb::Exclamation,
-                             QStringLiteral("Confirm Prior Year Reporting"));
-        if (a != mb::Yes)
-            throw RunStop{QStringLiteral("Please select the correct Payment Year."), mb::OKOnly | mb::Information,
-                          QStringLiteral("Select Applicable Payment Year"), RunFocus::TaxYear};
-    }
+    if (!filing::priorYearConfirmed(req_.taxYear))
+        throw RunStop{QStringLiteral("Please select the correct Payment Year."), mb::OKOnly | mb::Information,
+                      QStringLiteral("Select Applicable Payment Year"), RunFocus::TaxYear};
     if (s.resubmission && vb::Trim(s.resubCode).isEmpty())
         throw RunStop{QStringLiteral("Please enter the alpha/numeric Resub. Wage File Identifier Code."),
                       mb::OKOnly | mb::Critical, QStringLiteral("Missing ReSub Code"), RunFocus::ResubCode};
@@ -266,14 +261,12 @@ void Run::askScope() {
 
 void Run::prepareFolder() {
     folderText_ = req_.outputFolder;
-    if (!filing::confirmDiskette(folderText_)) throw RunStop{QString(), mb::OKOnly, QString(), RunFocus::Close};
-    ui::Screen::setMousePointer(ui::pointer::Hourglass);
-    hourglass_ = true;
-    folderText_ = filing::withClosingSeparator(folderText_);
-    result_.outputFolder = folderText_;
-    folder_ = filing::folderPath(folderText_);
-    if (!filing::ensureFolder(folderText_, folder_))
-        stop(filing::folderDeclinedText(), mb::OKOnly, filing::folderDeclinedTitle());
+    const bool ready = filing::prepareOutputFolder(req_.outputFolder, folderText_, folder_, [this] {
+        ui::Screen::setMousePointer(ui::pointer::Hourglass);
+        hourglass_ = true;
+        result_.outputFolder = filing::withClosingSeparator(req_.outputFolder);
+    });
+    if (!ready) throw RunStop{QString(), mb::OKOnly, QString(), RunFocus::Close};
 }
 
 void Run::openFiles() {
@@ -576,13 +569,11 @@ FilingResult Run::execute() {
                        QStringLiteral(" Employee ") + employeeLastName_ + QStringLiteral(" unable to continue"),
                    mb::OKOnly | mb::Information, QStringLiteral("Invalid use of Null"));
         else
-            MsgBox(QStringLiteral("An unexpected error has occurred. Error = ") + QString::number(e.number()) + ' ' +
-                   e.description());
+            filing::showUnexpectedError(e.number(), e.description());
     } catch (const std::exception& e) {
         discardFiles();
         hourglassOff();
-        MsgBox(QStringLiteral("An unexpected error has occurred. Error = ") + QString::number(err::InvalidArgument) +
-               ' ' + QString::fromStdString(e.what()));
+        filing::showUnexpectedError(err::InvalidArgument, QString::fromStdString(e.what()));
     }
     return result_;
 }

@@ -1,5 +1,6 @@
 #include "Magnet1W2.h"
 
+#include "filing/KeyedLists.h"
 #include "filing/OutputFolder.h"
 #include "filing/VendorCode.h"
 #include "platform/core/Paths.h"
@@ -19,8 +20,6 @@ using efile::SubmitterKind;
 using efile::SubmitterSettings;
 
 namespace {
-
-constexpr int KeyRole = Qt::UserRole + 1;
 
 // The value a character field holds: what was typed, without prompt
 // characters or mask literals.
@@ -206,24 +205,9 @@ void Magnet1W2::layOut() {
     page->addLayout(commands);
 }
 
-QString Magnet1W2::employerEntry(qint64 employerNo, const QString& name) {
-    const QString number = QString::number(employerNo);
-    return number + QString(std::max(0, 10 - int(number.size())), QLatin1Char(' ')) + name;
-}
+QString Magnet1W2::employerEntry(qint64 employerNo, const QString& name) { return filing::filerEntry(employerNo, name); }
 
-void Magnet1W2::addEntry(ui::ListBox& list, const QString& text, qint64 key) {
-    list.AddItem(text);
-    list.item(list.count() - 1)->setData(KeyRole, key);
-}
-
-qint64 Magnet1W2::entryKey(const ui::ListBox& list, int index) {
-    return list.item(index)->data(KeyRole).toLongLong();
-}
-
-void Magnet1W2::moveEntry(ui::ListBox& from, int index, ui::ListBox& to) {
-    addEntry(to, from.List(index), entryKey(from, index));
-    from.RemoveItem(index);
-}
+qint64 Magnet1W2::entryKey(const ui::ListBox& list, int index) { return filing::entryKey(list, index); }
 
 void Magnet1W2::Form_Load() {
     setCaption(QStringLiteral("Electronic Filing Preparation for Selected Employers"));
@@ -255,7 +239,7 @@ void Magnet1W2::Form_Load() {
         db::Recordset& rs = datEmployers.Recordset();
         if (rs.Eof()) return;  // no employers: the list stays empty, without the message
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-            addEntry(List1, employerEntry(rs.value("EmployerNo").toLong(), rs.value("EmployerName1").toString()),
+            filing::addKeyedEntry(List1, employerEntry(rs.value("EmployerNo").toLong(), rs.value("EmployerName1").toString()),
                      rs.value("EmployerNo").toLong());
     } catch (const tw::VbError&) {
         return;  // a database that cannot be read ends the load without a message
@@ -347,31 +331,17 @@ void Magnet1W2::Option11_Click() {
     if (isVisible()) mskResubCode.SetFocus();
 }
 
-void Magnet1W2::moveChosenEntry(ui::ListBox& from, ui::ListBox& to, const QString& noneChosen) {
-    const int i = from.ListIndex();
-    if (i < 0) {
-        ui::MsgBox(noneChosen);
-        return;
-    }
-    moveEntry(from, i, to);
-    from.setListIndex(-1);
-}
-
-void Magnet1W2::moveAllEntries(ui::ListBox& from, ui::ListBox& to) {
-    while (from.ListCount() > 0) moveEntry(from, 0, to);
-}
-
 void Magnet1W2::Command3_Click() {
-    moveChosenEntry(List1, List2, QStringLiteral("Please select an Employer. Then click on Select."));
+    filing::moveChosenEntry(List1, List2, QStringLiteral("Please select an Employer. Then click on Select."));
 }
 
-void Magnet1W2::Command4_Click() { moveAllEntries(List1, List2); }
+void Magnet1W2::Command4_Click() { filing::moveAllEntries(List1, List2); }
 
 void Magnet1W2::Command5_Click() {
-    moveChosenEntry(List2, List1, QStringLiteral("Please select an Employer to be removed. Then click on Remove."));
+    filing::moveChosenEntry(List2, List1, QStringLiteral("Please select an Employer to be removed. Then click on Remove."));
 }
 
-void Magnet1W2::Command6_Click() { moveAllEntries(List2, List1); }
+void Magnet1W2::Command6_Click() { filing::moveAllEntries(List2, List1); }
 
 void Magnet1W2::cmdPrepare_Click() {
     efile::FilingRequest r;

@@ -126,11 +126,6 @@ public:
 
 private:
     void layOut();
-    static void addEntry(ui::ListBox& list, const QString& text, qint64 key);
-    static void moveEntry(ui::ListBox& from, int index, ui::ListBox& to);
-    // The chosen entry of `from` moves to `to`; with none chosen, `noneChosen` is shown.
-    static void moveChosenEntry(ui::ListBox& from, ui::ListBox& to, const QString& noneChosen);
-    static void moveAllEntries(ui::ListBox& from, ui::ListBox& to);
 };
 
 void registerMagnet1W2();

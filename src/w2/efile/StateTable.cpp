@@ -1,5 +1,7 @@
 #include "StateTable.h"
 
+#include "filing/ReturnEnds.h"
+
 namespace tw::w2::efile {
 
 const std::vector<StateCode>& stateCodeTable() {
@@ -63,7 +65,7 @@ QString addOnFileName(const QString& stateAbbreviation, const QString& stateCode
 }
 
 QString illinoisHeaderLine() {
-    return QStringLiteral("***HEADER***ILEFW2***") + QString(491, ' ');
+    return filing::illinoisHeaderLine(QStringLiteral("ILEFW2"));
 }
 
 }  // namespace tw::w2::efile

@@ -40,62 +40,6 @@ QRect placeW2DollarsScreen(const QRect& screen, const QRect& available, const QM
     return outer.marginsRemoved(frame);
 }
 
-// Keeps the entry fields from taking any typing, paste, drop or pick while
-// the screen is not in its edit state; Enter, Tab, Escape and moving the
-// cursor still work, so the field-entry chain and the highlight stay.
-class frmW2DollarsDE::TypingGuard : public QObject {
-public:
-    TypingGuard(frmW2DollarsDE* screen) : QObject(screen), screen_(screen) {}
-
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (screen_->typingAllowed()) return false;
-        auto* w = qobject_cast<QWidget*>(o);
-        const bool lineEdit = qobject_cast<QLineEdit*>(o) != nullptr;
-        switch (e->type()) {
-        case QEvent::KeyPress: return !passes(static_cast<QKeyEvent*>(e), lineEdit);
-        case QEvent::InputMethod:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop: return true;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseButtonRelease: {
-            auto* m = static_cast<QMouseEvent*>(e);
-            // A line edit may be clicked into; a middle click would paste.
-            if (lineEdit) return m->button() == Qt::MiddleButton;
-            // Check boxes and code lists take the focus but do not change.
-            if (e->type() == QEvent::MouseButtonPress && w && w->focusPolicy() != Qt::NoFocus) w->setFocus(Qt::MouseFocusReason);
-            return true;
-        }
-        default: return false;
-        }
-    }
-
-private:
-    static bool passes(QKeyEvent* k, bool lineEdit) {
-        switch (k->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Escape:
-        case Qt::Key_Shift:
-        case Qt::Key_Control:
-        case Qt::Key_Alt:
-        case Qt::Key_Meta: return true;
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Home:
-        case Qt::Key_End: return lineEdit;
-        default: break;
-        }
-        return lineEdit && (k->matches(QKeySequence::Copy) || k->matches(QKeySequence::SelectAll));
-    }
-    frmW2DollarsDE* screen_;
-};
-
 frmW2DollarsDE::frmW2DollarsDE() : shell::RecordScreen(screens::frmW2DollarsDE, shell::W2ColorFile) {
     setCaption(QStringLiteral("W2 Dollars"));
 
@@ -253,10 +197,10 @@ frmW2DollarsDE::frmW2DollarsDE() : shell::RecordScreen(screens::frmW2DollarsDE, 
         .highlightedChecks = {&Check1},
     });
 
-    auto* guard = new TypingGuard(this);
+    // The chain's fields take no typing outside the edit state (the record
+    // screen's typing gate).
     QWidget* previous = nullptr;
     for (ui::Control* c : fieldChain()) {
-        c->widget()->installEventFilter(guard);
         if (previous) QWidget::setTabOrder(previous, c->widget());
         previous = c->widget();
     }

@@ -158,8 +158,6 @@ protected:
     void fieldLostFocus(ui::Control& c) override;
 
 private:
-    class TypingGuard;
-
     void layOut();
     void placeOnScreen();
     void fillHeader();

@@ -10,6 +10,9 @@
 #include "w2/entry/EmployeeScreen.h"
 #include "w2/entry/EmployerScreen.h"
 #include "w2/entry/W2DollarsScreen.h"
+#include "w2/print/W2FourUp.h"
+#include "w2/print/W3Layout.h"
+#include "w2/print/W3Prompts.h"
 
 #include <algorithm>
 #include <vector>
@@ -60,20 +63,23 @@ namespace {
 
 // The common frame of the per-employee prints: read the W-2, ask for the
 // control number, compose; no current W-2 is reported and prints nothing.
+// No current W-2 is told in words, and nothing prints.
+bool reportNoCurrentW2(const VbError& e) {
+    if (e.number() != err::NoCurrentRecord) return false;
+    ui::MsgBox(kNoW2Text, ui::mb::OKOnly | ui::mb::Exclamation, kNoW2Title);
+    return true;
+}
+
 template <class Compose>
-void printOnScreen(Compose compose) {
+void printOnScreen(Compose compose, PrintErrorWording wording = PrintErrorWording::ForCaseEquals) {
     printing::runPrint(
-        PrintErrorWording::ForCaseEquals, 0,
+        wording, 0,
         [&](int& caseNo) {
             const W2Record w2 = readOnScreenW2();
             const QString controlNo = printing::askControlNumber();
             compose(w2, controlNo, caseNo);
         },
-        [](const VbError& e) {
-            if (e.number() != err::NoCurrentRecord) return false;
-            ui::MsgBox(kNoW2Text, ui::mb::OKOnly | ui::mb::Exclamation, kNoW2Title);
-            return true;
-        });
+        reportNoCurrentW2);
 }
 
 }  // namespace
@@ -269,6 +275,161 @@ void printAllCopies2BC(print::DMWin& engine, ui::DataControl& employees, ui::Dat
         printing::moveToFirstRows(employees, w2s);
         job.finish();
     });
+}
+
+// ---------------------------------------------------------------------------
+// The condensed four-up copies and Form W-3
+
+namespace {
+
+// A W-2 that prints or sums an amount without a value stops the run; the
+// job is never finished. `unused` names the columns the run neither prints
+// nor sums.
+void requireAmountValues(const W2Amounts& a, const QStringList& unused = {}) {
+    for (const QString& column : a.amountsWithoutValue)
+        if (!unused.contains(column))
+            throw VbError(err::InvalidUseOfNull, VbError::describe(err::InvalidUseOfNull) + QStringLiteral(": ") + column,
+                          screens::frmPrintAllW2);
+}
+
+// The W-3 sums neither box 14 nor the benefits column.
+const QStringList kNotOnW3 = {QStringLiteral("Benefits"), QStringLiteral("Box14Amt1"), QStringLiteral("Box14Amt2"),
+                              QStringLiteral("Box14Amt3"), QStringLiteral("Box14Amt4")};
+
+// The state ID answer offered: the employer's state, two blanks, its state ID.
+QString stateIdDefault(const W2Employer& e) { return e.state + QStringLiteral("  ") + e.stateId; }
+
+// The W-3 page, composed and printed.
+void printW3Page(EngineJob& job, W3Routine r, W3Version v, const W2Employer& employer, const W3Page& page,
+                 int& caseNo) {
+    const printing::CopyLayout& c = w3CopyLayout(r, v);
+    caseNo = OutsideItems;
+    job.startPage(printing::pageName(1), w3Template(), c.pictures, W3FontSize);
+    printing::drawItems(job, layOutW3(r, v, employer, page), caseNo);
+    caseNo = 54;
+}
+
+W3Version askW3Version() { return askBlackAndWhiteW3() ? W3Version::BlackWhite : W3Version::Red; }
+
+}  // namespace
+
+void printOnScreenFourUp(print::DMWin& engine) {
+    printOnScreen(
+        [&](const W2Record& w2, const QString& controlNo, int& caseNo) {
+            const printing::FormLayout& layout = fourUpLayout(FourUpRoutine::OneW2);
+            const printing::CopyLayout& c = layout.copies.front();
+            EngineJob job(engine);
+            job.begin(c.jobTitle, printing::pageName(1));
+            printing::startFormPage(job, layout, c, printing::pageName(1));
+            printing::drawItemsInEverySlot(job, layOutFourUp(FourUpRoutine::OneW2, w2, controlNo), caseNo,
+                                           layout.sheet);
+            job.finish();
+        },
+        PrintErrorWording::AtThenCase);
+}
+
+void printAllFourUp(print::DMWin& engine, ui::DataControl& employees, ui::DataControl& w2s) {
+    printing::runPrint(PrintErrorWording::ForCase, OutsideItems, [&](int& caseNo) {
+        const printing::FormLayout& layout = fourUpLayout(FourUpRoutine::AllW2s);
+        const printing::CopyLayout& c = layout.copies.front();
+        W2Totals totals;
+        W2Record w2;
+        w2.employer = currentEmployer();
+        EngineJob job(engine);
+        job.begin(c.jobTitle, printing::pageName(1));
+        const QString department = printing::askDepartment();
+        const QString controlNo = printing::askControlNumber();
+
+        walkW2s(employees, w2s, department, [&](const W2Employee& employee, const W2Amounts& amounts) {
+            w2.employee = employee;
+            w2.amounts = amounts;
+            requireAmountValues(amounts);
+            printing::startFormPage(job, layout, c, printing::pageName(totals.records + 1));
+            printing::drawItemsInEverySlot(job, layOutFourUp(FourUpRoutine::AllW2s, w2, controlNo), caseNo,
+                                           layout.sheet);
+            caseNo = OutsideItems;
+            totals.add(amounts);
+        });
+
+        // The totals page: the upper left form alone, over the two-up template.
+        job.startPage(printing::pageName(totals.records + 1), W2PageTemplate, c.pictures, FourUpFontSize);
+        printing::drawItems(job, layOutFourUpTotals(w2.employer, totals, controlNo), caseNo);
+        caseNo = OutsideItems;
+        printing::moveToFirstRows(employees, w2s);
+        job.finish();
+    });
+}
+
+void printOnScreenW3(print::DMWin& engine) {
+    printing::runPrint(
+        PrintErrorWording::AtThenCase, OutsideItems,
+        [&](int& caseNo) {
+            // The W-2 first: without one there is nothing to transmit.
+            const W2Record w2 = readOnScreenW2();
+            const W3Version version = askW3Version();
+            const std::optional<QString> state = askW3StateId(stateIdDefault(w2.employer));
+            if (!state) return;
+            W3Page page;
+            page.stateAnswer = *state;
+            EngineJob job(engine);
+            job.begin(w3CopyLayout(W3Routine::OneW2, version).jobTitle);
+            page.controlNo = printing::askControlNumber();
+            if (w2.employer.thirdPartySickPayer) {
+                const std::optional<SickPayAmounts> sickPay = askSickPay();
+                if (!sickPay) return;
+                page.sickPay = sickPay->amount;
+                page.sickPayTax = sickPay->tax;
+            }
+            page.totals.add(w2.amounts);
+            printW3Page(job, W3Routine::OneW2, version, w2.employer, page, caseNo);
+            job.finish();
+        },
+        reportNoCurrentW2);
+}
+
+QString noW2sForW3Text() {
+    return QStringLiteral("There are no W-2 records to be printed for this employer at this time. Employee dollar "
+                          "amounts have not yet been entered.");
+}
+
+void printEmployerW3(print::DMWin& engine, ui::DataControl& employees, ui::DataControl& w2s) {
+    printing::runPrint(PrintErrorWording::AtCaseEquals, OutsideItems, [&](int& caseNo) {
+        const W3Version version = askW3Version();
+        const W2Employer employer = currentEmployer();
+        // Rows deleted since the screen opened leave nothing to transmit.
+        if (employees.Recordset().RecordCount() == 0 || w2s.Recordset().RecordCount() == 0) {
+            ui::MsgBox(noW2sForW3Text(), ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Print Form W-3"));
+            return;
+        }
+        const std::optional<QString> state = askW3StateId(stateIdDefault(employer));
+        if (!state) return;
+        W3Page page;
+        page.stateAnswer = *state;
+        EngineJob job(engine);
+        job.begin(w3CopyLayout(W3Routine::Employer, version).jobTitle);
+        const std::optional<QString> department = askW3Department();
+        if (!department) return;
+        page.controlNo = printing::askControlNumber(QStringLiteral("Form W-3"));
+        if (employer.thirdPartySickPayer) {
+            const std::optional<SickPayAmounts> sickPay = askSickPay();
+            if (!sickPay) return;
+            page.sickPay = sickPay->amount;
+            page.sickPayTax = sickPay->tax;
+        }
+        page.totals = employerW2Totals(employees, w2s, *department);
+        printW3Page(job, W3Routine::Employer, version, employer, page, caseNo);
+        printing::moveToFirstRows(employees, w2s);
+        job.finish();
+    });
+}
+
+W2Totals employerW2Totals(ui::DataControl& employees, ui::DataControl& w2s, const QString& department) {
+    W2Totals totals;
+    walkW2s(employees, w2s, department, [&](const W2Employee&, const W2Amounts& amounts) {
+        requireAmountValues(amounts, kNotOnW3);
+        totals.add(amounts);
+    });
+    return totals;
 }
 
 }  // namespace tw::w2

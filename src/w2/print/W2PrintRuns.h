@@ -39,4 +39,21 @@ void printAllCopy(print::DMWin& engine, ui::DataControl& employees, ui::DataCont
 // Copies 2, B and C of every W-2 of the employer, then the totals page.
 void printAllCopies2BC(print::DMWin& engine, ui::DataControl& employees, ui::DataControl& w2s);
 
+// The condensed Copies B, C and 2 of the W-2 on screen: one sheet of four.
+void printOnScreenFourUp(print::DMWin& engine);
+// The condensed copies of every W-2 of the employer, a sheet each, then the
+// totals page.
+void printAllFourUp(print::DMWin& engine, ui::DataControl& employees, ui::DataControl& w2s);
+
+// Form W-3 for the W-2 on screen alone.
+void printOnScreenW3(print::DMWin& engine);
+// Form W-3 for every W-2 of the employer (of all departments or one).
+void printEmployerW3(print::DMWin& engine, ui::DataControl& employees, ui::DataControl& w2s);
+// The sums of the employer's W-2s that a W-3 transmits: the employees of
+// `employees` that pass the department filter, each with its rows of `w2s`,
+// added as every W-2 totals page adds them.
+W2Totals employerW2Totals(ui::DataControl& employees, ui::DataControl& w2s, const QString& department);
+// The message of a W-3 with no W-2s left to transmit.
+QString noW2sForW3Text();
+
 }  // namespace tw::w2

@@ -35,10 +35,9 @@ frmPrintW2::frmPrintW2() : ui::Form(screens::frmPrintW2) {
                   {&DMWin6, 3960, "Click to print Form W-3 Transmittal Statement for the SSA."},
                   {&cmdClose, 4680, "Click to close or cancel printing."}},
                  360, 3855, 495);
-    // The four-up copies and Form W-3 are printed elsewhere.
-    DMWin1.setEnabled(false);
-    DMWin6.setEnabled(false);
     onClick(DMWin4, [this] { DMWin4_Click(); });
+    onClick(DMWin1, [this] { DMWin1_Click(); });
+    onClick(DMWin6, [this] { DMWin6_Click(); });
     onClick(DMWin5, [this] { DMWin5_Click(); });
     onClick(DMWin2, [this] { DMWin2_Click(); });
     onClick(DMWin3, [this] { DMWin3_Click(); });
@@ -63,6 +62,11 @@ void frmPrintW2::DMWin4_Click() {
 }
 
 void frmPrintW2::DMWin5_Click() { printOnScreenCopies2BC(DMWin2); }
+
+// The condensed sheet is composed on its own button; Form W-3 on DMWin3.
+void frmPrintW2::DMWin1_Click() { printOnScreenFourUp(DMWin1); }
+
+void frmPrintW2::DMWin6_Click() { printOnScreenW3(DMWin3); }
 
 void frmPrintW2::DMWin2_Click() {
     short formCopy = 4, level = 2, useWmf = 1;
@@ -97,10 +101,9 @@ frmPrintAllW2::frmPrintAllW2() : ui::Form(screens::frmPrintAllW2) {
     Data2.hide();
     Data1.setRecordSource(QStringLiteral("Employees"));
     Data2.setRecordSource(QStringLiteral("W2DOLLARS"));
-    // The four-up copies and Form W-3 are printed elsewhere.
-    DMWin2.setEnabled(false);
-    DMWin5.setEnabled(false);
     onClick(DMWin1, [this] { DMWin1_Click(); });
+    onClick(DMWin2, [this] { DMWin2_Click(); });
+    onClick(DMWin5, [this] { DMWin5_Click(); });
     onClick(DMWin6, [this] { DMWin6_Click(); });
     onClick(DMWin3, [this] { DMWin3_Click(); });
     onClick(DMWin4, [this] { DMWin4_Click(); });
@@ -131,6 +134,10 @@ void frmPrintAllW2::DMWin1_Click() {
 }
 
 void frmPrintAllW2::DMWin6_Click() { printAllCopies2BC(DMWin3, Data1, Data2); }
+
+void frmPrintAllW2::DMWin2_Click() { printAllFourUp(DMWin3, Data1, Data2); }
+
+void frmPrintAllW2::DMWin5_Click() { printEmployerW3(DMWin3, Data1, Data2); }
 
 void frmPrintAllW2::DMWin3_Click() {
     short formCopy = 4, level = 1, useWmf = 1;

@@ -6,7 +6,7 @@
 // employer screen, whose print-run setup gives its Data1 (the employees in
 // name order) and Data2 (their W-2 rows by employee number) their record
 // sources. Each print button is a print engine button; the routines are in
-// W2PrintRuns.h. The four-up copies and Form W-3 buttons stay disabled.
+// W2PrintRuns.h, the condensed four-up copies and Form W-3 among them.
 #include "platform/print/DMWin.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControl.h"
@@ -31,9 +31,11 @@ public:
     ui::CommandButton cmdClose{this, QStringLiteral("cmdClose"), QStringLiteral("&Close")};
 
     void DMWin4_Click();
+    void DMWin1_Click();
     void DMWin5_Click();
     void DMWin2_Click();
     void DMWin3_Click();
+    void DMWin6_Click();
     void cmdClose_Click();
 
     // Copy A (FormCopy 1; UseWMF 1 over the black-and-white picture, 0 data
@@ -66,9 +68,11 @@ public:
     ui::CommandButton CommandClose{this, QStringLiteral("CommandClose"), QStringLiteral("&Close")};
 
     void DMWin1_Click();
+    void DMWin2_Click();
     void DMWin6_Click();
     void DMWin3_Click();
     void DMWin4_Click();
+    void DMWin5_Click();
     void cmdSelectPrinter_Click();
     void CommandClose_Click();
 

@@ -7,7 +7,12 @@
 #include "platform/db/Database.h"
 #include "platform/print/PrintOutput.h"
 #include "platform/ui/Form.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
+#include "w2/entry/EmployeeScreen.h"
+#include "w2/entry/EmployerScreen.h"
+#include "w2/entry/W2DollarsScreen.h"
+#include "w2/print/W2PrintScreens.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -64,6 +69,36 @@ protected:
                          Value(Currency::parse(w.fed)), Value(w.code1), Value(Currency::parse(w.amount1)),
                          Value(w.stateA), Value(Currency::parse(w.fed)), Value(w.localityA), Value(w.stateB),
                          Value(Currency::parse(w.fed)), Value(w.localityB)});
+    }
+
+    // The employer screen's W-2 print-run setup, told the employer's count of
+    // W-2s, and the all-employee print screen it opens.
+    w2::frmPrintAllW2* openPrintAllW2(ScriptedDialogs& d, int w2Count) {
+        auto& er = ui::Forms::get<w2::frmEmployersDE>();
+        er.Show();
+        d.message(QStringLiteral("This Employer has %1 W-2(s) to be printed.").arg(w2Count), ui::mb::OK,
+                  "Print Form W-2");
+        er.cmdPrintW2.Press();
+        settleEvents();
+        return ui::Forms::find<w2::frmPrintAllW2>();
+    }
+    // The employer, its first employee (ADAMS), that one's first W-2 on the
+    // W-2 amount screen (left in `amounts`), and its print screen.
+    w2::frmPrintW2* openPrintW2(w2::frmW2DollarsDE** amounts = nullptr) {
+        auto& er = ui::Forms::get<w2::frmEmployersDE>();
+        er.Show();
+        er.cmdZoom.Press();
+        settleEvents();
+        auto* ee = ui::Forms::find<w2::frmEmployeesDE>();
+        if (!ee) return nullptr;
+        ee->cmdZoom.Press();
+        settleEvents();
+        auto* wd = ui::Forms::find<w2::frmW2DollarsDE>();
+        if (amounts) *amounts = wd;
+        if (!wd) return nullptr;
+        wd->cmdPrint.Press();
+        settleEvents();
+        return ui::Forms::find<w2::frmPrintW2>();
     }
 
     TempProgramFolder folder;

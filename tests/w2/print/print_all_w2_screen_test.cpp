@@ -17,14 +17,7 @@ const QString kDepartments = QStringLiteral("Print Form W-2 for all Departments 
 
 class PrintAllW2Screen : public test::W2PrintFixture {
 protected:
-    frmPrintAllW2* open(test::ScriptedDialogs& d) {
-        auto& er = ui::Forms::get<frmEmployersDE>();
-        er.Show();
-        d.message("This Employer has 4 W-2(s) to be printed.", ui::mb::OK, "Print Form W-2");
-        er.cmdPrintW2.Press();
-        test::settleEvents();
-        return ui::Forms::find<frmPrintAllW2>();
-    }
+    frmPrintAllW2* open(test::ScriptedDialogs& d) { return openPrintAllW2(d, 4); }
     void allDepartments(test::ScriptedDialogs& d) { d.message("for all Departments", ui::mb::Yes, kDepartments); }
     void department(test::ScriptedDialogs& d, const char* answer) {
         d.message("for all Departments", ui::mb::No, kDepartments)
@@ -47,8 +40,8 @@ TEST_F(PrintAllW2Screen, CopyDPrintsTwoW2sASheetInNameOrderAndTheTotals) {
     ASSERT_NE(pa, nullptr);
     EXPECT_EQ(pa->Caption(), "Print Form W-2 for this Employer");
     EXPECT_TRUE(test::withoutMinMaxButtons(*pa));
-    EXPECT_FALSE(pa->DMWin2.isEnabled());
-    EXPECT_FALSE(pa->DMWin5.isEnabled());
+    EXPECT_TRUE(pa->DMWin2.isEnabled());
+    EXPECT_TRUE(pa->DMWin5.isEnabled());
     allDepartments(d);
     d.message("print a Control No.", ui::mb::Yes, "Include Control No.").input("six digit", "012345", "Specify the Control No.");
     pa->DMWin3.click();

@@ -18,21 +18,7 @@ namespace {
 class PrintW2Screen : public test::W2PrintFixture {
 protected:
     // Employer, first employee (ADAMS), first W-2 of ADAMS, its print screen.
-    frmPrintW2* open() {
-        auto& er = ui::Forms::get<frmEmployersDE>();
-        er.Show();
-        er.cmdZoom.Press();
-        test::settleEvents();
-        auto* ee = ui::Forms::find<frmEmployeesDE>();
-        if (!ee) return nullptr;
-        ee->cmdZoom.Press();
-        test::settleEvents();
-        wd = ui::Forms::find<frmW2DollarsDE>();
-        if (!wd) return nullptr;
-        wd->cmdPrint.Press();
-        test::settleEvents();
-        return ui::Forms::find<frmPrintW2>();
-    }
+    frmPrintW2* open() { return openPrintW2(&wd); }
     void noControlNumber(test::ScriptedDialogs& d) {
         d.message("print a Control No.", ui::mb::No, "Include Control No.");
     }
@@ -45,8 +31,8 @@ TEST_F(PrintW2Screen, CopiesADAnd1PrintTheW2OnScreenAtTheirPositions) {
     ASSERT_NE(pw, nullptr);
     EXPECT_EQ(pw->Caption(), "Print This Employee's Form W-2");
     EXPECT_TRUE(test::withoutMinMaxButtons(*pw));
-    EXPECT_FALSE(pw->DMWin1.isEnabled());
-    EXPECT_FALSE(pw->DMWin6.isEnabled());
+    EXPECT_TRUE(pw->DMWin1.isEnabled());
+    EXPECT_TRUE(pw->DMWin6.isEnabled());
 
     struct Case {
         print::DMWin* button;

@@ -6,6 +6,7 @@
 #include "w2/print/W2PrintScreens.h"
 
 #include <QFileInfo>
+#include <QDir>
 #include <gtest/gtest.h>
 
 using namespace tw;
@@ -56,7 +57,8 @@ TEST_F(W2PrintRoad, EveryCopyOfTheEmployerPrintsToPdfFiles) {
                 .input("name of the Locality", "", "Enter the name of the Locality to be printed.");
         d.message("for all Departments", ui::mb::Yes, departments)
             .message("print a Control No.", ui::mb::No, "Include Control No.")
-            .saveFile(folder.file(r.file));
+            .saveFile(folder.file(r.file))
+            .message(QDir::toNativeSeparators(folder.file(r.file)), ui::mb::OK, "Printed to a PDF File");
         r.button->click();
         const QFileInfo pdf(folder.file(r.file));
         ASSERT_TRUE(pdf.exists());

@@ -10,6 +10,7 @@ using Form1099Nec = AmountScreenTest;
 TEST_F(Form1099Nec, Box2LeadsOnOnlyWithNOrY) {
     insertRow(EmptyPayee, "E", 5);
     AmountScreen& s = open(form1099NecConfig(), EmptyPayee);
+    s.cmdEditRecord.Press();  // the fields take typing in the edit state
     struct Case {
         const char* typed;
         const char* focusAfter;

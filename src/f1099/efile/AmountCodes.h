@@ -1,0 +1,43 @@
+#pragma once
+// The eighteen payment amount codes of the 1099 filing file and, per form
+// type, which money column of an amount record each code carries. The payee
+// records, the payer's amount codes, the control totals and the summary all
+// take their amounts from this one map.
+#include "f1099/efile/FilingRows.h"
+#include "platform/core/Currency.h"
+
+#include <QString>
+#include <array>
+
+namespace tw::f1099::efile {
+
+constexpr int AmountCodeCount = 18;
+using CodeAmounts = std::array<tw::Currency, AmountCodeCount>;
+
+// "1" ... "9", "A" ... "H", "J" (there is no "I").
+QChar amountCode(int index);
+
+// True for the form type codes the filing run files (every type but 1099-G).
+bool isFiledFormType(const QString& formCode);
+
+// The amounts a payee record of `formCode` carries under each code, taken from
+// `row`; a code the form type does not use carries zero.
+CodeAmounts codeAmounts(const QString& formCode, const DollarsRow& row);
+
+// The money columns `codeAmounts` reads for `row` (to refuse a row whose
+// filed amount holds no value).
+QStringList columnsRead(const QString& formCode, const DollarsRow& row);
+
+// The codes under which at least one of `records` carries an amount other than
+// zero, in code order, blank-filled to 18.
+QString amountCodesOf(const std::vector<CodeAmounts>& records);
+
+// Whether the payee records of the form type may carry negative amounts
+// (1099-B and 1099-OID report losses).
+bool negativeAmountsAllowed(const QString& formCode);
+
+// "box 1", "box 2a": the box of the form whose amount `code` carries, for the
+// messages that name a box; the column name where the form has no box for it.
+QString boxOfCode(const QString& formCode, int code);
+
+}  // namespace tw::f1099::efile

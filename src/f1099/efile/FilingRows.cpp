@@ -1,0 +1,110 @@
+#include "f1099/efile/FilingRows.h"
+
+#include "platform/core/Value.h"
+#include "platform/core/VbError.h"
+#include "platform/db/Database.h"
+
+namespace tw::f1099::efile {
+
+namespace {
+
+QString text(const db::Recordset& rs, const char* column) { return rs.value(QString::fromLatin1(column)).toString(); }
+bool flag(const db::Recordset& rs, const char* column) { return rs.value(QString::fromLatin1(column)).toBool(); }
+qint64 whole(const db::Recordset& rs, const char* column) { return rs.value(QString::fromLatin1(column)).toLong(); }
+
+constexpr const char* kMoneyNames[MoneyColumns] = {
+    "Amt_1",  "Amt_2",  "Amt_3",  "Amt_4",   "Amt_5",   "Amt_6",      "Amt_7",      "Amt_8",  "Amt_9",
+    "Amt_10", "Amt_11", "Amt_12", "Amt_13",  "Amt_14",  "Amt_15",     "Amt_16",     "Amt_17", "Amt_18",
+    "Amt_15a", "Amt_15b", "T_Emcontrb", "StateTaxWH", "Amt_9B", "Amt_10B", "Amt_12B"};
+
+}  // namespace
+
+const char* moneyColumnName(int column) { return kMoneyNames[column]; }
+
+PayerRow readPayer(const db::Recordset& rs) {
+    PayerRow p;
+    p.payerNo = whole(rs, "PayerNo");
+    p.name1 = text(rs, "Payername1");
+    p.name2 = text(rs, "Payername2");
+    p.street = text(rs, "Payer_Str");
+    p.city = text(rs, "Payer_City");
+    p.state = text(rs, "Payer_ST");
+    p.zip = text(rs, "Payer_Zip");
+    p.nameControl = text(rs, "Payernmcon");
+    p.phone = text(rs, "PayerPhone");
+    p.tin = text(rs, "Pyr_TaxId");
+    p.idType = text(rs, "Pyr_IdType");
+    p.stateId = text(rs, "StateId");
+    p.fatca = flag(rs, "FATCA");
+    p.forCorpInd = flag(rs, "ForCorpInd");
+    p.xferAgent = flag(rs, "XferAgent");
+    return p;
+}
+
+PayeeRow readPayee(const db::Recordset& rs) {
+    PayeeRow p;
+    p.payeeNo = whole(rs, "PayeeNo");
+    p.name1 = text(rs, "PayeeName1");
+    p.name2 = text(rs, "PayeeName2");
+    p.street = text(rs, "PayeeStr");
+    p.city = text(rs, "PayeeCity");
+    p.state = text(rs, "PayeeState");
+    p.zip = text(rs, "PayeeZip");
+    p.tin = text(rs, "PayeeTaxId");
+    p.tinType = text(rs, "TaxIdType");
+    p.nameControl = text(rs, "NameControl");
+    p.deptNo = text(rs, "DeptNo");
+    p.secondTinNotice = flag(rs, "TIN_Not");
+    p.usAddress = flag(rs, "Ctry_Code");
+    return p;
+}
+
+namespace {
+
+// The columns of an amount record other than its money, in reading order.
+constexpr const char* kDollarsColumns[] = {
+    "PayerNo",  "PayeeNo",   "FormNo",       "Cor_RetInd",    "PayerAcct",        "DSC_1",        "DSC_2",
+    "DSC_3",    "DSC_4",     "DSC_5",        "St_Idnum",      "St_IdnumB",        "For_Ctry",     "LocName_B",
+    "Cusip_No", "Acquired_Date", "Trans_Desc", "Property_Address", "Property_Desc", "ClassOfStock", "Year",
+    "Yr_Percnt", "Trans_Date", "NumberOfShares"};
+constexpr int kOther = int(std::size(kDollarsColumns));
+
+}  // namespace
+
+DollarsReader::DollarsReader(const db::Recordset& rs) : rs_(rs) {
+    const auto index = [&](const char* name) {
+        const int i = rs.fieldIndex(QString::fromLatin1(name));
+        if (i < 0) VbError::raise(err::ItemNotFound, QString::fromLatin1(name));
+        return i;
+    };
+    for (const char* c : kDollarsColumns) at_.push_back(index(c));
+    for (int i = 0; i < MoneyColumns; ++i) at_.push_back(index(kMoneyNames[i]));
+}
+
+DollarsRow DollarsReader::read() const {
+    DollarsRow d;
+    int k = 0;
+    const auto next = [&]() { return rs_.value(at_[size_t(k++)]); };
+    d.payerNo = next().toLong();
+    d.payeeNo = next().toLong();
+    d.formNo = next().toString();
+    d.corrected = next().toBool();
+    d.payerAcct = next().toString();
+    for (QString& c : d.dsc) c = next().toString();
+    for (QString* t : {&d.stIdnum, &d.stIdnumB, &d.forCtry, &d.locNameB, &d.cusipNo, &d.acquiredDate, &d.transDesc,
+                       &d.propertyAddress, &d.propertyDesc, &d.classOfStock, &d.year, &d.yrPercnt})
+        *t = next().toString();
+    const Value td = next();
+    if (!td.isNull()) d.transDate = td.toDateTime().date();
+    d.numberOfShares = next().toLong();
+    for (int i = 0; i < MoneyColumns; ++i) {
+        const Value v = rs_.value(at_[size_t(kOther + i)]);
+        if (v.isNull()) d.moneyWithoutValue << QString::fromLatin1(kMoneyNames[i]);
+        d.money[i] = v.toCurrency();
+    }
+    return d;
+}
+
+DollarsRow readDollars(const db::Recordset& rs) { return DollarsReader(rs).read(); }
+
+}  // namespace tw::f1099::efile

@@ -1,0 +1,76 @@
+#pragma once
+// The rows of the 1099 database that a filing run reads: a payer, a payee and
+// an amount record, read by name from the current row of a record set. A text
+// column without a value reads as an empty text and a Yes/No column as No; an
+// amount column without a value reads as 0 and is named in the row's list of
+// such columns, so that the run can refuse to file it.
+#include "platform/core/Currency.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+namespace tw::db {
+class Recordset;
+}
+
+namespace tw::f1099::efile {
+
+struct PayerRow {
+    qint64 payerNo = 0;
+    QString name1, name2, street, city, state, zip, nameControl, phone, tin, idType, stateId;
+    bool fatca = false;
+    bool forCorpInd = false;  // "Check if Transmitter is a US Company:"
+    bool xferAgent = false;   // "Check if Transfer Agent:"
+};
+
+struct PayeeRow {
+    qint64 payeeNo = 0;
+    QString name1, name2, street, city, state, zip, tin, tinType, nameControl, deptNo;
+    bool secondTinNotice = false;  // TIN_Not
+    bool usAddress = false;        // Ctry_Code
+};
+
+// The money columns of an amount record, by index.
+enum Money : int {
+    Amt_1, Amt_2, Amt_3, Amt_4, Amt_5, Amt_6, Amt_7, Amt_8, Amt_9, Amt_10, Amt_11, Amt_12, Amt_13, Amt_14,
+    Amt_15, Amt_16, Amt_17, Amt_18, Amt_15a, Amt_15b, T_Emcontrb, StateTaxWH, Amt_9B, Amt_10B, Amt_12B,
+    MoneyColumns
+};
+const char* moneyColumnName(int column);
+
+struct DollarsRow {
+    qint64 payerNo = 0;
+    qint64 payeeNo = 0;
+    QString formNo;
+    bool corrected = false;
+    QString payerAcct;
+    std::array<tw::Currency, MoneyColumns> money{};
+    QStringList moneyWithoutValue;  // the money columns that hold no value
+    QString dsc[5];                 // DSC_1 .. DSC_5
+    QString stIdnum, stIdnumB, forCtry, locNameB, cusipNo, acquiredDate, transDesc, propertyAddress,
+        propertyDesc, classOfStock, year, yrPercnt;
+    QDate transDate;                // invalid when the column holds no date
+    qint64 numberOfShares = 0;
+
+    tw::Currency operator[](Money m) const { return money[m]; }
+};
+
+PayerRow readPayer(const db::Recordset& rs);
+PayeeRow readPayee(const db::Recordset& rs);
+DollarsRow readDollars(const db::Recordset& rs);
+
+// Reads the amount records of one record set, its columns looked up once.
+class DollarsReader {
+public:
+    explicit DollarsReader(const db::Recordset& rs);
+    DollarsRow read() const;
+
+private:
+    const db::Recordset& rs_;
+    std::vector<int> at_;
+};
+
+}  // namespace tw::f1099::efile

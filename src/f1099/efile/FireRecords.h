@@ -1,0 +1,82 @@
+#pragma once
+// The records of the 1099 filing file: T (transmitter), A (payer), B (payee),
+// C (end of payer), K (state totals) and F (end of transmission), each 748
+// characters without its line end. Every record is a field table of the
+// filing layer (filing/RecordLayout.h); the B record is one table of common
+// fields joined to the tail table of its form type. Every builder throws
+// filing::FieldError for a value that does not fit its field: nothing is cut,
+// and a negative amount is written only where the form type allows one.
+#include "f1099/efile/AmountCodes.h"
+#include "f1099/efile/FilingRows.h"
+#include "f1099/efile/Transmitter.h"
+#include "filing/FireVendor.h"
+
+#include <QString>
+
+namespace tw::f1099::efile {
+
+// What the whole run writes alike: the screen's choices, the transmitter, the
+// vendor block and the filing scope.
+struct RunValues {
+    QString formCode;                            // Dollars.FormNo of the form type filed
+    QString paymentYear = QStringLiteral("2022");
+    bool testFiling = false;
+    bool correctedForms = false;                 // "Corrected Forms Only"
+    QString transmitterTin;                      // 9 digits
+    QString contactName, contactPhone, contactEmail;
+    QString mediaNumber;                         // up to 6; blank when none
+    QString electronicFileName;                  // summary page only
+    Transmitter transmitter;
+    filing::FireVendor vendor;
+    QString department;                          // department filter; empty: all
+    // Filing scope.
+    bool stateFiling = false;
+    QString state;                               // 2 letters of a state filing
+    QString cfsfCode = QStringLiteral("  ");     // two blanks unless the state has a code
+    bool cfsfIndicator = false;                  // Combined Federal/State filer
+    bool lastNameFirst = false;                  // California: payees' last names first
+
+    bool priorYear() const { return paymentYear != QLatin1String("2022"); }
+    bool isState(const char* abbreviation) const { return stateFiling && state == QLatin1String(abbreviation); }
+};
+
+// The state fields at the end of a payee record (special data entries, state
+// and local income tax withheld) and the state income it reports.
+struct PayeeStateData {
+    QString specialEntries;         // up to 60
+    tw::Currency stateTax;          // state income tax withheld
+    tw::Currency localTax;          // local income tax withheld
+    tw::Currency stateIncome;       // state income (1099-MISC, 1099-NEC, 1099-R)
+    QString countyCode;             // Indiana 1099-R: 2 characters
+};
+
+// One payee record's inputs.
+struct PayeeRecord {
+    const PayeeRow* payee = nullptr;
+    const DollarsRow* dollars = nullptr;
+    CodeAmounts amounts{};
+    PayeeStateData state;
+};
+
+// A payer's running totals over the payee records written for it.
+struct PayerTotals {
+    CodeAmounts codes{};
+    tw::Currency stateTax, localTax, stateIncome;
+    qint64 payees = 0;
+
+    void add(const PayeeRecord& r);
+};
+
+QString buildT(const RunValues& run);
+QString buildA(const RunValues& run, const PayerRow& payer, const QString& amountCodes, qint64 sequence);
+QString buildB(const RunValues& run, const PayerRow& payer, const PayeeRecord& record, qint64 sequence);
+// `wvBlock`: the 241 characters of a West Virginia filing's C record tail.
+QString buildC(const RunValues& run, const PayerTotals& totals, qint64 sequence, const QString& wvBlock = QString());
+bool writesStateTotals(const RunValues& run);
+QString buildK(const RunValues& run, const PayerTotals& totals, qint64 sequence, const QString& iowaBen = QString());
+QString buildF(const RunValues& run, qint64 payerRecords, qint64 payees, tw::Currency stateTax, qint64 sequence);
+
+// The caption of a payee record field that a stop message names.
+QString payeeFieldCaption(const QString& formCode, int amountCode);
+
+}  // namespace tw::f1099::efile

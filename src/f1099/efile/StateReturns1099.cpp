@@ -1,0 +1,551 @@
+#include "f1099/efile/StateReturns1099.h"
+
+#include "filing/CsvFields.h"
+#include "filing/Prompts.h"
+#include "filing/RecordLayout.h"
+#include "filing/VendorCode.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/vb/Vb.h"
+
+#include <QStringList>
+
+namespace tw::f1099::efile {
+
+namespace {
+
+using tw::Currency;
+using filing::PadField;
+using filing::layout::FieldValue;
+using K = filing::layout::Kind;
+namespace mb = ui::mb;
+
+QString padded(const QString& s, int w) { return PadField(s, w, QStringLiteral("L"), QStringLiteral(" ")); }
+QString plain(Currency c) { return c.roundedToCentsHalfAway().toPlainString(); }
+
+[[noreturn]] void abortAsRequested() {
+    throw filing::PromptStop(QStringLiteral("Aborting process as requested"), QStringLiteral("Aborting."));
+}
+
+struct NjCtx {
+    const PayerRow& p;
+    const PayerTotals& t;
+};
+
+const filing::layout::Layout<NjCtx>& njLayout() {
+    static const filing::layout::Layout<NjCtx> l = {
+        {1, 8, K::Literal, "Record Identifier and Year", nullptr, "W3NJ2022"},
+        {9, 9, K::Text, "Payer TIN", [](const NjCtx& c) -> FieldValue { return vb::Trim(c.p.tin); }},
+        {18, 3, K::Zeros, "Zeros"},
+        {21, 32, K::Text, "Payer Name Line 1", [](const NjCtx& c) -> FieldValue { return c.p.name1; }},
+        {53, 32, K::Text, "Payer Name Line 2", [](const NjCtx& c) -> FieldValue { return c.p.name2; }},
+        {85, 35, K::Text, "Payer Street", [](const NjCtx& c) -> FieldValue { return c.p.street; }},
+        {120, 22, K::Text, "Payer City", [](const NjCtx& c) -> FieldValue { return c.p.city; }},
+        {142, 2, K::Text, "Payer State", [](const NjCtx& c) -> FieldValue { return c.p.state; }},
+        {144, 12, K::Text, "Payer ZIP", [](const NjCtx& c) -> FieldValue { return c.p.zip; }},
+        {156, 6, K::Count, "Number of Payees", [](const NjCtx& c) -> FieldValue { return c.t.payees; }},
+        {162, 14, K::Zeros, "Zeros"},
+        {176, 14, K::Money, "New Jersey Tax Withheld", [](const NjCtx& c) -> FieldValue { return c.t.stateTax; }},
+        {190, 3, K::Literal, "Codes", nullptr, "20P"},
+        {200, 1, K::Literal, "End Mark", nullptr, "#"},
+    };
+    return l;
+}
+
+}  // namespace
+
+CtAnswers askCtReturn(const QString& payerName, Currency stateTax) {
+    CtAnswers a;
+    const QString name = vb::Trim(payerName);
+    for (;;) {
+        ui::MsgBox(name + QStringLiteral("'s CT Tax Reg. ID is a maximum of 13 digits - no hyphens, no spaces. It is used "
+                                         "to report CT-1096 CT SIT Withholdings."),
+                   mb::OKOnly, QStringLiteral("Please get ") + name + QStringLiteral("'s CT Tax Reg ID."));
+        const QString id = filing::askUntilAccepted(
+            QStringLiteral("Enter up to a 13 digit CT Tax Reg. ID for ") + name + QStringLiteral(" Ex: 1234567890123"),
+            QStringLiteral("Enter ") + name + QStringLiteral("'s CT Tax Registration ID"), [](const QString& s) {
+                const QString t = vb::Trim(s);
+                return filing::isDigitsOfLength(t, 1, 13) ? filing::Verdict::accept(t) : filing::Verdict::again();
+            });
+        a.registrationId = padded(id, 13);
+        const int ok = ui::MsgBox(name + QStringLiteral("'s CTRegID = ") + a.registrationId + QStringLiteral(". Is this correct?"),
+                                  mb::YesNoCancel, QStringLiteral("Is the CT Tax Reg. ID correct?"));
+        if (ok == mb::Cancel) abortAsRequested();
+        if (ok == mb::Yes) break;
+    }
+    const char* prompts[4] = {"Enter amount of CT SIT Withheld reported on CT-1096 for Q1 ",
+                              "Enter amount of CT SIT Withheld reported on CT-1096 for Q2 ",
+                              "Enter amount of CT SIT Withheld reported on CT-1096 for Q3 ",
+                              "Enter amount of CT SIT Withheld reported on CT-1096 for Q4 for "};
+    for (;;) {
+        if (ui::MsgBox(QStringLiteral("The quarterly amounts of CT SIT WH entered on the quarterly CT-1096 must be entered. "
+                                      "Click OK to continue or Cancel to Abort."),
+                       mb::OKCancel,
+                       QStringLiteral("Quarterly CT-1096 SIT WH Amounts Need To Be Entered For ") + name +
+                           QLatin1Char('.')) == mb::Cancel)
+            abortAsRequested();
+        Currency left = stateTax;
+        for (int q = 0; q < 4; ++q) {
+            // Every quarter is read by the one amount reader, thousands
+            // separators and all, so what is summed is what was typed.
+            const QString answer = filing::askUntilAccepted(
+                QString::fromLatin1(prompts[q]) + name + QStringLiteral(" (Example: 400.00  If zero, enter 0.00)"),
+                QStringLiteral("CT-1096 Quarter %1").arg(q + 1), filing::checkAmount, plain(left));
+            a.quarters[q] = filing::amountOf(answer).roundedToCentsHalfAway();
+            left -= a.quarters[q];
+        }
+        Currency sum;
+        for (Currency c : a.quarters) sum += c;
+        if (sum == stateTax.roundedToCentsHalfAway()) return a;
+        ui::MsgBox(QStringLiteral("Quarterly amounts entered do not equal the total amount of SIT WH."), mb::OKOnly,
+                   QStringLiteral("Review required."));
+    }
+}
+
+QString ct1096Line(const RunValues& run, const PayerRow& payer, const PayerTotals& totals, const CtAnswers& answers) {
+    using filing::csvQuoted;
+    const auto amount = [](Currency c) { return filing::csvAmount(c, QStringLiteral("CT-1096")); };
+    const Transmitter& t = run.transmitter;
+    const QString form = run.formCode == QLatin1String("A")   ? QStringLiteral("1099-MISC")
+                         : run.formCode == QLatin1String("E") ? QStringLiteral("1099-NEC ")
+                                                              : QStringLiteral("1099-R   ");
+    const QString payees = QString::number(totals.payees);
+    if (payees.size() > 7)
+        throw filing::FieldError(QStringLiteral("CT-1096"), QStringLiteral("number of payees"), payees,
+                                 QStringLiteral("the count is too large for 7 positions."));
+    QStringList f = {
+        csvQuoted(padded(payer.name1, 50)),
+        csvQuoted(padded(payer.street, 40).left(30)),
+        csvQuoted(QString(30, ' ')),
+        csvQuoted(padded(payer.city, 40).left(20)),
+        csvQuoted(padded(payer.state, 2)),
+        csvQuoted(padded(payer.zip, 9)),
+        QStringLiteral("12/31/2022"),
+        csvQuoted(answers.registrationId),
+        csvQuoted(form),
+        amount(totals.stateTax),
+        amount(totals.stateIncome),
+        payees.rightJustified(7, QLatin1Char(' ')),
+    };
+    for (Currency q : answers.quarters) f << amount(q);
+    f << amount(totals.stateTax) << QStringLiteral("Y") << csvQuoted(padded(t.name1, 40) + QString(10, ' '))
+      << csvQuoted(padded(t.name2, 40) + QString(10, ' ')) << vb::Trim(run.transmitterTin) << QStringLiteral("N")
+      << csvQuoted(QString(30, ' ')) << csvQuoted(QString(30, ' ')) << csvQuoted(padded(t.address, 40).left(30))
+      << csvQuoted(padded(t.city, 40).left(20)) << csvQuoted(padded(t.state, 2)) << csvQuoted(padded(t.zip, 9))
+      << csvQuoted(padded(filing::digitsOf(run.contactPhone), 15));
+    return f.join(QLatin1Char(','));
+}
+
+QString w3njRecord(const PayerRow& payer, const PayerTotals& totals) {
+    return filing::layout::record(QStringLiteral("W-3NJ"), 200, njLayout(), NjCtx{payer, totals});
+}
+
+namespace {
+
+struct VtCtx {
+    const RunValues& run;
+    const PayerRow& p;
+    const QString& account;
+    const PayerTotals& t;
+    const VtAnswers& a;
+};
+
+const filing::layout::Layout<VtCtx>& vtLayout() {
+    static const filing::layout::Layout<VtCtx> l = {
+        {1, 15, K::Text, "Vermont Withholding Account Number", [](const VtCtx& c) -> FieldValue { return c.account; }},
+        {16, 9, K::Text, "Payer TIN", [](const VtCtx& c) -> FieldValue { return vb::Trim(c.p.tin); }},
+        {25, 4, K::Literal, "Tax Year", nullptr, "2022"},
+        {29, 72, K::Text, "Payer Name", [](const VtCtx& c) -> FieldValue { return c.p.name1; }},
+        {101, 1, K::Literal, "Filing Frequency", nullptr, "Q"},
+        {110, 1, K::Literal, "Amended", nullptr, "N"},
+        {111, 52, K::Zeros, "Zeros"},
+        {163, 5, K::Zeros, "Zeros"},
+        {168, 6, K::Count, "Number of Payees", [](const VtCtx& c) -> FieldValue { return c.t.payees; }},
+        {174, 2, K::Zeros, "Zeros"},
+        {176, 13, K::Money, "Vermont Payments Subject to Withholding",
+         [](const VtCtx& c) -> FieldValue { return c.a.paymentsSubjectToWithholding; }},
+        {189, 13, K::Money, "Vermont Tax Withheld", [](const VtCtx& c) -> FieldValue { return c.t.stateTax; }},
+        {202, 13, K::Money, "Vermont Tax Withheld", [](const VtCtx& c) -> FieldValue { return c.t.stateTax; }},
+        {215, 1, K::Literal, "Mark", nullptr, "Y"},
+        {216, 50, K::Text, "Contact E-mail", [](const VtCtx& c) -> FieldValue { return c.run.contactEmail; }},
+        {266, 1, K::Literal, "Mark", nullptr, "Y"},
+        {267, 9, K::Text, "Transmitter TIN", [](const VtCtx& c) -> FieldValue { return vb::Trim(c.run.transmitterTin); }},
+        {276, 4, K::Text, "Software Vendor Code", [](const VtCtx&) -> FieldValue { return filing::SoftwareVendorCode(); }},
+    };
+    return l;
+}
+
+// A whole-dollar amount: any text the amount reader reads, without cents.
+filing::Verdict checkWholeDollars(const QString& answer) {
+    const filing::Verdict v = filing::checkAmount(answer);
+    if (!v.accepted) return v;
+    const Currency c = filing::amountOf(v.value);
+    if (c < Currency()) return filing::Verdict::again();
+    if (!(c.roundedToCentsHalfAway() == Currency::fromLong(c.roundedToCentsHalfAway().raw() / Currency::Scale)))
+        return filing::Verdict::again(QStringLiteral("Please enter whole dollars, no cents."),
+                                      QStringLiteral("Whole dollars required"));
+    return v;
+}
+
+struct WvCtx {
+    const PayerRow& p;
+    const PayerTotals& t;
+    const WvAnswers& a;
+};
+
+Currency wholeDollars(Currency c) {
+    const Currency cents = c.roundedToCentsHalfAway();
+    std::int64_t dollars = cents.raw() / Currency::Scale;
+    const std::int64_t rest = cents.raw() % Currency::Scale;
+    if (rest >= Currency::Scale / 2) ++dollars;
+    if (rest <= -Currency::Scale / 2) --dollars;
+    return Currency::fromLong(dollars);
+}
+
+filing::layout::Layout<WvCtx> wvLayout() {
+    filing::layout::Layout<WvCtx> l = {
+        {1, 14, K::Literal, "Record Identifier", nullptr, "C54WVIT1032022"},
+        {15, 9, K::Text, "Payer TIN", [](const WvCtx& c) -> FieldValue { return vb::Trim(c.p.tin); }},
+        {24, 8, K::DigitsOnly, "WV Account Number", [](const WvCtx& c) -> FieldValue { return c.a.accountNumber; }},
+        {92, 4, K::Zeros, "Zeros"},
+        {96, 8, K::Count, "Number of Payees", [](const WvCtx& c) -> FieldValue { return c.t.payees; }},
+        {104, 12, K::Count, "West Virginia Tax Withheld",
+         [](const WvCtx& c) -> FieldValue {
+             return qint64(wholeDollars(c.t.stateTax + c.t.localTax).raw() / Currency::Scale);
+         }},
+    };
+    const char* names[5] = {"First Quarter Tax Due", "Second Quarter Tax Due", "Third Quarter Tax Due",
+                            "Fourth Quarter Tax Due", "Total Tax Due"};
+    for (int i = 0; i < 5; ++i) {
+        filing::layout::Field<WvCtx> f{32 + 12 * i, 12, K::Count, names[i]};
+        f.get = [i](const WvCtx& c) -> FieldValue { return qint64(c.a.taxDue[i].raw() / Currency::Scale); };
+        l.push_back(f);
+    }
+    return l;
+}
+
+}  // namespace
+
+VtAnswers askVtAmounts(const QString& payerNameField) {
+    const QString tail = QStringLiteral("  Example: 1250.00  If zero, enter 0.00 ");
+    const auto ask = [&](const char* text, const char* title) {
+        return filing::amountOf(filing::askUntilAccepted(QString::fromLatin1(text) + payerNameField + tail,
+                                                         QString::fromLatin1(title), filing::checkAmount));
+    };
+    VtAnswers a;
+    a.paymentsSubjectToWithholding =
+        ask("Enter total amount of Federal/Vermont payments subject to Vermont withholding tax this year for ",
+            "Total Vermont Payments Subject To Withholding");
+    a.withholdingPaid = ask("Enter total amount of withholding tax paid this year by ", "Vermont Total Withholding Payments Made");
+    a.balanceDue = ask("Enter amount of withholding tax balance due, if any, by  ", "Vermont Withholding Tax Balance Due");
+    return a;
+}
+
+QString wh434Record(const RunValues& run, const PayerRow& payer, const QString& vermontAccount, const PayerTotals& totals,
+                    const VtAnswers& answers) {
+    return filing::layout::record(QStringLiteral("WH-434"), 279, vtLayout(),
+                                  VtCtx{run, payer, vermontAccount, totals, answers});
+}
+
+WvAnswers askWvIt103(const QString& payerNameField) {
+    WvAnswers a;
+    const QString name = vb::RTrim(payerNameField);
+    for (;;) {
+        a.accountNumber = filing::askUntilAccepted(
+            QStringLiteral("Enter the 8 Digit WV Account Number for the payer ") + name +
+                QStringLiteral(". For example: 12345678  : "),
+            QStringLiteral("Payer's Eight Digit Account Number Required!"),
+            [](const QString& s) { return filing::checkDigits(vb::Trim(s), 8); });
+        const int ok = ui::MsgBox(payerNameField + QStringLiteral("`s WV Account No. = ") + a.accountNumber, mb::YesNoCancel,
+                                  QStringLiteral("Is Payer`s WV Account No. Correct?"));
+        if (ok == mb::Cancel)
+            throw filing::PromptStop(QStringLiteral("Aborting operation. Please ascertain the Payer`s WV Account No."));
+        if (ok == mb::Yes) break;
+    }
+    const char* titles[5] = {"WV 1st Quarter Tax Due on Form WV IT-103", "WV 2nd Quarter Tax Due on Form WV IT-103",
+                             "WV 3rd Quarter Tax Due on Form WV IT-103", "WV 4th Quarter Tax Due on Form WV IT-103",
+                             "WV Total Tax Due on Form WV IT-103"};
+    const char* prompts[5] = {"Enter the amount of WV First Quarter Tax Due from ",
+                              "Enter the amount of WV Second Quarter Tax Due from ",
+                              "Enter the amount of WV Third Quarter Tax Due from ",
+                              "Enter the amount of WV Fourth Quarter Tax Due from ",
+                              "Enter the amount of WV Total Tax Due for the year from "};
+    for (;;) {
+        QString total;
+        for (int i = 0; i < 5; ++i) {
+            const QString answer = filing::askUntilAccepted(
+                QString::fromLatin1(prompts[i]) + payerNameField +
+                    QStringLiteral("  Enter whole dollars, no cents. If none, enter 0"),
+                QString::fromLatin1(titles[i]), checkWholeDollars);
+            a.taxDue[i] = filing::amountOf(answer).roundedToCentsHalfAway();
+            total = answer;
+        }
+        const int ok = ui::MsgBox(payerNameField + QStringLiteral("`s Total Tax due = ") + total, mb::YesNoCancel,
+                                  QStringLiteral("Is the WV Total Tax Due Correct?"));
+        if (ok == mb::Cancel)
+            throw filing::PromptStop(QStringLiteral("Aborting operation. Please ascertain the Payer`s Quarterly Taxes Due "
+                                                    "and Total Tax Due and Re-enter."));
+        if (ok == mb::Yes) return a;
+    }
+}
+
+QString wvIt103Block(const PayerRow& payer, const PayerTotals& totals, const WvAnswers& answers) {
+    return filing::layout::record(QStringLiteral("IT-103"), 241, wvLayout(), WvCtx{payer, totals, answers});
+}
+
+namespace {
+
+struct Nc3Question {
+    const char* prompt;
+    const char* review;
+};
+
+// By question number; 0 holds nothing.
+const Nc3Question kNc3[23] = {
+    {"", ""},
+    {"Enter the NC-3 Line 1 January Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 1 January correct?"},
+    {"Enter the NC-3 Line 2 February Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 2 February correct?"},
+    {"Enter the NC-3 Line 3 March Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 3 March correct?"},
+    {"Enter the NC-3 Line 4 April Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 4 April correct?"},
+    {"Enter the NC-3 Line 5 May Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 5 May correct?"},
+    {"Enter the NC-3 Line 6 June Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 6 June correct?"},
+    {"Enter the NC-3 Line 7 July Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 7 July correct?"},
+    {"Enter the NC-3 Line 8 August Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 8 August correct?"},
+    {"Enter the NC-3 Line 9 September Amount of NC tax withheld. If zero, enter 0.00",
+     "Is Form NC-3 Line 9 September correct?"},
+    {"Enter the NC-3 Line 10 October Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 10 October correct?"},
+    {"Enter the NC-3 Line 11 November Amount of NC tax withheld. If zero, enter 0.00",
+     "Is Form NC-3 Line 11 November correct?"},
+    {"Enter the NC-3 Line 12 December Amount of NC tax withheld. If zero, enter 0.00",
+     "Is Form NC-3 Line 12 December correct?"},
+    {"Enter the NC-3 Line 13 Total Amount of NC tax withheld as reported to the Department. If zero, enter 0.00",
+     "Is Form NC-3 Line 13 Total Tax Withheld as Reported to the Department correct?"},
+    {"Enter the NC-3 Line 16 Total Amount of NC tax withheld as reported to the Department. If zero, enter 0.00",
+     "Is Form NC-3 Line 16 Total Tax Withheld as Reported to the Department correct?"},
+    {"Enter the NC-3 Line 18 Overpayment Amount of NC tax withheld. If zero, enter 0.00",
+     "Is Form NC-3 Line 18 Overpayment correct?"},
+    {"Enter the NC-3 Line 19 Additional NC Tax Due Amount, if any. If zero, enter 0.00",
+     "Is Form NC-3 Line 19 Additional Tax Due correct?"},
+    {"Enter the NC-3 Line 20 Interest Amount. If zero, enter 0.00", "Is Form NC-3 Line 20 Interest correct?"},
+    {"Enter the NC-3 Line 21a Failure to File by Due Date Amount. If zero, enter 0.00",
+     "Is Form NC-3 Line 21a Failure to File by Due Date Penalty correct?"},
+    {"Enter the NC-3 Line 21b Failure to file in Prescribed Format Amount, if any. If zero, enter 0.00",
+     "Is Form NC-3 Line 21b Failure to File in Prescribed Format Penalty correct?"},
+    {"Enter the NC-3 Line 21c Total Penalties Amount, if any. If zero, enter 0.00",
+     "Is Form NC-3 Line 21c Total Penalties correct?"},
+    {"Enter the NC-3 Line 22 Amount of Refund Requested. If zero, enter 0.00",
+     "Is Form NC-3 Line 22 Amount of Refund Requested correct?"},
+    {"Enter the NC-3 Line 23 Total Amount Due on Form NC-3. If zero, enter 0.00", "Is Form NC-3 Line 23 Total Amount Due correct?"},
+};
+const QString kNc3Title = QStringLiteral("Amount of NC SIT Withheld to be reported on NC-3");
+const char* kAccountTypes =
+    "1 = Personal/Consumer Checking, 2 = Personal/Consumer Savings, 3 = Business/Corp. Checking, 4 = Business/Corp. Saving";
+
+class Nc3Dialogue {
+public:
+    Nc3Dialogue(const QString& field, Currency stateTax) : padded_(field), name_(vb::RTrim(field)), stateTax_(stateTax) {}
+
+    Currency amount(const QString& prompt, const QString& title, Currency offered) {
+        return filing::amountOf(filing::askUntilAccepted(prompt, title, filing::checkAmount, plain(offered)));
+    }
+    Currency line(int n, Currency offered) {
+        return amount(QString::fromLatin1(kNc3[n].prompt) + QStringLiteral(" for ") + (n <= 14 ? padded_ : name_), kNc3Title,
+                      offered);
+    }
+    bool confirmed(const QString& text, const QString& title) { return ui::MsgBox(text, mb::YesNo, title) == mb::Yes; }
+    Currency line15And17(Currency offered) {
+        return amount(QStringLiteral("Form NC-3 Line 15 and Line 17. Enter the amount of NC Tax Withheld as reported on "
+                                     "1099 Statements for ") + name_,
+                      QStringLiteral("NC Tax Withheld on Form 1099"), offered);
+    }
+    void askBank(Nc3Answers1099::Payment& p, bool routing) {
+        if (routing)
+            p.routingNumber = filing::askUntilAccepted(
+                QStringLiteral("Enter the Bank Routing Number. It must have 9 digits. For Example: 123456789"),
+                QStringLiteral("Bank Routing Number"), [](const QString& s) { return filing::checkDigits(vb::Trim(s), 9); });
+        p.accountNumber = filing::askUntilAccepted(
+            QStringLiteral("Enter the Bank Account Number. It must be a minumum of 5 digits and a maximum of 17 digits."),
+            QStringLiteral("Bank Account Number"), [](const QString& s) {
+                const QString t = vb::Trim(s);
+                return filing::isDigitsOfLength(t, 5, 17) ? filing::Verdict::accept(t) : filing::Verdict::again();
+            });
+        p.accountType = filing::askUntilAccepted(
+            QStringLiteral("Enter the Type of Bank Account. 1 = Personal/Consumer Checking, 2 = Personal/Consumer Savings, 3 "
+                           "= Business/Corporate Checking, 4 = Business/Corporate Savings."),
+            QStringLiteral("Type of Bank Account"), [](const QString& s) {
+                const QString t = vb::Trim(s);
+                if (!filing::isDigitsOfLength(t, 1)) return filing::Verdict::again();
+                if (t < QLatin1String("1") || t > QLatin1String("4"))
+                    return filing::Verdict::again(QStringLiteral("Bank Account Type must be 1, 2, 3, or 4. Please try again."),
+                                                  QStringLiteral("Incorrect Type of Bank Account"));
+                return filing::Verdict::accept(t);
+            });
+    }
+    void askPaymentAmount(Nc3Answers1099::Payment& p, Currency offered) {
+        p.amount = amount(QStringLiteral("Enter the Payment Amount to be made with Form NC-3. If zero, enter 0.00 for ") + padded_,
+                          QStringLiteral("Amount of NC-3 Payment to be made electronically on this NC-3"), offered);
+    }
+
+    QString padded_, name_;
+    Currency stateTax_;
+};
+
+struct NcCtx {
+    const PayerRow& p;
+    const Nc3Answers1099& a;
+};
+using NcLayout = filing::layout::Layout<NcCtx>;
+
+NcLayout nc3Layout() {
+    NcLayout l = {
+        {1, 7, K::Literal, "Record Identifier and Year", nullptr, "NC32022"},
+        {8, 9, K::DigitsOnly, "NC Withholding Account Number", [](const NcCtx& c) -> FieldValue { return c.a.accountNumber; }},
+        {17, 9, K::Text, "Payer TIN", [](const NcCtx& c) -> FieldValue { return vb::Trim(c.p.tin); }},
+        {26, 1, K::Exact, "Payer TIN Type",
+         [](const NcCtx& c) -> FieldValue { return c.p.idType == QLatin1String("1") ? QStringLiteral("F") : QStringLiteral("S"); }},
+        {27, 8, K::Digits, "Final Date of Payments", [](const NcCtx& c) -> FieldValue { return c.a.finalDate; }},
+        {35, 70, K::Text, "Payer Name", [](const NcCtx& c) -> FieldValue { return c.p.name1; }},
+        {105, 40, K::Text, "Payer Street", [](const NcCtx& c) -> FieldValue { return c.p.street; }},
+        {145, 40, K::Text, "Payer City", [](const NcCtx& c) -> FieldValue { return c.p.city; }},
+        {185, 2, K::Text, "Payer State", [](const NcCtx& c) -> FieldValue { return c.p.state; }},
+        {191, 9, K::Text, "Payer ZIP", [](const NcCtx& c) -> FieldValue { return c.p.zip; }},
+        {343, 11, K::Zeros, "Line 14"},
+        {354, 11, K::Money, "Line 15", [](const NcCtx& c) -> FieldValue { return c.a.line15And17; }},
+        {376, 11, K::Money, "Line 17", [](const NcCtx& c) -> FieldValue { return c.a.line15And17; }},
+        {466, 9, K::Digits, "Bank Routing Number",
+         [](const NcCtx& c) -> FieldValue { return c.a.payment ? c.a.payment->routingNumber : QStringLiteral("000000000"); }},
+        {475, 17, K::Exact, "Bank Account Number",
+         [](const NcCtx& c) -> FieldValue {
+             return c.a.payment ? PadField(c.a.payment->accountNumber, 17, QStringLiteral("R"), QStringLiteral("0"))
+                                : QString(17, '0');
+         }},
+        {492, 1, K::Exact, "Bank Account Type",
+         [](const NcCtx& c) -> FieldValue { return c.a.payment ? c.a.payment->accountType : QStringLiteral("0"); }},
+        {493, 10, K::Money, "Payment Amount",
+         [](const NcCtx& c) -> FieldValue { return c.a.payment ? c.a.payment->amount : Currency(); }},
+    };
+    // Question number at each position: the months and line 13, then line 16
+    // (the total asked of it), lines 18 to 20, the penalties in 8, 22 and 23.
+    const std::pair<int, int> places[] = {{365, 14}, {387, 15}, {398, 16}, {409, 17}, {444, 21}, {455, 22}};
+    const auto add = [&](int start, int width, int n) {
+        filing::layout::Field<NcCtx> f{start, width, K::Money, QStringLiteral("NC-3 ") + QString::fromLatin1(kNc3[n].review)};
+        f.get = [n](const NcCtx& c) -> FieldValue { return c.a.lines[n]; };
+        l.push_back(f);
+    };
+    for (int n = 1; n <= 13; ++n) add(200 + 11 * (n - 1), 11, n);
+    for (const auto& [start, n] : places) add(start, 11, n);
+    add(420, 8, 18);
+    add(428, 8, 19);
+    add(436, 8, 20);
+    return l;
+}
+
+}  // namespace
+
+Nc3Answers1099 askNc3Return1099(const QString& payerNameField, const QString& accountDefault, Currency stateTax) {
+    Nc3Dialogue d(payerNameField, stateTax);
+    const QString& name = d.name_;
+    Nc3Answers1099 a;
+    for (;;) {
+        a.accountNumber = filing::askUntilAccepted(
+            QStringLiteral("Enter the 9 Digit NC Withholding Account Number for the employer ") + name +
+                QStringLiteral(". For example: 123456789  : "),
+            QStringLiteral("Employer's Nine Digit Account Number Required!"),
+            [](const QString& s) { return filing::checkDigits(vb::Trim(s), 9); }, accountDefault);
+        const int ok = ui::MsgBox(name + QStringLiteral("`s NC Withholding Account No. = ") + a.accountNumber, mb::YesNoCancel,
+                                  QStringLiteral("Is Employer`s NC Withholding Account No. Correct?"));
+        if (ok == mb::Cancel) abortAsRequested();
+        if (ok == mb::Yes) break;
+    }
+    if (ui::MsgBox(QStringLiteral("Is ") + name + QStringLiteral(" still in business?"), mb::YesNo,
+                   QStringLiteral("Still in Busines")) == mb::No)
+        a.finalDate = filing::askUntilAccepted(
+            QStringLiteral("Enter the Final Date of Payments Subject to NC Withholding in MMDDYYYY format."),
+            QStringLiteral("Final Date of Payments Subject to NC Withholding"),
+            [](const QString& s) { return filing::checkDigits(vb::Trim(s), 8); });
+
+    const QString monthly = QStringLiteral("Monthly NC-3 SIT WH Amounts Need To Be Entered For ") + d.padded_ + '.';
+    for (const char* text : {"The monthly amounts of NC SIT WH reported to the Department must be entered for the NC-3. It "
+                             "is recommended that you have a completed paper NC-3 from which to get your numbers. Click OK "
+                             "to continue or Cancel to Abort.",
+                             "Are you ready to proceed with entering the monthly amounts of NC SIT WH reported to the "
+                             "Department? Click OK to continue or Cancel to Abort."})
+        if (ui::MsgBox(QString::fromLatin1(text), mb::OKCancel, monthly) == mb::Cancel) abortAsRequested();
+    const Currency line13 = d.amount(QStringLiteral("Enter the amount reported on Line 13 of Form NC3 for ") + name +
+                                         QStringLiteral(". If zero, enter 0.00."),
+                                     QStringLiteral("Form NC3 Line 13 Amount"), Currency());
+    Currency remainder = line13;
+    for (int n = 1; n <= 14; ++n) {
+        const Currency offered = n <= 12 ? remainder : n == 13 ? line13 : a.lines[13];
+        a.lines[n] = d.line(n, offered);
+        if (n <= 12) remainder -= a.lines[n];
+    }
+    a.line15And17 = d.line15And17(stateTax);
+    for (int n = 15; n <= 22; ++n) a.lines[n] = d.line(n, Currency());
+    if (a.lines[22] > Currency()) {
+        const int pay = ui::MsgBox(QStringLiteral("Are you making a payment with this electronic NC-3? If Yes, you will be "
+                                                  "asked to provide bank account information."),
+                                   mb::YesNoCancel, QStringLiteral("Are You Making a Payment with this Electronic NC-3?"));
+        if (pay == mb::Cancel) abortAsRequested();
+        if (pay == mb::Yes) {
+            Nc3Answers1099::Payment p;
+            d.askBank(p, true);
+            d.askPaymentAmount(p, a.lines[22]);
+            a.payment = p;
+        }
+    }
+    // Review: every figure, then the bank data; a corrected bank entry is
+    // followed by the whole review again.
+    for (bool again = true; again;) {
+        again = false;
+        ui::MsgBox(QStringLiteral("Please review your Form NC-3 amounts."), mb::OKOnly,
+                   QStringLiteral("Time to review Form NC-3 Entries for ") + name);
+        const auto review = [&](int n) {
+            if (!d.confirmed(QString::fromLatin1(kNc3[n].review) + QStringLiteral(" If correct, click Yes. Otherwise, click No."),
+                             QStringLiteral("Form NC-3 Amount = $ ") + plain(a.lines[n])))
+                a.lines[n] = d.line(n, Currency());
+        };
+        for (int n = 1; n <= 14; ++n) review(n);
+        if (!d.confirmed(QStringLiteral("Line 15 and Line 17 - Total Tax Withheld as Reported on 1099 Statements for ") + name,
+                         QStringLiteral("Form NC-3 Amount = $ ") + plain(a.line15And17)))
+            a.line15And17 = d.line15And17(Currency());
+        for (int n = 15; n <= 22; ++n) review(n);
+        if (a.payment) {
+            Nc3Answers1099::Payment& p = *a.payment;
+            ui::MsgBox(QStringLiteral("Please review Banking Information for the Electronic Payment."), mb::OKCancel,
+                       QStringLiteral("Review Banking Information for ") + name);
+            if (!d.confirmed(name + QStringLiteral("'s Bank Routing Number = ") + p.routingNumber +
+                                 QStringLiteral(". If this is correct, click Yes. Otherwise, click No."),
+                             QStringLiteral("Is the Bank Routing Number Correct?"))) {
+                d.askBank(p, true);
+                again = true;
+            } else if (!d.confirmed(name + QStringLiteral("'s Bank A/C No. = ") + p.accountNumber +
+                                        QStringLiteral(". If this correct, click Yes. Otherwise, click No."),
+                                    QStringLiteral("Is the Bank Account Number Correct?")) ||
+                       !d.confirmed(QStringLiteral("Is Bank Account Type correct? If correct, click Yes. Otherwise, click No. ") +
+                                        QLatin1String(kAccountTypes),
+                                    name + QStringLiteral("'s Bank Account Type = ") + p.accountType)) {
+                d.askBank(p, false);
+                again = true;
+            } else if (!d.confirmed(QStringLiteral("Is Electronic Payment Amount correct? If correct, click Yes. Otherwise, click No."),
+                                    name + QStringLiteral("'s Electronic Bank Payment = ") + plain(p.amount))) {
+                d.askPaymentAmount(p, p.amount);
+                again = true;
+            }
+        } else {
+            ui::MsgBox(QStringLiteral("No Payment is being made for ") + name + QStringLiteral(". Banking Information not Required."),
+                       mb::OKOnly, QStringLiteral("No Payment for ") + name);
+        }
+    }
+    if (ui::MsgBox(QStringLiteral("Are you satisfied your Form NC-3 amounts for ") + name +
+                       QStringLiteral("? Click OK to continue with the filing, or click Cancel to Abort the filing."),
+                   mb::OKCancel, QStringLiteral("Review Form NC-3 Entries Completed")) == mb::Cancel)
+        abortAsRequested();
+    return a;
+}
+
+QString nc3Record1099(const PayerRow& payer, const Nc3Answers1099& answers) {
+    static const NcLayout l = nc3Layout();
+    return filing::layout::record(QStringLiteral("NC3"), 512, l, NcCtx{payer, answers});
+}
+
+}  // namespace tw::f1099::efile

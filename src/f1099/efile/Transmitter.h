@@ -1,0 +1,15 @@
+#pragma once
+// The transmitter data of a 1099 filing as the payer screen shows them for its
+// current payer row.
+#include <QString>
+
+namespace tw::f1099::efile {
+
+struct Transmitter {
+    QString tcc;
+    QString name1, name2, address, city, state, zip;
+    bool usCompany = false;      // "Check if Transmitter is a US Company:"
+    bool transferAgent = false;  // "Check if Transfer Agent:"
+};
+
+}  // namespace tw::f1099::efile

@@ -1,0 +1,519 @@
+// The 1099 filing run over a real 1099 database: the records of a federal and
+// of a state run in order, their sequence numbers and their totals against
+// the payee records, the payer's amount codes from the records written, the
+// questions, and that a stopped run leaves no file under its name.
+#include "app/ProgramFolder.h"
+#include "f1099/efile/FilingRun1099.h"
+#include "platform/db/Database.h"
+#include "platform/print/PrintOutput.h"
+#include "platform/print/Printer.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace tw;
+using namespace tw::f1099::efile;
+namespace mb = tw::ui::mb;
+
+namespace {
+
+class FilingRun1099Test : public ::testing::Test {
+public:
+    void SetUp() override {
+        app::prepareProgramFolder(program.path());
+        db = db::DBEngine::OpenDatabase(program.file("db1099.mdb"));
+        print::PrintOutput::setCaptureSink([this](const print::PrintJob& j) { pages.push_back(j); });
+        RunValues& v = request.values;
+        v.formCode = "E";
+        v.transmitterTin = "987654321";
+        v.contactName = "PAT LEE";
+        v.contactPhone = "8605551212";
+        v.transmitter = {"11A22", "TAX HELP LLC", "", "1 MAIN ST", "HARTFORD", "CT", "06101", true, false};
+        request.outputFolder = "EFILE\\";
+        QDir(cwd.path()).mkdir("EFILE");
+    }
+    void TearDown() override { print::PrintOutput::setCaptureSink({}); }
+
+    void payer(qint64 no, const QString& name, bool usCompany = true, bool transferAgent = false) {
+        db->Execute("INSERT INTO Payers (PayerNo, PayerName1, Pyr_IdType, Pyr_TaxId, Payer_Str, Payer_City, Payer_ST, "
+                    "Payer_ZIP, ForCorpInd, XferAgent) VALUES (?, ?, '1', ?, '5 ELM ST', 'NEW HAVEN', 'CT', '06510', ?, ?)",
+                    {Value(no), Value(name), Value(QString("%1").arg(no, 9, 10, QChar('0'))), Value(usCompany),
+                     Value(transferAgent)});
+    }
+    void payee(qint64 no, qint64 payerNo, const QString& name) {
+        db->Execute("INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1, TaxIdType, PayeeTaxId, PayeeStr, PayeeCity, "
+                    "PayeeState, PayeeZip, Ctry_Code) VALUES (?, ?, ?, '2', ?, '9 OAK AVE', 'HAMDEN', 'CT', '06518', 1)",
+                    {Value(no), Value(payerNo), Value(name), Value(QString("%1").arg(no, 9, 10, QChar('0')))});
+    }
+    static Value money(const char* amount) { return Value(Currency::parse(QString::fromLatin1(amount))); }
+    void amounts(qint64 payerNo, qint64 payeeNo, const char* form, const char* column, const char* amount,
+                 const char* stateId = "", const char* stateTax = "0") {
+        db->Execute(QStringLiteral("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, %1, St_Idnum, StateTaxWH, DSC_1) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, '7')")
+                        .arg(QLatin1String(column)),
+                    {Value(payerNo), Value(payeeNo), Value(QString::fromLatin1(form)), money(amount),
+                     Value(QString::fromLatin1(stateId)), money(stateTax)});
+    }
+    void federalAnswers(test::ScriptedDialogs& d) {
+        d.message("Include all Departments", mb::Yes).message("Is this a Federal only filing?", mb::Yes);
+    }
+    void completionAnswers(test::ScriptedDialogs& d) {
+        d.message("File creation completed.", mb::OK, "File creation process completed").message("FIRE", mb::OK);
+    }
+    void completionAnswersState(test::ScriptedDialogs& d) {
+        d.message("File creation completed.", mb::OK).message("state website", mb::OK);
+    }
+    FilingResult run() {
+        print::Printer printer;
+        return runFiling(request, program.file("db1099.mdb"), printer,
+                         [] { return QDateTime(QDate(2023, 1, 31), QTime(14, 5)); });
+    }
+    QStringList records(const QString& name) const {
+        const QString text = QString::fromLatin1(cwd.read("EFILE/" + name));
+        EXPECT_TRUE(text.endsWith("\r\n"));
+        QStringList lines = text.split("\r\n");
+        lines.removeLast();
+        return lines;
+    }
+    QStringList folderFiles() const { return QDir(cwd.file("EFILE")).entryList(QDir::Files | QDir::Hidden); }
+    static void expectConsecutive(const QStringList& recs, int first = 0) {
+        for (int i = first; i < recs.size(); ++i) {
+            EXPECT_EQ(recs[i].size(), 748) << "record " << i;
+            EXPECT_EQ(recs[i].mid(499, 8), QString("%1").arg(i - first + 1, 8, 10, QChar('0'))) << "record " << i;
+        }
+    }
+    static qint64 field(const QString& r, int start, int width) { return r.mid(start - 1, width).toLongLong(); }
+
+    test::TempProgramFolder program;
+    test::TempCurrentFolder cwd;
+    std::unique_ptr<db::Database> db;
+    std::vector<print::PrintJob> pages;
+    FilingRequest request;
+};
+
+TEST_F(FilingRun1099Test, FederalRunOfTwoPayersWritesConsecutiveRecordsWithTheirOwnTotals) {
+    payer(1234567, "SEVEN DIGIT CO", false, true);
+    payer(12, "TWELVE INC");
+    payee(501, 1234567, "ANN");
+    payee(502, 1234567, "BOB");
+    payee(601, 12, "CAL");
+    amounts(1234567, 501, "E", "Amt_1", "1000.10");
+    amounts(1234567, 502, "E", "Amt_1", "200");
+    db->Execute("UPDATE Dollars SET Amt_4 = 20 WHERE PayeeNo = 502");
+    amounts(12, 601, "E", "Amt_1", "300");
+    amounts(12, 601, "A", "Amt_1", "999");  // another form type: not filed
+    request.payers = {1234567, 12};
+    test::ScriptedDialogs d;
+    federalAnswers(d);
+    completionAnswers(d);
+    const FilingResult r = run();
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(folderFiles(), QStringList{"irstax.001"});
+    const QStringList recs = records("irstax.001");
+    QString kinds;
+    for (const QString& rec : recs) kinds += rec.at(0);
+    EXPECT_EQ(kinds, "TABBCABCF");
+    expectConsecutive(recs);
+    // The seven-digit key filed its own payer, with its own marks.
+    EXPECT_EQ(recs[1].mid(52, 14), "SEVEN DIGIT CO");
+    EXPECT_EQ(recs[1].mid(27, 18), "14" + QString(16, ' '));
+    EXPECT_EQ(recs[1].mid(51, 1), "1");
+    EXPECT_EQ(recs[1].mid(132, 1), "1");
+    EXPECT_EQ(recs[5].mid(27, 18), "1" + QString(17, ' '));
+    EXPECT_EQ(recs[5].mid(51, 1), " ");
+    EXPECT_EQ(recs[5].mid(132, 1), "0");
+    // C totals equal their B records; F counts both payers.
+    EXPECT_EQ(field(recs[4], 2, 8), 2);
+    EXPECT_EQ(field(recs[4], 16, 18), field(recs[2], 55, 12) + field(recs[3], 55, 12));
+    EXPECT_EQ(field(recs[4], 16, 18), 120010);
+    EXPECT_EQ(field(recs[4], 70, 18), 2000);
+    EXPECT_EQ(field(recs[7], 16, 18), 30000);
+    EXPECT_EQ(recs[8].left(30), "F00000002" + QString(21, '0'));
+    EXPECT_EQ(field(recs[8], 50, 8), 3);
+    EXPECT_EQ(pages.size(), 3u) << "a page per payer and the grand total";
+    // The completion message comes after the file is complete.
+    EXPECT_TRUE(d.shown.last().contains("FIRE"));
+}
+
+TEST_F(FilingRun1099Test, StateRunTakesOnlyTheStatesRecordsAndAsksItsQuestions) {
+    request.values.formCode = "A";
+    payer(5, "IOWA CO");
+    payee(51, 5, "ANN");
+    payee(52, 5, "BOB");
+    amounts(5, 51, "A", "Amt_1", "100", "IA/1234-5678-9012", "5");
+    amounts(5, 52, "A", "Amt_3", "700", "CT/123", "9");  // another state's record
+    request.payers = {5};
+    test::ScriptedDialogs d;
+    d.message("Include all Departments", mb::Yes)
+        .message("Is this a Federal only filing?", mb::No)
+        .input("STate abbreviation", "ia")
+        .input("Busines eFile Number for TAX HELP", "1234567")  // too short: asked again
+        .input("Busines eFile Number for TAX HELP", "12345678")
+        .message("Transmitter`s IA BEN = 12345678", mb::Yes)
+        .input("for the employer IOWA CO", "87654321")
+        .message("IOWA CO" + QString(33, ' ') + "`s IA BEN = 87654321", mb::Yes)
+        .message("File creation completed.", mb::OK)
+        .message("state website", mb::OK);
+    ASSERT_TRUE(run().completed);
+    const QString name = "IAIR-12345678-202301311405.txt";
+    EXPECT_EQ(folderFiles(), QStringList{name});
+    const QStringList recs = records(name);
+    QString kinds;
+    for (const QString& rec : recs) kinds += rec.at(0);
+    EXPECT_EQ(kinds, "TABCKF");
+    expectConsecutive(recs);
+    EXPECT_EQ(recs[1].mid(27, 18), "1" + QString(17, ' ')) << "no code of the other state's record";
+    EXPECT_EQ(recs[2].mid(662, 24), "123456789012000000000000") << "the Iowa entries";
+    EXPECT_EQ(field(recs[2], 723, 12), 500);
+    EXPECT_EQ(recs[2].mid(746, 2), "19");
+    EXPECT_EQ(recs[4].mid(1, 338), recs[3].mid(1, 338)) << "K repeats the C record";
+    EXPECT_EQ(recs[4].mid(681, 8), "87654321");
+    EXPECT_EQ(field(recs[4], 707, 18), 500);
+}
+
+TEST_F(FilingRun1099Test, StoppedRunsLeaveNoFileUnderItsNameAndEarlierFilesAsTheyWere) {
+    payer(1, "ONE CO");
+    payee(11, 1, QString(41, 'N'));  // a name longer than its 40 positions
+    amounts(1, 11, "E", "Amt_1", "10");
+    request.payers = {1};
+    cwd.write("EFILE/irstax.001", "EARLIER");
+    {
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        d.message("already exists. Overwrite the existing file?", mb::OK)
+            .message("Payer ONE CO (No. 1), payee " + QString(41, 'N') + " (No. 11): B record, First Payee Name Line", mb::OK);
+        EXPECT_FALSE(run().completed);
+    }
+    EXPECT_EQ(folderFiles(), QStringList{"irstax.001"});
+    EXPECT_EQ(cwd.read("EFILE/irstax.001"), "EARLIER");
+    {
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        d.message("already exists.", mb::Cancel).message("Aborting as requested.", mb::OK);
+        EXPECT_FALSE(run().completed);
+    }
+    EXPECT_EQ(cwd.read("EFILE/irstax.001"), "EARLIER");
+
+    // A negative amount where the form allows none names payee and box.
+    db->Execute("UPDATE Payees SET PayeeName1 = 'NAN'");
+    db->Execute("UPDATE Dollars SET Amt_1 = -10");
+    {
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        d.message("already exists.", mb::OK).message("payee NAN (No. 11): B record, Payment Amount 1 (box 1)", mb::OK);
+        EXPECT_FALSE(run().completed);
+    }
+    EXPECT_EQ(cwd.read("EFILE/irstax.001"), "EARLIER");
+}
+
+TEST_F(FilingRun1099Test, ChecksBeforeAnythingIsWritten) {
+    struct Case {
+        void (*change)(FilingRequest&);
+        const char* title;
+        RunFocus focus;
+    };
+    const Case cases[] = {
+        {[](FilingRequest& r) { r.values.transmitter.tcc = " 11A2 "; }, "Transmitter Control Code requires editing",
+         RunFocus::PayerEdit},
+        {[](FilingRequest& r) { r.values.transmitterTin = "12345678"; }, "Transmitter Tax Id not 9 digits",
+         RunFocus::TransmitterTin},
+        {[](FilingRequest& r) { r.values.formCode.clear(); }, "Select the Type of 1099 to be filed", RunFocus::None},
+        {[](FilingRequest& r) { r.magneticDisk = true; }, "Missing Transmitter's Magnetic Media Number",
+         RunFocus::MediaNumber},
+        {[](FilingRequest& r) { r.values.contactPhone = "  "; }, "Missing Telephone Number of Contact Person",
+         RunFocus::ContactPhone},
+    };
+    for (const Case& c : cases) {
+        FilingRequest saved = request;
+        c.change(request);
+        test::ScriptedDialogs d;
+        d.message("", mb::OK, c.title);
+        const FilingResult r = run();
+        EXPECT_FALSE(r.completed);
+        EXPECT_EQ(r.focus, c.focus) << c.title;
+        request = saved;
+    }
+    // A department filter over two payers, and a payer whose records cancel
+    // to nothing: the run stops and writes no file.
+    payer(1, "ONE CO");
+    payer(2, "TWO CO");
+    payee(11, 1, "ANN");
+    amounts(1, 11, "E", "Amt_1", "0");
+    request.payers = {1, 2};
+    {
+        test::ScriptedDialogs d;
+        d.message("Include all Departments", mb::No)
+            .input("Department No.", "admn")
+            .message("Is this a Federal only filing?", mb::Yes)
+            .message("You can only select a single Payer", mb::OK);
+        EXPECT_FALSE(run().completed);
+    }
+    request.payers = {1};
+    {
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        d.message("has no payee record with an amount", mb::OK, "Zero records for Payer");
+        EXPECT_FALSE(run().completed);
+    }
+    EXPECT_TRUE(folderFiles().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FilingRun1099Test, ConnecticutRunWritesItsReturnWithQuartersAskedUntilTheyAddUp) {
+    request.values.formCode = "A";
+    payer(5, "CONN CO");
+    payee(51, 5, "ANN");
+    amounts(5, 51, "A", "Amt_1", "100", "CT/12-34", "1000");
+    request.payers = {5};
+    cwd.write("EFILE/CT1096.csv", "EARLIER");
+    test::ScriptedDialogs d;
+    d.message("Include all Departments", mb::Yes)
+        .message("Is this a Federal only filing?", mb::No)
+        .input("STate abbreviation", "CT")
+        .message("already exists", mb::OK)  // the earlier add-on file is replaced only when agreed
+        .message("CT Tax Reg. ID is a maximum of 13 digits", mb::OK)
+        .input("Enter up to a 13 digit CT Tax Reg. ID for CONN CO", "12-34")  // a hyphen: asked again
+        .input("Enter up to a 13 digit CT Tax Reg. ID for CONN CO", "1234")
+        .message("CONN CO's CTRegID = 1234         . Is this correct?", mb::Yes)
+        .message("quarterly amounts of CT SIT WH", mb::OK)
+        .input("for Q1 CONN CO", "250")
+        .input("for Q2 CONN CO", "250")
+        .input("for Q3 CONN CO", "250")
+        .input("for Q4 for CONN CO", "249.99")
+        .message("do not equal the total", mb::OK, "Review required.")
+        .message("quarterly amounts of CT SIT WH", mb::OK)
+        .input("for Q1 CONN CO", "1,000.00")  // read whole, separators and all
+        .input("for Q2 CONN CO", "0")
+        .input("for Q3 CONN CO", "0")
+        .input("for Q4 for CONN CO", "0")
+        .message("File creation completed.", mb::OK)
+        .message("state website", mb::OK);
+    ASSERT_TRUE(run().completed);
+    const QStringList ct = records("CT1096.csv");
+    ASSERT_EQ(ct.size(), 1);
+    const QStringList f = ct[0].split(',');
+    ASSERT_EQ(f.size(), 29);
+    EXPECT_EQ(f[7], "\"1234         \"");
+    EXPECT_EQ(f[9], "      1000.00");
+    EXPECT_EQ(f[11], "      1");
+    EXPECT_EQ(f[12], "      1000.00");
+    EXPECT_EQ(records("CTTAX2022MISC.txt").size(), 5);
+}
+
+TEST_F(FilingRun1099Test, NewJerseyRunWritesAW3njRecordPerPayer) {
+    request.values.formCode = "1";
+    payer(5, "JERSEY CO");
+    payee(51, 5, "ANN");
+    amounts(5, 51, "1", "Amt_1", "100", "NJ/1", "1234.56");
+    request.payers = {5};
+    test::ScriptedDialogs d;
+    d.message("Include all Departments", mb::Yes)
+        .message("Is this a Federal only filing?", mb::No)
+        .input("STate abbreviation", "NJ")
+        .message("File creation completed.", mb::OK)
+        .message("state website", mb::OK);
+    ASSERT_TRUE(run().completed);
+    const QStringList nj = records("W3NJ1099DIV.txt");
+    ASSERT_EQ(nj.size(), 1);
+    ASSERT_EQ(nj[0].size(), 200);
+    EXPECT_EQ(nj[0].left(20), "W3NJ2022000000005000");
+    EXPECT_EQ(nj[0].mid(155, 6), "000001");
+    EXPECT_EQ(nj[0].mid(175, 25), "00000000123456" "20P" "       #");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FilingRun1099Test, VermontAndWestVirginiaRunsWriteTheirReturns) {
+    request.values.formCode = "E";
+    payer(5, "GREEN CO");
+    db->Execute("UPDATE Payers SET StateID = 'VTWHT12345678'");
+    payee(51, 5, "ANN");
+    amounts(5, 51, "E", "Amt_1", "100", "VT/1", "150");
+    request.payers = {5};
+    const QString name = QString("GREEN CO").leftJustified(40);
+    {
+        test::ScriptedDialogs d;
+        d.message("Include all Departments", mb::Yes)
+            .message("Is this a Federal only filing?", mb::No)
+            .input("STate abbreviation", "VT")
+            .input("subject to Vermont withholding tax this year for " + name, "1250")  // no point: read whole
+            .input("withholding tax paid this year by", "abc")                        // unreadable: asked again
+            .input("withholding tax paid this year by", "150")
+            .input("balance due", "0")
+            .message("File creation completed.", mb::OK)
+            .message("state website", mb::OK);
+        ASSERT_TRUE(run().completed);
+    }
+    const QString wh = QString::fromLatin1(cwd.read("EFILE/WH434.txt"));
+    const QStringList lines = wh.split("\r\n");
+    ASSERT_EQ(lines.size(), 2);
+    ASSERT_EQ(lines[0].size(), 279);
+    EXPECT_EQ(lines[0].left(15), "WHT12345678    ");
+    EXPECT_EQ(lines[0].mid(162, 39), "0000000000100" "0000000125000" "0000000015000");
+    EXPECT_EQ(lines[1], "TRAILER   00001") << "without a line end";
+    EXPECT_EQ(records("irstax.001")[2].mid(662, 11), "WHT12345678");
+
+    db->Execute("UPDATE Dollars SET St_Idnum = 'WV/1'");
+    {
+        test::ScriptedDialogs d;
+        d.message("Include all Departments", mb::Yes)
+            .message("Is this a Federal only filing?", mb::No)
+            .input("STate abbreviation", "WV")
+            .input("8 Digit WV Account Number for the payer GREEN CO.", "1234567")
+            .input("8 Digit WV Account Number for the payer GREEN CO.", "12345678")
+            .message(name + "`s WV Account No. = 12345678", mb::Yes)
+            .input("First Quarter", "1,500")
+            .input("Second Quarter", "1500.00")  // a point: read as its dollars
+            .input("Third Quarter", "12.50")     // cents: asked again
+            .message("whole dollars", mb::OK)
+            .input("Third Quarter", "0")
+            .input("Fourth Quarter", "0")
+            .input("Total Tax Due", "3000")
+            .message("`s Total Tax due = 3000", mb::Yes)
+            .message("File creation completed.", mb::OK)
+            .message("state website", mb::OK);
+        ASSERT_TRUE(run().completed);
+    }
+    const QStringList wv = records("1099REPORT.txt");
+    const QString block = wv[3].mid(507);
+    ASSERT_EQ(block.size(), 241);
+    EXPECT_EQ(block.left(31), "C54WVIT1032022" "000000005" "12345678");
+    EXPECT_EQ(block.mid(31, 60), "000000001500" "000000001500" + QString(24, '0') + "000000003000");
+    EXPECT_EQ(block.mid(91, 24), "0000" "00000001" "000000000150");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FilingRun1099Test, EachFormTypeFilesItsPayeesWithTotalsOfTheirRecords) {
+    payer(9, "MANY FORMS CO");
+    payee(91, 9, "ANN");
+    payee(92, 9, "BOB");
+    for (const char* form : {"A", "6", "1", "9", "B"}) {
+        SCOPED_TRACE(form);
+        db->Execute("DELETE FROM Dollars");
+        amounts(9, 91, form, "Amt_2", "10.25");
+        amounts(9, 92, form, "Amt_2", "4.75");
+        request.values.formCode = form;
+        request.payers = {9};
+        QFile::remove(cwd.file("EFILE/irstax.001"));
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        completionAnswers(d);
+        ASSERT_TRUE(run().completed);
+        const QStringList recs = records("irstax.001");
+        ASSERT_EQ(recs.size(), 6);
+        expectConsecutive(recs);
+        EXPECT_EQ(recs[1].mid(25, 2), QString(form) + ' ');
+        EXPECT_EQ(recs[1].mid(27, 18), "2" + QString(17, ' '));
+        EXPECT_EQ(field(recs[4], 34, 18), field(recs[2], 67, 12) + field(recs[3], 67, 12));
+        EXPECT_EQ(field(recs[4], 34, 18), 1500);
+    }
+}
+
+}  // namespace
+
+#include "support/LenientDialogs.h"
+
+namespace {
+
+// Agrees to every box but the federal question, and types the queued answers.
+class NorthCarolinaAnswers : public test::LenientDialogs {
+public:
+    int messageBox(const ui::MessageBoxRequest& r) override {
+        shown << r.prompt;
+        return r.prompt.contains("Federal only") ? mb::No : agreeingAnswer(r);
+    }
+    QString inputBox(const ui::InputBoxRequest& r) override {
+        prompts << r.prompt;
+        return nextTyped();
+    }
+    QStringList prompts;
+};
+
+TEST_F(FilingRun1099Test, NorthCarolinaRunWritesTheNc3ReturnAndItsEndLine) {
+    request.values.formCode = "E";
+    payer(5, "TAR HEEL CO");
+    payee(51, 5, "ANN");
+    amounts(5, 51, "E", "Amt_1", "100", "NC/123456789", "150");
+    request.payers = {5};
+    auto* answers = new NorthCarolinaAnswers;
+    answers->typed = {"NC", "123456789", "1200"};
+    for (int m = 0; m < 12; ++m) answers->typed.push_back("100");
+    for (const char* a : {"1200", "1,200.00", "150", "0", "0", "0", "0", "0", "0", "0", "150"}) answers->typed.push_back(a);
+    for (const char* a : {"123456789", "12345", "3", "150"}) answers->typed.push_back(a);
+    auto previous = ui::installDialogService(std::unique_ptr<ui::DialogService>(answers));
+    const FilingResult r = run();
+    ui::installDialogService(std::move(previous));
+    ASSERT_TRUE(r.completed);
+    const QStringList nc = records("NC3RETURN.txt");
+    ASSERT_EQ(nc.size(), 2);
+    ASSERT_EQ(nc[0].size(), 512);
+    EXPECT_EQ(nc[0].left(25), "NC32022123456789000000005");
+    EXPECT_EQ(nc[0].mid(199, 11), "00000010000");
+    EXPECT_EQ(nc[0].mid(331, 11), "00000120000");
+    EXPECT_EQ(nc[0].mid(353, 11), "00000015000") << "line 15: withheld on the 1099s";
+    EXPECT_EQ(nc[0].mid(364, 11), "00000120000") << "line 16 as typed";
+    EXPECT_EQ(nc[0].mid(465, 37), "123456789" "000000000000" "12345" "3" "0000015000");
+    EXPECT_EQ(nc[1].left(32), "EOF" "000000001" "000000001" "00000015000");
+    EXPECT_EQ(nc[1].size(), 512);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FilingRun1099Test, StateQuestionsAndMissingRecords) {
+    request.values.formCode = "A";
+    payer(5, "WEST CO");
+    payee(51, 5, "ANN");
+    request.payers = {5};
+    {
+        // A payer without amount records of the form type.
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        d.message("No original records found for WEST CO", mb::OK, "No Records Found");
+        EXPECT_FALSE(run().completed);
+    }
+    const auto stateRun = [&](const char* state, const char* id, std::function<void(test::ScriptedDialogs&)> questions) {
+        db->Execute("DELETE FROM Dollars");
+        amounts(5, 51, "A", "Amt_1", "100", id);
+        test::ScriptedDialogs d;
+        d.message("Include all Departments", mb::Yes)
+            .message("Is this a Federal only filing?", mb::No)
+            .input("STate abbreviation", state);
+        questions(d);
+        return run().completed;
+    };
+    EXPECT_FALSE(stateRun("HI", "HI/1", [](test::ScriptedDialogs& d) {
+        d.message("HI does not accept direct filing", mb::No).message("Aborting process.", mb::OK);
+    }));
+    EXPECT_FALSE(stateRun("TX", "TX/1", [](test::ScriptedDialogs& d) {
+        d.message("TX is not currently supported. Please contact Tech Support.", mb::OK, "Unsupported State");
+    }));
+    ASSERT_TRUE(stateRun("MO", "MO/1", [this](test::ScriptedDialogs& d) {
+        d.message("Filing directly with the State of MO", mb::No);
+        completionAnswersState(d);
+    }));
+    QStringList recs = records("irstax.txt");
+    EXPECT_EQ(recs[1].mid(5, 1), " ");
+    EXPECT_EQ(recs[4].at(0), 'K');
+    EXPECT_EQ(recs[4].mid(746, 2), "29");
+    ASSERT_TRUE(stateRun("CA", "CA/1", [this](test::ScriptedDialogs& d) {
+        d.message("last names are reported first", mb::Yes).message("already exists", mb::OK);
+        completionAnswersState(d);
+    }));
+    recs = records("irstax.txt");
+    EXPECT_EQ(recs[1].mid(45, 1), "L");
+    EXPECT_EQ(recs.size(), 5) << "California takes no K record";
+}
+
+}  // namespace

@@ -1,0 +1,371 @@
+// The 1099 filing records one by one: the positions of every field of the T,
+// A, B (common fields and each form type's tail), C, K and F records, the
+// amount code map and the refusals of values that do not fit.
+#include "f1099/efile/FireRecords.h"
+#include "filing/FixedFields.h"
+#include "support/RecordText.h"
+
+#include <gtest/gtest.h>
+
+using namespace tw;
+using namespace tw::f1099::efile;
+using tw::test::at;
+using tw::test::blanks;
+using tw::test::money;
+using tw::test::zeros;
+
+namespace {
+
+struct Segment {
+    int start;
+    QString text;
+};
+
+void expectSegments(const QString& record, const std::vector<Segment>& segments) {
+    ASSERT_EQ(record.size(), 748);
+    for (const Segment& s : segments)
+        EXPECT_EQ(at(record, s.start, int(s.text.size())), s.text) << "at position " << s.start;
+}
+
+RunValues federalRun(const char* form) {
+    RunValues r;
+    r.formCode = QString::fromLatin1(form);
+    r.transmitterTin = "987654321";
+    r.contactName = "ann lee";
+    r.contactPhone = "555-123-4567 Ext: 12";
+    r.contactEmail = "ann@example.com";
+    r.transmitter = {"11A22", "Tarn Payroll", "", "1 Main St", "Hartford", "CT", "06101", true, false};
+    r.vendor = {"VENDOR CO", "2 SIDE ST", "BOSTON", "MA", "02101", "BOB", "6175550000", "V@X.COM"};
+    return r;
+}
+
+PayerRow acme() {
+    PayerRow p;
+    p.payerNo = 1234567;
+    p.name1 = "ACME SUPPLY";
+    p.street = "5 ELM ST";
+    p.city = "NEW HAVEN";
+    p.state = "CT";
+    p.zip = "06510";
+    p.tin = "123456789";
+    p.nameControl = "ACME";
+    p.phone = "2035550100";
+    p.forCorpInd = true;
+    return p;
+}
+
+PayeeRow ann() {
+    PayeeRow p;
+    p.payeeNo = 501;
+    p.name1 = "ANN PAYEE";
+    p.street = "9 OAK AVE";
+    p.city = "HAMDEN";
+    p.state = "CT";
+    p.zip = "065181234";
+    p.tin = "111223333";
+    p.tinType = " 2 ";
+    p.nameControl = "PAYE";
+    p.secondTinNotice = true;
+    p.usAddress = true;
+    return p;
+}
+
+QString payeeRecord(const RunValues& run, const DollarsRow& d, const PayerRow& payer = acme()) {
+    static const PayeeRow payee = ann();
+    PayeeRecord r{&payee, &d, codeAmounts(run.formCode, d), {}};
+    r.state.stateTax = d[StateTaxWH];
+    return buildB(run, payer, r, 3);
+}
+
+TEST(FireRecords, TransmitterRecord) {
+    RunValues run = federalRun("A");
+    expectSegments(buildT(run), {{1, "T2022 98765432111A22" + blanks(7) + "  TARN PAYROLL"},
+                                 {70, blanks(40) + "TARN PAYROLL"},
+                                 {190, "1 MAIN ST"},
+                                 {230, "HARTFORD"},
+                                 {270, "CT06101    "},
+                                 {281, blanks(15) + "00000000ANN LEE"},
+                                 {344, "555123456712   ANN@EXAMPLE.COM"},
+                                 {409, blanks(91) + "00000001" + blanks(10) + "VVENDOR CO"},
+                                 {559, "2 SIDE ST"},
+                                 {639, "MA02101    BOB"},
+                                 {690, "6175550000     " + blanks(44)}});
+    run.paymentYear = "2021";
+    run.testFiling = true;
+    run.transmitter.usCompany = false;
+    run.mediaNumber = "42";
+    const QString t = buildT(run);
+    EXPECT_EQ(at(t, 2, 5), "2021P");
+    EXPECT_EQ(at(t, 28, 2), "T1");
+    EXPECT_EQ(at(t, 409, 8), "  42    ");
+}
+
+TEST(FireRecords, PayerRecordTakesItsOwnPayersMarks) {
+    RunValues run = federalRun("E");
+    PayerRow p = acme();
+    const QString a = buildA(run, p, "1" + blanks(17), 2);
+    expectSegments(a, {{1, "A2022 " + blanks(5) + "123456789ACME NE1" + blanks(17) + blanks(6) + " ACME SUPPLY"},
+                       {93, blanks(40) + "05 ELM ST"},
+                       {174, "NEW HAVEN"},
+                       {214, "CT06510    2035550100     " + blanks(260) + "00000002" + blanks(241)}});
+    p.forCorpInd = false;
+    p.xferAgent = true;
+    run.formCode = "A";
+    const QString b = buildA(run, p, "1" + blanks(17), 2);
+    EXPECT_EQ(at(b, 26, 2), "A ");
+    EXPECT_EQ(at(b, 52, 1), "1");
+    EXPECT_EQ(at(b, 133, 1), "1");
+
+    run.stateFiling = true;
+    run.state = "CA";
+    run.cfsfIndicator = true;
+    run.lastNameFirst = true;
+    const QString ca = buildA(run, p, "1" + blanks(17), 2);
+    EXPECT_EQ(at(ca, 6, 1), " ");
+    EXPECT_EQ(at(ca, 46, 6), "L     ");
+}
+
+TEST(FireRecords, PayeeRecordCommonFieldsAndAmounts) {
+    RunValues run = federalRun("A");
+    DollarsRow d;
+    d.payerAcct = "ACCT-9";
+    d.corrected = true;
+    d.money[Amt_1] = money("1234.50");
+    d.money[Amt_10] = money("0.07");
+    d.money[Amt_15] = money("5");
+    d.dsc[1] = "Y";
+    const QString b = payeeRecord(run, d);
+    expectSegments(b, {{1, "B2022 PAYE2111223333ACCT-9" + blanks(14) + blanks(4) + blanks(10) + "000000123450"},
+                       {55 + 12 * 9, "000000000007"},   // code A: box 9
+                       {55 + 12 * 14, "000000000500"},  // code F: box 11
+                       {271, blanks(16) + " ANN PAYEE"},
+                       {368, "9 OAK AVE"},
+                       {448, "HAMDEN"},
+                       {488, "CT065181234 00000003" + blanks(36)},
+                       {544, "2  1 " + blanks(114)},
+                       {723, zeros(24) + "  "}});
+    run.correctedForms = true;
+    run.department = "ADMN";
+    PayeeRow inDept = ann();
+    inDept.deptNo = "ADMN";
+    inDept.usAddress = false;
+    PayeeRecord r{&inDept, &d, codeAmounts("A", d), {}};
+    const QString c = buildB(run, acme(), r, 3);
+    EXPECT_EQ(at(c, 6, 1), "G");
+    EXPECT_EQ(at(c, 41, 4), "ADMN");
+    EXPECT_EQ(at(c, 287, 1), "1");
+
+    PayerRow fatca = acme();
+    fatca.fatca = true;
+    EXPECT_EQ(at(payeeRecord(federalRun("A"), d, fatca), 548, 1), "1") << "the 1099-MISC FATCA box";
+    EXPECT_EQ(at(payeeRecord(federalRun("E"), d, fatca), 548, 1), " ");
+    EXPECT_EQ(at(payeeRecord(federalRun("E"), d), 723, 26), blanks(26));
+}
+
+TEST(FireRecords, EveryFormTypesTail) {
+    DollarsRow d;
+    d.transDate = QDate(2022, 1, 5);
+    d.transDesc = "100 SH XYZ";
+    d.cusipNo = "123456789";
+    d.acquiredDate = "20210315";
+    d.forCtry = "CANADA";
+    d.money[Amt_6] = money("10");
+    d.money[Amt_12] = money("3");
+    d.money[Amt_2] = money("1");
+    d.dsc[0] = "Y";
+    d.dsc[1] = "Y";
+    PayerRow fatca = acme();
+    fatca.fatca = true;
+    struct Case {
+        const char* form;
+        std::vector<Segment> tail;
+    };
+    const std::vector<Case> cases = {
+        {"6", {{544, "2  CANADA"}, {587, "    1234567891"}, {601, blanks(62 + 60)}, {747, "  "}}},
+        {"1", {{544, "2  CANADA"}, {587, "1" + blanks(75)}}},
+        {"B", {{544, "2  12022010512345678"}, {569, "100 SH XYZ"}, {608, "202103151X 1 "}}},
+        {"S", {{544, "   12022010510"}, {595, "1"}, {723, zeros(24)}}},
+        {"5", {{544, "   Y20220105100 SH XYZ"}, {595, "1"}, {723, blanks(24)}}},
+        {"D", {{544, "2  100 SH XYZ"}, {586, "1"}}},
+        {"7", {{544, "2" + blanks(118 + 60)}, {723, zeros(24) + "  "}}},
+        {"8", {{544, blanks(7)}, {747, "  "}}},
+        {"3", {{544, "202103151" + blanks(39)}, {670, blanks(4)}, {723, "12345678" + blanks(18)}}},
+        {"L", {{544, blanks(7) + "1" + blanks(4) + "CANADA  " + "  " + "20220105"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        expectSegments(payeeRecord(federalRun(c.form), d, fatca), c.tail);
+    }
+}
+
+TEST(FireRecords, RetirementTail) {
+    DollarsRow d;
+    d.dsc[0] = "7";
+    d.dsc[2] = "X";
+    d.dsc[3] = "X";
+    d.dsc[4] = "x";
+    d.yrPercnt = "5";
+    d.year = "2019";
+    d.acquiredDate = "20220630";
+    d.money[Amt_1] = money("5000");
+    const QString r = payeeRecord(federalRun("9"), d);
+    expectSegments(r, {{55, "000000500000"}, {55 + 12 * 9, "000000500000"}, {544, " 7 11 052019 20220630" + blanks(98)}});
+    d.dsc[0] = " ";
+    d.dsc[1] = "G";
+    d.dsc[2] = "";
+    const QString g = payeeRecord(federalRun("9"), d);
+    EXPECT_EQ(at(g, 545, 2), "G ");
+    EXPECT_EQ(at(g, 55 + 12 * 9, 12), zeros(12)) << "code A only for an IRA distribution";
+}
+
+TEST(FireRecords, AmountCodeMapTable) {
+    DollarsRow d;
+    for (int i = 0; i < MoneyColumns; ++i) d.money[i] = Currency::fromLong(i + 1);  // Amt_1 = 1, Amt_2 = 2 ...
+    const auto col = [](Money m) { return Currency::fromLong(m + 1); };
+    struct Case {
+        const char* form;
+        int code;
+        Currency expected;
+    };
+    const Case cases[] = {
+        {"1", 3, Currency()},      {"1", 9, col(Amt_10)},   {"L", 6, col(Amt_15)},   {"L", 14, col(Amt_7)},
+        {"7", 8, Currency()},      {"7", 11, col(Amt_9)},   {"E", 4, Currency()},    {"E", 12, col(Amt_13)},
+        {"B", 12, col(Amt_6)},     {"B", 0, Currency()},    {"A", 12, col(Amt_15a)}, {"A", 13, col(Amt_15b)},
+        {"9", 8, col(T_Emcontrb)}, {"9", 9, Currency()},    {"6", 13, col(Amt_12)},  {"6", 17, col(Amt_18)},
+        {"A", 16, Currency()},     {"3", 17, col(Amt_18)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(codeAmounts(c.form, d)[c.code], c.expected) << c.form << " code " << amountCode(c.code).toLatin1();
+    EXPECT_EQ(boxOfCode("A", 9), "box 9");
+}
+
+TEST(FireRecords, AmountCodesComeFromTheRecordsWritten) {
+    CodeAmounts a{}, b{};
+    a[8] = money("50");
+    b[8] = money("-50");  // totals that cancel out still name the code
+    b[17] = money("1");
+    EXPECT_EQ(amountCodesOf({a, b}), "9J" + blanks(16));
+    EXPECT_EQ(amountCodesOf({}), blanks(18));
+}
+
+TEST(FireRecords, NegativeAmountsOnlyWhereTheFormAllowsThem) {
+    DollarsRow d;
+    d.money[Amt_9] = money("-1500.25");
+    EXPECT_EQ(at(payeeRecord(federalRun("B"), d), 55 + 12 * 8, 12), "-00000150025");
+    d.money[Amt_1] = money("-1");
+    try {
+        payeeRecord(federalRun("E"), d);
+        FAIL() << "a negative 1099-NEC amount was written";
+    } catch (const filing::FieldError& e) {
+        EXPECT_TRUE(e.field.contains("box 1")) << e.message().toStdString();
+    }
+    d.money[Amt_9] = money("10000000000");
+    EXPECT_THROW(payeeRecord(federalRun("B"), d), filing::FieldError) << "too large for 12 positions";
+    DollarsRow longText;
+    longText.transDesc = QString(40, 'X');
+    EXPECT_THROW(payeeRecord(federalRun("S"), longText), filing::FieldError) << "40 characters in 39";
+}
+
+TEST(FireRecords, EndRecords) {
+    RunValues run = federalRun("B");
+    PayerTotals t;
+    t.codes[0] = money("1234.56");
+    t.codes[8] = money("-60");
+    t.codes[17] = money("7");
+    t.stateTax = money("250");
+    t.localTax = money("1");
+    t.payees = 2;
+    const QString c = buildC(run, t, 5);
+    expectSegments(c, {{1, "C00000002" + blanks(6) + zeros(12) + "123456"},
+                       {160, "-" + zeros(13) + "6000"},
+                       {322, zeros(15) + "700" + blanks(160) + "00000005" + blanks(241)}});
+    run.stateFiling = true;
+    run.state = "CA";
+    EXPECT_EQ(at(buildC(run, t, 5), 707, 18), zeros(12) + "025000");
+
+    run.state = "IA";
+    run.cfsfCode = "19";
+    ASSERT_TRUE(writesStateTotals(run));
+    const QString k = buildK(run, t, 6, "12345678");
+    EXPECT_EQ(at(k, 1, 339), "K" + at(c, 2, 338)) << "the C record's counts and totals";
+    expectSegments(k, {{500, "00000006"}, {682, "123456780000000000" + blanks(7) + zeros(12) + "025000"},
+                       {725, zeros(15) + "100" + blanks(4) + "19"}});
+
+    run = federalRun("A");
+    EXPECT_FALSE(writesStateTotals(run));
+    expectSegments(buildF(run, 2, 7, money("125.50"), 13),
+                   {{1, "F00000002" + zeros(21) + blanks(19) + "00000007" + blanks(442) + "00000013" + blanks(241)}});
+    run.stateFiling = true;
+    run.state = "ME";
+    run.cfsfCode = "23";
+    EXPECT_EQ(at(buildF(run, 2, 7, money("125.50"), 13), 31, 19), "0000000000000012550");
+    EXPECT_THROW(buildF(run, 2, 100000000, Currency(), 13), filing::FieldError) << "a count too wide for 8";
+}
+
+}  // namespace
+
+#include "f1099/efile/FilingSummary1099.h"
+#include "f1099/efile/StateTables.h"
+
+namespace {
+
+QString lineAt(const filing::SummaryLines& lines, int row) {
+    for (const auto& l : lines)
+        if (l.row == row) return l.text;
+    return QString();
+}
+
+TEST(FilingSummary1099, EveryAmountCodeHasItsLineHAndJIncluded) {
+    RunValues run = federalRun("6");
+    SummaryValues v{&run, false, acme(), {}, 0, "/tmp/efile/"};
+    v.totals.codes[0] = money("0.50");
+    v.totals.codes[16] = money("-12.30");
+    v.totals.codes[17] = money("7");
+    v.totals.payees = 3;
+    const auto lines = summaryLines(v);
+    EXPECT_EQ(lineAt(lines, 44), "1" + blanks(20) + blanks(16) + ".50");
+    EXPECT_EQ(lineAt(lines, 45), "2" + blanks(20)) << "a zero total shows its label alone";
+    EXPECT_EQ(lineAt(lines, 60), "H" + blanks(20) + blanks(13) + "-12.30");
+    EXPECT_EQ(lineAt(lines, 61), "J" + blanks(20) + blanks(15) + "7.00");
+    EXPECT_TRUE(lineAt(lines, 3).endsWith("PAYER`S SUMMARY OF INFORMATION RETURNS     Federal Filing"));
+    EXPECT_TRUE(lineAt(lines, 40).endsWith("3"));
+    run.stateFiling = true;
+    run.state = "IA";
+    v.grandTotal = true;
+    v.payerRecords = 2;
+    const auto grand = summaryLines(v);
+    EXPECT_TRUE(lineAt(grand, 3).contains("GRAND TOTAL OF ALL PAYER` RETURNS     State Filing - IA"));
+    EXPECT_EQ(lineAt(grand, 40), "Total number of payer records:" + blanks(22) + "2");
+    EXPECT_EQ(lineAt(grand, 62), blanks(9) + "State inc. tax w/h" + blanks(3));
+}
+
+TEST(StateTables, CodesAndFileNames) {
+    EXPECT_EQ(cfsfCodeOf("HI"), "15");
+    EXPECT_EQ(cfsfCodeOf("CT"), "  ");
+    EXPECT_TRUE(cfsfCodeOf("TX").isNull());
+    struct Case {
+        const char* state;
+        const char* form;
+        const char* main;
+        const char* addOn;
+    };
+    const Case cases[] = {
+        {"", "B", "irstax.001", ""},           {"KS", "A", "irstax.001", ""},
+        {"NM", "9", "NM1099R.txt", ""},        {"OK", "7", "1099PATRREPORT_2022.TXT", ""},
+        {"SC", "A", "SC1099_21.txt", ""},      {"DE", "9", "DE1099R", ""},
+        {"NJ", "6", "NJ1099INT.txt", "W3NJ1099INT.txt"}, {"CT", "E", "CTTAX2022NEC.txt", "CT1096.csv"},
+        {"IA", "A", "IAIR-12345678-202301311405.txt", ""}, {"IL", "1", "IRSTAX.001", ""},
+    };
+    for (const Case& c : cases) {
+        const StateFileNames n = stateFileNames(c.state, c.form, "2021", "12345678", QDateTime(QDate(2023, 1, 31), QTime(14, 5)));
+        EXPECT_TRUE(n.accepted) << c.state;
+        EXPECT_EQ(n.main, c.main) << c.state;
+        EXPECT_EQ(n.addOn, c.addOn) << c.state;
+    }
+    const StateFileNames nc = stateFileNames("NC", "1", "2022");
+    EXPECT_FALSE(nc.accepted);
+    EXPECT_EQ(nc.supportTitle, "North Carolina State Filing");
+    EXPECT_EQ(stateFileNames("WV", "7", "2022").supportTitle, "West Viginia State Filing");
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// The 1099 filing screen: its load from the settings file, the option rules,
+// the payer lists carrying their keys, Close writing the settings, and the
+// road from the payer screen through Prepare with the payer screen's
+// transmitter data.
+#include "f1099/efile/Magnet1.h"
+#include "f1099/records/PayerScreen.h"
+#include "platform/db/Database.h"
+#include "platform/print/PrintOutput.h"
+#include "support/Program1099.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace tw;
+using namespace tw::f1099;
+namespace mb = tw::ui::mb;
+
+namespace {
+
+class Magnet1Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db = db::DBEngine::OpenDatabase(program.folder.file("db1099.mdb"));
+        print::PrintOutput::setCaptureSink([](const print::PrintJob&) {});
+    }
+    void TearDown() override { print::PrintOutput::setCaptureSink({}); }
+    void payer(qint64 no, const QString& name) {
+        db->Execute("INSERT INTO Payers (PayerNo, PayerName1, Pyr_IdType, Pyr_TaxId) VALUES (?, ?, '1', ?)",
+                    {Value(no), Value(name), Value(QString::number(100000000 + no))});
+    }
+    static QStringList entries(const ui::ListBox& l) {
+        QStringList out;
+        for (int i = 0; i < l.ListCount(); ++i) out << l.List(i);
+        return out;
+    }
+
+    test::Program1099 program;
+    std::unique_ptr<db::Database> db;
+};
+
+TEST_F(Magnet1Test, LoadsItsSettingsAndDefaultsAndCloseWritesThemBack) {
+    program.cwd.write("1099INPUT.TXT", "987654321\r\nPAT LEE\r\n8605551212\r\nPAT@X.COM\r\n");
+    payer(1234567, "SEVEN DIGIT CO");
+    payer(7, "BLUE HERON LLC");
+    Magnet1* m = nullptr;
+    {
+        test::ScriptedDialogs d;
+        d.message("Hint: Complete items (1) through (10)", mb::OK);
+        m = &ui::Forms::get<Magnet1>();
+    }
+    EXPECT_EQ(m->mskTransTaxId.ClipText(), "987654321");
+    EXPECT_EQ(m->mskNameofContact.ClipText(), "PAT LEE");
+    EXPECT_EQ(m->mskContactPhone.ClipText(), "8605551212");
+    EXPECT_EQ(m->chosenFormCode(), "");
+    EXPECT_TRUE(m->Option9.Value() && m->Option11.Value() && m->Option14.Value() && m->Option16.Value());
+    EXPECT_FALSE(m->mskReplacementCode.isEnabled());
+    EXPECT_FALSE(m->mskElectronicFileName.isEnabled());
+    EXPECT_EQ(m->Combo1.Text(), "2022");
+    EXPECT_TRUE(entries(m->List1).contains("7" + QString(9, ' ') + "BLUE HERON LLC"));
+
+    // The lists move entries with their keys.
+    m->Command4_Click();
+    EXPECT_EQ(m->List1.ListCount(), 0);
+    const std::vector<qint64> keys = m->chosenPayers();
+    EXPECT_EQ(std::set<qint64>(keys.begin(), keys.end()), (std::set<qint64>{7, 1234567}));
+    {
+        test::ScriptedDialogs d;
+        d.message("Please select a Payer to be removed. Then click on Remove.", mb::OK);
+        m->List2.setListIndex(-1);
+        m->Command5_Click();
+    }
+    m->List2.setListIndex(0);
+    m->Command5_Click();
+    EXPECT_EQ(m->chosenPayers(), std::vector<qint64>{keys[1]});
+
+    // Option rules.
+    m->Option12.setValue(true);
+    m->Option12_Click();
+    EXPECT_TRUE(m->mskReplacementCode.isEnabled());
+    m->Option16.setValue(true);
+    m->Option16_Click();
+    EXPECT_TRUE(m->mskElectronicFileName.isEnabled());
+    m->Option15.setValue(true);
+    m->Option15_Click();
+    EXPECT_TRUE(m->mskTransMediaNumber.isEnabled());
+    EXPECT_FALSE(m->mskElectronicFileName.isEnabled());
+
+    m->mskContactPhone.setText("2035550000");
+    m->Command1.Press();
+    EXPECT_EQ(ui::Forms::find<Magnet1>(), nullptr);
+    EXPECT_EQ(QDir(program.cwd.path()).entryList({"*.txt", "*.TXT"}, QDir::Files), QStringList{"1099INPUT.TXT"})
+        << "one settings file, whatever the case of its name";
+    EXPECT_EQ(program.cwd.read("1099INPUT.TXT"), "987654321\r\nPAT LEE\r\n2035550000\r\nPAT@X.COM\r\n");
+}
+
+TEST_F(Magnet1Test, PreparesFromThePayerScreenWithItsTransmitterData) {
+    frm1099PayersDE* pr = program.openPayerScreen();
+    ASSERT_NE(pr, nullptr);
+    pr->cmdAddRecord.Press();
+    pr->mskPayername1.setText("ACME SUPPLY");
+    pr->CSComboBox1.setCurrentIndex(0);
+    pr->txtTaxId.setText("123456789");
+    pr->mskTCC.setText("11A2");
+    pr->mskTransName1.setText("TAX HELP LLC");
+    pr->Check1.setValue(1);
+    pr->cmdSaveRecord.Press();
+    const qint64 key = db->OpenRecordset("SELECT PayerNo FROM Payers")->value("PayerNo").toLong();
+    db->Execute("INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1) VALUES (900, ?, 'ANN')", {Value(key)});
+    db->Execute("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1) VALUES (?, 900, 'E', 100)", {Value(key)});
+    ASSERT_TRUE(pr->cmdMagMediaPrep.isEnabled()) << "the filing launcher";
+    pr->cmdMagMediaPrep.Press();
+    auto* m = ui::Forms::find<Magnet1>();
+    ASSERT_NE(m, nullptr);
+    m->Option21.setValue(true);
+    m->mskTransTaxId.setText("987654321");
+    m->mskNameofContact.setText("PAT LEE");
+    m->mskContactPhone.setText("8605551212");
+    m->Command4_Click();
+    {
+        // A TCC of four characters: the screen closes, the payer screen's Edit has the focus.
+        test::ScriptedDialogs d;
+        d.message("5 character alpha/numeric Transmitter Control Code", mb::OK, "Transmitter Control Code requires editing");
+        m->Command2.Press();
+    }
+    test::settleEvents();
+    EXPECT_EQ(ui::Forms::find<Magnet1>(), nullptr);
+    EXPECT_TRUE(pr->cmdEditRecord.hasScreenFocus());
+
+    pr->cmdEditRecord.Press();
+    pr->mskTCC.setText("11A22");
+    pr->cmdSaveRecord.Press();
+    pr->cmdMagMediaPrep.Press();
+    m = ui::Forms::find<Magnet1>();
+    ASSERT_NE(m, nullptr);
+    m->Option21.setValue(true);
+    m->mskTransTaxId.setText("987654321");
+    m->mskNameofContact.setText("PAT LEE");
+    m->mskContactPhone.setText("8605551212");
+    m->Command4_Click();
+    {
+        test::ScriptedDialogs d;
+        d.message("Include all Departments", mb::Yes)
+            .message("Is this a Federal only filing?", mb::Yes)
+            .message("File creation completed.", mb::OK)
+            .message("FIRE", mb::OK);
+        m->Command2.Press();
+    }
+    const QString file = QString::fromLatin1(program.cwd.read("irstax.001"));
+    ASSERT_EQ(file.size(), 5 * 750);
+    EXPECT_EQ(file.mid(15, 5), "11A22");
+    EXPECT_EQ(file.mid(28, 1), " ") << "a US company";
+    EXPECT_EQ(file.mid(29, 12), "TAX HELP LLC");
+}
+
+}  // namespace
