@@ -1,9 +1,12 @@
 // Database layer against the same work done directly on SQLite.
+#include "BenchGoals.h"
+
 #include "platform/db/Database.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <sqlite3.h>
 
@@ -15,8 +18,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
-void report(const char* what, double layer, double direct) {
-    std::printf("%-44s layer %8.3f s   direct %8.3f s   ratio %5.2f\n", what, layer, direct, layer / direct);
+// An amount as the layer keeps it: ten-thousandths of the stored dollars.
+qint64 tenThousandths(sqlite3_stmt* st, int c) {
+    if (sqlite3_column_type(st, c) == SQLITE_INTEGER) return sqlite3_column_int64(st, c) * 10000;
+    return std::llround(sqlite3_column_double(st, c) * 10000);
 }
 
 const char* kSchema =
@@ -73,16 +78,17 @@ void benchDatabase() {
                 if (sqlite3_column_type(st, c) == SQLITE_TEXT) {
                     QString s = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
                     if (c == 3) len2 += s.size();
+                } else if (c == 5) {
+                    sum2 += tenThousandths(st, c);
                 } else {
                     qint64 v = sqlite3_column_int64(st, c);
-                    if (c == 1 || c == 5) sum2 += v;
+                    if (c == 1) sum2 += v;
                 }
             }
         }
         sqlite3_finalize(st);
         direct = secondsSince(t);
-        if (sum != sum2 || len != len2) std::printf("walk results differ\n");
-        report("open and walk 100,000 rows (MoveNext)", layer, direct);
+        bench::goalRow("open and walk 100,000 rows (MoveNext)", layer * 1000, direct * 1000, 1.5, sum == sum2 && len == len2);
 
         // Find rows by a column without an index.
         t = Clock::now();
@@ -101,8 +107,9 @@ void benchDatabase() {
         }
         sqlite3_finalize(st);
         direct = secondsSince(t);
-        if (found != found2) std::printf("find results differ\n");
-        report("FindFirst x20, rows near the end", layer, direct);
+        std::printf("%-46s %10.1f ms  direct %9.1f ms  ratio %5.2f  (no goal: found in memory)%s\n",
+                    "FindFirst x20, rows near the end", layer * 1000, direct * 1000, layer / direct,
+                    found == found2 ? "" : "  the two sides found different rows");
     }
 
     // Add 10,000 rows, one at a time, in one transaction each way.
@@ -133,13 +140,25 @@ void benchDatabase() {
             sqlite3_bind_int64(st, 1, rows + 20001 + i);
             sqlite3_bind_int64(st, 2, 7);
             sqlite3_bind_text(st, 3, b.constData(), b.size(), SQLITE_TRANSIENT);
-            sqlite3_bind_int64(st, 4, i * 100);
+            sqlite3_bind_double(st, 4, i / 100.0);
             sqlite3_step(st);
         }
         sqlite3_finalize(st);
         sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
         direct = secondsSince(t);
     }
-    report("AddNew/Update 10,000 rows", layer, direct);
+    // Both sides stored the same rows: the same count and the same amounts.
+    sqlite3_stmt* st;
+    sqlite3_prepare_v2(raw, "SELECT count(*), sum(Amount) FROM Payees WHERE PayeeNo > ? AND PayeeNo <= ?", -1, &st, nullptr);
+    auto added = [&](int from) {
+        sqlite3_reset(st);
+        sqlite3_bind_int64(st, 1, from);
+        sqlite3_bind_int64(st, 2, from + 10000);
+        sqlite3_step(st);
+        return std::make_pair(sqlite3_column_int64(st, 0), tenThousandths(st, 1));
+    };
+    const bool same = added(rows) == added(rows + 20000) && added(rows).first == 10000;
+    sqlite3_finalize(st);
+    bench::goalRow("AddNew/Update 10,000 rows", layer * 1000, direct * 1000, 1.5, same);
     sqlite3_close(raw);
 }

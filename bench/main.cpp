@@ -1,10 +1,19 @@
 // Benchmarks, run on demand: each figure beside the same work done directly,
-// as a ratio (the layer's own cost should stay within 1.5 times).
+// as a ratio against its goal. The bench ends with a failure when a goal is
+// missed or the two sides of a figure did different work.
+#include "BenchGoals.h"
+
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QStringList>
 #include <cstdio>
+#include <cstring>
 
 void benchDatabase();
+void benchFiling();
+void benchStartup();
+int startupChild(const QString& mode, const QString& folder);
 void benchPrint();
 void benchW2Print();
 void benchMiscPrint();
@@ -13,14 +22,23 @@ void benchFire();
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--startup-child") == 0)
+        return startupChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     std::setvbuf(stdout, nullptr, _IONBF, 0);
-    // Names on the command line (db, print, w2print, miscprint, fire) run only those.
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (load.open(QIODevice::ReadOnly))
+        std::printf("%s UTC, load average %s\n", qPrintable(QDateTime::currentDateTimeUtc().toString(Qt::ISODate)),
+                    load.readAll().trimmed().constData());
+    // Names on the command line (db, filing, startup, print, w2print,
+    // miscprint, fire) run only those.
     const QStringList only = app.arguments().mid(1);
     const struct {
         const char* name;
         const char* heading;
         void (*run)();
     } benches[] = {{"db", "Database layer", benchDatabase},
+                   {"filing", "W-2 filing run", benchFiling},
+                   {"startup", "Start-up", benchStartup},
                    {"print", "Print engine", benchPrint},
                    {"w2print", "W-2 print run", benchW2Print},
                    {"miscprint", "1099-MISC print run", benchMiscPrint},
@@ -30,5 +48,10 @@ int main(int argc, char** argv) {
         std::printf("\n%s\n", b.heading);
         b.run();
     }
+    if (bench::missed() > 0) {
+        std::printf("\n%d goal(s) missed\n", bench::missed());
+        return 1;
+    }
+    std::printf("\nevery goal met\n");
     return 0;
 }

@@ -11,18 +11,9 @@ namespace {
 
 using tw::Currency;
 
-QString text(const db::Recordset& rs, const QString& column) { return rs.value(column).toString(); }
-// An amount of a W2Dollars row; a column without a value reads as 0 and is
-// named in the row's list of such columns.
-Currency amount(const db::Recordset& rs, const QString& column, W2AmountRow& row) {
-    const Value v = rs.value(column);
-    if (v.isNull()) row.amountsWithoutValue << column;
-    return v.toCurrency();
-}
-
-// The text and Yes/No columns of a row read by name, each with the field it is
-// read into (the keys, the amounts and the numbered box and state columns are
-// read on their own).
+// The text and Yes/No columns of a row, each with the field it is read into
+// (the keys, the amounts and the numbered box and state columns are read on
+// their own).
 template <class Row>
 struct Columns {
     struct Text {
@@ -36,13 +27,11 @@ struct Columns {
     std::vector<Text> texts;
     std::vector<Flag> flags = {};
 
-    void read(const db::Recordset& rs, Row& row) const {
-        for (const Text& c : texts) row.*c.field = text(rs, QString::fromLatin1(c.column));
-        for (const Flag& c : flags) row.*c.field = rs.value(QString::fromLatin1(c.column)).toBool();
+    void names(QStringList& out) const {
+        for (const Text& c : texts) out << QString::fromLatin1(c.column);
+        for (const Flag& c : flags) out << QString::fromLatin1(c.column);
     }
 };
-
-qint64 number(const db::Recordset& rs, const char* column) { return rs.value(QString::fromLatin1(column)).toLong(); }
 
 const Columns<EmployerRow> kEmployerColumns{
     {
@@ -109,13 +98,6 @@ const Columns<EmployeeRow> kEmployeeColumns{
     },
 };
 
-const Columns<W2AmountRow> kAmountColumns{
-    {},
-    {
-        {"Sec457", &W2AmountRow::sec457},
-    },
-};
-
 struct AmountColumn {
     const char* column;
     Currency W2AmountRow::*field;
@@ -135,52 +117,132 @@ const AmountColumn kAmounts[] = {
     {"Benefits", &W2AmountRow::benefits},
 };
 
-// State line A or B: Box16?State, Box16?_STID, Box17? to Box21?, Box19?LocalName.
-W2StateLine readStateLine(const db::Recordset& rs, QChar x, W2AmountRow& row) {
+// The columns each reader reads, in the order it reads them.
+const QStringList& employerColumnNames() {
+    static const QStringList names = [] {
+        QStringList n{QStringLiteral("EmployerNo")};
+        kEmployerColumns.names(n);
+        return n;
+    }();
+    return names;
+}
+const QStringList& employeeColumnNames() {
+    static const QStringList names = [] {
+        QStringList n{QStringLiteral("EmployeeNo"), QStringLiteral("EmployerNo")};
+        kEmployeeColumns.names(n);
+        return n;
+    }();
+    return names;
+}
+const QStringList& amountColumnNames() {
+    static const QStringList names = [] {
+        QStringList n{QStringLiteral("EmployerNo"), QStringLiteral("EmployeeNo"), QStringLiteral("Sec457")};
+        for (const AmountColumn& c : kAmounts) n << QString::fromLatin1(c.column);
+        for (int i = 1; i <= 4; ++i)
+            n << QStringLiteral("Box13Desc%1").arg(i) << QStringLiteral("Box13Amt%1").arg(i)
+              << QStringLiteral("Box14Desc%1").arg(i) << QStringLiteral("Box14Amt%1").arg(i);
+        // State line A or B: Box16?State, Box16?_STID, Box17? to Box21?, Box19?LocalName.
+        for (QChar x : {QLatin1Char('A'), QLatin1Char('B')})
+            n << QStringLiteral("Box16%1State").arg(x) << QStringLiteral("Box16%1_STID").arg(x)
+              << QStringLiteral("Box17%1").arg(x) << QStringLiteral("Box18%1").arg(x) << QStringLiteral("Box20%1").arg(x)
+              << QStringLiteral("Box21%1").arg(x) << QStringLiteral("Box19%1LocalName").arg(x);
+        return n;
+    }();
+    return names;
+}
+
+// Reads the current row's columns one after the other in the reader's order.
+// A column the set does not hold raises the error of reading it by name.
+class Cursor {
+public:
+    Cursor(const db::Recordset& rs, const RowReader& r) : rs_(rs), r_(r) {}
+    Value next() {
+        const size_t k = k_++;
+        const int i = r_.indexes()[k];
+        return i < 0 ? rs_.value(r_.names()[k]) : rs_.value(i);
+    }
+    QString text() { return next().toString(); }
+    bool flag() { return next().toBool(); }
+    qint64 number() { return next().toLong(); }
+    // An amount of a W2Dollars row; a column without a value reads as 0 and
+    // is named in the row's list of such columns.
+    Currency amount(W2AmountRow& row) {
+        const QString& name = r_.names()[k_];
+        const Value v = next();
+        if (v.isNull()) row.amountsWithoutValue << name;
+        return v.toCurrency();
+    }
+    template <class Row>
+    void read(const Columns<Row>& cols, Row& row) {
+        for (const auto& c : cols.texts) row.*c.field = text();
+        for (const auto& c : cols.flags) row.*c.field = flag();
+    }
+
+private:
+    const db::Recordset& rs_;
+    const RowReader& r_;
+    size_t k_ = 0;
+};
+
+W2StateLine readStateLine(Cursor& c, W2AmountRow& row) {
     W2StateLine l;
-    l.state = text(rs, QStringLiteral("Box16%1State").arg(x));
-    l.stateId = text(rs, QStringLiteral("Box16%1_STID").arg(x));
-    l.stateWages = amount(rs, QStringLiteral("Box17%1").arg(x), row);
-    l.stateIncomeTax = amount(rs, QStringLiteral("Box18%1").arg(x), row);
-    l.localWages = amount(rs, QStringLiteral("Box20%1").arg(x), row);
-    l.localIncomeTax = amount(rs, QStringLiteral("Box21%1").arg(x), row);
-    l.localityName = text(rs, QStringLiteral("Box19%1LocalName").arg(x));
+    l.state = c.text();
+    l.stateId = c.text();
+    l.stateWages = c.amount(row);
+    l.stateIncomeTax = c.amount(row);
+    l.localWages = c.amount(row);
+    l.localIncomeTax = c.amount(row);
+    l.localityName = c.text();
     return l;
 }
 
 }  // namespace
 
-EmployerRow readEmployer(const db::Recordset& rs) {
+RowReader::RowReader(const db::Recordset& rs, const QStringList& names) : rs_(rs), names_(names) {
+    indexes_.reserve(size_t(names.size()));
+    for (const QString& n : names) indexes_.push_back(rs.fieldIndex(n));
+}
+
+EmployerReader::EmployerReader(const db::Recordset& rs) : RowReader(rs, employerColumnNames()) {}
+EmployerRow EmployerReader::read() const {
+    Cursor c(recordset(), *this);
     EmployerRow e;
-    e.employerNo = number(rs, "EmployerNo");
-    kEmployerColumns.read(rs, e);
+    e.employerNo = c.number();
+    c.read(kEmployerColumns, e);
     return e;
 }
 
-EmployeeRow readEmployee(const db::Recordset& rs) {
+EmployeeReader::EmployeeReader(const db::Recordset& rs) : RowReader(rs, employeeColumnNames()) {}
+EmployeeRow EmployeeReader::read() const {
+    Cursor c(recordset(), *this);
     EmployeeRow e;
-    e.employeeNo = number(rs, "EmployeeNo");
-    e.employerNo = number(rs, "EmployerNo");
-    kEmployeeColumns.read(rs, e);
+    e.employeeNo = c.number();
+    e.employerNo = c.number();
+    c.read(kEmployeeColumns, e);
     return e;
 }
 
-W2AmountRow readW2Amounts(const db::Recordset& rs) {
+W2AmountReader::W2AmountReader(const db::Recordset& rs) : RowReader(rs, amountColumnNames()) {}
+W2AmountRow W2AmountReader::read() const {
+    Cursor c(recordset(), *this);
     W2AmountRow w;
-    w.employerNo = number(rs, "EmployerNo");
-    w.employeeNo = number(rs, "EmployeeNo");
-    kAmountColumns.read(rs, w);
-    for (const AmountColumn& c : kAmounts) w.*c.field = amount(rs, QString::fromLatin1(c.column), w);
+    w.employerNo = c.number();
+    w.employeeNo = c.number();
+    w.sec457 = c.flag();
+    for (const AmountColumn& a : kAmounts) w.*a.field = c.amount(w);
     for (int i = 0; i < 4; ++i) {
-        const int n = i + 1;
-        w.box12[i].code = text(rs, QStringLiteral("Box13Desc%1").arg(n));
-        w.box12[i].amount = amount(rs, QStringLiteral("Box13Amt%1").arg(n), w);
-        w.box14Description[i] = text(rs, QStringLiteral("Box14Desc%1").arg(n));
-        w.box14Amount[i] = amount(rs, QStringLiteral("Box14Amt%1").arg(n), w);
+        w.box12[i].code = c.text();
+        w.box12[i].amount = c.amount(w);
+        w.box14Description[i] = c.text();
+        w.box14Amount[i] = c.amount(w);
     }
-    w.lineA = readStateLine(rs, QLatin1Char('A'), w);
-    w.lineB = readStateLine(rs, QLatin1Char('B'), w);
+    w.lineA = readStateLine(c, w);
+    w.lineB = readStateLine(c, w);
     return w;
 }
+
+EmployerRow readEmployer(const db::Recordset& rs) { return EmployerReader(rs).read(); }
+EmployeeRow readEmployee(const db::Recordset& rs) { return EmployeeReader(rs).read(); }
+W2AmountRow readW2Amounts(const db::Recordset& rs) { return W2AmountReader(rs).read(); }
 
 }  // namespace tw::w2

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 namespace tw::db {
 class Recordset;
@@ -112,5 +113,37 @@ struct W2AmountRow {
 EmployerRow readEmployer(const db::Recordset& rs);
 EmployeeRow readEmployee(const db::Recordset& rs);
 W2AmountRow readW2Amounts(const db::Recordset& rs);
+
+// The same readers for a run over many rows of one set: the columns are found
+// once, then each read() reads the set's current row.
+class RowReader {
+public:
+    const std::vector<int>& indexes() const { return indexes_; }
+    const QStringList& names() const { return names_; }
+
+protected:
+    RowReader(const db::Recordset& rs, const QStringList& names);
+    const db::Recordset& recordset() const { return rs_; }
+
+private:
+    const db::Recordset& rs_;
+    const QStringList& names_;
+    std::vector<int> indexes_;  // -1 for a column the set does not hold
+};
+class EmployerReader : public RowReader {
+public:
+    explicit EmployerReader(const db::Recordset& rs);
+    EmployerRow read() const;
+};
+class EmployeeReader : public RowReader {
+public:
+    explicit EmployeeReader(const db::Recordset& rs);
+    EmployeeRow read() const;
+};
+class W2AmountReader : public RowReader {
+public:
+    explicit W2AmountReader(const db::Recordset& rs);
+    W2AmountRow read() const;
+};
 
 }  // namespace tw::w2

@@ -280,6 +280,38 @@ TEST_F(DatabaseTest, AnAmountThatIsNoAmountIsNamedWithItsRowWhenRead) {
     }
 }
 
+TEST_F(DatabaseTest, StoredAmountsReadAsTheirDecimalValue) {
+    const double stored[] = {12.5, 0.1, 1234.56, 50000.10, -0.07, 999999999.99, 0.12345, 1.00005, 2.5e-5, 1e-9, 123456789012.3456};
+    for (double d : stored) {
+        db->Execute("UPDATE Payees SET Amount = ? WHERE PayeeNo = 10", {Value(d)});
+        auto rs = db->OpenRecordset("SELECT Amount FROM Payees WHERE PayeeNo = 10");
+        EXPECT_EQ(rs->value(0).toCurrency(), Currency::fromDouble(d)) << d;
+    }
+}
+
+TEST_F(DatabaseTest, AForwardOnlySetReadsEveryRowOnceAndRefusesWhatNeedsTheWholeSet) {
+    db->Execute("UPDATE Payees SET Amount = 'junk' WHERE PayeeNo = 11");
+    auto rs = db->OpenForwardOnly("SELECT * FROM Payees WHERE PayerNo = ? ORDER BY PayeeNo", {Value(1)});
+    rs->MoveFirst();  // still on the first row
+    EXPECT_EQ(rs->value("payeename1").toString(), QString("ZED"));
+    EXPECT_EQ(rs->value("Amount").toCurrency(), Currency::parse("12.5"));
+    rs->MoveNext();
+    EXPECT_EQ(rs->value("PayeeNo").toLong(), 11);
+    EXPECT_EQ(errorOf([&] { rs->value("Amount"); }), 13) << "a bad amount is named when read, as in a whole set";
+    for (auto refused : std::vector<std::function<void()>>{
+             [&] { rs->MovePrevious(); }, [&] { rs->MoveFirst(); }, [&] { rs->MoveLast(); }, [&] { rs->RecordCount(); },
+             [&] { rs->FindFirst("PayeeNo = 10"); }, [&] { rs->Bookmark(); }})
+        EXPECT_EQ(errorOf(refused), 3251);
+    EXPECT_NE(errorOf([&] { rs->AddNew(); }), 0) << "read only";
+    rs->MoveNext();
+    EXPECT_TRUE(rs->Eof());
+    EXPECT_EQ(errorOf([&] { rs->value(0); }), 3021);
+    EXPECT_EQ(errorOf([&] { rs->MoveNext(); }), 3021);
+    EXPECT_TRUE(db->OpenForwardOnly("SELECT * FROM Payees WHERE PayerNo = 99")->Eof());
+    rs.reset();
+    db->Execute("DELETE FROM Payees WHERE PayeeNo = 12");  // no read stays open
+}
+
 TEST_F(DatabaseTest, AFolderThatCannotBeWrittenIsOpenedReadOnly) {
     const QString sub = folder.file("media");
     QDir().mkpath(sub);

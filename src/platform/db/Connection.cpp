@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QUrl>
 #include <atomic>
+#include <cmath>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -152,6 +153,18 @@ QString Statement::columnDeclType(int i) const {
 }
 qint64 Statement::int64(int i) const { return sqlite3_column_int64(st_, i); }
 
+namespace {
+// A stored amount as money. An amount of at most four decimals is the double
+// nearest to its count of ten-thousandths; that count is taken as it is,
+// which is what the conversion through its shortest text gives. Any other
+// double takes that conversion.
+Currency moneyOfDouble(double d) {
+    const double scaled = std::nearbyint(d * double(Currency::Scale));
+    if (std::fabs(scaled) < 1e15 && scaled / double(Currency::Scale) == d) return Currency::fromRaw(std::int64_t(scaled));
+    return Currency::fromDouble(d);
+}
+}  // namespace
+
 Value Statement::value(int i, ColumnKind kind) const {
     const int t = sqlite3_column_type(st_, i);
     if (t == SQLITE_NULL) return Value();
@@ -161,7 +174,7 @@ Value Statement::value(int i, ColumnKind kind) const {
         // elsewhere and is not taken for an amount, however it reads.
         if (t != SQLITE_INTEGER && t != SQLITE_FLOAT) VbError::raise(err::TypeMismatch);
         if (t == SQLITE_INTEGER) return Value(Currency::fromLong(sqlite3_column_int64(st_, i)));
-        return Value(Currency::fromDouble(sqlite3_column_double(st_, i)));
+        return Value(moneyOfDouble(sqlite3_column_double(st_, i)));
     case ColumnKind::Bool: return Value(sqlite3_column_int64(st_, i) != 0);
     case ColumnKind::Long:
         if (t == SQLITE_INTEGER) return Value(qint64(sqlite3_column_int64(st_, i)));

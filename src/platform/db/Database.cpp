@@ -106,8 +106,9 @@ ColumnKind Field::kind() const { return rs_->fieldKind(index_); }
 
 // ---- Recordset ----
 
-Recordset::Recordset(std::shared_ptr<Connection> conn, const QString& source, const std::vector<Value>& params, LockMode lock)
-    : conn_(std::move(conn)), source_(source), params_(params), lock_(lock) {
+Recordset::Recordset(std::shared_ptr<Connection> conn, const QString& source, const std::vector<Value>& params, LockMode lock,
+                     ReadMode read)
+    : conn_(std::move(conn)), source_(source), params_(params), lock_(lock), forwardOnly_(read == ReadMode::ForwardOnly) {
     load();
 }
 
@@ -120,6 +121,8 @@ Recordset::~Recordset() {
 
 void Recordset::load() {
     cols_.clear();
+    indexAsAsked_.clear();
+    indexByLowerName_.clear();
     rows_.clear();
     cells_.clear();
     QStringList files;
@@ -162,6 +165,18 @@ void Recordset::load() {
                     if (c.kind == ColumnKind::Other) c.kind = ci.kind;
                 }
             cols_.push_back(c);
+            // The first of two columns of one name is the one a name finds.
+            const QString lower = c.name.toCaseFolded();
+            if (!indexByLowerName_.contains(lower)) indexByLowerName_.insert(lower, int(cols_.size()) - 1);
+        }
+        if (forwardOnly_) {
+            // The statement stays open; each move reads the next row into
+            // the one row the set holds.
+            cursor_ = std::make_unique<Statement>(std::move(st));
+            cursorFirst_ = first;
+            cursorRowid_ = withRowid;
+            cursorEnd_ = !stepCursor();
+            return;
         }
         while (st.step()) {
             Row r;
@@ -182,6 +197,8 @@ void Recordset::load() {
             // A view or another source without row ids: read only.
             editable_ = false;
             cols_.clear();
+            indexAsAsked_.clear();
+            indexByLowerName_.clear();
             rows_.clear();
             cells_.clear();
             badCells_.clear();
@@ -191,6 +208,10 @@ void Recordset::load() {
         // A set that cannot be opened leaves no file attached.
         detach(*conn_, int(files.size()), schemaPrefix_);
         throw;
+    }
+    if (forwardOnly_) {
+        editable_ = false;
+        if (cursorEnd_) rows_.clear();
     }
     open_ = true;
     generation_ = nextGeneration();
@@ -203,6 +224,33 @@ void Recordset::load() {
         pos_ = 0;
         bof_ = eof_ = false;
     }
+}
+
+bool Recordset::stepCursor() {
+    Statement& st = *cursor_;
+    if (!st.step()) {
+        st.reset();
+        return false;
+    }
+    const int n = st.columnCount();
+    const size_t cols = cols_.size();
+    if (rows_.empty()) {
+        rows_.emplace_back();
+        cells_.resize(cols);
+    }
+    rows_[0].rowid = cursorRowid_ ? st.int64(0) : rows_[0].rowid + 1;
+    badCells_.clear();
+    for (int i = cursorFirst_; i < n; ++i) {
+        std::optional<BadCell> bad;
+        const size_t c = size_t(i - cursorFirst_);
+        cells_[c] = readCell(st, i, cols_[c].kind, bad);
+        if (bad) badCells_.insert(cellKey(0, c, cols), *bad);
+    }
+    return true;
+}
+
+void Recordset::requireScrolling() const {
+    if (forwardOnly_) throw VbError(3251, QStringLiteral("Operation is not supported for this type of object."), source_);
 }
 
 const std::vector<int>& Recordset::visibleRows() const {
@@ -234,6 +282,8 @@ Recordset::BookmarkType Recordset::bookmarkOfVisible(int visibleRow) const {
 
 void Recordset::Requery() {
     releaseLock();
+    cursor_.reset();
+    cursorMoved_ = false;
     if (!schemaPrefix_.isEmpty()) detach(*conn_, 8, schemaPrefix_);
     schemaPrefix_.clear();
     load();
@@ -243,6 +293,7 @@ void Recordset::Requery() {
 void Recordset::Close() {
     if (!open_) return;
     releaseLock();
+    cursor_.reset();
     if (!schemaPrefix_.isEmpty()) detach(*conn_, 8, schemaPrefix_);
     open_ = false;
     mode_ = EditMode::None;
@@ -256,6 +307,7 @@ bool Recordset::Eof() const { return eof_ || rows_.empty(); }
 bool Recordset::Bof() const { return bof_ || rows_.empty(); }
 
 int Recordset::RecordCount() const {
+    requireScrolling();
     int n = 0;
     for (const Row& r : rows_)
         if (!r.deleted) ++n;
@@ -271,7 +323,7 @@ int Recordset::AbsolutePosition() const {
 }
 
 void Recordset::requireCurrent() const {
-    if (!open_) VbError::raise(err::NoCurrentRecord, source_);
+    if (!open_ || (forwardOnly_ && eof_)) VbError::raise(err::NoCurrentRecord, source_);
     if (pos_ < 0 || pos_ >= int(rows_.size())) VbError::raise(err::NoCurrentRecord, source_);
     if (rows_[size_t(pos_)].deleted) VbError::raise(err::RecordDeleted, source_);
 }
@@ -290,11 +342,26 @@ void Recordset::moveToEnd(int start, int step) {
     VbError::raise(err::NoCurrentRecord, source_);
 }
 
-void Recordset::MoveFirst() { moveToEnd(0, 1); }
-void Recordset::MoveLast() { moveToEnd(int(rows_.size()) - 1, -1); }
+void Recordset::MoveFirst() {
+    // A forward-only set is on its first row until it first moves on.
+    if (forwardOnly_ && cursorMoved_) requireScrolling();
+    moveToEnd(0, 1);
+}
+void Recordset::MoveLast() {
+    requireScrolling();
+    moveToEnd(int(rows_.size()) - 1, -1);
+}
 
 void Recordset::MoveNext() {
     if (eof_ || rows_.empty()) VbError::raise(err::NoCurrentRecord, source_);
+    if (forwardOnly_) {
+        cursorMoved_ = true;
+        cursorEnd_ = cursorEnd_ || !stepCursor();
+        eof_ = cursorEnd_;
+        bof_ = false;
+        reposition();
+        return;
+    }
     if (mode_ != EditMode::None) CancelUpdate();
     int i = pos_ + 1;
     while (i < int(rows_.size()) && rows_[size_t(i)].deleted) ++i;
@@ -305,6 +372,7 @@ void Recordset::MoveNext() {
 }
 
 void Recordset::MovePrevious() {
+    requireScrolling();
     if (bof_ || rows_.empty()) VbError::raise(err::NoCurrentRecord, source_);
     if (mode_ != EditMode::None) CancelUpdate();
     int i = pos_ - 1;
@@ -316,6 +384,7 @@ void Recordset::MovePrevious() {
 }
 
 Recordset::BookmarkType Recordset::Bookmark() const {
+    requireScrolling();
     requireCurrent();
     return pos_;
 }
@@ -330,6 +399,7 @@ void Recordset::setBookmark(BookmarkType b) {
 }
 
 bool Recordset::find(const QString& criteria, const std::vector<Value>& params, int start, int step) {
+    requireScrolling();
     Criteria c(criteria, params, [this](const QString& n) { return fieldIndex(n); });
     for (int i = start; i >= 0 && i < int(rows_.size()); i += step) {
         const Row& r = rows_[size_t(i)];
@@ -359,9 +429,10 @@ bool Recordset::FindPrevious(const QString& criteria, const std::vector<Value>& 
 }
 
 int Recordset::fieldIndex(const QString& name) const {
-    for (size_t i = 0; i < cols_.size(); ++i)
-        if (cols_[i].name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
-    return -1;
+    if (auto it = indexAsAsked_.constFind(name); it != indexAsAsked_.constEnd()) return *it;
+    const int i = indexByLowerName_.value(name.toCaseFolded(), -1);
+    if (indexAsAsked_.size() < 4096) indexAsAsked_.insert(name, i);
+    return i;
 }
 
 Field Recordset::Fields(const QString& name) {
@@ -668,6 +739,11 @@ Database::~Database() = default;
 std::unique_ptr<Recordset> Database::OpenRecordset(const QString& source, const std::vector<Value>& params) {
     if (!conn_) VbError::raise(3420, QStringLiteral("OpenRecordset"));
     return std::make_unique<Recordset>(conn_, source, params, LockMode::Pessimistic);
+}
+
+std::unique_ptr<Recordset> Database::OpenForwardOnly(const QString& source, const std::vector<Value>& params) {
+    if (!conn_) VbError::raise(3420, QStringLiteral("OpenRecordset"));
+    return std::make_unique<Recordset>(conn_, source, params, LockMode::Optimistic, ReadMode::ForwardOnly);
 }
 
 int Database::Execute(const QString& sql, const std::vector<Value>& params) {

@@ -33,6 +33,12 @@ class Recordset;
 
 enum class EditMode { None = 0, Edit = 1, Add = 2 };
 enum class LockMode { Pessimistic, Optimistic };
+// Whole: the rows are read when the set opens and can be walked both ways,
+// found and edited. ForwardOnly: a read-only set that holds only its current
+// row and steps the query on each MoveNext, for runs that read every row once
+// (MoveFirst works before the first MoveNext; moving back, MoveLast, finds,
+// bookmarks and RecordCount raise error 3251).
+enum class ReadMode { Whole, ForwardOnly };
 
 class Field {
 public:
@@ -55,7 +61,7 @@ class Recordset {
 public:
     // Opens the rows of a table name or a SELECT statement on `conn`.
     Recordset(std::shared_ptr<Connection> conn, const QString& source, const std::vector<Value>& params = {},
-              LockMode lock = LockMode::Optimistic);
+              LockMode lock = LockMode::Optimistic, ReadMode read = ReadMode::Whole);
     ~Recordset();
     Recordset(const Recordset&) = delete;
     Recordset& operator=(const Recordset&) = delete;
@@ -179,6 +185,19 @@ private:
     bool editable_ = false;
     LockMode lock_;
     std::vector<Col> cols_;
+    // A forward-only set's open query and where its columns start.
+    bool forwardOnly_ = false;
+    std::unique_ptr<Statement> cursor_;
+    int cursorFirst_ = 0;
+    bool cursorRowid_ = false;
+    bool cursorEnd_ = false;
+    bool cursorMoved_ = false;
+    bool stepCursor();
+    void requireScrolling() const;
+    // Column indexes by name: the names as asked (filled on first use) and
+    // the names case folded, so a name is compared once per set.
+    mutable QHash<QString, int> indexAsAsked_;
+    QHash<QString, int> indexByLowerName_;
     std::vector<Row> rows_;
     std::vector<Value> cells_;
     int pos_ = -1;         // index into rows_; -1 before the first, rows_.size() past the last
@@ -204,6 +223,8 @@ public:
     QString Name() const { return conn_->path(); }
     // A table name (opened for edits) or a SELECT statement.
     std::unique_ptr<Recordset> OpenRecordset(const QString& source, const std::vector<Value>& params = {});
+    // A read-only set that holds one row at a time (see ReadMode::ForwardOnly).
+    std::unique_ptr<Recordset> OpenForwardOnly(const QString& source, const std::vector<Value>& params = {});
     // Runs a statement; returns the number of rows it changed. SELECT ... INTO
     // makes a table with the source's column kinds; INSERT INTO t SELECT * ...
     // matches the columns by name; tables of another file are named with

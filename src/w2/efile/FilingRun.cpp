@@ -341,9 +341,10 @@ void Run::employer(qint64 key) {
     const Employer employer = readEmployer(*er);
     employerName_ = employer.name1;
     atEmployer_ = true;
-    auto ees = db_->OpenRecordset(
+    // Both sets are read once, forward, in the order of the employee key.
+    auto ees = db_->OpenForwardOnly(
         QStringLiteral("SELECT * FROM Employees WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]"), {Value(employer.employerNo)});
-    auto w2s = db_->OpenRecordset(
+    auto w2s = db_->OpenForwardOnly(
         QStringLiteral("SELECT * FROM [W2Dollars] WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]"),
         {Value(employer.employerNo)});
     if (ees->Eof() || w2s->Eof())
@@ -366,25 +367,31 @@ void Run::employer(qint64 key) {
 
     main_->line(buildRE(employer, req_.submitter.contactEmail, filing_, stateFiling_.now));
 
-    std::vector<Employee> employees;
-    for (ees->MoveFirst(); !ees->Eof(); ees->MoveNext()) employees.push_back(readEmployee(*ees));
-    if (!employees.empty()) employeeLastName_ = employees.front().lastName;
+    // Each W-2 finds its employee by key, walking the employees alongside.
+    const EmployeeReader readEmployeeRow(*ees);
+    Employee current = readEmployeeRow.read();
+    employeeLastName_ = current.lastName;
+    auto employeeOf = [&](qint64 key) -> const Employee* {
+        while (current.employeeNo < key) {
+            if (ees->Eof()) return nullptr;
+            ees->MoveNext();
+            if (ees->Eof()) return nullptr;
+            current = readEmployeeRow.read();
+        }
+        return current.employeeNo == key ? &current : nullptr;
+    };
 
+    const W2AmountReader readW2Row(*w2s);
     for (w2s->MoveFirst(); !w2s->Eof(); w2s->MoveNext()) {
         employeeName_.clear();
         EmployeeStateValues values;
-        const W2Amounts w2 = readW2Amounts(*w2s);
+        const W2Amounts w2 = readW2Row.read();
         if (filing_.stateFiling) {
             if (chooseStateLine(w2, filing_.state) == StateLine::None) continue;
             values = makeEmployeeStateValues(w2, stateFiling_, stateEmp.ein);
             requireValues(w2, stateLineAmountColumns(values, filing_.state));
         }
-        const Employee* employee = nullptr;
-        for (const Employee& e : employees)
-            if (e.employeeNo == w2.employeeNo) {
-                employee = &e;
-                break;
-            }
+        const Employee* employee = employeeOf(w2.employeeNo);
         if (!employee)
             stop(QStringLiteral("Cannot find this Employee in the database. Employee No =  ") +
                      QString::number(w2.employeeNo) + QStringLiteral(" Aborting Process."),
@@ -447,7 +454,6 @@ void Run::employer(qint64 key) {
     // Summary page.
     hourglassOff();
     runRwCount_ += totals.rwCount();
-    if (runRwCount_ > 32767) VbError::raise(err::Overflow);
     SummaryInput in;
     const Submitter& s = req_.submitter;
     in.submitterName = s.name;

@@ -682,3 +682,59 @@ TEST_F(FilingRunTest, AnAmountWithoutAValueThatTheRecordsReadStopsTheRunAndLeave
 }
 
 }  // namespace
+
+TEST_F(FilingRunTest, ARunOfMoreW2sThanA16BitCountHoldsCompletesWithItsCountAndTotals) {
+    const int n = 40000;
+    employer(7, "ACME TOOLS");
+    // Rows written in one transaction straight through the connection, as a
+    // bureau's import would leave them.
+    db::Connection& c = db->connection();
+    c.exec("BEGIN");
+    db::Statement ee = c.prepare("INSERT INTO Employees (EmployeeNo, EmployerNo, FirstName, LastName, SSN, "
+                                 "AddressLine2, City, State, ZipCode) VALUES (?, 7, 'JO', ?, ?, '3 OAK ST', 'BOSTON', "
+                                 "'MA', '02101')");
+    db::Statement w = c.prepare("INSERT INTO W2Dollars (EmployerNo, EmployeeNo, FedWages, FITWH, SSWages, SSTax, "
+                                "MedicareWages, MedicareTax) VALUES (7, ?, ?, ?, ?, ?, ?, ?)");
+    qint64 wages = 0, tax = 0;
+    for (int i = 1; i <= n; ++i) {
+        ee.reset();
+        ee.bind(1, Value(i));
+        ee.bind(2, Value(QString("EMPLOYEE%1").arg(i)));
+        ee.bind(3, Value(QString::number(100000000 + i)));
+        ee.step();
+        const Currency pay = Currency::fromCents(2000000 + i), fit = Currency::fromCents(10000 + i % 97);
+        wages += pay.raw() / 100;
+        tax += fit.raw() / 100;
+        w.reset();
+        w.bind(1, Value(i));
+        w.bind(2, Value(pay), db::ColumnKind::Money);
+        w.bind(3, Value(fit), db::ColumnKind::Money);
+        w.bind(4, Value(pay), db::ColumnKind::Money);
+        w.bind(5, Value(Currency::fromCents(124000)), db::ColumnKind::Money);
+        w.bind(6, Value(pay), db::ColumnKind::Money);
+        w.bind(7, Value(Currency::fromCents(29000)), db::ColumnKind::Money);
+        w.step();
+    }
+    c.exec("COMMIT");
+    request.employers = {7};
+
+    test::ScriptedDialogs d;
+    federalAnswers(d);
+    completionAnswers(d);
+    ASSERT_TRUE(run().completed);
+    const QStringList rec = records("W2REPORT.TXT");
+    ASSERT_EQ(rec.size(), n + 4) << "RA, RE, the RW records, RT and RF";
+    int rw = 0;
+    for (const QString& l : rec) rw += l.startsWith("RW");
+    EXPECT_EQ(rw, n);
+    const QString& rt = rec[rec.size() - 2];
+    ASSERT_TRUE(rt.startsWith("RT"));
+    EXPECT_EQ(rt.mid(2, 7), "0040000");
+    EXPECT_EQ(cents(rt, 10, 15), wages);
+    EXPECT_EQ(cents(rt, 25, 15), tax);
+    EXPECT_EQ(cents(rt, 40, 15), wages) << "social security wages";
+    EXPECT_EQ(cents(rt, 55, 15), qint64(n) * 124000);
+    const QString& rf = rec.last();
+    ASSERT_TRUE(rf.startsWith("RF"));
+    EXPECT_EQ(rf.mid(7, 9), "000040000");
+}
