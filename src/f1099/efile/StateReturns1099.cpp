@@ -1,6 +1,7 @@
 #include "f1099/efile/StateReturns1099.h"
 
 #include "filing/CsvFields.h"
+#include "filing/Nc3Questions.h"
 #include "filing/Prompts.h"
 #include "filing/RecordLayout.h"
 #include "filing/VendorCode.h"
@@ -294,48 +295,6 @@ QString wvIt103Block(const PayerRow& payer, const PayerTotals& totals, const WvA
 
 namespace {
 
-struct Nc3Question {
-    const char* prompt;
-    const char* review;
-};
-
-// By question number; 0 holds nothing.
-const Nc3Question kNc3[23] = {
-    {"", ""},
-    {"Enter the NC-3 Line 1 January Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 1 January correct?"},
-    {"Enter the NC-3 Line 2 February Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 2 February correct?"},
-    {"Enter the NC-3 Line 3 March Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 3 March correct?"},
-    {"Enter the NC-3 Line 4 April Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 4 April correct?"},
-    {"Enter the NC-3 Line 5 May Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 5 May correct?"},
-    {"Enter the NC-3 Line 6 June Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 6 June correct?"},
-    {"Enter the NC-3 Line 7 July Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 7 July correct?"},
-    {"Enter the NC-3 Line 8 August Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 8 August correct?"},
-    {"Enter the NC-3 Line 9 September Amount of NC tax withheld. If zero, enter 0.00",
-     "Is Form NC-3 Line 9 September correct?"},
-    {"Enter the NC-3 Line 10 October Amount of NC tax withheld. If zero, enter 0.00", "Is Form NC-3 Line 10 October correct?"},
-    {"Enter the NC-3 Line 11 November Amount of NC tax withheld. If zero, enter 0.00",
-     "Is Form NC-3 Line 11 November correct?"},
-    {"Enter the NC-3 Line 12 December Amount of NC tax withheld. If zero, enter 0.00",
-     "Is Form NC-3 Line 12 December correct?"},
-    {"Enter the NC-3 Line 13 Total Amount of NC tax withheld as reported to the Department. If zero, enter 0.00",
-     "Is Form NC-3 Line 13 Total Tax Withheld as Reported to the Department correct?"},
-    {"Enter the NC-3 Line 16 Total Amount of NC tax withheld as reported to the Department. If zero, enter 0.00",
-     "Is Form NC-3 Line 16 Total Tax Withheld as Reported to the Department correct?"},
-    {"Enter the NC-3 Line 18 Overpayment Amount of NC tax withheld. If zero, enter 0.00",
-     "Is Form NC-3 Line 18 Overpayment correct?"},
-    {"Enter the NC-3 Line 19 Additional NC Tax Due Amount, if any. If zero, enter 0.00",
-     "Is Form NC-3 Line 19 Additional Tax Due correct?"},
-    {"Enter the NC-3 Line 20 Interest Amount. If zero, enter 0.00", "Is Form NC-3 Line 20 Interest correct?"},
-    {"Enter the NC-3 Line 21a Failure to File by Due Date Amount. If zero, enter 0.00",
-     "Is Form NC-3 Line 21a Failure to File by Due Date Penalty correct?"},
-    {"Enter the NC-3 Line 21b Failure to file in Prescribed Format Amount, if any. If zero, enter 0.00",
-     "Is Form NC-3 Line 21b Failure to File in Prescribed Format Penalty correct?"},
-    {"Enter the NC-3 Line 21c Total Penalties Amount, if any. If zero, enter 0.00",
-     "Is Form NC-3 Line 21c Total Penalties correct?"},
-    {"Enter the NC-3 Line 22 Amount of Refund Requested. If zero, enter 0.00",
-     "Is Form NC-3 Line 22 Amount of Refund Requested correct?"},
-    {"Enter the NC-3 Line 23 Total Amount Due on Form NC-3. If zero, enter 0.00", "Is Form NC-3 Line 23 Total Amount Due correct?"},
-};
 const QString kNc3Title = QStringLiteral("Amount of NC SIT Withheld to be reported on NC-3");
 const char* kAccountTypes =
     "1 = Personal/Consumer Checking, 2 = Personal/Consumer Savings, 3 = Business/Corp. Checking, 4 = Business/Corp. Saving";
@@ -348,7 +307,7 @@ public:
         return filing::amountOf(filing::askUntilAccepted(prompt, title, filing::checkAmount, plain(offered)));
     }
     Currency line(int n, Currency offered) {
-        return amount(QString::fromLatin1(kNc3[n].prompt) + QStringLiteral(" for ") + (n <= 14 ? padded_ : name_), kNc3Title,
+        return amount(QString::fromLatin1(filing::nc3Questions()[n - 1].prompt) + QStringLiteral(" for ") + (n <= 14 ? padded_ : name_), kNc3Title,
                       offered);
     }
     bool confirmed(const QString& text, const QString& title) { return ui::MsgBox(text, mb::YesNo, title) == mb::Yes; }
@@ -427,7 +386,7 @@ NcLayout nc3Layout() {
     // (the total asked of it), lines 18 to 20, the penalties in 8, 22 and 23.
     const std::pair<int, int> places[] = {{365, 14}, {387, 15}, {398, 16}, {409, 17}, {444, 21}, {455, 22}};
     const auto add = [&](int start, int width, int n) {
-        filing::layout::Field<NcCtx> f{start, width, K::Money, QStringLiteral("NC-3 ") + QString::fromLatin1(kNc3[n].review)};
+        filing::layout::Field<NcCtx> f{start, width, K::Money, QStringLiteral("NC-3 ") + QString::fromLatin1(filing::nc3Questions()[n - 1].confirmation)};
         f.get = [n](const NcCtx& c) -> FieldValue { return c.a.lines[n]; };
         l.push_back(f);
     };
@@ -500,7 +459,7 @@ Nc3Answers1099 askNc3Return1099(const QString& payerNameField, const QString& ac
         ui::MsgBox(QStringLiteral("Please review your Form NC-3 amounts."), mb::OKOnly,
                    QStringLiteral("Time to review Form NC-3 Entries for ") + name);
         const auto review = [&](int n) {
-            if (!d.confirmed(QString::fromLatin1(kNc3[n].review) + QStringLiteral(" If correct, click Yes. Otherwise, click No."),
+            if (!d.confirmed(QString::fromLatin1(filing::nc3Questions()[n - 1].confirmation) + QStringLiteral(" If correct, click Yes. Otherwise, click No."),
                              QStringLiteral("Form NC-3 Amount = $ ") + plain(a.lines[n])))
                 a.lines[n] = d.line(n, Currency());
         };
