@@ -71,6 +71,9 @@ constexpr Sheet OneUp{1, {0, 0, 0, 0}};
 // Two forms a sheet, the lower one 5.5 inches below the upper one.
 constexpr double LowerSlotOffset = 5.5;
 constexpr Sheet TwoUp{2, {0, LowerSlotOffset, 0, 0}};
+// Three forms a sheet, a third of a Letter page apart (less the sheet's
+// margins); each form type adds its own copy offsets per slot.
+constexpr Sheet ThreeUp{3, {0, 3.63, 7.26, 0}};
 
 // One copy as a print routine prints it.
 struct CopyLayout {

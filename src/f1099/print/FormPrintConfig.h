@@ -24,6 +24,10 @@ class Recordset;
 
 namespace tw::f1099 {
 
+struct FormPrintConfig;
+struct PayerBlock;
+struct RunTotals;
+
 // The copy codes of the copy print runs.
 enum CopyCode { CopyA = 1, CopyB = 2, CopyC = 3, Copy1 = 4 };
 constexpr unsigned copyBit(int copy) { return 1u << copy; }
@@ -85,6 +89,14 @@ struct BoxTotal {
     const char* column = "";
 };
 
+// One page a recipient run prints for each record: a run that prints several
+// copies of a record (Copy B, then Copy 2, ...) gives each its own page at
+// the top slot, with the same texts over its own template and picture.
+struct RecipientPage {
+    const char* templateFile = "";  // "": the copy's template
+    const char* picture = "";
+};
+
 // One copy as the copy runs print it.
 struct PrintCopy {
     int code = 0;
@@ -97,6 +109,35 @@ struct PrintCopy {
     bool asksTruncation = false;
     bool asksYearDigits = false;
     bool asksState = false;    // the per-payer run only
+    const char* templateFile = "";  // "": the form type's template
+    // Not empty: each record prints one page per entry, all at the top slot,
+    // and counts once; the run's totals page follows them.
+    std::vector<RecipientPage> pages;
+    const char* totalsTemplate = "";  // "": the copy's template
+    const char* totalsPicture = "";   // "": the copy's (first page's) picture
+    // This copy's rows in place of the routine's rows of the same field
+    // number (a copy whose boxes stand elsewhere, or print nothing).
+    std::vector<PrintField> fields;
+};
+
+// Which of the two print screens runs: per payer or per payee.
+enum class PrintRoutine { PerPayer, PerPayee };
+
+// The answers of a copy run's prompts.
+struct CopyAnswers {
+    bool truncateSsns = false;
+    bool twoDigitYear = true;
+};
+
+// What a form type's named rule sees of the form it adjusts.
+struct FormContext {
+    const FormPrintConfig& config;
+    PrintRoutine routine;
+    int copy;
+    const PayerBlock& payer;
+    const db::Recordset& payee;
+    const db::Recordset& amount;
+    const CopyAnswers& answers;
 };
 
 // The buttons of a print screen, DMWin1 to DMWin5, then cmdClose.
@@ -119,6 +160,7 @@ struct Form1096Position {
     double x = 0;
     double payerY = 0;  // the per-payer page
     double payeeY = 0;  // the per-payee page
+    double payeeX = -1; // the per-payee page where it differs (-1: x)
 };
 struct Form1096Config {
     const char* jobTitle = "";
@@ -161,18 +203,28 @@ struct FormPrintConfig {
     printing::FieldRange totalsFields{0, 34};
     std::vector<BoxTotal> boxTotals;
     std::vector<PrintCopy> copies;
+    // The per-payee runs' copies where they differ from `copies` (empty: the
+    // same); a copy code not listed here is printed as the first one.
+    std::vector<PrintCopy> payeeCopies;
+    // The totals page's record count: the label before the count.
+    const char* recordCountLabel = "Total Records =  ";
     const char* twoDigitYearPicture = "";
     const char* fourDigitYearPicture = "";
     int stateLimit = 17;
     // The per-payee copies print the payer ZIP's first digits only (0: whole).
     int payeePayerZipDigits = 0;
-    // A form type's rule on the laid-out items of one form (a font size that
-    // depends on a value, ...), with the form's amount record.
-    void (*adjustItems)(std::vector<printing::FormItem>& items, const db::Recordset& amount) = nullptr;
+    // A form type's named rules on one form: on its texts (indexed by field
+    // number) before they are laid out, and on its laid-out items (a font
+    // size that depends on a value, a mark moved by a code, ...).
+    void (*adjustTexts)(std::vector<QString>& texts, const FormContext& form) = nullptr;
+    void (*adjustItems)(std::vector<printing::FormItem>& items, const FormContext& form) = nullptr;
+    // A rule on the totals page's texts of copy `copy`.
+    void (*adjustTotalsTexts)(std::vector<QString>& texts, int copy, const RunTotals& totals) = nullptr;
 
     Form1096Config form1096;
 
-    const PrintCopy& copy(int code) const;
+    // The copy of `code` as a routine prints it.
+    const PrintCopy& copy(int code, PrintRoutine r = PrintRoutine::PerPayer) const;
 };
 
 // The form types that print on the family's screens.

@@ -87,10 +87,11 @@ bool printsOn(const Shown& s, int copy) { return (s.copies & copyBit(copy)) != 0
 
 }  // namespace
 
-const PrintCopy& FormPrintConfig::copy(int code) const {
-    for (const PrintCopy& c : copies)
+const PrintCopy& FormPrintConfig::copy(int code, PrintRoutine r) const {
+    const std::vector<PrintCopy>& list = r == PrintRoutine::PerPayee && !payeeCopies.empty() ? payeeCopies : copies;
+    for (const PrintCopy& c : list)
         if (c.code == code) return c;
-    return copies.front();
+    return list.front();
 }
 
 PayerBlock readPayerBlock(const db::Recordset& payer) {
@@ -114,12 +115,18 @@ PayerBlock readPayerBlock(const db::Recordset& payer) {
     return b;
 }
 
-std::vector<PrintField> routineFields(const FormPrintConfig& config, PrintRoutine r) {
+namespace {
+void replaceRows(std::vector<PrintField>& rows, const std::vector<PrintField>& own) {
+    for (const PrintField& o : own)
+        for (PrintField& row : rows)
+            if (row.field == o.field) row = o;
+}
+}  // namespace
+
+std::vector<PrintField> routineFields(const FormPrintConfig& config, PrintRoutine r, int copy) {
     std::vector<PrintField> rows = config.fields;
-    if (r == PrintRoutine::PerPayee)
-        for (const PrintField& own : config.payeeFields)
-            for (PrintField& row : rows)
-                if (row.field == own.field) row = own;
+    if (r == PrintRoutine::PerPayee) replaceRows(rows, config.payeeFields);
+    if (copy != 0) replaceRows(rows, config.copy(copy, r).fields);
     return rows;
 }
 
@@ -129,8 +136,9 @@ Position fieldPosition(const PrintField& f, int copy) {
     return {f.x, f.y};
 }
 
-QString copyPicture(const FormPrintConfig& config, int copy, bool twoDigitYear) {
-    const PrintCopy& c = config.copy(copy);
+QString copyPicture(const FormPrintConfig& config, int copy, bool twoDigitYear, PrintRoutine r) {
+    const PrintCopy& c = config.copy(copy, r);
+    if (!c.pages.empty()) return QString::fromLatin1(c.pages.front().picture);
     if (*c.picture) return QString::fromLatin1(c.picture);
     return QString::fromLatin1(twoDigitYear ? config.twoDigitYearPicture : config.fourDigitYearPicture);
 }
@@ -138,21 +146,21 @@ QString copyPicture(const FormPrintConfig& config, int copy, bool twoDigitYear) 
 std::unique_ptr<CopyLayoutSet> copyLayout(const FormPrintConfig& config, PrintRoutine r, int copy,
                                           const CopyAnswers& answers) {
     auto set = std::make_unique<CopyLayoutSet>();
-    for (const PrintField& f : routineFields(config, r)) {
+    for (const PrintField& f : routineFields(config, r, copy)) {
         const Position p = fieldPosition(f, copy);
         set->table.push_back(printing::fieldRow(f.field, p.x, p.y, config.itemWidth, 0));
     }
+    const PrintCopy& pc = config.copy(copy, r);
     printing::FormLayout& l = set->layout;
     l.table = &set->table;
     l.sheet = config.sheet;
-    l.templateFile = QString::fromLatin1(config.templateFile);
+    l.templateFile = QString::fromLatin1(*pc.templateFile ? pc.templateFile : config.templateFile);
     l.fontSize = config.fontSize;
-    const PrintCopy& pc = config.copy(copy);
     printing::CopyLayout c;
     c.copy = copy;
     c.copyCode = copy;
     c.jobTitle = QString::fromLatin1(pc.jobTitle);
-    c.pictures = {copyPicture(config, copy, answers.twoDigitYear)};
+    c.pictures = {copyPicture(config, copy, answers.twoDigitYear, r)};
     c.offset = pc.slotOffsets[0];
     c.totalsOffset = pc.totalsOffset;
     c.slotsPerForm = pc.slotsPerForm;
@@ -163,11 +171,16 @@ std::unique_ptr<CopyLayoutSet> copyLayout(const FormPrintConfig& config, PrintRo
     return set;
 }
 
-std::vector<QString> formTexts(const FormPrintConfig& config, PrintRoutine r, int copy, const PayerBlock& payer,
-                               const db::Recordset& payee, const db::Recordset& amount, bool truncateSsns,
-                               int* caseNo) {
+std::vector<QString> formTexts(const FormContext& form, int* caseNo) {
+    const FormPrintConfig& config = form.config;
+    const PrintRoutine r = form.routine;
+    const int copy = form.copy;
+    const PayerBlock& payer = form.payer;
+    const db::Recordset& payee = form.payee;
+    const db::Recordset& amount = form.amount;
+    const bool truncateSsns = form.answers.truncateSsns;
     std::vector<QString> texts(FieldCount, kBlank);
-    for (const PrintField& f : routineFields(config, r)) {
+    for (const PrintField& f : routineFields(config, r, copy)) {
         const Shown& s = f.onCopies;
         if (!printsOn(s, copy)) continue;
         if (caseNo) *caseNo = f.field;
@@ -205,14 +218,15 @@ std::vector<QString> formTexts(const FormPrintConfig& config, PrintRoutine r, in
         case Shows::Total: break;
         }
     }
+    if (config.adjustTexts) config.adjustTexts(texts, form);
     return texts;
 }
 
-std::vector<printing::FormItem> layOutForm(const FormPrintConfig& config, const CopyLayoutSet& l, int,
-                                           const std::vector<QString>& texts, const db::Recordset& amount, int slot) {
+std::vector<printing::FormItem> layOutForm(const FormContext& form, const CopyLayoutSet& l,
+                                           const std::vector<QString>& texts, int slot) {
     std::vector<printing::FormItem> items =
-        printing::layOutFields(l.layout, l.layout.copies.front(), texts, slot, config.copyFields);
-    if (config.adjustItems) config.adjustItems(items, amount);
+        printing::layOutFields(l.layout, l.layout.copies.front(), texts, slot, form.config.copyFields);
+    if (form.config.adjustItems) form.config.adjustItems(items, form);
     return items;
 }
 
@@ -225,9 +239,9 @@ void addToTotals(RunTotals& t, const std::vector<BoxTotal>& boxes, const db::Rec
 }
 
 std::vector<QString> totalsPageTexts(const FormPrintConfig& config, int copy, const PayerBlock& payer,
-                                     const RunTotals& t) {
+                                     const RunTotals& t, PrintRoutine r) {
     std::vector<QString> texts(FieldCount, kBlank);
-    for (const PrintField& f : config.fields) {
+    for (const PrintField& f : routineFields(config, r, copy)) {
         const Shown& s = f.onTotals;
         if (!printsOn(s, copy)) continue;
         QString& out = texts[size_t(f.field)];
@@ -239,12 +253,13 @@ std::vector<QString> totalsPageTexts(const FormPrintConfig& config, int copy, co
         case Shows::PayerCityLine: out = payerCityLine(payer.city, payer.state, payer.zip); break;
         case Shows::PayerTin: out = payer.tinText; break;
         case Shows::PayerPhone: out = phoneText(payer.phone); break;
-        case Shows::RecordCount: out = QStringLiteral("Total Records =  ") + QString::number(t.records); break;
+        case Shows::RecordCount: out = QLatin1String(config.recordCountLabel) + QString::number(t.records); break;
         case Shows::Mark: out = QStringLiteral("X"); break;
         case Shows::Total: out = printing::formatAmount(t.slot[size_t(s.slot)]); break;
         default: break;
         }
     }
+    if (config.adjustTotalsTexts) config.adjustTotalsTexts(texts, copy, t);
     return texts;
 }
 
@@ -282,8 +297,9 @@ std::vector<printing::FormItem> layOut1096(const FormPrintConfig& config, PrintR
     printing::PositionTable table;
     for (int i = 0; i < int(f.fields.size()); ++i) {
         const Form1096Position& p = f.fields[size_t(i)];
-        table.push_back(printing::fieldRow(i, p.x, r == PrintRoutine::PerPayer ? p.payerY : p.payeeY,
-                                           config.itemWidth, 0));
+        const bool perPayer = r == PrintRoutine::PerPayer;
+        table.push_back(printing::fieldRow(i, perPayer || p.payeeX < 0 ? p.x : p.payeeX,
+                                           perPayer ? p.payerY : p.payeeY, config.itemWidth, 0));
     }
     printing::FormLayout l;
     l.table = &table;
@@ -305,6 +321,32 @@ QString noCurrentRecordText(const FormPrintConfig& config) {
 // ---------------------------------------------------------------------------
 // The runs
 
+namespace {
+
+// A recipient run's pages of one record: one page per copy, each over its
+// own template and picture, the same items at the top slot.
+void drawRecipientPages(EngineJob& job, const CopyLayoutSet& l, const PrintCopy& pc,
+                        const std::vector<printing::FormItem>& items, int& pages, int& caseNo) {
+    const printing::CopyLayout& c = l.layout.copies.front();
+    for (const RecipientPage& p : pc.pages) {
+        const QString templ = QString::fromLatin1(*p.templateFile ? p.templateFile : pc.templateFile);
+        job.startPage(printing::pageName(++pages), templ.isEmpty() ? l.layout.templateFile : templ,
+                      {QString::fromLatin1(p.picture)}, l.layout.fontSize, l.layout.fontName);
+        printing::drawItems(job, items, caseNo, c.secondCopyDy);
+    }
+}
+
+// The totals page over the copy's template and picture, or over the ones a
+// recipient run names for it.
+void startTotalsPage(EngineJob& job, const CopyLayoutSet& l, const PrintCopy& pc, const QString& name) {
+    const printing::CopyLayout& c = l.layout.copies.front();
+    const QString templ = *pc.totalsTemplate ? QString::fromLatin1(pc.totalsTemplate) : l.layout.templateFile;
+    const QStringList pictures = *pc.totalsPicture ? QStringList{QString::fromLatin1(pc.totalsPicture)} : c.pictures;
+    job.startPage(name, templ, pictures, l.layout.fontSize, l.layout.fontName);
+}
+
+}  // namespace
+
 void printPayerCopies(const FormPrintConfig& config, print::DMWin& engine, const Value& payerNo,
                       ui::DataControl& payees, ui::DataControl& amounts, int copy) {
     const PrintCopy& pc = config.copy(copy);
@@ -325,24 +367,30 @@ void printPayerCopies(const FormPrintConfig& config, print::DMWin& engine, const
         job.begin(c.jobTitle);
         printing::Pager pager(l->layout.sheet, c.slotsPerForm);
         RunTotals totals;
+        int pages = 0;
         walkAmountRecords(payees, amounts, department, originals,
                           [&](const db::Recordset& payee, const db::Recordset& amount) {
                               if (state != printing::AllStates && textOf(amount, "St_Idnum") != state &&
                                   textOf(amount, "St_IdnumB") != state)
                                   return;
-                              if (pager.startsPage())
-                                  printing::startFormPage(job, l->layout, c, printing::pageName(pager.page()));
-                              const auto texts = formTexts(config, PrintRoutine::PerPayer, copy, payer, payee, amount,
-                                                           answers.truncateSsns, &caseNo);
-                              printing::drawItems(job, layOutForm(config, *l, copy, texts, amount, pager.slot()),
-                                                  caseNo, c.secondCopyDy);
+                              const FormContext form{config, PrintRoutine::PerPayer, copy, payer, payee, amount, answers};
+                              const auto texts = formTexts(form, &caseNo);
+                              if (pc.pages.empty()) {
+                                  if (pager.startsPage())
+                                      printing::startFormPage(job, l->layout, c, printing::pageName(pager.page()));
+                                  printing::drawItems(job, layOutForm(form, *l, texts, pager.slot()), caseNo,
+                                                      c.secondCopyDy);
+                              } else {
+                                  drawRecipientPages(job, *l, pc, layOutForm(form, *l, texts, 0), pages, caseNo);
+                              }
                               addToTotals(totals, config.boxTotals, amount, caseNo);
                               caseNo = OutsideItems;
                               pager.advance();
                           });
 
         // The totals page always starts a sheet of its own.
-        printing::startFormPage(job, l->layout, c, printing::pageName(pager.ownPage()));
+        const int totalsPage = pc.pages.empty() ? pager.ownPage() : pages + 1;
+        startTotalsPage(job, *l, pc, printing::pageName(totalsPage));
         printing::drawItems(job,
                             printing::layOutTotals(l->layout, c, totalsPageTexts(config, copy, payer, totals),
                                                    config.totalsFields),
@@ -399,7 +447,7 @@ const db::Recordset& currentAmountRow(const FormPrintConfig& config) {
 }  // namespace
 
 void printPayeeCopy(const FormPrintConfig& config, print::DMWin& engine, int copy) {
-    const PrintCopy& pc = config.copy(copy);
+    const PrintCopy& pc = config.copy(copy, PrintRoutine::PerPayee);
     runForPayee(config, [&](int& caseNo) {
         const PayerBlock payer = readPayerBlock(currentPayerRow());
         const db::Recordset& payee = currentRowOf(screens::frm1099PayeesDE, QStringLiteral("datPayees"));
@@ -410,13 +458,18 @@ void printPayeeCopy(const FormPrintConfig& config, print::DMWin& engine, int cop
 
         const auto l = copyLayout(config, PrintRoutine::PerPayee, copy, answers);
         const printing::CopyLayout& c = l->layout.copies.front();
-        const auto texts =
-            formTexts(config, PrintRoutine::PerPayee, copy, payer, payee, amount, answers.truncateSsns, &caseNo);
-        const auto items = layOutForm(config, *l, copy, texts, amount, 0);
+        const FormContext form{config, PrintRoutine::PerPayee, copy, payer, payee, amount, answers};
+        const auto texts = formTexts(form, &caseNo);
+        const auto items = layOutForm(form, *l, texts, 0);
         EngineJob job(engine);
         job.begin(c.jobTitle);
-        printing::startFormPage(job, l->layout, c, printing::pageName(1));
-        printing::drawItems(job, items, caseNo, c.secondCopyDy);
+        if (pc.pages.empty()) {
+            printing::startFormPage(job, l->layout, c, printing::pageName(1));
+            printing::drawItems(job, items, caseNo, c.secondCopyDy);
+        } else {
+            int pages = 0;
+            drawRecipientPages(job, *l, pc, items, pages, caseNo);
+        }
         job.finish();
     });
 }

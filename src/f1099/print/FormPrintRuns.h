@@ -40,9 +40,6 @@ class Recordset;
 
 namespace tw::f1099 {
 
-// Which of the two print screens runs: per payer or per payee.
-enum class PrintRoutine { PerPayer, PerPayee };
-
 // The payer as the forms print it, read once per run.
 struct PayerBlock {
     QString tinText;      // FormatTin by the TIN type
@@ -56,12 +53,6 @@ struct PayerBlock {
 };
 PayerBlock readPayerBlock(const db::Recordset& payer);
 
-// The answers of a copy run's prompts.
-struct CopyAnswers {
-    bool truncateSsns = false;
-    bool twoDigitYear = true;
-};
-
 // A routine's position table and layout of one copy.
 struct CopyLayoutSet {
     printing::PositionTable table;
@@ -72,23 +63,24 @@ struct CopyLayoutSet {
 };
 std::unique_ptr<CopyLayoutSet> copyLayout(const FormPrintConfig& config, PrintRoutine r, int copy,
                                           const CopyAnswers& answers = {});
-// The table rows of a routine (the per-payee rows in place of the per-payer
-// ones), and where a row lands on a copy before any offset.
-std::vector<PrintField> routineFields(const FormPrintConfig& config, PrintRoutine r);
+// The table rows of a routine's copy: the per-payer rows, the per-payee rows
+// in place of them, then the copy's own rows (copy 0: no copy's); and where
+// a row lands on a copy before any offset.
+std::vector<PrintField> routineFields(const FormPrintConfig& config, PrintRoutine r, int copy = 0);
 struct Position {
     double x, y;
 };
 Position fieldPosition(const PrintField& f, int copy);
-// The picture a copy prints over.
-QString copyPicture(const FormPrintConfig& config, int copy, bool twoDigitYear);
+// The picture a copy prints over (its first page's on a recipient run).
+QString copyPicture(const FormPrintConfig& config, int copy, bool twoDigitYear,
+                    PrintRoutine r = PrintRoutine::PerPayer);
 
-// The texts of one form, indexed by field number.
-std::vector<QString> formTexts(const FormPrintConfig& config, PrintRoutine r, int copy, const PayerBlock& payer,
-                               const db::Recordset& payee, const db::Recordset& amount, bool truncateSsns,
-                               int* caseNo = nullptr);
-// The items of one form at `slot`, with the form type's rules applied.
-std::vector<printing::FormItem> layOutForm(const FormPrintConfig& config, const CopyLayoutSet& l, int copy,
-                                           const std::vector<QString>& texts, const db::Recordset& amount, int slot);
+// The texts of one form, indexed by field number, with the form type's rules
+// on texts applied.
+std::vector<QString> formTexts(const FormContext& form, int* caseNo = nullptr);
+// The items of one form at `slot`, with the form type's rules on items applied.
+std::vector<printing::FormItem> layOutForm(const FormContext& form, const CopyLayoutSet& l,
+                                           const std::vector<QString>& texts, int slot);
 
 // The box totals of a run and its record count.
 struct RunTotals {
@@ -100,7 +92,7 @@ struct RunTotals {
 void addToTotals(RunTotals& t, const std::vector<BoxTotal>& boxes, const db::Recordset& amount, int& caseNo);
 // The Payer's Report Totals page's texts.
 std::vector<QString> totalsPageTexts(const FormPrintConfig& config, int copy, const PayerBlock& payer,
-                                     const RunTotals& t);
+                                     const RunTotals& t, PrintRoutine r = PrintRoutine::PerPayer);
 // Form 1096's texts (fields 0 to 17) and items.
 std::vector<QString> form1096Texts(const Form1096Config& f, const PayerBlock& payer, const RunTotals& t);
 std::vector<printing::FormItem> layOut1096(const FormPrintConfig& config, PrintRoutine r,

@@ -14,8 +14,8 @@ using printing::offset;
 constexpr double WisconsinIdSize = 8.8;
 constexpr int StateIdField = 30;
 
-void wisconsinStateId(std::vector<printing::FormItem>& items, const db::Recordset& amount) {
-    if (!amount.value(QStringLiteral("St_Idnum")).toString().startsWith(QLatin1String("WI"))) return;
+void wisconsinStateId(std::vector<printing::FormItem>& items, const FormContext& form) {
+    if (!form.amount.value(QStringLiteral("St_Idnum")).toString().startsWith(QLatin1String("WI"))) return;
     for (printing::FormItem& it : items)
         if (it.field == StateIdField) it.item.fontSize = WisconsinIdSize;
 }
