@@ -42,6 +42,7 @@ enum class Shows {
     PayerFatca,     // "X" when the payer has a FATCA filing requirement
     PayeeTin, PayeeName1, PayeeName2, PayeeStreet, PayeeCityLine,
     PayeeMark,      // "X" when the payee's yes/no `column` is set
+    AmountFlag,     // "X" when the amount record's yes/no `column` is set
     Amount,         // the amount record's `column`
     Text,           // the amount record's text `column`, less trailing blanks
     CodeMark,       // "X" when the amount record's `column` holds `value`
@@ -64,6 +65,7 @@ constexpr Shown amountOf(const char* column) { return {Shows::Amount, column, ""
 constexpr Shown textOf(const char* column) { return {Shows::Text, column, "", AllCopies, 0}; }
 constexpr Shown codeMark(const char* column, const char* value) { return {Shows::CodeMark, column, value, AllCopies, 0}; }
 constexpr Shown payeeMark(const char* column, unsigned copies) { return {Shows::PayeeMark, column, "", copies, 0}; }
+constexpr Shown amountFlag(const char* column) { return {Shows::AmountFlag, column, "", AllCopies, 0}; }
 constexpr Shown total(int slot) { return {Shows::Total, "", "", AllCopies, slot}; }
 
 // A field's position on particular copies (copy 0: unused entry).
@@ -183,6 +185,7 @@ struct FormPrintConfig {
     const char* formType = "";        // "1099-MISC"
     const char* code = "";            // Dollars.FormNo
     const char* departmentForm = "";  // "1099-Misc", as the department question names it
+    const char* originalsForm = "1099";  // the form as the copy runs' originals-or-corrected question names it
     const char* amountScreen = "";    // the amount screen the per-payee form prints from
     PrintScreenConfig payerScreen;
     PrintScreenConfig payeeScreen;
@@ -213,6 +216,8 @@ struct FormPrintConfig {
     int stateLimit = 17;
     // The per-payee copies print the payer ZIP's first digits only (0: whole).
     int payeePayerZipDigits = 0;
+    // The same for the per-payer copies and their totals page.
+    int payerZipDigits = 0;
     // A form type's named rules on one form: on its texts (indexed by field
     // number) before they are laid out, and on its laid-out items (a font
     // size that depends on a value, a mark moved by a code, ...).
@@ -230,5 +235,7 @@ struct FormPrintConfig {
 // The form types that print on the family's screens.
 const std::vector<const FormPrintConfig*>& formPrintConfigs();
 const FormPrintConfig& misc1099PrintConfig();
+const FormPrintConfig& patr1099PrintConfig();
+const FormPrintConfig& t1098PrintConfig();
 
 }  // namespace tw::f1099

@@ -192,7 +192,7 @@ std::vector<QString> formTexts(const FormContext& form, int* caseNo) {
         case Shows::PayerStreet: t = payer.street; break;
         case Shows::PayerCityLine:
             t = payerCityLine(payer.city, payer.state, payer.zip,
-                              r == PrintRoutine::PerPayee ? config.payeePayerZipDigits : 0);
+                              r == PrintRoutine::PerPayee ? config.payeePayerZipDigits : config.payerZipDigits);
             break;
         case Shows::PayerTin: t = payer.tinText; break;
         case Shows::PayerPhone: t = payer.hasPhone() ? phoneText(payer.phone) : kBlank; break;
@@ -208,6 +208,7 @@ std::vector<QString> formTexts(const FormContext& form, int* caseNo) {
                               flagOf(payee, "Ctry_Code"));
             break;
         case Shows::PayeeMark: t = markText(flagOf(payee, s.column)); break;
+        case Shows::AmountFlag: t = markText(flagOf(amount, s.column)); break;
         case Shows::Amount: t = printing::formatAmount(amountAt(amount, s.column)); break;
         case Shows::Text: t = fieldText(textOf(amount, s.column)); break;
         case Shows::CodeMark: t = markText(textOf(amount, s.column) == QLatin1String(s.value)); break;
@@ -250,7 +251,7 @@ std::vector<QString> totalsPageTexts(const FormPrintConfig& config, int copy, co
         case Shows::PayerName1: out = payer.name1; break;
         case Shows::PayerName2: out = payer.name2; break;
         case Shows::PayerStreet: out = payer.street; break;
-        case Shows::PayerCityLine: out = payerCityLine(payer.city, payer.state, payer.zip); break;
+        case Shows::PayerCityLine: out = payerCityLine(payer.city, payer.state, payer.zip, config.payerZipDigits); break;
         case Shows::PayerTin: out = payer.tinText; break;
         case Shows::PayerPhone: out = phoneText(payer.phone); break;
         case Shows::RecordCount: out = QLatin1String(config.recordCountLabel) + QString::number(t.records); break;
@@ -355,7 +356,7 @@ void printPayerCopies(const FormPrintConfig& config, print::DMWin& engine, const
         const PayerBlock payer = readPayerBlock(*payerRow);
         const QString department =
             printing::askDepartment(printing::f1099DepartmentPrompt(QString::fromLatin1(config.departmentForm)));
-        const bool originals = printing::askOriginalsOnly();
+        const bool originals = printing::askOriginalsOnly(QString::fromLatin1(config.originalsForm));
         CopyAnswers answers;
         if (pc.asksTruncation) answers.truncateSsns = printing::askTruncateSsns();
         if (pc.asksYearDigits) answers.twoDigitYear = printing::askTwoDigitYear();
