@@ -21,7 +21,7 @@ BOXES = [
     ('student', LEFT, STUDENT, COL1, ACCOUNT, '', 'STUDENT\u2019S name, street address (including apt. no.), '
      'city or town, state or province, country, and ZIP or foreign postal code'),
     ('account', LEFT, ACCOUNT, 3.3, BOTTOM, '', 'Service Provider/Acct. No. (see instr.)'),
-    ('box8', 3.3, ACCOUNT, COL1, BOTTOM, '8', 'At least half-time student'),
+    ('box8', 3.3, ACCOUNT, COL1, BOTTOM, '8', 'Half-time student'),
     ('box1', COL1, TOP, COL2, 1.2, '1', 'Payments received for qualified tuition and related expenses'),
     ('box2', COL1, 1.2, COL2, 2.1, '2', ''),
     ('box3', COL2, 1.55, COL3, 2.1, '3', 'Reporting method changed'),
