@@ -403,6 +403,42 @@ TEST_F(PatrPrint, AnAmountWithoutAValueStopsTheRunWithNothingPrinted) {
     EXPECT_TRUE(jobs.empty());
 }
 
+TEST_F(PatrPrint, EmptiedRecordSourcesPrintTheTotalsPageAndForm1096OnceWithNoForms) {
+    auto& screen = payerScreen(patr());
+    screen.Data1.setRecordSource(QStringLiteral("SELECT * FROM Payees WHERE PayerNo = 99"));
+    screen.Data1.Refresh();
+    screen.Data2.setRecordSource(QStringLiteral("SELECT * FROM Dollars WHERE PayerNo = 99"));
+    screen.Data2.Refresh();
+    for (print::DMWin* b : {&screen.DMWin1, &screen.DMWin5}) {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, "1099-PATR", "1099");
+        b->click();
+    }
+    ASSERT_EQ(jobs.size(), 2u);
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    EXPECT_EQ(totalAt(jobs[0].pages[0], 21), "Total No. of Records 0");
+    EXPECT_EQ(totalAt(jobs[0].pages[0], 3), " ");
+    ASSERT_EQ(jobs[1].pages.size(), 1u);
+    EXPECT_EQ(jobs[1].pages[0].items.at(9).text, "0");
+    EXPECT_EQ(jobs[1].pages[0].items.at(11).text, " ");
+}
+
+TEST_F(PatrPrint, PayeeTextsWithoutAValuePrintBlank) {
+    exec("UPDATE Payees SET PayeeName2 = NULL, PayeeStr = NULL, PayeeCity = NULL, PayeeState = NULL, "
+         "PayeeZip = NULL, Ctry_Code = NULL, PayeeTaxId = NULL WHERE PayeeNo = 102");
+    exec("UPDATE Dollars SET PayerAcct = NULL WHERE PayeeNo = 102");
+    auto& screen = payerScreen(patr());
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, "1099-PATR", "1099", "SALE");
+        screen.DMWin3.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    const print::PrintPage& p = jobs[0].pages[0];
+    for (int field : {11, 17, 18, 24}) EXPECT_EQ(textAt(p, field), " ") << field;
+    EXPECT_EQ(textAt(p, 21), " ");  // a foreign address of nothing: the blank before the (empty) rest
+}
+
 TEST_F(PatrPrint, TheScreensCarryTheirCaptionsAndCloseAsTheyShould) {
     auto& screen = payerScreen(patr());
     EXPECT_EQ(screen.Caption(), "Print Form 1099-PATR for this Payer");
