@@ -152,6 +152,12 @@ struct PrintScreenConfig {
     int width, height;    // twips
     int buttonLeft, buttonWidth;
     std::array<ButtonText, 6> buttons;
+    // The print buttons (bit n: DMWin n) stored with the design colour, which
+    // the screen colour setting leaves as it is; the others keep the button face.
+    unsigned designColorButtons = 0;
+    // A window with the standard minimise and maximise buttons that can be
+    // moved (false: a fixed window in its place).
+    bool standardWindow = false;
 };
 
 // Form 1096 of the form type. Fields 0 to 17 have the same roles on every

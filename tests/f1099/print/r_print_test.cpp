@@ -353,6 +353,8 @@ TEST_F(RPrintFixture, PerPayeeCopiesPrintTheShownRecordAtTheTopOfOnePage) {
         EXPECT_EQ(textAt(p, 7), "HARTFORD CT 06103");
         EXPECT_EQ(textAt(p, 23), "87");
     }
+    // A copy code of no button prints Copy 1.
+    EXPECT_STREQ(r1099().copy(5, PrintRoutine::PerPayee).picture, "1099R122.wmf");
     // The FATCA mark of the per-payee Copy A.
     jobs.clear();
     screen.DMWin1.click();
@@ -523,10 +525,18 @@ TEST_F(RPrintFixture, AnAmountWithoutAValueStopsTheRunWithNothingPrinted) {
 }
 
 TEST_F(RPrintFixture, TheScreensOpenByNameAndBothCloseWaysShowThePrintSelection) {
+    cwd.write("FormColor.txt", " 255\r\n");
     auto& screen = payerScreen();
     EXPECT_EQ(screen.Caption(), "Print Form 1099-R for this Payer");
     EXPECT_EQ(screen.DMWin2.Caption(), "Copy B, C and 2 for Recipient(s)");
     EXPECT_EQ(screen.DMWin3.Caption(), "Copy D for Payer");
+    // The screen takes the colour setting; Copy A and Copy D stay teal.
+    EXPECT_EQ(screen.BackColor(), 255u);
+    EXPECT_EQ(screen.Label1.BackColor(), 255u);
+    EXPECT_EQ(screen.DMWin1.BackColor(), ui::color::DesignColor);
+    EXPECT_EQ(screen.DMWin3.BackColor(), ui::color::DesignColor);
+    EXPECT_NE(screen.DMWin2.BackColor(), ui::color::DesignColor);
+    EXPECT_NE(screen.DMWin4.BackColor(), ui::color::DesignColor);
     ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect);
     ASSERT_NE(selection, nullptr);
     EXPECT_FALSE(selection->isVisible());

@@ -81,7 +81,10 @@ FormPrintConfig make() {
                        {"Copy 1 for State or Extra File Copy",
                         "Print Copy 1 for the State Tax Dept. or an extra copy for the files"},
                        {"Form 1096 Transmittal", "Print Form 1096 Transmittal. Requires preprinted, red Form 1096"},
-                       {"&Close", "Close this screen and return to the previous screen."}}}};
+                       {"&Close", "Close this screen and return to the previous screen."}}},
+                     // Copy A and Copy D are teal.
+                     (1u << 1) | (1u << 3),
+                     true};
     c.payeeScreen = {screens::frmPrintR,
                      "Print Form 1099-R for this Payee",
                      "Select the Copy to be printed or Close:",
@@ -91,7 +94,9 @@ FormPrintConfig make() {
                        {"Payer's Copy D", "Print Payer's Copy D of Form 1099-R"},
                        {"Copy 1 for State Tax Dept", "Print Copy 1 for State Tax Dept. or Extra Copy for files"},
                        {"Form 1096 Transmittal", "Print a Form 1096 Transmittal. Requires a preprinted, red Form 1096"},
-                       {"&Close", "Close this screen and return to Payee's dollar data entry screen."}}}};
+                       {"&Close", "Close this screen and return to Payee's dollar data entry screen."}}},
+                     0,
+                     true};
     c.copyEngine = 1;
     c.closeBoxShowsSelection = true;
 
