@@ -503,6 +503,17 @@ TEST_F(RPrintFixture, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
         screen.DMWin3.click();
     }
     EXPECT_TRUE(jobs.empty());
+    // Nor without a current payer: no copy and no Form 1096 claiming 0 forms.
+    payees.datPayees.Recordset().MoveFirst();
+    auto& payers = ui::Forms::get<PayerStandIn>();
+    payers.datPayers.Recordset().MoveLast();
+    payers.datPayers.Recordset().MoveNext();
+    for (print::DMWin* b : {&screen.DMWin3, &screen.DMWin5}) {
+        ScriptedDialogs d;
+        d.message("There is no current payer, payee or 1099-R record to print.", mb::OK);
+        b->click();
+    }
+    EXPECT_TRUE(jobs.empty());
 }
 
 TEST_F(RPrintFixture, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
