@@ -158,6 +158,9 @@ struct PrintScreenConfig {
     // A window with the standard minimise and maximise buttons that can be
     // moved (false: a fixed window in its place).
     bool standardWindow = false;
+    // The buttons in their tab order (1 to 5 DMWin1 to DMWin5, 6 Close); all
+    // 0: top to bottom.
+    std::array<int, 6> tabOrder{};
 };
 
 // Form 1096 of the form type. Fields 0 to 17 have the same roles on every

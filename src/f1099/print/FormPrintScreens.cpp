@@ -41,6 +41,11 @@ FormPrintScreen::FormPrintScreen(const FormPrintConfig& config, const PrintScree
     for (int i = 0; i < 4; ++i) printing::onClick(*engines[i], [this, i] { printCopy(i + 1); });
     printing::onClick(DMWin5, [this] { print1096(); });
     cmdClose.Click = [this] { cmdClose_Click(); };
+    if (screen.tabOrder[0] != 0) {
+        QWidget* buttons[6] = {&DMWin1, &DMWin2, &DMWin3, &DMWin4, &DMWin5, &cmdClose};
+        for (size_t i = 0; i + 1 < screen.tabOrder.size(); ++i)
+            setTabOrder(buttons[screen.tabOrder[i] - 1], buttons[screen.tabOrder[i + 1] - 1]);
+    }
     if (!screen.standardWindow) {
         setFixedBorder(true);
         setMovable(false);

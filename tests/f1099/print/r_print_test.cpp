@@ -548,6 +548,12 @@ TEST_F(RPrintFixture, TheScreensOpenByNameAndBothCloseWaysShowThePrintSelection)
     EXPECT_EQ(screen.DMWin3.BackColor(), ui::color::DesignColor);
     EXPECT_NE(screen.DMWin2.BackColor(), ui::color::DesignColor);
     EXPECT_NE(screen.DMWin4.BackColor(), ui::color::DesignColor);
+    // Tab order: Copy A, Copy D, Close, Form 1096, Copy 1, the recipient copies.
+    EXPECT_EQ(screen.DMWin1.nextInFocusChain(), &screen.DMWin3);
+    EXPECT_EQ(screen.DMWin3.nextInFocusChain(), &screen.cmdClose);
+    EXPECT_EQ(screen.cmdClose.nextInFocusChain(), &screen.DMWin5);
+    EXPECT_EQ(screen.DMWin5.nextInFocusChain(), &screen.DMWin4);
+    EXPECT_EQ(screen.DMWin4.nextInFocusChain(), &screen.DMWin2);
     ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect);
     ASSERT_NE(selection, nullptr);
     EXPECT_FALSE(selection->isVisible());
@@ -565,6 +571,9 @@ TEST_F(RPrintFixture, TheScreensOpenByNameAndBothCloseWaysShowThePrintSelection)
     auto& payee = payeeScreen(102);
     EXPECT_EQ(payee.Caption(), "Print Form 1099-R for this Payee");
     EXPECT_EQ(payee.DMWin2.Caption(), "Recipient's Copies B, C and 2");
+    EXPECT_EQ(payee.DMWin5.nextInFocusChain(), &payee.DMWin4);
+    EXPECT_EQ(payee.DMWin2.nextInFocusChain(), &payee.DMWin1);
+    EXPECT_EQ(payee.DMWin1.nextInFocusChain(), &payee.cmdClose);
     amountScreen()->cmdClose.Press();
     settleEvents();
     EXPECT_EQ(ui::Forms::findByName(screens::frmPrintR), nullptr);

@@ -84,7 +84,8 @@ FormPrintConfig make() {
                        {"&Close", "Close this screen and return to the previous screen."}}},
                      // Copy A and Copy D are teal.
                      (1u << 1) | (1u << 3),
-                     true};
+                     true,
+                     {1, 3, 6, 5, 4, 2}};
     c.payeeScreen = {screens::frmPrintR,
                      "Print Form 1099-R for this Payee",
                      "Select the Copy to be printed or Close:",
@@ -96,7 +97,8 @@ FormPrintConfig make() {
                        {"Form 1096 Transmittal", "Print a Form 1096 Transmittal. Requires a preprinted, red Form 1096"},
                        {"&Close", "Close this screen and return to Payee's dollar data entry screen."}}},
                      0,
-                     true};
+                     true,
+                     {5, 4, 3, 2, 1, 6}};
     c.copyEngine = 1;
     c.closeBoxShowsSelection = true;
 
