@@ -61,7 +61,7 @@ LEGENDS = {
 }
 
 # A year picture's regions in each form: the frame and the calendar-year box.
-YEAR_FORM = (LEFT, 0.30, RIGHT, 3.48)
+YEAR_FORM = (LEFT, 0.30, RIGHT, 3.49)
 YEAR_BOX = (COL1 + 1.1, 1.02, COL2 - 0.1, 1.32)
 
 COPIES = [

@@ -213,6 +213,8 @@ struct FormPrintConfig {
     int stateLimit = 17;
     // The per-payee copies print the payer ZIP's first digits only (0: whole).
     int payeePayerZipDigits = 0;
+    // The same for the per-payer copies and their Payer's Report Totals page.
+    int payerZipDigits = 0;
     // A form type's named rules on one form: on its texts (indexed by field
     // number) before they are laid out, and on its laid-out items (a font
     // size that depends on a value, a mark moved by a code, ...).
@@ -230,5 +232,7 @@ struct FormPrintConfig {
 // The form types that print on the family's screens.
 const std::vector<const FormPrintConfig*>& formPrintConfigs();
 const FormPrintConfig& misc1099PrintConfig();
+const FormPrintConfig& nec1099PrintConfig();
+const FormPrintConfig& s1099PrintConfig();
 
 }  // namespace tw::f1099
