@@ -140,6 +140,27 @@ protected:
                       "Truncate SSNs on Recipient's Copy of Form 1099?");
     }
 
+    // One per-payer copy run of form `form`, over all departments' originals
+    // unless told otherwise; `yes` answers the copy's own prompt.
+    const print::PrintJob& printPayerCopy(f1099::PayerPrintScreen& s, const QString& form, int copy, bool yes = true,
+                                          const QString& department = QString(), bool originals = true) {
+        jobs.clear();
+        ScriptedDialogs d;
+        departmentAndOriginals(d, form, department, originals);
+        copyPrompt(d, copy, yes);
+        button(s, copy).click();
+        EXPECT_EQ(jobs.size(), 1u);
+        return jobs.at(0);
+    }
+    const print::PrintJob& printPayeeCopy(f1099::PayeePrintScreen& s, int copy, bool yes = true) {
+        jobs.clear();
+        ScriptedDialogs d;
+        copyPrompt(d, copy, yes);
+        button(s, copy).click();
+        EXPECT_EQ(jobs.size(), 1u);
+        return jobs.at(0);
+    }
+
     static print::DMWin& button(f1099::FormPrintScreen& s, int n) {
         print::DMWin* b[] = {&s.DMWin1, &s.DMWin2, &s.DMWin3, &s.DMWin4, &s.DMWin5};
         return *b[n - 1];
@@ -154,6 +175,56 @@ private:
     print::PrintOutput::CaptureSink oldSink_;
 };
 
+// Both three-up form types print fields 1 to 27 a form, 0 to 27 the totals page.
+constexpr int FormFields = 27;
+
+inline f1099::PrintField rowOf(const f1099::FormPrintConfig& config, f1099::PrintRoutine r, int field) {
+    for (const f1099::PrintField& f : f1099::routineFields(config, r))
+        if (f.field == field) return f;
+    return {};
+}
+
+// Field `field` of form `form` on a page; a recipient copy draws every item
+// twice in a row (`drawings` 2).
+inline const print::PrintItem& itemAt(const print::PrintPage& page, int field, int form = 0, int drawings = 1) {
+    return page.items.at(size_t((form * FormFields + field - 1) * drawings));
+}
+inline QString textAt(const print::PrintPage& page, int field, int form = 0, int drawings = 1) {
+    return itemAt(page, field, form, drawings).text;
+}
+inline QString totalAt(const print::PrintPage& page, int field) { return page.items.at(size_t(field)).text; }
+
+// Every field of form `form` lies at its table position moved down by `dy`;
+// with `drawings` 2 each is drawn again 7.366 inches below its table Y.
+inline void expectPlaced(const f1099::FormPrintConfig& config, const print::PrintPage& page, f1099::PrintRoutine r,
+                         int copy, int form, double dy, int drawings = 1) {
+    for (int field = 1; field <= FormFields; ++field) {
+        const auto p = f1099::fieldPosition(rowOf(config, r, field), copy);
+        const print::PrintItem& it = itemAt(page, field, form, drawings);
+        EXPECT_DOUBLE_EQ(it.left, p.x) << "copy " << copy << " field " << field;
+        EXPECT_NEAR(it.top, p.y + dy, 1e-9) << "copy " << copy << " field " << field;
+        EXPECT_DOUBLE_EQ(it.width, 4.5);
+        EXPECT_DOUBLE_EQ(it.fontSize, 10);
+        EXPECT_EQ(it.fontName, "Courier New");
+        if (drawings == 2) {
+            const print::PrintItem& again = page.items.at(size_t((form * FormFields + field - 1) * 2 + 1));
+            EXPECT_DOUBLE_EQ(again.left, p.x) << "field " << field;
+            EXPECT_NEAR(again.top, p.y + 7.2 + 0.166, 1e-9) << "second copy, field " << field;
+            EXPECT_EQ(again.text, it.text);
+        }
+    }
+}
+
+// The totals page's fields lie at their table positions 0.1 inch down.
+inline void expectTotalsPlaced(const f1099::FormPrintConfig& config, const print::PrintPage& totals, int copy) {
+    ASSERT_EQ(totals.items.size(), size_t(FormFields + 1));
+    for (int field = 0; field <= FormFields; ++field) {
+        const auto p = f1099::fieldPosition(rowOf(config, f1099::PrintRoutine::PerPayer, field), copy);
+        EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, p.x) << field;
+        EXPECT_NEAR(totals.items[size_t(field)].top, p.y + 0.1, 1e-9) << field;
+    }
+}
+
 // The items of form `form` of a page holding `count` fields a form from
 // field `first`, or the whole page.
 inline std::vector<printing::FormItem> formItems(const print::PrintPage& page, int first, int count, int form = 0) {
@@ -161,6 +232,21 @@ inline std::vector<printing::FormItem> formItems(const print::PrintPage& page, i
     for (int i = 0; i < count; ++i) out.push_back({first + i, page.items.at(size_t(form * count + i))});
     return out;
 }
+
+// A recipient page's two drawings of its one form: the first and the second copy.
+inline std::pair<std::vector<printing::FormItem>, std::vector<printing::FormItem>> recipientCopies(
+    const print::PrintPage& page) {
+    std::pair<std::vector<printing::FormItem>, std::vector<printing::FormItem>> out;
+    for (int f = 1; f <= FormFields; ++f) {
+        out.first.push_back({f, page.items.at(size_t((f - 1) * 2))});
+        out.second.push_back({f, page.items.at(size_t((f - 1) * 2 + 1))});
+    }
+    return out;
+}
+
+// The recipient's sheet: the first copy at the top, the second where the run
+// draws it again.
+constexpr printing::Sheet RecipientSheet{2, {0, 7.236, 0, 0}};
 
 // A three-up sheet's Copy A year picture: only the year digits in each form's
 // calendar-year box, its frame a region that is not drawn.

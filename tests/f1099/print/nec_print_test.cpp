@@ -8,7 +8,6 @@ namespace {
 
 using f1099::PrintRoutine;
 
-constexpr int FormFields = 27;  // fields 1 to 27 a form, 0 to 27 the totals page
 const QString Nec = QStringLiteral("1099-NEC");
 
 const f1099::FormPrintConfig& nec() { return f1099::nec1099PrintConfig(); }
@@ -28,62 +27,10 @@ protected:
         // A 1099-MISC form of the payer is no 1099-NEC form.
         exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1) VALUES (1, 101, 'A', 1000)");
     }
-
-    // One per-payer copy run over all departments' originals.
-    const print::PrintJob& printPayerCopy(f1099::PayerPrintScreen& s, int copy, bool yes = true,
-                                          const QString& department = QString(), bool originals = true) {
-        jobs.clear();
-        ScriptedDialogs d;
-        departmentAndOriginals(d, Nec, department, originals);
-        copyPrompt(d, copy, yes);
-        button(s, copy).click();
-        EXPECT_EQ(jobs.size(), 1u);
-        return jobs.at(0);
-    }
-    const print::PrintJob& printPayeeCopy(f1099::PayeePrintScreen& s, int copy, bool yes = true) {
-        jobs.clear();
-        ScriptedDialogs d;
-        copyPrompt(d, copy, yes);
-        button(s, copy).click();
-        EXPECT_EQ(jobs.size(), 1u);
-        return jobs.at(0);
-    }
 };
 
-const f1099::PrintField& rowOf(PrintRoutine r, int field) {
-    static const auto payer = f1099::routineFields(nec(), PrintRoutine::PerPayer);
-    static const auto payee = f1099::routineFields(nec(), PrintRoutine::PerPayee);
-    for (const f1099::PrintField& f : r == PrintRoutine::PerPayer ? payer : payee)
-        if (f.field == field) return f;
-    static const f1099::PrintField none;
-    return none;
-}
-
-// Field `field` of form `form` on a page; Copy B draws every item twice in a row.
-const print::PrintItem& itemAt(const print::PrintPage& page, int field, int form = 0, int drawings = 1) {
-    return page.items.at(size_t((form * FormFields + field - 1) * drawings));
-}
-QString textAt(const print::PrintPage& page, int field, int form = 0, int drawings = 1) {
-    return itemAt(page, field, form, drawings).text;
-}
-QString totalAt(const print::PrintPage& page, int field) { return page.items.at(size_t(field)).text; }
-
 void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy, int drawings = 1) {
-    for (int field = 1; field <= FormFields; ++field) {
-        const auto p = f1099::fieldPosition(rowOf(r, field), copy);
-        const print::PrintItem& it = itemAt(page, field, form, drawings);
-        EXPECT_DOUBLE_EQ(it.left, p.x) << "copy " << copy << " field " << field;
-        EXPECT_NEAR(it.top, p.y + dy, 1e-9) << "copy " << copy << " field " << field;
-        EXPECT_DOUBLE_EQ(it.width, 4.5);
-        EXPECT_DOUBLE_EQ(it.fontSize, 10);
-        EXPECT_EQ(it.fontName, "Courier New");
-        if (drawings == 2) {
-            const print::PrintItem& again = page.items.at(size_t((form * FormFields + field - 1) * 2 + 1));
-            EXPECT_DOUBLE_EQ(again.left, p.x) << "field " << field;
-            EXPECT_NEAR(again.top, p.y + 7.2 + 0.166, 1e-9) << "second copy, field " << field;
-            EXPECT_EQ(again.text, it.text);
-        }
-    }
+    test::expectPlaced(nec(), page, r, copy, form, dy, drawings);
 }
 
 // ---- Per-payer copies ----
@@ -104,7 +51,7 @@ TEST_F(NecPrint, EveryPayerCopyPlacesItsFieldsByTheTableSlotAndCopyOffsets) {
     auto& screen = payerScreen(nec());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.copy);
-        const print::PrintJob& job = printPayerCopy(screen, c.copy, c.copy != 2);
+        const print::PrintJob& job = printPayerCopy(screen, Nec, c.copy, c.copy != 2);
         EXPECT_EQ(job.title, c.title);
         ASSERT_EQ(int(job.pages.size()), c.pages);
         for (size_t p = 0; p < job.pages.size(); ++p) {
@@ -123,27 +70,22 @@ TEST_F(NecPrint, EveryPayerCopyPlacesItsFieldsByTheTableSlotAndCopyOffsets) {
                 expectPlaced(job.pages[0], PrintRoutine::PerPayer, c.copy, slot, c.slotDy[slot]);
         }
         const print::PrintPage& totals = job.pages.back();
-        ASSERT_EQ(totals.items.size(), 28u);
-        for (int field = 0; field <= FormFields; ++field) {
-            const auto p = f1099::fieldPosition(rowOf(PrintRoutine::PerPayer, field), c.copy);
-            EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, p.x) << field;
-            EXPECT_NEAR(totals.items[size_t(field)].top, p.y + 0.1, 1e-9) << field;
-        }
+        expectTotalsPlaced(nec(), totals, c.copy);
         // The record count stands where the copy prints the city line.
         EXPECT_NEAR(totals.items[21].top, c.copy == 1 ? 2.92 : 2.82, 1e-9);
     }
     // Box 1 of Copy C in the three slots, and again on Copy B.
-    const print::PrintJob& copyC = printPayerCopy(screen, 3);
+    const print::PrintJob& copyC = printPayerCopy(screen, Nec, 3);
     const double box1Tops[] = {1.79, 5.42, 9.05};
     for (int slot = 0; slot < 3; ++slot) {
         EXPECT_DOUBLE_EQ(itemAt(copyC.pages[0], 13, slot).left, 4.2);
         EXPECT_NEAR(itemAt(copyC.pages[0], 13, slot).top, box1Tops[slot], 1e-9);
     }
-    const print::PrintJob& copyB = printPayerCopy(screen, 2);
+    const print::PrintJob& copyB = printPayerCopy(screen, Nec, 2);
     EXPECT_NEAR(copyB.pages[0].items.at(size_t((13 - 1) * 2)).top, 1.79, 1e-9);
     EXPECT_NEAR(copyB.pages[0].items.at(size_t((13 - 1) * 2 + 1)).top, 9.026, 1e-9);
     // The four-digit year picture.
-    const print::PrintJob& fourDigits = printPayerCopy(screen, 1, false);
+    const print::PrintJob& fourDigits = printPayerCopy(screen, Nec, 1, false);
     EXPECT_EQ(fourDigits.pages.front().picture, "99NECA22.wmf");
     EXPECT_EQ(fourDigits.pages.back().picture, "99NECA22.wmf");
 }
@@ -152,7 +94,7 @@ TEST_F(NecPrint, CopyFieldsCarryTheRecordsTexts) {
     auto& screen = payerScreen(nec());
     for (int copy = 1; copy <= 4; ++copy) {
         SCOPED_TRACE(copy);
-        const print::PrintJob& job = printPayerCopy(screen, copy, true);
+        const print::PrintJob& job = printPayerCopy(screen, Nec, copy, true);
         const int drawings = copy == 2 ? 2 : 1;
         // Copy B holds one form a page.
         const auto form = [&](int n) -> const print::PrintPage& { return job.pages[size_t(copy == 2 ? n : 0)]; };
@@ -197,14 +139,14 @@ TEST_F(NecPrint, CopyFieldsCarryTheRecordsTexts) {
 TEST_F(NecPrint, FiltersChooseTheFormsByDepartmentAndCorrection) {
     auto& screen = payerScreen(nec());
     // A department typed in lower case: ADMN, of whose payees ZED ZULU has originals.
-    const print::PrintJob& admn = printPayerCopy(screen, 3, true, QStringLiteral("admn"));
+    const print::PrintJob& admn = printPayerCopy(screen, Nec, 3, true, QStringLiteral("admn"));
     ASSERT_EQ(admn.pages.size(), 2u);
     ASSERT_EQ(admn.pages[0].items.size(), size_t(2 * FormFields));
     EXPECT_EQ(textAt(admn.pages[0], 14, 0), "ZED ZULU");
     EXPECT_EQ(totalAt(admn.pages.back(), 21), "Total No. of Records 2");
     EXPECT_EQ(totalAt(admn.pages.back(), 13), "150.50");
     // Corrected forms only: MID PERSON's, with its mark, a foreign address.
-    const print::PrintJob& corrected = printPayerCopy(screen, 3, true, QString(), false);
+    const print::PrintJob& corrected = printPayerCopy(screen, Nec, 3, true, QString(), false);
     ASSERT_EQ(corrected.pages.size(), 2u);
     ASSERT_EQ(corrected.pages[0].items.size(), size_t(FormFields));
     EXPECT_EQ(textAt(corrected.pages[0], 1), "X");
@@ -212,7 +154,7 @@ TEST_F(NecPrint, FiltersChooseTheFormsByDepartmentAndCorrection) {
     EXPECT_EQ(textAt(corrected.pages[0], 21), "TORONTO M5V 2T6");
     EXPECT_EQ(totalAt(corrected.pages.back(), 21), "Total No. of Records 1");
     // A department without payees: the totals page alone, with 0 and blank totals.
-    const print::PrintJob& none = printPayerCopy(screen, 4, true, QStringLiteral("NONE"));
+    const print::PrintJob& none = printPayerCopy(screen, Nec, 4, true, QStringLiteral("NONE"));
     ASSERT_EQ(none.pages.size(), 1u);
     EXPECT_EQ(none.pages[0].name, "Page 1");
     EXPECT_EQ(totalAt(none.pages[0], 21), "Total No. of Records 0");
@@ -221,7 +163,7 @@ TEST_F(NecPrint, FiltersChooseTheFormsByDepartmentAndCorrection) {
 
 TEST_F(NecPrint, TheTotalsPageSumsThePrintedFormsBoxByBox) {
     auto& screen = payerScreen(nec());
-    const print::PrintJob& job = printPayerCopy(screen, 1, true);
+    const print::PrintJob& job = printPayerCopy(screen, Nec, 1, true);
     const print::PrintPage& t = job.pages.back();
     EXPECT_EQ(totalAt(t, 0), "Payer's Report Totals");
     EXPECT_EQ(totalAt(t, 2), "ACME SUPPLY");
@@ -338,7 +280,7 @@ TEST_F(NecPrint, PerPayeeCopiesPrintTheShownRecordOnOnePage) {
 TEST_F(NecPrint, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
     auto& screen = payerScreen(nec(), 1);
     currentPayer(2);
-    const print::PrintJob& job = printPayerCopy(screen, 3);
+    const print::PrintJob& job = printPayerCopy(screen, Nec, 3);
     EXPECT_EQ(textAt(job.pages[0], 2), "ACME SUPPLY");
     EXPECT_EQ(totalAt(job.pages.back(), 21), "Total No. of Records 3");
 }
@@ -364,7 +306,7 @@ TEST_F(NecPrint, APerPayeeRunWithoutACurrentRecordSaysSoPrintsNothingAndMovesNoS
 TEST_F(NecPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
     exec("UPDATE Payees SET PayeeZip = '1234567' WHERE PayeeNo = 101");
     auto& screen = payerScreen(nec());
-    const print::PrintJob& job = printPayerCopy(screen, 3);
+    const print::PrintJob& job = printPayerCopy(screen, Nec, 3);
     EXPECT_EQ(textAt(job.pages[0], 21, 1), "ALBANY NY 1234567");
     jobs.clear();
     auto& payee = payeeScreen(nec(), 101);
@@ -422,9 +364,6 @@ QString box1096Of(int field) {
     return field >= 0 && field < 18 ? QString::fromLatin1(boxes[field]) : QString();
 }
 
-// The recipient's sheet: Copy B at the top, Copy 2 where the run draws it again.
-constexpr printing::Sheet RecipientSheet{2, {0, 7.236, 0, 0}};
-
 TEST(NecPictures, EveryCopyIsAWholeFormWithItsBoxesAndCopyAOnlyItsYear) {
     const struct {
         const char* stem;
@@ -447,7 +386,7 @@ TEST(NecPictures, EveryCopyIsAWholeFormWithItsBoxesAndCopyAOnlyItsYear) {
 TEST_F(NecPrint, EveryPrintedItemLiesInItsBoxOnThePicture) {
     auto& payer = payerScreen(nec());
     for (int copy = 1; copy <= 4; ++copy) {
-        const print::PrintJob& job = printPayerCopy(payer, copy, copy == 1);
+        const print::PrintJob& job = printPayerCopy(payer, Nec, copy, copy == 1);
         const QString stem = pictureStem(job.pages[0].picture);
         const std::string what = "copy " + std::to_string(copy);
         const print::PrintPage& totals = job.pages.back();
@@ -461,11 +400,7 @@ TEST_F(NecPrint, EveryPrintedItemLiesInItsBoxOnThePicture) {
             continue;
         }
         if (copy == 2) {
-            std::vector<printing::FormItem> first, second;
-            for (int f = 1; f <= FormFields; ++f) {
-                first.push_back({f, job.pages[0].items.at(size_t((f - 1) * 2))});
-                second.push_back({f, job.pages[0].items.at(size_t((f - 1) * 2 + 1))});
-            }
+            const auto [first, second] = recipientCopies(job.pages[0]);
             expectItemsInBoxes({what + " Copy B", stem, 0, first, necBoxOf, 10});
             expectItemsInBoxes({what + " Copy 2", stem, 1, second, necBoxOf, 10});
         } else {
@@ -492,11 +427,7 @@ TEST_F(NecPrint, EveryPrintedItemLiesInItsBoxOnThePicture) {
         if (copy == 1) {
             expectOnYearPicture(what, stem, 0, formItems(job.pages[0], 1, FormFields));
         } else if (copy == 2) {
-            std::vector<printing::FormItem> first, second;
-            for (int f = 1; f <= FormFields; ++f) {
-                first.push_back({f, job.pages[0].items.at(size_t((f - 1) * 2))});
-                second.push_back({f, job.pages[0].items.at(size_t((f - 1) * 2 + 1))});
-            }
+            const auto [first, second] = recipientCopies(job.pages[0]);
             expectItemsInBoxes({what + " Copy B", stem, 0, first, necBoxOf, 10});
             expectItemsInBoxes({what + " Copy 2", stem, 1, second, necBoxOf, 10});
         } else {
