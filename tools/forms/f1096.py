@@ -32,7 +32,7 @@ BOXES = [
 TYPE_LINES = [
     (4.08, ['W-2G', '1097-BTC', '1098', '1098-C', '1098-E', '1098-F', '1098-Q', '1098-T', '1099-A', '1099-B',
             '1099-C', '1099-CAP', '1099-DIV', '1099-G', '1099-INT']),
-    (4.58, ['1099-K', '1099-MISC', '1099-NEC', '1099-OID', '1099-PATR', '1099-Q', '1099-QA', '1099-R', '1099-S',
+    (4.72, ['1099-K', '1099-MISC', '1099-NEC', '1099-OID', '1099-PATR', '1099-Q', '1099-QA', '1099-R', '1099-S',
             '1099-SA', '1099-SB', '3921', '3922', '5498', '5498-SA']),
 ]
 TYPE_W, TYPE_H = 0.435, 0.46
@@ -76,7 +76,7 @@ def draw_form(dr, copy, slot):
             x0 = LEFT + i * TYPE_W
             dr.rect(s + 'type-' + name.lower(), x0, top, x0 + TYPE_W, top + TYPE_H)
             dr.text(x0 + TYPE_W / 2, top + CAP_DY, name, size=5, bold=True, anchor='middle')
-            dr.square(x0 + 0.13, top + 0.245, side=0.12)
+            dr.square(x0 + 0.22, top + 0.2, side=0.12)
     dr.text(LEFT, 5.55, 'Return this entire page to the Internal Revenue Service. Photocopies are not acceptable.',
             size=8, bold=True)
     dr.text(LEFT, 5.80, 'Under penalties of perjury, I declare that I have examined this return and accompanying '

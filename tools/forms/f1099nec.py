@@ -116,16 +116,18 @@ def draw_boxes(dr, prefix, boxes, dy):
             caption(dr, x0, y0 + dy, x1, number, words, size=4.6 if len(words) > 70 else 5.0)
 
 
-def draw_marks(dr, prefix, dy, copy, top, corrected_x, void_x):
-    """The VOID and CORRECTED marks over the form, and the heading band."""
+def draw_marks(dr, prefix, dy, copy, top, corrected, void_x):
+    """The VOID and CORRECTED marks over the form, and the heading band; the
+    CORRECTED square centred at `corrected` (x, y), where the mark prints."""
     band = top - 0.29 + dy
-    dr.rect(prefix + 'void', void_x - 0.12, band, corrected_x - 0.12, top + dy, cls='area')
+    cx, cy = corrected[0], corrected[1] + dy
+    dr.rect(prefix + 'void', void_x - 0.12, band, cx - 0.12, top + dy, cls='area')
     if copy not in ('B', '2'):
-        dr.square(void_x, band + 0.15, side=0.11)
-        dr.text(void_x + 0.1, band + 0.18, 'VOID', size=7, bold=True)
-    dr.rect(prefix + 'corrected', corrected_x - 0.12, band, COL1, top + dy, cls='area')
-    dr.square(corrected_x, band + 0.15, side=0.11)
-    dr.text(corrected_x + 0.1, band + 0.18, 'CORRECTED' + (' (if checked)' if copy in ('B', '2') else ''),
+        dr.square(void_x, cy, side=0.11)
+        dr.text(void_x + 0.1, cy + 0.03, 'VOID', size=7, bold=True)
+    dr.rect(prefix + 'corrected', cx - 0.12, band, COL1, top + dy, cls='area')
+    dr.square(cx, cy, side=0.11)
+    dr.text(cx + 0.1, cy + 0.03, 'CORRECTED' + (' (if checked)' if copy in ('B', '2') else ''),
             size=7, bold=True)
     dr.rect(prefix + 'heading', COL1, band, RIGHT, top + dy, cls='area')
 
@@ -181,7 +183,7 @@ def draw_form(dr, copy, slot):
     dy = copy['offsets'][slot - 1]
     s = f's{slot}-'
     dr.add(f'<g id="s{slot}">')
-    draw_marks(dr, s, dy, which, TOP, 3.20, 2.45)
+    draw_marks(dr, s, dy, which, TOP, (3.27, 0.55), 2.45)
     draw_boxes(dr, s, BOXES, dy)
     for cx, cy in SQUARES:
         dr.square(cx, cy + dy, side=0.11)

@@ -72,7 +72,7 @@ def draw_form(dr, copy, slot):
     dy = copy['offsets'][slot - 1]
     s = f's{slot}-'
     dr.add(f'<g id="s{slot}">')
-    draw_marks(dr, s, dy, which, TOP, 3.22, 2.45)
+    draw_marks(dr, s, dy, which, TOP, (3.29, 0.51), 2.45)
     draw_boxes(dr, s, BOXES, dy)
     for cx, cy in SQUARES:
         dr.square(cx, cy + dy, side=0.11)
