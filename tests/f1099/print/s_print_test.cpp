@@ -300,6 +300,45 @@ TEST_F(SPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
     EXPECT_EQ(textAt(printPayeeCopy(payee, 4).pages[0], 21), "ALBANY NY 1234567");
 }
 
+TEST_F(SPrint, RecordSourcesEmptiedWhileOpenPrintTheTotalsPageAndForm1096OnceWithNoRecords) {
+    auto& screen = payerScreen(s1099());
+    screen.Data1.setRecordSource(QStringLiteral("SELECT * FROM Payees WHERE PayerNo = 99"));
+    screen.Data1.Refresh();
+    screen.Data2.setRecordSource(QStringLiteral("SELECT * FROM Dollars WHERE PayerNo = 99"));
+    screen.Data2.Refresh();
+    const print::PrintJob& copies = printPayerCopy(screen, S, 3);
+    ASSERT_EQ(copies.pages.size(), 1u);
+    EXPECT_EQ(totalAt(copies.pages[0], 21), "Total No. of Records 0");
+    EXPECT_EQ(totalAt(copies.pages[0], 6), " ");
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, S);
+        screen.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    EXPECT_EQ(jobs[0].pages[0].items[9].text, "0");
+    EXPECT_EQ(jobs[0].pages[0].items[11].text, " ");
+}
+
+TEST_F(SPrint, PayeeTextsWithoutAValueAndABlankContactPhonePrintBlank) {
+    exec("UPDATE Payees SET PayeeName2 = NULL, PayeeStr = NULL WHERE PayeeNo = 102");
+    exec("UPDATE Dollars SET Trans_Desc = NULL, PayerAcct = NULL WHERE PayeeNo = 102");
+    auto& screen = payerScreen(s1099());
+    const print::PrintJob& job = printPayerCopy(screen, S, 3);
+    for (int field : {15, 16, 17, 18, 24}) EXPECT_EQ(textAt(job.pages[0], field), " ") << field;
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, S);
+        screen.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].pages[0].items[6].text, " ");   // the contact phone
+    EXPECT_EQ(jobs[0].pages[0].items[16].text, " ");  // the fax
+}
+
 TEST_F(SPrint, TheScreensTakeTheirCaptionsAndOnlyCloseShowsThePrintSelection) {
     auto& screen = payerScreen(s1099());
     EXPECT_EQ(screen.Caption(), "Print Form 1099-S for this Payer");
