@@ -15,7 +15,7 @@ TOP, BOTTOM = 0.66, 5.12
 LEFT, RIGHT = 0.5, 8.0
 COL1, COL2, COL3 = 4.1, 5.5, 6.9
 TIN_ROW, NAME_ROW, STREET_ROW, CITY_ROW = 2.30, 2.66, 3.16, 3.58
-LAST_ROW = 4.66
+LAST_ROW = 4.60
 BOXES = [
     ('payer', LEFT, TOP, COL1, TIN_ROW, '', 'PAYER\u2019S name, street address, city or town, state or province, '
      'country, ZIP or foreign postal code, and telephone no.'),
@@ -52,7 +52,7 @@ YEAR = (COL2, 1.40, COL3, 1.90)
 # Check squares: (box, centre x, centre y); the red Copy A has them a little
 # to the left.
 SQUARES = [('fatca', 3.64, 4.52), ('tin-not', 3.64, 4.90)]
-SQUARES_A = [('fatca', 3.62, 4.55), ('tin-not', 3.62, 4.90)]
+SQUARES_A = [('fatca', 3.62, 4.52), ('tin-not', 3.62, 4.90)]
 
 IRS_LEGEND = ('Copy A', 'For Internal Revenue Service Center',
               'File with Form 1096. For Privacy Act and Paperwork Reduction Act Notice, see the current General '
@@ -84,6 +84,17 @@ street, city, fatca, account, tin-not, box1 .. box17, omb, year (the
 calendar-year box, an area inside omb), title, legend and form (the frame).
 Rectangles of class "box" are drawn; class "area" marks a region. The Copy A
 year pictures hold only the year areas and the year in them."""
+
+
+def caption_size(width, number, words):
+    """The largest caption size that keeps a caption on one line, so that it
+    clears the value printed below it; a caption too long for one line in
+    the smallest size takes two."""
+    text = (number + ' ' if number else '') + words
+    for size in (5.5, 5, 4.5):
+        if len(wrap(text, width, size)) == 1:
+            return size
+    return 4.5
 
 
 def year_text(dr, copy, dy):
@@ -125,7 +136,7 @@ def draw_form(dr, copy, slot):
 
     for ident, bx0, by0, bx1, by1, number, words in BOXES:
         dr.rect(s + ident, bx0, by0 + dy, bx1, by1 + dy)
-        caption(dr, bx0, by0 + dy, bx1, number, words, size=5 if len(words) > 40 else 5.5)
+        caption(dr, bx0, by0 + dy, bx1, number, words, size=caption_size(bx1 - bx0, number, words))
     for ident, cx, cy in (SQUARES_A if copy['copy'] == 'A' else SQUARES):
         dr.square(cx, cy + dy, side=0.12)
 
