@@ -203,6 +203,48 @@ TEST_F(IntPrintFixture, TheFormsCarryTheRecordsTexts) {
     }
 }
 
+TEST_F(IntPrintFixture, TheTextRulesOfTheFieldsFollowTheStoredValues) {
+    // Each change to the stored rows, then the first Copy C form (ALPHA ONE's).
+    const struct {
+        const char* sql;
+        int field;
+        const char* text;
+    } cases[] = {
+        {"UPDATE Payers SET PayerPhone = '' WHERE PayerNo = 1", 8, " "},
+        {"UPDATE Payers SET PayerPhone = '   ' WHERE PayerNo = 1", 8, " "},
+        // A phone of the entry mask's literals alone holds no digit: no phone.
+        {"UPDATE Payers SET PayerPhone = '(   )    -' WHERE PayerNo = 1", 8, " "},
+        {"UPDATE Payers SET Pyr_IdType = '2' WHERE PayerNo = 1", 10, "123-45-6789"},
+        {"UPDATE Payers SET Payer_ZIP = '06103' WHERE PayerNo = 1", 7, "HARTFORD CT 06103"},
+        {"UPDATE Payers SET FATCA = 0 WHERE PayerNo = 1", 34, " "},
+        {"UPDATE Payees SET TaxIdType = '' WHERE PayeeNo = 102", 11, " "},
+        {"UPDATE Payees SET PayeeTaxId = '' WHERE PayeeNo = 102", 11, " "},
+        {"UPDATE Payees SET PayeeName2 = 'C/O TRUST  ' WHERE PayeeNo = 102", 17, "C/O TRUST"},
+        {"UPDATE Dollars SET St_Idnum = 'CT' WHERE PayeeNo = 102", 29, "CT"},
+        {"UPDATE Dollars SET St_Idnum = 'CT' WHERE PayeeNo = 102", 30, " "},
+        {"UPDATE Dollars SET St_Idnum = 'NJ12-3  ' WHERE PayeeNo = 102", 30, "12-3"},
+        {"UPDATE Dollars SET St_Idnum = '' WHERE PayeeNo = 102", 29, " "},
+        {"UPDATE Dollars SET Amt_1 = 1234567.891 WHERE PayeeNo = 102", 6, "1234567.89"},
+        {"UPDATE Dollars SET Amt_1 = 0.5 WHERE PayeeNo = 102", 6, ".50"},
+        {"UPDATE Dollars SET Amt_1 = 0 WHERE PayeeNo = 102", 6, " "},
+        {"UPDATE Dollars SET For_Ctry = '   ' WHERE PayeeNo = 102", 20, " "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        exec(c.sql);
+        auto& screen = payerScreen();
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            departmentAndOriginals(d);
+            screen.DMWin3.click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(intText(jobs[0].pages.at(0), 14), "ALPHA ONE");
+        EXPECT_EQ(intText(jobs[0].pages.at(0), c.field), c.text);
+    }
+}
+
 TEST_F(IntPrintFixture, TheTotalsPageSumsThePrintedFormsBoxByBox) {
     auto& screen = payerScreen();
     {
