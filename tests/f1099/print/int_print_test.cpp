@@ -3,6 +3,8 @@
 // jobs record them.
 #include "IntPrintFixture.h"
 
+#include <QFile>
+
 namespace tw::test {
 namespace {
 
@@ -520,7 +522,9 @@ TEST_F(IntPrintFixture, Form1096TotalsTheChosenFormsOntoOnePage) {
     EXPECT_DOUBLE_EQ(p.items[12].left, 6.7);
     EXPECT_NEAR(p.items[12].top, 4.11 + 0.066, 1e-12);
 
-    // Corrected forms of a department.
+    // Corrected forms of a department; a payer without a contact phone or
+    // name prints them blank.
+    exec("UPDATE Payers SET ContactPhone = '', ContactName = '  ' WHERE PayerNo = 1");
     jobs.clear();
     {
         ScriptedDialogs d;
@@ -531,6 +535,8 @@ TEST_F(IntPrintFixture, Form1096TotalsTheChosenFormsOntoOnePage) {
     EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
     EXPECT_EQ(jobs[0].pages[0].items[10].text, " ");
     EXPECT_EQ(jobs[0].pages[0].items[11].text, "-12.50");
+    EXPECT_EQ(jobs[0].pages[0].items[6].text, " ");
+    EXPECT_EQ(jobs[0].pages[0].items[5].text, " ");
 }
 
 TEST_F(IntPrintFixture, Form1096BoxFiveLeavesOutTheEarlyWithdrawalPenaltyAndBox12) {
@@ -560,6 +566,54 @@ TEST_F(IntPrintFixture, ThePerPayee1096CountsTheShownRecordWithoutAQuestion) {
     EXPECT_NEAR(p.items[1].top, 1.36 + 0.066, 1e-12);
     EXPECT_NEAR(p.items[12].top, 4.12 + 0.066, 1e-12);
     EXPECT_DOUBLE_EQ(p.items[12].left, 6.7);
+}
+
+TEST_F(IntPrintFixture, EveryRunPrintsToAPdfFile) {
+    auto& payer = payerScreen();
+    print::PrintOutput::setCaptureSink({});
+    print::PrintOutput::select(print::PrintOutput::pdfFileChoice());
+    QStringList files;
+    const auto oldPrompt = print::PrintOutput::saveAsPrompt();
+    print::PrintOutput::setSaveAsPrompt([&](const QString& suggested) {
+        files << folder.file(QString::number(files.size()) + suggested);
+        return files.back();
+    });
+    const auto pagesOf = [](const QString& path) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return -1;
+        return int(f.readAll().count("/Type /Page\n"));
+    };
+    const auto saved = [](ScriptedDialogs& d) {
+        d.message("The printed output was saved in the PDF file", mb::OK, "Printed to a PDF File");
+    };
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d);
+        d.message("Do you wish to truncate SSNs", mb::Yes);
+        saved(d);
+        departmentAndOriginals(d);
+        d.message("Do you wish to print a 2 digit year", mb::Yes);
+        saved(d);
+        departmentAndOriginals(d);
+        saved(d);
+        payer.DMWin2.click();
+        payer.DMWin1.click();
+        payer.DMWin5.click();
+    }
+    auto& payee = payeeScreen(101);
+    {
+        ScriptedDialogs d;
+        d.message("Do you wish to truncate SSNs", mb::No);
+        saved(d);
+        payee.DMWin2.click();
+    }
+    print::PrintOutput::setSaveAsPrompt(oldPrompt);
+    print::PrintOutput::selectSystemDefault();
+    ASSERT_EQ(files.size(), 4);
+    EXPECT_EQ(pagesOf(files[0]), 7);  // three records: 2n + 1 pages
+    EXPECT_EQ(pagesOf(files[1]), 3);
+    EXPECT_EQ(pagesOf(files[2]), 1);
+    EXPECT_EQ(pagesOf(files[3]), 2);
 }
 
 // ---- Mended faults ----
