@@ -67,6 +67,12 @@ TEST_F(IntPrintFixture, TheScreensCarryTheirCaptionsAndOpenFromTheSelectionAndTh
     EXPECT_EQ(ui::Forms::findByName(screens::frmPrintINT), nullptr);
     ASSERT_NE(amountScreen(), nullptr);
     EXPECT_TRUE(amountScreen()->isVisible());
+    // The per-payee screen closes with its amount screen.
+    payeeScreen(101);
+    ASSERT_NE(amountScreen(), nullptr);
+    amountScreen()->cmdClose.Press();
+    settleEvents();
+    EXPECT_EQ(ui::Forms::findByName(screens::frmPrintINT), nullptr);
 }
 
 // ---- Copies A, C and 1 for a payer ----
