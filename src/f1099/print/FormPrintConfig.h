@@ -186,6 +186,8 @@ struct Form1096Config {
     // not zero); no 2022 form type's page prints it from its amounts.
     bool finalReturnMark = false;
     int finalReturnSlot = 0;
+    // The fields the page draws, 0 to fieldCount - 1 (17: no field 17).
+    int fieldCount = 18;
 };
 
 struct FormPrintConfig {
@@ -246,6 +248,7 @@ struct FormPrintConfig {
 const std::vector<const FormPrintConfig*>& formPrintConfigs();
 const FormPrintConfig& misc1099PrintConfig();
 const FormPrintConfig& r1099PrintConfig();
+const FormPrintConfig& int1099PrintConfig();
 const FormPrintConfig& nec1099PrintConfig();
 const FormPrintConfig& s1099PrintConfig();
 
