@@ -249,5 +249,7 @@ const std::vector<const FormPrintConfig*>& formPrintConfigs();
 const FormPrintConfig& misc1099PrintConfig();
 const FormPrintConfig& r1099PrintConfig();
 const FormPrintConfig& int1099PrintConfig();
+const FormPrintConfig& nec1099PrintConfig();
+const FormPrintConfig& s1099PrintConfig();
 
 }  // namespace tw::f1099

@@ -112,6 +112,8 @@ const std::vector<const FormPrintConfig*>& formPrintConfigs() {
         &misc1099PrintConfig(),
         &r1099PrintConfig(),
         &int1099PrintConfig(),
+        &nec1099PrintConfig(),
+        &s1099PrintConfig(),
     };
     return all;
 }
