@@ -177,6 +177,8 @@ struct Form1096Config {
     // not zero); no 2022 form type's page prints it from its amounts.
     bool finalReturnMark = false;
     int finalReturnSlot = 0;
+    // The per-payee page draws fields 0 to this one.
+    int payeeLastField = 17;
 };
 
 struct FormPrintConfig {
@@ -213,6 +215,8 @@ struct FormPrintConfig {
     int stateLimit = 17;
     // The per-payee copies print the payer ZIP's first digits only (0: whole).
     int payeePayerZipDigits = 0;
+    // The totals page prints the payer ZIP's first digits only (0: whole).
+    int totalsPayerZipDigits = 0;
     // A form type's named rules on one form: on its texts (indexed by field
     // number) before they are laid out, and on its laid-out items (a font
     // size that depends on a value, a mark moved by a code, ...).
@@ -230,5 +234,6 @@ struct FormPrintConfig {
 // The form types that print on the family's screens.
 const std::vector<const FormPrintConfig*>& formPrintConfigs();
 const FormPrintConfig& misc1099PrintConfig();
+const FormPrintConfig& b1099PrintConfig();
 
 }  // namespace tw::f1099
