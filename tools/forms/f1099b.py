@@ -57,15 +57,18 @@ BOXES = [
     ('box12', MID, 5.10, SPLIT, BOTTOM, '12', 'If checked, basis reported to IRS'),
     ('box13', SPLIT, 5.06, TITLE, BOTTOM, '13', 'Bartering'),
 ]
-# Check squares with the words before them: (centre x, centre y, words, bold number).
+# Where a caption ends short of its box's right edge, clear of a check square.
+CAPTION_RIGHT = {'box12': 4.95, 'box5': 6.4}
+# Check squares, each around the mark the copies print in it, with the words
+# before it: (centre x, centre y, words, bold number).
 SQUARES = [
     (5.17, 2.71, 'Short-term gain or loss', '2'), (5.17, 2.88, 'Long-term gain or loss', ''),
     (5.17, 3.04, 'Ordinary', ''),
     (6.56, 2.88, 'Collectibles', ''), (6.56, 3.04, 'QOF', ''),
-    (6.56, 3.36, '', ''),
+    (6.52, 3.36, '', ''),
     (5.17, 3.70, 'Gross proceeds', ''), (5.17, 3.88, 'Net proceeds', ''),
-    (6.56, 3.88, '', ''),
-    (5.05, 5.27, '', ''),
+    (6.52, 3.89, '', ''),
+    (5.05, 5.24, '', ''),
     (3.60, 4.36, '', ''), (3.60, 4.71, '', ''),
 ]
 
@@ -108,14 +111,15 @@ def draw_form(dr, copy, slot):
         dr.text(2.58, band_top + 0.2, 'VOID', size=7, bold=True)
         dr.square(2.46, band_top + 0.17)
     dr.rect(s + 'corrected', 3.1, band_top, MID, TOP + dy, cls='area')
-    dr.square(3.26, band_top + 0.17)
-    dr.text(3.38, band_top + 0.2, 'CORRECTED' + (' (if checked)' if recipient else ''), size=7, bold=True)
+    dr.square(3.29, band_top + 0.15)
+    dr.text(3.40, band_top + 0.2, 'CORRECTED' + (' (if checked)' if recipient else ''), size=7, bold=True)
     dr.rect(s + 'heading', MID, band_top, RIGHT, TOP + dy, cls='area')
 
     for ident, x0, y0, x1, y1, number, words in BOXES:
         dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
         if words:
-            caption(dr, x0, y0 + dy, x1, number, words, size=4.5 if len(words) > 60 else 5)
+            right = CAPTION_RIGHT.get(ident, x1)
+            caption(dr, x0, y0 + dy, right, number, words, size=4.5 if len(words) > 60 else 5)
     for cx, cy, words, number in SQUARES:
         dr.square(cx, cy + dy, side=0.11)
         if words:
