@@ -398,6 +398,26 @@ TEST_F(BPrintFixture, PerPayeeForm1096IsTheShownRecordWhateverItsCorrection) {
     for (size_t i = 0; i < 17; ++i) EXPECT_NEAR(p.items[i].top, config().form1096.fields[i].payeeY + 0.13, 1e-12);
 }
 
+TEST_F(BPrintFixture, AHiddenAmountWithoutAValueStopsTheRunWithNothingPrinted) {
+    // Amt_1 and Amt_8 have no box on the amount screen: a file made elsewhere may hold no value there.
+    exec("UPDATE Dollars SET Amt_8 = NULL WHERE PayeeNo = 101 AND DSC_3 = 'X'");
+    auto& screen = payerScreen();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d);
+        // The copy reads it for field 22, Form 1096 for box total 8.
+        d.message("Error # 94 Invalid use of Null at Amt_8 Case = 22", mb::OK);
+        screen.DMWin3.click();
+    }
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d);
+        d.message("Error # 94 Invalid use of Null at Amt_8 Case = 8", mb::OK);
+        screen.DMWin5.click();
+    }
+    EXPECT_TRUE(jobs.empty());
+}
+
 // ---- Mended faults ----
 
 TEST_F(BPrintFixture, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
