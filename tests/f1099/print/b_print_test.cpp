@@ -453,6 +453,15 @@ TEST_F(BPrintFixture, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
     EXPECT_TRUE(jobs.empty());
 }
 
+TEST_F(BPrintFixture, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
+    auto& screen = payerScreen(1);
+    currentPayer(2);  // the payer screen moved on after the print form opened
+    const print::PrintJob job = payerRun(screen, 3);
+    ASSERT_FALSE(job.pages.empty());
+    EXPECT_EQ(textAt(job.pages[0], 2), "ACME BROKERS");
+    EXPECT_EQ(totalAt(job.pages.back(), 10), "12-3456789");
+}
+
 TEST_F(BPrintFixture, AUsZipOfAnotherLengthPrintsAsStoredOnEveryCopy) {
     exec("UPDATE Payees SET PayeeZip = '1234' WHERE PayeeNo = 102");
     auto& payer = payerScreen();
