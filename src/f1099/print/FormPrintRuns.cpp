@@ -192,7 +192,7 @@ std::vector<QString> formTexts(const FormContext& form, int* caseNo) {
         case Shows::PayerStreet: t = payer.street; break;
         case Shows::PayerCityLine:
             t = payerCityLine(payer.city, payer.state, payer.zip,
-                              r == PrintRoutine::PerPayee ? config.payeePayerZipDigits : 0);
+                              r == PrintRoutine::PerPayee ? config.payeePayerZipDigits : config.payerZipDigits);
             break;
         case Shows::PayerTin: t = payer.tinText; break;
         case Shows::PayerPhone: t = payer.hasPhone() ? phoneText(payer.phone) : kBlank; break;
@@ -251,7 +251,8 @@ std::vector<QString> totalsPageTexts(const FormPrintConfig& config, int copy, co
         case Shows::PayerName2: out = payer.name2; break;
         case Shows::PayerStreet: out = payer.street; break;
         case Shows::PayerCityLine:
-            out = payerCityLine(payer.city, payer.state, payer.zip, config.totalsPayerZipDigits);
+            out = payerCityLine(payer.city, payer.state, payer.zip,
+                                config.totalsPayerZipDigits >= 0 ? config.totalsPayerZipDigits : config.payerZipDigits);
             break;
         case Shows::PayerTin: out = payer.tinText; break;
         case Shows::PayerPhone: out = phoneText(payer.phone); break;
@@ -363,7 +364,7 @@ void printPayerCopies(const FormPrintConfig& config, print::DMWin& engine, const
         CopyAnswers answers;
         if (pc.asksTruncation) answers.truncateSsns = printing::askTruncateSsns();
         if (pc.asksYearDigits) answers.twoDigitYear = printing::askTwoDigitYear();
-        const QString state = pc.asksState ? printing::askStateEntry(config.stateLimit) : printing::AllStates;
+        const QString state = pc.asksState ? printing::askStateEntry(config.stateLimit, config.statePrompt) : printing::AllStates;
 
         const auto l = copyLayout(config, PrintRoutine::PerPayer, copy, answers);
         const printing::CopyLayout& c = l->layout.copies.front();

@@ -130,6 +130,8 @@ FormPrintConfig make() {
                        {"Copy 1 for State Tax Dept", "Print Copy 1 for State Tax Dept. or Extra Copy for files"},
                        {"Form 1096 Transmittal", "Print a Form 1096 Transmittal. Requires a preprinted, red Form 1096"},
                        {"&Close", "Close this screen and return to Payee's dollar data entry screen."}}}};
+    // Close first, so that it has the focus when the screen opens.
+    c.payeeScreen.tabOrder = {6, 5, 4, 3, 2, 1};
     c.copyEngine = 3;
     c.closeBoxShowsSelection = true;
 
