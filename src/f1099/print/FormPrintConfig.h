@@ -186,7 +186,9 @@ struct Form1096Config {
     // not zero); no 2022 form type's page prints it from its amounts.
     bool finalReturnMark = false;
     int finalReturnSlot = 0;
-    // The per-payee page draws fields 0 to this one.
+    // The fields the page draws, 0 to fieldCount - 1 (17: no field 17).
+    int fieldCount = 18;
+    // The per-payee page ends at this field (16: no final-return item there).
     int payeeLastField = 17;
 };
 
@@ -251,6 +253,7 @@ struct FormPrintConfig {
 const std::vector<const FormPrintConfig*>& formPrintConfigs();
 const FormPrintConfig& misc1099PrintConfig();
 const FormPrintConfig& r1099PrintConfig();
+const FormPrintConfig& int1099PrintConfig();
 const FormPrintConfig& b1099PrintConfig();
 
 }  // namespace tw::f1099

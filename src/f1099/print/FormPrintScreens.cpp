@@ -108,8 +108,12 @@ void PayeePrintScreen::cmdClose_Click() { Unload(); }
 // ---------------------------------------------------------------------------
 
 const std::vector<const FormPrintConfig*>& formPrintConfigs() {
-    static const std::vector<const FormPrintConfig*> all = {&misc1099PrintConfig(), &r1099PrintConfig(),
-                                                               &b1099PrintConfig()};
+    static const std::vector<const FormPrintConfig*> all = {
+        &misc1099PrintConfig(),
+        &r1099PrintConfig(),
+        &int1099PrintConfig(),
+        &b1099PrintConfig(),
+    };
     return all;
 }
 
