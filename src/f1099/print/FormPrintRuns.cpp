@@ -250,7 +250,10 @@ std::vector<QString> totalsPageTexts(const FormPrintConfig& config, int copy, co
         case Shows::PayerName1: out = payer.name1; break;
         case Shows::PayerName2: out = payer.name2; break;
         case Shows::PayerStreet: out = payer.street; break;
-        case Shows::PayerCityLine: out = payerCityLine(payer.city, payer.state, payer.zip, config.payerZipDigits); break;
+        case Shows::PayerCityLine:
+            out = payerCityLine(payer.city, payer.state, payer.zip,
+                                config.totalsPayerZipDigits >= 0 ? config.totalsPayerZipDigits : config.payerZipDigits);
+            break;
         case Shows::PayerTin: out = payer.tinText; break;
         case Shows::PayerPhone: out = phoneText(payer.phone); break;
         case Shows::RecordCount: out = QLatin1String(config.recordCountLabel) + QString::number(t.records); break;
@@ -308,7 +311,9 @@ std::vector<printing::FormItem> layOut1096(const FormPrintConfig& config, PrintR
     printing::CopyLayout c;
     c.offset = printing::offset(0, r == PrintRoutine::PerPayer ? f.payerDy : f.payeeDy);
     l.copies = {c};
-    return printing::layOutFields(l, l.copies.front(), texts, 0);
+    const printing::FieldRange range =
+        r == PrintRoutine::PerPayer ? printing::FieldRange{} : printing::FieldRange{0, f.payeeLastField};
+    return printing::layOutFields(l, l.copies.front(), texts, 0, range);
 }
 
 QString noCurrentRecordText(const FormPrintConfig& config) {

@@ -114,6 +114,7 @@ const std::vector<const FormPrintConfig*>& formPrintConfigs() {
         &int1099PrintConfig(),
         &nec1099PrintConfig(),
         &s1099PrintConfig(),
+        &b1099PrintConfig(),
     };
     return all;
 }
