@@ -188,6 +188,10 @@ struct Form1096Config {
     // not zero); no 2022 form type's page prints it from its amounts.
     bool finalReturnMark = false;
     int finalReturnSlot = 0;
+    // The fields the page draws, 0 to fieldCount - 1 (17: no field 17).
+    int fieldCount = 18;
+    // The per-payee page ends at this field (16: no final-return item there).
+    int payeeLastField = 17;
 };
 
 struct FormPrintConfig {
@@ -231,6 +235,9 @@ struct FormPrintConfig {
     int payerZipDigits = 0;
     // The per-payee copies print the payer ZIP's first digits only (0: whole).
     int payeePayerZipDigits = 0;
+    // The totals page's payer ZIP where it differs from the per-payer copies'
+    // (-1: as they print it; 0: whole).
+    int totalsPayerZipDigits = -1;
     // A form type's named rules on one form: on its texts (indexed by field
     // number) before they are laid out, and on its laid-out items (a font
     // size that depends on a value, a mark moved by a code, ...).
@@ -249,6 +256,10 @@ struct FormPrintConfig {
 const std::vector<const FormPrintConfig*>& formPrintConfigs();
 const FormPrintConfig& misc1099PrintConfig();
 const FormPrintConfig& r1099PrintConfig();
+const FormPrintConfig& int1099PrintConfig();
+const FormPrintConfig& nec1099PrintConfig();
+const FormPrintConfig& s1099PrintConfig();
+const FormPrintConfig& b1099PrintConfig();
 const FormPrintConfig& patr1099PrintConfig();
 const FormPrintConfig& t1098PrintConfig();
 

@@ -251,7 +251,10 @@ std::vector<QString> totalsPageTexts(const FormPrintConfig& config, int copy, co
         case Shows::PayerName1: out = payer.name1; break;
         case Shows::PayerName2: out = payer.name2; break;
         case Shows::PayerStreet: out = payer.street; break;
-        case Shows::PayerCityLine: out = payerCityLine(payer.city, payer.state, payer.zip, config.payerZipDigits); break;
+        case Shows::PayerCityLine:
+            out = payerCityLine(payer.city, payer.state, payer.zip,
+                                config.totalsPayerZipDigits >= 0 ? config.totalsPayerZipDigits : config.payerZipDigits);
+            break;
         case Shows::PayerTin: out = payer.tinText; break;
         case Shows::PayerPhone: out = phoneText(payer.phone); break;
         case Shows::RecordCount: out = QLatin1String(config.recordCountLabel) + QString::number(t.records); break;
@@ -296,7 +299,7 @@ std::vector<printing::FormItem> layOut1096(const FormPrintConfig& config, PrintR
                                            const std::vector<QString>& texts) {
     const Form1096Config& f = config.form1096;
     printing::PositionTable table;
-    for (int i = 0; i < int(f.fields.size()); ++i) {
+    for (int i = 0; i < std::min(f.fieldCount, int(f.fields.size())); ++i) {
         const Form1096Position& p = f.fields[size_t(i)];
         const bool perPayer = r == PrintRoutine::PerPayer;
         table.push_back(printing::fieldRow(i, perPayer || p.payeeX < 0 ? p.x : p.payeeX,
@@ -309,7 +312,9 @@ std::vector<printing::FormItem> layOut1096(const FormPrintConfig& config, PrintR
     printing::CopyLayout c;
     c.offset = printing::offset(0, r == PrintRoutine::PerPayer ? f.payerDy : f.payeeDy);
     l.copies = {c};
-    return printing::layOutFields(l, l.copies.front(), texts, 0);
+    const printing::FieldRange range =
+        r == PrintRoutine::PerPayer ? printing::FieldRange{} : printing::FieldRange{0, f.payeeLastField};
+    return printing::layOutFields(l, l.copies.front(), texts, 0, range);
 }
 
 QString noCurrentRecordText(const FormPrintConfig& config) {

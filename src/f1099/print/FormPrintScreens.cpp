@@ -111,6 +111,10 @@ const std::vector<const FormPrintConfig*>& formPrintConfigs() {
     static const std::vector<const FormPrintConfig*> all = {
         &misc1099PrintConfig(),
         &r1099PrintConfig(),
+        &int1099PrintConfig(),
+        &nec1099PrintConfig(),
+        &s1099PrintConfig(),
+        &b1099PrintConfig(),
         &patr1099PrintConfig(),
         &t1098PrintConfig(),
     };
