@@ -164,9 +164,12 @@ struct Form1096Position {
 };
 struct Form1096Config {
     const char* jobTitle = "";
+    const char* payeeJobTitle = "";      // the per-payee page's ("": jobTitle)
     const char* templateFile = "1099divc.tfl";
+    const char* payeeTemplateFile = "";  // the per-payee page's ("": templateFile)
     const char* departmentForm = "1096";
     std::array<Form1096Position, 18> fields{};
+    int fieldCount = 18;  // the page draws fields 0 to fieldCount - 1
     double payerDy = 0;
     double payeeDy = 0;
     std::vector<BoxTotal> totals;  // in the order they are added
@@ -183,6 +186,7 @@ struct FormPrintConfig {
     const char* formType = "";        // "1099-MISC"
     const char* code = "";            // Dollars.FormNo
     const char* departmentForm = "";  // "1099-Misc", as the department question names it
+    const char* originalsForm = "1099";  // the form as the copy runs' originals-or-corrected question names it
     const char* amountScreen = "";    // the amount screen the per-payee form prints from
     PrintScreenConfig payerScreen;
     PrintScreenConfig payeeScreen;
@@ -213,6 +217,15 @@ struct FormPrintConfig {
     int stateLimit = 17;
     // The per-payee copies print the payer ZIP's first digits only (0: whole).
     int payeePayerZipDigits = 0;
+    // The same for the per-payer copies and their totals page.
+    int payerZipDigits = 0;
+    // The totals page's where it differs from the per-payer copies' (-1: the same).
+    int totalsZipDigits = -1;
+    // The Copy A totals page's picture after the four-digit year answer
+    // ("": the form pages' year picture).
+    const char* fourDigitYearTotalsPicture = "";
+    // The per-payer copy runs' print error message names the payee they stood on.
+    bool printErrorNamesPayee = false;
     // A form type's named rules on one form: on its texts (indexed by field
     // number) before they are laid out, and on its laid-out items (a font
     // size that depends on a value, a mark moved by a code, ...).
@@ -230,5 +243,7 @@ struct FormPrintConfig {
 // The form types that print on the family's screens.
 const std::vector<const FormPrintConfig*>& formPrintConfigs();
 const FormPrintConfig& misc1099PrintConfig();
+const FormPrintConfig& div1099PrintConfig();
+const FormPrintConfig& f1098PrintConfig();
 
 }  // namespace tw::f1099
