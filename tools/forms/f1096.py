@@ -27,14 +27,16 @@ BOXES = [
     ('title', 4.9, 5.90, 6.95, 6.30, '', 'Title'),
     ('date', 6.95, 5.90, RIGHT, 6.30, '', 'Date'),
 ]
-# The form types' boxes, two lines of 14; each a name over a check square.
+# The form types' boxes, two lines of 17 in the order of the 2022 form; each
+# a name over a check square. The type marks of the routines print near the
+# left of their box, a little below its top.
 TYPE_LINES = [
-    (4.22, ['W-2G', '1097-BTC', '1098', '1098-C', '1098-E', '1098-F', '1098-T', '1099-A', '1099-B', '1099-C',
-            '1099-CAP', '1099-DIV', '1099-G', '1099-INT']),
-    (4.68, ['1099-K', '1099-MISC', '1099-NEC', '1099-OID', '1099-PATR', '1099-Q', '1099-R', '1099-S', '1099-SA',
-            '3921', '3922', '5498', '5498-ESA', '5498-SA']),
+    (4.10, ['W-2G', '1097-BTC', '1098', '1098-C', '1098-E', '1098-F', '1098-Q', '1098-T', '1099-A', '1099-B',
+            '1099-C', '1099-CAP', '1099-DIV', '1099-G', '1099-INT', '1099-LS', '1099-LTC']),
+    (4.56, ['1099-K', '1099-MISC', '1099-NEC', '1099-OID', '1099-PATR', '1099-Q', '1099-QA', '1099-R', '1099-S',
+            '1099-SA', '1099-SB', '3921', '3922', '5498', '5498-ESA', '5498-QA', '5498-SA']),
 ]
-TYPE_W, TYPE_H = 0.535, 0.46
+TYPE_W, TYPE_H = 0.44, 0.46
 
 COPIES = [dict(stem='frm109622', slots=1)]
 
@@ -66,9 +68,9 @@ def draw_form(dr, copy, slot):
         else:
             dr.text(x0 + CAP_DX, y0 + CAP_DY, words, size=5.5 if len(words) < 60 else 5)
     dr.text(RIGHT, 3.86 + 0.1, 'Enter an \u201cX\u201d if this is your final return', size=5, anchor='end')
-    dr.text(LEFT, 4.15, 'Enter an \u201cX\u201d in only one box below to indicate the type of form being filed.',
+    dr.text(LEFT, 4.03, 'Enter an \u201cX\u201d in only one box below to indicate the type of form being filed.',
             size=6.5, bold=True)
-    dr.rect(s + 'types', LEFT, TYPE_LINES[0][0], LEFT + 14 * TYPE_W, TYPE_LINES[1][0] + TYPE_H, cls='area')
+    dr.rect(s + 'types', LEFT, TYPE_LINES[0][0], LEFT + len(TYPE_LINES[0][1]) * TYPE_W, TYPE_LINES[1][0] + TYPE_H, cls='area')
     for top, names in TYPE_LINES:
         for i, name in enumerate(names):
             x0 = LEFT + i * TYPE_W
