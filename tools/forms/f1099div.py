@@ -162,8 +162,8 @@ def draw_form(dr, copy, slot):
 
     # Title and copy legend in the right-hand column.
     dr.rect(s + 'title', COL3, TOP + dy, RIGHT, 2.00 + dy, cls='area')
-    dr.text(COL3 + 0.08, TOP + dy + 0.55, 'Dividends and', size=10, bold=True)
-    dr.text(COL3 + 0.08, TOP + dy + 0.72, 'Distributions', size=10, bold=True)
+    dr.text(COL3 + 0.08, TOP + dy + 0.55, 'Dividends and', size=9, bold=True)
+    dr.text(COL3 + 0.08, TOP + dy + 0.72, 'Distributions', size=9, bold=True)
     dr.rect(s + 'legend', COL3, 2.00 + dy, RIGHT, BOTTOM + dy, cls='area')
     head, sub, text = copy['legend']
     dr.text(RIGHT - 0.05, 2.00 + dy + 0.22, head, size=11, bold=True, anchor='end')
