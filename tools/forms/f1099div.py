@@ -10,6 +10,7 @@ picture can check that the year falls into its own calendar-year box. Drawn
 by make_forms.py.
 """
 from make_forms import CAP_DX, CAP_DY, HEAVY, SLOT_OFFSET, THIN, esc, pt, u, FONT  # noqa: F401
+from f1099misc import caption, wrap  # the 1099 copies' captions and legends
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -82,33 +83,6 @@ box2a .. box2f, box3 .. box10, box12 .. box16, omb, year (the calendar-year
 place inside it), title, legend and form (the frame). A Copy A year picture
 holds only the year and its place, year. Rectangles of class "box" are
 drawn; class "area" marks a region."""
-
-
-def wrap(text, width, size):
-    """Splits text into lines that fit `width` inches at `size` points."""
-    per_line = max(8, int((width - 0.06) / (size / 72.0 * 0.5)))
-    lines, line = [], ''
-    for word in text.split():
-        if line and len(line) + 1 + len(word) > per_line:
-            lines.append(line)
-            line = word
-        else:
-            line = f'{line} {word}' if line else word
-    if line:
-        lines.append(line)
-    return lines
-
-
-def caption(dr, x0, y0, x1, number, words, size=5.5):
-    lines = wrap((number + ' ' if number else '') + words, x1 - x0, size)
-    for i, line in enumerate(lines):
-        y = y0 + CAP_DY + i * size / 72.0 * 1.05
-        if i == 0 and number:
-            rest = line[len(number):]
-            dr.add(f'<text x="{u(x0 + CAP_DX)}" y="{u(y)}" font-family="{FONT}" font-size="{pt(size)}">'
-                   f'<tspan font-weight="bold">{esc(number)}</tspan>{esc(rest)}</text>')
-        else:
-            dr.text(x0 + CAP_DX, y, line, size=size)
 
 
 def draw_year(dr, copy, dy, s):

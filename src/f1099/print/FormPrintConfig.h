@@ -169,7 +169,6 @@ struct Form1096Config {
     const char* payeeTemplateFile = "";  // the per-payee page's ("": templateFile)
     const char* departmentForm = "1096";
     std::array<Form1096Position, 18> fields{};
-    int fieldCount = 18;  // the page draws fields 0 to fieldCount - 1
     double payerDy = 0;
     double payeeDy = 0;
     std::vector<BoxTotal> totals;  // in the order they are added
@@ -180,6 +179,8 @@ struct Form1096Config {
     // not zero); no 2022 form type's page prints it from its amounts.
     bool finalReturnMark = false;
     int finalReturnSlot = 0;
+    // The fields the page draws, 0 to fieldCount - 1 (17: no field 17).
+    int fieldCount = 18;
 };
 
 struct FormPrintConfig {
