@@ -21,8 +21,8 @@ BOXES = [
      'state or province, country, ZIP or foreign postal code, and telephone no.'),
     ('payer-tin', LEFT, 2.25, 2.2, 2.69, '', 'RECIPIENT\u2019S/LENDER\u2019S TIN'),
     ('recipient-tin', 2.2, 2.25, COL1, 2.69, '', 'PAYER\u2019S/BORROWER\u2019S TIN'),
-    ('recipient-name', LEFT, 2.69, COL1, 3.27, '', 'PAYER\u2019S/BORROWER\u2019S name'),
-    ('street', LEFT, 3.27, COL1, 3.62, '', 'Street address (including apt. no.)'),
+    ('recipient-name', LEFT, 2.69, COL1, 3.20, '', 'PAYER\u2019S/BORROWER\u2019S name'),
+    ('street', LEFT, 3.20, COL1, 3.62, '', 'Street address (including apt. no.)'),
     ('city', LEFT, 3.62, COL1, 4.10, '', 'City or town, state or province, country, and ZIP or foreign postal code'),
     ('box9', LEFT, 4.10, 2.15, 4.75, '9', 'Number of properties securing the mortgage'),
     ('box10', 2.15, 4.10, COL1, 4.75, '10', 'Other'),
@@ -110,7 +110,7 @@ def draw_form(dr, copy, slot):
     dr.rect(s + 'legend', COL3, 2.05 + dy, RIGHT, 4.55 + dy, cls='area')
     head, sub, text = copy['legend']
     dr.text(RIGHT - 0.05, 2.05 + dy + 0.22, head, size=11, bold=True, anchor='end')
-    subs = wrap(sub, (RIGHT - COL3) * 0.8, 6.5)
+    subs = wrap(sub, RIGHT - COL3 - 0.03, 6.5)
     for i, line in enumerate(subs):
         dr.text(RIGHT - 0.05, 2.05 + dy + 0.36 + i * 0.1, line, size=6.5, bold=True, anchor='end')
     body = 2.05 + dy + 0.45 + len(subs) * 0.1
