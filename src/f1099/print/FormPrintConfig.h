@@ -39,6 +39,7 @@ enum class Shows {
     Corrected,      // "X" when the amount record is a corrected form
     PayerName1, PayerName2, PayerStreet, PayerCityLine, PayerTin,
     PayerPhone,     // on a copy only while the payer has a phone; on the totals page always
+    PayerPhoneDigits,  // the payer's phone cut from its digits, blank without a digit (copies and totals)
     PayerFatca,     // "X" when the payer has a FATCA filing requirement
     PayeeTin, PayeeName1, PayeeName2, PayeeStreet, PayeeCityLine,
     PayeeMark,      // "X" when the payee's yes/no `column` is set

@@ -196,6 +196,7 @@ std::vector<QString> formTexts(const FormContext& form, int* caseNo) {
             break;
         case Shows::PayerTin: t = payer.tinText; break;
         case Shows::PayerPhone: t = payer.hasPhone() ? phoneText(payer.phone) : kBlank; break;
+        case Shows::PayerPhoneDigits: t = phoneDigitsText(payer.phone); break;
         case Shows::PayerFatca: t = markText(payer.fatca); break;
         case Shows::PayeeTin:
             t = payeeTinText(textOf(payee, "PayeeTaxId"), textOf(payee, "TaxIdType"), truncateSsns && copy == CopyB);
@@ -256,6 +257,7 @@ std::vector<QString> totalsPageTexts(const FormPrintConfig& config, int copy, co
             break;
         case Shows::PayerTin: out = payer.tinText; break;
         case Shows::PayerPhone: out = phoneText(payer.phone); break;
+        case Shows::PayerPhoneDigits: out = phoneDigitsText(payer.phone); break;
         case Shows::RecordCount: out = QLatin1String(config.recordCountLabel) + QString::number(t.records); break;
         case Shows::Mark: out = QStringLiteral("X"); break;
         case Shows::Total: out = printing::formatAmount(t.slot[size_t(s.slot)]); break;

@@ -440,17 +440,25 @@ TEST_F(DivPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
     EXPECT_EQ(textAt(jobs[0].pages[0], 21, 1), "ALBANY NY 1234");
 }
 
-TEST_F(DivPrint, APayerPhoneWithoutDigitsLeavesItsBoxBlankOnTheFormsAndTheTotalsPage) {
-    exec("UPDATE Payers SET PayerPhone = '   ' WHERE PayerNo = 1");
-    auto& screen = typePayerScreen();
-    {
-        ScriptedDialogs d;
-        copyPrompts(d, 3);
-        screen.DMWin3.click();
+TEST_F(DivPrint, ThePayerPhoneIsCutFromItsDigitsAndLeftBlankWithoutOne) {
+    const struct {
+        const char* stored;
+        const char* printed;
+    } cases[] = {{"   ", " "}, {"(   )    -    ", " "}, {"(860) 555-1234", "860 555-1234"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        database->Execute("UPDATE Payers SET PayerPhone = ? WHERE PayerNo = 1", {Value(c.stored)});
+        auto& screen = typePayerScreen();
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            copyPrompts(d, 3);
+            screen.DMWin3.click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(textAt(jobs[0].pages[0], 22), c.printed);
+        EXPECT_EQ(jobs[0].pages.back().items.at(22).text, c.printed);
     }
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textAt(jobs[0].pages[0], 22), " ");
-    EXPECT_EQ(jobs[0].pages.back().items.at(22).text, " ");
 }
 
 TEST_F(DivPrint, TheScreensCloseAsTheFamilyDoes) {

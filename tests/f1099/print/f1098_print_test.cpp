@@ -424,6 +424,44 @@ TEST_F(F1098Print, APerPayerRunPrintsThePayerItWasGivenAndKeepsAnOddZipsCityLine
     EXPECT_EQ(textAt(jobs[0].pages[0], 21), "ALBANY NY 1234");
 }
 
+TEST_F(F1098Print, RecordSourcesEmptiedWhileTheScreenIsOpenPrintTheTotalsPageAndForm1096OnceWithNoRecord) {
+    auto& screen = typePayerScreen();
+    screen.Data1.setRecordSource(QStringLiteral("SELECT * FROM Payees WHERE PayerNo = 99"));
+    screen.Data1.Refresh();
+    screen.Data2.setRecordSource(QStringLiteral("SELECT * FROM Dollars WHERE PayerNo = 99"));
+    screen.Data2.Refresh();
+    {
+        ScriptedDialogs d;
+        copyPrompts(d, 3);
+        screen.DMWin3.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    EXPECT_EQ(jobs[0].pages[0].name, "Page 1");
+    EXPECT_EQ(jobs[0].pages[0].items.at(21).text, "Total No. of Records 0");
+    EXPECT_EQ(jobs[0].pages[0].items.at(12).text, " ");
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        prompts1096(d);
+        screen.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    EXPECT_EQ(jobs[0].pages[0].items.at(9).text, "0");
+    EXPECT_EQ(jobs[0].pages[0].items.at(11).text, " ");
+}
+
+TEST_F(F1098Print, APayeeTextWithoutAValuePrintsBlank) {
+    exec("UPDATE Payees SET PayeeName2 = NULL, PayeeStr = NULL WHERE PayeeNo = 101");
+    auto& screen = typePayeeScreen(101);
+    screen.DMWin3.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(textAt(jobs[0].pages.at(0), 17), " ");
+    EXPECT_EQ(textAt(jobs[0].pages.at(0), 18), " ");
+    EXPECT_EQ(textAt(jobs[0].pages.at(0), 14), "ZED ZULU");
+}
+
 TEST_F(F1098Print, TheScreensOpenAndCloseAsTheFamilyDoes) {
     auto& screen = typePayerScreen();
     EXPECT_EQ(screen.Caption(), "Print Form 1098 for this Payer");

@@ -1,7 +1,6 @@
 // Form 1099-DIV and its Form 1096 on the 1099 print-form family.
 #include "f1099/print/FormPrintConfig.h"
 
-#include "f1099/print/FormPrintRuns.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Vb.h"
 #include "shell/ScreenNames.h"
@@ -15,21 +14,8 @@ using printing::offset;
 constexpr int CountryField = 27;
 constexpr int StateField = 33;
 constexpr int StateIdField = 34;
-constexpr int PhoneField = 22;
 
 const QString kBlank = QStringLiteral(" ");
-
-bool holdsDigit(const QString& s) {
-    for (QChar ch : s)
-        if (ch.isDigit()) return true;
-    return false;
-}
-
-// A telephone number that holds no digit prints blank, on the forms and on
-// the totals page.
-void blankPhoneWithoutDigits(std::vector<QString>& texts) {
-    if (!holdsDigit(texts[PhoneField])) texts[PhoneField] = kBlank;
-}
 
 // Box 8 prints the country without blanks around it; boxes 14 and 15 share
 // the state id: its two letters, then the payer's state number.
@@ -40,10 +26,7 @@ void divTexts(std::vector<QString>& texts, const FormContext& form) {
     texts[StateField] = stateId.isEmpty() ? kBlank : vb::Left(stateId, 2);
     const QString number = vb::Mid(stateId, 3);
     texts[StateIdField] = number.isEmpty() ? kBlank : number;
-    blankPhoneWithoutDigits(texts);
 }
-
-void divTotalsTexts(std::vector<QString>& texts, int, const RunTotals&) { blankPhoneWithoutDigits(texts); }
 
 FormPrintConfig make() {
     FormPrintConfig c;
@@ -105,7 +88,7 @@ FormPrintConfig make() {
         {19, 4.25, 2.625, amountOf("Amt_9"), total(9), {{{CopyA, 4.25, 2.61}}}},
         {20, 5.6, 2.625, amountOf("Amt_10"), total(10), {{{CopyA, 5.6, 2.61}}}},
         {21, 0.7, 3.55, shows(Shows::PayeeCityLine), blank(), {{{CopyA, 0.7, 3.6}}}},
-        {22, 0.7, 1.37, shows(Shows::PayerPhone), shows(Shows::PayerPhone)},
+        {22, 0.7, 1.37, shows(Shows::PayerPhoneDigits), shows(Shows::PayerPhoneDigits)},
         {23, 5.6, 2.95, amountOf("Amt_11"), total(11), {{{CopyA, 5.6, 2.93}}}},
         {24, 0.7, 4.57, textOf("PayerAcct"), blank(), {{{CopyA, 0.7, 4.62}}}},
         {25, 3.49, 4.57, payeeMark("TIN_Not", copiesAC), blank(), {{{CopyA, 3.46, 4.62}}}},
@@ -158,7 +141,6 @@ FormPrintConfig make() {
     c.payerZipDigits = 5;
     c.payeePayerZipDigits = 5;
     c.adjustTexts = divTexts;
-    c.adjustTotalsTexts = divTotalsTexts;
 
     Form1096Config& f = c.form1096;
     f.jobTitle = "Print Transmittal Form 1096";
