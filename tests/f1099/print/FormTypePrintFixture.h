@@ -9,6 +9,8 @@
 #include "platform/print/Renderer.h"
 
 #include <QDir>
+#include <QFile>
+#include <functional>
 
 namespace tw::test {
 
@@ -85,6 +87,36 @@ protected:
             for (int p = 0; p < int(jobs[j].pages.size()); ++p)
                 print::renderPageToImage(jobs[j], p, 100)
                     .save(QStringLiteral("%1/%2-%3-%4.png").arg(dir, what).arg(j).arg(p + 1));
+    }
+
+    // Runs `body` with every job printed to a PDF file in the test folder in
+    // place of being captured; the page count of each file written, in order.
+    std::vector<int> pdfPages(const std::function<void()>& body) {
+        const auto sink = print::PrintOutput::captureSink();
+        const QString choice = print::PrintOutput::selection();
+        const auto prompt = print::PrintOutput::saveAsPrompt();
+        QStringList files;
+        print::PrintOutput::setCaptureSink({});
+        print::PrintOutput::select(print::PrintOutput::pdfFileChoice());
+        print::PrintOutput::setSaveAsPrompt([&](const QString& suggested) {
+            files << folder.file(QString::number(files.size()) + suggested);
+            return files.back();
+        });
+        body();
+        print::PrintOutput::setSaveAsPrompt(prompt);
+        if (choice.isEmpty()) print::PrintOutput::selectSystemDefault();
+        else print::PrintOutput::select(choice);
+        print::PrintOutput::setCaptureSink(sink);
+        std::vector<int> pages;
+        for (const QString& path : files) {
+            QFile f(path);
+            pages.push_back(f.open(QIODevice::ReadOnly) ? int(f.readAll().count("/Type /Page\n")) : -1);
+        }
+        return pages;
+    }
+    // The message that tells where a PDF file went.
+    static void pdfSaved(ScriptedDialogs& d) {
+        d.message("The printed output was saved in the PDF file", mb::OK, "Printed to a PDF File");
     }
 
 private:

@@ -397,6 +397,36 @@ TEST_F(DivPrint, APerPayeeRunPrintsACorrectedRecordAndMovesNoScreensRow) {
     EXPECT_EQ(textAt(jobs[0].pages.at(0), 3), "-25.00");
 }
 
+TEST_F(DivPrint, EveryRunPrintsToAPdfFile) {
+    auto& payer = typePayerScreen();
+    const auto perPayer = pdfPages([&] {
+        print::DMWin* buttons[] = {&payer.DMWin1, &payer.DMWin2, &payer.DMWin3, &payer.DMWin4};
+        for (int copy = 1; copy <= 4; ++copy) {
+            ScriptedDialogs d;
+            copyPrompts(d, copy);
+            pdfSaved(d);
+            buttons[copy - 1]->click();
+        }
+        ScriptedDialogs d;
+        typePrompts(d);
+        pdfSaved(d);
+        payer.DMWin5.click();
+    });
+    // Three forms: two sheets and the totals page; Copy B a sheet each.
+    EXPECT_EQ(perPayer, (std::vector<int>{3, 4, 3, 3, 1}));
+    auto& payee = typePayeeScreen(101);
+    const auto perPayee = pdfPages([&] {
+        ScriptedDialogs d;
+        d.message("Do you wish to print a 2 digit year", mb::No);
+        pdfSaved(d);
+        d.message("Do you wish to truncate SSNs", mb::Yes);
+        pdfSaved(d);
+        for (int i = 0; i < 3; ++i) pdfSaved(d);
+        for (print::DMWin* b : {&payee.DMWin1, &payee.DMWin2, &payee.DMWin3, &payee.DMWin4, &payee.DMWin5}) b->click();
+    });
+    EXPECT_EQ(perPayee, (std::vector<int>{1, 1, 1, 1, 1}));
+}
+
 // ---- Mended faults and decided points ----
 
 TEST_F(DivPrint, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {

@@ -382,6 +382,35 @@ TEST_F(F1098Print, APerPayeeRunPrintsACorrectedRecordWithItsMark) {
     EXPECT_EQ(jobs[0].pages.at(0).items[11].text, "-12.50");
 }
 
+TEST_F(F1098Print, EveryRunPrintsToAPdfFile) {
+    auto& payer = typePayerScreen();
+    const auto perPayer = pdfPages([&] {
+        print::DMWin* buttons[] = {&payer.DMWin1, &payer.DMWin2, &payer.DMWin3, &payer.DMWin4};
+        for (int copy = 1; copy <= 4; ++copy) {
+            ScriptedDialogs d;
+            copyPrompts(d, copy);
+            pdfSaved(d);
+            buttons[copy - 1]->click();
+        }
+        ScriptedDialogs d;
+        prompts1096(d);
+        pdfSaved(d);
+        payer.DMWin5.click();
+    });
+    EXPECT_EQ(perPayer, (std::vector<int>{3, 4, 3, 3, 1}));
+    auto& payee = typePayeeScreen(101);
+    const auto perPayee = pdfPages([&] {
+        ScriptedDialogs d;
+        d.message("Do you wish to print a 2 digit year", mb::No);
+        pdfSaved(d);
+        d.message("Do you wish to truncate SSNs", mb::Yes);
+        pdfSaved(d);
+        for (int i = 0; i < 3; ++i) pdfSaved(d);
+        for (print::DMWin* b : {&payee.DMWin1, &payee.DMWin2, &payee.DMWin3, &payee.DMWin4, &payee.DMWin5}) b->click();
+    });
+    EXPECT_EQ(perPayee, (std::vector<int>{1, 1, 1, 1, 1}));
+}
+
 // ---- Mended faults and the print error message ----
 
 TEST_F(F1098Print, ACopyRunsPrintErrorMessageNamesThePayee) {
