@@ -259,6 +259,7 @@ struct FormPrintConfig {
 const std::vector<const FormPrintConfig*>& formPrintConfigs();
 const FormPrintConfig& misc1099PrintConfig();
 const FormPrintConfig& r1099PrintConfig();
+const FormPrintConfig& int1099PrintConfig();
 const FormPrintConfig& div1099PrintConfig();
 const FormPrintConfig& f1098PrintConfig();
 
