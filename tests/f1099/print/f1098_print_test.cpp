@@ -156,6 +156,7 @@ TEST_F(F1098Print, CopyAWithTheFourDigitYearTakesThe1099IntPictureForItsTotalsPa
         copyPrompts(d, 1, mb::No);
         screen.DMWin1.click();
     }
+    savePages(QStringLiteral("f1098-payer-copy1-four-digits"));
     ASSERT_EQ(jobs.size(), 1u);
     ASSERT_EQ(jobs[0].pages.size(), 3u);
     EXPECT_EQ(jobs[0].pages[0].picture, "99DIVA22.wmf");
