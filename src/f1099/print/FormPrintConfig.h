@@ -191,6 +191,8 @@ struct Form1096Config {
     int finalReturnSlot = 0;
     // The fields the page draws, 0 to fieldCount - 1 (17: no field 17).
     int fieldCount = 18;
+    // The per-payee page ends at this field (16: no final-return item there).
+    int payeeLastField = 17;
 };
 
 struct FormPrintConfig {
@@ -234,8 +236,9 @@ struct FormPrintConfig {
     int payerZipDigits = 0;
     // The per-payee copies print the payer ZIP's first digits only (0: whole).
     int payeePayerZipDigits = 0;
-    // The totals page's where it differs from the per-payer copies' (-1: the same).
-    int totalsZipDigits = -1;
+    // The totals page's payer ZIP where it differs from the per-payer copies'
+    // (-1: as they print it; 0: whole).
+    int totalsPayerZipDigits = -1;
     // The Copy A totals page's picture after the four-digit year answer
     // ("": the form pages' year picture).
     const char* fourDigitYearTotalsPicture = "";
@@ -260,6 +263,9 @@ const std::vector<const FormPrintConfig*>& formPrintConfigs();
 const FormPrintConfig& misc1099PrintConfig();
 const FormPrintConfig& r1099PrintConfig();
 const FormPrintConfig& int1099PrintConfig();
+const FormPrintConfig& nec1099PrintConfig();
+const FormPrintConfig& s1099PrintConfig();
+const FormPrintConfig& b1099PrintConfig();
 const FormPrintConfig& div1099PrintConfig();
 const FormPrintConfig& f1098PrintConfig();
 

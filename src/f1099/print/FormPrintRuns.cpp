@@ -253,7 +253,7 @@ std::vector<QString> totalsPageTexts(const FormPrintConfig& config, int copy, co
         case Shows::PayerStreet: out = payer.street; break;
         case Shows::PayerCityLine:
             out = payerCityLine(payer.city, payer.state, payer.zip,
-                                config.totalsZipDigits < 0 ? config.payerZipDigits : config.totalsZipDigits);
+                                config.totalsPayerZipDigits >= 0 ? config.totalsPayerZipDigits : config.payerZipDigits);
             break;
         case Shows::PayerTin: out = payer.tinText; break;
         case Shows::PayerPhone: out = phoneText(payer.phone); break;
@@ -313,7 +313,9 @@ std::vector<printing::FormItem> layOut1096(const FormPrintConfig& config, PrintR
     printing::CopyLayout c;
     c.offset = printing::offset(0, r == PrintRoutine::PerPayer ? f.payerDy : f.payeeDy);
     l.copies = {c};
-    return printing::layOutFields(l, l.copies.front(), texts, 0);
+    const printing::FieldRange range =
+        r == PrintRoutine::PerPayer ? printing::FieldRange{} : printing::FieldRange{0, f.payeeLastField};
+    return printing::layOutFields(l, l.copies.front(), texts, 0, range);
 }
 
 const char* form1096Template(const Form1096Config& f, PrintRoutine r) {

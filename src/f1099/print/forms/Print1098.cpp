@@ -182,7 +182,7 @@ FormPrintConfig make() {
     c.fourDigitYearPicture = "99DIVA22.wmf";
     c.fourDigitYearTotalsPicture = "99INTA22.wmf";
     c.payerZipDigits = 0;
-    c.totalsZipDigits = 5;
+    c.totalsPayerZipDigits = 5;
     c.payeePayerZipDigits = 5;
     c.adjustTexts = texts1098;
 
