@@ -115,6 +115,8 @@ const std::vector<const FormPrintConfig*>& formPrintConfigs() {
         &nec1099PrintConfig(),
         &s1099PrintConfig(),
         &b1099PrintConfig(),
+        &div1099PrintConfig(),
+        &f1098PrintConfig(),
     };
     return all;
 }
