@@ -39,6 +39,7 @@ enum class Shows {
     Corrected,      // "X" when the amount record is a corrected form
     PayerName1, PayerName2, PayerStreet, PayerCityLine, PayerTin,
     PayerPhone,     // on a copy only while the payer has a phone; on the totals page always
+    PayerPhoneDigits,  // the payer's phone cut from its digits, blank without a digit (copies and totals)
     PayerFatca,     // "X" when the payer has a FATCA filing requirement
     PayeeTin, PayeeName1, PayeeName2, PayeeStreet, PayeeCityLine,
     PayeeMark,      // "X" when the payee's yes/no `column` is set
@@ -175,7 +176,9 @@ struct Form1096Position {
 };
 struct Form1096Config {
     const char* jobTitle = "";
+    const char* payeeJobTitle = "";      // the per-payee page's ("": jobTitle)
     const char* templateFile = "1099divc.tfl";
+    const char* payeeTemplateFile = "";  // the per-payee page's ("": templateFile)
     const char* departmentForm = "1096";
     std::array<Form1096Position, 18> fields{};
     double payerDy = 0;
@@ -238,6 +241,11 @@ struct FormPrintConfig {
     // The totals page's payer ZIP where it differs from the per-payer copies'
     // (-1: as they print it; 0: whole).
     int totalsPayerZipDigits = -1;
+    // The Copy A totals page's picture after the four-digit year answer
+    // ("": the form pages' year picture).
+    const char* fourDigitYearTotalsPicture = "";
+    // The per-payer copy runs' print error message names the payee they stood on.
+    bool printErrorNamesPayee = false;
     // A form type's named rules on one form: on its texts (indexed by field
     // number) before they are laid out, and on its laid-out items (a font
     // size that depends on a value, a mark moved by a code, ...).
@@ -260,6 +268,8 @@ const FormPrintConfig& int1099PrintConfig();
 const FormPrintConfig& nec1099PrintConfig();
 const FormPrintConfig& s1099PrintConfig();
 const FormPrintConfig& b1099PrintConfig();
+const FormPrintConfig& div1099PrintConfig();
+const FormPrintConfig& f1098PrintConfig();
 const FormPrintConfig& patr1099PrintConfig();
 const FormPrintConfig& t1098PrintConfig();
 

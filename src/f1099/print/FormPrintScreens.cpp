@@ -115,6 +115,8 @@ const std::vector<const FormPrintConfig*>& formPrintConfigs() {
         &nec1099PrintConfig(),
         &s1099PrintConfig(),
         &b1099PrintConfig(),
+        &div1099PrintConfig(),
+        &f1098PrintConfig(),
         &patr1099PrintConfig(),
         &t1098PrintConfig(),
     };
