@@ -145,11 +145,6 @@ private:
     print::PrintOutput::CaptureSink oldSink_;
 };
 
-// Whether the program carries the drawing of 1099-PATR's Copy A picture, the
-// three-up Copy A year picture that comes with the 1099-NEC forms. Until it
-// does, a Copy A run stops at its first page (the picture is not found).
-inline bool hasCopyAYearPicture() { return !resourceText(QStringLiteral(":/forms/99neca22.svg")).isEmpty(); }
-
 // The prompts of a per-payer run, answered: all departments or
 // `department`, originals or corrected forms. `form` is the form as the
 // department question names it, `originalsForm` as the originals question does.

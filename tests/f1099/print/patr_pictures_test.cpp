@@ -78,7 +78,7 @@ TEST_F(PatrPictureRuns, EveryPrintedItemLiesInItsBoxOnThePicture) {
     const auto& config = f1099::patr1099PrintConfig();
     auto& payer = payerScreen(config);
     print::DMWin* buttons[] = {&payer.DMWin1, &payer.DMWin2, &payer.DMWin3, &payer.DMWin4};
-    for (int copy = hasCopyAYearPicture() ? 1 : 2; copy <= 4; ++copy) {
+    for (int copy = 1; copy <= 4; ++copy) {
         jobs.clear();
         {
             ScriptedDialogs d;
@@ -115,7 +115,7 @@ TEST_F(PatrPictureRuns, EveryPrintedItemLiesInItsBoxOnThePicture) {
 
     auto& payee = payeeScreen(config, 101);
     print::DMWin* payeeButtons[] = {&payee.DMWin1, &payee.DMWin2, &payee.DMWin3, &payee.DMWin4};
-    for (int copy = hasCopyAYearPicture() ? 1 : 2; copy <= 4; ++copy) {
+    for (int copy = 1; copy <= 4; ++copy) {
         jobs.clear();
         {
             ScriptedDialogs d;

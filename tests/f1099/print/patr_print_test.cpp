@@ -73,7 +73,6 @@ TEST_F(PatrPrint, EveryCopyPlacesItsFormsThreeASheetAndCopyBOneASheetDrawnTwice)
     print::DMWin* buttons[] = {&screen.DMWin1, &screen.DMWin2, &screen.DMWin3, &screen.DMWin4};
     for (const CopyCase& c : PayerCopies) {
         SCOPED_TRACE(c.copy);
-        if (c.copy == 1 && !hasCopyAYearPicture()) continue;
         jobs.clear();
         {
             ScriptedDialogs d;
@@ -287,7 +286,6 @@ TEST_F(PatrPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.copy);
-        if (c.copy == 1 && !hasCopyAYearPicture()) continue;
         jobs.clear();
         {
             ScriptedDialogs d;
@@ -346,7 +344,6 @@ TEST_F(PatrPrint, ThePerPayeeFormPrintsACorrectedRecordWithItsMark) {
 }
 
 TEST_F(PatrPrint, CopyAPrintsOverTheThreeUpYearPicture) {
-    if (!hasCopyAYearPicture()) GTEST_SKIP() << "the three-up Copy A year picture 99NECA22 is not drawn yet";
     auto& screen = payerScreen(patr());
     {
         ScriptedDialogs d;  // no year question
