@@ -211,6 +211,9 @@ struct FormPrintConfig {
     const char* twoDigitYearPicture = "";
     const char* fourDigitYearPicture = "";
     int stateLimit = 17;
+    // The per-payer copies and totals page print the payer ZIP's first
+    // digits only (0: whole).
+    int payerZipDigits = 0;
     // The per-payee copies print the payer ZIP's first digits only (0: whole).
     int payeePayerZipDigits = 0;
     // A form type's named rules on one form: on its texts (indexed by field
@@ -230,5 +233,7 @@ struct FormPrintConfig {
 // The form types that print on the family's screens.
 const std::vector<const FormPrintConfig*>& formPrintConfigs();
 const FormPrintConfig& misc1099PrintConfig();
+const FormPrintConfig& c1099PrintConfig();
+const FormPrintConfig& g1099PrintConfig();
 
 }  // namespace tw::f1099

@@ -192,7 +192,7 @@ std::vector<QString> formTexts(const FormContext& form, int* caseNo) {
         case Shows::PayerStreet: t = payer.street; break;
         case Shows::PayerCityLine:
             t = payerCityLine(payer.city, payer.state, payer.zip,
-                              r == PrintRoutine::PerPayee ? config.payeePayerZipDigits : 0);
+                              r == PrintRoutine::PerPayee ? config.payeePayerZipDigits : config.payerZipDigits);
             break;
         case Shows::PayerTin: t = payer.tinText; break;
         case Shows::PayerPhone: t = payer.hasPhone() ? phoneText(payer.phone) : kBlank; break;
@@ -250,7 +250,7 @@ std::vector<QString> totalsPageTexts(const FormPrintConfig& config, int copy, co
         case Shows::PayerName1: out = payer.name1; break;
         case Shows::PayerName2: out = payer.name2; break;
         case Shows::PayerStreet: out = payer.street; break;
-        case Shows::PayerCityLine: out = payerCityLine(payer.city, payer.state, payer.zip); break;
+        case Shows::PayerCityLine: out = payerCityLine(payer.city, payer.state, payer.zip, config.payerZipDigits); break;
         case Shows::PayerTin: out = payer.tinText; break;
         case Shows::PayerPhone: out = phoneText(payer.phone); break;
         case Shows::RecordCount: out = QLatin1String(config.recordCountLabel) + QString::number(t.records); break;

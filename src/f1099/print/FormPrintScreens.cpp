@@ -98,7 +98,11 @@ void PayeePrintScreen::cmdClose_Click() { Unload(); }
 // ---------------------------------------------------------------------------
 
 const std::vector<const FormPrintConfig*>& formPrintConfigs() {
-    static const std::vector<const FormPrintConfig*> all = {&misc1099PrintConfig()};
+    static const std::vector<const FormPrintConfig*> all = {
+        &misc1099PrintConfig(),
+        &c1099PrintConfig(),
+        &g1099PrintConfig(),
+    };
     return all;
 }
 
