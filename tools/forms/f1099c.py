@@ -73,7 +73,7 @@ def draw_three_up(dr, form, copy, slot):
 
     for ident, x0, y0, x1, y1, number, words in form.BOXES:
         dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
-        caption(dr, x0, y0 + dy, x1, number, words, size=5 if len(words) > 70 else 5.5)
+        caption(dr, x0, y0 + dy, x1, number, words, size=4.5 if len(words) > 100 else 5 if len(words) > 70 else 5.5)
     for cx, cy in form.SQUARES:
         dr.square(cx, cy + dy, side=0.12)
 
@@ -98,13 +98,14 @@ def draw_three_up(dr, form, copy, slot):
     for i, line in enumerate(subs):
         dr.text(x1 - 0.05, y0 + dy + 0.32 + i * 0.1, line, size=6.5, bold=True, anchor='end')
     body = y0 + dy + 0.4 + len(subs) * 0.1
-    for i, line in enumerate(wrap(text, x1 - x0 - 0.05, 5)):
-        if body + i * 0.075 < y1 + dy:
+    lines = wrap(text, x1 - x0 - 0.05, 5)
+    if body + len(lines) * 0.075 < y1 + dy:  # the notice only where it fits whole
+        for i, line in enumerate(lines):
             dr.text(x0 + 0.04, body + i * 0.075, line, size=5)
 
     # The frame and the line under the form.
     dr.rect(s + 'form', LEFT, top, RIGHT, bottom, width=HEAVY)
-    base = bottom + 0.11
+    base = bottom + 0.085
     cat, web = form.FOOTER
     dr.add(f'<text x="{u(LEFT)}" y="{u(base)}" font-family="{FONT}" font-size="{pt(6)}">Form '
            f'<tspan font-weight="bold" font-size="{pt(8)}">{esc(form.NAME)}</tspan> (Rev. 1-2022)</text>')
@@ -126,7 +127,7 @@ def cut_lines(dr, form, copy):
 
 # ---- Form 1099-C ----
 
-TOP, BOTTOM = 0.69, 3.53
+TOP, BOTTOM = 0.69, 3.485
 COL = 4.1                 # the left column's right edge
 MID = 5.5                 # boxes 1 to 3 | OMB and form name
 BOX4_RIGHT = 6.4          # box 4 | box 5

@@ -11,7 +11,7 @@ import sys
 
 from f1099c import BAND_TOP, LEFT, RIGHT, SLOTS_RECIPIENT, SLOTS_THREE, cut_lines, draw_three_up  # noqa: F401
 
-TOP, BOTTOM = 0.70, 3.52
+TOP, BOTTOM = 0.70, 3.485
 COL = 4.05                # the left column's right edge
 MID = 5.5                 # the money columns
 COL3 = 6.95               # the title and legend column

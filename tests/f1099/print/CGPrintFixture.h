@@ -17,10 +17,42 @@
 //           102 ALPHA ONE  one form: box 1 .07, state id "NY"
 //           103 MID PERSON one corrected form: box 1 700, box 4 70
 #include "MiscPrintFixture.h"
+#include "printing/FormPictures.h"
+
+#include "platform/print/Renderer.h"
 
 #include <QDate>
 
 namespace tw::test {
+
+// The items of a page, by form (0 the first on the page) and field number,
+// for forms of fields `first` to `last`, each item drawn `times` times in a
+// row (2 on a recipient copy drawn again lower).
+struct PageFields {
+    const print::PrintPage& page;
+    int first, last, times = 1;
+    int perForm() const { return (last - first + 1) * times; }
+    int forms() const { return int(page.items.size()) / perForm(); }
+    const print::PrintItem& at(int field, int form = 0, int image = 0) const {
+        return page.items.at(size_t(form * perForm() + (field - first) * times + image));
+    }
+    QString text(int field, int form = 0) const { return at(field, form).text; }
+    // The items of one form (one image) with their field numbers.
+    std::vector<printing::FormItem> form(int form = 0, int image = 0) const {
+        std::vector<printing::FormItem> out;
+        for (int f = first; f <= last; ++f) out.push_back({f, at(f, form, image)});
+        return out;
+    }
+};
+
+// With TW_PAGE_PNG_DIR set, writes each page of a job as <name>-<page>.png
+// into that folder, to look at a printed copy over its picture.
+inline void savePagesWhenAsked(const print::PrintJob& job, const QString& name) {
+    const QString dir = qEnvironmentVariable("TW_PAGE_PNG_DIR");
+    if (dir.isEmpty()) return;
+    for (int p = 0; p < int(job.pages.size()); ++p)
+        print::renderPageToImage(job, p, 100).save(dir + "/" + name + "-" + QString::number(p + 1) + ".png");
+}
 
 class CGPrintFixture : public MiscPrintFixture {
 protected:
@@ -83,6 +115,106 @@ protected:
         return *s;
     }
 
+    // A three-up form type's print screens and the boxes its fields print in.
+    struct ThreeUpForm {
+        const char* code;
+        const char* payerScreen;
+        const char* amountScreen;
+        const char* payeeScreen;
+        const char* departmentForm;
+        int lastField;
+        std::function<QString(int field)> boxOf;
+        // Copy A prints onto the red form; its items are checked against the
+        // Copy C drawing, which has the same boxes, in these slots.
+        int copyASlots;
+        bool asksState;
+    };
+
+    // Every item of every copy, per payer (each slot of a sheet, both images
+    // of Copy B, the totals page) and per payee, lies in its box on the
+    // copy's picture; and Form 1096's items in theirs but the type mark.
+    void expectEveryItemInItsBox(const ThreeUpForm& form) {
+        const QString copyCStem = [&] {
+            const auto& c = f1099::formPrintConfigs();
+            for (const f1099::FormPrintConfig* f : c)
+                if (QLatin1String(f->code) == QLatin1String(form.code)) return pictureStem(f->copy(3).picture);
+            return QString();
+        }();
+        const int last = form.lastField;
+        auto& payer = payerPrintScreen(form.code, form.payerScreen);
+        for (int copy = 1; copy <= 4; ++copy) {
+            jobs.clear();
+            {
+                ScriptedDialogs d;
+                departmentAndOriginals(d, QString(), true, form.departmentForm);
+                copyPrompt(d, copy, true, true, form.asksState);
+                copyButton(payer, copy).click();
+            }
+            ASSERT_EQ(jobs.size(), 1u);
+            const auto& pages = jobs[0].pages;
+            savePagesWhenAsked(jobs[0], QStringLiteral("%1-payer-copy%2").arg(form.code).arg(copy));
+            const QString stem = copy == 1 ? copyCStem : pictureStem(pages[0].picture);
+            const std::string what = "copy " + std::to_string(copy);
+            if (copy == 2) {
+                const PageFields f{pages[0], 1, last, 2};
+                expectItemsInBoxes({what + " top", stem, 0, f.form(0, 0), form.boxOf, 10});
+                expectItemsInBoxes({what + " bottom", stem, 1, f.form(0, 1), form.boxOf, 10});
+            } else {
+                const PageFields f{pages[0], 1, last};
+                ASSERT_EQ(f.forms(), 3);
+                const int slotCount = copy == 1 ? form.copyASlots : 3;
+                for (int slot = 0; slot < slotCount; ++slot)
+                    expectItemsInBoxes({what + " slot " + std::to_string(slot), stem, slot, f.form(slot),
+                                        form.boxOf, 10});
+            }
+            expectItemsInBoxes({what + " totals", stem, 0, PageFields{pages.back(), 0, last}.form(), form.boxOf, 6});
+        }
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            departmentAndOriginals(d, QString(), true, form.departmentForm);
+            payer.DMWin5.click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        expectItemsInBoxes({"1096 per payer", "frm109622", 0, form1096Items(jobs[0].pages[0]), box1096Of, 10});
+
+        auto& payee = payeePrintScreen(form.amountScreen, form.payeeScreen, 101);
+        for (int copy = 1; copy <= 4; ++copy) {
+            jobs.clear();
+            {
+                ScriptedDialogs d;
+                copyPrompt(d, copy, false, true, false);
+                copyButton(payee, copy).click();
+            }
+            ASSERT_EQ(jobs.size(), 1u);
+            savePagesWhenAsked(jobs[0], QStringLiteral("%1-payee-copy%2").arg(form.code).arg(copy));
+            const QString stem = copy == 1 ? copyCStem : pictureStem(jobs[0].pages[0].picture);
+            const PageFields f{jobs[0].pages[0], 1, last, copy == 2 ? 2 : 1};
+            const std::string what = "per payee copy " + std::to_string(copy);
+            expectItemsInBoxes({what, stem, 0, f.form(), form.boxOf, 10});
+            if (copy == 2) expectItemsInBoxes({what + " bottom", stem, 1, f.form(0, 1), form.boxOf, 10});
+        }
+        jobs.clear();
+        payee.DMWin5.click();
+        ASSERT_EQ(jobs.size(), 1u);
+        expectItemsInBoxes({"1096 per payee", "frm109622", 0, form1096Items(jobs[0].pages[0]), box1096Of, 10});
+    }
+
+    // Form 1096's items but the type mark, whose place these form types
+    // share with the older form the positions were measured on.
+    static std::vector<printing::FormItem> form1096Items(const print::PrintPage& page) {
+        std::vector<printing::FormItem> out;
+        for (int f = 0; f < 18; ++f)
+            if (f != 12) out.push_back({f, page.items.at(size_t(f))});
+        return out;
+    }
+    static QString box1096Of(int field) {
+        static const char* boxes[18] = {"official", "filer", "filer", "filer", "filer", "contact", "phone", "box1",
+                                        "box2", "box3", "box4", "box5", "types", "signature", "title",
+                                        "email", "fax", "final"};
+        return field >= 0 && field < 18 ? QString::fromLatin1(boxes[field]) : QString();
+    }
+
     // Copy `copy`'s button of a print screen.
     static print::DMWin& copyButton(f1099::FormPrintScreen& s, int copy) {
         print::DMWin* buttons[] = {&s.DMWin1, &s.DMWin2, &s.DMWin3, &s.DMWin4};
@@ -99,26 +231,6 @@ protected:
             d.message("Do you wish to truncate SSNs on Recipient's CopyB?", truncate ? mb::Yes : mb::No,
                       "Truncate SSNs on Recipient's Copy of Form 1099?");
         if (copy == 4 && asksState) d.input("Press Enter for All Records", "", "Enter the State to be printed");
-    }
-};
-
-// The items of a page, by form (0 the first on the page) and field number,
-// for forms of fields `first` to `last`, each item drawn `times` times in a
-// row (2 on a recipient copy drawn again lower).
-struct PageFields {
-    const print::PrintPage& page;
-    int first, last, times = 1;
-    int perForm() const { return (last - first + 1) * times; }
-    int forms() const { return int(page.items.size()) / perForm(); }
-    const print::PrintItem& at(int field, int form = 0, int image = 0) const {
-        return page.items.at(size_t(form * perForm() + (field - first) * times + image));
-    }
-    QString text(int field, int form = 0) const { return at(field, form).text; }
-    // The items of one form (one image) with their field numbers.
-    std::vector<printing::FormItem> form(int form = 0, int image = 0) const {
-        std::vector<printing::FormItem> out;
-        for (int f = first; f <= last; ++f) out.push_back({f, at(f, form, image)});
-        return out;
     }
 };
 
