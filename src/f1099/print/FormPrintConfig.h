@@ -152,6 +152,7 @@ struct PrintScreenConfig {
     int width, height;    // twips
     int buttonLeft, buttonWidth;
     std::array<ButtonText, 6> buttons;
+    const char* copyMethod = "";  // the copy print method's name ("PrintC"; "": unnamed)
 };
 
 // Form 1096 of the form type. Fields 0 to 17 have the same roles on every

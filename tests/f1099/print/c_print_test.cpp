@@ -388,13 +388,23 @@ TEST_F(CPrint, RecordSourcesEmptiedWhileOpenGiveOneTotalsPageAndA1096OfNoForms) 
     EXPECT_EQ(jobs[0].pages[0].items.at(11).text, " ");
 }
 
-TEST_F(CPrint, TheScreensOpenByNameWithTheirCaptions) {
+TEST_F(CPrint, TheScreensOpenByNameAndAnswerToTheirCopyMethods) {
     auto& s = payer();
     EXPECT_EQ(s.Caption(), "Print Form 1099-C for this Payer");
     EXPECT_EQ(s.DMWin2.Caption(), "Copy B for Debtor");
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, QString(), true, "1099-C");
+        EXPECT_TRUE(s.callCopyMethod("PrintC", 4));
+    }
+    EXPECT_FALSE(s.callCopyMethod("PrintPayeeC", 4));
     auto& p = payee(101);
     EXPECT_EQ(p.Caption(), "Print Form 1099-C for this Payee");
     EXPECT_EQ(p.DMWin3.Caption(), "Copy C for Creditor");
+    EXPECT_TRUE(p.callCopyMethod("PrintPayeeC", 4));
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(jobs[0].title, "Print the State Copy 1 or  Extra File Copy of Form 1099-C");
+    EXPECT_EQ(jobs[1].title, "Print State Copy 1 or  Extra File Copy of Form 1099-C");
 }
 
 }  // namespace

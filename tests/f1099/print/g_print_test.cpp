@@ -330,13 +330,23 @@ TEST_F(GPrint, RecordSourcesEmptiedWhileOpenGiveOneTotalsPage) {
     EXPECT_EQ(PageFields({jobs[0].pages[0], 0, 29}).text(21), "Total No. of Records 0");
 }
 
-TEST_F(GPrint, TheScreensOpenByNameWithTheirCaptions) {
+TEST_F(GPrint, TheScreensOpenByNameAndAnswerToTheirCopyMethods) {
     auto& s = payer();
     EXPECT_EQ(s.Caption(), "Print Form 1099-G for this Payer");
     EXPECT_EQ(s.DMWin2.Caption(), "Copy B for Recipient(s)");
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, QString(), true, "1099-G");
+        EXPECT_TRUE(s.callCopyMethod("Print1099G", 3));
+    }
     auto& p = payee(101);
     EXPECT_EQ(p.Caption(), "Print Form 1099-G for this Payee");
     EXPECT_EQ(p.DMWin3.Caption(), "Payer's Copy C");
+    EXPECT_TRUE(p.callCopyMethod("PrintPayeePatr", 3));
+    EXPECT_FALSE(p.callCopyMethod("PrintPayeeG", 3));
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(jobs[0].title, "Print Filer's Copy C of Form 1099-G");
+    EXPECT_EQ(jobs[1].title, "Print Payer's Copy C of Form 1099-G");
 }
 
 }  // namespace
