@@ -318,6 +318,24 @@ TEST_F(GPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
     EXPECT_EQ(PageFields({jobs[0].pages[0], 1, 29}).text(21), "ALBANY NY 1234567");
 }
 
+TEST_F(GPrint, AnAmountWithoutAValueStopsTheRunWithNothingPrinted) {
+    exec("UPDATE Dollars SET Amt_9 = NULL WHERE PayeeNo = 102 AND FormNo = 'F'");
+    auto& s = payer();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, QString(), true, "1099-G");
+        d.message("Error # 94 Invalid use of Null at Amt_9 Case = 26", mb::OK);
+        copyButton(s, 3).click();
+    }
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, QString(), true, "1099-G");
+        d.message("Error # 94 Invalid use of Null at Amt_9 Case = 9", mb::OK);
+        s.DMWin5.click();
+    }
+    EXPECT_TRUE(jobs.empty());
+}
+
 TEST_F(GPrint, RecordSourcesEmptiedWhileOpenGiveOneTotalsPage) {
     auto& s = payer();
     s.Data1.setRecordSource(QStringLiteral("SELECT * FROM Payees WHERE PayerNo = 99"));
