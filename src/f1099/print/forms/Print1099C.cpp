@@ -49,8 +49,8 @@ FormPrintConfig make() {
                        {"Copy 1 for State or Extra File Copy",
                         "Print Copy 1 for the State Tax Dept. or an extra copy for the files"},
                        {"Form 1096 Transmittal", "Print Form 1096 Transmittal. Requires preprinted, red Form 1096"},
-                       {"&Close", "Close this screen and return to the previous screen."}}},
-                     "PrintC"};
+                       {"&Close", "Close this screen and return to the previous screen."}}}};
+    c.payerScreen.copyMethod = "PrintC";
     c.payeeScreen = {screens::frmPrintC,
                      "Print Form 1099-C for this Payee",
                      "Select the Copy to be printed or Close:",
@@ -60,8 +60,8 @@ FormPrintConfig make() {
                        {"Copy C for Creditor", "Print Creditor's Copy C of Form 1099-C"},
                        {"Copy 1 for State Tax Dept", "Print Copy 1 for State Tax Dept. or Extra Copy for files"},
                        {"Form 1096 Transmittal", "Print a Form 1096 Transmittal. Requires a preprinted, red Form 1096"},
-                       {"&Close", "Close this screen and return to Payee's dollar data entry screen."}}},
-                     "PrintPayeeC"};
+                       {"&Close", "Close this screen and return to Payee's dollar data entry screen."}}}};
+    c.payeeScreen.copyMethod = "PrintPayeeC";
     c.copyEngine = 3;
 
     c.templateFile = "1099SC.TFL";

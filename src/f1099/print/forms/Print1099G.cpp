@@ -60,8 +60,8 @@ FormPrintConfig make() {
                        {"Copy 1 for State or Extra File Copy",
                         "Print Copy 1 for the State Tax Dept. or an extra copy for the files"},
                        {"Form 1096 Transmittal", "Print Form 1096 Transmittal. Requires preprinted, red Form 1096"},
-                       {"&Close", "Close this screen and return to the previous screen."}}},
-                     "Print1099G"};
+                       {"&Close", "Close this screen and return to the previous screen."}}}};
+    c.payerScreen.copyMethod = "Print1099G";
     c.payeeScreen = {screens::frmPrintG,
                      "Print Form 1099-G for this Payee",
                      "Select the Copy to be printed or Close:",
@@ -71,8 +71,8 @@ FormPrintConfig make() {
                        {"Payer's Copy C", "Print Payer's Copy C of Form 1099-G"},
                        {"Copy 1 for State Tax Dept", "Print Copy 1 for State Tax Dept. or Extra Copy for files"},
                        {"Form 1096 Transmittal", "Print a Form 1096 Transmittal. Requires a preprinted, red Form 1096"},
-                       {"&Close", "Close this screen and return to Payee's dollar data entry screen."}}},
-                     "PrintPayeePatr"};
+                       {"&Close", "Close this screen and return to Payee's dollar data entry screen."}}}};
+    c.payeeScreen.copyMethod = "PrintPayeePatr";
     c.copyEngine = 3;
 
     c.templateFile = "1099divc.TFL";
