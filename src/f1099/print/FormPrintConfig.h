@@ -39,6 +39,7 @@ enum class Shows {
     Corrected,      // "X" when the amount record is a corrected form
     PayerName1, PayerName2, PayerStreet, PayerCityLine, PayerTin,
     PayerPhone,     // on a copy only while the payer has a phone; on the totals page always
+    PayerPhoneDigits,  // the payer's phone cut from its digits, blank without a digit (copies and totals)
     PayerFatca,     // "X" when the payer has a FATCA filing requirement
     PayeeTin, PayeeName1, PayeeName2, PayeeStreet, PayeeCityLine,
     PayeeMark,      // "X" when the payee's yes/no `column` is set
@@ -174,7 +175,9 @@ struct Form1096Position {
 };
 struct Form1096Config {
     const char* jobTitle = "";
+    const char* payeeJobTitle = "";      // the per-payee page's ("": jobTitle)
     const char* templateFile = "1099divc.tfl";
+    const char* payeeTemplateFile = "";  // the per-payee page's ("": templateFile)
     const char* departmentForm = "1096";
     std::array<Form1096Position, 18> fields{};
     double payerDy = 0;
@@ -187,12 +190,17 @@ struct Form1096Config {
     // not zero); no 2022 form type's page prints it from its amounts.
     bool finalReturnMark = false;
     int finalReturnSlot = 0;
+    // The fields the page draws, 0 to fieldCount - 1 (17: no field 17).
+    int fieldCount = 18;
+    // The per-payee page ends at this field (16: no final-return item there).
+    int payeeLastField = 17;
 };
 
 struct FormPrintConfig {
     const char* formType = "";        // "1099-MISC"
     const char* code = "";            // Dollars.FormNo
     const char* departmentForm = "";  // "1099-Misc", as the department question names it
+    const char* originalsForm = "1099";  // the form as the copy runs' originals-or-corrected question names it
     const char* amountScreen = "";    // the amount screen the per-payee form prints from
     PrintScreenConfig payerScreen;
     PrintScreenConfig payeeScreen;
@@ -229,6 +237,14 @@ struct FormPrintConfig {
     int payerZipDigits = 0;
     // The per-payee copies print the payer ZIP's first digits only (0: whole).
     int payeePayerZipDigits = 0;
+    // The totals page's payer ZIP where it differs from the per-payer copies'
+    // (-1: as they print it; 0: whole).
+    int totalsPayerZipDigits = -1;
+    // The Copy A totals page's picture after the four-digit year answer
+    // ("": the form pages' year picture).
+    const char* fourDigitYearTotalsPicture = "";
+    // The per-payer copy runs' print error message names the payee they stood on.
+    bool printErrorNamesPayee = false;
     // A form type's named rules on one form: on its texts (indexed by field
     // number) before they are laid out, and on its laid-out items (a font
     // size that depends on a value, a mark moved by a code, ...).
@@ -249,5 +265,11 @@ const FormPrintConfig& misc1099PrintConfig();
 const FormPrintConfig& c1099PrintConfig();
 const FormPrintConfig& g1099PrintConfig();
 const FormPrintConfig& r1099PrintConfig();
+const FormPrintConfig& int1099PrintConfig();
+const FormPrintConfig& nec1099PrintConfig();
+const FormPrintConfig& s1099PrintConfig();
+const FormPrintConfig& b1099PrintConfig();
+const FormPrintConfig& div1099PrintConfig();
+const FormPrintConfig& f1098PrintConfig();
 
 }  // namespace tw::f1099

@@ -24,6 +24,7 @@
 #include "printing/FormLayout.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -49,7 +50,9 @@ struct PayerBlock {
     QString phone;        // a single blank when blank
     bool fatca = false;
     QString contactName, contactPhone, contactFax, contactEmail, signerName, signerTitle;
-    bool hasPhone() const { return phone.trimmed().size() > 0; }
+    // A phone that holds no digit (blank, or only the entry mask's literals)
+    // is no phone.
+    bool hasPhone() const { return std::any_of(phone.begin(), phone.end(), [](QChar ch) { return ch.isDigit(); }); }
 };
 PayerBlock readPayerBlock(const db::Recordset& payer);
 
@@ -105,6 +108,9 @@ void printPayer1096(const FormPrintConfig& config, print::DMWin& engine, const V
                     ui::DataControl& payees, ui::DataControl& amounts);
 void printPayeeCopy(const FormPrintConfig& config, print::DMWin& engine, int copy);
 void printPayee1096(const FormPrintConfig& config, print::DMWin& engine);
+
+// The template of a routine's Form 1096 page.
+const char* form1096Template(const Form1096Config& f, PrintRoutine r);
 
 // What a per-payee run says when a record is missing.
 QString noCurrentRecordText(const FormPrintConfig& config);

@@ -117,6 +117,12 @@ const std::vector<const FormPrintConfig*>& formPrintConfigs() {
     static const std::vector<const FormPrintConfig*> all = {
         &misc1099PrintConfig(),
         &r1099PrintConfig(),
+        &int1099PrintConfig(),
+        &nec1099PrintConfig(),
+        &s1099PrintConfig(),
+        &b1099PrintConfig(),
+        &div1099PrintConfig(),
+        &f1098PrintConfig(),
         &c1099PrintConfig(),
         &g1099PrintConfig(),
     };
