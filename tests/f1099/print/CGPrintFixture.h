@@ -128,11 +128,12 @@ protected:
         // Copy C drawing, which has the same boxes, in these slots.
         int copyASlots;
         bool asksState;
+        const char* typeBox;  // Form 1096's box of the form type
     };
 
     // Every item of every copy, per payer (each slot of a sheet, both images
     // of Copy B, the totals page) and per payee, lies in its box on the
-    // copy's picture; and Form 1096's items in theirs but the type mark.
+    // copy's picture; and Form 1096's items in theirs.
     void expectEveryItemInItsBox(const ThreeUpForm& form) {
         const QString copyCStem = [&] {
             const auto& c = f1099::formPrintConfigs();
@@ -176,7 +177,7 @@ protected:
             payer.DMWin5.click();
         }
         ASSERT_EQ(jobs.size(), 1u);
-        expectItemsInBoxes({"1096 per payer", "frm109622", 0, form1096Items(jobs[0].pages[0]), box1096Of, 10});
+        expectItemsInBoxes({"1096 per payer", "frm109622", 0, form1096Items(jobs[0].pages[0]), box1096(form), 10});
 
         auto& payee = payeePrintScreen(form.amountScreen, form.payeeScreen, 101);
         for (int copy = 1; copy <= 4; ++copy) {
@@ -197,22 +198,24 @@ protected:
         jobs.clear();
         payee.DMWin5.click();
         ASSERT_EQ(jobs.size(), 1u);
-        expectItemsInBoxes({"1096 per payee", "frm109622", 0, form1096Items(jobs[0].pages[0]), box1096Of, 10});
+        expectItemsInBoxes({"1096 per payee", "frm109622", 0, form1096Items(jobs[0].pages[0]), box1096(form), 10});
     }
 
-    // Form 1096's items but the type mark, whose place these form types
-    // share with the older form the positions were measured on.
     static std::vector<printing::FormItem> form1096Items(const print::PrintPage& page) {
         std::vector<printing::FormItem> out;
-        for (int f = 0; f < 18; ++f)
-            if (f != 12) out.push_back({f, page.items.at(size_t(f))});
+        for (int f = 0; f < 18; ++f) out.push_back({f, page.items.at(size_t(f))});
         return out;
     }
-    static QString box1096Of(int field) {
-        static const char* boxes[18] = {"official", "filer", "filer", "filer", "filer", "contact", "phone", "box1",
-                                        "box2", "box3", "box4", "box5", "types", "signature", "title",
-                                        "email", "fax", "final"};
-        return field >= 0 && field < 18 ? QString::fromLatin1(boxes[field]) : QString();
+    // The box each field of Form 1096 prints in; the type mark in the form type's.
+    static std::function<QString(int)> box1096(const ThreeUpForm& form) {
+        const QString typeBox = QString::fromLatin1(form.typeBox);
+        return [typeBox](int field) {
+            static const char* boxes[18] = {"official", "filer", "filer", "filer", "filer", "contact", "phone",
+                                            "box1", "box2", "box3", "box4", "box5", "", "signature", "title",
+                                            "email", "fax", "final"};
+            if (field == 12) return typeBox;
+            return field >= 0 && field < 18 ? QString::fromLatin1(boxes[field]) : QString();
+        };
     }
 
     // Copy `copy`'s button of a print screen.

@@ -50,7 +50,7 @@ TEST_F(CPictures, EveryPrintedItemLiesInItsBoxOnThePicture) {
     // other copies' bottom form: it fits the red form, not the Copy C boxes,
     // which end a quarter inch above the sheet's edge.
     expectEveryItemInItsBox({"5", screens::frmPrint1099C, screens::frm1099CDE, screens::frmPrintC, "1099-C", 27,
-                             cBoxOf, 2, false});
+                             cBoxOf, 2, false, "type-1099-c"});
 }
 
 }  // namespace

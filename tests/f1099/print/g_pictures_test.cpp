@@ -52,7 +52,7 @@ TEST_F(GPictures, EveryPrintedItemLiesInItsBoxOnThePicture) {
     // other copies' bottom form: it fits the red form, not the Copy C boxes,
     // which end a quarter inch above the sheet's edge.
     expectEveryItemInItsBox({"F", screens::frmPrint1099G, screens::frm1099GDE, screens::frmPrintG, "1099-G", 29,
-                             gBoxOf, 2, true});
+                             gBoxOf, 2, true, "type-1099-g"});
 }
 
 }  // namespace
