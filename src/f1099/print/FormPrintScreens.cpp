@@ -123,6 +123,8 @@ const std::vector<const FormPrintConfig*>& formPrintConfigs() {
         &b1099PrintConfig(),
         &div1099PrintConfig(),
         &f1098PrintConfig(),
+        &patr1099PrintConfig(),
+        &t1098PrintConfig(),
         &c1099PrintConfig(),
         &g1099PrintConfig(),
     };
