@@ -164,6 +164,7 @@ struct PrintScreenConfig {
     // The buttons in their tab order (1 to 5 DMWin1 to DMWin5, 6 Close); all
     // 0: top to bottom.
     std::array<int, 6> tabOrder{};
+    const char* copyMethod = "";  // the copy print method's name ("PrintC"; "": unnamed)
 };
 
 // Form 1096 of the form type. Fields 0 to 17 have the same roles on every
@@ -263,6 +264,8 @@ struct FormPrintConfig {
 // The form types that print on the family's screens.
 const std::vector<const FormPrintConfig*>& formPrintConfigs();
 const FormPrintConfig& misc1099PrintConfig();
+const FormPrintConfig& c1099PrintConfig();
+const FormPrintConfig& g1099PrintConfig();
 const FormPrintConfig& r1099PrintConfig();
 const FormPrintConfig& int1099PrintConfig();
 const FormPrintConfig& nec1099PrintConfig();
