@@ -49,6 +49,7 @@ enum class Shows {
     RecordCount,    // "Total Records =  " and the count
     Mark,           // "X"
     Total,          // box total `slot`
+    TaxYear,        // the tax year: "2022", or two blanks and "22" after the two-digit answer
 };
 
 struct Shown {
@@ -118,6 +119,11 @@ struct PrintCopy {
     // This copy's rows in place of the routine's rows of the same field
     // number (a copy whose boxes stand elsewhere, or print nothing).
     std::vector<PrintField> fields;
+    // Not 0: the copy's forms and totals page end at this field number.
+    int lastField = 0;
+    // The forms go onto the preprinted red form (no picture); only the
+    // Payer's Report Totals page prints over the year picture.
+    bool yearPictureOnTotalsOnly = false;
 };
 
 // Which of the two print screens runs: per payer or per payee.
@@ -184,6 +190,10 @@ struct FormPrintConfig {
     const char* code = "";            // Dollars.FormNo
     const char* departmentForm = "";  // "1099-Misc", as the department question names it
     const char* amountScreen = "";    // the amount screen the per-payee form prints from
+    // The originals-or-corrected question where the form words its own
+    // ("": "Print Form 1099 originals only? ...").
+    const char* originalsQuestion = "";
+    const char* originalsTitle = "";
     PrintScreenConfig payerScreen;
     PrintScreenConfig payeeScreen;
     // The print button (DMWin1 ... DMWin5) that is the engine of the copy
@@ -211,6 +221,9 @@ struct FormPrintConfig {
     const char* twoDigitYearPicture = "";
     const char* fourDigitYearPicture = "";
     int stateLimit = 17;
+    // The per-payer copies and totals page print the payer ZIP's first
+    // digits only (0: whole).
+    int payerZipDigits = 0;
     // The per-payee copies print the payer ZIP's first digits only (0: whole).
     int payeePayerZipDigits = 0;
     // A form type's named rules on one form: on its texts (indexed by field
@@ -230,5 +243,7 @@ struct FormPrintConfig {
 // The form types that print on the family's screens.
 const std::vector<const FormPrintConfig*>& formPrintConfigs();
 const FormPrintConfig& misc1099PrintConfig();
+const FormPrintConfig& oid1099PrintConfig();
+const FormPrintConfig& form5498PrintConfig();
 
 }  // namespace tw::f1099

@@ -85,6 +85,24 @@ void walkAmountRecords(ui::DataControl& payees, ui::DataControl& amounts, const 
 
 bool printsOn(const Shown& s, int copy) { return (s.copies & copyBit(copy)) != 0; }
 
+// The tax year as a copy prints it in its year box.
+QString taxYearText(const CopyAnswers& answers) {
+    return answers.twoDigitYear ? QStringLiteral("  22") : QStringLiteral("2022");
+}
+
+// The fields a copy's forms and its totals page draw.
+printing::FieldRange fieldsOf(printing::FieldRange range, const PrintCopy& pc) {
+    if (pc.lastField != 0) range.last = std::min(range.last, pc.lastField);
+    return range;
+}
+
+// The originals-or-corrected question, in the form's own words where it has them.
+bool askOriginals(const FormPrintConfig& config) {
+    if (!*config.originalsQuestion) return printing::askOriginalsOnly();
+    return ui::MsgBox(QString::fromLatin1(config.originalsQuestion), ui::mb::YesNo,
+                      QString::fromLatin1(config.originalsTitle)) == ui::mb::Yes;
+}
+
 }  // namespace
 
 const PrintCopy& FormPrintConfig::copy(int code, PrintRoutine r) const {
@@ -140,6 +158,7 @@ QString copyPicture(const FormPrintConfig& config, int copy, bool twoDigitYear, 
     const PrintCopy& c = config.copy(copy, r);
     if (!c.pages.empty()) return QString::fromLatin1(c.pages.front().picture);
     if (*c.picture) return QString::fromLatin1(c.picture);
+    if (c.yearPictureOnTotalsOnly) return QString();
     return QString::fromLatin1(twoDigitYear ? config.twoDigitYearPicture : config.fourDigitYearPicture);
 }
 
@@ -192,7 +211,7 @@ std::vector<QString> formTexts(const FormContext& form, int* caseNo) {
         case Shows::PayerStreet: t = payer.street; break;
         case Shows::PayerCityLine:
             t = payerCityLine(payer.city, payer.state, payer.zip,
-                              r == PrintRoutine::PerPayee ? config.payeePayerZipDigits : 0);
+                              r == PrintRoutine::PerPayee ? config.payeePayerZipDigits : config.payerZipDigits);
             break;
         case Shows::PayerTin: t = payer.tinText; break;
         case Shows::PayerPhone: t = payer.hasPhone() ? phoneText(payer.phone) : kBlank; break;
@@ -212,6 +231,7 @@ std::vector<QString> formTexts(const FormContext& form, int* caseNo) {
         case Shows::Text: t = fieldText(textOf(amount, s.column)); break;
         case Shows::CodeMark: t = markText(textOf(amount, s.column) == QLatin1String(s.value)); break;
         case Shows::Mark: t = QStringLiteral("X"); break;
+        case Shows::TaxYear: t = taxYearText(form.answers); break;
         case Shows::Blank:
         case Shows::Title:
         case Shows::RecordCount:
@@ -225,7 +245,8 @@ std::vector<QString> formTexts(const FormContext& form, int* caseNo) {
 std::vector<printing::FormItem> layOutForm(const FormContext& form, const CopyLayoutSet& l,
                                            const std::vector<QString>& texts, int slot) {
     std::vector<printing::FormItem> items =
-        printing::layOutFields(l.layout, l.layout.copies.front(), texts, slot, form.config.copyFields);
+        printing::layOutFields(l.layout, l.layout.copies.front(), texts, slot,
+                               fieldsOf(form.config.copyFields, form.config.copy(form.copy, form.routine)));
     if (form.config.adjustItems) form.config.adjustItems(items, form);
     return items;
 }
@@ -239,7 +260,7 @@ void addToTotals(RunTotals& t, const std::vector<BoxTotal>& boxes, const db::Rec
 }
 
 std::vector<QString> totalsPageTexts(const FormPrintConfig& config, int copy, const PayerBlock& payer,
-                                     const RunTotals& t, PrintRoutine r) {
+                                     const RunTotals& t, PrintRoutine r, const CopyAnswers& answers) {
     std::vector<QString> texts(FieldCount, kBlank);
     for (const PrintField& f : routineFields(config, r, copy)) {
         const Shown& s = f.onTotals;
@@ -250,12 +271,13 @@ std::vector<QString> totalsPageTexts(const FormPrintConfig& config, int copy, co
         case Shows::PayerName1: out = payer.name1; break;
         case Shows::PayerName2: out = payer.name2; break;
         case Shows::PayerStreet: out = payer.street; break;
-        case Shows::PayerCityLine: out = payerCityLine(payer.city, payer.state, payer.zip); break;
+        case Shows::PayerCityLine: out = payerCityLine(payer.city, payer.state, payer.zip, config.payerZipDigits); break;
         case Shows::PayerTin: out = payer.tinText; break;
         case Shows::PayerPhone: out = phoneText(payer.phone); break;
         case Shows::RecordCount: out = QLatin1String(config.recordCountLabel) + QString::number(t.records); break;
         case Shows::Mark: out = QStringLiteral("X"); break;
         case Shows::Total: out = printing::formatAmount(t.slot[size_t(s.slot)]); break;
+        case Shows::TaxYear: out = taxYearText(answers); break;
         default: break;
         }
     }
@@ -336,12 +358,17 @@ void drawRecipientPages(EngineJob& job, const CopyLayoutSet& l, const PrintCopy&
     }
 }
 
-// The totals page over the copy's template and picture, or over the ones a
-// recipient run names for it.
-void startTotalsPage(EngineJob& job, const CopyLayoutSet& l, const PrintCopy& pc, const QString& name) {
+// The totals page over the copy's template and picture, over the ones a
+// recipient run names for it, or over the year picture of a copy whose forms
+// have none.
+void startTotalsPage(EngineJob& job, const FormPrintConfig& config, const CopyLayoutSet& l, const PrintCopy& pc,
+                     const CopyAnswers& answers, const QString& name) {
     const printing::CopyLayout& c = l.layout.copies.front();
     const QString templ = *pc.totalsTemplate ? QString::fromLatin1(pc.totalsTemplate) : l.layout.templateFile;
-    const QStringList pictures = *pc.totalsPicture ? QStringList{QString::fromLatin1(pc.totalsPicture)} : c.pictures;
+    QStringList pictures = c.pictures;
+    if (*pc.totalsPicture) pictures = {QString::fromLatin1(pc.totalsPicture)};
+    else if (pc.yearPictureOnTotalsOnly)
+        pictures = {QString::fromLatin1(answers.twoDigitYear ? config.twoDigitYearPicture : config.fourDigitYearPicture)};
     job.startPage(name, templ, pictures, l.layout.fontSize, l.layout.fontName);
 }
 
@@ -355,7 +382,7 @@ void printPayerCopies(const FormPrintConfig& config, print::DMWin& engine, const
         const PayerBlock payer = readPayerBlock(*payerRow);
         const QString department =
             printing::askDepartment(printing::f1099DepartmentPrompt(QString::fromLatin1(config.departmentForm)));
-        const bool originals = printing::askOriginalsOnly();
+        const bool originals = askOriginals(config);
         CopyAnswers answers;
         if (pc.asksTruncation) answers.truncateSsns = printing::askTruncateSsns();
         if (pc.asksYearDigits) answers.twoDigitYear = printing::askTwoDigitYear();
@@ -390,10 +417,12 @@ void printPayerCopies(const FormPrintConfig& config, print::DMWin& engine, const
 
         // The totals page always starts a sheet of its own.
         const int totalsPage = pc.pages.empty() ? pager.ownPage() : pages + 1;
-        startTotalsPage(job, *l, pc, printing::pageName(totalsPage));
+        startTotalsPage(job, config, *l, pc, answers, printing::pageName(totalsPage));
         printing::drawItems(job,
-                            printing::layOutTotals(l->layout, c, totalsPageTexts(config, copy, payer, totals),
-                                                   config.totalsFields),
+                            printing::layOutTotals(l->layout, c,
+                                                   totalsPageTexts(config, copy, payer, totals,
+                                                                   PrintRoutine::PerPayer, answers),
+                                                   fieldsOf(config.totalsFields, pc)),
                             caseNo);
         caseNo = OutsideItems;
         printing::moveToFirstRows(payees, amounts);
@@ -409,7 +438,7 @@ void printPayer1096(const FormPrintConfig& config, print::DMWin& engine, const V
         const PayerBlock payer = readPayerBlock(*payerRow);
         const QString department =
             printing::askDepartment(printing::f1099DepartmentPrompt(QString::fromLatin1(f.departmentForm)));
-        const bool originals = printing::askOriginalsOnly();
+        const bool originals = askOriginals(config);
         EngineJob job(engine);
         job.begin(QString::fromLatin1(f.jobTitle));
         RunTotals totals;

@@ -98,7 +98,11 @@ void PayeePrintScreen::cmdClose_Click() { Unload(); }
 // ---------------------------------------------------------------------------
 
 const std::vector<const FormPrintConfig*>& formPrintConfigs() {
-    static const std::vector<const FormPrintConfig*> all = {&misc1099PrintConfig()};
+    static const std::vector<const FormPrintConfig*> all = {
+        &misc1099PrintConfig(),
+        &oid1099PrintConfig(),
+        &form5498PrintConfig(),
+    };
     return all;
 }
 
