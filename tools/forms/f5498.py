@@ -31,8 +31,7 @@ def boxes(layout):
         ('city', LEFT, 3.66, COL1, 4.70, '', 'City or town, state or province, country, and ZIP or foreign postal '
          'code'),
         ('account', LEFT, 4.70, COL1, BOTTOM, '', 'Account number (see instructions)'),
-        ('box1', COL1, TOP, COL2, 1.30, '1', 'IRA contributions (other than amounts in boxes 2\u20134, 8\u201310, '
-         '13a, and 14a)'),
+        ('box1', COL1, TOP, COL2, 1.30, '1', 'IRA contributions'),
         ('box2', COL1, 1.30, COL2, 1.72, '2', 'Rollover contributions'),
         ('box3', COL1, 1.72, COL2, 2.20, '3', 'Roth IRA conversion amount'),
         ('box4', COL2, 1.72, COL3, 2.20, '4', 'Recharacterized contributions'),
@@ -111,8 +110,9 @@ def draw_form(dr, copy, slot):
     b7 = BOX7_TOP[copy['layout']] + dy
     for label, cx in ACCOUNT_TYPES:
         dr.square(cx, b7 + 0.15, side=0.12)
-        dr.text(cx + 0.1, b7 + 0.19, label, size=5.5)
-    dr.square(6.6, 3.18 + dy + 0.2, side=0.12)
+        dr.text(cx + 0.08, b7 + 0.19, label, size=5)
+    dr.text(COL1 + CAP_DX, 1.27 + dy, '(other than boxes 2\u20134, 8\u201310, 13a, 14a)', size=4)
+    dr.square(6.59, 3.18 + dy + 0.16, side=0.12)
 
     # OMB number, form name and year.
     dr.rect(s + 'omb', COL2, TOP + dy, COL3, 1.72 + dy)
