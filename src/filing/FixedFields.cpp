@@ -3,6 +3,9 @@
 #include "platform/core/VbError.h"
 #include "platform/vb/Vb.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace tw::filing {
 
 namespace {
@@ -57,13 +60,17 @@ QString FieldError::message() const {
 FixedRecord::FixedRecord(QString recordId, int length)
     : id_(std::move(recordId)), buf_(length, QLatin1Char(' ')) {}
 
-void FixedRecord::place(int start, int width, const QString& value, const QString& field) {
-    if (start < 1 || width < 0 || start - 1 + width > buf_.size() || value.size() != width)
+void FixedRecord::checkInside(int start, int width, const QString& field) const {
+    if (start < 1 || width < 0 || start - 1 + width > buf_.size())
         throw std::logic_error(QStringLiteral("%1 record: field %2 at %3 width %4 does not lie inside the record")
                                    .arg(id_, field)
                                    .arg(start)
                                    .arg(width)
                                    .toStdString());
+}
+
+void FixedRecord::place(int start, int width, const QString& value, const QString& field) {
+    checkInside(start, value.size() == width ? width : -1, field);
     buf_.replace(start - 1, width, value);
 }
 
@@ -72,6 +79,24 @@ void FixedRecord::refuse(const QString& field, const QString& value, const QStri
 }
 
 FixedRecord& FixedRecord::text(int start, int width, const QString& value, const QString& field) {
+    // Printable ASCII, the text of nearly every field, is upper-cased and
+    // written in place; any other text takes the general path below.
+    qsizetype from = 0, to = value.size();
+    while (from < to && value[from] == u' ') ++from;
+    while (to > from && value[to - 1] == u' ') --to;
+    bool ascii = true;
+    for (qsizetype i = from; i < to && ascii; ++i) ascii = value[i].unicode() >= 0x20 && value[i].unicode() <= 0x7E;
+    if (ascii && to - from <= width) {
+        checkInside(start, width, field);
+        QChar* out = buf_.data() + (start - 1);
+        int n = 0;
+        for (qsizetype i = from; i < to; ++i, ++n) {
+            const char16_t c = value[i].unicode();
+            out[n] = QChar(c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c);
+        }
+        for (; n < width; ++n) out[n] = QLatin1Char(' ');
+        return *this;
+    }
     const QString t = trimBlanks(value).toUpper();
     // The files are plain ASCII, one byte a position; any other character
     // would change the record's length on disk or reach the agency garbled.
@@ -100,13 +125,24 @@ FixedRecord& FixedRecord::digits(int start, int width, const QString& value, con
 }
 
 FixedRecord& FixedRecord::money(int start, int width, tw::Currency amount, const QString& field) {
-    const QString shown = vb::Format(amount, QStringLiteral("0.00"));
+    // The cents are written straight from the amount, rounded as the amount
+    // is shown ("0.00", halves away from zero): a file of many thousand
+    // records writes several amounts each, so no text is built on the way.
+    const auto shown = [&] { return vb::Format(amount, QStringLiteral("0.00")); };
     if (amount < tw::Currency())
-        refuse(field, shown, QStringLiteral("the amount %1 is negative.").arg(shown));
-    const QString cents = CentsField(shown, width);
-    if (cents.size() > width)
-        refuse(field, shown, QStringLiteral("the amount %1 is too large for %2 positions.").arg(shown).arg(width));
-    place(start, width, cents, field);
+        refuse(field, shown(), QStringLiteral("the amount %1 is negative.").arg(shown()));
+    // The digits, at least three ("0.05" is "005"), from the right.
+    char digits[24];
+    int n = 0;
+    for (std::int64_t cents = amount.roundedToCentsHalfAway().raw() / 100; cents > 0 || n < 3; cents /= 10)
+        digits[sizeof digits - 1 - n++] = char('0' + cents % 10);
+    const char* first = digits + sizeof digits - n;
+    if (n > width)
+        refuse(field, shown(), QStringLiteral("the amount %1 is too large for %2 positions.").arg(shown()).arg(width));
+    checkInside(start, width, field);
+    QChar* out = buf_.data() + (start - 1);
+    for (int i = 0; i < width - n; ++i) out[i] = QLatin1Char('0');
+    for (int i = 0; i < n; ++i) out[width - n + i] = QLatin1Char(first[i]);
     return *this;
 }
 
@@ -133,7 +169,16 @@ FixedRecord& FixedRecord::count(int start, int width, qint64 n, const QString& f
 }
 
 FixedRecord& FixedRecord::raw(int start, const QString& value) {
-    place(start, int(value.size()), value, QStringLiteral("literal \"%1\"").arg(value));
+    const int width = int(value.size());
+    if (start < 1 || start - 1 + width > buf_.size()) checkInside(start, width, QStringLiteral("literal \"%1\"").arg(value));
+    buf_.replace(start - 1, width, value);
+    return *this;
+}
+
+FixedRecord& FixedRecord::fill(int start, int width, QChar c) {
+    if (start < 1 || width < 0 || start - 1 + width > buf_.size())
+        checkInside(start, width, QStringLiteral("%1 positions of \"%2\"").arg(width).arg(c));
+    std::fill_n(buf_.data() + (start - 1), width, c);
     return *this;
 }
 

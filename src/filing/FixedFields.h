@@ -65,6 +65,8 @@ public:
     FixedRecord& count(int start, int width, qint64 n, const QString& field);
     // A literal written as it stands (the record id, a fixed code).
     FixedRecord& raw(int start, const QString& value);
+    // `width` positions of `c` (blanks, zeros).
+    FixedRecord& fill(int start, int width, QChar c);
 
     // Exactly `length` characters, without a line end.
     QString str() const;
@@ -72,6 +74,7 @@ public:
     int length() const { return int(buf_.size()); }
 
 private:
+    void checkInside(int start, int width, const QString& field) const;
     void place(int start, int width, const QString& value, const QString& field);
     [[noreturn]] void refuse(const QString& field, const QString& value, const QString& reason) const;
 

@@ -88,7 +88,7 @@ void write(FixedRecord& rec, const Layout<Ctx>& fields, const Ctx& ctx) {
             if (const auto* text = std::get_if<QString>(&v)) {
                 if (!text->isEmpty())
                     throw FieldError(rec.recordId(), name, *text, QStringLiteral("an amount is required."));
-                rec.raw(f.start, QString(f.width, QLatin1Char(' ')));
+                rec.fill(f.start, f.width, QLatin1Char(' '));
             } else {
                 rec.money(f.start, f.width, std::get<tw::Currency>(v), name);
             }
@@ -111,8 +111,8 @@ void write(FixedRecord& rec, const Layout<Ctx>& fields, const Ctx& ctx) {
             rec.raw(f.start, lit);
             break;
         }
-        case Kind::Zeros: rec.raw(f.start, QString(f.width, QLatin1Char('0'))); break;
-        case Kind::Blank: rec.raw(f.start, QString(f.width, QLatin1Char(' '))); break;
+        case Kind::Zeros: rec.fill(f.start, f.width, QLatin1Char('0')); break;
+        case Kind::Blank: rec.fill(f.start, f.width, QLatin1Char(' ')); break;
         }
     }
 }

@@ -155,12 +155,12 @@ QString stateEntryWarning(int limit) {
         .arg(limit);
 }
 
-QString askStateEntry(int limit) {
+QString askStateEntry(int limit, const char* prompt) {
+    const QString text = prompt ? QString::fromUtf8(prompt)
+                                : QStringLiteral("Press Enter for All Records or enter the STate/Payer's state no. of "
+                                                 "the State to be printed, EX:  CT123456789 ");
     for (;;) {
-        const QString answer = vb::UCase(ui::InputBox(
-            QStringLiteral("Press Enter for All Records or enter the STate/Payer's state no. of the State to be printed, "
-                           "EX:  CT123456789 "),
-            QStringLiteral("Enter the State to be printed")));
+        const QString answer = vb::UCase(ui::InputBox(text, QStringLiteral("Enter the State to be printed")));
         if (answer.isEmpty()) return AllStates;
         if (answer.size() <= limit) return answer;
         ui::MsgBox(stateEntryWarning(limit), mb::OKOnly | mb::Exclamation, QStringLiteral("Error entering the State to be printed"));

@@ -113,9 +113,10 @@ bool askTwoDigitYear();
 // The state entry of a 1099 Copy 1 run: "Press Enter for All Records or enter
 // the STate/Payer's state no. ..."; the answer is upper-cased (blanks kept),
 // an empty one (or Cancel) is "ALL"; an answer of more than `limit`
-// characters is refused with its warning and asked for again.
+// characters is refused with its warning and asked for again. A form that
+// words the prompt its own way gives it as `prompt`.
 inline const QString AllStates = QStringLiteral("ALL");
-QString askStateEntry(int limit = 17);
+QString askStateEntry(int limit = 17, const char* prompt = nullptr);
 // The warning that refuses a longer entry.
 QString stateEntryWarning(int limit);
 

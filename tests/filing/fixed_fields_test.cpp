@@ -1,7 +1,9 @@
 #include "platform/core/VbError.h"
 #include "filing/FixedFields.h"
+#include "platform/vb/Vb.h"
 
 #include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace tw;
@@ -93,6 +95,15 @@ TEST(FixedRecord, MoneyRoundsToTheCentAndKeepsSmallAmountsZeroFilled) {
     for (const auto& c : cases)
         EXPECT_EQ(FixedRecord("RT", 6).money(1, 6, Currency::parse(c.amount), "A").str(), QString(c.expected))
             << c.amount;
+    // The cents written are those of the amount as shown with two decimals,
+    // halves of a cent included, over every stored fraction of a few cents.
+    for (std::int64_t raw : {std::int64_t(0), std::int64_t(49), std::int64_t(50), std::int64_t(150),
+                             std::int64_t(250), std::int64_t(123456785), std::int64_t(99999999999949)})
+        for (std::int64_t step = 0; step < 200; ++step) {
+            const Currency a = Currency::fromRaw(raw + step);
+            EXPECT_EQ(FixedRecord("RT", 15).money(1, 15, a, "A").str(), CentsField(vb::Format(a, "0.00"), 15))
+                << (raw + step);
+        }
 }
 
 TEST(FixedRecord, RefusesValuesThatDoNotFitTheirField) {

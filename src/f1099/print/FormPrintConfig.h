@@ -158,6 +158,15 @@ struct PrintScreenConfig {
     int width, height;    // twips
     int buttonLeft, buttonWidth;
     std::array<ButtonText, 6> buttons;
+    // The print buttons (bit n: DMWin n) stored with the design colour, which
+    // the screen colour setting leaves as it is; the others keep the button face.
+    unsigned designColorButtons = 0;
+    // A window with the standard minimise and maximise buttons that can be
+    // moved (false: a fixed window in its place).
+    bool standardWindow = false;
+    // The buttons in their tab order (1 to 5 DMWin1 to DMWin5, 6 Close); all
+    // 0: top to bottom.
+    std::array<int, 6> tabOrder{};
 };
 
 // Form 1096 of the form type. Fields 0 to 17 have the same roles on every
@@ -221,7 +230,10 @@ struct FormPrintConfig {
     const char* twoDigitYearPicture = "";
     const char* fourDigitYearPicture = "";
     int stateLimit = 17;
-    // The per-payer copies and totals page print the payer ZIP's first
+    // The state entry's prompt where the form type words it its own way
+    // (nullptr: the family's wording).
+    const char* statePrompt = nullptr;
+    // The per-payer copies and their totals page print the payer ZIP's first
     // digits only (0: whole).
     int payerZipDigits = 0;
     // The per-payee copies print the payer ZIP's first digits only (0: whole).
@@ -243,6 +255,7 @@ struct FormPrintConfig {
 // The form types that print on the family's screens.
 const std::vector<const FormPrintConfig*>& formPrintConfigs();
 const FormPrintConfig& misc1099PrintConfig();
+const FormPrintConfig& r1099PrintConfig();
 const FormPrintConfig& oid1099PrintConfig();
 const FormPrintConfig& form5498PrintConfig();
 

@@ -386,7 +386,7 @@ void printPayerCopies(const FormPrintConfig& config, print::DMWin& engine, const
         CopyAnswers answers;
         if (pc.asksTruncation) answers.truncateSsns = printing::askTruncateSsns();
         if (pc.asksYearDigits) answers.twoDigitYear = printing::askTwoDigitYear();
-        const QString state = pc.asksState ? printing::askStateEntry(config.stateLimit) : printing::AllStates;
+        const QString state = pc.asksState ? printing::askStateEntry(config.stateLimit, config.statePrompt) : printing::AllStates;
 
         const auto l = copyLayout(config, PrintRoutine::PerPayer, copy, answers);
         const printing::CopyLayout& c = l->layout.copies.front();

@@ -27,7 +27,10 @@ FormPrintScreen::FormPrintScreen(const FormPrintConfig& config, const PrintScree
     Label1.setBackColor(ui::color::DesignColor);
 
     print::DMWin* engines[5] = {&DMWin1, &DMWin2, &DMWin3, &DMWin4, &DMWin5};
-    for (int i = 0; i < 5; ++i) engines[i]->setCaption(QString::fromLatin1(screen.buttons[size_t(i)].caption));
+    for (int i = 0; i < 5; ++i) {
+        engines[i]->setCaption(QString::fromLatin1(screen.buttons[size_t(i)].caption));
+        if (screen.designColorButtons & (1u << (i + 1))) engines[i]->setBackColor(ui::color::DesignColor);
+    }
     cmdClose.setCaption(QString::fromLatin1(screen.buttons[5].caption));
     const auto spec = [&](ui::Control* c, int i) {
         return printing::ButtonSpec{c, FirstButtonTop + i * ButtonPitch, screen.buttons[size_t(i)].toolTip};
@@ -38,8 +41,15 @@ FormPrintScreen::FormPrintScreen(const FormPrintConfig& config, const PrintScree
     for (int i = 0; i < 4; ++i) printing::onClick(*engines[i], [this, i] { printCopy(i + 1); });
     printing::onClick(DMWin5, [this] { print1096(); });
     cmdClose.Click = [this] { cmdClose_Click(); };
-    setFixedBorder(true);
-    setMovable(false);
+    if (screen.tabOrder[0] != 0) {
+        QWidget* buttons[6] = {&DMWin1, &DMWin2, &DMWin3, &DMWin4, &DMWin5, &cmdClose};
+        for (size_t i = 0; i + 1 < screen.tabOrder.size(); ++i)
+            setTabOrder(buttons[screen.tabOrder[i] - 1], buttons[screen.tabOrder[i + 1] - 1]);
+    }
+    if (!screen.standardWindow) {
+        setFixedBorder(true);
+        setMovable(false);
+    }
 }
 
 print::DMWin& FormPrintScreen::copyEngine() {
@@ -100,6 +110,7 @@ void PayeePrintScreen::cmdClose_Click() { Unload(); }
 const std::vector<const FormPrintConfig*>& formPrintConfigs() {
     static const std::vector<const FormPrintConfig*> all = {
         &misc1099PrintConfig(),
+        &r1099PrintConfig(),
         &oid1099PrintConfig(),
         &form5498PrintConfig(),
     };

@@ -272,7 +272,9 @@ void Connection::openHandle(const QByteArray& name, int flags) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
-    const int rc = sqlite3_open_v2(name.constData(), &db_, flags | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_URI, nullptr);
+    // The program uses its connections on its one thread: no connection
+    // takes a lock of its own for every call (each read of a column would).
+    const int rc = sqlite3_open_v2(name.constData(), &db_, flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();
         throw VbError(err::CantOpenDatabase, QStringLiteral("Cannot open the database '%1'").arg(path_), msg);

@@ -125,6 +125,7 @@ void Recordset::load() {
     indexByLowerName_.clear();
     rows_.clear();
     cells_.clear();
+    unread_.clear();
     QStringList files;
     QString readOnlySql;  // the statement without row ids, for a source that has none
     if (isPlainTableName(source_)) {
@@ -142,7 +143,9 @@ void Recordset::load() {
         base_ = js.baseTable;
         baseSchema_ = js.baseSchema;
         editable_ = js.editable;
-        selectSql_ = js.editable ? js.sqlWithRowid : js.sql;
+        // A forward-only set is read only: its rows need no row ids.
+        if (forwardOnly_) editable_ = false;
+        selectSql_ = editable_ ? js.sqlWithRowid : js.sql;
         readOnlySql = js.sql;
         qualifiedBase_ = (baseSchema_ == QStringLiteral("main") ? QString() : quoteIdent(baseSchema_) + '.') + quoteIdent(base_);
         if (!files.isEmpty()) attach(*conn_, files, schemaPrefix_);
@@ -229,6 +232,8 @@ void Recordset::load() {
 bool Recordset::stepCursor() {
     Statement& st = *cursor_;
     if (!st.step()) {
+        // The row left behind keeps the cells it had read.
+        unread_.clear();
         st.reset();
         return false;
     }
@@ -240,13 +245,21 @@ bool Recordset::stepCursor() {
     }
     rows_[0].rowid = cursorRowid_ ? st.int64(0) : rows_[0].rowid + 1;
     badCells_.clear();
-    for (int i = cursorFirst_; i < n; ++i) {
-        std::optional<BadCell> bad;
-        const size_t c = size_t(i - cursorFirst_);
-        cells_[c] = readCell(st, i, cols_[c].kind, bad);
-        if (bad) badCells_.insert(cellKey(0, c, cols), *bad);
-    }
+    (void)n;
+    unread_.assign(cols, 1);
     return true;
+}
+
+void Recordset::readUnread(size_t c) const {
+    if (c >= unread_.size() || !unread_[c] || !cursor_) return;
+    std::optional<BadCell> bad;
+    cells_[c] = readCell(*cursor_, int(c) + cursorFirst_, cols_[c].kind, bad);
+    if (bad) badCells_.insert(cellKey(0, c, cols_.size()), *bad);
+    unread_[c] = 0;
+}
+
+void Recordset::readAllUnread() const {
+    for (size_t c = 0; c < unread_.size(); ++c) readUnread(c);
 }
 
 void Recordset::requireScrolling() const {
@@ -264,6 +277,7 @@ const std::vector<int>& Recordset::visibleRows() const {
 }
 
 Value Recordset::cellAt(int visibleRow, int col) const {
+    readAllUnread();
     const auto& v = visibleRows();
     if (visibleRow < 0 || visibleRow >= int(v.size()) || col < 0 || col >= fieldCount()) return Value();
     if (!badCells_.isEmpty()) {
@@ -449,6 +463,7 @@ Field Recordset::Fields(int index) {
 const Value* Recordset::currentValues() const {
     if (mode_ != EditMode::None) return buffer_.data();
     requireCurrent();
+    readAllUnread();
     return cells(pos_);
 }
 
@@ -488,7 +503,14 @@ QByteArray Recordset::changedKey(const std::vector<int>& idx) {
 
 Value Recordset::value(int index) const {
     if (index < 0 || index >= fieldCount()) VbError::raise(err::ItemNotFound, source_);
-    const Value* vals = currentValues();
+    const Value* vals;
+    if (mode_ == EditMode::None && !unread_.empty()) {
+        requireCurrent();
+        readUnread(size_t(index));
+        vals = cells(pos_);
+    } else {
+        vals = currentValues();
+    }
     if (!badCells_.isEmpty() && (mode_ == EditMode::None || (mode_ == EditMode::Edit && !changed_[size_t(index)]))) {
         auto it = badCells_.find(cellKey(size_t(pos_), size_t(index), cols_.size()));
         if (it != badCells_.end()) raiseBadCell(pos_, index, *it);
@@ -507,6 +529,7 @@ Value Recordset::readCell(const Statement& st, int i, ColumnKind kind, std::opti
 }
 
 void Recordset::raiseBadCell(int row, int col, const BadCell& bad) const {
+    readAllUnread();
     // The row is named by its table's key where the set holds it.
     QString key;
     if (!base_.isEmpty())

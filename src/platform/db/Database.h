@@ -147,7 +147,7 @@ private:
     };
     static Value readCell(const Statement& st, int i, ColumnKind kind, std::optional<BadCell>& bad);
     [[noreturn]] void raiseBadCell(int row, int col, const BadCell& bad) const;
-    QHash<qint64, BadCell> badCells_;
+    mutable QHash<qint64, BadCell> badCells_;
     Value* cells(int row) { return cells_.data() + size_t(row) * cols_.size(); }
     const Value* cells(int row) const { return cells_.data() + size_t(row) * cols_.size(); }
     void storeRow(int row, const std::vector<Value>& vals);
@@ -199,7 +199,13 @@ private:
     mutable QHash<QString, int> indexAsAsked_;
     QHash<QString, int> indexByLowerName_;
     std::vector<Row> rows_;
-    std::vector<Value> cells_;
+    mutable std::vector<Value> cells_;
+    // A forward-only set reads the cells of its current row when they are
+    // asked for: a run that reads a few columns of a wide table does not
+    // convert the others. The cells not read yet of the current row.
+    mutable std::vector<char> unread_;
+    void readUnread(size_t col) const;
+    void readAllUnread() const;
     int pos_ = -1;         // index into rows_; -1 before the first, rows_.size() past the last
     bool bof_ = true, eof_ = true;
     bool noMatch_ = false;

@@ -180,10 +180,20 @@ private:
     qint64 wh434Records_ = 0;
     // Who the run is at, for the messages of its stops.
     QString employerName_;
-    QString employeeName_;
+    // The employee of the W-2 being filed; the name is composed only for a
+    // message.
+    bool atEmployee_ = false;
+    qint64 employeeNo_ = 0;
+    QString employeeFirstName_;
+    QString employeeName() const;
     QString employeeLastName_;  // of the employee row last looked up
     bool atEmployer_ = false;  // an employer row has been read
 };
+
+QString Run::employeeName() const {
+    return vb::Trim(vb::Trim(employeeFirstName_) + ' ' + vb::Trim(employeeLastName_)) +
+           QStringLiteral(" (Employee No. ") + QString::number(employeeNo_) + ')';
+}
 
 void Run::checkInput() {
     const Submitter& s = req_.submitter;
@@ -331,7 +341,7 @@ StateSubmitter stateSubmitterOf(const Submitter& s) {
 
 void Run::employer(qint64 key) {
     employerName_.clear();
-    employeeName_.clear();
+    atEmployee_ = false;
     employeeLastName_.clear();
     auto er = db_->OpenRecordset(QStringLiteral("Select DISTINCTROW * FROM Employers WHERE [EmployerNo] = ?"), {Value(key)});
     if (er->Eof())
@@ -383,7 +393,7 @@ void Run::employer(qint64 key) {
 
     const W2AmountReader readW2Row(*w2s);
     for (w2s->MoveFirst(); !w2s->Eof(); w2s->MoveNext()) {
-        employeeName_.clear();
+        atEmployee_ = false;
         EmployeeStateValues values;
         const W2Amounts w2 = readW2Row.read();
         if (filing_.stateFiling) {
@@ -397,8 +407,9 @@ void Run::employer(qint64 key) {
                      QString::number(w2.employeeNo) + QStringLiteral(" Aborting Process."),
                  mb::OKOnly | mb::Exclamation, QStringLiteral("Employee Record Not Found"));
         employeeLastName_ = employee->lastName;
-        employeeName_ = vb::Trim(vb::Trim(employee->firstName) + ' ' + vb::Trim(employee->lastName)) +
-                        QStringLiteral(" (Employee No. ") + QString::number(employee->employeeNo) + ')';
+        atEmployee_ = true;
+        employeeNo_ = employee->employeeNo;
+        employeeFirstName_ = employee->firstName;
         if (!department_.isEmpty() && trimmedRight(employee->departmentNo) != department_) continue;
         requireValues(w2, federalAmountColumns(w2));
         if (filing_.stateFiling) requireValues(w2, box14AmountColumns(w2, filing_.state));
@@ -417,7 +428,7 @@ void Run::employer(qint64 key) {
         if (ro) main_->line(roText);
         for (const QString& r : rs) main_->line(r);
     }
-    employeeName_.clear();
+    atEmployee_ = false;
 
     // Employer end.
     if (auto rt = buildRT(totals, filing_, stateTotals.stateWages, stateTotals.stateIncomeTax)) main_->line(*rt);
@@ -553,7 +564,7 @@ FilingResult Run::execute() {
         hourglassOff();
         QString where = !atEmployer_ ? QStringLiteral("Transmitter/Submitter information")
                                                 : QStringLiteral("Employer ") + vb::Trim(employerName_);
-        if (!employeeName_.isEmpty()) where += QStringLiteral(", employee ") + employeeName_;
+        if (atEmployee_) where += QStringLiteral(", employee ") + employeeName();
         MsgBox(where + QStringLiteral(": ") + e.message() +
                    QStringLiteral(" The file was not created. Please correct the amount or number and run the "
                                   "electronic filing again."),

@@ -44,9 +44,9 @@ TEST(Print1099Road, SelectionCountsAndTheListingsPrintToPdf) {
     EXPECT_TRUE(program.answers->shown.contains("This Payer has 3 1099-MISC(s) to be printed."));
     ui::Forms::findByName(misc)->Unload();
     select->Show();
-    // 1099-R has no print screen yet, 1099-INT neither: the user is told so.
+    // The payer has no 1099-R records: the user is told so.
     select->Command7.Press();
-    EXPECT_TRUE(program.answers->shown.contains("The Form 1099-R print screen is not available yet."));
+    EXPECT_TRUE(program.answers->shown.contains("There are no 1099-R records to be printed for this payer at this time. Payee dollar amounts have not yet been entered."));
 
     // The printer becomes "PDF file" for every later job.
     {
