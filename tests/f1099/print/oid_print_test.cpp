@@ -450,6 +450,30 @@ TEST_F(OidPrint, PerPayeeForm1096CountsTheShownRecordEvenWhenCorrected) {
     EXPECT_DOUBLE_EQ(p.items[12].left, 1.93);
 }
 
+TEST_F(OidPrint, RecordSourcesEmptiedWhileTheScreenIsOpenPrintZeroRecordsOnce) {
+    auto& screen = payerScreen();
+    screen.Data1.setRecordSource(QStringLiteral("SELECT * FROM Payees WHERE PayerNo = 99"));
+    screen.Data1.Refresh();
+    screen.Data2.setRecordSource(QStringLiteral("SELECT * FROM Dollars WHERE PayerNo = 99"));
+    screen.Data2.Refresh();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d);
+        screen.DMWin3.click();
+    }
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d);
+        screen.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 2u);
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    EXPECT_EQ(totalAt(jobs[0].pages[0], 21), "Total No. of Records 0");
+    ASSERT_EQ(jobs[1].pages.size(), 1u);
+    EXPECT_EQ(jobs[1].pages[0].items.at(9).text, "0");
+    EXPECT_EQ(jobs[1].pages[0].items.at(11).text, " ");
+}
+
 // ---- Mended faults ----
 
 TEST_F(OidPrint, APerPayerRunPrintsThePayerItWasGiven) {
