@@ -15,8 +15,8 @@ LEFT, RIGHT = 0.5, 8.0
 COL1, COL2, COL3 = 4.0, 5.45, 6.9
 MARKS = 3.35  # the left edge of the FATCA and 2nd TIN notice boxes
 BOXES = [
-    ('payer', LEFT, TOP, COL1, 2.38, '', 'PAYER\u2019S name, street address, city or town, state or province, '
-     'country, ZIP or foreign postal code, and telephone no.'),
+    ('payer', LEFT, TOP, COL1, 2.38, '', 'PAYER\u2019S name, street address, city or town, state, ZIP code, '
+     'and telephone no.'),
     ('payer-tin', LEFT, 2.38, 2.3, 2.64, '', 'PAYER\u2019S TIN'),
     ('recipient-tin', 2.3, 2.38, COL1, 2.64, '', 'RECIPIENT\u2019S TIN'),
     ('recipient-name', LEFT, 2.64, COL1, 3.16, '', 'RECIPIENT\u2019S name'),
@@ -92,7 +92,6 @@ def draw_form(dr, copy, slot):
         caption(dr, x0, y0 + dy, x1, number, words, size=5 if len(words) > 60 else 5.5)
     for ident, cx, cy in SQUARES:
         dr.square(cx, cy + dy, side=0.12)
-    dr.text(COL1 + CAP_DX, 1.40 + dy, '$', size=7)
 
     # OMB number, form name and the calendar year.
     dr.rect(s + 'omb', COL2, TOP + dy, COL3, 1.55 + dy)

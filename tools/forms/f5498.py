@@ -22,8 +22,8 @@ def boxes(layout):
     number, caption words)."""
     b7 = BOX7_TOP[layout]
     return [
-        ('payer', LEFT, TOP, COL1, 2.25, '', 'TRUSTEE\u2019S or ISSUER\u2019S name, street address, city or town, '
-         'state or province, country, ZIP or foreign postal code, and telephone no.'),
+        ('payer', LEFT, TOP, COL1, 2.25, '', 'TRUSTEE\u2019S or ISSUER\u2019S name, address, ZIP code and '
+         'telephone no.'),
         ('payer-tin', LEFT, 2.25, 2.3, 2.62, '', 'TRUSTEE\u2019S or ISSUER\u2019S TIN'),
         ('recipient-tin', 2.3, 2.25, COL1, 2.62, '', 'PARTICIPANT\u2019S TIN'),
         ('recipient-name', LEFT, 2.62, COL1, 3.20, '', 'PARTICIPANT\u2019S name'),
@@ -106,7 +106,8 @@ def draw_form(dr, copy, slot):
     table = boxes(copy['layout'])
     for ident, x0, y0, x1, y1, number, words in table:
         dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
-        caption(dr, x0, y0 + dy, x1, number, words, size=5 if len(words) > 60 else 5.5)
+        # Long captions a size smaller, so that each stays on the lines above its values.
+        caption(dr, x0, y0 + dy, x1, number, words, size=4.5 if len(words) > 28 else 5.5)
     b7 = BOX7_TOP[copy['layout']] + dy
     for label, cx in ACCOUNT_TYPES:
         dr.square(cx, b7 + 0.15, side=0.12)
