@@ -6,7 +6,6 @@
 // at the top of their sheets, then the totals page over the Copy B picture.
 #include "f1099/print/FormPrintConfig.h"
 
-#include "f1099/print/FormPrintRuns.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Vb.h"
 #include "shell/ScreenNames.h"

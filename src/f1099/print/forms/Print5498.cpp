@@ -7,7 +7,6 @@
 #include "f1099/print/FormPrintConfig.h"
 
 #include "f1099/print/F1099Text.h"
-#include "f1099/print/FormPrintRuns.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Vb.h"
 #include "shell/ScreenNames.h"
