@@ -11,7 +11,9 @@
 #include "platform/print/Printer.h"
 #include "w2/efile/FilingRun.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cstring>
 #include <sqlite3.h>
@@ -172,7 +174,60 @@ bool sameRecords(const QString& a, const QString& b, int count) {
     return x.mid(x.size() - 514 + 7, 9) == y.mid(y.size() - 514 + 7, 9);
 }
 
+w2::efile::FilingRequest benchRequest() {
+    w2::efile::FilingRequest request;
+    request.submitter.ein = QStringLiteral("123456789");
+    request.submitter.pin = QStringLiteral("PIN12345");
+    request.submitter.name = QStringLiteral("TAX HELP LLC");
+    request.submitter.deliveryAddress = QStringLiteral("1 MAIN ST");
+    request.submitter.city = QStringLiteral("HARTFORD");
+    request.submitter.state = QStringLiteral("CT");
+    request.submitter.zip = QStringLiteral("06101");
+    request.submitter.contactName = QStringLiteral("PAT LEE");
+    request.submitter.contactPhone = QStringLiteral("(860)555-1212");
+    request.submitter.contactEmail = QStringLiteral("PAT@EXAMPLE.COM");
+    request.submitter.preparerCode = QStringLiteral("A");
+    request.outputFolder = QStringLiteral("EFILE\\");
+    request.employers = {7};
+    return request;
+}
+
+// The peak memory of one run in a process of its own (MB), or -1 when the
+// child failed: a process's high-water mark says what the run needed, which
+// a run measured inside the bench cannot once the bench has used more.
+double childPeakMb(const char* side, const QString& folder) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--filing-child"), QString::fromLatin1(side), folder});
+    p.waitForFinished(300000);
+    bool ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    const double mb = QString::fromLatin1(p.readAllStandardOutput()).trimmed().toDouble(&ok);
+    return ok ? mb : -1;
+}
+
 }  // namespace
+
+// The child's side: one filing run (or the direct program) over the bench's
+// database in `folder`, then the process's peak memory on standard output.
+int filingChild(const QString& side, const QString& folder) {
+    Paths::setProgramFolder(folder);
+    QDir::setCurrent(folder);
+    auto oldDialogs = ui::installDialogService(std::make_unique<bench::Answers>());
+    print::PrintOutput::setCaptureSink([](const print::PrintJob&) {});
+    const QString dbPath = QDir(folder).filePath(QStringLiteral("zevudu.mdb"));
+    if (side == QLatin1String("layer")) {
+        QFile::remove(QDir(folder).filePath(QStringLiteral("EFILE/W2REPORT.TXT")));
+        print::Printer printer;
+        if (!w2::efile::runFiling(benchRequest(), dbPath, printer).completed) return 1;
+    } else {
+        direct(dbPath, QDir(folder).filePath(QStringLiteral("direct.txt")));
+    }
+    std::printf("%.1f\n", bench::peakMb());
+    std::fflush(stdout);
+    print::PrintOutput::setCaptureSink({});
+    ui::installDialogService(std::move(oldDialogs));
+    return 0;
+}
 
 void benchFiling() {
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tw-bench-XXXXXX"));
@@ -188,20 +243,7 @@ void benchFiling() {
     const QString layerFile = dir.filePath(QStringLiteral("EFILE/W2REPORT.TXT"));
     const QString directFile = dir.filePath(QStringLiteral("direct.txt"));
 
-    w2::efile::FilingRequest request;
-    request.submitter.ein = QStringLiteral("123456789");
-    request.submitter.pin = QStringLiteral("PIN12345");
-    request.submitter.name = QStringLiteral("TAX HELP LLC");
-    request.submitter.deliveryAddress = QStringLiteral("1 MAIN ST");
-    request.submitter.city = QStringLiteral("HARTFORD");
-    request.submitter.state = QStringLiteral("CT");
-    request.submitter.zip = QStringLiteral("06101");
-    request.submitter.contactName = QStringLiteral("PAT LEE");
-    request.submitter.contactPhone = QStringLiteral("(860)555-1212");
-    request.submitter.contactEmail = QStringLiteral("PAT@EXAMPLE.COM");
-    request.submitter.preparerCode = QStringLiteral("A");
-    request.outputFolder = QStringLiteral("EFILE\\");
-    request.employers = {7};
+    const w2::efile::FilingRequest request = benchRequest();
 
     struct Size {
         int w2s;
@@ -210,28 +252,25 @@ void benchFiling() {
     std::vector<Size> sizes;
     for (int n : {5000, 20000, 50000}) {
         fill(dbPath, n);
-        std::vector<double> layer, straight, layerPeak, directPeak;
+        std::vector<double> layer, straight;
         bool completed = true, same = true;
         for (int rep = 0; rep < 3; ++rep) {
             QFile::remove(layerFile);
-            bench::resetPeak();
-            double base = bench::peakMb();
             auto t = bench::Clock::now();
             print::Printer printer;
             completed = completed && w2::efile::runFiling(request, dbPath, printer).completed;
             layer.push_back(bench::msSince(t));
-            layerPeak.push_back(bench::peakMb() - base);
-            bench::resetPeak();
-            base = bench::peakMb();
             t = bench::Clock::now();
             direct(dbPath, directFile);
             straight.push_back(bench::msSince(t));
-            directPeak.push_back(bench::peakMb() - base);
             same = same && sameRecords(layerFile, directFile, n);
         }
+        const double layerPeak = childPeakMb("layer", dir.path());
+        const double directPeak = childPeakMb("direct", dir.path());
+        completed = completed && layerPeak > 0 && directPeak > 0;
         const QByteArray what = QStringLiteral("W-2 filing run, %L1 W-2s of one employer").arg(n).toLatin1();
         bench::goalRow(what.constData(), bench::median(layer), bench::median(straight), 2.0, completed && same);
-        sizes.push_back({n, bench::median(layer), bench::median(straight), bench::median(layerPeak), bench::median(directPeak)});
+        sizes.push_back({n, bench::median(layer), bench::median(straight), layerPeak, directPeak});
     }
     const Size& small = sizes.front();
     const Size& large = sizes.back();
@@ -239,9 +278,10 @@ void benchFiling() {
     std::printf("  time per W-2: %.4f ms at %d, %.4f ms at %d, %.4f ms at %d\n", perSmall, small.w2s,
                 sizes[1].layerMs / sizes[1].w2s, sizes[1].w2s, perLarge, large.w2s);
     bench::limitRow("  time per W-2 at 50,000 over at 5,000", perLarge / perSmall, "x", 1.3);
-    std::printf("  peak memory added by the run: %.1f MB at %d, %.1f MB at %d, %.1f MB at %d (direct %.1f MB at %d)\n",
-                small.layerPeak, small.w2s, sizes[1].layerPeak, sizes[1].w2s, large.layerPeak, large.w2s, large.directPeak,
-                large.w2s);
+    std::printf("  peak memory of a process that files: %.1f MB at %d, %.1f MB at %d, %.1f MB at %d "
+                "(the direct program in the same executable: %.1f MB at %d, %.1f MB at %d)\n",
+                small.layerPeak, small.w2s, sizes[1].layerPeak, sizes[1].w2s, large.layerPeak, large.w2s, small.directPeak,
+                small.w2s, large.directPeak, large.w2s);
     bench::limitRow("  peak memory of the run at 50,000", large.layerPeak, "MB", 100);
     bench::limitRow("  peak memory growth from 5,000 to 50,000", large.layerPeak - small.layerPeak, "MB", 20);
 

@@ -14,6 +14,7 @@ void benchDatabase();
 void benchFiling();
 void benchStartup();
 int startupChild(const QString& mode, const QString& folder);
+int filingChild(const QString& side, const QString& folder);
 void benchPrint();
 void benchW2Print();
 void benchMiscPrint();
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--startup-child") == 0)
         return startupChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc == 4 && std::strcmp(argv[1], "--filing-child") == 0)
+        return filingChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     QFile load(QStringLiteral("/proc/loadavg"));
     if (load.open(QIODevice::ReadOnly))

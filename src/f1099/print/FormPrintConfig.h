@@ -192,6 +192,8 @@ struct Form1096Config {
     // not zero); no 2022 form type's page prints it from its amounts.
     bool finalReturnMark = false;
     int finalReturnSlot = 0;
+    // The fields the page draws, 0 to fieldCount - 1 (17: no field 17).
+    int fieldCount = 18;
 };
 
 struct FormPrintConfig {
@@ -256,6 +258,7 @@ struct FormPrintConfig {
 const std::vector<const FormPrintConfig*>& formPrintConfigs();
 const FormPrintConfig& misc1099PrintConfig();
 const FormPrintConfig& r1099PrintConfig();
+const FormPrintConfig& int1099PrintConfig();
 const FormPrintConfig& oid1099PrintConfig();
 const FormPrintConfig& form5498PrintConfig();
 

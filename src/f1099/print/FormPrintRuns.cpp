@@ -317,7 +317,7 @@ std::vector<printing::FormItem> layOut1096(const FormPrintConfig& config, PrintR
                                            const std::vector<QString>& texts) {
     const Form1096Config& f = config.form1096;
     printing::PositionTable table;
-    for (int i = 0; i < int(f.fields.size()); ++i) {
+    for (int i = 0; i < std::min(f.fieldCount, int(f.fields.size())); ++i) {
         const Form1096Position& p = f.fields[size_t(i)];
         const bool perPayer = r == PrintRoutine::PerPayer;
         table.push_back(printing::fieldRow(i, perPayer || p.payeeX < 0 ? p.x : p.payeeX,

@@ -24,6 +24,7 @@
 #include "printing/FormLayout.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -49,7 +50,9 @@ struct PayerBlock {
     QString phone;        // a single blank when blank
     bool fatca = false;
     QString contactName, contactPhone, contactFax, contactEmail, signerName, signerTitle;
-    bool hasPhone() const { return phone.trimmed().size() > 0; }
+    // A phone that holds no digit (blank, or only the entry mask's literals)
+    // is no phone.
+    bool hasPhone() const { return std::any_of(phone.begin(), phone.end(), [](QChar ch) { return ch.isDigit(); }); }
 };
 PayerBlock readPayerBlock(const db::Recordset& payer);
 

@@ -111,6 +111,7 @@ const std::vector<const FormPrintConfig*>& formPrintConfigs() {
     static const std::vector<const FormPrintConfig*> all = {
         &misc1099PrintConfig(),
         &r1099PrintConfig(),
+        &int1099PrintConfig(),
         &oid1099PrintConfig(),
         &form5498PrintConfig(),
     };

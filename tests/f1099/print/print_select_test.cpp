@@ -136,17 +136,22 @@ TEST_F(PrintSelectTest, NoRecordsClosesThePrintFormAndShowsTheSelectionAgain) {
 }
 
 TEST_F(PrintSelectTest, APrintFormNotYetInTheProgramSaysSo) {
-    test::ScriptedDialogs d;
-    currentPayer(1);
-    frm1099PrintSelect& s = open();
-    d.message("The Form 1099-INT print screen is not available yet.", mb::OK, "Print Form 1099-INT");
-    s.Command2.Press();
-    EXPECT_TRUE(s.isVisible());
-    EXPECT_EQ(ui::Forms::findByName("frmPrint1099INT"), nullptr);
     // The wording differences between the rows are kept.
     EXPECT_TRUE(QString(type("1").noRecords).endsWith("have not been entered yet."));
     EXPECT_TRUE(QString(type("L").noRecords).startsWith("There are no Form 5498 records"));
     EXPECT_EQ(QString(type("8").countEnding), " 1098-T form(s) to be printed.");
+    // A form type whose print screen the program does not have yet.
+    const PrintFormType* missing = nullptr;
+    for (const PrintFormType& t : printFormTypes())
+        if (!missing && !ui::Forms::hasFactory(QString::fromLatin1(t.printForm))) missing = &t;
+    if (!missing) GTEST_SKIP() << "every form type's print screen is in the program";
+    test::ScriptedDialogs d;
+    currentPayer(1);
+    frm1099PrintSelect& s = open();
+    d.message("The Form " + missing->formName() + " print screen is not available yet.", mb::OK, missing->title());
+    EXPECT_EQ(s.formType_Click(*missing), SetupResult::NotAvailable);
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_EQ(ui::Forms::findByName(QString::fromLatin1(missing->printForm)), nullptr);
 }
 
 TEST_F(PrintSelectTest, PrinterButtonAndClose) {

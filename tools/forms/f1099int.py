@@ -1,0 +1,186 @@
+"""The blank 2022 Form 1099-INT pictures the 1099-INT copies print over.
+
+One table of box edges serves every copy: Copy C and Copy 1 (two forms to a
+sheet, the lower one 5.5 inches below the upper one), the recipient's Copy B
+and Copy 2 (one form in the upper half of a sheet), and the two Copy A year
+pictures, which go onto the red preprinted form and so carry nothing but the
+year in each form's calendar-year box. Drawn by make_forms.py.
+"""
+from make_forms import CAP_DX, HEAVY, SLOT_OFFSET, esc, pt, u, FONT  # noqa: F401
+from f1099misc import caption, wrap
+
+# Box edges in inches from the sheet's top-left corner, for the upper form:
+# (id, left, top, right, bottom, number, caption words).
+TOP, BOTTOM = 0.66, 5.12
+LEFT, RIGHT = 0.5, 8.0
+COL1, COL2, COL3 = 4.1, 5.5, 6.9
+TIN_ROW, NAME_ROW, STREET_ROW, CITY_ROW = 2.30, 2.66, 3.16, 3.58
+LAST_ROW = 4.60
+BOXES = [
+    ('payer', LEFT, TOP, COL1, TIN_ROW, '', 'PAYER\u2019S name, street address, city or town, state or province, '
+     'country, ZIP or foreign postal code, and telephone no.'),
+    ('payer-tin', LEFT, TIN_ROW, 2.3, NAME_ROW, '', 'PAYER\u2019S TIN'),
+    ('recipient-tin', 2.3, TIN_ROW, COL1, NAME_ROW, '', 'RECIPIENT\u2019S TIN'),
+    ('recipient-name', LEFT, NAME_ROW, COL1, STREET_ROW, '', 'RECIPIENT\u2019S name'),
+    ('street', LEFT, STREET_ROW, COL1, CITY_ROW, '', 'Street address (including apt. no.)'),
+    ('city', LEFT, CITY_ROW, 3.35, LAST_ROW, '', 'City or town, state or province, country, and ZIP or foreign '
+     'postal code'),
+    ('fatca', 3.35, CITY_ROW, COL1, LAST_ROW, '', 'FATCA filing requirement'),
+    ('account', LEFT, LAST_ROW, 3.35, BOTTOM, '', 'Account number (see instructions)'),
+    ('tin-not', 3.35, LAST_ROW, COL1, BOTTOM, '', '2nd TIN not.'),
+    ('rtn', COL1, TOP, COL2, 1.30, '', 'Payer\u2019s RTN (optional)'),
+    ('box1', COL1, 1.30, COL2, 1.80, '1', 'Interest income'),
+    ('box2', COL1, 1.80, COL2, TIN_ROW, '2', 'Early withdrawal penalty'),
+    ('box3', COL1, TIN_ROW, COL3, NAME_ROW, '3', 'Interest on U.S. Savings Bonds and Treasury obligations'),
+    ('box4', COL1, NAME_ROW, COL2, 3.06, '4', 'Federal income tax withheld'),
+    ('box5', COL2, NAME_ROW, COL3, 3.06, '5', 'Investment expenses'),
+    ('box6', COL1, 3.06, COL2, 3.46, '6', 'Foreign tax paid'),
+    ('box7', COL2, 3.06, COL3, 3.46, '7', 'Foreign country or U.S. possession'),
+    ('box8', COL1, 3.46, COL2, 3.96, '8', 'Tax-exempt interest'),
+    ('box9', COL2, 3.46, COL3, 3.96, '9', 'Specified private activity bond interest'),
+    ('box10', COL1, 3.96, COL2, 4.34, '10', 'Market discount'),
+    ('box11', COL2, 3.96, COL3, 4.34, '11', 'Bond premium'),
+    ('box12', COL1, 4.34, COL2, LAST_ROW, '12', 'Bond premium on Treasury obligations'),
+    ('box13', COL2, 4.34, COL3, LAST_ROW, '13', 'Bond premium on tax-exempt bond'),
+    ('box14', COL1, LAST_ROW, 5.35, BOTTOM, '14', 'Tax-exempt and tax credit bond CUSIP no.'),
+    ('box15', 5.35, LAST_ROW, 5.70, BOTTOM, '15', 'State'),
+    ('box16', 5.70, LAST_ROW, 6.85, BOTTOM, '16', 'State identification no.'),
+    ('box17', 6.85, LAST_ROW, RIGHT, BOTTOM, '17', 'State tax withheld'),
+]
+# The calendar-year box inside the OMB column, where the year is printed.
+YEAR = (COL2, 1.40, COL3, 1.90)
+# Check squares: (box, centre x, centre y); the red Copy A has them a little
+# to the left.
+SQUARES = [('fatca', 3.64, 4.52), ('tin-not', 3.64, 4.90)]
+SQUARES_A = [('fatca', 3.62, 4.52), ('tin-not', 3.62, 4.90)]
+
+IRS_LEGEND = ('Copy A', 'For Internal Revenue Service Center',
+              'File with Form 1096. For Privacy Act and Paperwork Reduction Act Notice, see the current General '
+              'Instructions for Certain Information Returns.')
+COPIES = [
+    # The Copy A year pictures: the red form carries everything else.
+    dict(stem='INTa22', slots=2, copy='A', year='2', year_only=True, legend=IRS_LEGEND),
+    dict(stem='99inta22', slots=2, copy='A', year='4', year_only=True, legend=IRS_LEGEND),
+    dict(stem='99intb22', slots=1, copy='B', year='4', legend=(
+        'Copy B', 'For Recipient',
+        'This is important tax information and is being furnished to the IRS. If you are required to file a '
+        'return, a negligence penalty or other sanction may be imposed on you if this income is taxable and '
+        'the IRS determines that it has not been reported.')),
+    dict(stem='99intc22', slots=2, copy='C', year='4', legend=(
+        'Copy C', 'For Payer',
+        'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
+        'Information Returns.')),
+    dict(stem='99int122', slots=2, copy='1', year='4', legend=(
+        'Copy 1', 'For State Tax Department', '')),
+    dict(stem='99int222', slots=1, copy='2', year='4', legend=(
+        'Copy 2', 'To be filed with recipient\u2019s state income tax return, when required.', '')),
+]
+
+ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the upper form, slot 2 the lower form of a
+two-up sheet. <box> is void and corrected (the marks above the form), heading
+(the band above the money columns), payer,
+rtn (payer's routing number), payer-tin, recipient-tin, recipient-name,
+street, city, fatca, account, tin-not, box1 .. box17, omb, year (the
+calendar-year box, an area inside omb), title, legend and form (the frame).
+Rectangles of class "box" are drawn; class "area" marks a region. The Copy A
+year pictures hold only the year areas and the year in them."""
+
+
+def caption_size(width, number, words):
+    """The largest caption size that keeps a caption on one line, so that it
+    clears the value printed below it; a caption too long for one line in
+    the smallest size takes two."""
+    text = (number + ' ' if number else '') + words
+    for size in (5.5, 5, 4.5):
+        if len(wrap(text, width, size)) == 1:
+            return size
+    return 4.5
+
+
+def year_text(dr, copy, dy):
+    """The year in the calendar-year box: "22" after the printed "20" of
+    the two-digit picture, "2022" on the others."""
+    x0, y0, x1, y1 = YEAR
+    if copy['year'] == '2':
+        if not copy.get('year_only'):
+            dr.text(x0 + 0.55, y0 + dy + 0.36, '20', size=12)
+        dr.text(x0 + 0.85, y0 + dy + 0.36, '22', size=14, bold=True)
+    else:
+        dr.text((x0 + x1) / 2, y0 + dy + 0.36, '2022', size=16, bold=True, anchor='middle')
+
+
+def draw_form(dr, copy, slot):
+    dy = SLOT_OFFSET * (slot - 1)
+    s = f's{slot}-'
+    dr.add(f'<g id="s{slot}">')
+    x0, y0, x1, y1 = YEAR
+    dr.rect(s + 'year', x0, y0 + dy, x1, y1 + dy, cls='area')
+    if copy.get('year_only'):
+        year_text(dr, copy, dy)
+        dr.add('</g>')
+        return
+
+    # Above the form: the VOID and CORRECTED marks.
+    band_top = 0.36 + dy
+    if copy['copy'] == 'A':
+        dr.text(LEFT, band_top + 0.24, '9292', size=11, bold=True)
+    dr.rect(s + 'void', 2.3, band_top, 3.1, TOP + dy, cls='area')
+    if copy['copy'] not in ('B', '2'):
+        dr.text(2.62, band_top + 0.2, 'VOID', size=7, bold=True)
+        dr.square(2.49, band_top + 0.17)
+    dr.rect(s + 'corrected', 3.1, band_top, COL1, TOP + dy, cls='area')
+    dr.rect(s + 'heading', COL1, 0.25 + dy, RIGHT, TOP + dy, cls='area')
+    dr.square(3.27, band_top + 0.17)
+    dr.text(3.39, band_top + 0.2, 'CORRECTED' + (' (if checked)' if copy['copy'] in ('B', '2') else ''),
+            size=7, bold=True)
+
+    for ident, bx0, by0, bx1, by1, number, words in BOXES:
+        dr.rect(s + ident, bx0, by0 + dy, bx1, by1 + dy)
+        caption(dr, bx0, by0 + dy, bx1, number, words, size=caption_size(bx1 - bx0, number, words))
+    for ident, cx, cy in (SQUARES_A if copy['copy'] == 'A' else SQUARES):
+        dr.square(cx, cy + dy, side=0.12)
+
+    # OMB number, form name and the calendar year.
+    dr.rect(s + 'omb', COL2, TOP + dy, COL3, TIN_ROW + dy)
+    dr.text(COL2 + CAP_DX, TOP + dy + 0.1, 'OMB No. 1545-0112', size=6)
+    dr.text(COL2 + CAP_DX, TOP + dy + 0.36, 'Form 1099-INT', size=8, bold=True)
+    dr.text(COL2 + CAP_DX, TOP + dy + 0.49, '(Rev. January 2022)', size=5.5)
+    dr.text(x0 + CAP_DX, y0 + dy + 0.1, 'For calendar year', size=5.5)
+    year_text(dr, copy, dy)
+
+    # Title and copy legend in the right-hand column.
+    dr.rect(s + 'title', COL3, TOP + dy, RIGHT, 1.80 + dy, cls='area')
+    dr.text(COL3 + 0.08, TOP + dy + 0.5, 'Interest', size=10, bold=True)
+    dr.text(COL3 + 0.08, TOP + dy + 0.67, 'Income', size=10, bold=True)
+    dr.rect(s + 'legend', COL3, 1.80 + dy, RIGHT, LAST_ROW + dy, cls='area')
+    head, sub, text = copy['legend']
+    dr.text(RIGHT - 0.05, 1.80 + dy + 0.22, head, size=11, bold=True, anchor='end')
+    subs = wrap(sub, (RIGHT - COL3) * 0.8, 6.5)
+    for i, line in enumerate(subs):
+        dr.text(RIGHT - 0.05, 1.80 + dy + 0.36 + i * 0.1, line, size=6.5, bold=True, anchor='end')
+    body = 1.80 + dy + 0.45 + len(subs) * 0.1
+    for i, line in enumerate(wrap(text, RIGHT - COL3 - 0.05, 5)):
+        dr.text(COL3 + 0.06, body + i * 0.075, line, size=5)
+
+    # The frame and the line under the form.
+    dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
+    base = BOTTOM + dy + 0.13
+    dr.add(f'<text x="{u(LEFT)}" y="{u(base)}" font-family="{FONT}" font-size="{pt(6)}">Form '
+           f'<tspan font-weight="bold" font-size="{pt(9)}">1099-INT</tspan> (Rev. 1-2022)</text>')
+    dr.text(2.6, base, 'Cat. No. 14410K', size=6)
+    dr.text(3.9, base, 'www.irs.gov/Form1099INT', size=6)
+    dr.text(RIGHT, base, 'Department of the Treasury - Internal Revenue Service', size=6, anchor='end')
+    dr.add('</g>')
+
+
+def title(copy):
+    if copy.get('year_only'):
+        return f'Form 1099-INT 2022, Copy A year ({"two" if copy["year"] == "2" else "four"} digits)'
+    return f'Form 1099-INT 2022, {copy["legend"][0]} {copy["legend"][1]}'
+
+
+def after_slots(dr, copy):
+    if copy['slots'] != 2 or copy.get('year_only'):
+        return
+    y = (BOTTOM + 0.2 + SLOT_OFFSET + 0.36) / 2
+    dr.line(0.3, y, 8.2, y, dash='60,50')
