@@ -88,8 +88,8 @@ void expectFormDrawing(const FormDrawing& d) {
             EXPECT_EQ(rects.count(slotPrefix(slot) + name), 0u) << (slotPrefix(slot) + name).toStdString();
     }
     // A lower form is the upper one moved down by its slot offset, and
-    // everything stays a quarter inch inside the sheet's edges.
-    const QRectF printable(0.25, 0.25, 8.0, 10.5);
+    // everything stays inside the sheet's edges by the drawing's edge.
+    const QRectF printable(d.edge, d.edge, 8.5 - 2 * d.edge, 11.0 - 2 * d.edge);
     for (const auto& [id, r] : rects) {
         EXPECT_TRUE(printable.contains(r)) << id.toStdString();
         for (int slot = 2; slot <= d.sheet.slotCount; ++slot) {

@@ -2,10 +2,11 @@
 // The check every form picture passes, for any form: the drawing compiled in
 // for a picture stem (forms/<stem>.svg) is a valid drawing of the Letter
 // sheet, holds the boxes and texts of its form once per slot of its sheet
-// (each slot's boxes the first slot's moved by the slot's offsets, all a
-// quarter inch inside the sheet's edges), and every item a print routine
-// places on that copy has a box (id "s<slot>-<box>") and, when it prints
-// text, lies inside that box below the box's caption.
+// (each slot's boxes the first slot's moved by the slot's offsets, all inside
+// the sheet's edges by the drawing's edge, a quarter inch unless the form
+// reaches further), and every item a print routine places on that copy has a
+// box (id "s<slot>-<box>") and, when it prints text, lies inside that box
+// below the box's caption.
 #include "printing/FormLayout.h"
 
 #include <QRectF>
@@ -24,6 +25,7 @@ struct FormDrawing {
     std::vector<QString> boxes;        // box names (after the slot prefix), once per slot
     std::vector<QString> absentBoxes;  // names this copy must not have
     std::vector<QString> texts;        // texts the drawing must carry (a part of a text element)
+    double edge = 0.25;                // how far inside the sheet's edges every box stays
 };
 void expectFormDrawing(const FormDrawing& d);
 

@@ -27,15 +27,16 @@ BOXES = [
     ('title', 4.9, 5.90, 6.95, 6.30, '', 'Title'),
     ('date', 6.95, 5.90, RIGHT, 6.30, '', 'Date'),
 ]
-# The form types' boxes, a line of 15 and a line of 16, each a name over a
-# check square, where the form-type marks of the Form 1096 pages land.
+# The form types' boxes, two lines of 15; each a name over a check square.
+# The boxes stand where the Form 1096 routines place their type marks.
 TYPE_LINES = [
     (4.08, ['W-2G', '1097-BTC', '1098', '1098-C', '1098-E', '1098-F', '1098-Q', '1098-T', '1099-A', '1099-B',
             '1099-C', '1099-CAP', '1099-DIV', '1099-G', '1099-INT']),
-    (4.68, ['1099-K', '1099-MISC', '1099-NEC', '1099-OID', '1099-PATR', '1099-Q', '1099-QA', '1099-R', '1099-S',
-            '1099-SA', '1099-SB', '3921', '3922', '5498', '5498-ESA', '5498-SA']),
+    (4.72, ['1099-K', '1099-MISC', '1099-NEC', '1099-OID', '1099-PATR', '1099-Q', '1099-QA', '1099-R', '1099-S',
+            '1099-SA', '1099-SB', '3921', '3922', '5498', '5498-SA']),
 ]
-TYPE_W, TYPE_H = 0.44, 0.46
+TYPE_W, TYPE_H = 0.435, 0.46
+TYPE_COUNT = 15
 
 COPIES = [dict(stem='frm109622', slots=1)]
 
@@ -67,16 +68,15 @@ def draw_form(dr, copy, slot):
         else:
             dr.text(x0 + CAP_DX, y0 + CAP_DY, words, size=5.5 if len(words) < 60 else 5)
     dr.text(RIGHT, 3.86 + 0.1, 'Enter an \u201cX\u201d if this is your final return', size=5, anchor='end')
-    dr.text(LEFT, 4.02, 'Enter an \u201cX\u201d in only one box below to indicate the type of form being filed.',
+    dr.text(LEFT, 4.03, 'Enter an \u201cX\u201d in only one box below to indicate the type of form being filed.',
             size=6.5, bold=True)
-    dr.rect(s + 'types', LEFT, TYPE_LINES[0][0], LEFT + max(len(n) for _, n in TYPE_LINES) * TYPE_W,
-            TYPE_LINES[1][0] + TYPE_H, cls='area')
+    dr.rect(s + 'types', LEFT, TYPE_LINES[0][0], LEFT + TYPE_COUNT * TYPE_W, TYPE_LINES[1][0] + TYPE_H, cls='area')
     for top, names in TYPE_LINES:
         for i, name in enumerate(names):
             x0 = LEFT + i * TYPE_W
             dr.rect(s + 'type-' + name.lower(), x0, top, x0 + TYPE_W, top + TYPE_H)
             dr.text(x0 + TYPE_W / 2, top + CAP_DY, name, size=5, bold=True, anchor='middle')
-            dr.square(x0 + 0.12, top + 0.245, side=0.12)
+            dr.square(x0 + 0.22, top + 0.2, side=0.12)
     dr.text(LEFT, 5.55, 'Return this entire page to the Internal Revenue Service. Photocopies are not acceptable.',
             size=8, bold=True)
     dr.text(LEFT, 5.80, 'Under penalties of perjury, I declare that I have examined this return and accompanying '

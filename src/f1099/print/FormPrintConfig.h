@@ -39,6 +39,7 @@ enum class Shows {
     Corrected,      // "X" when the amount record is a corrected form
     PayerName1, PayerName2, PayerStreet, PayerCityLine, PayerTin,
     PayerPhone,     // on a copy only while the payer has a phone; on the totals page always
+    PayerPhoneDigits,  // the payer's phone cut from its digits, blank without a digit (copies and totals)
     PayerFatca,     // "X" when the payer has a FATCA filing requirement
     PayeeTin, PayeeName1, PayeeName2, PayeeStreet, PayeeCityLine,
     PayeeMark,      // "X" when the payee's yes/no `column` is set
@@ -179,8 +180,11 @@ struct Form1096Position {
 };
 struct Form1096Config {
     const char* jobTitle = "";
+    const char* payeeJobTitle = "";      // the per-payee page's ("": jobTitle)
     const char* templateFile = "1099divc.tfl";
+    const char* payeeTemplateFile = "";  // the per-payee page's ("": templateFile)
     const char* departmentForm = "1096";
+    const char* originalsForm = "1099";  // the form as its originals-or-corrected question names it
     std::array<Form1096Position, 18> fields{};
     double payerDy = 0;
     double payeeDy = 0;
@@ -194,17 +198,16 @@ struct Form1096Config {
     int finalReturnSlot = 0;
     // The fields the page draws, 0 to fieldCount - 1 (17: no field 17).
     int fieldCount = 18;
+    // The per-payee page ends at this field (16: no final-return item there).
+    int payeeLastField = 17;
 };
 
 struct FormPrintConfig {
     const char* formType = "";        // "1099-MISC"
     const char* code = "";            // Dollars.FormNo
     const char* departmentForm = "";  // "1099-Misc", as the department question names it
+    const char* originalsForm = "1099";  // the form as the copy runs' originals-or-corrected question names it
     const char* amountScreen = "";    // the amount screen the per-payee form prints from
-    // The originals-or-corrected question where the form words its own
-    // ("": "Print Form 1099 originals only? ...").
-    const char* originalsQuestion = "";
-    const char* originalsTitle = "";
     PrintScreenConfig payerScreen;
     PrintScreenConfig payeeScreen;
     // The print button (DMWin1 ... DMWin5) that is the engine of the copy
@@ -240,6 +243,14 @@ struct FormPrintConfig {
     int payerZipDigits = 0;
     // The per-payee copies print the payer ZIP's first digits only (0: whole).
     int payeePayerZipDigits = 0;
+    // The totals page's payer ZIP where it differs from the per-payer copies'
+    // (-1: as they print it; 0: whole).
+    int totalsPayerZipDigits = -1;
+    // The Copy A totals page's picture after the four-digit year answer
+    // ("": the form pages' year picture).
+    const char* fourDigitYearTotalsPicture = "";
+    // The per-payer copy runs' print error message names the payee they stood on.
+    bool printErrorNamesPayee = false;
     // A form type's named rules on one form: on its texts (indexed by field
     // number) before they are laid out, and on its laid-out items (a font
     // size that depends on a value, a mark moved by a code, ...).
@@ -259,6 +270,11 @@ const std::vector<const FormPrintConfig*>& formPrintConfigs();
 const FormPrintConfig& misc1099PrintConfig();
 const FormPrintConfig& r1099PrintConfig();
 const FormPrintConfig& int1099PrintConfig();
+const FormPrintConfig& nec1099PrintConfig();
+const FormPrintConfig& s1099PrintConfig();
+const FormPrintConfig& b1099PrintConfig();
+const FormPrintConfig& div1099PrintConfig();
+const FormPrintConfig& f1098PrintConfig();
 const FormPrintConfig& oid1099PrintConfig();
 const FormPrintConfig& form5498PrintConfig();
 

@@ -112,6 +112,11 @@ const std::vector<const FormPrintConfig*>& formPrintConfigs() {
         &misc1099PrintConfig(),
         &r1099PrintConfig(),
         &int1099PrintConfig(),
+        &nec1099PrintConfig(),
+        &s1099PrintConfig(),
+        &b1099PrintConfig(),
+        &div1099PrintConfig(),
+        &f1098PrintConfig(),
         &oid1099PrintConfig(),
         &form5498PrintConfig(),
     };

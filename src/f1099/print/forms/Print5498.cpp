@@ -102,8 +102,7 @@ FormPrintConfig make() {
     c.code = "L";
     c.departmentForm = "Form 5498";
     c.amountScreen = screens::frm5498DE;
-    c.originalsQuestion = "Print Form 5498 originals only? Yes = Originals only, No = Corrected forms only.";
-    c.originalsTitle = "Print Form 5498";
+    c.originalsForm = "5498";
     c.payerScreen = {screens::frmPrint5498,
                      "Print Form 5498 for this Payer",
                      "Select the copy to print or Close:",
@@ -208,6 +207,7 @@ FormPrintConfig make() {
     f.jobTitle = "Print Transmittal Form 1096 for Form 5498";
     f.templateFile = "1099divc.tfl";
     f.departmentForm = "Form 5498";
+    f.originalsForm = "5498";
     f.fields = {{{5.25, 0.3, 0.3},        {0.85, 1.32, 1.32}, {0.85, 1.48, 1.48}, {0.85, 1.83, 1.83},
                  {0.85, 2.3, 2.3},        {0.85, 2.63, 2.63}, {3.4, 2.63, 2.63},  {0.7, 3.3, 3.3},
                  {2.125, 3.3, 3.3},       {3.8, 3.3, 3.3},    {4.75, 3.3, 3.3},   {6.2, 3.3, 3.3},

@@ -1,0 +1,444 @@
+// The 1099-NEC copies, the Payer's Report Totals page and Form 1096, per
+// payer and per payee, as the print jobs record them; the 1099-NEC and Copy A
+// year pictures, with every printed item in its box.
+#include "ThreeUpPrintFixture.h"
+
+namespace tw::test {
+namespace {
+
+using f1099::PrintRoutine;
+
+const QString Nec = QStringLiteral("1099-NEC");
+
+const f1099::FormPrintConfig& nec() { return f1099::nec1099PrintConfig(); }
+
+class NecPrint : public ThreeUpPrintFixture {
+protected:
+    void SetUp() override {
+        ThreeUpPrintFixture::SetUp();
+        // In print order: ALPHA ONE, MID PERSON (corrected), ZED ZULU twice.
+        exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_4, DSC_2, PayerAcct, StateTaxWH, St_Idnum, "
+             "Amt_12) VALUES (1, 101, 'E', 100, 10, 'Y', 'AC-1', 2, 'CT 1234567', 100)");
+        exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, DSC_2) VALUES (1, 101, 'E', 50.5, 'y')");
+        exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_12) VALUES (1, 102, 'E', 1500, 0.5)");
+        exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_4, Cor_RetInd) "
+             "VALUES (1, 103, 'E', -25, 3, 1)");
+        exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1) VALUES (2, 201, 'E', 9)");
+        // A 1099-MISC form of the payer is no 1099-NEC form.
+        exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1) VALUES (1, 101, 'A', 1000)");
+    }
+};
+
+void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy, int drawings = 1) {
+    test::expectPlaced(nec(), page, r, copy, form, dy, drawings);
+}
+
+// ---- Per-payer copies ----
+
+TEST_F(NecPrint, EveryPayerCopyPlacesItsFieldsByTheTableSlotAndCopyOffsets) {
+    struct Case {
+        int copy;
+        const char* title;
+        const char* picture;
+        double slotDy[3];
+        int pages;  // three originals: one sheet (Copy B one a record), then the totals page
+    } cases[] = {
+        {1, "Print Federal Copy A of Form 1099-NEC", "NECA22.wmf", {0.14, 3.83, 7.50}, 2},
+        {2, "Print Recipients' Copy B and 2 of Form 1099-NEC", "99NECB22.wmf", {0.13, 0, 0}, 4},
+        {3, "Print Filer's Copy C of Form 1099-NEC", "99NECC22.wmf", {0.13, 3.76, 7.39}, 2},
+        {4, "Print the State Copy 1 or Extra File Copy of Form 1099-NEC", "99NEC122.wmf", {0.13, 3.76, 7.39}, 2},
+    };
+    auto& screen = payerScreen(nec());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.copy);
+        const print::PrintJob& job = printPayerCopy(screen, Nec, c.copy, c.copy != 2);
+        EXPECT_EQ(job.title, c.title);
+        ASSERT_EQ(int(job.pages.size()), c.pages);
+        for (size_t p = 0; p < job.pages.size(); ++p) {
+            EXPECT_EQ(job.pages[p].name, "Page " + QString::number(p + 1));
+            EXPECT_EQ(job.pages[p].templateFile, p + 1 < job.pages.size() ? "1099SC.TFL" : "1099divC.TFL");
+            EXPECT_EQ(job.pages[p].picture, c.picture);
+        }
+        if (c.copy == 2) {
+            for (int p = 0; p < 3; ++p) {
+                ASSERT_EQ(job.pages[size_t(p)].items.size(), size_t(2 * FormFields));
+                expectPlaced(job.pages[size_t(p)], PrintRoutine::PerPayer, 2, 0, 0.13, 2);
+            }
+        } else {
+            ASSERT_EQ(job.pages[0].items.size(), size_t(3 * FormFields));
+            for (int slot = 0; slot < 3; ++slot)
+                expectPlaced(job.pages[0], PrintRoutine::PerPayer, c.copy, slot, c.slotDy[slot]);
+        }
+        const print::PrintPage& totals = job.pages.back();
+        expectTotalsPlaced(nec(), totals, c.copy);
+        // The record count stands where the copy prints the city line.
+        EXPECT_NEAR(totals.items[21].top, c.copy == 1 ? 2.92 : 2.82, 1e-9);
+    }
+    // Box 1 of Copy C in the three slots, and again on Copy B.
+    const print::PrintJob& copyC = printPayerCopy(screen, Nec, 3);
+    const double box1Tops[] = {1.79, 5.42, 9.05};
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_DOUBLE_EQ(itemAt(copyC.pages[0], 13, slot).left, 4.2);
+        EXPECT_NEAR(itemAt(copyC.pages[0], 13, slot).top, box1Tops[slot], 1e-9);
+    }
+    const print::PrintJob& copyB = printPayerCopy(screen, Nec, 2);
+    EXPECT_NEAR(copyB.pages[0].items.at(size_t((13 - 1) * 2)).top, 1.79, 1e-9);
+    EXPECT_NEAR(copyB.pages[0].items.at(size_t((13 - 1) * 2 + 1)).top, 9.026, 1e-9);
+    // The four-digit year picture.
+    const print::PrintJob& fourDigits = printPayerCopy(screen, Nec, 1, false);
+    EXPECT_EQ(fourDigits.pages.front().picture, "99NECA22.wmf");
+    EXPECT_EQ(fourDigits.pages.back().picture, "99NECA22.wmf");
+}
+
+TEST_F(NecPrint, CopyFieldsCarryTheRecordsTexts) {
+    auto& screen = payerScreen(nec());
+    for (int copy = 1; copy <= 4; ++copy) {
+        SCOPED_TRACE(copy);
+        const print::PrintJob& job = printPayerCopy(screen, Nec, copy, true);
+        const int drawings = copy == 2 ? 2 : 1;
+        // Copy B holds one form a page.
+        const auto form = [&](int n) -> const print::PrintPage& { return job.pages[size_t(copy == 2 ? n : 0)]; };
+        const auto slot = [&](int n) { return copy == 2 ? 0 : n; };
+        const auto text = [&](int n, int field) { return textAt(form(n), field, slot(n), drawings); };
+        // ALPHA ONE: EIN, a 9-digit ZIP.
+        EXPECT_EQ(text(0, 1), " ");
+        EXPECT_EQ(text(0, 2), "ACME SUPPLY");
+        EXPECT_EQ(text(0, 4), " ");
+        EXPECT_EQ(text(0, 5), "1 MAIN ST");
+        EXPECT_EQ(text(0, 7), "HARTFORD CT 06103");
+        EXPECT_EQ(text(0, 8), "860 555-1234");
+        EXPECT_EQ(text(0, 10), "12-3456789");
+        EXPECT_EQ(text(0, 11), "22-2334444");
+        EXPECT_EQ(text(0, 13), "1500.00");
+        EXPECT_EQ(text(0, 14), "ALPHA ONE");
+        EXPECT_EQ(text(0, 17), "C/O BOOKS");
+        EXPECT_EQ(text(0, 18), "9 OAK AVE");
+        EXPECT_EQ(text(0, 19), " ");
+        EXPECT_EQ(text(0, 21), "BOSTON MA 12345-6789");
+        EXPECT_EQ(text(0, 22), " ");
+        EXPECT_EQ(text(0, 24), " ");
+        EXPECT_EQ(text(0, 27), ".50");
+        // ZED ZULU: an SSN, truncated on Copy B; the 2nd TIN notice on Copies A and C.
+        EXPECT_EQ(text(1, 11), copy == 2 ? "XXX-XX-3333" : "111-22-3333");
+        EXPECT_EQ(text(1, 13), "100.00");
+        EXPECT_EQ(text(1, 19), "10.00");
+        EXPECT_EQ(text(1, 21), "ALBANY NY 12345");
+        EXPECT_EQ(text(1, 22), "X");
+        EXPECT_EQ(text(1, 23), copy == 1 || copy == 3 ? "X" : " ");
+        EXPECT_EQ(text(1, 24), "AC-1");
+        EXPECT_EQ(text(1, 25), "2.00");
+        EXPECT_EQ(text(1, 26), "CT 1234567");
+        EXPECT_EQ(text(1, 27), "100.00");
+        // Box 2 takes an upper-case Y only.
+        EXPECT_EQ(text(2, 13), "50.50");
+        EXPECT_EQ(text(2, 22), " ");
+        for (int field : {3, 6, 9, 12, 15, 16, 20}) EXPECT_EQ(text(1, field), " ") << field;
+    }
+}
+
+TEST_F(NecPrint, FiltersChooseTheFormsByDepartmentAndCorrection) {
+    auto& screen = payerScreen(nec());
+    // A department typed in lower case: ADMN, of whose payees ZED ZULU has originals.
+    const print::PrintJob& admn = printPayerCopy(screen, Nec, 3, true, QStringLiteral("admn"));
+    ASSERT_EQ(admn.pages.size(), 2u);
+    ASSERT_EQ(admn.pages[0].items.size(), size_t(2 * FormFields));
+    EXPECT_EQ(textAt(admn.pages[0], 14, 0), "ZED ZULU");
+    EXPECT_EQ(totalAt(admn.pages.back(), 21), "Total No. of Records 2");
+    EXPECT_EQ(totalAt(admn.pages.back(), 13), "150.50");
+    // Corrected forms only: MID PERSON's, with its mark, a foreign address.
+    const print::PrintJob& corrected = printPayerCopy(screen, Nec, 3, true, QString(), false);
+    ASSERT_EQ(corrected.pages.size(), 2u);
+    ASSERT_EQ(corrected.pages[0].items.size(), size_t(FormFields));
+    EXPECT_EQ(textAt(corrected.pages[0], 1), "X");
+    EXPECT_EQ(textAt(corrected.pages[0], 13), "-25.00");
+    EXPECT_EQ(textAt(corrected.pages[0], 21), "TORONTO M5V 2T6");
+    EXPECT_EQ(totalAt(corrected.pages.back(), 21), "Total No. of Records 1");
+    // A department without payees: the totals page alone, with 0 and blank totals.
+    const print::PrintJob& none = printPayerCopy(screen, Nec, 4, true, QStringLiteral("NONE"));
+    ASSERT_EQ(none.pages.size(), 1u);
+    EXPECT_EQ(none.pages[0].name, "Page 1");
+    EXPECT_EQ(totalAt(none.pages[0], 21), "Total No. of Records 0");
+    EXPECT_EQ(totalAt(none.pages[0], 13), " ");
+}
+
+TEST_F(NecPrint, TheTotalsPageSumsThePrintedFormsBoxByBox) {
+    auto& screen = payerScreen(nec());
+    const print::PrintJob& job = printPayerCopy(screen, Nec, 1, true);
+    const print::PrintPage& t = job.pages.back();
+    EXPECT_EQ(totalAt(t, 0), "Payer's Report Totals");
+    EXPECT_EQ(totalAt(t, 2), "ACME SUPPLY");
+    EXPECT_EQ(totalAt(t, 7), "HARTFORD CT 06103");
+    EXPECT_EQ(totalAt(t, 8), " ");
+    EXPECT_EQ(totalAt(t, 10), "12-3456789");
+    EXPECT_EQ(totalAt(t, 11), " ");
+    EXPECT_EQ(totalAt(t, 13), "1650.50");
+    EXPECT_EQ(totalAt(t, 14), " ");
+    EXPECT_EQ(totalAt(t, 19), "10.00");
+    EXPECT_EQ(totalAt(t, 21), "Total No. of Records 3");
+    EXPECT_EQ(totalAt(t, 25), "2.00");
+    EXPECT_EQ(totalAt(t, 27), "100.50");
+    EXPECT_EQ(totalAt(t, 1), " ");
+}
+
+// ---- Form 1096 ----
+
+TEST_F(NecPrint, Form1096TotalsThePayersChosenFormsOntoOnePage) {
+    auto& screen = payerScreen(nec());
+    struct Case {
+        bool originals;
+        const char* count;
+        const char* box4;
+        const char* box5;
+    } cases[] = {{true, "3", "10.00", "1650.50"}, {false, "1", "3.00", "-25.00"}};
+    for (const Case& c : cases) {
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            departmentAndOriginals(d, Nec, QString(), c.originals);
+            screen.DMWin5.click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        const print::PrintJob& job = jobs[0];
+        EXPECT_EQ(job.title, "Print Transmittal Form 1096 for Form 1099-NEC");
+        ASSERT_EQ(job.pages.size(), 1u);
+        const print::PrintPage& p = job.pages[0];
+        EXPECT_EQ(p.templateFile, "1099divc.tfl");
+        EXPECT_EQ(p.picture, "");
+        ASSERT_EQ(p.items.size(), 18u);
+        EXPECT_EQ(p.items[1].text, "ACME SUPPLY");
+        EXPECT_EQ(p.items[4].text, "HARTFORD CT 06103");
+        EXPECT_EQ(p.items[6].text, " ");  // no contact phone
+        EXPECT_EQ(p.items[7].text, "12-3456789");
+        EXPECT_EQ(p.items[8].text, " ");
+        EXPECT_EQ(p.items[9].text, c.count);
+        EXPECT_EQ(p.items[10].text, c.box4);
+        EXPECT_EQ(p.items[11].text, c.box5);
+        EXPECT_EQ(p.items[12].text, "X");
+        EXPECT_EQ(p.items[17].text, " ");
+        EXPECT_DOUBLE_EQ(p.items[12].left, 1.49);
+        EXPECT_NEAR(p.items[12].top, 4.72 + 0.13, 1e-9);
+        for (size_t i = 0; i < 18; ++i) EXPECT_NEAR(p.items[i].top, nec().form1096.fields[i].payerY + 0.13, 1e-9);
+    }
+}
+
+TEST_F(NecPrint, Form1096ForOnePayeeCountsTheShownRecordWithoutAQuestion) {
+    auto& screen = payeeScreen(nec(), 103);  // a corrected record counts all the same
+    screen.DMWin5.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    const print::PrintPage& p = jobs[0].pages.at(0);
+    ASSERT_EQ(p.items.size(), 18u);
+    EXPECT_EQ(p.items[9].text, "1");
+    EXPECT_EQ(p.items[10].text, "3.00");
+    EXPECT_EQ(p.items[11].text, "-25.00");
+    EXPECT_NEAR(p.items[1].top, 1.32 + 0.13, 1e-9);
+    for (size_t i = 0; i < 18; ++i) EXPECT_NEAR(p.items[i].top, nec().form1096.fields[i].payeeY + 0.13, 1e-9);
+}
+
+// ---- Per-payee copies ----
+
+TEST_F(NecPrint, PerPayeeCopiesPrintTheShownRecordOnOnePage) {
+    auto& screen = payeeScreen(nec(), 101);
+    struct Case {
+        int copy;
+        const char* title;
+        const char* picture;
+        double dy;
+    } cases[] = {
+        {1, "Print Federal Copy A of Form 1099-NEC", "NECA22.wmf", 0.15},
+        {2, "Print Recipients' Copy B and 2 of Form 1099-NEC", "99NECB22.wmf", 0.1},
+        {3, "Print Filer's Copy C of Form 1099-NEC", "99NECC22.wmf", 0.1},
+        {4, "Print State Copy 1 or  Extra File Copy of Form 1099-NEC", "99NEC122.wmf", 0.1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.copy);
+        const print::PrintJob& job = printPayeeCopy(screen, c.copy, true);
+        EXPECT_EQ(job.title, c.title);
+        ASSERT_EQ(job.pages.size(), 1u);
+        const print::PrintPage& p = job.pages[0];
+        EXPECT_EQ(p.name, "Page 1");
+        EXPECT_EQ(p.templateFile, "1099divC.TFL");
+        EXPECT_EQ(p.picture, c.picture);
+        const int drawings = c.copy == 2 ? 2 : 1;
+        ASSERT_EQ(p.items.size(), size_t(drawings * FormFields));
+        expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, c.dy, drawings);
+        EXPECT_EQ(textAt(p, 11, 0, drawings), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
+        EXPECT_EQ(textAt(p, 7, 0, drawings), "HARTFORD CT 06103");
+        EXPECT_EQ(textAt(p, 23, 0, drawings), c.copy == 1 || c.copy == 3 ? "X" : " ");
+    }
+    // Box 1 of the per-payee Copy A, and the direct-sales mark's own place.
+    const print::PrintJob& a = printPayeeCopy(screen, 1, false);
+    EXPECT_EQ(a.pages[0].picture, "99NECA22.wmf");
+    EXPECT_NEAR(itemAt(a.pages[0], 13).top, 1.81, 1e-9);
+    EXPECT_DOUBLE_EQ(itemAt(a.pages[0], 22).left, 6.53);
+    EXPECT_NEAR(itemAt(a.pages[0], 25).top, 2.97 + 0.15, 1e-9);
+    const print::PrintJob& c = printPayeeCopy(screen, 3);
+    EXPECT_DOUBLE_EQ(itemAt(c.pages[0], 22).left, 6.5);
+}
+
+// ---- Mended faults and decisions ----
+
+TEST_F(NecPrint, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
+    auto& screen = payerScreen(nec(), 1);
+    currentPayer(2);
+    const print::PrintJob& job = printPayerCopy(screen, Nec, 3);
+    EXPECT_EQ(textAt(job.pages[0], 2), "ACME SUPPLY");
+    EXPECT_EQ(totalAt(job.pages.back(), 21), "Total No. of Records 3");
+}
+
+TEST_F(NecPrint, APerPayeeRunWithoutACurrentRecordSaysSoPrintsNothingAndMovesNoScreen) {
+    auto& screen = payeeScreen(nec(), 101);
+    auto& payees = ui::Forms::get<f1099::entrytest::PayeeStandIn>();
+    const int payeeRow = payees.datPayees.Recordset().AbsolutePosition();
+    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099necDE));
+    ASSERT_NE(amounts, nullptr);
+    amounts->datDollars.Recordset().MoveLast();
+    amounts->datDollars.Recordset().MoveNext();  // past the last record
+    for (int b = 1; b <= 5; ++b) {
+        ScriptedDialogs d;
+        d.message("There is no current payer, payee or 1099-NEC record to print.", mb::OK,
+                  "Print Form 1099-Nec for this Payee");
+        button(screen, b).click();
+    }
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_EQ(payees.datPayees.Recordset().AbsolutePosition(), payeeRow);
+}
+
+TEST_F(NecPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
+    exec("UPDATE Payees SET PayeeZip = '1234567' WHERE PayeeNo = 101");
+    auto& screen = payerScreen(nec());
+    const print::PrintJob& job = printPayerCopy(screen, Nec, 3);
+    EXPECT_EQ(textAt(job.pages[0], 21, 1), "ALBANY NY 1234567");
+    jobs.clear();
+    auto& payee = payeeScreen(nec(), 101);
+    const print::PrintJob& one = printPayeeCopy(payee, 3);
+    EXPECT_EQ(textAt(one.pages[0], 21), "ALBANY NY 1234567");
+}
+
+TEST_F(NecPrint, AnAmountWithoutAValueStopsTheRunWithNothingPrinted) {
+    exec("UPDATE Dollars SET Amt_4 = NULL WHERE PayeeNo = 102");
+    auto& screen = payerScreen(nec());
+    ScriptedDialogs d;
+    departmentAndOriginals(d, Nec);
+    d.message("Error # 94 Invalid use of Null at Amt_4 Case = 19", mb::OK);
+    screen.DMWin3.click();
+    EXPECT_TRUE(jobs.empty());
+}
+
+TEST_F(NecPrint, TheScreensTakeTheirCaptionsAndBothWaysOutShowThePrintSelection) {
+    auto& screen = payerScreen(nec());
+    EXPECT_EQ(screen.Caption(), "Print Form 1099-NEC for this Payer");
+    EXPECT_EQ(screen.DMWin2.Caption(), "Recipients'  Copies B and 2");
+    ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect);
+    ASSERT_NE(selection, nullptr);
+    EXPECT_FALSE(selection->isVisible());
+    screen.close();  // the window's close box
+    settleEvents();
+    EXPECT_EQ(ui::Forms::findByName(screens::frmPrint1099NEC), nullptr);
+    EXPECT_TRUE(selection->isVisible());
+    auto& payee = payeeScreen(nec(), 101);
+    EXPECT_EQ(payee.Caption(), "Print Form 1099-Nec for this Payee");
+    EXPECT_EQ(payee.DMWin4.Caption(), "Copy 1 for State");
+}
+
+// ---- Pictures ----
+
+const std::vector<QString> NecBoxes{"void", "corrected", "heading", "payer", "payer-tin", "recipient-tin",
+                                    "recipient", "account", "tin-not", "omb", "box1", "box2", "box3", "box4",
+                                    "box5", "box6", "box7", "title", "legend", "form"};
+const std::vector<QString> NecCaptions{
+    "PAYER\u2019S TIN", "RECIPIENT\u2019S TIN", "Account number (see instructions)", "2nd TIN not.",
+    "Nonemployee compensation", "Federal income tax withheld", "State tax withheld", "State income",
+    "Payer made direct sales", "OMB No. 1545-0116", "Form 1099-NEC", "Nonemployee", "CORRECTED", "2022"};
+
+QString necBoxOf(int field) {
+    static const char* boxes[28] = {"heading", "corrected", "payer", "omb", "payer", "payer", "omb",
+                                    "payer", "payer", "omb", "payer-tin", "recipient-tin", "omb", "box1",
+                                    "recipient", "box2", "box1", "recipient", "recipient", "box4", "box3",
+                                    "recipient", "box2", "tin-not", "account", "box5", "box6", "box7"};
+    return field >= 0 && field < 28 ? QString::fromLatin1(boxes[field]) : QString();
+}
+QString box1096Of(int field) {
+    static const char* boxes[18] = {"official", "filer", "filer", "filer", "filer", "contact", "phone", "box1",
+                                    "box2", "box3", "box4", "box5", "type-1099-nec", "signature", "title",
+                                    "email", "fax", "final"};
+    return field >= 0 && field < 18 ? QString::fromLatin1(boxes[field]) : QString();
+}
+
+TEST(NecPictures, EveryCopyIsAWholeFormWithItsBoxesAndCopyAOnlyItsYear) {
+    const struct {
+        const char* stem;
+        printing::Sheet sheet;
+        std::vector<QString> texts;
+    } pictures[] = {
+        {"99NECB22", RecipientSheet, {"Copy B", "For Recipient", "Copy 2", "CORRECTED (if checked)"}},
+        {"99NECC22", printing::ThreeUp, {"Copy C", "For Payer", "VOID"}},
+        {"99NEC122", printing::ThreeUp, {"Copy 1", "For State Tax Department", "VOID"}},
+    };
+    for (const auto& p : pictures) {
+        FormDrawing d{p.stem, p.sheet, NecBoxes, {}, p.texts};
+        d.texts.insert(d.texts.end(), NecCaptions.begin(), NecCaptions.end());
+        expectFormDrawing(d);
+    }
+    expectYearPicture(QStringLiteral("NECA22"), QStringLiteral("22"));
+    expectYearPicture(QStringLiteral("99NECA22"), QStringLiteral("2022"));
+}
+
+TEST_F(NecPrint, EveryPrintedItemLiesInItsBoxOnThePicture) {
+    auto& payer = payerScreen(nec());
+    for (int copy = 1; copy <= 4; ++copy) {
+        const print::PrintJob& job = printPayerCopy(payer, Nec, copy, copy == 1);
+        const QString stem = pictureStem(job.pages[0].picture);
+        const std::string what = "copy " + std::to_string(copy);
+        const print::PrintPage& totals = job.pages.back();
+        if (copy == 1) {
+            // The red Copy A's lower forms print the account line and the 2nd
+            // TIN mark lower on their stock than the sheet's regular thirds.
+            expectOnYearPicture(what + " top", stem, 0, formItems(job.pages[0], 1, FormFields, 0));
+            expectOnYearPicture(what + " middle", stem, 1, formItems(job.pages[0], 1, FormFields, 1), {23});
+            expectOnYearPicture(what + " bottom", stem, 2, formItems(job.pages[0], 1, FormFields, 2), {23, 24});
+            expectOnYearPicture(what + " totals", stem, 0, formItems(totals, 0, FormFields + 1));
+            continue;
+        }
+        if (copy == 2) {
+            const auto [first, second] = recipientCopies(job.pages[0]);
+            expectItemsInBoxes({what + " Copy B", stem, 0, first, necBoxOf, 10});
+            expectItemsInBoxes({what + " Copy 2", stem, 1, second, necBoxOf, 10});
+        } else {
+            for (int slot = 0; slot < 3; ++slot)
+                expectItemsInBoxes({what + " slot " + std::to_string(slot), stem, slot,
+                                    formItems(job.pages[0], 1, FormFields, slot), necBoxOf, 10});
+        }
+        expectItemsInBoxes({what + " totals", stem, 0, formItems(totals, 0, FormFields + 1), necBoxOf, 10});
+    }
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, Nec);
+        payer.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    expectItemsInBoxes({"1096 per payer", "frm109622", 0, formItems(jobs[0].pages[0], 0, 18), box1096Of, 12});
+
+    auto& payee = payeeScreen(nec(), 101);
+    for (int copy = 1; copy <= 4; ++copy) {
+        const print::PrintJob& job = printPayeeCopy(payee, copy, copy == 1);
+        const QString stem = pictureStem(job.pages[0].picture);
+        const std::string what = "per payee copy " + std::to_string(copy);
+        if (copy == 1) {
+            expectOnYearPicture(what, stem, 0, formItems(job.pages[0], 1, FormFields));
+        } else if (copy == 2) {
+            const auto [first, second] = recipientCopies(job.pages[0]);
+            expectItemsInBoxes({what + " Copy B", stem, 0, first, necBoxOf, 10});
+            expectItemsInBoxes({what + " Copy 2", stem, 1, second, necBoxOf, 10});
+        } else {
+            expectItemsInBoxes({what, stem, 0, formItems(job.pages[0], 1, FormFields), necBoxOf, 10});
+        }
+    }
+    jobs.clear();
+    payee.DMWin5.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    expectItemsInBoxes({"1096 per payee", "frm109622", 0, formItems(jobs[0].pages[0], 0, 18), box1096Of, 12});
+}
+
+}  // namespace
+}  // namespace tw::test

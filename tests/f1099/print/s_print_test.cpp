@@ -1,0 +1,461 @@
+// The 1099-S copies, the Payer's Report Totals page and Form 1096, per payer
+// and per payee, as the print jobs record them; the 1099-S pictures, with
+// every printed item in its box.
+#include "ThreeUpPrintFixture.h"
+
+namespace tw::test {
+namespace {
+
+using f1099::PrintRoutine;
+
+const QString S = QStringLiteral("1099-S");
+
+const f1099::FormPrintConfig& s1099() { return f1099::s1099PrintConfig(); }
+
+// A legal description of 40 characters: box 3 prints 20 and 19 of them.
+constexpr const char* LongDescription = "12 HARBOR VIEW ROAD  LOT 7 BLOCK 12 N/ZQ";
+
+class SPrint : public ThreeUpPrintFixture {
+protected:
+    void SetUp() override {
+        ThreeUpPrintFixture::SetUp();
+        // In print order: ALPHA ONE, MID PERSON (corrected), ZED ZULU twice.
+        exec(QStringLiteral("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Trans_Date, Amt_2, Trans_Desc, DSC_1, "
+                            "DSC_2, Amt_5, PayerAcct) VALUES (1, 101, 'S', '2022-03-05', 250000, '%1', 'Y', 'N', "
+                            "1234.5, 'ESC-9')")
+                 .arg(QLatin1String(LongDescription)));
+        exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_2, Trans_Desc, DSC_1, DSC_2, Amt_5) "
+             "VALUES (1, 101, 'S', 0, 'LOT 9', 'y', 'Y', -12)");
+        exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Trans_Date, Amt_2, Trans_Desc, Amt_5) "
+             "VALUES (1, 102, 'S', '2022-12-31', 100000.5, '1 DOCK STREET BOSTON', 0)");
+        exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Trans_Date, Amt_2, Amt_5, Cor_RetInd) "
+             "VALUES (1, 103, 'S', '2022-06-30', 5000, 7, 1)");
+        exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_2) VALUES (2, 201, 'S', 9)");
+        exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1) VALUES (1, 101, 'E', 1000)");
+    }
+};
+
+void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy, int drawings = 1) {
+    test::expectPlaced(s1099(), page, r, copy, form, dy, drawings);
+}
+
+// ---- Per-payer copies ----
+
+TEST_F(SPrint, EveryPayerCopyPlacesItsFieldsByTheTableSlotAndCopyOffsets) {
+    struct Case {
+        int copy;
+        const char* title;
+        const char* picture;
+        double slotDy[3];
+        int pages;  // three originals: one sheet (Copy B one a record), then the totals page
+    } cases[] = {
+        {1, "Print Federal Copy A of Form 1099-S", "NECA22.wmf", {0.13, 3.81, 7.50}, 2},
+        {2, "Print Transferors' Copy B of Form 1099-S", "1099SB22.wmf", {0.13, 0, 0}, 4},
+        {3, "Print Filer's Copy C of Form 1099-S", "1099SC22.wmf", {0.13, 3.76, 7.39}, 2},
+        {4, "Print the State Copy 1 or  Extra File Copy of Form 1099-S", "1099S122.wmf", {0.13, 3.76, 7.39}, 2},
+    };
+    auto& screen = payerScreen(s1099());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.copy);
+        const print::PrintJob& job = printPayerCopy(screen, S, c.copy, c.copy != 2);
+        EXPECT_EQ(job.title, c.title);
+        ASSERT_EQ(int(job.pages.size()), c.pages);
+        for (size_t p = 0; p < job.pages.size(); ++p) {
+            EXPECT_EQ(job.pages[p].name, "Page " + QString::number(p + 1));
+            EXPECT_EQ(job.pages[p].templateFile, "1099SC.TFL");
+            EXPECT_EQ(job.pages[p].picture, c.picture);
+        }
+        if (c.copy == 2) {
+            for (int p = 0; p < 3; ++p) {
+                ASSERT_EQ(job.pages[size_t(p)].items.size(), size_t(2 * FormFields));
+                expectPlaced(job.pages[size_t(p)], PrintRoutine::PerPayer, 2, 0, 0.13, 2);
+            }
+        } else {
+            ASSERT_EQ(job.pages[0].items.size(), size_t(3 * FormFields));
+            for (int slot = 0; slot < 3; ++slot)
+                expectPlaced(job.pages[0], PrintRoutine::PerPayer, c.copy, slot, c.slotDy[slot]);
+        }
+        expectTotalsPlaced(s1099(), job.pages.back(), c.copy);
+    }
+    // Box 2 in Copy A's middle slot, and on both drawings of Copy B.
+    const print::PrintJob& a = printPayerCopy(screen, S, 1);
+    EXPECT_DOUBLE_EQ(itemAt(a.pages[0], 6, 1).left, 4.2);
+    EXPECT_NEAR(itemAt(a.pages[0], 6, 1).top, 5.11, 1e-9);
+    const print::PrintJob& b = printPayerCopy(screen, S, 2, false);
+    EXPECT_NEAR(b.pages[0].items.at(size_t((6 - 1) * 2)).top, 1.43, 1e-9);
+    EXPECT_NEAR(b.pages[0].items.at(size_t((6 - 1) * 2 + 1)).top, 8.666, 1e-9);
+    const print::PrintJob& fourDigits = printPayerCopy(screen, S, 1, false);
+    EXPECT_EQ(fourDigits.pages.front().picture, "99NECA22.wmf");
+    EXPECT_EQ(fourDigits.pages.back().picture, "99NECA22.wmf");
+}
+
+TEST_F(SPrint, CopyFieldsCarryTheRecordsTexts) {
+    auto& screen = payerScreen(s1099());
+    for (int copy = 1; copy <= 4; ++copy) {
+        SCOPED_TRACE(copy);
+        const print::PrintJob& job = printPayerCopy(screen, S, copy, true);
+        const int drawings = copy == 2 ? 2 : 1;
+        const auto text = [&](int n, int field) {
+            return textAt(job.pages[size_t(copy == 2 ? n : 0)], field, copy == 2 ? 0 : n, drawings);
+        };
+        // ALPHA ONE: an EIN, a description of 20 characters.
+        EXPECT_EQ(text(0, 1), " ");
+        EXPECT_EQ(text(0, 2), "ACME SUPPLY");
+        EXPECT_EQ(text(0, 3), "12312022");
+        EXPECT_EQ(text(0, 6), "100000.50");
+        EXPECT_EQ(text(0, 7), "HARTFORD CT 06103");
+        EXPECT_EQ(text(0, 8), "860 555-1234");
+        EXPECT_EQ(text(0, 10), "12-3456789");
+        EXPECT_EQ(text(0, 11), "22-2334444");
+        EXPECT_EQ(text(0, 14), "ALPHA ONE");
+        EXPECT_EQ(text(0, 15), "1 DOCK STREET BOSTON");
+        EXPECT_EQ(text(0, 16), " ");
+        EXPECT_EQ(text(0, 21), "BOSTON MA 12345-6789");
+        EXPECT_EQ(text(0, 26), " ");
+        // ZED ZULU: the date of closing as MMDDYYYY, box 3 in two lines, box 4.
+        EXPECT_EQ(text(1, 3), "03052022");
+        EXPECT_EQ(text(1, 11), copy == 2 ? "XXX-XX-3333" : "111-22-3333");
+        EXPECT_EQ(text(1, 15), "12 HARBOR VIEW ROAD");
+        EXPECT_EQ(text(1, 16), "LOT 7 BLOCK 12 N/Z");
+        EXPECT_EQ(text(1, 20), " ");
+        EXPECT_EQ(text(1, 23), "X");
+        EXPECT_EQ(text(1, 24), "ESC-9");
+        EXPECT_EQ(text(1, 26), "1234.50");
+        // No date, no gross proceeds, box 5 but not box 4 (a lower-case y).
+        EXPECT_EQ(text(2, 3), " ");
+        EXPECT_EQ(text(2, 6), " ");
+        EXPECT_EQ(text(2, 15), "LOT 9");
+        EXPECT_EQ(text(2, 20), "X");
+        EXPECT_EQ(text(2, 23), " ");
+        EXPECT_EQ(text(2, 26), "-12.00");
+        for (int field : {9, 12, 13, 19, 22, 25, 27}) EXPECT_EQ(text(1, field), " ") << field;
+    }
+}
+
+TEST_F(SPrint, FiltersAndTheTotalsPage) {
+    auto& screen = payerScreen(s1099());
+    const print::PrintJob& all = printPayerCopy(screen, S, 3);
+    const print::PrintPage& t = all.pages.back();
+    EXPECT_EQ(totalAt(t, 0), "Payer's Report Totals");
+    EXPECT_EQ(totalAt(t, 2), "ACME SUPPLY");
+    EXPECT_EQ(totalAt(t, 4), " ");
+    EXPECT_EQ(totalAt(t, 5), "1 MAIN ST");
+    EXPECT_EQ(totalAt(t, 6), "350000.50");
+    EXPECT_EQ(totalAt(t, 7), "HARTFORD CT 06103");
+    EXPECT_EQ(totalAt(t, 10), "12-3456789");
+    EXPECT_EQ(totalAt(t, 21), "Total No. of Records 3");
+    EXPECT_EQ(totalAt(t, 26), "1222.50");
+    for (int field : {1, 3, 8, 9, 11, 14, 15, 16, 17, 18, 20, 23, 24, 25, 27}) EXPECT_EQ(totalAt(t, field), " ") << field;
+
+    const print::PrintJob& corrected = printPayerCopy(screen, S, 3, true, QString(), false);
+    ASSERT_EQ(corrected.pages.size(), 2u);
+    ASSERT_EQ(corrected.pages[0].items.size(), size_t(FormFields));
+    EXPECT_EQ(textAt(corrected.pages[0], 1), "X");
+    EXPECT_EQ(textAt(corrected.pages[0], 3), "06302022");
+    EXPECT_EQ(textAt(corrected.pages[0], 21), "TORONTO M5V 2T6");
+    EXPECT_EQ(totalAt(corrected.pages.back(), 21), "Total No. of Records 1");
+
+    const print::PrintJob& admn = printPayerCopy(screen, S, 1, true, QStringLiteral("admn"));
+    ASSERT_EQ(admn.pages[0].items.size(), size_t(2 * FormFields));
+    EXPECT_EQ(totalAt(admn.pages.back(), 21), "Total No. of Records 2");
+    EXPECT_EQ(totalAt(admn.pages.back(), 6), "250000.00");
+}
+
+// ---- Form 1096 ----
+
+TEST_F(SPrint, Form1096TotalsGrossProceedsOfTheChosenForms) {
+    auto& screen = payerScreen(s1099());
+    struct Case {
+        QString department;
+        bool originals;
+        const char* count;
+        const char* box5;
+    } cases[] = {{QString(), true, "3", "350000.50"}, {QString(), false, "1", "5000.00"}, {"SALE", false, "0", " "}};
+    for (const Case& c : cases) {
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            departmentAndOriginals(d, S, c.department, c.originals);
+            screen.DMWin5.click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-S");
+        ASSERT_EQ(jobs[0].pages.size(), 1u);
+        const print::PrintPage& p = jobs[0].pages[0];
+        EXPECT_EQ(p.templateFile, "1099divc.tfl");
+        EXPECT_EQ(p.picture, "");
+        ASSERT_EQ(p.items.size(), 18u);
+        EXPECT_EQ(p.items[1].text, "ACME SUPPLY");
+        EXPECT_EQ(p.items[9].text, c.count);
+        EXPECT_EQ(p.items[10].text, " ");
+        EXPECT_EQ(p.items[11].text, c.box5);
+        EXPECT_EQ(p.items[12].text, "X");
+        EXPECT_EQ(p.items[17].text, " ");
+        EXPECT_DOUBLE_EQ(p.items[12].left, 4.12);
+        EXPECT_NEAR(p.items[12].top, 4.85, 1e-9);
+        for (size_t i = 0; i < 18; ++i) EXPECT_NEAR(p.items[i].top, s1099().form1096.fields[i].payerY + 0.13, 1e-9);
+    }
+    // One payee's record, corrected or not, without a question.
+    jobs.clear();
+    auto& payee = payeeScreen(s1099(), 103);
+    payee.DMWin5.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    const print::PrintPage& p = jobs[0].pages.at(0);
+    EXPECT_EQ(p.items[9].text, "1");
+    EXPECT_EQ(p.items[11].text, "5000.00");
+    EXPECT_EQ(p.items[10].text, " ");
+}
+
+// ---- Per-payee copies ----
+
+TEST_F(SPrint, PerPayeeCopiesPrintTheShownRecordOnOnePage) {
+    auto& screen = payeeScreen(s1099(), 101);
+    struct Case {
+        int copy;
+        const char* title;
+        const char* picture;
+    } cases[] = {
+        {1, "Print Federal Copy A of Form 1099-S", "NECA22.wmf"},
+        {2, "Print Transferor's Copy B of Form 1099-S", "1099SB22.wmf"},
+        {3, "Print Filer's Copy C of Form 1099-S", "1099SC22.wmf"},
+        {4, "Print State Copy 1 or  Extra File Copy of Form 1099-S", "1099S122.wmf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.copy);
+        const print::PrintJob& job = printPayeeCopy(screen, c.copy, true);
+        EXPECT_EQ(job.title, c.title);
+        ASSERT_EQ(job.pages.size(), 1u);
+        const print::PrintPage& p = job.pages[0];
+        EXPECT_EQ(p.name, "Page 1");
+        EXPECT_EQ(p.templateFile, "1099SC.TFL");
+        EXPECT_EQ(p.picture, c.picture);
+        const int drawings = c.copy == 2 ? 2 : 1;
+        ASSERT_EQ(p.items.size(), size_t(drawings * FormFields));
+        expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, 0.1, drawings);
+        EXPECT_EQ(textAt(p, 3, 0, drawings), "03052022");
+        EXPECT_EQ(textAt(p, 16, 0, drawings), "LOT 7 BLOCK 12 N/Z");
+        EXPECT_EQ(textAt(p, 11, 0, drawings), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
+        EXPECT_EQ(textAt(p, 7, 0, drawings), "HARTFORD CT 06103");
+    }
+    // The per-payee Copy A's own lines: box 6 at Y 3.18 + 0.1, box 4 at X 6.49.
+    const print::PrintJob& a = printPayeeCopy(screen, 1, false);
+    EXPECT_EQ(a.pages[0].picture, "99NECA22.wmf");
+    EXPECT_NEAR(itemAt(a.pages[0], 26).top, 3.28, 1e-9);
+    EXPECT_DOUBLE_EQ(itemAt(a.pages[0], 23).left, 6.49);
+    EXPECT_NEAR(itemAt(a.pages[0], 23).top, 2.46, 1e-9);
+    const print::PrintJob& c = printPayeeCopy(screen, 3);
+    EXPECT_NEAR(itemAt(c.pages[0], 26).top, 3.24, 1e-9);
+    EXPECT_NEAR(itemAt(c.pages[0], 20).top, 2.8, 1e-9);
+}
+
+// ---- Mended faults and decisions ----
+
+TEST_F(SPrint, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
+    auto& screen = payerScreen(s1099(), 1);
+    currentPayer(2);
+    const print::PrintJob& job = printPayerCopy(screen, S, 3);
+    EXPECT_EQ(textAt(job.pages[0], 2), "ACME SUPPLY");
+    EXPECT_EQ(totalAt(job.pages.back(), 21), "Total No. of Records 3");
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, S);
+        screen.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].pages[0].items[7].text, "12-3456789");
+}
+
+TEST_F(SPrint, APerPayeeRunWithoutACurrentRecordSaysSoPrintsNothingAndMovesNoScreen) {
+    auto& screen = payeeScreen(s1099(), 101);
+    auto& payees = ui::Forms::get<f1099::entrytest::PayeeStandIn>();
+    const int payeeRow = payees.datPayees.Recordset().AbsolutePosition();
+    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099SDE));
+    ASSERT_NE(amounts, nullptr);
+    amounts->datDollars.Recordset().MoveLast();
+    amounts->datDollars.Recordset().MoveNext();
+    for (int b = 1; b <= 5; ++b) {
+        ScriptedDialogs d;
+        d.message("There is no current payer, payee or 1099-S record to print.", mb::OK,
+                  "Print Form 1099-S for this Payee");
+        button(screen, b).click();
+    }
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_EQ(payees.datPayees.Recordset().AbsolutePosition(), payeeRow);
+    // A printed copy moves the payee screen no more than a refused one.
+    amounts->datDollars.Recordset().MoveFirst();
+    printPayeeCopy(screen, 3);
+    EXPECT_EQ(payees.datPayees.Recordset().AbsolutePosition(), payeeRow);
+}
+
+TEST_F(SPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
+    exec("UPDATE Payees SET PayeeZip = '' WHERE PayeeNo = 102");
+    exec("UPDATE Payees SET PayeeZip = '1234567' WHERE PayeeNo = 101");
+    auto& screen = payerScreen(s1099());
+    const print::PrintJob& job = printPayerCopy(screen, S, 3);
+    EXPECT_EQ(textAt(job.pages[0], 21, 0), "BOSTON MA ");
+    EXPECT_EQ(textAt(job.pages[0], 21, 1), "ALBANY NY 1234567");
+    jobs.clear();
+    auto& payee = payeeScreen(s1099(), 101);
+    EXPECT_EQ(textAt(printPayeeCopy(payee, 4).pages[0], 21), "ALBANY NY 1234567");
+}
+
+TEST_F(SPrint, RecordSourcesEmptiedWhileOpenPrintTheTotalsPageAndForm1096OnceWithNoRecords) {
+    auto& screen = payerScreen(s1099());
+    screen.Data1.setRecordSource(QStringLiteral("SELECT * FROM Payees WHERE PayerNo = 99"));
+    screen.Data1.Refresh();
+    screen.Data2.setRecordSource(QStringLiteral("SELECT * FROM Dollars WHERE PayerNo = 99"));
+    screen.Data2.Refresh();
+    const print::PrintJob& copies = printPayerCopy(screen, S, 3);
+    ASSERT_EQ(copies.pages.size(), 1u);
+    EXPECT_EQ(totalAt(copies.pages[0], 21), "Total No. of Records 0");
+    EXPECT_EQ(totalAt(copies.pages[0], 6), " ");
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, S);
+        screen.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    EXPECT_EQ(jobs[0].pages[0].items[9].text, "0");
+    EXPECT_EQ(jobs[0].pages[0].items[11].text, " ");
+}
+
+TEST_F(SPrint, PayeeTextsWithoutAValueAndABlankContactPhonePrintBlank) {
+    exec("UPDATE Payees SET PayeeName2 = NULL, PayeeStr = NULL WHERE PayeeNo = 102");
+    exec("UPDATE Dollars SET Trans_Desc = NULL, PayerAcct = NULL WHERE PayeeNo = 102");
+    auto& screen = payerScreen(s1099());
+    const print::PrintJob& job = printPayerCopy(screen, S, 3);
+    for (int field : {15, 16, 17, 18, 24}) EXPECT_EQ(textAt(job.pages[0], field), " ") << field;
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, S);
+        screen.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].pages[0].items[6].text, " ");   // the contact phone
+    EXPECT_EQ(jobs[0].pages[0].items[16].text, " ");  // the fax
+}
+
+TEST_F(SPrint, TheScreensTakeTheirCaptionsAndOnlyCloseShowsThePrintSelection) {
+    auto& screen = payerScreen(s1099());
+    EXPECT_EQ(screen.Caption(), "Print Form 1099-S for this Payer");
+    EXPECT_EQ(screen.DMWin2.Caption(), "Copy B for Transferor(s)");
+    ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect);
+    ASSERT_NE(selection, nullptr);
+    screen.close();  // the window's close box
+    settleEvents();
+    EXPECT_EQ(ui::Forms::findByName(screens::frmPrint1099S), nullptr);
+    EXPECT_FALSE(selection->isVisible());
+    auto& again = payerScreen(s1099());
+    again.cmdClose.Press();
+    settleEvents();
+    EXPECT_TRUE(selection->isVisible());
+    auto& payee = payeeScreen(s1099(), 101);
+    EXPECT_EQ(payee.Caption(), "Print Form 1099-S for this Payee");
+    EXPECT_EQ(payee.DMWin4.Caption(), "Copy 1 for State Tax Dept");
+}
+
+// ---- Pictures ----
+
+const std::vector<QString> SBoxes{"void", "corrected", "heading", "payer", "payer-tin", "recipient-tin",
+                                  "recipient", "account", "box1", "box2", "box3", "box4", "box5", "box6",
+                                  "omb", "title", "legend", "form"};
+const std::vector<QString> SCaptions{
+    "FILER\u2019S TIN", "TRANSFEROR\u2019S TIN", "Account or escrow number", "Date of closing", "Gross proceeds",
+    "legal description", "Check here if the transferor received", "foreign person",
+    "Buyer\u2019s part of real estate tax", "OMB No. 1545-0997", "Form 1099-S", "Proceeds From", "CORRECTED",
+    "2022"};
+
+QString sBoxOf(int field) {
+    static const char* boxes[28] = {"heading", "corrected", "payer", "box1", "payer", "payer", "box2",
+                                    "payer", "payer", "box2", "payer-tin", "recipient-tin", "box3", "box3",
+                                    "recipient", "box3", "box3", "recipient", "recipient", "box4", "box5",
+                                    "recipient", "box5", "box4", "account", "account", "box6", "box6"};
+    return field >= 0 && field < 28 ? QString::fromLatin1(boxes[field]) : QString();
+}
+QString box1096Of(int field) {
+    static const char* boxes[18] = {"official", "filer", "filer", "filer", "filer", "contact", "phone", "box1",
+                                    "box2", "box3", "box4", "box5", "type-1099-s", "signature", "title",
+                                    "email", "fax", "final"};
+    return field >= 0 && field < 18 ? QString::fromLatin1(boxes[field]) : QString();
+}
+
+TEST(SPictures, EveryCopyIsAWholeFormWithItsBoxes) {
+    const struct {
+        const char* stem;
+        printing::Sheet sheet;
+        std::vector<QString> texts;
+    } pictures[] = {
+        {"1099SB22", RecipientSheet, {"Copy B", "For Transferor", "CORRECTED (if checked)"}},
+        {"1099SC22", printing::ThreeUp, {"Copy C", "For Filer", "VOID"}},
+        {"1099S122", printing::ThreeUp, {"Copy 1", "For State Tax Department", "VOID"}},
+    };
+    for (const auto& p : pictures) {
+        FormDrawing d{p.stem, p.sheet, SBoxes, {}, p.texts};
+        d.texts.insert(d.texts.end(), SCaptions.begin(), SCaptions.end());
+        expectFormDrawing(d);
+    }
+}
+
+TEST_F(SPrint, EveryPrintedItemLiesInItsBoxOnThePicture) {
+    auto& payer = payerScreen(s1099());
+    for (int copy = 1; copy <= 4; ++copy) {
+        const print::PrintJob& job = printPayerCopy(payer, S, copy, copy == 1);
+        const QString stem = pictureStem(job.pages[0].picture);
+        const std::string what = "copy " + std::to_string(copy);
+        const print::PrintPage& totals = job.pages.back();
+        if (copy == 1) {
+            // The red Copy A's bottom form prints the account line and box 6
+            // lower on its stock than the sheet's regular thirds.
+            expectOnYearPicture(what + " top", stem, 0, formItems(job.pages[0], 1, FormFields, 0));
+            expectOnYearPicture(what + " middle", stem, 1, formItems(job.pages[0], 1, FormFields, 1));
+            expectOnYearPicture(what + " bottom", stem, 2, formItems(job.pages[0], 1, FormFields, 2), {24, 26});
+            expectOnYearPicture(what + " totals", stem, 0, formItems(totals, 0, FormFields + 1));
+            continue;
+        }
+        if (copy == 2) {
+            const auto [first, second] = recipientCopies(job.pages[0]);
+            expectItemsInBoxes({what + " first", stem, 0, first, sBoxOf, 10});
+            expectItemsInBoxes({what + " second", stem, 1, second, sBoxOf, 10});
+        } else {
+            for (int slot = 0; slot < 3; ++slot)
+                expectItemsInBoxes({what + " slot " + std::to_string(slot), stem, slot,
+                                    formItems(job.pages[0], 1, FormFields, slot), sBoxOf, 10});
+        }
+        expectItemsInBoxes({what + " totals", stem, 0, formItems(totals, 0, FormFields + 1), sBoxOf, 8});
+    }
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, S);
+        payer.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    expectItemsInBoxes({"1096 per payer", "frm109622", 0, formItems(jobs[0].pages[0], 0, 18), box1096Of, 10});
+
+    auto& payee = payeeScreen(s1099(), 101);
+    for (int copy = 1; copy <= 4; ++copy) {
+        const print::PrintJob& job = printPayeeCopy(payee, copy, copy == 1);
+        const QString stem = pictureStem(job.pages[0].picture);
+        const std::string what = "per payee copy " + std::to_string(copy);
+        if (copy == 1) {
+            expectOnYearPicture(what, stem, 0, formItems(job.pages[0], 1, FormFields));
+        } else if (copy == 2) {
+            const auto [first, second] = recipientCopies(job.pages[0]);
+            expectItemsInBoxes({what + " first", stem, 0, first, sBoxOf, 10});
+            expectItemsInBoxes({what + " second", stem, 1, second, sBoxOf, 10});
+        } else {
+            expectItemsInBoxes({what, stem, 0, formItems(job.pages[0], 1, FormFields), sBoxOf, 10});
+        }
+    }
+    jobs.clear();
+    payee.DMWin5.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    expectItemsInBoxes({"1096 per payee", "frm109622", 0, formItems(jobs[0].pages[0], 0, 18), box1096Of, 10});
+}
+
+}  // namespace
+}  // namespace tw::test

@@ -1,0 +1,215 @@
+"""The blank 2022 Form 1099-NEC pictures and the three-up Copy A year pictures.
+
+Form 1099-NEC prints three forms to a sheet, a third of a Letter page apart
+(3.63 inches): Copy C and Copy 1 carry three forms; the recipient's sheet
+carries Copy B at the top and Copy 2 at the bottom, where the recipient run
+draws each record a second time. One table of box edges serves every copy.
+
+The Copy A year pictures "NECA22" (two-digit year) and "99NECA22" (four-digit
+year) go with the preprinted red Copy A of the three-up 1099 forms (1099-NEC,
+1099-S and the other three-up types): they print only the year digits in each
+form's calendar-year box. Their frame and year regions are marked (class
+"area", not drawn) so that the tests can place the printed items on them.
+
+The drawing helpers of a three-up 1099 sheet (boxes with wrapped captions,
+check squares, the line under each form, the cut lines) live here and serve
+f1099s.py too. Drawn by make_forms.py.
+"""
+from make_forms import CAP_DX, CAP_DY, HEAVY, THIN, esc, pt, u, FONT  # noqa: F401
+
+SLOT_PITCH = 3.63      # the middle and bottom forms of a three-up sheet
+# The recipient's sheet: the second copy lies where the run draws it again.
+SECOND_COPY_OFFSET = 7.236
+
+LEFT, RIGHT = 0.5, 8.0
+TOP, BOTTOM = 0.65, 3.45
+COL1, COL2 = 4.0, 6.75
+TIN_SPLIT = 2.3
+# (id, left, top, right, bottom, number, caption words)
+BOXES = [
+    ('payer', LEFT, TOP, COL1, 1.60, '', 'PAYER\u2019S name, street address, city or town, state or province, '
+     'country, ZIP or foreign postal code, and telephone no.'),
+    ('payer-tin', LEFT, 1.60, TIN_SPLIT, 1.95, '', 'PAYER\u2019S TIN'),
+    ('recipient-tin', TIN_SPLIT, 1.60, COL1, 1.95, '', 'RECIPIENT\u2019S TIN'),
+    ('recipient', LEFT, 1.95, COL1, 3.05, '', 'RECIPIENT\u2019S name, street address (including apt. no.), '
+     'city or town, state or province, country, and ZIP or foreign postal code'),
+    ('account', LEFT, 3.05, 3.40, BOTTOM, '', 'Account number (see instructions)'),
+    ('tin-not', 3.40, 3.05, COL1, BOTTOM, '', '2nd TIN not.'),
+    ('omb', COL1, TOP, COL2, 1.60, '', ''),
+    ('box1', COL1, 1.60, COL2, 1.95, '1', 'Nonemployee compensation'),
+    ('box2', COL1, 1.95, COL2, 2.40, '2', 'Payer made direct sales totaling $5,000 or more of consumer products '
+     'to recipient for resale'),
+    ('box3', COL1, 2.40, COL2, 2.60, '3', ''),
+    ('box4', COL1, 2.60, COL2, 2.95, '4', 'Federal income tax withheld'),
+    ('box5', COL1, 2.95, 5.0, BOTTOM, '5', 'State tax withheld'),
+    ('box6', 5.0, 2.95, COL2, BOTTOM, '6', 'State/Payer\u2019s state no.'),
+    ('box7', COL2, 2.95, RIGHT, BOTTOM, '7', 'State income'),
+]
+# Check squares: (centre x, centre y).
+SQUARES = [(6.56, 2.18), (3.63, 3.34)]
+
+LEGENDS = {
+    'B': ('Copy B', 'For Recipient',
+          'This is important tax information and is being furnished to the IRS. If you are required to file a '
+          'return, a negligence penalty or other sanction may be imposed on you if this income is taxable and '
+          'the IRS determines that it has not been reported.'),
+    '2': ('Copy 2', 'To be filed with recipient\u2019s state income tax return, when required.', ''),
+    'C': ('Copy C', 'For Payer',
+          'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
+          'Information Returns.'),
+    '1': ('Copy 1', 'For State Tax Department', ''),
+}
+
+# A year picture's regions in each form: the frame and the calendar-year box.
+YEAR_FORM = (LEFT, 0.30, RIGHT, 3.49)
+YEAR_BOX = (COL1 + 1.1, 1.02, COL2 - 0.1, 1.32)
+
+COPIES = [
+    dict(stem='NECA22', kind='year', year='22', slots=3, offsets=[0, SLOT_PITCH, 2 * SLOT_PITCH]),
+    dict(stem='99NECA22', kind='year', year='2022', slots=3, offsets=[0, SLOT_PITCH, 2 * SLOT_PITCH]),
+    dict(stem='99NECB22', kind='form', copies=['B', '2'], slots=2, offsets=[0, SECOND_COPY_OFFSET]),
+    dict(stem='99NECC22', kind='form', copies=['C', 'C', 'C'], slots=3, offsets=[0, SLOT_PITCH, 2 * SLOT_PITCH]),
+    dict(stem='99NEC122', kind='form', copies=['1', '1', '1'], slots=3, offsets=[0, SLOT_PITCH, 2 * SLOT_PITCH]),
+]
+
+ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the top form; on the three-up sheets slot 2
+is 3.63 inches lower and slot 3 7.26 inches; on the recipient's sheet slot 2
+(Copy 2) is 7.236 inches lower. <box> is corrected and void (above the form),
+heading (the band over the right-hand boxes), payer, payer-tin,
+recipient-tin, recipient, account, tin-not, omb (the calendar-year box),
+box1 .. box7, title, legend and form (the frame). A year picture has only
+form and year, both of class "area"."""
+
+
+def wrap(text, width, size):
+    """Splits text into lines that fit `width` inches at `size` points."""
+    per_line = max(8, int((width - 0.06) / (size / 72.0 * 0.5)))
+    lines, line = [], ''
+    for word in text.split():
+        if line and len(line) + 1 + len(word) > per_line:
+            lines.append(line)
+            line = word
+        else:
+            line = f'{line} {word}' if line else word
+    if line:
+        lines.append(line)
+    return lines
+
+
+def caption(dr, x0, y0, x1, number, words, size=5.0):
+    """A box caption at the box's top, its number bold, wrapped to the box."""
+    lines = wrap((number + ' ' if number else '') + words, x1 - x0, size) if words else [number]
+    for i, line in enumerate(lines):
+        y = y0 + CAP_DY - 0.012 + i * size / 72.0 * 1.05
+        if i == 0 and number:
+            rest = line[len(number):]
+            dr.add(f'<text x="{u(x0 + CAP_DX)}" y="{u(y)}" font-family="{FONT}" font-size="{pt(size)}">'
+                   f'<tspan font-weight="bold">{esc(number)}</tspan>{esc(rest)}</text>')
+        else:
+            dr.text(x0 + CAP_DX, y, line, size=size)
+
+
+def draw_boxes(dr, prefix, boxes, dy):
+    for ident, x0, y0, x1, y1, number, words in boxes:
+        dr.rect(prefix + ident, x0, y0 + dy, x1, y1 + dy)
+        if number or words:
+            caption(dr, x0, y0 + dy, x1, number, words, size=4.6 if len(words) > 70 else 5.0)
+
+
+def draw_marks(dr, prefix, dy, copy, top, corrected, void_x):
+    """The VOID and CORRECTED marks over the form, and the heading band; the
+    CORRECTED square centred at `corrected` (x, y), where the mark prints."""
+    band = top - 0.29 + dy
+    cx, cy = corrected[0], corrected[1] + dy
+    dr.rect(prefix + 'void', void_x - 0.12, band, cx - 0.12, top + dy, cls='area')
+    if copy not in ('B', '2'):
+        dr.square(void_x, cy, side=0.11)
+        dr.text(void_x + 0.1, cy + 0.03, 'VOID', size=7, bold=True)
+    dr.rect(prefix + 'corrected', cx - 0.12, band, COL1, top + dy, cls='area')
+    dr.square(cx, cy, side=0.11)
+    dr.text(cx + 0.1, cy + 0.03, 'CORRECTED' + (' (if checked)' if copy in ('B', '2') else ''),
+            size=7, bold=True)
+    dr.rect(prefix + 'heading', COL1, band, RIGHT, top + dy, cls='area')
+
+
+def draw_legend(dr, prefix, x0, y0, x1, y1, copy):
+    dr.rect(prefix + 'legend', x0, y0, x1, y1, cls='area')
+    head, sub, text = LEGENDS[copy]
+    dr.text(x1 - 0.05, y0 + 0.2, head, size=11, bold=True, anchor='end')
+    subs = wrap(sub, (x1 - x0) * 0.95, 6)
+    for i, line in enumerate(subs):
+        dr.text(x1 - 0.05, y0 + 0.33 + i * 0.09, line, size=6, bold=True, anchor='end')
+    body = y0 + 0.42 + len(subs) * 0.09
+    for i, line in enumerate(wrap(text, x1 - x0 - 0.05, 4.6)):
+        dr.text(x0 + 0.05, body + i * 0.07, line, size=4.6)
+
+
+def footer(dr, dy, bottom, form, cat, url):
+    base = bottom + dy + 0.12
+    dr.add(f'<text x="{u(LEFT)}" y="{u(base)}" font-family="{FONT}" font-size="{pt(6)}">Form '
+           f'<tspan font-weight="bold" font-size="{pt(8)}">{esc(form)}</tspan> (Rev. 1-2022)</text>')
+    dr.text(2.3, base, cat, size=6)
+    dr.text(3.5, base, url, size=6)
+    dr.text(RIGHT, base, 'Department of the Treasury - Internal Revenue Service', size=6, anchor='end')
+
+
+def cut_lines(dr, copy, bottom, top):
+    """The cut line between forms (a recipient's sheet has one, between its two
+    copies; Copy A goes onto red stock and carries no line)."""
+    offsets = copy['offsets']
+    for a, b in zip(offsets, offsets[1:]):
+        y = (bottom + a + 0.2 + top - 0.3 + b) / 2
+        dr.line(0.3, y, 8.2, y, dash='60,50')
+
+
+def draw_year(dr, copy, slot):
+    """A year picture's form: only the year digits in the calendar-year box."""
+    dy = copy['offsets'][slot - 1]
+    s = f's{slot}-'
+    dr.add(f'<g id="s{slot}">')
+    x0, y0, x1, y1 = YEAR_FORM
+    dr.rect(s + 'form', x0, y0 + dy, x1, y1 + dy, cls='area')
+    x0, y0, x1, y1 = YEAR_BOX
+    dr.rect(s + 'year', x0, y0 + dy, x1, y1 + dy, cls='area')
+    dr.text((x0 + x1) / 2, y1 + dy - 0.06, copy['year'], size=16, bold=True, anchor='middle')
+    dr.add('</g>')
+
+
+def draw_form(dr, copy, slot):
+    if copy['kind'] == 'year':
+        draw_year(dr, copy, slot)
+        return
+    which = copy['copies'][slot - 1]
+    dy = copy['offsets'][slot - 1]
+    s = f's{slot}-'
+    dr.add(f'<g id="s{slot}">')
+    draw_marks(dr, s, dy, which, TOP, (3.27, 0.55), 2.45)
+    draw_boxes(dr, s, BOXES, dy)
+    for cx, cy in SQUARES:
+        dr.square(cx, cy + dy, side=0.11)
+    # The calendar-year box.
+    dr.text(COL1 + CAP_DX, TOP + dy + 0.1, 'OMB No. 1545-0116', size=5.5)
+    dr.text(COL1 + CAP_DX, TOP + dy + 0.3, 'Form 1099-NEC', size=9, bold=True)
+    dr.text(COL1 + CAP_DX, TOP + dy + 0.42, '(Rev. January 2022)', size=5.5)
+    dr.text(COL1 + CAP_DX, TOP + dy + 0.62, 'For calendar year', size=5.5)
+    dr.text(COL1 + 1.65, TOP + dy + 0.66, '2022', size=14, bold=True, anchor='middle')
+    # Title and copy legend in the right-hand column.
+    dr.rect(s + 'title', COL2, TOP + dy, RIGHT, 1.25 + dy, cls='area')
+    dr.text(COL2 + 0.08, TOP + dy + 0.3, 'Nonemployee', size=10, bold=True)
+    dr.text(COL2 + 0.08, TOP + dy + 0.46, 'Compensation', size=10, bold=True)
+    draw_legend(dr, s, COL2, 1.25 + dy, RIGHT, 2.95 + dy, which)
+    dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
+    footer(dr, dy, BOTTOM, '1099-NEC', 'Cat. No. 72590N', 'www.irs.gov/Form1099NEC')
+    dr.add('</g>')
+
+
+def title(copy):
+    if copy['kind'] == 'year':
+        return f'Form 1099 2022, Copy A year ({copy["year"]}) for the preprinted three-up red forms'
+    names = ', '.join(dict.fromkeys(LEGENDS[c][0] for c in copy['copies']))
+    return f'Form 1099-NEC 2022, {names}'
+
+
+def after_slots(dr, copy):
+    if copy['kind'] != 'year':
+        cut_lines(dr, copy, BOTTOM, TOP)

@@ -1,0 +1,100 @@
+"""The blank 2022 Form 1099-S pictures the 1099-S copies print over.
+
+Form 1099-S prints three forms to a sheet, 3.63 inches apart: Copy C and
+Copy 1 carry three forms; the transferor's sheet carries Copy B at the top and
+again at the bottom, where the run draws each record a second time. Copy A
+prints onto the red form with the three-up Copy A year pictures of
+f1099nec.py. One table of box edges serves every copy. Drawn by make_forms.py.
+"""
+from make_forms import CAP_DX, HEAVY  # noqa: F401
+from f1099nec import (COL1, COL2, LEFT, RIGHT, SECOND_COPY_OFFSET, SLOT_PITCH, TIN_SPLIT, cut_lines, draw_boxes,
+                      draw_marks, footer, wrap)
+
+TOP, BOTTOM = 0.62, 3.45
+# (id, left, top, right, bottom, number, caption words)
+BOXES = [
+    ('payer', LEFT, TOP, COL1, 1.60, '', 'FILER\u2019S name, street address, city or town, state or province, '
+     'country, ZIP or foreign postal code, and telephone number'),
+    ('payer-tin', LEFT, 1.60, TIN_SPLIT, 1.95, '', 'FILER\u2019S TIN'),
+    ('recipient-tin', TIN_SPLIT, 1.60, COL1, 1.95, '', 'TRANSFEROR\u2019S TIN'),
+    ('recipient', LEFT, 1.95, COL1, 3.05, '', 'TRANSFEROR\u2019S name, street address (including apt. no.), '
+     'city or town, state or province, country, and ZIP or foreign postal code'),
+    ('account', LEFT, 3.05, COL1, BOTTOM, '', 'Account or escrow number (see instructions)'),
+    ('box1', COL1, TOP, COL2, 1.20, '1', 'Date of closing'),
+    ('box2', COL1, 1.20, COL2, 1.62, '2', 'Gross proceeds'),
+    ('box3', COL1, 1.62, COL2, 2.22, '3', 'Address (including city, state, and ZIP code) or legal description'),
+    ('box4', COL1, 2.22, COL2, 2.62, '4', 'Check here if the transferor received or will receive property or '
+     'services as part of the consideration'),
+    ('box5', COL1, 2.62, COL2, 3.00, '5', 'Check here if the transferor is a foreign person (nonresident '
+     'alien, foreign partnership, foreign estate, or foreign trust)'),
+    ('box6', COL1, 3.00, COL2, BOTTOM, '6', 'Buyer\u2019s part of real estate tax'),
+    ('omb', COL2, TOP, RIGHT, 1.62, '', ''),
+]
+# Check squares of boxes 4 and 5: (centre x, centre y).
+SQUARES = [(6.57, 2.50), (6.57, 2.89)]
+
+LEGENDS = {
+    'B': ('Copy B', 'For Transferor',
+          'This is important tax information and is being furnished to the IRS. If you are required to file a '
+          'return, a negligence penalty or other sanction may be imposed on you if this item is required to be '
+          'reported and the IRS determines that it has not been reported.'),
+    'C': ('Copy C', 'For Filer',
+          'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
+          'Information Returns.'),
+    '1': ('Copy 1', 'For State Tax Department', ''),
+}
+
+COPIES = [
+    dict(stem='1099SB22', copies=['B', 'B'], slots=2, offsets=[0, SECOND_COPY_OFFSET]),
+    dict(stem='1099SC22', copies=['C', 'C', 'C'], slots=3, offsets=[0, SLOT_PITCH, 2 * SLOT_PITCH]),
+    dict(stem='1099S122', copies=['1', '1', '1'], slots=3, offsets=[0, SLOT_PITCH, 2 * SLOT_PITCH]),
+]
+
+ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the top form; on the three-up sheets slot 2
+is 3.63 inches lower and slot 3 7.26 inches; on the transferor's sheet slot 2
+(the second Copy B) is 7.236 inches lower. <box> is corrected and void
+(above the form), heading (the band over the right-hand boxes), payer,
+payer-tin, recipient-tin, recipient (the transferor), account, box1 ..
+box6, omb (the calendar-year box), title, legend and form (the frame)."""
+
+
+def draw_legend(dr, prefix, x0, y0, x1, y1, copy):
+    dr.rect(prefix + 'legend', x0, y0, x1, y1, cls='area')
+    head, sub, text = LEGENDS[copy]
+    dr.text(x1 - 0.05, y0 + 0.2, head, size=11, bold=True, anchor='end')
+    dr.text(x1 - 0.05, y0 + 0.33, sub, size=6, bold=True, anchor='end')
+    for i, line in enumerate(wrap(text, x1 - x0 - 0.05, 4.6)):
+        dr.text(x0 + 0.05, y0 + 0.44 + i * 0.07, line, size=4.6)
+
+
+def draw_form(dr, copy, slot):
+    which = copy['copies'][slot - 1]
+    dy = copy['offsets'][slot - 1]
+    s = f's{slot}-'
+    dr.add(f'<g id="s{slot}">')
+    draw_marks(dr, s, dy, which, TOP, (3.29, 0.51), 2.45)
+    draw_boxes(dr, s, BOXES, dy)
+    for cx, cy in SQUARES:
+        dr.square(cx, cy + dy, side=0.11)
+    # The calendar-year box.
+    dr.text(COL2 + CAP_DX, TOP + dy + 0.1, 'OMB No. 1545-0997', size=5.5)
+    dr.text(COL2 + CAP_DX, TOP + dy + 0.3, 'Form 1099-S', size=9, bold=True)
+    dr.text(COL2 + CAP_DX, TOP + dy + 0.42, '(Rev. January 2022)', size=5.5)
+    dr.text(COL2 + CAP_DX, TOP + dy + 0.62, 'For calendar year', size=5.5)
+    dr.text(COL2 + 0.62, TOP + dy + 0.86, '2022', size=14, bold=True, anchor='middle')
+    dr.rect(s + 'title', COL2, 1.62 + dy, RIGHT, 2.22 + dy, cls='area')
+    dr.text(COL2 + 0.06, 1.62 + dy + 0.16, 'Proceeds From', size=9, bold=True)
+    dr.text(COL2 + 0.06, 1.62 + dy + 0.30, 'Real Estate', size=9, bold=True)
+    dr.text(COL2 + 0.06, 1.62 + dy + 0.44, 'Transactions', size=9, bold=True)
+    draw_legend(dr, s, COL2, 2.22 + dy, RIGHT, BOTTOM + dy, which)
+    dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
+    footer(dr, dy, BOTTOM, '1099-S', 'Cat. No. 64292E', 'www.irs.gov/Form1099S')
+    dr.add('</g>')
+
+
+def title(copy):
+    return f'Form 1099-S 2022, {LEGENDS[copy["copies"][0]][0]}'
+
+
+def after_slots(dr, copy):
+    cut_lines(dr, copy, BOTTOM, TOP)
