@@ -43,6 +43,7 @@ enum class Shows {
     PayerFatca,     // "X" when the payer has a FATCA filing requirement
     PayeeTin, PayeeName1, PayeeName2, PayeeStreet, PayeeCityLine,
     PayeeMark,      // "X" when the payee's yes/no `column` is set
+    AmountFlag,     // "X" when the amount record's yes/no `column` is set
     Amount,         // the amount record's `column`
     Text,           // the amount record's text `column`, less trailing blanks
     CodeMark,       // "X" when the amount record's `column` holds `value`
@@ -66,6 +67,7 @@ constexpr Shown amountOf(const char* column) { return {Shows::Amount, column, ""
 constexpr Shown textOf(const char* column) { return {Shows::Text, column, "", AllCopies, 0}; }
 constexpr Shown codeMark(const char* column, const char* value) { return {Shows::CodeMark, column, value, AllCopies, 0}; }
 constexpr Shown payeeMark(const char* column, unsigned copies) { return {Shows::PayeeMark, column, "", copies, 0}; }
+constexpr Shown amountFlag(const char* column) { return {Shows::AmountFlag, column, "", AllCopies, 0}; }
 constexpr Shown total(int slot) { return {Shows::Total, "", "", AllCopies, slot}; }
 
 // A field's position on particular copies (copy 0: unused entry).
@@ -275,6 +277,8 @@ const FormPrintConfig& s1099PrintConfig();
 const FormPrintConfig& b1099PrintConfig();
 const FormPrintConfig& div1099PrintConfig();
 const FormPrintConfig& f1098PrintConfig();
+const FormPrintConfig& patr1099PrintConfig();
+const FormPrintConfig& t1098PrintConfig();
 const FormPrintConfig& oid1099PrintConfig();
 const FormPrintConfig& form5498PrintConfig();
 

@@ -221,6 +221,7 @@ std::vector<QString> formTexts(const FormContext& form, int* caseNo) {
                               flagOf(payee, "Ctry_Code"));
             break;
         case Shows::PayeeMark: t = markText(flagOf(payee, s.column)); break;
+        case Shows::AmountFlag: t = markText(flagOf(amount, s.column)); break;
         case Shows::Amount: t = printing::formatAmount(amountAt(amount, s.column)); break;
         case Shows::Text: t = fieldText(textOf(amount, s.column)); break;
         case Shows::CodeMark: t = markText(textOf(amount, s.column) == QLatin1String(s.value)); break;

@@ -117,6 +117,8 @@ const std::vector<const FormPrintConfig*>& formPrintConfigs() {
         &b1099PrintConfig(),
         &div1099PrintConfig(),
         &f1098PrintConfig(),
+        &patr1099PrintConfig(),
+        &t1098PrintConfig(),
         &oid1099PrintConfig(),
         &form5498PrintConfig(),
     };
