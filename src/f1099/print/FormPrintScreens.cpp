@@ -127,6 +127,8 @@ const std::vector<const FormPrintConfig*>& formPrintConfigs() {
         &t1098PrintConfig(),
         &c1099PrintConfig(),
         &g1099PrintConfig(),
+        &oid1099PrintConfig(),
+        &form5498PrintConfig(),
     };
     return all;
 }
