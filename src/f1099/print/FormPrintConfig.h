@@ -170,6 +170,11 @@ struct PrintScreenConfig {
     // The buttons in their tab order (1 to 5 DMWin1 to DMWin5, 6 Close); all
     // 0: top to bottom.
     std::array<int, 6> tabOrder{};
+    // Where Label1 stands and where DMWin1 starts (twips); the other buttons
+    // follow 600 twips apart.
+    int labelLeft = 240;
+    int labelTop = 240;
+    int buttonTop = 840;
     const char* copyMethod = "";  // the copy print method's name ("PrintC"; "": unnamed)
 };
 
