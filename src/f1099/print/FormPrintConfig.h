@@ -193,6 +193,8 @@ struct Form1096Config {
     int finalReturnSlot = 0;
     // The fields the page draws, 0 to fieldCount - 1 (17: no field 17).
     int fieldCount = 18;
+    // The per-payer page ends at this field (16: no final-return item there).
+    int payerLastField = 17;
     // The per-payee page ends at this field (16: no final-return item there).
     int payeeLastField = 17;
 };

@@ -45,6 +45,10 @@ FormPrintScreen::FormPrintScreen(const FormPrintConfig& config, const PrintScree
         QWidget* buttons[6] = {&DMWin1, &DMWin2, &DMWin3, &DMWin4, &DMWin5, &cmdClose};
         for (size_t i = 0; i + 1 < screen.tabOrder.size(); ++i)
             setTabOrder(buttons[screen.tabOrder[i] - 1], buttons[screen.tabOrder[i + 1] - 1]);
+        // The first button of the tab order holds the focus when the screen
+        // opens (the chain is a ring: its order alone does not say where the
+        // focus starts).
+        buttons[screen.tabOrder[0] - 1]->setFocus();
     }
     if (!screen.standardWindow) {
         setFixedBorder(true);

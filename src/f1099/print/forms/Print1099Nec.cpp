@@ -140,6 +140,9 @@ FormPrintConfig make() {
                  {2.125, 3.33, 3.30}, {3.80, 3.33, 3.30}, {4.76, 3.33, 3.30}, {6.20, 3.33, 3.30},
                  {1.49, 4.72, 4.72},  {1.30, 5.99, 5.97}, {5.30, 5.99, 5.97}, {0.63, 2.99, 2.97},
                  {3.40, 2.99, 2.97},  {7.49, 3.48, 3.48}}};
+    // The per-payer page draws no item in the final-return box; the
+    // per-payee page draws a blank there.
+    f.payerLastField = 16;
     f.payerDy = 0.13;
     f.payeeDy = 0.13;
     f.totals = {{1, "Amt_1"}, {4, "Amt_4"}};
