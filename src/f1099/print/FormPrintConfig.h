@@ -164,6 +164,13 @@ struct PrintScreenConfig {
     // The buttons in their tab order (1 to 5 DMWin1 to DMWin5, 6 Close); all
     // 0: top to bottom.
     std::array<int, 6> tabOrder{};
+    // The tops of DMWin1 to DMWin5 and Close, twips (all 0: the family's
+    // column from 840 down, 600 apart), and the buttons' height (0: 495).
+    std::array<int, 6> buttonTops{};
+    int buttonHeight = 0;
+    // Label1's left and top, twips (both 0: 240, 240); it reaches to 240
+    // twips short of the screen's right edge, wide enough for its text.
+    std::array<int, 2> labelPlace{};
 };
 
 // Form 1096 of the form type. Fields 0 to 17 have the same roles on every

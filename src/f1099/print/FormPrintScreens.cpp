@@ -22,8 +22,11 @@ FormPrintScreen::FormPrintScreen(const FormPrintConfig& config, const PrintScree
     Move(0, 0, screen.width, screen.height);
     setBackColor(ui::color::DesignColor);
     Label1.setCaption(QString::fromLatin1(screen.label));
-    // Wide enough for the label in the screen font.
-    Label1.Move(240, 240, screen.width - 480, 255);
+    // At the screen's own place, else at 240, 240; wide enough for the label
+    // in the screen font.
+    const bool ownLabelPlace = screen.labelPlace[0] != 0 || screen.labelPlace[1] != 0;
+    const int labelLeft = ownLabelPlace ? screen.labelPlace[0] : 240;
+    Label1.Move(labelLeft, ownLabelPlace ? screen.labelPlace[1] : 240, screen.width - labelLeft - 240, 255);
     Label1.setBackColor(ui::color::DesignColor);
 
     print::DMWin* engines[5] = {&DMWin1, &DMWin2, &DMWin3, &DMWin4, &DMWin5};
@@ -32,12 +35,15 @@ FormPrintScreen::FormPrintScreen(const FormPrintConfig& config, const PrintScree
         if (screen.designColorButtons & (1u << (i + 1))) engines[i]->setBackColor(ui::color::DesignColor);
     }
     cmdClose.setCaption(QString::fromLatin1(screen.buttons[5].caption));
+    const bool ownTops = screen.buttonTops[0] != 0;
     const auto spec = [&](ui::Control* c, int i) {
-        return printing::ButtonSpec{c, FirstButtonTop + i * ButtonPitch, screen.buttons[size_t(i)].toolTip};
+        const int top = ownTops ? screen.buttonTops[size_t(i)] : FirstButtonTop + i * ButtonPitch;
+        return printing::ButtonSpec{c, top, screen.buttons[size_t(i)].toolTip};
     };
     printing::layOutButtonColumn({spec(&DMWin1, 0), spec(&DMWin2, 1), spec(&DMWin3, 2), spec(&DMWin4, 3),
                                   spec(&DMWin5, 4), spec(&cmdClose, 5)},
-                                 screen.buttonLeft, screen.buttonWidth, ButtonHeight);
+                                 screen.buttonLeft, screen.buttonWidth,
+                                 screen.buttonHeight != 0 ? screen.buttonHeight : ButtonHeight);
     for (int i = 0; i < 4; ++i) printing::onClick(*engines[i], [this, i] { printCopy(i + 1); });
     printing::onClick(DMWin5, [this] { print1096(); });
     cmdClose.Click = [this] { cmdClose_Click(); };

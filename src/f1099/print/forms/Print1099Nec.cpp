@@ -46,6 +46,8 @@ FormPrintConfig make() {
                        {"Copy 1 for State", "Click to print Copy 1 for the State or an extra file copy."},
                        {"Form 1096 Transmittal", "Click to print the Transmittal Form 1096."},
                        {"&Close", "Close this screen and return to Payee's dollar data entry screen."}}}};
+    c.payerScreen.labelPlace = {720, 240};
+    c.payeeScreen.buttonTops = {720, 1320, 1920, 2520, 3120, 3720};
     c.copyEngine = 3;
     // The window's close box leaves the screen as Close does, so that the
     // hidden print selection is shown again.
