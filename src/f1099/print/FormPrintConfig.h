@@ -170,11 +170,16 @@ struct PrintScreenConfig {
     // The buttons in their tab order (1 to 5 DMWin1 to DMWin5, 6 Close); all
     // 0: top to bottom.
     std::array<int, 6> tabOrder{};
-    // Where Label1 stands and where DMWin1 starts (twips); the other buttons
-    // follow 600 twips apart.
+    // Where Label1 stands (twips); it reaches to 240 twips short of the
+    // screen's right edge, wide enough for its text.
     int labelLeft = 240;
     int labelTop = 240;
+    // Where DMWin1 starts (twips); the other buttons follow 600 twips apart,
+    // unless `buttonTops` gives the tops of DMWin1 to DMWin5 and Close (all
+    // 0: not given). The buttons' height (0: 495).
     int buttonTop = 840;
+    std::array<int, 6> buttonTops{};
+    int buttonHeight = 0;
     const char* copyMethod = "";  // the copy print method's name ("PrintC"; "": unnamed)
 };
 
@@ -206,6 +211,8 @@ struct Form1096Config {
     int finalReturnSlot = 0;
     // The fields the page draws, 0 to fieldCount - 1 (17: no field 17).
     int fieldCount = 18;
+    // The per-payer page ends at this field (16: no final-return item there).
+    int payerLastField = 17;
     // The per-payee page ends at this field (16: no final-return item there).
     int payeeLastField = 17;
 };

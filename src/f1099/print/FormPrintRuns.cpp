@@ -329,8 +329,7 @@ std::vector<printing::FormItem> layOut1096(const FormPrintConfig& config, PrintR
     printing::CopyLayout c;
     c.offset = printing::offset(0, r == PrintRoutine::PerPayer ? f.payerDy : f.payeeDy);
     l.copies = {c};
-    const printing::FieldRange range =
-        r == PrintRoutine::PerPayer ? printing::FieldRange{} : printing::FieldRange{0, f.payeeLastField};
+    const printing::FieldRange range{0, r == PrintRoutine::PerPayer ? f.payerLastField : f.payeeLastField};
     return printing::layOutFields(l, l.copies.front(), texts, 0, range);
 }
 

@@ -31,12 +31,15 @@ FormPrintScreen::FormPrintScreen(const FormPrintConfig& config, const PrintScree
         if (screen.designColorButtons & (1u << (i + 1))) engines[i]->setBackColor(ui::color::DesignColor);
     }
     cmdClose.setCaption(QString::fromLatin1(screen.buttons[5].caption));
+    const bool ownTops = screen.buttonTops[0] != 0;
     const auto spec = [&](ui::Control* c, int i) {
-        return printing::ButtonSpec{c, screen.buttonTop + i * ButtonPitch, screen.buttons[size_t(i)].toolTip};
+        const int top = ownTops ? screen.buttonTops[size_t(i)] : screen.buttonTop + i * ButtonPitch;
+        return printing::ButtonSpec{c, top, screen.buttons[size_t(i)].toolTip};
     };
     printing::layOutButtonColumn({spec(&DMWin1, 0), spec(&DMWin2, 1), spec(&DMWin3, 2), spec(&DMWin4, 3),
                                   spec(&DMWin5, 4), spec(&cmdClose, 5)},
-                                 screen.buttonLeft, screen.buttonWidth, ButtonHeight);
+                                 screen.buttonLeft, screen.buttonWidth,
+                                 screen.buttonHeight != 0 ? screen.buttonHeight : ButtonHeight);
     for (int i = 0; i < 4; ++i) printing::onClick(*engines[i], [this, i] { printCopy(i + 1); });
     printing::onClick(DMWin5, [this] { print1096(); });
     cmdClose.Click = [this] { cmdClose_Click(); };
@@ -44,6 +47,10 @@ FormPrintScreen::FormPrintScreen(const FormPrintConfig& config, const PrintScree
         QWidget* buttons[6] = {&DMWin1, &DMWin2, &DMWin3, &DMWin4, &DMWin5, &cmdClose};
         for (size_t i = 0; i + 1 < screen.tabOrder.size(); ++i)
             setTabOrder(buttons[screen.tabOrder[i] - 1], buttons[screen.tabOrder[i + 1] - 1]);
+        // The first button of the tab order holds the focus when the screen
+        // opens (the chain is a ring: its order alone does not say where the
+        // focus starts).
+        buttons[screen.tabOrder[0] - 1]->setFocus();
     }
     if (!screen.standardWindow) {
         setFixedBorder(true);

@@ -204,7 +204,7 @@ TEST_F(NecPrint, Form1096TotalsThePayersChosenFormsOntoOnePage) {
         const print::PrintPage& p = job.pages[0];
         EXPECT_EQ(p.templateFile, "1099divc.tfl");
         EXPECT_EQ(p.picture, "");
-        ASSERT_EQ(p.items.size(), 18u);
+        ASSERT_EQ(p.items.size(), 17u);  // fields 0 to 16: no item in the final-return box
         EXPECT_EQ(p.items[1].text, "ACME SUPPLY");
         EXPECT_EQ(p.items[4].text, "HARTFORD CT 06103");
         EXPECT_EQ(p.items[6].text, " ");  // no contact phone
@@ -214,10 +214,9 @@ TEST_F(NecPrint, Form1096TotalsThePayersChosenFormsOntoOnePage) {
         EXPECT_EQ(p.items[10].text, c.box4);
         EXPECT_EQ(p.items[11].text, c.box5);
         EXPECT_EQ(p.items[12].text, "X");
-        EXPECT_EQ(p.items[17].text, " ");
         EXPECT_DOUBLE_EQ(p.items[12].left, 1.49);
         EXPECT_NEAR(p.items[12].top, 4.72 + 0.13, 1e-9);
-        for (size_t i = 0; i < 18; ++i) EXPECT_NEAR(p.items[i].top, nec().form1096.fields[i].payerY + 0.13, 1e-9);
+        for (size_t i = 0; i < 17; ++i) EXPECT_NEAR(p.items[i].top, nec().form1096.fields[i].payerY + 0.13, 1e-9);
     }
 }
 
@@ -417,7 +416,7 @@ TEST_F(NecPrint, EveryPrintedItemLiesInItsBoxOnThePicture) {
         payer.DMWin5.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
-    expectItemsInBoxes({"1096 per payer", "frm109622", 0, formItems(jobs[0].pages[0], 0, 18), box1096Of, 12});
+    expectItemsInBoxes({"1096 per payer", "frm109622", 0, formItems(jobs[0].pages[0], 0, 17), box1096Of, 12});
 
     auto& payee = payeeScreen(nec(), 101);
     for (int copy = 1; copy <= 4; ++copy) {

@@ -58,6 +58,14 @@ FormPrintConfig make() {
                        {"Form 1096 Transmittal", "Print Form 1096 Transmittal. Requires preprinted, red Form 1096"},
                        {"&Close", "Click to close this screen and return to the Payee's 1099-DIV dollar data entry "
                                   "screen"}}}};
+    c.payerScreen.buttonTops = {600, 1200, 1800, 2400, 3000, 3720};
+    // The per-payee screen has no label; its buttons are taller.
+    c.payeeScreen.buttonTops = {240, 960, 1680, 2400, 3120, 3840};
+    c.payeeScreen.buttonHeight = 615;
+    // Close comes first in the tab order of both screens: it holds the focus
+    // when a screen opens, so Enter does not start a print run.
+    c.payerScreen.tabOrder = {6, 1, 2, 3, 4, 5};
+    c.payeeScreen.tabOrder = {6, 1, 2, 3, 4, 5};
     c.copyEngine = 1;
 
     c.templateFile = "1099DivB.TFL";

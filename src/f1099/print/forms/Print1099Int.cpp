@@ -54,6 +54,9 @@ FormPrintConfig make() {
                        {"Copy 1 for State Tax Dept", "Print Copy 1 for State Tax Dept. or Extra Copy for files"},
                        {"Form 1096 Transmittal", "Print Form 1096 Transmittal copy. Requires preprinted, red Form 1096"},
                        {"&Close", "Close this screen and return to the Payee's 1099-INT dollar screen"}}}};
+    c.payerScreen.buttonTops = {600, 1200, 1800, 2400, 3000, 3600};
+    c.payeeScreen.buttonTops = {480, 1080, 1680, 2280, 2880, 3480};
+    c.payeeScreen.labelTop = 120;
 
     c.templateFile = "1099intc.tfl";
     c.sheet = printing::TwoUp;

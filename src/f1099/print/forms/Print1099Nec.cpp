@@ -46,6 +46,8 @@ FormPrintConfig make() {
                        {"Copy 1 for State", "Click to print Copy 1 for the State or an extra file copy."},
                        {"Form 1096 Transmittal", "Click to print the Transmittal Form 1096."},
                        {"&Close", "Close this screen and return to Payee's dollar data entry screen."}}}};
+    c.payerScreen.labelLeft = 720;
+    c.payeeScreen.buttonTops = {720, 1320, 1920, 2520, 3120, 3720};
     c.copyEngine = 3;
     // The window's close box leaves the screen as Close does, so that the
     // hidden print selection is shown again.
@@ -140,6 +142,9 @@ FormPrintConfig make() {
                  {2.125, 3.33, 3.30}, {3.80, 3.33, 3.30}, {4.76, 3.33, 3.30}, {6.20, 3.33, 3.30},
                  {1.49, 4.72, 4.72},  {1.30, 5.99, 5.97}, {5.30, 5.99, 5.97}, {0.63, 2.99, 2.97},
                  {3.40, 2.99, 2.97},  {7.49, 3.48, 3.48}}};
+    // The per-payer page draws no item in the final-return box; the
+    // per-payee page draws a blank there.
+    f.payerLastField = 16;
     f.payerDy = 0.13;
     f.payeeDy = 0.13;
     f.totals = {{1, "Amt_1"}, {4, "Amt_4"}};

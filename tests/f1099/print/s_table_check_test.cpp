@@ -1,0 +1,26 @@
+// The 1099-S print screens: their labels and buttons stand where the design
+// of each screen puts them.
+#include "ScreenPlaces.h"
+#include "ThreeUpPrintFixture.h"
+
+namespace tw::test {
+namespace {
+
+const f1099::FormPrintConfig& s1099() { return f1099::s1099PrintConfig(); }
+
+class SScreens : public ThreeUpPrintFixture {
+protected:
+    void SetUp() override {
+        ThreeUpPrintFixture::SetUp();
+        exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_2) VALUES (1, 101, 'S', 100)");
+    }
+};
+
+TEST_F(SScreens, TheScreensPlaceTheirLabelAndButtonsAsDesigned) {
+    expectScreenPlaces(payerScreen(s1099()), {360, 240, 720, 3135, 495, {840, 1440, 2040, 2640, 3240, 3840}});
+    expectScreenPlaces(payeeScreen(s1099(), 101),
+                       {240, 360, 1440, 2535, 495, {960, 1560, 2160, 2760, 3360, 3960}});
+}
+
+}  // namespace
+}  // namespace tw::test
