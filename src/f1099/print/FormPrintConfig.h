@@ -164,6 +164,8 @@ struct PrintScreenConfig {
     // The buttons in their tab order (1 to 5 DMWin1 to DMWin5, 6 Close); all
     // 0: top to bottom.
     std::array<int, 6> tabOrder{};
+    // The top of the first button (twips); the others follow 600 twips apart.
+    int firstButtonTop = 840;
 };
 
 // Form 1096 of the form type. Fields 0 to 17 have the same roles on every

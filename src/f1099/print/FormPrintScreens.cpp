@@ -11,7 +11,6 @@
 namespace tw::f1099 {
 
 namespace {
-constexpr int FirstButtonTop = 840;
 constexpr int ButtonPitch = 600;
 constexpr int ButtonHeight = 495;
 }  // namespace
@@ -33,7 +32,7 @@ FormPrintScreen::FormPrintScreen(const FormPrintConfig& config, const PrintScree
     }
     cmdClose.setCaption(QString::fromLatin1(screen.buttons[5].caption));
     const auto spec = [&](ui::Control* c, int i) {
-        return printing::ButtonSpec{c, FirstButtonTop + i * ButtonPitch, screen.buttons[size_t(i)].toolTip};
+        return printing::ButtonSpec{c, screen.firstButtonTop + i * ButtonPitch, screen.buttons[size_t(i)].toolTip};
     };
     printing::layOutButtonColumn({spec(&DMWin1, 0), spec(&DMWin2, 1), spec(&DMWin3, 2), spec(&DMWin4, 3),
                                   spec(&DMWin5, 4), spec(&cmdClose, 5)},
