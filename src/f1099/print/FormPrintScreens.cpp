@@ -16,7 +16,7 @@ constexpr int ButtonHeight = 495;
 }  // namespace
 
 FormPrintScreen::FormPrintScreen(const FormPrintConfig& config, const PrintScreenConfig& screen)
-    : ui::Form(QString::fromLatin1(screen.name)), config_(config) {
+    : ui::Form(QString::fromLatin1(screen.name)), config_(config), screen_(screen) {
     setCaption(QString::fromLatin1(screen.caption));
     Move(0, 0, screen.width, screen.height);
     setBackColor(ui::color::DesignColor);
@@ -54,6 +54,12 @@ FormPrintScreen::FormPrintScreen(const FormPrintConfig& config, const PrintScree
 print::DMWin& FormPrintScreen::copyEngine() {
     print::DMWin* engines[5] = {&DMWin1, &DMWin2, &DMWin3, &DMWin4, &DMWin5};
     return *engines[std::clamp(config_.copyEngine, 1, 5) - 1];
+}
+
+bool FormPrintScreen::callCopyMethod(const QString& method, int formCopy) {
+    if (!*screen_.copyMethod || method != QLatin1String(screen_.copyMethod)) return false;
+    printCopy(formCopy);
+    return true;
 }
 
 void FormPrintScreen::Form_Load() {
@@ -118,6 +124,10 @@ const std::vector<const FormPrintConfig*>& formPrintConfigs() {
         &f1098PrintConfig(),
         &patr1099PrintConfig(),
         &t1098PrintConfig(),
+        &c1099PrintConfig(),
+        &g1099PrintConfig(),
+        &oid1099PrintConfig(),
+        &form5498PrintConfig(),
     };
     return all;
 }
