@@ -120,6 +120,8 @@ FormPrintConfig make() {
                        {"Copy 1 for State or Extra File Copy", ""},
                        {"Form 1096 Transmittal Copy", ""},
                        {"Close", ""}}}};
+    // The per-payer buttons start higher, right under the label.
+    c.payerScreen.buttonTop = 600;
     c.payeeScreen = {screens::frmPrintB,
                      "Print Form 1099-B for this Payee",
                      "Select the Copy to be printed or Close:",
