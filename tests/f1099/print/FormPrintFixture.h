@@ -1,0 +1,224 @@
+#pragma once
+// What every 1099 print form type's tests stand on: a program folder with the
+// 1099 database, every print job captured instead of printed, the payer and
+// payee screens stood in for by data sources, the print screens opened the
+// way the print selection and the amount screens open them, the dialogs
+// scripted, and the printed items looked up by field and page.
+//
+// A form type's fixture derives from FormPrintFixture, gives its form in a
+// FormUnderTest and adds its own rows in SetUp (payers, payees, amounts of
+// its form type code); standardPayees() are the payees most form types use.
+#include "app/ProgramFolder.h"
+#include "app/Startup.h"
+#include "f1099/entry/AmountScreenFixture.h"
+#include "f1099/print/FormPrintRuns.h"
+#include "f1099/print/FormPrintScreens.h"
+#include "f1099/print/PrintRunSetup.h"
+#include "platform/db/Database.h"
+#include "platform/print/PrintOutput.h"
+#include "printing/FormPictures.h"
+#include "shell/ScreenNames.h"
+#include "support/PayerStandIn.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace tw::test {
+
+namespace mb = ui::mb;
+
+// The standard state prompt of a Copy 1 run.
+inline const QString StatePrompt = QStringLiteral(
+    "Press Enter for All Records or enter the STate/Payer's state no. of the State to be printed, EX:  CT123456789 ");
+
+// A form type as its tests see it.
+struct FormUnderTest {
+    const f1099::FormPrintConfig& (*config)() = nullptr;
+    QString name;        // "1099-MISC": the print selection's count title is "Print Form <name>"
+    QString prompt;      // "1099-Misc": how the department prompt names the form
+    int formFields = 0;  // a form prints fields 1 to formFields, the forms of a page one after the other
+    int yearCopy = 0;    // the copy that asks for the year digits (0: none)
+    int stateCopy = 0;   // the copy that asks for the state (0: none)
+    QString statePrompt = StatePrompt;
+};
+
+// A column of a row to insert and its value.
+using Columns = std::vector<std::pair<QString, Value>>;
+
+// A payee row of the Payees table.
+struct PayeeRow {
+    int no = 0, payer = 1;
+    QString name, type, tin, dept;
+    Value us = true;  // Ctry_Code
+    QString zip, city, state;
+    std::optional<bool> tinNotice;  // TIN_Not, left out when not given
+    QString name2;                  // PayeeName2, left out when empty
+};
+
+// The payees of payer 1 in name order, and payer 2's:
+//   102 ALPHA ONE  (EIN, SALE, US, 9-digit ZIP)
+//   103 MID PERSON (SSN, ADMN, foreign address, no ZIP)
+//   104 NO FORMS   (ADMN)
+//   101 ZED ZULU   (SSN, ADMN, US, 2nd TIN notice)
+//   201 OTHER PAYEE of payer 2
+// listed by payee number.
+std::vector<PayeeRow> standardPayees();
+
+// Payer 1 with its address, phone and contact, ACME SUPPLY, as most form
+// types' fixtures store it (a fixture changes what its form needs), and
+// payer 2, BETA SOLE (SSN), with or without its address (2 ELM ST, TROY NY 12180).
+Columns acmePayer();
+Columns betaPayer(bool address = false);
+// `row` with the columns of `changes` set (added where missing), or with
+// `column` left out.
+Columns with(Columns row, const Columns& changes);
+Columns without(Columns row, const QString& column);
+
+class FormPrintFixture : public ::testing::Test {
+protected:
+    explicit FormPrintFixture(FormUnderTest form = {}) : form_(std::move(form)) {}
+    void SetUp() override;
+    void TearDown() override;
+
+    // ---- The database ----
+    void exec(const QString& sql) { database->Execute(sql); }
+    void insert(const QString& table, const Columns& row);
+    void payer(const Columns& row) { insert(QStringLiteral("Payers"), row); }
+    void payee(const PayeeRow& p);
+    void payees(const std::vector<PayeeRow>& rows) {
+        for (const PayeeRow& p : rows) payee(p);
+    }
+
+    // ---- The screens ----
+    const FormUnderTest& form() const { return form_; }
+    const f1099::FormPrintConfig& config() const { return form_.config(); }
+    // The payer screen on payer `no`, with the payers as stored now.
+    PayerStandIn& currentPayer(int no);
+    // The per-payer print form as the print selection opens it for payer `no`.
+    f1099::PayerPrintScreen& payerScreen(const f1099::FormPrintConfig& config, int no = 1);
+    f1099::PayerPrintScreen& payerScreen(int no = 1) { return payerScreen(config(), no); }
+    // The amount screen of the form type over payee `payeeNo` of payer 1, on
+    // its amount record `index` (0 the first).
+    f1099::AmountScreen& amountScreen(const f1099::FormPrintConfig& config, int payeeNo, int index = 0);
+    // The form type's amount screen that is open, or null.
+    f1099::AmountScreen* amountScreen() const;
+    // The per-payee print form over that amount screen, opened by its Print button.
+    f1099::PayeePrintScreen& payeeScreen(const f1099::FormPrintConfig& config, int payeeNo, int index = 0);
+    f1099::PayeePrintScreen& payeeScreen(int payeeNo, int index = 0) { return payeeScreen(config(), payeeNo, index); }
+    f1099::entrytest::PayeeStandIn& payeeRecords() { return ui::Forms::get<f1099::entrytest::PayeeStandIn>(); }
+    // Copy button `n` (DMWin<n>) of a print screen.
+    static print::DMWin& button(f1099::FormPrintScreen& s, int n);
+
+    // ---- The prompts ----
+    // The prompts every per-payer run asks first, answered: all departments
+    // or `department`, originals or corrected forms; `form` as the prompt
+    // names it ("1099-Misc", "1096").
+    static void departmentAndOriginalsOf(ScriptedDialogs& d, const QString& form, const QString& department = QString(),
+                                         bool originals = true);
+    void departmentAndOriginals(ScriptedDialogs& d, const QString& department = QString(), bool originals = true) const {
+        departmentAndOriginalsOf(d, form_.prompt, department, originals);
+    }
+    static void yearDigits(ScriptedDialogs& d, bool twoDigits);
+    static void truncation(ScriptedDialogs& d, bool truncate);
+    void stateEntry(ScriptedDialogs& d, const QString& answer) const;
+    // A copy's own prompt: the year digits, the truncation of SSNs on Copy B
+    // (answered `yes`) or the state (all states).
+    void copyPrompt(ScriptedDialogs& d, int copy, bool yes) const;
+
+    // ---- The runs ----
+    // One per-payer run of copy `copy` over all departments' originals unless
+    // told otherwise, `yes` answering the copy's own prompt; `form` names
+    // the form in the department prompt.
+    const print::PrintJob& printPayerCopy(f1099::FormPrintScreen& s, const QString& form, int copy, bool yes = true,
+                                          const QString& department = QString(), bool originals = true);
+    const print::PrintJob& printPayerCopy(f1099::FormPrintScreen& s, int copy, bool yes = true,
+                                          const QString& department = QString(), bool originals = true) {
+        return printPayerCopy(s, form_.prompt, copy, yes, department, originals);
+    }
+    // One per-payee run of copy `copy`, `yes` answering its own prompt.
+    const print::PrintJob& printPayeeCopy(f1099::FormPrintScreen& s, int copy, bool yes = true);
+    // Form 1096 of a per-payer run, its department prompt naming `form` (or
+    // naming the form as the copies' prompts do).
+    const print::PrintJob& printPayer1096Of(f1099::FormPrintScreen& s, const QString& form,
+                                            const QString& department = QString(), bool originals = true);
+    const print::PrintJob& printPayer1096(f1099::FormPrintScreen& s, const QString& department = QString(),
+                                          bool originals = true) {
+        return printPayer1096Of(s, form_.prompt, department, originals);
+    }
+    // Form 1096 of a per-payee run, without a question.
+    const print::PrintJob& printPayee1096(f1099::FormPrintScreen& s);
+
+    // ---- The printed items ----
+    // Field `field` of form `form` (0 the upper) of a page; a page that draws
+    // every item `drawings` times in a row.
+    const print::PrintItem& itemAt(const print::PrintPage& page, int field, int form = 0, int drawings = 1) const {
+        return page.items.at(size_t((form * form_.formFields + field - 1) * drawings));
+    }
+    QString textAt(const print::PrintPage& page, int field, int form = 0, int drawings = 1) const {
+        return itemAt(page, field, form, drawings).text;
+    }
+    // The totals page and Form 1096 start at field 0.
+    static QString totalAt(const print::PrintPage& page, int field) { return page.items.at(size_t(field)).text; }
+    // Field 14 (the payee's name) of every form of the job's pages but the
+    // totals page, in print order.
+    std::vector<QString> printedPayees(const print::PrintJob& job, int nameField = 14) const;
+
+    TempProgramFolder folder;
+    TempCurrentFolder cwd;
+    std::unique_ptr<db::Database> database;
+    std::vector<print::PrintJob> jobs;
+
+private:
+    const print::PrintJob& onlyJob();
+    FormUnderTest form_;
+    print::PrintOutput::CaptureSink oldSink_;
+};
+
+// ---- Positions ----
+
+// The table row of field `field` of a routine's copy (copy 0: the routine's
+// rows without any copy's own), or a row of field 0 at 0, 0.
+f1099::PrintField rowOf(const f1099::FormPrintConfig& config, f1099::PrintRoutine r, int field, int copy = 0);
+
+// How expectPlaced reads a page: fields `first` to `first + count - 1` a
+// form, each drawn `drawings` times.
+struct Placement {
+    int count = 0;
+    int first = 1;
+    int drawings = 1;
+    bool fontSize = true;      // the form's 10 points
+    double tolerance = 1e-12;  // of the top edge
+};
+// Every field of form `form` of a page lies where its row puts it on `copy`,
+// `dy` lower, in the page's font and width.
+void expectPlaced(const f1099::FormPrintConfig& config, const print::PrintPage& page, f1099::PrintRoutine r, int copy,
+                  int form, double dy, const Placement& how);
+
+// ---- Pictures ----
+
+// The items of form `form` of a page whose forms hold `count` fields from
+// field `first`, or the whole page.
+std::vector<printing::FormItem> formItems(const print::PrintPage& page, int first, int count, int form = 0);
+// The box each field prints in, from a list by field number from 0.
+std::function<QString(int)> boxesByField(std::vector<const char*> boxes);
+// The boxes of Form 1096's fields 0 to 17, with the form type's own type box.
+std::function<QString(int)> boxes1096(const char* typeBox);
+
+// A copy's drawing: its stem, its sheet and the texts of that copy.
+struct CopyDrawing {
+    const char* stem;
+    printing::Sheet sheet;
+    std::vector<QString> texts;
+    std::vector<QString> absent = {};
+};
+// Every copy is a whole form with the form type's boxes and captions, inside
+// the sheet's edges by `edge`.
+void expectCopyDrawings(const std::vector<CopyDrawing>& copies, const std::vector<QString>& boxes,
+                        const std::vector<QString>& captions, double edge = 0.25);
+
+}  // namespace tw::test
