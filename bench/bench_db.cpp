@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <vector>
 #include <sqlite3.h>
 
 using namespace tw;
@@ -53,45 +55,55 @@ void benchDatabase() {
     sqlite3* raw = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
 
-    // Walk every row, reading three columns.
+    // Walk every row, reading three columns; the median of five walks each way.
     double layer, direct;
     {
         auto db = DBEngine::OpenDatabase(path);
-        auto t = Clock::now();
-        auto rs = db->OpenRecordset(QStringLiteral("SELECT * FROM [Payees] ORDER BY PayeeNo"));
-        qint64 sum = 0;
-        int len = 0;
-        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
-            sum += rs->value(0).toLong();
-            len += rs->value(2).toString().size();
-            sum += rs->value(4).toCurrency().raw();
-        }
-        layer = secondsSince(t);
-        t = Clock::now();
-        sqlite3_stmt* st;
-        sqlite3_prepare_v2(raw, "SELECT rowid, * FROM Payees ORDER BY PayeeNo", -1, &st, nullptr);
-        qint64 sum2 = 0;
-        int len2 = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            // The same values the layer keeps: every column converted.
-            for (int c = 1; c <= 5; ++c) {
-                if (sqlite3_column_type(st, c) == SQLITE_TEXT) {
-                    QString s = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
-                    if (c == 3) len2 += s.size();
-                } else if (c == 5) {
-                    sum2 += tenThousandths(st, c);
-                } else {
-                    qint64 v = sqlite3_column_int64(st, c);
-                    if (c == 1) sum2 += v;
+        std::vector<double> layerRuns, directRuns;
+        bool same = true;
+        std::unique_ptr<Recordset> rs;
+        for (int rep = 0; rep < 5; ++rep) {
+            rs.reset();
+            auto t = Clock::now();
+            rs = db->OpenRecordset(QStringLiteral("SELECT * FROM [Payees] ORDER BY PayeeNo"));
+            qint64 sum = 0;
+            int len = 0;
+            for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+                sum += rs->value(0).toLong();
+                len += rs->value(2).toString().size();
+                sum += rs->value(4).toCurrency().raw();
+            }
+            layerRuns.push_back(secondsSince(t));
+            t = Clock::now();
+            sqlite3_stmt* st;
+            sqlite3_prepare_v2(raw, "SELECT rowid, * FROM Payees ORDER BY PayeeNo", -1, &st, nullptr);
+            qint64 sum2 = 0;
+            int len2 = 0;
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                // The same values the layer keeps: every column converted.
+                for (int c = 1; c <= 5; ++c) {
+                    if (sqlite3_column_type(st, c) == SQLITE_TEXT) {
+                        QString s = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
+                        if (c == 3) len2 += s.size();
+                    } else if (c == 5) {
+                        sum2 += tenThousandths(st, c);
+                    } else {
+                        qint64 v = sqlite3_column_int64(st, c);
+                        if (c == 1) sum2 += v;
+                    }
                 }
             }
+            sqlite3_finalize(st);
+            directRuns.push_back(secondsSince(t));
+            same = same && sum == sum2 && len == len2;
         }
-        sqlite3_finalize(st);
-        direct = secondsSince(t);
-        bench::goalRow("open and walk 100,000 rows (MoveNext)", layer * 1000, direct * 1000, 1.5, sum == sum2 && len == len2);
+        layer = bench::median(layerRuns);
+        direct = bench::median(directRuns);
+        bench::goalRow("open and walk 100,000 rows (MoveNext), median of 5", layer * 1000, direct * 1000, 1.5, same);
 
         // Find rows by a column without an index.
-        t = Clock::now();
+        sqlite3_stmt* st;
+        auto t = Clock::now();
         int found = 0;
         for (int k = 0; k < 20; ++k)
             if (rs->FindFirst(QStringLiteral("[PayeeName1] = ?"), {Value(QStringLiteral("payee number %1").arg(rows - k))})) ++found;
@@ -112,53 +124,63 @@ void benchDatabase() {
                     found == found2 ? "" : "  the two sides found different rows");
     }
 
-    // Add 10,000 rows, one at a time, in one transaction each way.
-    {
-        auto db = DBEngine::OpenDatabase(path);
-        auto rs = db->OpenRecordset(QStringLiteral("Payees"));
-        auto t = Clock::now();
-        db->connection().exec(QStringLiteral("BEGIN"));
-        for (int i = 0; i < 10000; ++i) {
-            rs->AddNew();
-            rs->setValue(0, Value(rows + 1 + i));
-            rs->setValue(1, Value(7));
-            rs->setValue(2, Value(QStringLiteral("NEW PAYEE %1").arg(i)));
-            rs->setValue(4, Value(Currency::fromCents(i)));
-            rs->Update();
-        }
-        db->connection().exec(QStringLiteral("COMMIT"));
-        layer = secondsSince(t);
-    }
-    {
-        auto t = Clock::now();
-        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* st;
-        sqlite3_prepare_v2(raw, "INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1, Amount) VALUES (?, ?, ?, ?)", -1, &st, nullptr);
-        for (int i = 0; i < 10000; ++i) {
-            QByteArray b = QStringLiteral("NEW PAYEE %1").arg(i).toUtf8();
-            sqlite3_reset(st);
-            sqlite3_bind_int64(st, 1, rows + 20001 + i);
-            sqlite3_bind_int64(st, 2, 7);
-            sqlite3_bind_text(st, 3, b.constData(), b.size(), SQLITE_TRANSIENT);
-            sqlite3_bind_double(st, 4, i / 100.0);
-            sqlite3_step(st);
-        }
-        sqlite3_finalize(st);
-        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-        direct = secondsSince(t);
-    }
-    // Both sides stored the same rows: the same count and the same amounts.
-    sqlite3_stmt* st;
-    sqlite3_prepare_v2(raw, "SELECT count(*), sum(Amount) FROM Payees WHERE PayeeNo > ? AND PayeeNo <= ?", -1, &st, nullptr);
+    // Add 10,000 rows, one at a time, in one transaction each way; the median
+    // of five rounds, each into keys of its own.
+    std::vector<double> layerRuns, directRuns;
+    bool same = true;
+    sqlite3_stmt* sums;
+    sqlite3_prepare_v2(raw, "SELECT count(*), sum(Amount) FROM Payees WHERE PayeeNo > ? AND PayeeNo <= ?", -1, &sums, nullptr);
     auto added = [&](int from) {
-        sqlite3_reset(st);
-        sqlite3_bind_int64(st, 1, from);
-        sqlite3_bind_int64(st, 2, from + 10000);
-        sqlite3_step(st);
-        return std::make_pair(sqlite3_column_int64(st, 0), tenThousandths(st, 1));
+        sqlite3_reset(sums);
+        sqlite3_bind_int64(sums, 1, from);
+        sqlite3_bind_int64(sums, 2, from + 10000);
+        sqlite3_step(sums);
+        const auto r = std::make_pair(sqlite3_column_int64(sums, 0), tenThousandths(sums, 1));
+        sqlite3_reset(sums);  // ends its read, so that the next round can write
+        return r;
     };
-    const bool same = added(rows) == added(rows + 20000) && added(rows).first == 10000;
-    sqlite3_finalize(st);
-    bench::goalRow("AddNew/Update 10,000 rows", layer * 1000, direct * 1000, 1.5, same);
+    for (int round = 0; round < 5; ++round) {
+        const int layerBase = rows + round * 20000, directBase = layerBase + 10000;
+        {
+            auto db = DBEngine::OpenDatabase(path);
+            auto rs = db->OpenRecordset(QStringLiteral("Payees"));
+            auto t = Clock::now();
+            db->connection().exec(QStringLiteral("BEGIN"));
+            for (int i = 0; i < 10000; ++i) {
+                rs->AddNew();
+                rs->setValue(0, Value(layerBase + 1 + i));
+                rs->setValue(1, Value(7));
+                rs->setValue(2, Value(QStringLiteral("NEW PAYEE %1").arg(i)));
+                rs->setValue(4, Value(Currency::fromCents(i)));
+                rs->Update();
+            }
+            db->connection().exec(QStringLiteral("COMMIT"));
+            layerRuns.push_back(secondsSince(t));
+        }
+        {
+            auto t = Clock::now();
+            sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+            sqlite3_stmt* st;
+            sqlite3_prepare_v2(raw, "INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1, Amount) VALUES (?, ?, ?, ?)", -1, &st, nullptr);
+            for (int i = 0; i < 10000; ++i) {
+                QByteArray b = QStringLiteral("NEW PAYEE %1").arg(i).toUtf8();
+                sqlite3_reset(st);
+                sqlite3_bind_int64(st, 1, directBase + 1 + i);
+                sqlite3_bind_int64(st, 2, 7);
+                sqlite3_bind_text(st, 3, b.constData(), b.size(), SQLITE_TRANSIENT);
+                sqlite3_bind_double(st, 4, i / 100.0);
+                sqlite3_step(st);
+            }
+            sqlite3_finalize(st);
+            sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+            directRuns.push_back(secondsSince(t));
+        }
+        // Both sides stored the same rows: the same count and the same amounts.
+        const auto a = added(layerBase), b = added(directBase);
+        same = same && a == b && a.first == 10000;
+    }
+    sqlite3_finalize(sums);
+    bench::goalRow("AddNew/Update 10,000 rows, median of 5", bench::median(layerRuns) * 1000,
+                   bench::median(directRuns) * 1000, 1.5, same);
     sqlite3_close(raw);
 }

@@ -147,6 +147,11 @@ bool askYes(const YesNoWording& w) {
 }  // namespace
 
 bool askOriginalsOnly() { return askYes(OriginalsOnlyWording); }
+bool askOriginalsOnly(const QString& form) {
+    return ui::MsgBox(QStringLiteral("Print Form %1 originals only? Yes = Originals only, No = Corrected forms only.")
+                          .arg(form),
+                      mb::YesNo, QStringLiteral("Print Form %1").arg(form)) == mb::Yes;
+}
 bool askTruncateSsns() { return askYes(TruncateSsnsWording); }
 bool askTwoDigitYear() { return askYes(TwoDigitYearWording); }
 

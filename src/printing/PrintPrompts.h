@@ -102,6 +102,9 @@ struct YesNoWording {
 // "Print Form 1099 originals only? ...": true (Yes) for originals only.
 extern const YesNoWording OriginalsOnlyWording;
 bool askOriginalsOnly();
+// The same question naming `form` ("1098-T": "Print Form 1098-T originals
+// only? ...", title "Print Form 1098-T").
+bool askOriginalsOnly(const QString& form);
 // "Do you wish to truncate SSNs on Recipient's CopyB? ...": true for Yes.
 extern const YesNoWording TruncateSsnsWording;
 bool askTruncateSsns();

@@ -41,23 +41,46 @@ PayerRow readPayer(const db::Recordset& rs) {
     return p;
 }
 
-PayeeRow readPayee(const db::Recordset& rs) {
+namespace {
+
+// The columns of a payee row, in reading order.
+constexpr const char* kPayeeColumns[] = {"PayeeNo",    "PayeeName1", "PayeeName2", "PayeeStr",    "PayeeCity",
+                                         "PayeeState", "PayeeZip",   "PayeeTaxId", "TaxIdType",   "NameControl",
+                                         "DeptNo",     "TIN_Not",    "Ctry_Code"};
+
+int columnIndex(const db::Recordset& rs, const char* name) {
+    const int i = rs.fieldIndex(QString::fromLatin1(name));
+    if (i < 0) VbError::raise(err::ItemNotFound, QString::fromLatin1(name));
+    return i;
+}
+
+}  // namespace
+
+PayeeReader::PayeeReader(const db::Recordset& rs) : rs_(rs) {
+    for (const char* c : kPayeeColumns) at_.push_back(columnIndex(rs, c));
+}
+
+PayeeRow PayeeReader::read() const {
+    size_t k = 0;
+    const auto next = [&] { return rs_.value(at_[k++]); };
     PayeeRow p;
-    p.payeeNo = whole(rs, "PayeeNo");
-    p.name1 = text(rs, "PayeeName1");
-    p.name2 = text(rs, "PayeeName2");
-    p.street = text(rs, "PayeeStr");
-    p.city = text(rs, "PayeeCity");
-    p.state = text(rs, "PayeeState");
-    p.zip = text(rs, "PayeeZip");
-    p.tin = text(rs, "PayeeTaxId");
-    p.tinType = text(rs, "TaxIdType");
-    p.nameControl = text(rs, "NameControl");
-    p.deptNo = text(rs, "DeptNo");
-    p.secondTinNotice = flag(rs, "TIN_Not");
-    p.usAddress = flag(rs, "Ctry_Code");
+    p.payeeNo = next().toLong();
+    p.name1 = next().toString();
+    p.name2 = next().toString();
+    p.street = next().toString();
+    p.city = next().toString();
+    p.state = next().toString();
+    p.zip = next().toString();
+    p.tin = next().toString();
+    p.tinType = next().toString();
+    p.nameControl = next().toString();
+    p.deptNo = next().toString();
+    p.secondTinNotice = next().toBool();
+    p.usAddress = next().toBool();
     return p;
 }
+
+PayeeRow readPayee(const db::Recordset& rs) { return PayeeReader(rs).read(); }
 
 namespace {
 
@@ -72,13 +95,8 @@ constexpr int kOther = int(std::size(kDollarsColumns));
 }  // namespace
 
 DollarsReader::DollarsReader(const db::Recordset& rs) : rs_(rs) {
-    const auto index = [&](const char* name) {
-        const int i = rs.fieldIndex(QString::fromLatin1(name));
-        if (i < 0) VbError::raise(err::ItemNotFound, QString::fromLatin1(name));
-        return i;
-    };
-    for (const char* c : kDollarsColumns) at_.push_back(index(c));
-    for (int i = 0; i < MoneyColumns; ++i) at_.push_back(index(kMoneyNames[i]));
+    for (const char* c : kDollarsColumns) at_.push_back(columnIndex(rs, c));
+    for (int i = 0; i < MoneyColumns; ++i) at_.push_back(columnIndex(rs, kMoneyNames[i]));
 }
 
 DollarsRow DollarsReader::read() const {

@@ -62,6 +62,17 @@ PayerRow readPayer(const db::Recordset& rs);
 PayeeRow readPayee(const db::Recordset& rs);
 DollarsRow readDollars(const db::Recordset& rs);
 
+// Reads the payee rows of one record set, its columns looked up once.
+class PayeeReader {
+public:
+    explicit PayeeReader(const db::Recordset& rs);
+    PayeeRow read() const;
+
+private:
+    const db::Recordset& rs_;
+    std::vector<int> at_;
+};
+
 // Reads the amount records of one record set, its columns looked up once.
 class DollarsReader {
 public:

@@ -251,9 +251,10 @@ void Run::payer(qint64 key) {
              mb::OKOnly | mb::Information, QStringLiteral("No Records Found"));
     const PayerRow payer = readPayer(*pr);
     payerName_ = payer.name1;
-    auto pes = db_->OpenRecordset(QStringLiteral("SELECT * FROM Payees WHERE [PayerNo] = ? ORDER BY [PayeeNo]"),
-                                  {Value(payer.payerNo)});
-    auto ds = db_->OpenRecordset(QStringLiteral("SELECT * FROM [Dollars] WHERE [PayerNo] = ? AND [Cor_RetInd] = ") +
+    // Both sets are read once, forward.
+    auto pes = db_->OpenForwardOnly(QStringLiteral("SELECT * FROM Payees WHERE [PayerNo] = ? ORDER BY [PayeeNo]"),
+                                    {Value(payer.payerNo)});
+    auto ds = db_->OpenForwardOnly(QStringLiteral("SELECT * FROM [Dollars] WHERE [PayerNo] = ? AND [Cor_RetInd] = ") +
                                      (run_.correctedForms ? QStringLiteral("Yes") : QStringLiteral("No")) +
                                      QStringLiteral(" AND [FormNo] = ? ORDER BY [PayeeNo]"),
                                  {Value(payer.payerNo), Value(run_.formCode)});
@@ -303,14 +304,15 @@ void Run::payer(qint64 key) {
     // The payee records, built before the payer record so that its amount
     // codes name exactly the codes these records carry.
     std::map<qint64, PayeeRow> payees;
-    for (pes->MoveFirst(); !pes->Eof(); pes->MoveNext()) {
-        PayeeRow p = readPayee(*pes);
+    const PayeeReader payeeReader(*pes);
+    for (; !pes->Eof(); pes->MoveNext()) {
+        PayeeRow p = payeeReader.read();
         payees.emplace(p.payeeNo, std::move(p));
     }
     std::deque<DollarsRow> rows;
     std::vector<PayeeRecord> records;
     const DollarsReader reader(*ds);
-    for (ds->MoveFirst(); !ds->Eof(); ds->MoveNext()) {
+    for (; !ds->Eof(); ds->MoveNext()) {
         DollarsRow d = reader.read();
         const auto found = payees.find(d.payeeNo);
         if (found == payees.end()) continue;

@@ -44,6 +44,13 @@ QString phoneText1096(const QString& phone) {
     return phoneText(phone);
 }
 
+QString phoneDigitsText(const QString& phone) {
+    QString digits;
+    for (QChar ch : phone)
+        if (ch.isDigit()) digits += ch;
+    return digits.isEmpty() ? kBlank : phoneText(digits);
+}
+
 QString fieldText(const QString& stored) {
     const QString t = vb::RTrim(stored);
     return vb::Trim(t).isEmpty() ? kBlank : t;

@@ -27,6 +27,9 @@ QString payerCityLine(const QString& city, const QString& state, const QString& 
 QString phoneText(const QString& phone);
 // The same on Form 1096: a blank value prints a single blank.
 QString phoneText1096(const QString& phone);
+// A telephone number cut from its digits alone (an entry mask's literals
+// left out); a single blank when it holds no digit.
+QString phoneDigitsText(const QString& phone);
 
 // A check mark: "X" or a blank.
 inline QString markText(bool set) { return set ? QStringLiteral("X") : QStringLiteral(" "); }

@@ -39,9 +39,11 @@ enum class Shows {
     Corrected,      // "X" when the amount record is a corrected form
     PayerName1, PayerName2, PayerStreet, PayerCityLine, PayerTin,
     PayerPhone,     // on a copy only while the payer has a phone; on the totals page always
+    PayerPhoneDigits,  // the payer's phone cut from its digits, blank without a digit (copies and totals)
     PayerFatca,     // "X" when the payer has a FATCA filing requirement
     PayeeTin, PayeeName1, PayeeName2, PayeeStreet, PayeeCityLine,
     PayeeMark,      // "X" when the payee's yes/no `column` is set
+    AmountFlag,     // "X" when the amount record's yes/no `column` is set
     Amount,         // the amount record's `column`
     Text,           // the amount record's text `column`, less trailing blanks
     CodeMark,       // "X" when the amount record's `column` holds `value`
@@ -64,6 +66,7 @@ constexpr Shown amountOf(const char* column) { return {Shows::Amount, column, ""
 constexpr Shown textOf(const char* column) { return {Shows::Text, column, "", AllCopies, 0}; }
 constexpr Shown codeMark(const char* column, const char* value) { return {Shows::CodeMark, column, value, AllCopies, 0}; }
 constexpr Shown payeeMark(const char* column, unsigned copies) { return {Shows::PayeeMark, column, "", copies, 0}; }
+constexpr Shown amountFlag(const char* column) { return {Shows::AmountFlag, column, "", AllCopies, 0}; }
 constexpr Shown total(int slot) { return {Shows::Total, "", "", AllCopies, slot}; }
 
 // A field's position on particular copies (copy 0: unused entry).
@@ -161,6 +164,7 @@ struct PrintScreenConfig {
     // The buttons in their tab order (1 to 5 DMWin1 to DMWin5, 6 Close); all
     // 0: top to bottom.
     std::array<int, 6> tabOrder{};
+    const char* copyMethod = "";  // the copy print method's name ("PrintC"; "": unnamed)
 };
 
 // Form 1096 of the form type. Fields 0 to 17 have the same roles on every
@@ -173,7 +177,9 @@ struct Form1096Position {
 };
 struct Form1096Config {
     const char* jobTitle = "";
+    const char* payeeJobTitle = "";      // the per-payee page's ("": jobTitle)
     const char* templateFile = "1099divc.tfl";
+    const char* payeeTemplateFile = "";  // the per-payee page's ("": templateFile)
     const char* departmentForm = "1096";
     std::array<Form1096Position, 18> fields{};
     double payerDy = 0;
@@ -196,6 +202,7 @@ struct FormPrintConfig {
     const char* formType = "";        // "1099-MISC"
     const char* code = "";            // Dollars.FormNo
     const char* departmentForm = "";  // "1099-Misc", as the department question names it
+    const char* originalsForm = "1099";  // the form as the copy runs' originals-or-corrected question names it
     const char* amountScreen = "";    // the amount screen the per-payee form prints from
     PrintScreenConfig payerScreen;
     PrintScreenConfig payeeScreen;
@@ -235,6 +242,11 @@ struct FormPrintConfig {
     // The totals page's payer ZIP where it differs from the per-payer copies'
     // (-1: as they print it; 0: whole).
     int totalsPayerZipDigits = -1;
+    // The Copy A totals page's picture after the four-digit year answer
+    // ("": the form pages' year picture).
+    const char* fourDigitYearTotalsPicture = "";
+    // The per-payer copy runs' print error message names the payee they stood on.
+    bool printErrorNamesPayee = false;
     // A form type's named rules on one form: on its texts (indexed by field
     // number) before they are laid out, and on its laid-out items (a font
     // size that depends on a value, a mark moved by a code, ...).
@@ -252,10 +264,16 @@ struct FormPrintConfig {
 // The form types that print on the family's screens.
 const std::vector<const FormPrintConfig*>& formPrintConfigs();
 const FormPrintConfig& misc1099PrintConfig();
+const FormPrintConfig& c1099PrintConfig();
+const FormPrintConfig& g1099PrintConfig();
 const FormPrintConfig& r1099PrintConfig();
 const FormPrintConfig& int1099PrintConfig();
 const FormPrintConfig& nec1099PrintConfig();
 const FormPrintConfig& s1099PrintConfig();
 const FormPrintConfig& b1099PrintConfig();
+const FormPrintConfig& div1099PrintConfig();
+const FormPrintConfig& f1098PrintConfig();
+const FormPrintConfig& patr1099PrintConfig();
+const FormPrintConfig& t1098PrintConfig();
 
 }  // namespace tw::f1099

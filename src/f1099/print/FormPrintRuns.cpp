@@ -196,6 +196,7 @@ std::vector<QString> formTexts(const FormContext& form, int* caseNo) {
             break;
         case Shows::PayerTin: t = payer.tinText; break;
         case Shows::PayerPhone: t = payer.hasPhone() ? phoneText(payer.phone) : kBlank; break;
+        case Shows::PayerPhoneDigits: t = phoneDigitsText(payer.phone); break;
         case Shows::PayerFatca: t = markText(payer.fatca); break;
         case Shows::PayeeTin:
             t = payeeTinText(textOf(payee, "PayeeTaxId"), textOf(payee, "TaxIdType"), truncateSsns && copy == CopyB);
@@ -208,6 +209,7 @@ std::vector<QString> formTexts(const FormContext& form, int* caseNo) {
                               flagOf(payee, "Ctry_Code"));
             break;
         case Shows::PayeeMark: t = markText(flagOf(payee, s.column)); break;
+        case Shows::AmountFlag: t = markText(flagOf(amount, s.column)); break;
         case Shows::Amount: t = printing::formatAmount(amountAt(amount, s.column)); break;
         case Shows::Text: t = fieldText(textOf(amount, s.column)); break;
         case Shows::CodeMark: t = markText(textOf(amount, s.column) == QLatin1String(s.value)); break;
@@ -256,6 +258,7 @@ std::vector<QString> totalsPageTexts(const FormPrintConfig& config, int copy, co
             break;
         case Shows::PayerTin: out = payer.tinText; break;
         case Shows::PayerPhone: out = phoneText(payer.phone); break;
+        case Shows::PayerPhoneDigits: out = phoneDigitsText(payer.phone); break;
         case Shows::RecordCount: out = QLatin1String(config.recordCountLabel) + QString::number(t.records); break;
         case Shows::Mark: out = QStringLiteral("X"); break;
         case Shows::Total: out = printing::formatAmount(t.slot[size_t(s.slot)]); break;
@@ -306,7 +309,7 @@ std::vector<printing::FormItem> layOut1096(const FormPrintConfig& config, PrintR
     }
     printing::FormLayout l;
     l.table = &table;
-    l.templateFile = QString::fromLatin1(f.templateFile);
+    l.templateFile = QString::fromLatin1(form1096Template(f, r));
     l.fontSize = config.fontSize;
     printing::CopyLayout c;
     c.offset = printing::offset(0, r == PrintRoutine::PerPayer ? f.payerDy : f.payeeDy);
@@ -314,6 +317,10 @@ std::vector<printing::FormItem> layOut1096(const FormPrintConfig& config, PrintR
     const printing::FieldRange range =
         r == PrintRoutine::PerPayer ? printing::FieldRange{} : printing::FieldRange{0, f.payeeLastField};
     return printing::layOutFields(l, l.copies.front(), texts, 0, range);
+}
+
+const char* form1096Template(const Form1096Config& f, PrintRoutine r) {
+    return r == PrintRoutine::PerPayee && *f.payeeTemplateFile ? f.payeeTemplateFile : f.templateFile;
 }
 
 QString noCurrentRecordText(const FormPrintConfig& config) {
@@ -342,11 +349,16 @@ void drawRecipientPages(EngineJob& job, const CopyLayoutSet& l, const PrintCopy&
 }
 
 // The totals page over the copy's template and picture, or over the ones a
-// recipient run names for it.
-void startTotalsPage(EngineJob& job, const CopyLayoutSet& l, const PrintCopy& pc, const QString& name) {
+// recipient run names for it, or over the form type's four-digit year
+// picture of the totals page.
+void startTotalsPage(EngineJob& job, const FormPrintConfig& config, const CopyLayoutSet& l, const PrintCopy& pc,
+                     const CopyAnswers& answers, const QString& name) {
     const printing::CopyLayout& c = l.layout.copies.front();
     const QString templ = *pc.totalsTemplate ? QString::fromLatin1(pc.totalsTemplate) : l.layout.templateFile;
-    const QStringList pictures = *pc.totalsPicture ? QStringList{QString::fromLatin1(pc.totalsPicture)} : c.pictures;
+    QStringList pictures = *pc.totalsPicture ? QStringList{QString::fromLatin1(pc.totalsPicture)} : c.pictures;
+    if (!*pc.totalsPicture && !*pc.picture && pc.pages.empty() && !answers.twoDigitYear &&
+        *config.fourDigitYearTotalsPicture)
+        pictures = {QString::fromLatin1(config.fourDigitYearTotalsPicture)};
     job.startPage(name, templ, pictures, l.layout.fontSize, l.layout.fontName);
 }
 
@@ -355,12 +367,24 @@ void startTotalsPage(EngineJob& job, const CopyLayoutSet& l, const PrintCopy& pc
 void printPayerCopies(const FormPrintConfig& config, print::DMWin& engine, const Value& payerNo,
                       ui::DataControl& payees, ui::DataControl& amounts, int copy) {
     const PrintCopy& pc = config.copy(copy);
+    int* caseAt = nullptr;
+    const auto namingPayee = [&](const VbError& e) {
+        if (!config.printErrorNamesPayee) return false;
+        QString name;
+        if (payees.hasRecordset() && payees.Recordset().AbsolutePosition() >= 0)
+            name = vb::RTrim(textOf(payees.Recordset(), "PayeeName1"));
+        ui::MsgBox(printing::printErrorText(e, caseAt ? *caseAt : OutsideItems, PrintErrorWording::AtCaseEquals) +
+                       QStringLiteral(" Payee = ") + name,
+                   ui::mb::OKOnly);
+        return true;
+    };
     printing::runPrint(PrintErrorWording::AtCaseEquals, OutsideItems, [&](int& caseNo) {
+        caseAt = &caseNo;
         const auto payerRow = payerByKey(payees, payerNo, QString::fromLatin1(config.payerScreen.name));
         const PayerBlock payer = readPayerBlock(*payerRow);
         const QString department =
             printing::askDepartment(printing::f1099DepartmentPrompt(QString::fromLatin1(config.departmentForm)));
-        const bool originals = printing::askOriginalsOnly();
+        const bool originals = printing::askOriginalsOnly(QString::fromLatin1(config.originalsForm));
         CopyAnswers answers;
         if (pc.asksTruncation) answers.truncateSsns = printing::askTruncateSsns();
         if (pc.asksYearDigits) answers.twoDigitYear = printing::askTwoDigitYear();
@@ -395,7 +419,7 @@ void printPayerCopies(const FormPrintConfig& config, print::DMWin& engine, const
 
         // The totals page always starts a sheet of its own.
         const int totalsPage = pc.pages.empty() ? pager.ownPage() : pages + 1;
-        startTotalsPage(job, *l, pc, printing::pageName(totalsPage));
+        startTotalsPage(job, config, *l, pc, answers, printing::pageName(totalsPage));
         printing::drawItems(job,
                             printing::layOutTotals(l->layout, c, totalsPageTexts(config, copy, payer, totals),
                                                    config.totalsFields),
@@ -403,7 +427,7 @@ void printPayerCopies(const FormPrintConfig& config, print::DMWin& engine, const
         caseNo = OutsideItems;
         printing::moveToFirstRows(payees, amounts);
         job.finish();
-    });
+    }, namingPayee);
 }
 
 void printPayer1096(const FormPrintConfig& config, print::DMWin& engine, const Value& payerNo,
@@ -488,8 +512,9 @@ void printPayee1096(const FormPrintConfig& config, print::DMWin& engine) {
         addToTotals(totals, f.totals, amount, caseNo);
         caseNo = OutsideItems;
         EngineJob job(engine);
-        job.begin(QString::fromLatin1(f.jobTitle));
-        job.startPage(printing::pageName(1), QString::fromLatin1(f.templateFile), {}, config.fontSize);
+        job.begin(QString::fromLatin1(*f.payeeJobTitle ? f.payeeJobTitle : f.jobTitle));
+        job.startPage(printing::pageName(1), QString::fromLatin1(form1096Template(f, PrintRoutine::PerPayee)), {},
+                      config.fontSize);
         printing::drawItems(job, layOut1096(config, PrintRoutine::PerPayee, form1096Texts(f, payer, totals)), caseNo);
         caseNo = After1096;
         job.finish();

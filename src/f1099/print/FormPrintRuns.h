@@ -109,6 +109,9 @@ void printPayer1096(const FormPrintConfig& config, print::DMWin& engine, const V
 void printPayeeCopy(const FormPrintConfig& config, print::DMWin& engine, int copy);
 void printPayee1096(const FormPrintConfig& config, print::DMWin& engine);
 
+// The template of a routine's Form 1096 page.
+const char* form1096Template(const Form1096Config& f, PrintRoutine r);
+
 // What a per-payee run says when a record is missing.
 QString noCurrentRecordText(const FormPrintConfig& config);
 

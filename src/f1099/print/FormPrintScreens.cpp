@@ -17,7 +17,7 @@ constexpr int ButtonHeight = 495;
 }  // namespace
 
 FormPrintScreen::FormPrintScreen(const FormPrintConfig& config, const PrintScreenConfig& screen)
-    : ui::Form(QString::fromLatin1(screen.name)), config_(config) {
+    : ui::Form(QString::fromLatin1(screen.name)), config_(config), screen_(screen) {
     setCaption(QString::fromLatin1(screen.caption));
     Move(0, 0, screen.width, screen.height);
     setBackColor(ui::color::DesignColor);
@@ -55,6 +55,12 @@ FormPrintScreen::FormPrintScreen(const FormPrintConfig& config, const PrintScree
 print::DMWin& FormPrintScreen::copyEngine() {
     print::DMWin* engines[5] = {&DMWin1, &DMWin2, &DMWin3, &DMWin4, &DMWin5};
     return *engines[std::clamp(config_.copyEngine, 1, 5) - 1];
+}
+
+bool FormPrintScreen::callCopyMethod(const QString& method, int formCopy) {
+    if (!*screen_.copyMethod || method != QLatin1String(screen_.copyMethod)) return false;
+    printCopy(formCopy);
+    return true;
 }
 
 void FormPrintScreen::Form_Load() {
@@ -115,6 +121,12 @@ const std::vector<const FormPrintConfig*>& formPrintConfigs() {
         &nec1099PrintConfig(),
         &s1099PrintConfig(),
         &b1099PrintConfig(),
+        &div1099PrintConfig(),
+        &f1098PrintConfig(),
+        &patr1099PrintConfig(),
+        &t1098PrintConfig(),
+        &c1099PrintConfig(),
+        &g1099PrintConfig(),
     };
     return all;
 }

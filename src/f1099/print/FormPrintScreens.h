@@ -40,6 +40,10 @@ public:
 
     // The copy buttons' copy code (DMWin1 Copy A ... DMWin4 Copy 1).
     virtual void printCopy(int formCopy) = 0;
+    // The copy print method by the name the form type gives it ("PrintC",
+    // "PrintPayeePatr" ...): prints copy `formCopy` as its button does.
+    // False, printing nothing, for a name the screen does not have.
+    bool callCopyMethod(const QString& method, int formCopy);
     virtual void print1096() = 0;
     virtual void cmdClose_Click() = 0;
 
@@ -47,6 +51,7 @@ protected:
     // The engine of the copy runs.
     print::DMWin& copyEngine();
     const FormPrintConfig& config_;
+    const PrintScreenConfig& screen_;
 };
 
 class PayerPrintScreen : public FormPrintScreen, public PayerPrintForm {

@@ -1,5 +1,8 @@
 #include "FormPrintFixture.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace tw::test {
 
 std::vector<PayeeRow> standardPayees() {
@@ -144,8 +147,8 @@ print::DMWin& FormPrintFixture::button(f1099::FormPrintScreen& s, int n) {
     return *b[n - 1];
 }
 
-void FormPrintFixture::departmentAndOriginalsOf(ScriptedDialogs& d, const QString& form, const QString& department,
-                                                bool originals) {
+void departmentAndOriginalsOf(ScriptedDialogs& d, const QString& form, const QString& department, bool originals,
+                              const QString& originalsForm) {
     const QString title = "Print Form " + form + " for all Departments or Specify One Department";
     const QString question = "Print " + form +
                              " for all Departments of this Payer? Click Yes, if you wish to include all Departments. "
@@ -159,17 +162,17 @@ void FormPrintFixture::departmentAndOriginalsOf(ScriptedDialogs& d, const QStrin
                     "to four characters. Ex: ADMN",
                 department, "Enter a Department No. or Name");
     }
-    d.message("Print Form 1099 originals only? Yes = Originals only, No = Corrected forms only.",
-              originals ? mb::Yes : mb::No, "Print Form 1099");
+    d.message("Print Form " + originalsForm + " originals only? Yes = Originals only, No = Corrected forms only.",
+              originals ? mb::Yes : mb::No, "Print Form " + originalsForm);
 }
 
-void FormPrintFixture::yearDigits(ScriptedDialogs& d, bool twoDigits) {
+void yearDigits(ScriptedDialogs& d, bool twoDigits) {
     d.message("Do you wish to print a 2 digit year or a 4 digit year on Copy A? Yes = Print 2 digit year, No = Print 4 "
               "digit year.",
               twoDigits ? mb::Yes : mb::No, "Number of digits of year to print on Copy A of Form 1099?");
 }
 
-void FormPrintFixture::truncation(ScriptedDialogs& d, bool truncate) {
+void truncation(ScriptedDialogs& d, bool truncate) {
     d.message("Do you wish to truncate SSNs on Recipient's CopyB? Yes = Truncate SSNs, No = Print entire SSN.",
               truncate ? mb::Yes : mb::No, "Truncate SSNs on Recipient's Copy of Form 1099?");
 }
@@ -178,10 +181,18 @@ void FormPrintFixture::stateEntry(ScriptedDialogs& d, const QString& answer) con
     d.input(form_.statePrompt, answer, "Enter the State to be printed");
 }
 
-void FormPrintFixture::copyPrompt(ScriptedDialogs& d, int copy, bool yes) const {
-    if (copy == form_.yearCopy) yearDigits(d, yes);
-    if (copy == 2) truncation(d, yes);
-    if (copy == form_.stateCopy) stateEntry(d, QString());
+void FormPrintFixture::copyPrompt(ScriptedDialogs& d, int copy, bool twoDigitYear, bool truncate, bool state) const {
+    if (copy == form_.yearCopy) yearDigits(d, twoDigitYear);
+    if (copy == 2) truncation(d, truncate);
+    if (state && copy == form_.stateCopy) stateEntry(d, QString());
+}
+
+void FormPrintFixture::runPayerCopy(f1099::FormPrintScreen& s, int copy, bool originals, bool truncate,
+                                    bool twoDigitYear) {
+    ScriptedDialogs d;
+    departmentAndOriginals(d, QString(), originals);
+    copyPrompt(d, copy, twoDigitYear, truncate, true);
+    button(s, copy).click();
 }
 
 const print::PrintJob& FormPrintFixture::onlyJob() {
@@ -195,7 +206,7 @@ const print::PrintJob& FormPrintFixture::printPayerCopy(f1099::FormPrintScreen& 
     jobs.clear();
     {
         ScriptedDialogs d;
-        departmentAndOriginalsOf(d, form, department, originals);
+        departmentAndOriginalsOf(d, form, department, originals, form_.originalsForm);
         copyPrompt(d, copy, yes);
         button(s, copy).click();
     }
@@ -218,7 +229,7 @@ const print::PrintJob& FormPrintFixture::printPayer1096Of(f1099::FormPrintScreen
     jobs.clear();
     {
         ScriptedDialogs d;
-        departmentAndOriginalsOf(d, form, department, originals);
+        departmentAndOriginalsOf(d, form, department, originals, form_.originalsForm);
         s.DMWin5.click();
     }
     return onlyJob();
@@ -237,6 +248,135 @@ std::vector<QString> FormPrintFixture::printedPayees(const print::PrintJob& job,
         for (int form = 0; form * form_.formFields < int(pages[p].items.size()); ++form)
             printed.push_back(textAt(pages[p], nameField, form));
     return printed;
+}
+
+void FormPrintFixture::savePages(const QString& what) const {
+    const QString dir = qEnvironmentVariable("TW_PRINT_PNG_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(dir);
+    for (size_t j = 0; j < jobs.size(); ++j)
+        for (int p = 0; p < int(jobs[j].pages.size()); ++p)
+            print::renderPageToImage(jobs[j], p, 100)
+                .save(QStringLiteral("%1/%2-%3-%4.png").arg(dir, what).arg(j).arg(p + 1));
+}
+
+std::vector<int> FormPrintFixture::pdfPages(const std::function<void()>& body) {
+    const auto sink = print::PrintOutput::captureSink();
+    const QString choice = print::PrintOutput::selection();
+    const auto prompt = print::PrintOutput::saveAsPrompt();
+    QStringList files;
+    print::PrintOutput::setCaptureSink({});
+    print::PrintOutput::select(print::PrintOutput::pdfFileChoice());
+    print::PrintOutput::setSaveAsPrompt([&](const QString& suggested) {
+        files << folder.file(QString::number(files.size()) + suggested);
+        return files.back();
+    });
+    body();
+    print::PrintOutput::setSaveAsPrompt(prompt);
+    if (choice.isEmpty())
+        print::PrintOutput::selectSystemDefault();
+    else
+        print::PrintOutput::select(choice);
+    print::PrintOutput::setCaptureSink(sink);
+    std::vector<int> pages;
+    for (const QString& path : files) {
+        QFile f(path);
+        pages.push_back(f.open(QIODevice::ReadOnly) ? int(f.readAll().count("/Type /Page\n")) : -1);
+    }
+    return pages;
+}
+
+void FormPrintFixture::pdfSaved(ScriptedDialogs& d) {
+    d.message("The printed output was saved in the PDF file", mb::OK, "Printed to a PDF File");
+}
+
+void FormPrintFixture::expectThreeUpItemsInBoxes(const ThreeUpBoxes& b) {
+    const int last = form_.formFields;
+    const auto box1096Of = boxes1096(b.typeBox1096);
+    // Copy A's items on its drawing: the year picture's frames or the boxes
+    // of the drawing given.
+    const auto copyA = [&](const std::string& what, int slot, const std::vector<printing::FormItem>& items,
+                           const QString& stem, const std::vector<int>& beyond, int atLeast) {
+        if (b.copyAStem.isEmpty())
+            expectOnYearPicture(what, stem, slot, items, beyond);
+        else
+            expectItemsInBoxes({what, b.copyAStem, slot, items, b.boxOf, atLeast});
+    };
+    auto& payer = payerScreen();
+    for (int copy = 1; copy <= 4; ++copy) {
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            departmentAndOriginals(d);
+            copyPrompt(d, copy, true, b.payerTruncates, true);
+            button(payer, copy).click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        const auto& pages = jobs[0].pages;
+        savePages(QStringLiteral("%1-payer-copy%2").arg(QLatin1String(config().code)).arg(copy));
+        const QString stem = pictureStem(pages[0].picture);
+        const std::string what = "copy " + std::to_string(copy);
+        if (copy == 2) {
+            const PageFields f{pages[0], 1, last, 2};
+            expectItemsInBoxes({what + " top", stem, 0, f.form(0, 0), b.boxOf, 10});
+            expectItemsInBoxes({what + " bottom", stem, 1, f.form(0, 1), b.boxOf, 10});
+        } else {
+            const PageFields f{pages[0], 1, last};
+            ASSERT_EQ(f.forms(), 3);
+            if (copy == 1) {
+                const int copyASlots = b.copyAStem.isEmpty() ? 3 : b.copyASlots;
+                const std::vector<int> beyond[] = {{}, b.beyondMiddle, b.beyondBottom};
+                for (int slot = 0; slot < copyASlots; ++slot)
+                    copyA(what + " slot " + std::to_string(slot), slot, f.form(slot), stem, beyond[slot], 10);
+            } else {
+                for (int slot = 0; slot < 3; ++slot)
+                    expectItemsInBoxes({what + " slot " + std::to_string(slot), stem, slot, f.form(slot), b.boxOf, 10});
+            }
+        }
+        const auto totals = PageFields{pages.back(), 0, last}.form();
+        if (copy == 1)
+            copyA(what + " totals", 0, totals, stem, {}, b.totalsAtLeast);
+        else
+            expectItemsInBoxes({what + " totals", stem, 0, totals, b.boxOf, b.totalsAtLeast});
+    }
+    const print::PrintJob& perPayer = printPayer1096(payer);
+    ASSERT_FALSE(perPayer.pages.empty());
+    expectItemsInBoxes({"1096 per payer", "frm109622", 0, formItems(perPayer.pages[0], 0, 18), box1096Of,
+                        b.form1096AtLeast});
+
+    auto& payee = payeeScreen(101);
+    for (int copy = 1; copy <= 4; ++copy) {
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            copyPrompt(d, copy, b.payeeTwoDigitYear, b.payeeTruncates, false);
+            button(payee, copy).click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        const print::PrintPage& page = jobs[0].pages[0];
+        savePages(QStringLiteral("%1-payee-copy%2").arg(QLatin1String(config().code)).arg(copy));
+        const QString stem = pictureStem(page.picture);
+        const PageFields f{page, 1, last, copy == 2 ? 2 : 1};
+        const std::string what = "per payee copy " + std::to_string(copy);
+        if (copy == 1) {
+            copyA(what, 0, f.form(), stem, {}, 10);
+        } else {
+            expectItemsInBoxes({what, stem, 0, f.form(), b.boxOf, 10});
+            if (copy == 2) expectItemsInBoxes({what + " bottom", stem, 1, f.form(0, 1), b.boxOf, 10});
+        }
+    }
+    const print::PrintJob& perPayee = printPayee1096(payee);
+    ASSERT_FALSE(perPayee.pages.empty());
+    expectItemsInBoxes({"1096 per payee", "frm109622", 0, formItems(perPayee.pages[0], 0, 18), box1096Of,
+                        b.form1096AtLeast});
+}
+
+void expectOnYearPicture(const std::string& what, const QString& stem, int slot, std::vector<printing::FormItem> items,
+                         const std::vector<int>& beyond) {
+    std::erase_if(items, [&](const printing::FormItem& it) {
+        return std::find(beyond.begin(), beyond.end(), it.field) != beyond.end();
+    });
+    expectItemsInBoxes({what, stem, slot, items, [](int) { return QStringLiteral("form"); }, 8});
 }
 
 f1099::PrintField rowOf(const f1099::FormPrintConfig& config, f1099::PrintRoutine r, int field, int copy) {

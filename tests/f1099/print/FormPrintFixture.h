@@ -16,6 +16,7 @@
 #include "f1099/print/PrintRunSetup.h"
 #include "platform/db/Database.h"
 #include "platform/print/PrintOutput.h"
+#include "platform/print/Renderer.h"
 #include "printing/FormPictures.h"
 #include "shell/ScreenNames.h"
 #include "support/PayerStandIn.h"
@@ -23,6 +24,7 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -45,6 +47,7 @@ struct FormUnderTest {
     int yearCopy = 0;    // the copy that asks for the year digits (0: none)
     int stateCopy = 0;   // the copy that asks for the state (0: none)
     QString statePrompt = StatePrompt;
+    QString originalsForm = "1099";  // how the originals question names the form
 };
 
 // A column of a row to insert and its value.
@@ -78,6 +81,18 @@ Columns betaPayer(bool address = false);
 // `column` left out.
 Columns with(Columns row, const Columns& changes);
 Columns without(Columns row, const QString& column);
+
+// ---- Prompts ----
+
+// The prompts every per-payer run asks first, answered: all departments or
+// `department`, originals or corrected forms; `form` as the prompt names it
+// ("1099-Misc", "1096"), `originalsForm` as the originals question does
+// ("1099", "1098").
+void departmentAndOriginalsOf(ScriptedDialogs& d, const QString& form, const QString& department = QString(),
+                              bool originals = true, const QString& originalsForm = "1099");
+// Copy A's year digits question, and the truncation of SSNs on Copy B.
+void yearDigits(ScriptedDialogs& d, bool twoDigits);
+void truncation(ScriptedDialogs& d, bool truncate);
 
 class FormPrintFixture : public ::testing::Test {
 protected:
@@ -115,20 +130,24 @@ protected:
     static print::DMWin& button(f1099::FormPrintScreen& s, int n);
 
     // ---- The prompts ----
-    // The prompts every per-payer run asks first, answered: all departments
-    // or `department`, originals or corrected forms; `form` as the prompt
-    // names it ("1099-Misc", "1096").
-    static void departmentAndOriginalsOf(ScriptedDialogs& d, const QString& form, const QString& department = QString(),
-                                         bool originals = true);
+    // The prompts every per-payer run asks first for this form type
+    // (departmentAndOriginalsOf above).
     void departmentAndOriginals(ScriptedDialogs& d, const QString& department = QString(), bool originals = true) const {
-        departmentAndOriginalsOf(d, form_.prompt, department, originals);
+        departmentAndOriginalsOf(d, form_.prompt, department, originals, form_.originalsForm);
     }
-    static void yearDigits(ScriptedDialogs& d, bool twoDigits);
-    static void truncation(ScriptedDialogs& d, bool truncate);
     void stateEntry(ScriptedDialogs& d, const QString& answer) const;
     // A copy's own prompt: the year digits, the truncation of SSNs on Copy B
     // (answered `yes`) or the state (all states).
-    void copyPrompt(ScriptedDialogs& d, int copy, bool yes) const;
+    void copyPrompt(ScriptedDialogs& d, int copy, bool yes) const { copyPrompt(d, copy, yes, yes, true); }
+    // The same with the year digits and the truncation answered apart, the
+    // state asked only with `state`.
+    void copyPrompt(ScriptedDialogs& d, int copy, bool twoDigitYear, bool truncate, bool state) const;
+    // The prompts of a per-payer copy run over all departments' originals:
+    // the department and originals questions, then the copy's own.
+    void payerCopyPrompts(ScriptedDialogs& d, int copy, bool yes = true) const {
+        departmentAndOriginals(d);
+        copyPrompt(d, copy, yes);
+    }
 
     // ---- The runs ----
     // One per-payer run of copy `copy` over all departments' originals unless
@@ -140,6 +159,10 @@ protected:
                                           const QString& department = QString(), bool originals = true) {
         return printPayerCopy(s, form_.prompt, copy, yes, department, originals);
     }
+    // One per-payer run of copy `copy` over all departments, its prompts
+    // answered; the job is added to `jobs`.
+    void runPayerCopy(f1099::FormPrintScreen& s, int copy, bool originals = true, bool truncate = false,
+                      bool twoDigitYear = true);
     // One per-payee run of copy `copy`, `yes` answering its own prompt.
     const print::PrintJob& printPayeeCopy(f1099::FormPrintScreen& s, int copy, bool yes = true);
     // Form 1096 of a per-payer run, its department prompt naming `form` (or
@@ -167,6 +190,38 @@ protected:
     // Field 14 (the payee's name) of every form of the job's pages but the
     // totals page, in print order.
     std::vector<QString> printedPayees(const print::PrintJob& job, int nameField = 14) const;
+
+    // ---- Looking at the output ----
+    // With TW_PRINT_PNG_DIR set, writes every page of the captured jobs
+    // there as PNG files named after `what`, to look at.
+    void savePages(const QString& what) const;
+    // Runs `body` with every job printed to a PDF file in the test folder in
+    // place of being captured; the page count of each file written, in order.
+    std::vector<int> pdfPages(const std::function<void()>& body);
+    // The message that tells where a PDF file went.
+    static void pdfSaved(ScriptedDialogs& d);
+
+    // ---- A three-up form type's items on its pictures ----
+    // What they are checked against: the box of each field, Form 1096's type
+    // box, the fields of Copy A's middle and bottom forms that print lower
+    // than the year picture's frame reaches, how many items with text the
+    // totals page and Form 1096 must have checked; Copy A's drawing (empty:
+    // the year picture, whose forms' frames hold the items; else a drawing
+    // with the red form's boxes, over `copyASlots` slots), and how the
+    // copies' prompts are answered.
+    struct ThreeUpBoxes {
+        std::function<QString(int)> boxOf;
+        const char* typeBox1096;
+        std::vector<int> beyondMiddle = {}, beyondBottom = {};
+        int totalsAtLeast = 10, form1096AtLeast = 10;
+        QString copyAStem = {};
+        int copyASlots = 3;
+        bool payerTruncates = false, payeeTwoDigitYear = true, payeeTruncates = false;
+    };
+    // Every item every copy prints, per payer (each slot of a sheet, both
+    // drawings of the recipient's copy, the totals page) and per payee, and
+    // Form 1096's, lies in its box on its picture.
+    void expectThreeUpItemsInBoxes(const ThreeUpBoxes& b);
 
     TempProgramFolder folder;
     TempCurrentFolder cwd;
@@ -199,6 +254,28 @@ struct Placement {
 void expectPlaced(const f1099::FormPrintConfig& config, const print::PrintPage& page, f1099::PrintRoutine r, int copy,
                   int form, double dy, const Placement& how);
 
+// ---- Pages ----
+
+// The items of a page, by form (0 the first on the page) and field number,
+// for forms of fields `first` to `last`, each item drawn `times` times in a
+// row (2 on a recipient copy drawn again lower).
+struct PageFields {
+    const print::PrintPage& page;
+    int first, last, times = 1;
+    int perForm() const { return (last - first + 1) * times; }
+    int forms() const { return int(page.items.size()) / perForm(); }
+    const print::PrintItem& at(int field, int form = 0, int image = 0) const {
+        return page.items.at(size_t(form * perForm() + (field - first) * times + image));
+    }
+    QString text(int field, int form = 0) const { return at(field, form).text; }
+    // The items of one form (one image) with their field numbers.
+    std::vector<printing::FormItem> form(int form = 0, int image = 0) const {
+        std::vector<printing::FormItem> out;
+        for (int f = first; f <= last; ++f) out.push_back({f, at(f, form, image)});
+        return out;
+    }
+};
+
 // ---- Pictures ----
 
 // The items of form `form` of a page whose forms hold `count` fields from
@@ -208,6 +285,12 @@ std::vector<printing::FormItem> formItems(const print::PrintPage& page, int firs
 std::function<QString(int)> boxesByField(std::vector<const char*> boxes);
 // The boxes of Form 1096's fields 0 to 17, with the form type's own type box.
 std::function<QString(int)> boxes1096(const char* typeBox);
+
+// Every item of a Copy A form lies in its form's frame on the year picture;
+// `beyond` are the fields the red stock's lower forms print lower than the
+// frame reaches in that slot (near the sheet's bottom edge).
+void expectOnYearPicture(const std::string& what, const QString& stem, int slot,
+                         std::vector<printing::FormItem> items, const std::vector<int>& beyond = {});
 
 // A copy's drawing: its stem, its sheet and the texts of that copy.
 struct CopyDrawing {

@@ -9,17 +9,18 @@
 //     101 ZED ZULU   (SSN, ADMN)  two forms: box 1 100 and box 4 10; box 1 50.50
 //                                 with the state id WI0361234567890; 2nd TIN notice
 //   payer 2 BETA SOLE (SSN): payee 201 with one form
+//
+// Other form types' tests stand on the same payers and payees: they give
+// their form and add their own amount records.
 #include "FormPrintFixture.h"
 
 namespace tw::test {
 
 class MiscPrintFixture : public FormPrintFixture {
 protected:
-    // Fields 1 to 35 a form, 0 to 34 the totals page.
-    static constexpr int FormFields = 35;
-
-    MiscPrintFixture()
-        : FormPrintFixture({&f1099::misc1099PrintConfig, "1099-MISC", "1099-Misc", FormFields, 1, 4}) {}
+    // 1099-MISC forms print fields 1 to 35, the totals page 0 to 34.
+    explicit MiscPrintFixture(FormUnderTest form = {&f1099::misc1099PrintConfig, "1099-MISC", "1099-Misc", 35, 1, 4})
+        : FormPrintFixture(std::move(form)) {}
     void SetUp() override {
         FormPrintFixture::SetUp();
         payer(acmePayer());

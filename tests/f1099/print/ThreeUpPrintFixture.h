@@ -31,21 +31,6 @@ protected:
         rows[2].zip = "M5V 2T6";
         payees(rows);
     }
-
-    // What a three-up form type's items are checked against on its pictures:
-    // the box of each field, Form 1096's type box, the fields of the red Copy
-    // A's middle and bottom forms that print lower than the frame reaches in
-    // that slot, and how many items with text the totals page and Form 1096
-    // must have checked.
-    struct BoxesOfItems {
-        std::function<QString(int)> boxOf;
-        const char* typeBox1096;
-        std::vector<int> beyondMiddle, beyondBottom;
-        int totalsAtLeast = 10, form1096AtLeast = 10;
-    };
-    // Every item every copy prints, per payer and per payee, and Form 1096's,
-    // lies in its box on its picture.
-    void expectEveryItemInItsBox(const BoxesOfItems& b);
 };
 
 // Every field of form `form` lies at its table position moved down by `dy`;
@@ -74,17 +59,6 @@ inline void expectTotalsPlaced(const f1099::FormPrintConfig& config, const print
     }
 }
 
-// A recipient page's two drawings of its one form: the first and the second copy.
-inline std::pair<std::vector<printing::FormItem>, std::vector<printing::FormItem>> recipientCopies(
-    const print::PrintPage& page) {
-    std::pair<std::vector<printing::FormItem>, std::vector<printing::FormItem>> out;
-    for (int f = 1; f <= FormFields; ++f) {
-        out.first.push_back({f, page.items.at(size_t((f - 1) * 2))});
-        out.second.push_back({f, page.items.at(size_t((f - 1) * 2 + 1))});
-    }
-    return out;
-}
-
 // The recipient's sheet: the first copy at the top, the second where the run
 // draws it again.
 constexpr printing::Sheet RecipientSheet{2, {0, 7.236, 0, 0}};
@@ -97,69 +71,6 @@ inline void expectYearPicture(const QString& stem, const QString& year) {
     EXPECT_EQ(svg.count(QStringLiteral("<text ")), 3) << stem.toStdString();
     EXPECT_EQ(svg.count(QStringLiteral(">") + year + QStringLiteral("</text>")), 3) << stem.toStdString();
     EXPECT_FALSE(svg.contains(QStringLiteral("class=\"box\""))) << stem.toStdString();
-}
-
-// Every item of a Copy A form lies in its form's frame on the year picture;
-// `beyond` are the fields the red stock's lower forms print lower than the
-// frame reaches in that slot (near the sheet's bottom edge).
-inline void expectOnYearPicture(const std::string& what, const QString& stem, int slot,
-                                std::vector<printing::FormItem> items, const std::vector<int>& beyond = {}) {
-    std::erase_if(items, [&](const printing::FormItem& it) {
-        return std::find(beyond.begin(), beyond.end(), it.field) != beyond.end();
-    });
-    expectItemsInBoxes({what, stem, slot, items, [](int) { return QStringLiteral("form"); }, 8});
-}
-
-inline void ThreeUpPrintFixture::expectEveryItemInItsBox(const BoxesOfItems& b) {
-    const auto box1096Of = boxes1096(b.typeBox1096);
-    auto& payer = payerScreen();
-    for (int copy = 1; copy <= 4; ++copy) {
-        const print::PrintJob& job = printPayerCopy(payer, copy, copy == 1);
-        const QString stem = pictureStem(job.pages[0].picture);
-        const std::string what = "copy " + std::to_string(copy);
-        const print::PrintPage& totals = job.pages.back();
-        if (copy == 1) {
-            expectOnYearPicture(what + " top", stem, 0, formItems(job.pages[0], 1, FormFields, 0));
-            expectOnYearPicture(what + " middle", stem, 1, formItems(job.pages[0], 1, FormFields, 1), b.beyondMiddle);
-            expectOnYearPicture(what + " bottom", stem, 2, formItems(job.pages[0], 1, FormFields, 2), b.beyondBottom);
-            expectOnYearPicture(what + " totals", stem, 0, formItems(totals, 0, FormFields + 1));
-            continue;
-        }
-        if (copy == 2) {
-            const auto [first, second] = recipientCopies(job.pages[0]);
-            expectItemsInBoxes({what + " first", stem, 0, first, b.boxOf, 10});
-            expectItemsInBoxes({what + " second", stem, 1, second, b.boxOf, 10});
-        } else {
-            for (int slot = 0; slot < 3; ++slot)
-                expectItemsInBoxes({what + " slot " + std::to_string(slot), stem, slot,
-                                    formItems(job.pages[0], 1, FormFields, slot), b.boxOf, 10});
-        }
-        expectItemsInBoxes({what + " totals", stem, 0, formItems(totals, 0, FormFields + 1), b.boxOf, b.totalsAtLeast});
-    }
-    const print::PrintJob& perPayer = printPayer1096(payer);
-    ASSERT_FALSE(perPayer.pages.empty());
-    expectItemsInBoxes({"1096 per payer", "frm109622", 0, formItems(perPayer.pages[0], 0, 18), box1096Of,
-                        b.form1096AtLeast});
-
-    auto& payee = payeeScreen(101);
-    for (int copy = 1; copy <= 4; ++copy) {
-        const print::PrintJob& job = printPayeeCopy(payee, copy, copy == 1);
-        const QString stem = pictureStem(job.pages[0].picture);
-        const std::string what = "per payee copy " + std::to_string(copy);
-        if (copy == 1) {
-            expectOnYearPicture(what, stem, 0, formItems(job.pages[0], 1, FormFields));
-        } else if (copy == 2) {
-            const auto [first, second] = recipientCopies(job.pages[0]);
-            expectItemsInBoxes({what + " first", stem, 0, first, b.boxOf, 10});
-            expectItemsInBoxes({what + " second", stem, 1, second, b.boxOf, 10});
-        } else {
-            expectItemsInBoxes({what, stem, 0, formItems(job.pages[0], 1, FormFields), b.boxOf, 10});
-        }
-    }
-    const print::PrintJob& perPayee = printPayee1096(payee);
-    ASSERT_FALSE(perPayee.pages.empty());
-    expectItemsInBoxes({"1096 per payee", "frm109622", 0, formItems(perPayee.pages[0], 0, 18), box1096Of,
-                        b.form1096AtLeast});
 }
 
 }  // namespace tw::test

@@ -10,6 +10,9 @@ namespace {
 
 using f1099::PrintRoutine;
 
+// A form prints fields 1 to 35, the totals page 0 to 34.
+constexpr int FormFields = 35;
+
 // Every field of form `form` of a page at its row's place on `copy`, `dy` lower.
 void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy) {
     test::expectPlaced(f1099::misc1099PrintConfig(), page, r, copy, form, dy, {.count = 35, .fontSize = false});

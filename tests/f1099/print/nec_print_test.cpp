@@ -365,7 +365,7 @@ TEST(NecPictures, EveryCopyIsAWholeFormWithItsBoxesAndCopyAOnlyItsYear) {
 TEST_F(NecPrint, EveryPrintedItemLiesInItsBoxOnThePicture) {
     // The red Copy A's lower forms print the account line and the 2nd
     // TIN mark lower on their stock than the sheet's regular thirds.
-    expectEveryItemInItsBox({necBoxOf, "type-1099-nec", {23}, {23, 24}, 10, 12});
+    expectThreeUpItemsInBoxes({necBoxOf, "type-1099-nec", {23}, {23, 24}, 10, 12});
 }
 
 }  // namespace

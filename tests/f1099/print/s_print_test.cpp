@@ -367,7 +367,7 @@ TEST(SPictures, EveryCopyIsAWholeFormWithItsBoxes) {
 TEST_F(SPrint, EveryPrintedItemLiesInItsBoxOnThePicture) {
     // The red Copy A's bottom form prints the account line and box 6
     // lower on its stock than the sheet's regular thirds.
-    expectEveryItemInItsBox({sBoxOf, "type-1099-s", {}, {24, 26}, 8, 10});
+    expectThreeUpItemsInBoxes({sBoxOf, "type-1099-s", {}, {24, 26}, 8, 10});
 }
 
 }  // namespace

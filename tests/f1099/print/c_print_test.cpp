@@ -1,0 +1,400 @@
+// The 1099-C copies, the Payer's Report Totals page and Form 1096, per payer
+// and per payee, as the print jobs record them.
+#include "CGPrintFixture.h"
+
+namespace tw::test {
+namespace {
+
+using f1099::PrintRoutine;
+
+class CPrint : public CGPrintFixture {
+protected:
+    CPrint() : CGPrintFixture(cForm()) {}
+};
+
+const f1099::FormPrintConfig& config() { return f1099::c1099PrintConfig(); }
+
+const f1099::PrintField& rowOf(PrintRoutine r, int field) {
+    static const auto payer = f1099::routineFields(config(), PrintRoutine::PerPayer);
+    static const auto payee = f1099::routineFields(config(), PrintRoutine::PerPayee);
+    for (const f1099::PrintField& f : r == PrintRoutine::PerPayer ? payer : payee)
+        if (f.field == field) return f;
+    static const f1099::PrintField none;
+    return none;
+}
+
+// Every field of form `form` (and its second image) at the table's X and at
+// its Y plus `dy` (the second image at Y + `secondDy`).
+void expectPlaced(const PageFields& p, PrintRoutine r, int copy, int form, double dy, double secondDy = 0) {
+    for (int field = p.first; field <= p.last; ++field) {
+        const auto pos = f1099::fieldPosition(rowOf(r, field), copy);
+        EXPECT_DOUBLE_EQ(p.at(field, form).left, pos.x) << "copy " << copy << " field " << field;
+        EXPECT_NEAR(p.at(field, form).top, pos.y + dy, 1e-9) << "copy " << copy << " field " << field;
+        EXPECT_DOUBLE_EQ(p.at(field, form).fontSize, 10);
+        if (p.times == 2) {
+            EXPECT_DOUBLE_EQ(p.at(field, form, 1).left, pos.x);
+            EXPECT_NEAR(p.at(field, form, 1).top, pos.y + secondDy, 1e-9) << "second image, field " << field;
+            EXPECT_EQ(p.at(field, form, 1).text, p.at(field, form).text);
+        }
+    }
+}
+
+TEST_F(CPrint, EveryCopyPlacesThreeFormsASheetAndCopyBOneRecordDrawnTwice) {
+    // Three originals (the corrected form is left out): one sheet of three
+    // forms, or three Copy B sheets, then the totals page.
+    const struct {
+        int copy;
+        const char* title;
+        const char* picture;
+        double top, middle, bottom;
+        int pages;
+    } cases[] = {
+        {1, "Print Federal Copy A of Form 1099-C", "NECA22.wmf", 0.14, 3.63 + 0.2, 7.26 + 0.24, 2},
+        {2, "Print Debtor's Copy B of Form 1099-C", "1099CB22.wmf", 0.13, 0, 0, 4},
+        {3, "Print Filer's Copy C of Form 1099-C", "1099CC22.wmf", 0.13, 3.63 + 0.13, 7.26 + 0.13, 2},
+        {4, "Print the State Copy 1 or  Extra File Copy of Form 1099-C", "1099C122.wmf", 0.13, 3.63 + 0.13,
+         7.26 + 0.13, 2},
+    };
+    auto& s = payerScreen();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.copy);
+        jobs.clear();
+        runPayerCopy(s, c.copy);
+        ASSERT_EQ(jobs.size(), 1u);
+        const auto& job = jobs[0];
+        EXPECT_EQ(job.title, c.title);
+        ASSERT_EQ(int(job.pages.size()), c.pages);
+        for (size_t p = 0; p < job.pages.size(); ++p) {
+            EXPECT_EQ(job.pages[p].name, "Page " + QString::number(p + 1));
+            EXPECT_EQ(job.pages[p].templateFile, p + 1 < job.pages.size() ? "1099SC.TFL" : "1099divC.TFL");
+            EXPECT_EQ(job.pages[p].picture, c.picture);
+        }
+        if (c.copy == 2) {
+            for (int p = 0; p < 3; ++p) {
+                const PageFields f{job.pages[size_t(p)], 1, 27, 2};
+                ASSERT_EQ(f.forms(), 1);
+                expectPlaced(f, PrintRoutine::PerPayer, 2, 0, 0.13, 7.2 + 0.166);
+            }
+        } else {
+            const PageFields f{job.pages[0], 1, 27};
+            ASSERT_EQ(f.forms(), 3);
+            expectPlaced(f, PrintRoutine::PerPayer, c.copy, 0, c.top);
+            expectPlaced(f, PrintRoutine::PerPayer, c.copy, 1, c.middle);
+            expectPlaced(f, PrintRoutine::PerPayer, c.copy, 2, c.bottom);
+        }
+        // The totals page: every field at Y + 0.1 of the copy's table.
+        const PageFields t{job.pages.back(), 0, 27};
+        ASSERT_EQ(t.forms(), 1);
+        expectPlaced(t, PrintRoutine::PerPayer, c.copy, 0, 0.1);
+    }
+    // Box 2 of the middle form: Copy A at 4.79, Copy C at 4.72.
+    jobs.clear();
+    runPayerCopy(s, 1, true, false, false);
+    runPayerCopy(s, 3);
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_DOUBLE_EQ(PageFields({jobs[0].pages[0], 1, 27}).at(13, 1).left, 4.2);
+    EXPECT_NEAR(PageFields({jobs[0].pages[0], 1, 27}).at(13, 1).top, 4.79, 1e-9);
+    EXPECT_NEAR(PageFields({jobs[1].pages[0], 1, 27}).at(13, 1).top, 4.72, 1e-9);
+    // The four-digit year picture on every page.
+    EXPECT_EQ(jobs[0].pages.front().picture, "99NECA22.wmf");
+    EXPECT_EQ(jobs[0].pages.back().picture, "99NECA22.wmf");
+}
+
+TEST_F(CPrint, CopyFieldsCarryTheRecordsTexts) {
+    auto& s = payerScreen();
+    runPayerCopy(s, 2, true, true);
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 4u);
+    const PageFields alpha{jobs[0].pages[0], 1, 27, 2};
+    const PageFields zed{jobs[0].pages[1], 1, 27, 2};
+    const PageFields zed2{jobs[0].pages[2], 1, 27, 2};
+    const std::vector<std::tuple<const PageFields*, int, const char*>> expected = {
+        {&alpha, 1, " "},
+        {&alpha, 2, "ACME SUPPLY"},
+        {&alpha, 4, " "},
+        {&alpha, 5, "1 MAIN ST"},
+        {&alpha, 7, "HARTFORD CT 06103"},  // the payer ZIP's first five digits
+        {&alpha, 8, "860 555-1234"},
+        {&alpha, 10, "12-3456789"},
+        {&alpha, 11, "22-2334444"},  // an EIN is never truncated
+        {&alpha, 12, "12012022"},
+        {&alpha, 13, "200.00"},
+        {&alpha, 14, "ALPHA ONE"},
+        {&alpha, 15, "ABCDEFGHIJKLMNOPQRST"},
+        {&alpha, 16, "UVWXYZ0123456789ABC"},  // characters 21 to 39
+        {&alpha, 18, "9 OAK AVE"},
+        {&alpha, 19, " "},
+        {&alpha, 21, "BOSTON MA 12345-6789"},
+        {&alpha, 22, " "},
+        {&alpha, 24, " "},
+        {&alpha, 26, " "},
+        {&zed, 11, "XXX-XX-3333"},
+        {&zed, 12, "03152022"},
+        {&zed, 13, "1000.00"},
+        {&zed, 15, "CREDIT CARD BALANCE "},  // the first line as stored
+        {&zed, 16, "WRITTEN OFF"},
+        {&zed, 19, "25.50"},
+        {&zed, 21, "ALBANY NY 12345"},
+        {&zed, 22, "X"},
+        {&zed, 24, "C-1"},
+        {&zed, 26, "A"},
+        {&zed, 27, " "},  // a zero amount prints nothing
+        {&zed2, 12, " "},  // no date of the event
+        {&zed2, 13, ".50"},
+        {&zed2, 15, " "},
+        {&zed2, 16, " "},
+        {&zed2, 22, " "},  // box 5 not "Y"
+        {&zed2, 26, "G"},
+        {&zed2, 27, "1234567.80"},
+    };
+    for (const auto& [page, field, text] : expected) EXPECT_EQ(page->text(field), text) << "field " << field;
+    for (int f : {3, 6, 9, 20, 23, 25}) EXPECT_EQ(alpha.text(f), " ") << "field " << f;
+
+    // Copy C prints the whole SSN without a question.
+    jobs.clear();
+    runPayerCopy(s, 3);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(PageFields({jobs[0].pages[0], 1, 27}).text(11, 1), "111-22-3333");
+}
+
+TEST_F(CPrint, TheTotalsPageSumsThePrintedForms) {
+    auto& s = payerScreen();
+    runPayerCopy(s, 3);
+    ASSERT_EQ(jobs.size(), 1u);
+    const PageFields t{jobs[0].pages.back(), 0, 27};
+    const std::vector<std::pair<int, const char*>> expected = {
+        {0, "Payer's Report Totals"}, {1, " "},  {2, "ACME SUPPLY"},  {4, " "},         {5, "1 MAIN ST"},
+        {7, "HARTFORD CT 06103"},     {8, " "},  {10, "12-3456789"},  {11, " "},        {13, "1200.50"},
+        {14, " "},                    {19, "25.50"}, {21, "Total No. of Records 3"}, {22, " "}, {27, "1234567.80"},
+    };
+    for (const auto& [field, text] : expected) EXPECT_EQ(t.text(field), text) << "field " << field;
+}
+
+TEST_F(CPrint, DepartmentAndCorrectedFormsChooseTheRecords) {
+    auto& s = payerScreen();
+    struct Case {
+        const char* what;
+        QString department;
+        bool originals;
+        std::vector<QString> payees;
+    } cases[] = {
+        {"a department asked in lower case", "admn", true, {"ZED ZULU", "ZED ZULU"}},
+        {"a department cut to four characters", "ADMINISTRATION", true, {}},
+        {"corrected forms only", "", false, {"MID PERSON"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            departmentAndOriginals(d, c.department, c.originals);
+            button(s, 3).click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        const auto& pages = jobs[0].pages;
+        std::vector<QString> printed;
+        for (size_t p = 0; p + 1 < pages.size(); ++p) {
+            const PageFields f{pages[p], 1, 27};
+            for (int form = 0; form < f.forms(); ++form) printed.push_back(f.text(14, form));
+        }
+        EXPECT_EQ(printed, c.payees);
+        EXPECT_EQ(PageFields({pages.back(), 0, 27}).text(21), "Total No. of Records " + QString::number(c.payees.size()));
+    }
+    // The corrected form carries its mark and its foreign city line.
+    const PageFields f{jobs[0].pages[0], 1, 27};
+    EXPECT_EQ(f.text(1), "X");
+    EXPECT_EQ(f.text(21), "TORONTO ");
+    EXPECT_EQ(f.text(13), "400.00");
+}
+
+TEST_F(CPrint, Form1096TotalsTheDebtCanceledOfTheChosenForms) {
+    auto& s = payerScreen();
+    {
+        ScriptedDialogs d;
+        d.message("Print 1099-C for all Departments of this Payer?", mb::Yes,
+                  "Print Form 1099-C for all Departments or Specify One Department");
+        d.message("Print Form 1099 originals only?", mb::Yes, "Print Form 1099");
+        s.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-C");
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    const auto& p = jobs[0].pages[0];
+    EXPECT_EQ(p.templateFile, "1099divc.tfl");
+    EXPECT_EQ(p.picture, "");
+    ASSERT_EQ(p.items.size(), 18u);
+    const char* texts[18] = {" ",  "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH",
+                             "860 555-0000", "12-3456789", " ", "3", " ", "1200.50", "X", "PAT JONES", "OWNER",
+                             "jo@acme.test", " ", " "};
+    const double y[18] = {0.3, 1.34, 1.5, 1.85, 2.33, 2.66, 2.66, 3.34, 3.34, 3.34, 3.34, 3.34,
+                          4.06, 5.97, 5.97, 2.97, 2.97, 3.45};
+    const double x[18] = {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.76, 6.2,
+                          4.99, 1.3, 5.3, 0.63, 3.4, 7.49};
+    for (size_t i = 0; i < 18; ++i) {
+        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
+        EXPECT_DOUBLE_EQ(p.items[i].left, x[i]) << "field " << i;
+        EXPECT_NEAR(p.items[i].top, y[i] + 0.13, 1e-9) << "field " << i;
+    }
+    // Corrected forms of all departments; a payer without a contact phone.
+    exec("UPDATE Payers SET ContactPhone = '' WHERE PayerNo = 1");
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, QString(), false);
+        s.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].pages[0].items[6].text, " ");  // not "  - "
+    EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
+    EXPECT_EQ(jobs[0].pages[0].items[11].text, "400.00");
+}
+
+TEST_F(CPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
+    auto& s = payeeScreen(101);
+    const struct {
+        int copy;
+        const char* title;
+        const char* picture;
+        double dy;
+    } cases[] = {
+        {1, "Print Federal Copy A of Form 1099-C", "99NECA22.wmf", 0.15},
+        {2, "Print Debtor's Copy B of Form 1099-C", "1099CB22.wmf", 0.1},
+        {3, "Print Creditor's Copy C of Form 1099-C", "1099CC22.wmf", 0.1},
+        {4, "Print State Copy 1 or  Extra File Copy of Form 1099-C", "1099C122.wmf", 0.1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.copy);
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            copyPrompt(d, c.copy, false, true, false);
+            button(s, c.copy).click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0].title, c.title);
+        ASSERT_EQ(jobs[0].pages.size(), 1u);
+        const auto& p = jobs[0].pages[0];
+        EXPECT_EQ(p.name, "Page 1");
+        EXPECT_EQ(p.templateFile, "1099divC.TFL");
+        EXPECT_EQ(p.picture, c.picture);
+        const PageFields f{p, 1, 27, c.copy == 2 ? 2 : 1};
+        ASSERT_EQ(f.forms(), 1);
+        expectPlaced(f, PrintRoutine::PerPayee, c.copy, 0, c.dy, 7.2 + 0.166);
+        EXPECT_EQ(f.text(7), "HARTFORD CT 06103");
+        EXPECT_EQ(f.text(11), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
+        EXPECT_EQ(f.text(12), "03152022");
+        EXPECT_EQ(f.text(13), "1000.00");
+    }
+    // The per-payee table: the TINs at 1.62 on Copy A too, the name at 1.94.
+    EXPECT_DOUBLE_EQ(f1099::fieldPosition(rowOf(PrintRoutine::PerPayee, 10), 1).y, 1.62);
+    EXPECT_DOUBLE_EQ(f1099::fieldPosition(rowOf(PrintRoutine::PerPayee, 14), 1).y, 1.94);
+    EXPECT_DOUBLE_EQ(f1099::fieldPosition(rowOf(PrintRoutine::PerPayee, 22), 1).x, 6.51);
+    EXPECT_DOUBLE_EQ(f1099::fieldPosition(rowOf(PrintRoutine::PerPayer, 22), 1).x, 6.54);
+
+    // Form 1096 of the shown record, without a question.
+    jobs.clear();
+    s.DMWin5.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    const auto& p = jobs[0].pages.at(0);
+    ASSERT_EQ(p.items.size(), 18u);
+    EXPECT_EQ(p.items[9].text, "1");
+    EXPECT_EQ(p.items[10].text, " ");
+    EXPECT_EQ(p.items[11].text, "1000.00");
+    EXPECT_NEAR(p.items[9].top, 3.33 + 0.13, 1e-9);
+    EXPECT_NEAR(p.items[17].top, 3.48 + 0.13, 1e-9);
+}
+
+TEST_F(CPrint, ThePerPayeeFormPrintsACorrectedRecordWithItsMark) {
+    auto& s = payeeScreen(103);
+    button(s, 3).click();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(PageFields({jobs[0].pages.at(0), 1, 27}).text(1), "X");
+    jobs.clear();
+    s.DMWin5.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].pages.at(0).items.at(9).text, "1");
+    EXPECT_EQ(jobs[0].pages.at(0).items.at(11).text, "400.00");
+}
+
+// ---- Mended faults ----
+
+TEST_F(CPrint, APerPayerRunPrintsThePayerItWasGiven) {
+    auto& s = payerScreen();
+    currentPayer(2);  // the payer screen moved on after the print form opened
+    runPayerCopy(s, 3);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(PageFields({jobs[0].pages[0], 1, 27}).text(2), "ACME SUPPLY");
+    EXPECT_EQ(PageFields({jobs[0].pages.back(), 0, 27}).text(21), "Total No. of Records 3");
+}
+
+TEST_F(CPrint, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
+    auto& s = payeeScreen(101);
+    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099CDE));
+    ASSERT_NE(amounts, nullptr);
+    amounts->datDollars.Recordset().MoveLast();
+    amounts->datDollars.Recordset().MoveNext();
+    for (int copy : {1, 2, 3, 4, 5}) {
+        ScriptedDialogs d;
+        d.message("There is no current payer, payee or 1099-C record to print.", mb::OK,
+                  "Print Form 1099-C for this Payee");
+        (copy == 5 ? s.DMWin5 : button(s, copy)).click();
+    }
+    EXPECT_TRUE(jobs.empty());
+}
+
+TEST_F(CPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
+    exec("UPDATE Payees SET PayeeZip = '1234567' WHERE PayeeNo = 101");
+    auto& s = payerScreen();
+    runPayerCopy(s, 3);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(PageFields({jobs[0].pages[0], 1, 27}).text(21, 1), "ALBANY NY 1234567");
+    jobs.clear();
+    button(payeeScreen(101), 3).click();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(PageFields({jobs[0].pages[0], 1, 27}).text(21), "ALBANY NY 1234567");
+}
+
+TEST_F(CPrint, RecordSourcesEmptiedWhileOpenGiveOneTotalsPageAndA1096OfNoForms) {
+    auto& s = payerScreen();
+    s.Data1.setRecordSource(QStringLiteral("SELECT * FROM Payees WHERE PayerNo = 99"));
+    s.Data1.Refresh();
+    s.Data2.setRecordSource(QStringLiteral("SELECT * FROM Dollars WHERE PayerNo = 99"));
+    s.Data2.Refresh();
+    runPayerCopy(s, 1);
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    EXPECT_EQ(PageFields({jobs[0].pages[0], 0, 27}).text(21), "Total No. of Records 0");
+    EXPECT_EQ(PageFields({jobs[0].pages[0], 0, 27}).text(13), " ");
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, QString(), true);
+        s.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    EXPECT_EQ(jobs[0].pages[0].items.at(9).text, "0");
+    EXPECT_EQ(jobs[0].pages[0].items.at(11).text, " ");
+}
+
+TEST_F(CPrint, TheScreensOpenByNameAndAnswerToTheirCopyMethods) {
+    auto& s = payerScreen();
+    EXPECT_EQ(s.Caption(), "Print Form 1099-C for this Payer");
+    EXPECT_EQ(s.DMWin2.Caption(), "Copy B for Debtor");
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, QString(), true);
+        EXPECT_TRUE(s.callCopyMethod("PrintC", 4));
+    }
+    EXPECT_FALSE(s.callCopyMethod("PrintPayeeC", 4));
+    auto& p = payeeScreen(101);
+    EXPECT_EQ(p.Caption(), "Print Form 1099-C for this Payee");
+    EXPECT_EQ(p.DMWin3.Caption(), "Copy C for Creditor");
+    EXPECT_TRUE(p.callCopyMethod("PrintPayeeC", 4));
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(jobs[0].title, "Print the State Copy 1 or  Extra File Copy of Form 1099-C");
+    EXPECT_EQ(jobs[1].title, "Print State Copy 1 or  Extra File Copy of Form 1099-C");
+}
+
+}  // namespace
+}  // namespace tw::test

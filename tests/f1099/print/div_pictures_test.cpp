@@ -1,0 +1,161 @@
+// The blank Form 1099-DIV pictures, checked as every form picture is
+// (printing/FormPictures.h), and every item the 1099-DIV runs print, per
+// payer and per payee, inside the box it belongs to. Copy A prints onto the
+// red form, whose boxes are those of the drawn copies; its year pictures
+// carry only the year, in the form's calendar-year place.
+#include "MiscPrintFixture.h"
+#include "printing/FormPictures.h"
+
+namespace tw::test {
+namespace {
+
+const std::vector<QString> DivBoxes{
+    "void", "corrected", "heading", "payer", "payer-tin", "recipient-tin", "recipient-name", "street", "city",
+    "account", "box11", "tin-not", "box1a", "box1b", "box2a", "box2b", "box2c", "box2d", "box2e", "box2f", "box3",
+    "box4", "box5", "box6", "box7", "box8", "box9", "box10", "box12", "box13", "box14", "box15", "box16", "omb",
+    "year", "title", "legend", "form"};
+
+const std::vector<QString> DivCaptions{
+    "PAYER\u2019S TIN", "RECIPIENT\u2019S TIN", "RECIPIENT\u2019S name", "Street address (including apt. no.)",
+    "Account number (see instructions)", "2nd TIN", "FATCA", "Total ordinary dividends",
+    "Qualified dividends", "Total capital gain distr.", "Unrecap. Sec. 1250 gain", "Section 1202 gain",
+    "Collectibles (28%) gain", "Section 897 ordinary dividends", "Section 897 capital gain",
+    "Nondividend distributions", "Federal income tax withheld", "Section 199A dividends", "Investment expenses",
+    "Foreign tax paid", "Foreign country or U.S. possession", "Cash liquidation distributions",
+    "Noncash liquidation distributions", "Exempt-interest dividends", "Specified private activity bond",
+    "State identification no.", "State tax withheld", "OMB No. 1545-0110", "1099-DIV", "Dividends and",
+    "CORRECTED"};
+
+// The box each field prints in (field 13 is always blank).
+QString divBoxOf(int field) {
+    static const char* boxes[39] = {
+        "heading", "corrected", "payer", "box1a", "payer", "payer", "box1b", "payer", "box2a", "box2b",
+        "payer-tin", "recipient-tin", "box5", "box2f", "recipient-name", "recipient-name", "box2c", "box2d",
+        "street", "box3", "box4", "city", "payer", "box6", "account", "tin-not", "box7", "box8", "box9", "box10",
+        "void", "box12", "box13", "box14", "box15", "box16", "box11", "box2e", "box2f"};
+    return field >= 0 && field < 39 ? QString::fromLatin1(boxes[field]) : QString();
+}
+
+QString box1096Of(int field) {
+    static const char* boxes[17] = {"official", "filer", "filer", "filer", "filer", "contact", "phone", "box1",
+                                    "box2", "box3", "box4", "box5", "type-1099-div", "signature", "title",
+                                    "email", "fax"};
+    return field >= 0 && field < 17 ? QString::fromLatin1(boxes[field]) : QString();
+}
+
+std::vector<printing::FormItem> formItems(const print::PrintPage& page, int first, int count, int form = 0) {
+    std::vector<printing::FormItem> out;
+    for (int i = 0; i < count; ++i) out.push_back({first + i, page.items.at(size_t(form * count + i))});
+    return out;
+}
+
+// The drawing a copy's items are checked against: Copy A's year pictures
+// stand for the red form, drawn as Copy C.
+QString boxesOf(const QString& picture) {
+    const QString stem = pictureStem(picture);
+    return stem.compare(QLatin1String("DivA22"), Qt::CaseInsensitive) == 0 ||
+                   stem.compare(QLatin1String("99DivA22"), Qt::CaseInsensitive) == 0
+               ? QStringLiteral("99DivC22")
+               : stem;
+}
+
+TEST(DivPictures, EveryCopyIsAWholeFormWithItsBoxesAndCopyAOnlyItsYear) {
+    const struct {
+        const char* stem;
+        bool twoUp;
+        std::vector<QString> texts;
+    } pictures[] = {
+        {"99DivB22", false, {"Copy B", "For Recipient", "CORRECTED (if checked)", "2022"}},
+        {"99DivC22", true, {"Copy C", "For Payer", "VOID", "2022"}},
+        {"99Div122", true, {"Copy 1", "For State Tax", "2022"}},
+    };
+    for (const auto& p : pictures) {
+        FormDrawing d{p.stem, p.twoUp ? printing::TwoUp : printing::OneUp, DivBoxes, {}, p.texts};
+        d.texts.insert(d.texts.end(), DivCaptions.begin(), DivCaptions.end());
+        expectFormDrawing(d);
+    }
+    // The year pictures: the year in each form's calendar-year place, and
+    // nothing of the red form itself.
+    const auto drawn = boxRects(pictureText("99DivC22"));
+    for (const auto& [stem, year] : {std::pair{"DivA22", "22"}, std::pair{"99DivA22", "2022"}}) {
+        expectFormDrawing({stem, printing::TwoUp, {"year"}, {"payer", "box1a", "form", "omb"}, {year}});
+        const auto rects = boxRects(pictureText(stem));
+        EXPECT_EQ(rects.size(), 2u) << stem;
+        for (const char* id : {"s1-year", "s2-year"}) EXPECT_EQ(rects.at(id), drawn.at(id)) << stem << " " << id;
+        EXPECT_TRUE(drawn.at("s1-omb").contains(rects.at("s1-year"))) << stem;
+    }
+    const auto form1096 = boxRects(pictureText("frm109622"));
+    EXPECT_EQ(form1096.count("s1-type-1099-div"), 1u);
+}
+
+class DivPicturePrint : public MiscPrintFixture {
+protected:
+    DivPicturePrint() : MiscPrintFixture({&f1099::div1099PrintConfig, "1099-DIV", "1099-DIV", 38, 1, 4}) {}
+    void SetUp() override {
+        MiscPrintFixture::SetUp();
+        // Long values in every box of every payee's form: the widest amounts,
+        // the TIN notice (ZED ZULU), FATCA, a foreign city line (MID PERSON).
+        for (int payee : {101, 102, 103})
+            database->Execute(
+                "INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_2, Amt_3, Amt_5, Amt_6, Amt_7, Amt_8, "
+                "Amt_9, Amt_10, Amt_11, Amt_12, Amt_13, Amt_14, Amt_15, Amt_16, Amt_17, Amt_18, StateTaxWH, "
+                "For_Ctry, St_Idnum, PayerAcct) VALUES (1, ?, '1', 123456789.01, 12345678.9, 1234567.89, "
+                "1234567.89, 1234567.89, 12345678.9, 12345678.9, 12345678.9, 12345678.9, 12345678.9, 12345678.9, "
+                "12345678.9, 12345678.9, 12345678.9, 12345678.9, 12345678.9, 12345678.9, 12345678.9, "
+                "'UNITED KINGD', 'CT123456789', 'ACCOUNT-1234567890')",
+                {Value(qint64(payee))});
+    }
+};
+
+TEST_F(DivPicturePrint, EveryPrintedItemLiesInItsBoxOnThePicture) {
+    auto& payer = payerScreen();
+    print::DMWin* buttons[] = {&payer.DMWin1, &payer.DMWin2, &payer.DMWin3, &payer.DMWin4};
+    for (int copy = 1; copy <= 4; ++copy) {
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            departmentAndOriginals(d);
+            if (copy == 1) d.message("Do you wish to print a 2 digit year", mb::Yes);
+            if (copy == 2) d.message("Do you wish to truncate SSNs", mb::No);
+            if (copy == 4) d.input("Press Enter for All Records", "");
+            buttons[copy - 1]->click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        const auto& pages = jobs[0].pages;
+        const QString stem = boxesOf(pages[0].picture);
+        const std::string what = "copy " + std::to_string(copy);
+        expectItemsInBoxes({what + " upper", stem, 0, formItems(pages[0], 1, 38), divBoxOf, 20});
+        if (copy != 2) expectItemsInBoxes({what + " lower", stem, 1, formItems(pages[0], 1, 38, 1), divBoxOf, 8});
+        expectItemsInBoxes({what + " totals", stem, 0, formItems(pages.back(), 0, 39), divBoxOf, 20});
+    }
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d);
+        payer.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    expectItemsInBoxes({"1096 per payer", "frm109622", 0, formItems(jobs[0].pages[0], 0, 17), box1096Of, 12});
+
+    auto& payee = payeeScreen(101);
+    print::DMWin* payeeButtons[] = {&payee.DMWin1, &payee.DMWin2, &payee.DMWin3, &payee.DMWin4};
+    for (int copy = 1; copy <= 4; ++copy) {
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            if (copy == 1) d.message("Do you wish to print a 2 digit year", mb::No);
+            if (copy == 2) d.message("Do you wish to truncate SSNs", mb::Yes);
+            payeeButtons[copy - 1]->click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        expectItemsInBoxes({"per payee copy " + std::to_string(copy), boxesOf(jobs[0].pages[0].picture), 0,
+                            formItems(jobs[0].pages[0], 1, 38), divBoxOf, 20});
+    }
+    jobs.clear();
+    payee.DMWin5.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    expectItemsInBoxes({"1096 per payee", "frm109622", 0, formItems(jobs[0].pages[0], 0, 17), box1096Of, 12});
+}
+
+}  // namespace
+}  // namespace tw::test

@@ -1,0 +1,504 @@
+// The 1099-DIV copies, the Payer's Report Totals page and Form 1096, per
+// payer and per payee, as the print jobs record them.
+#include "MiscPrintFixture.h"
+
+namespace tw::test {
+namespace {
+
+using f1099::PrintRoutine;
+
+// A form draws fields 1 to 38, the totals page 0 to 38, Form 1096 0 to 16.
+constexpr int FormFields = 38;
+constexpr int TotalsFields = 39;
+constexpr int Fields1096 = 17;
+
+//   payer 1 ACME SUPPLY, its payees in name order (MiscPrintFixture.h):
+//     102 ALPHA ONE  (EIN, SALE)  one form: 1a 1234567.89, 1b .50, 2b 1.25, 2c 2, 2d 3, 5 6, 6 4,
+//                                 7 5; state MA12 / NY987654321
+//     103 MID PERSON (SSN, ADMN)  one corrected form: 1a -25
+//     104 NO FORMS
+//     101 ZED ZULU   (SSN, ADMN, 2nd TIN notice) two forms: 1a 100, 4 10, 2e 4, state CT123456789
+//                                 with 16 3.00 (and Amt_4 99, no box); 1a 50.50, 2a 20, 3 5,
+//                                 country "  CANADA", 9 7, 10 8, 12 9, 13 1, 2f 2, state NY
+class DivPrint : public MiscPrintFixture {
+protected:
+    DivPrint() : MiscPrintFixture({&f1099::div1099PrintConfig, "1099-DIV", "1099-DIV", FormFields, 1, 4}) {}
+    void SetUp() override {
+        MiscPrintFixture::SetUp();
+        exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_10, Amt_4, PayerAcct, St_Idnum, StateTaxWH, "
+             "Amt_17) VALUES (1, 101, '1', 100, 10, 99, 'AC-1', 'CT123456789', 3, 4)");
+        exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_3, Amt_9, For_Ctry, Amt_13, Amt_14, Amt_15, "
+             "Amt_16, Amt_18, St_Idnum) VALUES (1, 101, '1', 50.5, 20, 5, '  CANADA', 7, 8, 9, 1, 2, 'NY')");
+        exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_2, Amt_5, Amt_6, Amt_7, Amt_8, Amt_11, "
+             "Amt_12, St_Idnum, St_IdnumB) VALUES (1, 102, '1', 1234567.89, 0.5, 6, 1.25, 2, 3, 4, 5, 'MA12', "
+             "'NY987654321')");
+        exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Cor_RetInd) VALUES (1, 103, '1', -25, 1)");
+    }
+
+    const f1099::PrintField& rowOf(PrintRoutine r, int copy, int field) {
+        rows_ = f1099::routineFields(config(), r, copy);
+        for (const f1099::PrintField& f : rows_)
+            if (f.field == field) return f;
+        static const f1099::PrintField none;
+        return none;
+    }
+    void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy) {
+        for (int field = 1; field <= FormFields; ++field) {
+            const auto p = f1099::fieldPosition(rowOf(r, copy, field), copy);
+            const print::PrintItem& it = page.items.at(size_t(form * FormFields + field - 1));
+            EXPECT_DOUBLE_EQ(it.left, p.x) << "copy " << copy << " field " << field;
+            EXPECT_NEAR(it.top, p.y + dy, 1e-12) << "copy " << copy << " field " << field;
+            EXPECT_EQ(it.fontName, "Courier New");
+            EXPECT_DOUBLE_EQ(it.fontSize, 10);
+        }
+    }
+
+
+    std::vector<f1099::PrintField> rows_;
+};
+
+QString textAt(const print::PrintPage& page, int field, int form = 0) {
+    return page.items.at(size_t(form * FormFields + field - 1)).text;
+}
+const print::PrintItem& itemAt(const print::PrintPage& page, int field, int form = 0) {
+    return page.items.at(size_t(form * FormFields + field - 1));
+}
+
+TEST_F(DivPrint, EveryCopyPlacesItsFieldsByTheTableAndTheSlotAndCopyOffsets) {
+    const struct {
+        int copy;
+        const char* title;
+        const char* picture;
+        double upper, lower, totals;
+        int pages;  // three originals: two sheets (Copy B three), then the totals page
+    } cases[] = {
+        {1, "Print Federal Copy A of Form 1099-Div", "DivA22.wmf", 0.18, 5.5 + 0.18, 0.16, 3},
+        {2, "Print Payee's Copy B of Form 1099-Div", "99DivB22.wmf", 0.19, 0, 0.19, 4},
+        {3, "Print Payer's Copy C of Form 1099-Div", "99DivC22.wmf", 0.19, 5.5 + 0.18, 0.19, 3},
+        {4, "Print State/Local Tax Dept Copy 1, or Extra File Copy, of Form 1099-Div", "99Div122.wmf", 0.19,
+         5.5 + 0.18, 0.19, 3},
+    };
+    auto& screen = payerScreen();
+    print::DMWin* buttons[] = {&screen.DMWin1, &screen.DMWin2, &screen.DMWin3, &screen.DMWin4};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.copy);
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            payerCopyPrompts(d, c.copy, c.copy != 2);
+            buttons[c.copy - 1]->click();
+        }
+        savePages(QStringLiteral("div-payer-copy%1").arg(c.copy));
+        ASSERT_EQ(jobs.size(), 1u);
+        const print::PrintJob& job = jobs[0];
+        EXPECT_EQ(job.title, c.title);
+        ASSERT_EQ(int(job.pages.size()), c.pages);
+        for (size_t p = 0; p < job.pages.size(); ++p) {
+            EXPECT_EQ(job.pages[p].name, "Page " + QString::number(p + 1));
+            EXPECT_EQ(job.pages[p].templateFile, "1099DivB.TFL");
+            EXPECT_EQ(job.pages[p].picture, c.picture);
+        }
+        expectPlaced(job.pages[0], PrintRoutine::PerPayer, c.copy, 0, c.upper);
+        if (c.copy == 2) {
+            for (int p = 0; p < 3; ++p) EXPECT_EQ(job.pages[size_t(p)].items.size(), size_t(FormFields));
+        } else {
+            ASSERT_EQ(job.pages[0].items.size(), size_t(2 * FormFields));
+            expectPlaced(job.pages[0], PrintRoutine::PerPayer, c.copy, 1, c.lower);
+            EXPECT_EQ(job.pages[1].items.size(), size_t(FormFields));
+        }
+        const print::PrintPage& totals = job.pages.back();
+        ASSERT_EQ(totals.items.size(), size_t(TotalsFields));
+        for (int field = 0; field < TotalsFields; ++field) {
+            const auto p = f1099::fieldPosition(rowOf(PrintRoutine::PerPayer, c.copy, field), c.copy);
+            EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, p.x) << "field " << field;
+            EXPECT_NEAR(totals.items[size_t(field)].top, p.y + c.totals, 1e-12) << "field " << field;
+        }
+    }
+    // Box 4 of the lower Copy C form, and of the upper Copy A form.
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        payerCopyPrompts(d, 3);
+        screen.DMWin3.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_DOUBLE_EQ(itemAt(jobs[0].pages[0], 20, 1).left, 5.6);
+    EXPECT_NEAR(itemAt(jobs[0].pages[0], 20, 1).top, 8.305, 1e-12);
+    EXPECT_EQ(textAt(jobs[0].pages[0], 20, 1), "10.00");
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        payerCopyPrompts(d, 1, false);
+        screen.DMWin1.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_NEAR(itemAt(jobs[0].pages[0], 20).top, 2.79, 1e-12);
+    // The four-digit year on every page, the totals page included.
+    for (const print::PrintPage& p : jobs[0].pages) EXPECT_EQ(p.picture, "99DivA22.wmf");
+}
+
+TEST_F(DivPrint, CopyFieldsCarryTheRecordsTexts) {
+    auto& screen = payerScreen();
+    {
+        ScriptedDialogs d;
+        payerCopyPrompts(d, 3);
+        screen.DMWin3.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 3u);
+    const print::PrintPage& first = jobs[0].pages[0];
+    const print::PrintPage& second = jobs[0].pages[1];
+    const struct {
+        const print::PrintPage* page;
+        int form, field;
+        const char* text;
+    } expected[] = {
+        // ALPHA ONE
+        {&first, 0, 1, " "}, {&first, 0, 2, "ACME SUPPLY"}, {&first, 0, 3, "1234567.89"}, {&first, 0, 4, " "},
+        {&first, 0, 5, "1 MAIN ST"}, {&first, 0, 6, ".50"}, {&first, 0, 7, "HARTFORD CT 06103"},
+        {&first, 0, 8, " "}, {&first, 0, 9, "1.25"}, {&first, 0, 10, "12-3456789"}, {&first, 0, 11, "22-2334444"},
+        {&first, 0, 12, "6.00"}, {&first, 0, 13, " "}, {&first, 0, 14, "ALPHA ONE"}, {&first, 0, 15, " "},
+        {&first, 0, 16, "2.00"}, {&first, 0, 17, "3.00"}, {&first, 0, 18, "9 OAK AVE"},
+        {&first, 0, 21, "BOSTON MA 12345-6789"}, {&first, 0, 22, "860 555-1234"}, {&first, 0, 23, "4.00"},
+        {&first, 0, 24, " "}, {&first, 0, 25, " "}, {&first, 0, 26, "5.00"}, {&first, 0, 27, " "},
+        {&first, 0, 30, " "}, {&first, 0, 33, "MA"}, {&first, 0, 34, "12"}, {&first, 0, 35, " "},
+        {&first, 0, 36, "X"},
+        // ZED ZULU's first form: the TIN notice shows on Copy C
+        {&first, 1, 3, "100.00"}, {&first, 1, 11, "111-22-3333"}, {&first, 1, 20, "10.00"},
+        {&first, 1, 21, "ALBANY NY 12345"}, {&first, 1, 24, "AC-1"}, {&first, 1, 25, "X"},
+        {&first, 1, 33, "CT"}, {&first, 1, 34, "123456789"}, {&first, 1, 35, "3.00"}, {&first, 1, 37, "4.00"},
+        // ZED ZULU's second form
+        {&second, 0, 3, "50.50"}, {&second, 0, 8, "20.00"}, {&second, 0, 19, "5.00"}, {&second, 0, 27, "CANADA"},
+        {&second, 0, 28, "7.00"}, {&second, 0, 29, "8.00"}, {&second, 0, 31, "9.00"}, {&second, 0, 32, "1.00"},
+        {&second, 0, 38, "2.00"}, {&second, 0, 33, "NY"}, {&second, 0, 34, " "},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(textAt(*e.page, e.field, e.form), e.text) << "form " << e.form << " field " << e.field;
+
+    // Copy B: truncated SSNs, never an EIN; no TIN notice.
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        payerCopyPrompts(d, 2, true);
+        screen.DMWin2.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(textAt(jobs[0].pages[0], 11), "22-2334444");
+    EXPECT_EQ(textAt(jobs[0].pages[1], 11), "XXX-XX-3333");
+    EXPECT_EQ(textAt(jobs[0].pages[1], 25), " ");
+    EXPECT_EQ(textAt(jobs[0].pages[1], 36), "X");
+}
+
+TEST_F(DivPrint, TheTotalsPageSumsThePrintedFormsBoxByBox) {
+    auto& screen = payerScreen();
+    for (int copy : {1, 3}) {
+        SCOPED_TRACE(copy);
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            payerCopyPrompts(d, copy);
+            (copy == 1 ? screen.DMWin1 : screen.DMWin3).click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        const print::PrintPage& t = jobs[0].pages.back();
+        const std::vector<std::pair<int, const char*>> expected = {
+            {0, "Payer's Report Totals"}, {1, " "}, {2, "ACME SUPPLY"}, {3, "1234718.39"}, {4, " "},
+            {5, "1 MAIN ST"}, {6, ".50"}, {7, "HARTFORD CT 06103"}, {8, "20.00"}, {9, "1.25"},
+            {10, "12-3456789"}, {11, " "}, {12, "6.00"}, {13, " "}, {14, " "}, {15, "Total Records =  3"},
+            {16, "2.00"}, {17, "3.00"}, {18, " "}, {19, "5.00"}, {20, "10.00"}, {21, " "}, {22, "860 555-1234"},
+            {23, "4.00"}, {24, " "}, {25, " "}, {26, "5.00"}, {27, " "}, {28, "7.00"}, {29, "8.00"},
+            {30, copy == 1 ? "X" : " "},  // the VOID box of the red Copy A
+            {31, "9.00"}, {32, "1.00"}, {33, " "}, {34, " "}, {35, "3.00"}, {36, " "}, {37, "4.00"}, {38, "2.00"},
+        };
+        for (const auto& [field, text] : expected) EXPECT_EQ(t.items.at(size_t(field)).text, text) << "field " << field;
+    }
+}
+
+TEST_F(DivPrint, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
+    auto& screen = payerScreen();
+    const struct {
+        const char* what;
+        QString department;
+        bool originals;
+        print::DMWin* button;
+        QString state;                // Copy 1's answer
+        std::vector<QString> payees;  // field 14 of the forms, in order
+    } cases[] = {
+        {"a department asked in lower case", "admn", true, &screen.DMWin3, {}, {"ZED ZULU", "ZED ZULU"}},
+        {"a department cut to four characters", "SALES", true, &screen.DMWin3, {}, {"ALPHA ONE"}},
+        {"corrected forms only", "", false, &screen.DMWin3, {}, {"MID PERSON"}},
+        {"the second state id, in lower case", "", true, &screen.DMWin4, "ny987654321", {"ALPHA ONE"}},
+        {"the first state id", "", true, &screen.DMWin4, "NY", {"ZED ZULU"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            departmentAndOriginals(d, c.department, c.originals);
+            if (c.button == &screen.DMWin4) d.input("Press Enter for All Records", c.state);
+            c.button->click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        std::vector<QString> printed;
+        const auto& pages = jobs[0].pages;
+        for (size_t p = 0; p + 1 < pages.size(); ++p)
+            for (int form = 0; form * FormFields < int(pages[p].items.size()); ++form)
+                printed.push_back(textAt(pages[p], 14, form));
+        EXPECT_EQ(printed, c.payees);
+        EXPECT_EQ(pages.back().items.at(15).text, "Total Records =  " + QString::number(c.payees.size()));
+    }
+    // The corrected form carries its mark and its foreign city line.
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, QString(), false);
+        screen.DMWin3.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(textAt(jobs[0].pages[0], 1), "X");
+    EXPECT_EQ(textAt(jobs[0].pages[0], 3), "-25.00");
+    EXPECT_EQ(textAt(jobs[0].pages[0], 21), "TORONTO ");
+    EXPECT_EQ(jobs[0].pages[1].items.at(3).text, "-25.00");
+}
+
+TEST_F(DivPrint, Form1096TotalsTheChosenFormsOntoOnePage) {
+    auto& screen = payerScreen();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d);
+        screen.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096");
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    const print::PrintPage& p = jobs[0].pages[0];
+    EXPECT_EQ(p.templateFile, "1099divc.tfl");
+    EXPECT_EQ(p.picture, "");
+    // No final-return box: fields 0 to 16. Box 4 is box 4 of the forms
+    // (Amt_10), box 5 boxes 1a, 2a, 3, 9, 10 and 12; Amt_4 is no box.
+    ASSERT_EQ(p.items.size(), size_t(Fields1096));
+    const char* texts[Fields1096] = {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH",
+                                     "860 555-0000", "12-3456789", " ", "3", "10.00", "1234767.39", "X",
+                                     "PAT JONES", "OWNER", "jo@acme.test", " "};
+    const auto& f = config().form1096;
+    for (size_t i = 0; i < size_t(Fields1096); ++i) {
+        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
+        EXPECT_DOUBLE_EQ(p.items[i].left, f.fields[i].x);
+        EXPECT_NEAR(p.items[i].top, f.fields[i].payerY + 0.09, 1e-12);
+    }
+    EXPECT_DOUBLE_EQ(p.items[12].left, 5.81);
+    EXPECT_NEAR(p.items[12].top, 4.19, 1e-12);
+    // Corrected forms of a department.
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, "ADMN", false);
+        screen.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
+    EXPECT_EQ(jobs[0].pages[0].items[10].text, " ");
+    EXPECT_EQ(jobs[0].pages[0].items[11].text, "-25.00");
+}
+
+TEST_F(DivPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
+    auto& screen = payeeScreen(101, 0);
+    const struct {
+        print::DMWin* button;
+        int copy;
+        const char* prompt;
+        int answer;
+        const char* title;
+        const char* picture;
+        double dy;
+    } cases[] = {
+        {&screen.DMWin1, 1, "Do you wish to print a 2 digit year", mb::No, "Print Federal Copy A of Form 1099-Div",
+         "99DivA22.wmf", 0.18},
+        {&screen.DMWin2, 2, "Do you wish to truncate SSNs", mb::Yes, "Print Payee's Copy B of Form 1099-Div",
+         "99DivB22.wmf", 0.19},
+        {&screen.DMWin3, 3, nullptr, 0, "Print Payer's Copy C of Form 1099-Div", "99DivC22.wmf", 0.19},
+        {&screen.DMWin4, 4, nullptr, 0, "Print State/Local Tax Dept Copy 1, or Extra File Copy, of Form 1099-Div",
+         "99Div122.wmf", 0.19},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.copy);
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            if (c.prompt) d.message(c.prompt, c.answer);
+            c.button->click();
+        }
+        savePages(QStringLiteral("div-payee-copy%1").arg(c.copy));
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0].title, c.title);
+        ASSERT_EQ(jobs[0].pages.size(), 1u);
+        const print::PrintPage& p = jobs[0].pages[0];
+        EXPECT_EQ(p.templateFile, "1099DivB.TFL");
+        EXPECT_EQ(p.picture, c.picture);
+        ASSERT_EQ(p.items.size(), size_t(FormFields));
+        expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, c.dy);
+        // Both TINs 0.02 inch above the per-payer copies' place.
+        EXPECT_NEAR(itemAt(p, 10).top, 2.27 + c.dy, 1e-12);
+        EXPECT_NEAR(itemAt(p, 11).top, 2.27 + c.dy, 1e-12);
+        EXPECT_EQ(textAt(p, 7), "HARTFORD CT 06103");
+        EXPECT_EQ(textAt(p, 3), "100.00");
+        EXPECT_EQ(textAt(p, 11), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
+        EXPECT_EQ(textAt(p, 25), c.copy == 1 || c.copy == 3 ? "X" : " ");
+        if (c.copy == 1) EXPECT_NEAR(itemAt(p, 21).top, 3.76, 1e-12);
+    }
+    // Form 1096 of the record, without a question, over its own template.
+    jobs.clear();
+    screen.DMWin5.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-DIV");
+    const print::PrintPage& p = jobs[0].pages.at(0);
+    EXPECT_EQ(p.templateFile, "1099divb.tfl");
+    ASSERT_EQ(p.items.size(), size_t(Fields1096));
+    EXPECT_EQ(p.items[9].text, "1");
+    EXPECT_EQ(p.items[10].text, "10.00");
+    EXPECT_EQ(p.items[11].text, "100.00");
+    for (size_t i = 0; i < size_t(Fields1096); ++i)
+        EXPECT_NEAR(p.items[i].top, config().form1096.fields[i].payeeY + 0.09, 1e-12);
+    EXPECT_NEAR(p.items[1].top, 1.33 + 0.09, 1e-12);
+    EXPECT_NEAR(p.items[12].top, 4.19, 1e-12);
+}
+
+TEST_F(DivPrint, APerPayeeRunPrintsACorrectedRecordAndMovesNoScreensRow) {
+    auto& screen = payeeScreen(101, 1);
+    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099DivDE));
+    ASSERT_NE(amounts, nullptr);
+    auto& payees = ui::Forms::get<f1099::entrytest::PayeeStandIn>();
+    const int payeeRow = payees.datPayees.Recordset().AbsolutePosition();
+    screen.DMWin3.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(textAt(jobs[0].pages.at(0), 3), "50.50");
+    EXPECT_EQ(textAt(jobs[0].pages.at(0), 27), "CANADA");
+    EXPECT_EQ(amounts->datDollars.Recordset().AbsolutePosition(), 1);
+    EXPECT_EQ(payees.datPayees.Recordset().AbsolutePosition(), payeeRow);
+
+    // A corrected record prints with its mark, without a question.
+    auto& corrected = payeeScreen(103);
+    jobs.clear();
+    corrected.DMWin4.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(textAt(jobs[0].pages.at(0), 1), "X");
+    EXPECT_EQ(textAt(jobs[0].pages.at(0), 3), "-25.00");
+}
+
+TEST_F(DivPrint, EveryRunPrintsToAPdfFile) {
+    auto& payer = payerScreen();
+    const auto perPayer = pdfPages([&] {
+        print::DMWin* buttons[] = {&payer.DMWin1, &payer.DMWin2, &payer.DMWin3, &payer.DMWin4};
+        for (int copy = 1; copy <= 4; ++copy) {
+            ScriptedDialogs d;
+            payerCopyPrompts(d, copy);
+            pdfSaved(d);
+            buttons[copy - 1]->click();
+        }
+        ScriptedDialogs d;
+        departmentAndOriginals(d);
+        pdfSaved(d);
+        payer.DMWin5.click();
+    });
+    // Three forms: two sheets and the totals page; Copy B a sheet each.
+    EXPECT_EQ(perPayer, (std::vector<int>{3, 4, 3, 3, 1}));
+    auto& payee = payeeScreen(101);
+    const auto perPayee = pdfPages([&] {
+        ScriptedDialogs d;
+        d.message("Do you wish to print a 2 digit year", mb::No);
+        pdfSaved(d);
+        d.message("Do you wish to truncate SSNs", mb::Yes);
+        pdfSaved(d);
+        for (int i = 0; i < 3; ++i) pdfSaved(d);
+        for (print::DMWin* b : {&payee.DMWin1, &payee.DMWin2, &payee.DMWin3, &payee.DMWin4, &payee.DMWin5}) b->click();
+    });
+    EXPECT_EQ(perPayee, (std::vector<int>{1, 1, 1, 1, 1}));
+}
+
+// ---- Mended faults and decided points ----
+
+TEST_F(DivPrint, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
+    auto& screen = payeeScreen(101);
+    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099DivDE));
+    ASSERT_NE(amounts, nullptr);
+    amounts->datDollars.Recordset().MoveLast();
+    amounts->datDollars.Recordset().MoveNext();  // past the last record
+    for (print::DMWin* b : {&screen.DMWin1, &screen.DMWin3, &screen.DMWin5}) {
+        ScriptedDialogs d;
+        d.message("There is no current payer, payee or 1099-DIV record to print.", mb::OK,
+                  "Print Form 1099-DIV for this Payee");
+        b->click();
+    }
+    EXPECT_TRUE(jobs.empty());
+}
+
+TEST_F(DivPrint, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
+    auto& screen = payerScreen(1);
+    currentPayer(2);
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d);
+        screen.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].pages[0].items[1].text, "ACME SUPPLY");
+    EXPECT_EQ(jobs[0].pages[0].items[9].text, "3");
+}
+
+TEST_F(DivPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
+    exec("UPDATE Payees SET PayeeZip = '1234' WHERE PayeeNo = 101");
+    auto& screen = payerScreen();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, "ADMN");
+        screen.DMWin3.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(textAt(jobs[0].pages[0], 21), "ALBANY NY 1234");
+    EXPECT_EQ(textAt(jobs[0].pages[0], 21, 1), "ALBANY NY 1234");
+}
+
+TEST_F(DivPrint, ThePayerPhoneIsCutFromItsDigitsAndLeftBlankWithoutOne) {
+    const struct {
+        const char* stored;
+        const char* printed;
+    } cases[] = {{"   ", " "}, {"(   )    -    ", " "}, {"(860) 555-1234", "860 555-1234"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        database->Execute("UPDATE Payers SET PayerPhone = ? WHERE PayerNo = 1", {Value(c.stored)});
+        auto& screen = payerScreen();
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            payerCopyPrompts(d, 3);
+            screen.DMWin3.click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(textAt(jobs[0].pages[0], 22), c.printed);
+        EXPECT_EQ(jobs[0].pages.back().items.at(22).text, c.printed);
+    }
+}
+
+TEST_F(DivPrint, TheScreensCloseAsTheFamilyDoes) {
+    auto& screen = payerScreen();
+    EXPECT_EQ(screen.Caption(), "Print Form 1099-DIV for this Payer");
+    EXPECT_EQ(screen.DMWin4.Caption(), "Copy 1 for State or Extra File Copy");
+    ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect);
+    ASSERT_NE(selection, nullptr);
+    screen.cmdClose.Press();
+    settleEvents();
+    EXPECT_EQ(ui::Forms::findByName(screens::frmPrint1099DIV), nullptr);
+    EXPECT_TRUE(selection->isVisible());
+
+    auto& payee = payeeScreen(101);
+    EXPECT_EQ(payee.Caption(), "Print Form 1099-DIV for this Payee");
+    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099DivDE));
+    ASSERT_NE(amounts, nullptr);
+    amounts->cmdClose.Press();
+    settleEvents();
+    EXPECT_EQ(ui::Forms::findByName(screens::frmPrintDIV), nullptr);
+}
+
+}  // namespace
+}  // namespace tw::test

@@ -1,0 +1,499 @@
+// The Form 1098 copies, the Payer's Report Totals page and Form 1096, per
+// payer and per payee, as the print jobs record them.
+#include "MiscPrintFixture.h"
+
+namespace tw::test {
+namespace {
+
+using f1099::PrintRoutine;
+
+// A form draws fields 1 to 32, the totals page 0 to 27, Form 1096 0 to 17.
+constexpr int FormFields = 32;
+constexpr int TotalsFields = 28;
+constexpr int Fields1096 = 18;
+
+//   payer 1 ACME SUPPLY (the lender), its payees in name order (MiscPrintFixture.h):
+//     102 ALPHA ONE  (EIN, SALE)  one form: box 1 1234567.89, box 2 -20
+//     103 MID PERSON (SSN, ADMN)  one corrected form: box 1 -12.50
+//     104 NO FORMS
+//     101 ZED ZULU   (SSN, ADMN)  two forms: box 1 1000, 2 150000, 4 30, 5 40, 6 250.50, origination
+//                                 20150315, box 7 "Y" (with a property address that must not
+//                                 print), 2 properties, box 10 of 39 characters, acquisition date
+//                                 of zeros, account LN-1; box 1 .50, box 7 "N", property address of
+//                                 26 characters and description LOT 7, acquisition 20220601
+//                                 (Amt_5 5 and Amt_9 9: no box)
+class F1098Print : public MiscPrintFixture {
+protected:
+    F1098Print() : MiscPrintFixture({&f1099::f1098PrintConfig, "1098", "1098", FormFields, 1, 0, StatePrompt, "1098"}) {}
+    void SetUp() override {
+        MiscPrintFixture::SetUp();
+        exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_2, Amt_3, Amt_4, Amt_6, Acquired_Date, DSC_1, "
+             "Property_Address, NumberOfShares, Trans_Desc, Cusip_No, PayerAcct) VALUES (1, 101, '3', 1000, 250.5, "
+             "30, 40, 150000, '20150315', 'Y', '1 SHOULD NOT PRINT', 2, 'ESCROW ACCOUNT HELD BY BANK OF THE WEST', "
+             "'00000000', 'LN-1')");
+        exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_5, Amt_9, DSC_1, Property_Address, "
+             "Property_Desc, Cusip_No) VALUES (1, 101, '3', 0.5, 5, 9, 'N', '12 ELM STREET APARTMENT 4B', 'LOT 7', "
+             "'20220601')");
+        exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_6) VALUES (1, 102, '3', 1234567.89, -20)");
+        exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Cor_RetInd) VALUES (1, 103, '3', -12.5, 1)");
+    }
+
+    const f1099::PrintField& rowOf(PrintRoutine r, int copy, int field) {
+        rows_ = f1099::routineFields(config(), r, copy);
+        for (const f1099::PrintField& f : rows_)
+            if (f.field == field) return f;
+        static const f1099::PrintField none;
+        return none;
+    }
+    void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy) {
+        for (int field = 1; field <= FormFields; ++field) {
+            const auto p = f1099::fieldPosition(rowOf(r, copy, field), copy);
+            const print::PrintItem& it = page.items.at(size_t(form * FormFields + field - 1));
+            EXPECT_DOUBLE_EQ(it.left, p.x) << "copy " << copy << " field " << field;
+            EXPECT_NEAR(it.top, p.y + dy, 1e-12) << "copy " << copy << " field " << field;
+            EXPECT_EQ(it.fontName, "Courier New");
+        }
+    }
+    // The per-payer Form 1096's prompts: its department question names the
+    // 1098, its originals question Form 1099.
+    static void prompts1096(ScriptedDialogs& d, const QString& department = QString(), bool originals = true) {
+        departmentAndOriginalsOf(d, "1098", department, originals, "1099");
+    }
+
+    std::vector<f1099::PrintField> rows_;
+};
+
+QString textAt(const print::PrintPage& page, int field, int form = 0) {
+    return page.items.at(size_t(form * FormFields + field - 1)).text;
+}
+const print::PrintItem& itemAt(const print::PrintPage& page, int field, int form = 0) {
+    return page.items.at(size_t(form * FormFields + field - 1));
+}
+
+TEST_F(F1098Print, EveryCopyPlacesItsFieldsByTheTableAndTheSlotAndCopyOffsets) {
+    const struct {
+        int copy;
+        const char* title;
+        const char* picture;
+        const char* totalsPicture;
+        int pages;  // three originals: two sheets (Copy B three), then the totals page
+    } cases[] = {
+        {1, "Print the Federal Copy A of Form 1098", "DIVA22.wmf", "DIVA22.wmf", 3},
+        {2, "Print Copy B of Form 1098 for the Payer(s)/Borrower(s)", "1098B22.wmf", "1098B22.wmf", 4},
+        {3, "Print Copy C of Form 1098 for the Recipient/Lender", "1098C22.wmf", "1098C22.wmf", 3},
+        {4, "Print the State Copy 1 or Extra File Copy of Form 1098", "1098-122.wmf", "1098-122.wmf", 3},
+    };
+    auto& screen = payerScreen();
+    print::DMWin* buttons[] = {&screen.DMWin1, &screen.DMWin2, &screen.DMWin3, &screen.DMWin4};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.copy);
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            payerCopyPrompts(d, c.copy, c.copy != 2);
+            buttons[c.copy - 1]->click();
+        }
+        savePages(QStringLiteral("f1098-payer-copy%1").arg(c.copy));
+        ASSERT_EQ(jobs.size(), 1u);
+        const print::PrintJob& job = jobs[0];
+        EXPECT_EQ(job.title, c.title);
+        ASSERT_EQ(int(job.pages.size()), c.pages);
+        for (size_t p = 0; p < job.pages.size(); ++p) {
+            EXPECT_EQ(job.pages[p].name, "Page " + QString::number(p + 1));
+            const bool totals = p + 1 == job.pages.size();
+            EXPECT_EQ(job.pages[p].templateFile, totals ? "1098C.TFL" : "1099SC.TFL");
+            EXPECT_EQ(job.pages[p].picture, totals ? c.totalsPicture : c.picture);
+        }
+        expectPlaced(job.pages[0], PrintRoutine::PerPayer, c.copy, 0, 0.1);
+        if (c.copy == 2) {
+            for (int p = 0; p < 3; ++p) EXPECT_EQ(job.pages[size_t(p)].items.size(), size_t(FormFields));
+        } else {
+            ASSERT_EQ(job.pages[0].items.size(), size_t(2 * FormFields));
+            expectPlaced(job.pages[0], PrintRoutine::PerPayer, c.copy, 1, 5.5 + 0.12);
+            EXPECT_EQ(job.pages[1].items.size(), size_t(FormFields));
+            // Box 1 of the upper and the lower form.
+            EXPECT_DOUBLE_EQ(itemAt(job.pages[0], 12).left, 4.16);
+            EXPECT_NEAR(itemAt(job.pages[0], 12).top, 1.78, 1e-12);
+            EXPECT_NEAR(itemAt(job.pages[0], 12, 1).top, 7.30, 1e-12);
+        }
+        // Copy A's TINs, second name line and box 7 mark stand apart.
+        EXPECT_NEAR(itemAt(job.pages[0], 10).top, c.copy == 1 ? 2.48 : 2.35, 1e-12);
+        EXPECT_NEAR(itemAt(job.pages[0], 17).top, c.copy == 1 ? 3.00 : 3.03, 1e-12);
+        EXPECT_DOUBLE_EQ(itemAt(job.pages[0], 16).left, c.copy == 1 ? 4.09 : 4.05);
+        const print::PrintPage& totals = job.pages.back();
+        ASSERT_EQ(totals.items.size(), size_t(TotalsFields));
+        for (int field = 0; field < TotalsFields; ++field) {
+            const auto p = f1099::fieldPosition(rowOf(PrintRoutine::PerPayer, c.copy, field), c.copy);
+            EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, p.x) << "field " << field;
+            EXPECT_NEAR(totals.items[size_t(field)].top, p.y + 0.1, 1e-12) << "field " << field;
+        }
+    }
+}
+
+TEST_F(F1098Print, CopyAWithTheFourDigitYearTakesThe1099IntPictureForItsTotalsPage) {
+    if (print::findPictureFile(QStringLiteral("99INTA22.wmf")).isEmpty())
+        GTEST_SKIP() << "the 1099-INT year picture is not drawn yet";
+    auto& screen = payerScreen();
+    {
+        ScriptedDialogs d;
+        payerCopyPrompts(d, 1, false);
+        screen.DMWin1.click();
+    }
+    savePages(QStringLiteral("f1098-payer-copy1-four-digits"));
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 3u);
+    EXPECT_EQ(jobs[0].pages[0].picture, "99DIVA22.wmf");
+    EXPECT_EQ(jobs[0].pages[1].picture, "99DIVA22.wmf");
+    EXPECT_EQ(jobs[0].pages[2].picture, "99INTA22.wmf");
+    EXPECT_EQ(jobs[0].pages[2].templateFile, "1098C.TFL");
+}
+
+TEST_F(F1098Print, CopyFieldsCarryTheRecordsTexts) {
+    auto& screen = payerScreen();
+    {
+        ScriptedDialogs d;
+        payerCopyPrompts(d, 3);
+        screen.DMWin3.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 3u);
+    const print::PrintPage& first = jobs[0].pages[0];
+    const print::PrintPage& second = jobs[0].pages[1];
+    const struct {
+        const print::PrintPage* page;
+        int form, field;
+        const char* text;
+    } expected[] = {
+        // ALPHA ONE
+        {&first, 0, 11, "22-2334444"}, {&first, 0, 12, "1234567.89"}, {&first, 0, 15, "-20.00"},
+        {&first, 0, 21, "BOSTON MA 12345-6789"}, {&first, 0, 27, " "},
+        // ZED ZULU's first form: box 7 marked, so box 8 stays blank
+        {&first, 1, 1, " "}, {&first, 1, 2, "ACME SUPPLY"}, {&first, 1, 3, " "}, {&first, 1, 4, " "},
+        {&first, 1, 5, "1 MAIN ST"}, {&first, 1, 6, " "}, {&first, 1, 7, "HARTFORD CT 061031234"},
+        {&first, 1, 8, "860 555-1234"}, {&first, 1, 9, " "}, {&first, 1, 10, "12-3456789"},
+        {&first, 1, 11, "111-22-3333"}, {&first, 1, 12, "1000.00"}, {&first, 1, 13, "03152015"},
+        {&first, 1, 14, "ZED ZULU"}, {&first, 1, 15, "150000.00"}, {&first, 1, 16, "X"}, {&first, 1, 17, " "},
+        {&first, 1, 18, "9 OAK AVE"}, {&first, 1, 19, "30.00"}, {&first, 1, 20, "250.50"},
+        {&first, 1, 21, "ALBANY NY 12345"}, {&first, 1, 22, "40.00"}, {&first, 1, 23, "ESCROW ACCOUNT HELD"},
+        {&first, 1, 24, "LN-1"}, {&first, 1, 25, " "}, {&first, 1, 26, "BY BANK OF THE WEST"},
+        {&first, 1, 27, " 2"}, {&first, 1, 28, " "}, {&first, 1, 29, " "}, {&first, 1, 30, " "},
+        {&first, 1, 31, " "}, {&first, 1, 32, " "},
+        // ZED ZULU's second form
+        {&second, 0, 12, ".50"}, {&second, 0, 13, " "}, {&second, 0, 16, " "}, {&second, 0, 23, " "},
+        {&second, 0, 26, " "}, {&second, 0, 27, " "}, {&second, 0, 28, "12 ELM STREET APARTM"},
+        {&second, 0, 29, "ENT 4B"}, {&second, 0, 30, "LOT 7"}, {&second, 0, 31, " "},
+        {&second, 0, 32, "06012022"},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(textAt(*e.page, e.field, e.form), e.text) << "form " << e.form << " field " << e.field;
+
+    // The totals page: boxes 1, 2, 4, 5 and 6; Amt_5 and Amt_9 are summed and not printed.
+    const print::PrintPage& t = jobs[0].pages.back();
+    const std::vector<std::pair<int, const char*>> totals = {
+        {0, "Payer's Report Totals"}, {1, " "}, {2, "ACME SUPPLY"}, {4, " "}, {5, "1 MAIN ST"},
+        {7, "HARTFORD CT 06103"}, {8, " "}, {10, "12-3456789"}, {11, " "}, {12, "1235568.39"}, {13, " "},
+        {14, " "}, {15, "149980.00"}, {16, " "}, {17, " "}, {18, " "}, {19, "30.00"}, {20, "250.50"},
+        {21, "Total No. of Records 3"}, {22, "40.00"}, {23, " "}, {24, " "}, {26, " "}, {27, " "},
+    };
+    for (const auto& [field, text] : totals) EXPECT_EQ(t.items.at(size_t(field)).text, text) << "field " << field;
+
+    // Copy B truncates SSNs only.
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        payerCopyPrompts(d, 2, true);
+        screen.DMWin2.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(textAt(jobs[0].pages[0], 11), "22-2334444");
+    EXPECT_EQ(textAt(jobs[0].pages[1], 11), "XXX-XX-3333");
+}
+
+TEST_F(F1098Print, FiltersChooseTheFormsByDepartmentAndCorrection) {
+    auto& screen = payerScreen();
+    const struct {
+        const char* what;
+        QString department;
+        bool originals;
+        std::vector<QString> payees;  // field 14 of the forms, in order
+    } cases[] = {
+        {"a department asked in lower case", "admn", true, {"ZED ZULU", "ZED ZULU"}},
+        {"a department nobody has", "NONE", true, {}},
+        {"corrected forms only", "", false, {"MID PERSON"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            departmentAndOriginals(d, c.department, c.originals);
+            screen.DMWin4.click();  // Copy 1 asks for no state
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        std::vector<QString> printed;
+        const auto& pages = jobs[0].pages;
+        for (size_t p = 0; p + 1 < pages.size(); ++p)
+            for (int form = 0; form * FormFields < int(pages[p].items.size()); ++form)
+                printed.push_back(textAt(pages[p], 14, form));
+        EXPECT_EQ(printed, c.payees);
+        EXPECT_EQ(pages.back().items.at(21).text, "Total No. of Records " + QString::number(c.payees.size()));
+        EXPECT_EQ(pages.back().name, "Page " + QString::number(pages.size()));
+    }
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, QString(), false);
+        screen.DMWin3.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(textAt(jobs[0].pages[0], 1), "X");
+    EXPECT_EQ(textAt(jobs[0].pages[0], 12), "-12.50");
+    EXPECT_EQ(textAt(jobs[0].pages[0], 21), "TORONTO ");
+}
+
+TEST_F(F1098Print, Form1096TotalsBoxes1And6OfTheChosenForms) {
+    exec("UPDATE Payers SET ContactPhone = '' WHERE PayerNo = 1");
+    auto& screen = payerScreen();
+    {
+        ScriptedDialogs d;
+        prompts1096(d);
+        screen.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1098");
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    const print::PrintPage& p = jobs[0].pages[0];
+    EXPECT_EQ(p.templateFile, "1099divc.tfl");
+    EXPECT_EQ(p.picture, "");
+    ASSERT_EQ(p.items.size(), size_t(Fields1096));
+    // Box 4 blank (no withholding), box 5 = Amt_1 + Amt_2; a blank contact
+    // phone and fax print blank; no final-return mark.
+    const char* texts[Fields1096] = {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", " ",
+                                     "12-3456789", " ", "3", " ", "1235818.89", "X", "PAT JONES", "OWNER",
+                                     "jo@acme.test", " ", " "};
+    const auto& f = config().form1096;
+    for (size_t i = 0; i < size_t(Fields1096); ++i) {
+        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
+        EXPECT_DOUBLE_EQ(p.items[i].left, f.fields[i].x);
+        EXPECT_NEAR(p.items[i].top, f.fields[i].payerY + 0.13, 1e-12);
+    }
+    EXPECT_DOUBLE_EQ(p.items[12].left, 1.5);
+    EXPECT_NEAR(p.items[12].top, 4.18, 1e-12);
+    EXPECT_NEAR(p.items[17].top, 3.59, 1e-12);
+
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        prompts1096(d, "ADMN", false);
+        screen.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
+    EXPECT_EQ(jobs[0].pages[0].items[11].text, "-12.50");
+}
+
+TEST_F(F1098Print, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
+    auto& screen = payeeScreen(101, 0);
+    const struct {
+        print::DMWin* button;
+        int copy;
+        const char* prompt;
+        int answer;
+        const char* title;
+        const char* picture;
+        double tinY;
+    } cases[] = {
+        {&screen.DMWin1, 1, "Do you wish to print a 2 digit year", mb::No, "Print Federal Copy A of Form 1098",
+         "99DIVA22.wmf", 2.45},
+        {&screen.DMWin2, 2, "Do you wish to truncate SSNs", mb::Yes, "Print Payer's/Borrower's Copy B of Form 1098",
+         "1098B22.wmf", 2.35},
+        {&screen.DMWin3, 3, nullptr, 0, "Print Recipient's/Lender's Copy C of Form 1098", "1098C22.wmf", 2.35},
+        {&screen.DMWin4, 4, nullptr, 0, "Print State Copy 1 or  Extra File Copy of Form 1098", "1098-122.wmf", 2.35},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.copy);
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            if (c.prompt) d.message(c.prompt, c.answer);
+            c.button->click();
+        }
+        savePages(QStringLiteral("f1098-payee-copy%1").arg(c.copy));
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0].title, c.title);
+        ASSERT_EQ(jobs[0].pages.size(), 1u);
+        const print::PrintPage& p = jobs[0].pages[0];
+        EXPECT_EQ(p.templateFile, "1099SC.TFL");
+        EXPECT_EQ(p.picture, c.picture);
+        ASSERT_EQ(p.items.size(), size_t(FormFields));
+        expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, 0.1);
+        EXPECT_NEAR(itemAt(p, 10).top, c.tinY, 1e-12);
+        EXPECT_NEAR(itemAt(p, 11).top, c.tinY, 1e-12);
+        EXPECT_NEAR(itemAt(p, 12).top, 1.75, 1e-12);
+        EXPECT_DOUBLE_EQ(itemAt(p, 16).left, 4.05);
+        EXPECT_DOUBLE_EQ(itemAt(p, 27).left, 1.0);
+        EXPECT_EQ(textAt(p, 7), "HARTFORD CT 06103");
+        EXPECT_EQ(textAt(p, 11), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
+        // The first line of a two-line text is followed by a blank.
+        EXPECT_EQ(textAt(p, 23), "ESCROW ACCOUNT HELD ");
+        EXPECT_EQ(textAt(p, 26), "BY BANK OF THE WEST");
+    }
+    // Form 1096 of the record: box 1 + box 6, the per-payee mark place.
+    jobs.clear();
+    screen.DMWin5.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    const print::PrintPage& p = jobs[0].pages.at(0);
+    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1098");
+    ASSERT_EQ(p.items.size(), size_t(Fields1096));
+    EXPECT_EQ(p.items[9].text, "1");
+    EXPECT_EQ(p.items[10].text, " ");
+    EXPECT_EQ(p.items[11].text, "1250.50");
+    EXPECT_DOUBLE_EQ(p.items[12].left, 1.49);
+    EXPECT_DOUBLE_EQ(p.items[17].left, 7.49);
+    EXPECT_NEAR(p.items[17].top, 3.61, 1e-12);
+}
+
+TEST_F(F1098Print, APerPayeeRunPrintsACorrectedRecordWithItsMark) {
+    auto& screen = payeeScreen(103);
+    screen.DMWin3.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(textAt(jobs[0].pages.at(0), 1), "X");
+    EXPECT_EQ(textAt(jobs[0].pages.at(0), 12), "-12.50");
+    jobs.clear();
+    screen.DMWin5.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].pages.at(0).items[9].text, "1");
+    EXPECT_EQ(jobs[0].pages.at(0).items[11].text, "-12.50");
+}
+
+TEST_F(F1098Print, EveryRunPrintsToAPdfFile) {
+    auto& payer = payerScreen();
+    const auto perPayer = pdfPages([&] {
+        print::DMWin* buttons[] = {&payer.DMWin1, &payer.DMWin2, &payer.DMWin3, &payer.DMWin4};
+        for (int copy = 1; copy <= 4; ++copy) {
+            ScriptedDialogs d;
+            payerCopyPrompts(d, copy);
+            pdfSaved(d);
+            buttons[copy - 1]->click();
+        }
+        ScriptedDialogs d;
+        prompts1096(d);
+        pdfSaved(d);
+        payer.DMWin5.click();
+    });
+    EXPECT_EQ(perPayer, (std::vector<int>{3, 4, 3, 3, 1}));
+    auto& payee = payeeScreen(101);
+    const auto perPayee = pdfPages([&] {
+        ScriptedDialogs d;
+        d.message("Do you wish to print a 2 digit year", mb::No);
+        pdfSaved(d);
+        d.message("Do you wish to truncate SSNs", mb::Yes);
+        pdfSaved(d);
+        for (int i = 0; i < 3; ++i) pdfSaved(d);
+        for (print::DMWin* b : {&payee.DMWin1, &payee.DMWin2, &payee.DMWin3, &payee.DMWin4, &payee.DMWin5}) b->click();
+    });
+    EXPECT_EQ(perPayee, (std::vector<int>{1, 1, 1, 1, 1}));
+}
+
+// ---- Mended faults and the print error message ----
+
+TEST_F(F1098Print, ACopyRunsPrintErrorMessageNamesThePayee) {
+    exec("UPDATE Dollars SET Amt_2 = NULL WHERE PayeeNo = 101 AND FormNo = '3'");
+    auto& screen = payerScreen();
+    ScriptedDialogs d;
+    departmentAndOriginals(d);
+    d.message("Error # 94 Invalid use of Null at Amt_2 Case = 20 Payee = ZED ZULU", mb::OK);
+    screen.DMWin3.click();
+    EXPECT_TRUE(jobs.empty());
+    ASSERT_FALSE(d.shown.isEmpty());
+    EXPECT_TRUE(d.shown.back().endsWith(" Payee = ZED ZULU")) << d.shown.back().toStdString();
+}
+
+TEST_F(F1098Print, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
+    auto& screen = payeeScreen(101);
+    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1098DE));
+    ASSERT_NE(amounts, nullptr);
+    amounts->datDollars.Recordset().MoveLast();
+    amounts->datDollars.Recordset().MoveNext();
+    for (print::DMWin* b : {&screen.DMWin1, &screen.DMWin3, &screen.DMWin5}) {
+        ScriptedDialogs d;
+        d.message("There is no current payer, payee or 1098 record to print.", mb::OK, "Print Form 1098 for this Payee");
+        b->click();
+    }
+    EXPECT_TRUE(jobs.empty());
+}
+
+TEST_F(F1098Print, APerPayerRunPrintsThePayerItWasGivenAndKeepsAnOddZipsCityLine) {
+    exec("UPDATE Payees SET PayeeZip = '1234' WHERE PayeeNo = 101");
+    auto& screen = payerScreen(1);
+    currentPayer(2);
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, "ADMN");
+        screen.DMWin3.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(textAt(jobs[0].pages[0], 2), "ACME SUPPLY");
+    EXPECT_EQ(textAt(jobs[0].pages[0], 21), "ALBANY NY 1234");
+}
+
+TEST_F(F1098Print, RecordSourcesEmptiedWhileTheScreenIsOpenPrintTheTotalsPageAndForm1096OnceWithNoRecord) {
+    auto& screen = payerScreen();
+    screen.Data1.setRecordSource(QStringLiteral("SELECT * FROM Payees WHERE PayerNo = 99"));
+    screen.Data1.Refresh();
+    screen.Data2.setRecordSource(QStringLiteral("SELECT * FROM Dollars WHERE PayerNo = 99"));
+    screen.Data2.Refresh();
+    {
+        ScriptedDialogs d;
+        payerCopyPrompts(d, 3);
+        screen.DMWin3.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    EXPECT_EQ(jobs[0].pages[0].name, "Page 1");
+    EXPECT_EQ(jobs[0].pages[0].items.at(21).text, "Total No. of Records 0");
+    EXPECT_EQ(jobs[0].pages[0].items.at(12).text, " ");
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        prompts1096(d);
+        screen.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    EXPECT_EQ(jobs[0].pages[0].items.at(9).text, "0");
+    EXPECT_EQ(jobs[0].pages[0].items.at(11).text, " ");
+}
+
+TEST_F(F1098Print, APayeeTextWithoutAValuePrintsBlank) {
+    exec("UPDATE Payees SET PayeeName2 = NULL, PayeeStr = NULL WHERE PayeeNo = 101");
+    auto& screen = payeeScreen(101);
+    screen.DMWin3.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(textAt(jobs[0].pages.at(0), 17), " ");
+    EXPECT_EQ(textAt(jobs[0].pages.at(0), 18), " ");
+    EXPECT_EQ(textAt(jobs[0].pages.at(0), 14), "ZED ZULU");
+}
+
+TEST_F(F1098Print, TheScreensOpenAndCloseAsTheFamilyDoes) {
+    auto& screen = payerScreen();
+    EXPECT_EQ(screen.Caption(), "Print Form 1098 for this Payer");
+    EXPECT_EQ(screen.DMWin2.Caption(), "Copy B for Payer(s)/Borrower(s)");
+    ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect);
+    ASSERT_NE(selection, nullptr);
+    screen.cmdClose.Press();
+    settleEvents();
+    EXPECT_EQ(ui::Forms::findByName(screens::frmPrint1098), nullptr);
+    EXPECT_TRUE(selection->isVisible());
+
+    auto& payee = payeeScreen(101);
+    EXPECT_EQ(payee.Caption(), "Print Form 1098 for this Payee");
+    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1098DE));
+    ASSERT_NE(amounts, nullptr);
+    amounts->cmdClose.Press();
+    settleEvents();
+    EXPECT_EQ(ui::Forms::findByName(screens::frmPrintPayee1098), nullptr);
+}
+
+}  // namespace
+}  // namespace tw::test

@@ -1,0 +1,404 @@
+// The 1098-T copies, the Payer's Report Totals page and Form 1096, per payer
+// and per payee, as the print jobs record them.
+#include "CoopTuitionPrintFixture.h"
+
+namespace tw::test {
+namespace {
+
+using f1099::PrintRoutine;
+
+const f1099::FormPrintConfig& t1098() { return f1099::t1098PrintConfig(); }
+
+// A form draws fields 1 to 27, the totals page fields 0 to 27.
+constexpr int FormFields = 27;
+
+const f1099::PrintField& rowOf(int field) {
+    static const auto rows = f1099::routineFields(t1098(), PrintRoutine::PerPayer);
+    for (const f1099::PrintField& f : rows)
+        if (f.field == field) return f;
+    static const f1099::PrintField none;
+    return none;
+}
+
+const print::PrintItem& itemOf(const print::PrintPage& page, int field, int form = 0, bool twice = false,
+                               bool second = false) {
+    return PageFields{page, 1, FormFields, twice ? 2 : 1}.at(field, form, second ? 1 : 0);
+}
+QString textOf(const print::PrintPage& page, int field, int form = 0, bool twice = false) {
+    return itemOf(page, field, form, twice).text;
+}
+
+// Copy A draws box 8's mark 0.1 inch right of its row.
+double xOnCopy(int field, int copy) {
+    const double x = f1099::fieldPosition(rowOf(field), copy).x;
+    return copy == 1 && field == 26 ? x + 0.1 : x;
+}
+
+void expectPlaced(const print::PrintPage& page, int copy, int form, double dy, bool twice = false,
+                  bool second = false) {
+    for (int field = 1; field <= FormFields; ++field) {
+        const print::PrintItem& it = itemOf(page, field, form, twice, second);
+        EXPECT_NEAR(it.left, xOnCopy(field, copy), 1e-9) << "copy " << copy << " field " << field;
+        EXPECT_NEAR(it.top, f1099::fieldPosition(rowOf(field), copy).y + dy, 1e-9)
+            << "copy " << copy << " field " << field;
+        EXPECT_DOUBLE_EQ(it.width, 4.5);
+        EXPECT_EQ(it.fontName, "Courier New");
+        EXPECT_DOUBLE_EQ(it.fontSize, 10);
+    }
+}
+
+void answerCopyPrompts(ScriptedDialogs& d, int copy, bool truncate = false, const QString& department = QString(),
+                       bool originals = true) {
+    departmentAndOriginalsOf(d, "1098-T", department, originals, "1098-T");
+    if (copy == 2) truncation(d, truncate);
+}
+
+struct CopyCase {
+    int copy;
+    const char* title;
+    const char* picture;
+    double slotDy[3];
+};
+const CopyCase Copies[] = {
+    {1, "Print Federal Copy A of Form 1098-T", "", {0.12, 3.63 + 0.16, 7.32 + 0.14}},
+    {2, "Print Recipient's Copy B of Form 1098-T", "1098tb22.wmf", {0.12, 0, 0}},
+    {3, "Print Payer's Copy C of Form 1098-T", "1098tc22.wmf", {0.12, 3.63 + 0.1, 7.26 + 0.1}},
+    {4, "Print State Copy 1 or Extra File Copy of Form 1098-T", "1098t122.wmf", {0.12, 3.63 + 0.1, 7.26 + 0.1}},
+};
+
+using T1098Print = CoopTuitionPrintFixture;
+
+TEST_F(T1098Print, EveryCopyPlacesItsFormsThreeASheetAndCopyBOneASheetDrawnTwice) {
+    auto& screen = payerScreen(t1098());
+    print::DMWin* buttons[] = {&screen.DMWin1, &screen.DMWin2, &screen.DMWin3, &screen.DMWin4};
+    for (const CopyCase& c : Copies) {
+        SCOPED_TRACE(c.copy);
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            answerCopyPrompts(d, c.copy);
+            buttons[c.copy - 1]->click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        const print::PrintJob& job = jobs[0];
+        EXPECT_EQ(job.title, c.title);
+        const bool b = c.copy == 2;
+        ASSERT_EQ(job.pages.size(), b ? 4u : 2u);
+        for (size_t p = 0; p < job.pages.size(); ++p) {
+            EXPECT_EQ(job.pages[p].name, "Page " + QString::number(p + 1));
+            EXPECT_EQ(job.pages[p].templateFile, p + 1 < job.pages.size() ? "1099DIVC.TFL" : "1099Divc.TFL");
+            EXPECT_EQ(job.pages[p].picture, c.picture);
+        }
+        if (b) {
+            for (int p = 0; p < 3; ++p) {
+                ASSERT_EQ(job.pages[size_t(p)].items.size(), size_t(2 * FormFields));
+                expectPlaced(job.pages[size_t(p)], c.copy, 0, 0.12, true);
+                expectPlaced(job.pages[size_t(p)], c.copy, 0, 7.2 + 0.166, true, true);
+            }
+        } else {
+            ASSERT_EQ(job.pages[0].items.size(), size_t(3 * FormFields));
+            for (int slot = 0; slot < 3; ++slot) expectPlaced(job.pages[0], c.copy, slot, c.slotDy[slot]);
+        }
+        // The totals page: fields 0 to 27 at the table's X and Y + 0.1.
+        const print::PrintPage& totals = job.pages.back();
+        ASSERT_EQ(totals.items.size(), size_t(FormFields + 1));
+        for (int field = 0; field <= FormFields; ++field) {
+            const auto p = f1099::fieldPosition(rowOf(field), c.copy);
+            EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, p.x) << field;
+            EXPECT_NEAR(totals.items[size_t(field)].top, p.y + 0.1, 1e-9) << field;
+        }
+    }
+}
+
+TEST_F(T1098Print, CopyAPlacesItsOwnMarksAndLines) {
+    auto& screen = payerScreen(t1098());
+    {
+        ScriptedDialogs d;
+        answerCopyPrompts(d, 1);
+        screen.DMWin1.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    const print::PrintPage& page = jobs[0].pages[0];
+    // Box 1 of the bottom form.
+    EXPECT_DOUBLE_EQ(itemOf(page, 3, 2).left, 4.1);
+    EXPECT_NEAR(itemOf(page, 3, 2).top, 8.31, 1e-9);
+    const double at[][3] = {{13, 6.49, 1.67}, {14, 0.6, 2.0}, {17, 0.6, 2.17}, {18, 0.6, 2.47},
+                            {19, 6.49, 2.84}, {21, 0.6, 2.82}, {26, 3.69, 3.17}, {27, 5.09, 3.17}};
+    for (const auto& [field, x, y] : at) {
+        EXPECT_NEAR(itemOf(page, int(field)).left, x, 1e-9) << field;
+        EXPECT_NEAR(itemOf(page, int(field)).top, y + 0.12, 1e-9) << field;
+        EXPECT_NEAR(itemOf(page, int(field), 1).top, y + 3.79, 1e-9) << field;
+    }
+    // The totals page keeps box 8's X.
+    EXPECT_DOUBLE_EQ(jobs[0].pages.back().items.at(26).left, 3.59);
+}
+
+TEST_F(T1098Print, CopyFieldsCarryTheRecordsTexts) {
+    auto& screen = payerScreen(t1098());
+    {
+        ScriptedDialogs d;
+        answerCopyPrompts(d, 2, true);
+        screen.DMWin2.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 4u);
+    const print::PrintPage& alpha = jobs[0].pages[0];
+    const print::PrintPage& zed = jobs[0].pages[1];
+    const print::PrintPage& zed2 = jobs[0].pages[2];
+    const std::vector<std::tuple<const print::PrintPage*, int, const char*>> expected = {
+        {&alpha, 1, " "},           {&alpha, 2, "ACME COOP"},      {&alpha, 3, "1234567.80"},
+        {&alpha, 4, " "},           {&alpha, 7, "HARTFORD CT 06103"}, {&alpha, 8, "860 555-1234"},
+        {&alpha, 10, "12-3456789"}, {&alpha, 11, "22-2334444"},    {&alpha, 13, " "},
+        {&alpha, 14, "ALPHA ONE"},  {&alpha, 21, "BOSTON MA 12345-6789"}, {&alpha, 24, " "},
+        {&zed, 3, "5000.00"},       {&zed, 11, "XXX-XX-3333"},     {&zed, 12, "1500.00"},
+        {&zed, 13, "X"},            {&zed, 19, " "},               {&zed, 24, "ST-1"},
+        {&zed, 26, "X"},            {&zed, 27, " "},
+        {&zed2, 6, "200.00"},       {&zed2, 9, ".50"},             {&zed2, 15, "-100.00"},
+        {&zed2, 19, "X"},           {&zed2, 20, "70.00"},          {&zed2, 26, " "},
+        {&zed2, 27, "X"},           {&zed2, 16, " "},              {&zed2, 22, " "},
+        {&zed2, 23, " "},           {&zed2, 25, " "},
+    };
+    for (const auto& [page, field, text] : expected) EXPECT_EQ(textOf(*page, field, 0, true), text) << "field " << field;
+    for (int field = 1; field <= FormFields; ++field)
+        EXPECT_EQ(itemOf(zed, field, 0, true, true).text, itemOf(zed, field, 0, true).text);
+}
+
+TEST_F(T1098Print, TheTotalsPageSumsThePrintedFormsBoxByBox) {
+    auto& screen = payerScreen(t1098());
+    {
+        ScriptedDialogs d;
+        answerCopyPrompts(d, 3);
+        screen.DMWin3.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    const print::PrintPage& t = jobs[0].pages.back();
+    const std::vector<std::pair<int, const char*>> expected = {
+        {0, "Payer's Report Totals"}, {1, " "}, {2, "ACME COOP"}, {3, "1239567.80"}, {6, "200.00"},
+        {7, "HARTFORD CT 06103"}, {8, " "}, {9, ".50"}, {10, "12-3456789"}, {11, " "}, {12, "1500.00"},
+        {13, " "}, {14, " "}, {15, "-100.00"}, {19, " "}, {20, "70.00"}, {21, "Total No. of Records 3"},
+        {24, " "}, {26, " "}, {27, " "},
+    };
+    for (const auto& [field, text] : expected) EXPECT_EQ(totalAt(t, field), text) << "field " << field;
+}
+
+TEST_F(T1098Print, FiltersChooseTheFormsByDepartmentAndCorrection) {
+    auto& screen = payerScreen(t1098());
+    const struct {
+        const char* what;
+        QString department;
+        bool originals;
+        std::vector<QString> payees;
+    } cases[] = {
+        {"a department asked in lower case", "admn", true, {"ZED ZULU", "ZED ZULU"}},
+        {"a department no payee has", "NONE", true, {}},
+        {"corrected forms only", "", false, {"MID PERSON"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            answerCopyPrompts(d, 3, false, c.department, c.originals);
+            screen.DMWin3.click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        const auto& pages = jobs[0].pages;
+        std::vector<QString> printed;
+        for (size_t p = 0; p + 1 < pages.size(); ++p)
+            for (int form = 0; form * FormFields < int(pages[p].items.size()); ++form)
+                printed.push_back(textOf(pages[p], 14, form));
+        EXPECT_EQ(printed, c.payees);
+        EXPECT_EQ(totalAt(pages.back(), 21), "Total No. of Records " + QString::number(c.payees.size()));
+        if (!c.originals) {
+            EXPECT_EQ(textOf(pages[0], 1), "X");
+            EXPECT_EQ(textOf(pages[0], 21), "TORONTO ");
+        }
+    }
+}
+
+TEST_F(T1098Print, Form1096CountsTheChosenFormsWithBoxes4And5Blank) {
+    auto& screen = payerScreen(t1098());
+    {
+        ScriptedDialogs d;
+        // The 1096 run asks the family's general originals question.
+        departmentAndOriginalsOf(d, "1098-T");
+        screen.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1098-T");
+    const print::PrintPage& p = jobs[0].pages.at(0);
+    EXPECT_EQ(p.templateFile, "1099divc.tfl");
+    EXPECT_EQ(p.picture, "");
+    ASSERT_EQ(p.items.size(), 18u);
+    const char* texts[18] = {" ", "ACME COOP", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000",
+                             "12-3456789", " ", "3", " ", " ", "X", "PAT JONES", "OWNER", "jo@acme.test",
+                             "860 555-9999", " "};
+    const double at[18][2] = {{5.25, 0.3}, {0.85, 1.32}, {0.85, 1.48}, {0.85, 1.83}, {0.85, 2.31}, {0.85, 2.64},
+                              {3.4, 2.64}, {0.7, 3.31},  {2.125, 3.31}, {3.8, 3.31}, {4.75, 3.31}, {6.2, 3.31},
+                              {3.68, 4.06}, {1.3, 5.97}, {5.3, 5.97},   {0.63, 2.99}, {3.4, 2.99}, {7.49, 3.45}};
+    for (size_t i = 0; i < 18; ++i) {
+        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
+        EXPECT_DOUBLE_EQ(p.items[i].left, at[i][0]) << "field " << i;
+        EXPECT_NEAR(p.items[i].top, at[i][1] + 0.13, 1e-9) << "field " << i;
+    }
+    EXPECT_NEAR(p.items[12].top, 4.19, 1e-9);
+    // Corrected forms only: the one corrected record.
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginalsOf(d, "1098-T", QString(), false);
+        screen.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].pages.at(0).items.at(9).text, "1");
+}
+
+TEST_F(T1098Print, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
+    auto& screen = payeeScreen(t1098(), 101);
+    const struct {
+        print::DMWin* button;
+        int copy;
+        const char* picture;
+        double dy;
+    } cases[] = {
+        {&screen.DMWin1, 1, "", 0.12},
+        {&screen.DMWin2, 2, "1098tb22.wmf", 0.1},
+        {&screen.DMWin3, 3, "1098tc22.wmf", 0.1},
+        {&screen.DMWin4, 4, "1098t122.wmf", 0.1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.copy);
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            if (c.copy == 2) d.message("Do you wish to truncate SSNs on Recipient's CopyB?", mb::No);
+            c.button->click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        ASSERT_EQ(jobs[0].pages.size(), 1u);
+        const print::PrintPage& p = jobs[0].pages[0];
+        EXPECT_EQ(p.name, "Page 1");
+        EXPECT_EQ(p.picture, c.picture);
+        EXPECT_EQ(p.templateFile, "1099divC.TFL");
+        const bool b = c.copy == 2;
+        ASSERT_EQ(p.items.size(), size_t((b ? 2 : 1) * FormFields));
+        expectPlaced(p, c.copy, 0, c.dy, b);
+        if (b) expectPlaced(p, c.copy, 0, 7.366, true, true);
+        EXPECT_EQ(textOf(p, 3, 0, b), "5000.00");
+        EXPECT_EQ(textOf(p, 11, 0, b), "111-22-3333");
+        EXPECT_EQ(textOf(p, 13, 0, b), "X");
+        EXPECT_EQ(textOf(p, 26, 0, b), "X");
+    }
+}
+
+TEST_F(T1098Print, PerPayeeMarksTakeCodesWithLeadingBlanks) {
+    exec("UPDATE Dollars SET DSC_4 = ' Y', DSC_2 = ' X', DSC_1 = 'x' WHERE PayeeNo = 101 AND FormNo = '8' "
+         "AND Amt_1 = 5000");
+    auto& payee = payeeScreen(t1098(), 101);
+    payee.DMWin3.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(textOf(jobs[0].pages.at(0), 13), "X");
+    EXPECT_EQ(textOf(jobs[0].pages.at(0), 26), "X");
+    EXPECT_EQ(textOf(jobs[0].pages.at(0), 19), " ");  // the code is compared exactly otherwise
+    // The per-payer copies compare the stored code as it is.
+    ui::Forms::unloadAll();
+    settleEvents();
+    jobs.clear();
+    auto& screen = payerScreen(t1098());
+    {
+        ScriptedDialogs d;
+        answerCopyPrompts(d, 3, false, "ADMN");
+        screen.DMWin3.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(textOf(jobs[0].pages.at(0), 13), " ");
+    EXPECT_EQ(textOf(jobs[0].pages.at(0), 26), " ");
+}
+
+TEST_F(T1098Print, PerPayeeForm1096ReportsTheShownRecordAlone) {
+    auto& screen = payeeScreen(t1098(), 103);  // a corrected record counts as well
+    screen.DMWin5.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    const print::PrintPage& p = jobs[0].pages.at(0);
+    ASSERT_EQ(p.items.size(), 18u);
+    EXPECT_EQ(p.items[9].text, "1");
+    EXPECT_EQ(p.items[10].text, " ");
+    EXPECT_EQ(p.items[11].text, " ");
+    EXPECT_EQ(p.items[12].text, "X");
+    EXPECT_DOUBLE_EQ(p.items[12].left, 3.68);
+    EXPECT_NEAR(p.items[12].top, 4.19, 1e-9);
+    EXPECT_NEAR(p.items[17].top, 3.57, 1e-9);
+}
+
+// ---- Mended faults ----
+
+TEST_F(T1098Print, ABlankContactTelephonePrintsBlankOnForm1096) {
+    exec("UPDATE Payers SET ContactPhone = '', ContactFax = NULL WHERE PayerNo = 1");
+    auto& screen = payerScreen(t1098());
+    {
+        ScriptedDialogs d;
+        departmentAndOriginalsOf(d, "1098-T");
+        screen.DMWin5.click();
+    }
+    auto& payee = payeeScreen(t1098(), 101);
+    payee.DMWin5.click();
+    ASSERT_EQ(jobs.size(), 2u);
+    for (const print::PrintJob& j : jobs) {
+        EXPECT_EQ(j.pages.at(0).items.at(6).text, " ");
+        EXPECT_EQ(j.pages.at(0).items.at(16).text, " ");
+    }
+}
+
+TEST_F(T1098Print, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
+    auto& screen = payerScreen(t1098(), 1);
+    currentPayer(2);
+    {
+        ScriptedDialogs d;
+        answerCopyPrompts(d, 4);
+        screen.DMWin4.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(textOf(jobs[0].pages[0], 2), "ACME COOP");
+    EXPECT_EQ(totalAt(jobs[0].pages.back(), 21), "Total No. of Records 3");
+}
+
+TEST_F(T1098Print, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
+    auto& screen = payeeScreen(t1098(), 101);
+    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1098TDE));
+    ASSERT_NE(amounts, nullptr);
+    amounts->datDollars.Recordset().MoveLast();
+    amounts->datDollars.Recordset().MoveNext();
+    for (print::DMWin* b : {&screen.DMWin3, &screen.DMWin5}) {
+        ScriptedDialogs d;
+        d.message("There is no current payer, payee or 1098-T record to print.", mb::OK,
+                  "Print Form 1098-T for this Payee");
+        b->click();
+    }
+    EXPECT_TRUE(jobs.empty());
+}
+
+TEST_F(T1098Print, AUsZipOfAnotherLengthPrintsTheCityLineWithTheZipAsItIs) {
+    exec("UPDATE Payees SET PayeeZip = '' WHERE PayeeNo = 102");
+    auto& screen = payerScreen(t1098());
+    {
+        ScriptedDialogs d;
+        answerCopyPrompts(d, 3, false, "SALE");
+        screen.DMWin3.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(textOf(jobs[0].pages[0], 21), "BOSTON MA ");
+    EXPECT_EQ(textOf(jobs[0].pages[0], 24), " ");  // the next field is its own
+}
+
+TEST_F(T1098Print, TheScreensCarryTheirCaptions) {
+    auto& screen = payerScreen(t1098());
+    EXPECT_EQ(screen.Caption(), "Print Form 1098-T for this Payer");
+    EXPECT_EQ(screen.DMWin2.Caption(), "Copy B for Recipient(s)");
+    auto& payee = payeeScreen(t1098(), 101);
+    EXPECT_EQ(payee.Caption(), "Print Form 1098-T for this Payee");
+    EXPECT_EQ(payee.DMWin1.ToolTipText(),
+              "Print the Federal Copy A of Form 1098-T on a preprinted, red Federal Copy A");
+}
+
+}  // namespace
+}  // namespace tw::test

@@ -1,0 +1,361 @@
+// The 1099-G copies, the Payer's Report Totals page and Form 1096, per payer
+// and per payee, as the print jobs record them.
+#include "CGPrintFixture.h"
+
+namespace tw::test {
+namespace {
+
+using f1099::PrintRoutine;
+
+class GPrint : public CGPrintFixture {
+protected:
+    GPrint() : CGPrintFixture(gForm()) {}
+};
+
+const f1099::FormPrintConfig& config() { return f1099::g1099PrintConfig(); }
+
+const f1099::PrintField& rowOf(PrintRoutine r, int field) {
+    static const auto payer = f1099::routineFields(config(), PrintRoutine::PerPayer);
+    static const auto payee = f1099::routineFields(config(), PrintRoutine::PerPayee);
+    for (const f1099::PrintField& f : r == PrintRoutine::PerPayer ? payer : payee)
+        if (f.field == field) return f;
+    static const f1099::PrintField none;
+    return none;
+}
+
+void expectPlaced(const PageFields& p, PrintRoutine r, int copy, int form, double dy, double secondDy = 0) {
+    for (int field = p.first; field <= p.last; ++field) {
+        const auto pos = f1099::fieldPosition(rowOf(r, field), copy);
+        EXPECT_DOUBLE_EQ(p.at(field, form).left, pos.x) << "copy " << copy << " field " << field;
+        EXPECT_NEAR(p.at(field, form).top, pos.y + dy, 1e-9) << "copy " << copy << " field " << field;
+        if (p.times == 2) {
+            EXPECT_DOUBLE_EQ(p.at(field, form, 1).left, pos.x);
+            EXPECT_NEAR(p.at(field, form, 1).top, pos.y + secondDy, 1e-9) << "second image, field " << field;
+            EXPECT_EQ(p.at(field, form, 1).text, p.at(field, form).text);
+        }
+    }
+}
+
+TEST_F(GPrint, EveryCopyPlacesThreeFormsASheetAndCopyBOneRecordDrawnTwice) {
+    const struct {
+        int copy;
+        const char* title;
+        const char* picture;
+        double top, middle, bottom;
+        int pages;
+    } cases[] = {
+        {1, "Print Federal Copy A of Form 1099-G", "NECA22.wmf", 0.12, 3.63 + 0.16, 7.26 + 0.19, 2},
+        {2, "Print Recipient's Copy B of Form 1099-G", "1099gB22.wmf", 0.12, 0, 0, 4},
+        {3, "Print Filer's Copy C of Form 1099-G", "1099gC22.wmf", 0.12, 3.63 + 0.13, 7.26 + 0.13, 2},
+        {4, "Print the State Copy 1 or  Extra File Copy of Form 1099-G", "1099G122.wmf", 0.12, 3.63 + 0.13,
+         7.26 + 0.13, 2},
+    };
+    auto& s = payerScreen();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.copy);
+        jobs.clear();
+        runPayerCopy(s, c.copy);
+        ASSERT_EQ(jobs.size(), 1u);
+        const auto& job = jobs[0];
+        EXPECT_EQ(job.title, c.title);
+        ASSERT_EQ(int(job.pages.size()), c.pages);
+        for (size_t p = 0; p < job.pages.size(); ++p) {
+            EXPECT_EQ(job.pages[p].name, "Page " + QString::number(p + 1));
+            EXPECT_EQ(job.pages[p].templateFile, p + 1 < job.pages.size() ? "1099divc.TFL" : "1099divC.TFL");
+            EXPECT_EQ(job.pages[p].picture, c.picture);
+        }
+        if (c.copy == 2) {
+            for (int p = 0; p < 3; ++p) {
+                const PageFields f{job.pages[size_t(p)], 1, 29, 2};
+                ASSERT_EQ(f.forms(), 1);
+                expectPlaced(f, PrintRoutine::PerPayer, 2, 0, 0.12, 7.2 + 0.166);
+            }
+        } else {
+            const PageFields f{job.pages[0], 1, 29};
+            ASSERT_EQ(f.forms(), 3);
+            expectPlaced(f, PrintRoutine::PerPayer, c.copy, 0, c.top);
+            expectPlaced(f, PrintRoutine::PerPayer, c.copy, 1, c.middle);
+            expectPlaced(f, PrintRoutine::PerPayer, c.copy, 2, c.bottom);
+        }
+        const PageFields t{job.pages.back(), 0, 29};
+        ASSERT_EQ(t.forms(), 1);
+        expectPlaced(t, PrintRoutine::PerPayer, c.copy, 0, 0.1);
+    }
+    // Box 1 of the bottom form of Copy A at 8.30.
+    jobs.clear();
+    runPayerCopy(s, 1, true, false, false);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_DOUBLE_EQ(PageFields({jobs[0].pages[0], 1, 29}).at(3, 2).left, 4.1);
+    EXPECT_NEAR(PageFields({jobs[0].pages[0], 1, 29}).at(3, 2).top, 8.30, 1e-9);
+    EXPECT_EQ(jobs[0].pages.back().picture, "99NECA22.wmf");
+}
+
+TEST_F(GPrint, CopyFieldsCarryTheRecordsTexts) {
+    auto& s = payerScreen();
+    runPayerCopy(s, 2, true, true);
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 4u);
+    const PageFields alpha{jobs[0].pages[0], 1, 29, 2};
+    const PageFields zed{jobs[0].pages[1], 1, 29, 2};
+    const PageFields zed2{jobs[0].pages[2], 1, 29, 2};
+    const std::vector<std::tuple<const PageFields*, int, const char*>> expected = {
+        {&alpha, 2, "ACME SUPPLY"},    {&alpha, 3, ".07"},          {&alpha, 7, "HARTFORD CT 06103"},
+        {&alpha, 8, "860 555-1234"},   {&alpha, 10, "12-3456789"},  {&alpha, 11, "22-2334444"},
+        {&alpha, 15, " "},             {&alpha, 23, " "},           {&alpha, 27, "NY"},
+        {&alpha, 28, " "},             // a state of two characters has no id
+        {&alpha, 29, " "},
+        {&zed, 3, "5000.00"},          {&zed, 6, "120.00"},         {&zed, 11, "XXX-XX-3333"},
+        {&zed, 12, "500.00"},          {&zed, 15, "2021"},          {&zed, 21, "ALBANY NY 12345"},
+        {&zed, 23, "X"},               {&zed, 24, "G-1"},           {&zed, 27, "CT"},
+        {&zed, 28, "123456789"},       {&zed, 29, "50.00"},
+        {&zed2, 16, "10.00"},          {&zed2, 19, "20.00"},        {&zed2, 20, "30.00"},
+        {&zed2, 26, "-250.00"},        {&zed2, 27, "CT"},           {&zed2, 28, "1234567890123"},
+    };
+    for (const auto& [page, field, text] : expected) EXPECT_EQ(page->text(field), text) << "field " << field;
+    // A state id of more than 14 characters prints box 10b in 8 point, box 11
+    // at the form's size again.
+    EXPECT_DOUBLE_EQ(zed2.at(28).fontSize, 8);
+    EXPECT_DOUBLE_EQ(zed2.at(28, 0, 1).fontSize, 8);
+    EXPECT_DOUBLE_EQ(zed2.at(29).fontSize, 10);
+    EXPECT_DOUBLE_EQ(zed.at(28).fontSize, 10);
+}
+
+TEST_F(GPrint, TheTotalsPageSumsTheEightAmountBoxes) {
+    auto& s = payerScreen();
+    runPayerCopy(s, 3);
+    ASSERT_EQ(jobs.size(), 1u);
+    const PageFields t{jobs[0].pages.back(), 0, 29};
+    const std::vector<std::pair<int, const char*>> expected = {
+        {0, "Payer's Report Totals"}, {2, "ACME SUPPLY"}, {3, "5000.07"}, {6, "120.00"}, {7, "HARTFORD CT 06103"},
+        {8, " "},  // no telephone on the totals page
+        {10, "12-3456789"}, {11, " "}, {12, "500.00"}, {15, " "}, {16, "10.00"}, {19, "20.00"}, {20, "30.00"},
+        {21, "Total No. of Records 3"}, {23, " "}, {26, "-250.00"}, {27, " "}, {29, "50.00"},
+    };
+    for (const auto& [field, text] : expected) EXPECT_EQ(t.text(field), text) << "field " << field;
+}
+
+TEST_F(GPrint, Copy1AsksForTheStateAndPrintsItsRecordsOnly) {
+    auto& s = payerScreen();
+    const struct {
+        std::vector<QString> answers;
+        std::vector<QString> payees;
+    } cases[] = {
+        {{"ct123456789"}, {"ZED ZULU"}},
+        {{"CT12345678901234567", "ny"}, {"ALPHA ONE"}},  // 19 characters are refused
+    };
+    for (const auto& c : cases) {
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            departmentAndOriginals(d, QString(), true);
+            for (const QString& a : c.answers) {
+                d.input("Press Enter for All Records or enter the STate/Payer's state no. of the State to be printed, "
+                        "EX:  CT123456789 ",
+                        a, "Enter the State to be printed");
+                if (a.size() > 17)
+                    d.message("Enter up to a 17 character STate/Payer's state no of the State to be printed. Please re-enter.",
+                              mb::OK, "Error entering the State to be printed");
+            }
+            button(s, 4).click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        const PageFields f{jobs[0].pages[0], 1, 29};
+        std::vector<QString> printed;
+        for (int form = 0; form < f.forms(); ++form) printed.push_back(f.text(14, form));
+        EXPECT_EQ(printed, c.payees);
+    }
+}
+
+TEST_F(GPrint, Form1096TotalsTaxWithheldInBox4AndTheAmountBoxesInBox5) {
+    auto& s = payerScreen();
+    {
+        ScriptedDialogs d;
+        d.message("Print 1099-G for all Departments of this Payer?", mb::Yes,
+                  "Print Form 1099-G for all Departments or Specify One Department");
+        d.message("Print Form 1099 originals only?", mb::Yes, "Print Form 1099");
+        s.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-G");
+    const auto& p = jobs[0].pages.at(0);
+    EXPECT_EQ(p.templateFile, "1099divc.tfl");
+    EXPECT_EQ(p.picture, "");
+    ASSERT_EQ(p.items.size(), 18u);
+    // Box 5: boxes 1, 2, 5, 6, 7 and 9 (5000.07 + 120 + 10 + 20 + 30 - 250).
+    const char* texts[18] = {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH",
+                             "860 555-0000", "12-3456789", " ", "3", "500.00", "4930.07", "X", "PAT JONES", "OWNER",
+                             "jo@acme.test", " ", " "};
+    const auto& f = config().form1096;
+    for (size_t i = 0; i < 18; ++i) {
+        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
+        EXPECT_DOUBLE_EQ(p.items[i].left, f.fields[i].x);
+        EXPECT_NEAR(p.items[i].top, f.fields[i].payerY + 0.13, 1e-9);
+    }
+    EXPECT_DOUBLE_EQ(p.items[12].left, 6.3);
+    EXPECT_NEAR(p.items[12].top, 4.19, 1e-9);
+    EXPECT_DOUBLE_EQ(p.items[10].left, 4.75);
+
+    // A department that no payee has: no forms, blank boxes 4 and 5.
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, "NONE", true);
+        s.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].pages[0].items[9].text, "0");
+    EXPECT_EQ(jobs[0].pages[0].items[10].text, " ");
+    EXPECT_EQ(jobs[0].pages[0].items[11].text, " ");
+}
+
+TEST_F(GPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
+    auto& s = payeeScreen(101, 1);
+    const struct {
+        int copy;
+        const char* title;
+        const char* picture;
+    } cases[] = {
+        {1, "Print Federal Copy A of Form 1099-G", "NECA22.wmf"},
+        {2, "Print Recipient's Copy B of Form 1099-G", "1099Gb22.wmf"},
+        {3, "Print Payer's Copy C of Form 1099-G", "1099Gc22.wmf"},
+        {4, "Print State Copy 1 or Extra File Copy of Form 1099-G", "1099G122.wmf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.copy);
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            copyPrompt(d, c.copy, true, false, false);  // no state question
+            button(s, c.copy).click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0].title, c.title);
+        ASSERT_EQ(jobs[0].pages.size(), 1u);
+        const auto& p = jobs[0].pages[0];
+        EXPECT_EQ(p.templateFile, "1099PATC.TFL");
+        EXPECT_EQ(p.picture, c.picture);
+        const PageFields f{p, 1, 29, c.copy == 2 ? 2 : 1};
+        ASSERT_EQ(f.forms(), 1);
+        expectPlaced(f, PrintRoutine::PerPayee, c.copy, 0, 0.1, 7.2 + 0.166);
+        EXPECT_EQ(f.text(11), "111-22-3333");
+        EXPECT_EQ(f.text(26), "-250.00");
+        EXPECT_EQ(f.text(28), "1234567890123");
+        EXPECT_DOUBLE_EQ(f.at(28).fontSize, 8);
+        EXPECT_DOUBLE_EQ(f.at(29).fontSize, 10);
+    }
+    // Form 1096 of the shown record: one form, box 5 its amount boxes.
+    jobs.clear();
+    s.DMWin5.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    const auto& p = jobs[0].pages.at(0);
+    ASSERT_EQ(p.items.size(), 18u);
+    EXPECT_EQ(p.items[9].text, "1");
+    EXPECT_EQ(p.items[10].text, " ");
+    EXPECT_EQ(p.items[11].text, "-190.00");
+    EXPECT_NEAR(p.items[9].top, 3.33 + 0.13, 1e-9);
+}
+
+TEST_F(GPrint, ThePerPayeeFormPrintsACorrectedRecordWithItsMark) {
+    auto& s = payeeScreen(103);
+    button(s, 4).click();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(PageFields({jobs[0].pages.at(0), 1, 29}).text(1), "X");
+    jobs.clear();
+    s.DMWin5.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].pages.at(0).items.at(10).text, "70.00");
+    EXPECT_EQ(jobs[0].pages.at(0).items.at(11).text, "700.00");
+}
+
+// ---- Mended faults ----
+
+TEST_F(GPrint, APerPayerRunPrintsThePayerItWasGiven) {
+    auto& s = payerScreen();
+    currentPayer(2);
+    runPayerCopy(s, 3);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(PageFields({jobs[0].pages[0], 1, 29}).text(2), "ACME SUPPLY");
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, QString(), true);
+        s.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].pages[0].items.at(1).text, "ACME SUPPLY");
+    EXPECT_EQ(jobs[0].pages[0].items.at(9).text, "3");
+}
+
+TEST_F(GPrint, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
+    auto& s = payeeScreen(101);
+    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099GDE));
+    ASSERT_NE(amounts, nullptr);
+    amounts->datDollars.Recordset().MoveLast();
+    amounts->datDollars.Recordset().MoveNext();
+    for (int copy : {1, 2, 3, 4, 5}) {
+        ScriptedDialogs d;
+        d.message("There is no current payer, payee or 1099-G record to print.", mb::OK,
+                  "Print Form 1099-G for this Payee");
+        (copy == 5 ? s.DMWin5 : button(s, copy)).click();
+    }
+    EXPECT_TRUE(jobs.empty());
+}
+
+TEST_F(GPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
+    exec("UPDATE Payees SET PayeeZip = '1234567' WHERE PayeeNo = 101");
+    button(payeeScreen(101), 3).click();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(PageFields({jobs[0].pages[0], 1, 29}).text(21), "ALBANY NY 1234567");
+}
+
+TEST_F(GPrint, AnAmountWithoutAValueStopsTheRunWithNothingPrinted) {
+    exec("UPDATE Dollars SET Amt_9 = NULL WHERE PayeeNo = 102 AND FormNo = 'F'");
+    auto& s = payerScreen();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, QString(), true);
+        d.message("Error # 94 Invalid use of Null at Amt_9 Case = 26", mb::OK);
+        button(s, 3).click();
+    }
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, QString(), true);
+        d.message("Error # 94 Invalid use of Null at Amt_9 Case = 9", mb::OK);
+        s.DMWin5.click();
+    }
+    EXPECT_TRUE(jobs.empty());
+}
+
+TEST_F(GPrint, RecordSourcesEmptiedWhileOpenGiveOneTotalsPage) {
+    auto& s = payerScreen();
+    s.Data1.setRecordSource(QStringLiteral("SELECT * FROM Payees WHERE PayerNo = 99"));
+    s.Data1.Refresh();
+    s.Data2.setRecordSource(QStringLiteral("SELECT * FROM Dollars WHERE PayerNo = 99"));
+    s.Data2.Refresh();
+    runPayerCopy(s, 4);
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    EXPECT_EQ(PageFields({jobs[0].pages[0], 0, 29}).text(21), "Total No. of Records 0");
+}
+
+TEST_F(GPrint, TheScreensOpenByNameAndAnswerToTheirCopyMethods) {
+    auto& s = payerScreen();
+    EXPECT_EQ(s.Caption(), "Print Form 1099-G for this Payer");
+    EXPECT_EQ(s.DMWin2.Caption(), "Copy B for Recipient(s)");
+    {
+        ScriptedDialogs d;
+        departmentAndOriginals(d, QString(), true);
+        EXPECT_TRUE(s.callCopyMethod("Print1099G", 3));
+    }
+    auto& p = payeeScreen(101);
+    EXPECT_EQ(p.Caption(), "Print Form 1099-G for this Payee");
+    EXPECT_EQ(p.DMWin3.Caption(), "Payer's Copy C");
+    EXPECT_TRUE(p.callCopyMethod("PrintPayeePatr", 3));
+    EXPECT_FALSE(p.callCopyMethod("PrintPayeeG", 3));
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(jobs[0].title, "Print Filer's Copy C of Form 1099-G");
+    EXPECT_EQ(jobs[1].title, "Print Payer's Copy C of Form 1099-G");
+}
+
+}  // namespace
+}  // namespace tw::test

@@ -1,0 +1,471 @@
+// The 1099-PATR copies, the Payer's Report Totals page and Form 1096, per
+// payer and per payee, as the print jobs record them.
+#include "CoopTuitionPrintFixture.h"
+
+namespace tw::test {
+namespace {
+
+using f1099::PrintRoutine;
+
+const f1099::FormPrintConfig& patr() { return f1099::patr1099PrintConfig(); }
+
+// A form draws fields 1 to 29, the totals page fields 0 to 28.
+constexpr int FormFields = 29;
+
+const f1099::PrintField& rowOf(PrintRoutine r, int field) {
+    static const auto payer = f1099::routineFields(patr(), PrintRoutine::PerPayer);
+    static const auto payee = f1099::routineFields(patr(), PrintRoutine::PerPayee);
+    for (const f1099::PrintField& f : r == PrintRoutine::PerPayer ? payer : payee)
+        if (f.field == field) return f;
+    static const f1099::PrintField none;
+    return none;
+}
+
+// Field `field` of form `form` of a page; a Copy B page draws every item
+// twice in a row, `second` the lower drawing.
+const print::PrintItem& itemOf(const print::PrintPage& page, int field, int form = 0, bool twice = false,
+                               bool second = false) {
+    return PageFields{page, 1, FormFields, twice ? 2 : 1}.at(field, form, second ? 1 : 0);
+}
+QString textOf(const print::PrintPage& page, int field, int form = 0, bool twice = false) {
+    return itemOf(page, field, form, twice).text;
+}
+
+void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy, bool twice = false,
+                  bool second = false) {
+    for (int field = 1; field <= FormFields; ++field) {
+        const auto p = f1099::fieldPosition(rowOf(r, field), copy);
+        const print::PrintItem& it = itemOf(page, field, form, twice, second);
+        EXPECT_DOUBLE_EQ(it.left, p.x) << "copy " << copy << " field " << field;
+        EXPECT_NEAR(it.top, p.y + dy, 1e-9) << "copy " << copy << " field " << field;
+        EXPECT_DOUBLE_EQ(it.width, 4.5);
+        EXPECT_EQ(it.fontName, "Courier New");
+        EXPECT_DOUBLE_EQ(it.fontSize, 10);
+    }
+}
+
+void answerCopyPrompts(ScriptedDialogs& d, int copy, bool truncate = false) {
+    departmentAndOriginalsOf(d, "1099-PATR");
+    if (copy == 2) truncation(d, truncate);
+}
+
+struct CopyCase {
+    int copy;
+    const char* title;
+    const char* picture;
+    double slotDy[3];  // each slot's offset: the sheet's and the copy's
+};
+const CopyCase PayerCopies[] = {
+    {1, "Print Federal Copy A of Form 1099-PATR", "99NECA22.wmf", {0.12, 3.63 + 0.145, 7.26 + 0.196}},
+    {2, "Print Recipient's Copy B of Form 1099-PATR", "99Patb22.wmf", {0.12, 0, 0}},
+    {3, "Print Payer's Copy C of Form 1099-PATR", "99Patc22.wmf", {0.12, 3.63 + 0.1, 7.26 + 0.1}},
+    {4, "Print State Copy 1 or Extra File Copy of Form 1099-PATR", "99Pat122.wmf", {0.12, 3.63 + 0.1, 7.26 + 0.1}},
+};
+
+using PatrPrint = CoopTuitionPrintFixture;
+
+TEST_F(PatrPrint, EveryCopyPlacesItsFormsThreeASheetAndCopyBOneASheetDrawnTwice) {
+    auto& screen = payerScreen(patr());
+    print::DMWin* buttons[] = {&screen.DMWin1, &screen.DMWin2, &screen.DMWin3, &screen.DMWin4};
+    for (const CopyCase& c : PayerCopies) {
+        SCOPED_TRACE(c.copy);
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            answerCopyPrompts(d, c.copy);
+            buttons[c.copy - 1]->click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        const print::PrintJob& job = jobs[0];
+        EXPECT_EQ(job.title, c.title);
+        // Three originals: one sheet of three forms (Copy B three sheets), then the totals page.
+        const bool b = c.copy == 2;
+        ASSERT_EQ(job.pages.size(), b ? 4u : 2u);
+        for (size_t p = 0; p < job.pages.size(); ++p) {
+            EXPECT_EQ(job.pages[p].name, "Page " + QString::number(p + 1));
+            EXPECT_EQ(job.pages[p].templateFile.toUpper(), "1099PATC.TFL");
+            EXPECT_EQ(job.pages[p].picture, c.picture);
+        }
+        if (b) {
+            for (int p = 0; p < 3; ++p) {
+                ASSERT_EQ(job.pages[size_t(p)].items.size(), size_t(2 * FormFields));
+                expectPlaced(job.pages[size_t(p)], PrintRoutine::PerPayer, c.copy, 0, 0.12, true);
+                expectPlaced(job.pages[size_t(p)], PrintRoutine::PerPayer, c.copy, 0, 7.2 + 0.166, true, true);
+            }
+        } else {
+            ASSERT_EQ(job.pages[0].items.size(), size_t(3 * FormFields));
+            for (int slot = 0; slot < 3; ++slot)
+                expectPlaced(job.pages[0], PrintRoutine::PerPayer, c.copy, slot, c.slotDy[slot]);
+        }
+        const print::PrintPage& totals = job.pages.back();
+        ASSERT_EQ(totals.items.size(), size_t(FormFields));  // fields 0 to 28
+        for (int field = 0; field < FormFields; ++field) {
+            const auto p = f1099::fieldPosition(rowOf(PrintRoutine::PerPayer, field), c.copy);
+            EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, p.x);
+            EXPECT_NEAR(totals.items[size_t(field)].top, p.y + 0.1, 1e-9);
+        }
+        if (c.copy == 1) {
+            // Box 1 of the bottom form; the payee's lines stand higher on the red Copy A.
+            EXPECT_DOUBLE_EQ(itemOf(job.pages[0], 3, 2).left, 4.1);
+            EXPECT_NEAR(itemOf(job.pages[0], 3, 2).top, 8.116, 1e-9);
+            const double payeeLines[][2] = {{14, 1.94}, {17, 2.1}, {18, 2.47}, {21, 2.82}};
+            for (const auto& [field, y] : payeeLines) EXPECT_NEAR(itemOf(job.pages[0], int(field)).top, y + 0.12, 1e-9);
+        }
+        if (c.copy == 3) {
+            const double payeeLines[][2] = {{14, 2.15}, {17, 2.36}, {18, 2.54}, {21, 2.72}};
+            for (const auto& [field, y] : payeeLines) EXPECT_NEAR(itemOf(job.pages[0], int(field)).top, y + 0.12, 1e-9);
+        }
+    }
+}
+
+TEST_F(PatrPrint, CopyFieldsCarryTheRecordsTexts) {
+    auto& screen = payerScreen(patr());
+    {
+        ScriptedDialogs d;
+        answerCopyPrompts(d, 2, true);
+        screen.DMWin2.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 4u);
+    const print::PrintPage& alpha = jobs[0].pages[0];
+    const print::PrintPage& zed = jobs[0].pages[1];
+    const print::PrintPage& zed2 = jobs[0].pages[2];
+    const std::vector<std::tuple<const print::PrintPage*, int, const char*>> expected = {
+        {&alpha, 1, " "},           {&alpha, 2, "ACME COOP"},     {&alpha, 3, "1234567.89"},
+        {&alpha, 4, " "},           {&alpha, 5, "1 MAIN ST"},     {&alpha, 7, "HARTFORD CT 06103"},
+        {&alpha, 8, "860 555-1234"}, {&alpha, 10, "12-3456789"},  {&alpha, 11, "22-2334444"},
+        {&alpha, 14, "ALPHA ONE"},  {&alpha, 17, " "},            {&alpha, 18, "9 OAK AVE"},
+        {&alpha, 21, "BOSTON MA 12345-6789"}, {&alpha, 24, " "},  {&alpha, 29, " "},
+        {&zed, 3, "100.00"},        {&zed, 6, "20.50"},           {&zed, 11, "XXX-XX-3333"},
+        {&zed, 12, "12.00"},        {&zed, 15, "3.25"},           {&zed, 21, "ALBANY NY 12345"},
+        {&zed, 24, "AC-1"},         {&zed, 25, " "},  // the second TIN notice never on Copy B
+        {&zed, 26, "-7.50"},        {&zed, 29, "X"},              {&zed, 13, " "},
+        {&zed, 27, " "},
+        {&zed2, 3, " "},            {&zed2, 9, ".75"},            {&zed2, 16, "11.00"},
+        {&zed2, 19, "1000.00"},     {&zed2, 20, "5.00"},          {&zed2, 22, "6.00"},
+        {&zed2, 23, "7.00"},        {&zed2, 28, "12.00"},         {&zed2, 29, " "},
+    };
+    for (const auto& [page, field, text] : expected) EXPECT_EQ(textOf(*page, field, 0, true), text) << "field " << field;
+    // The second recipient copy carries the same texts.
+    for (int field = 1; field <= FormFields; ++field)
+        EXPECT_EQ(itemOf(zed, field, 0, true, true).text, itemOf(zed, field, 0, true).text);
+
+    // Copy C: the second TIN notice, the whole SSN, no truncation question.
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        answerCopyPrompts(d, 3);
+        screen.DMWin3.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(textOf(jobs[0].pages[0], 11, 1), "111-22-3333");
+    EXPECT_EQ(textOf(jobs[0].pages[0], 25, 1), "X");
+    EXPECT_EQ(textOf(jobs[0].pages[0], 25, 2), "X");
+    EXPECT_EQ(textOf(jobs[0].pages[0], 25, 0), " ");
+}
+
+TEST_F(PatrPrint, TheTotalsPageSumsThePrintedFormsBoxByBox) {
+    auto& screen = payerScreen(patr());
+    {
+        ScriptedDialogs d;
+        answerCopyPrompts(d, 3);
+        screen.DMWin3.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    const print::PrintPage& t = jobs[0].pages.back();
+    const std::vector<std::pair<int, const char*>> expected = {
+        {0, "Payer's Report Totals"}, {1, " "}, {2, "ACME COOP"}, {3, "1234667.89"}, {4, " "}, {5, "1 MAIN ST"},
+        {6, "20.50"}, {7, "HARTFORD CT 06103"}, {8, " "}, {9, ".75"}, {10, "12-3456789"}, {11, " "},
+        {12, "12.00"}, {14, " "}, {15, "3.25"}, {16, "11.00"}, {19, "1000.00"}, {20, "5.00"},
+        {21, "Total No. of Records 3"}, {22, "6.00"}, {23, "7.00"}, {24, " "}, {25, " "}, {26, "-7.50"},
+        {28, "12.00"},
+    };
+    for (const auto& [field, text] : expected) EXPECT_EQ(totalAt(t, field), text) << "field " << field;
+}
+
+TEST_F(PatrPrint, FiltersChooseTheFormsByDepartmentAndCorrection) {
+    auto& screen = payerScreen(patr());
+    const struct {
+        const char* what;
+        QString department;
+        bool originals;
+        std::vector<QString> payees;  // field 14 of the forms, in order
+    } cases[] = {
+        {"a department asked in lower case", "admn", true, {"ZED ZULU", "ZED ZULU"}},
+        {"a department cut to four characters", "SALES", true, {"ALPHA ONE"}},
+        {"a department no payee has", "NONE", true, {}},
+        {"corrected forms only", "", false, {"MID PERSON"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            departmentAndOriginalsOf(d, "1099-PATR", c.department, c.originals);
+            screen.DMWin4.click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        const auto& pages = jobs[0].pages;
+        std::vector<QString> printed;
+        for (size_t p = 0; p + 1 < pages.size(); ++p)
+            for (int form = 0; form * FormFields < int(pages[p].items.size()); ++form)
+                printed.push_back(textOf(pages[p], 14, form));
+        EXPECT_EQ(printed, c.payees);
+        EXPECT_EQ(totalAt(pages.back(), 21), "Total No. of Records " + QString::number(c.payees.size()));
+        EXPECT_EQ(pages.back().name, "Page " + QString::number(pages.size()));
+    }
+    // The corrected form carries its mark and its foreign city line.
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginalsOf(d, "1099-PATR", QString(), false);
+        screen.DMWin3.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(textOf(jobs[0].pages[0], 1), "X");
+    EXPECT_EQ(textOf(jobs[0].pages[0], 21), "TORONTO ");
+    EXPECT_EQ(totalAt(jobs[0].pages[1], 3), "50.00");
+}
+
+TEST_F(PatrPrint, Form1096TotalsTheChosenFormsOntoOnePage) {
+    auto& screen = payerScreen(patr());
+    {
+        ScriptedDialogs d;
+        departmentAndOriginalsOf(d, "1099-PATR");
+        screen.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-PATR");
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    const print::PrintPage& p = jobs[0].pages[0];
+    EXPECT_EQ(p.templateFile, "1099divc.tfl");
+    EXPECT_EQ(p.picture, "");
+    ASSERT_EQ(p.items.size(), 18u);
+    // Box 5: boxes 1, 2, 3 and 5 of the three originals.
+    const char* texts[18] = {" ", "ACME COOP", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000",
+                             "12-3456789", " ", "3", "12.00", "1234692.39", "X", "PAT JONES", "OWNER",
+                             "jo@acme.test", "860 555-9999", " "};
+    const double at[18][2] = {{5.25, 0.3}, {0.85, 1.32}, {0.85, 1.48}, {0.85, 1.83}, {0.85, 2.3}, {0.85, 2.63},
+                              {3.4, 2.63}, {0.7, 3.3},   {2.125, 3.3}, {3.8, 3.3},   {4.75, 3.3}, {6.2, 3.3},
+                              {2.37, 4.72}, {1.3, 5.97}, {5.3, 5.97},  {0.63, 2.97}, {3.4, 2.97}, {7.48, 3.44}};
+    for (size_t i = 0; i < 18; ++i) {
+        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
+        EXPECT_DOUBLE_EQ(p.items[i].left, at[i][0]) << "field " << i;
+        EXPECT_NEAR(p.items[i].top, at[i][1] + 0.13, 1e-9) << "field " << i;
+    }
+    // Corrected forms of a department: none, so 0 forms and blank boxes.
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginalsOf(d, "1099-PATR", "SALE", false);
+        screen.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].pages[0].items[9].text, "0");
+    EXPECT_EQ(jobs[0].pages[0].items[10].text, " ");
+    EXPECT_EQ(jobs[0].pages[0].items[11].text, " ");
+    EXPECT_EQ(jobs[0].pages[0].items[12].text, "X");
+}
+
+TEST_F(PatrPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
+    auto& screen = payeeScreen(patr(), 101);
+    const struct {
+        print::DMWin* button;
+        int copy;
+        const char* title;
+        const char* picture;
+    } cases[] = {
+        {&screen.DMWin1, 1, "Print Federal Copy A of Form 1099-PATR", "99NECA22.wmf"},
+        {&screen.DMWin2, 2, "Print Recipient's Copy B of Form 1099-PATR", "99Patb22.wmf"},
+        {&screen.DMWin3, 3, "Print Payer's Copy C of Form 1099-PATR", "99Patc22.wmf"},
+        {&screen.DMWin4, 4, "Print State Copy 1 or Extra File Copy of Form 1099-PATR", "99Pat122.wmf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.copy);
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            if (c.copy == 2) d.message("Do you wish to truncate SSNs on Recipient's CopyB?", mb::Yes);
+            c.button->click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0].title, c.title);
+        ASSERT_EQ(jobs[0].pages.size(), 1u);
+        const print::PrintPage& p = jobs[0].pages[0];
+        EXPECT_EQ(p.name, "Page 1");
+        EXPECT_EQ(p.picture, c.picture);
+        EXPECT_EQ(p.templateFile.toUpper(), "1099PATC.TFL");
+        const bool b = c.copy == 2;
+        ASSERT_EQ(p.items.size(), size_t((b ? 2 : 1) * FormFields));
+        expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, 0.1, b);
+        if (b) expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, 7.366, true, true);
+        // Boxes 2, 3, 6 and 7 stand lower than on the per-payer copies.
+        const double lower[][2] = {{6, 1.01}, {9, 1.34}, {16, 2.19}, {19, 2.19}};
+        for (const auto& [field, y] : lower) EXPECT_NEAR(itemOf(p, int(field), 0, b).top, y + 0.1, 1e-9);
+        EXPECT_EQ(textOf(p, 7, 0, b), "HARTFORD CT 06103");
+        EXPECT_EQ(textOf(p, 3, 0, b), "100.00");
+        EXPECT_EQ(textOf(p, 11, 0, b), b ? "XXX-XX-3333" : "111-22-3333");
+        EXPECT_EQ(textOf(p, 25, 0, b), b ? " " : "X");
+        EXPECT_EQ(textOf(p, 29, 0, b), "X");
+    }
+}
+
+TEST_F(PatrPrint, PerPayeeForm1096ReportsTheShownRecordAlone) {
+    auto& screen = payeeScreen(patr(), 101);
+    screen.DMWin5.click();  // no question
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-PATR");
+    const print::PrintPage& p = jobs[0].pages.at(0);
+    ASSERT_EQ(p.items.size(), 18u);
+    EXPECT_EQ(p.items[9].text, "1");
+    EXPECT_EQ(p.items[10].text, "12.00");
+    EXPECT_EQ(p.items[11].text, "123.75");
+    EXPECT_DOUBLE_EQ(p.items[17].left, 7.44);
+    EXPECT_NEAR(p.items[17].top, 3.57, 1e-9);
+    EXPECT_NEAR(p.items[12].top, 4.85, 1e-9);
+}
+
+TEST_F(PatrPrint, ThePerPayeeFormPrintsACorrectedRecordWithItsMark) {
+    auto& screen = payeeScreen(patr(), 103);
+    screen.DMWin3.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(textOf(jobs[0].pages.at(0), 1), "X");
+    EXPECT_EQ(textOf(jobs[0].pages.at(0), 3), "50.00");
+    EXPECT_EQ(textOf(jobs[0].pages.at(0), 21), "TORONTO ");
+    jobs.clear();
+    screen.DMWin5.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].pages.at(0).items.at(9).text, "1");
+    EXPECT_EQ(jobs[0].pages.at(0).items.at(11).text, "50.00");
+}
+
+TEST_F(PatrPrint, CopyAPrintsOverTheThreeUpYearPicture) {
+    auto& screen = payerScreen(patr());
+    {
+        ScriptedDialogs d;  // no year question
+        departmentAndOriginalsOf(d, "1099-PATR");
+        screen.DMWin1.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].pages.front().picture, "99NECA22.wmf");
+    EXPECT_EQ(jobs[0].pages.back().picture, "99NECA22.wmf");
+}
+
+// ---- Mended faults ----
+
+TEST_F(PatrPrint, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
+    auto& screen = payerScreen(patr(), 1);
+    currentPayer(2);
+    for (print::DMWin* b : {&screen.DMWin3, &screen.DMWin5}) {
+        ScriptedDialogs d;
+        departmentAndOriginalsOf(d, "1099-PATR");
+        b->click();
+    }
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(textOf(jobs[0].pages[0], 2), "ACME COOP");
+    EXPECT_EQ(totalAt(jobs[0].pages.back(), 21), "Total No. of Records 3");
+    EXPECT_EQ(jobs[1].pages[0].items[1].text, "ACME COOP");
+    EXPECT_EQ(jobs[1].pages[0].items[7].text, "12-3456789");
+}
+
+TEST_F(PatrPrint, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
+    auto& screen = payeeScreen(patr(), 101);
+    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099PatrDE));
+    ASSERT_NE(amounts, nullptr);
+    amounts->datDollars.Recordset().MoveLast();
+    amounts->datDollars.Recordset().MoveNext();  // past the last record
+    for (print::DMWin* b : {&screen.DMWin1, &screen.DMWin2, &screen.DMWin5}) {
+        ScriptedDialogs d;
+        d.message("There is no current payer, payee or 1099-PATR record to print.", mb::OK,
+                  "Print Form 1099-PATR for this Payee");
+        b->click();
+    }
+    EXPECT_TRUE(jobs.empty());
+}
+
+TEST_F(PatrPrint, AUsZipOfAnotherLengthPrintsTheCityLineWithTheZipAsItIs) {
+    exec("UPDATE Payees SET PayeeZip = '1234' WHERE PayeeNo = 101");
+    auto& screen = payerScreen(patr());
+    {
+        ScriptedDialogs d;
+        departmentAndOriginalsOf(d, "1099-PATR", "ADMN");
+        screen.DMWin3.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(textOf(jobs[0].pages[0], 21, 0), "ALBANY NY 1234");
+    EXPECT_EQ(textOf(jobs[0].pages[0], 21, 1), "ALBANY NY 1234");
+    auto& payee = payeeScreen(patr(), 101);
+    jobs.clear();
+    payee.DMWin4.click();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(textOf(jobs[0].pages[0], 21), "ALBANY NY 1234");
+}
+
+TEST_F(PatrPrint, AnAmountWithoutAValueStopsTheRunWithNothingPrinted) {
+    exec("UPDATE Dollars SET Amt_5 = NULL WHERE PayeeNo = 102 AND FormNo = '7'");
+    auto& screen = payerScreen(patr());
+    ScriptedDialogs d;
+    departmentAndOriginalsOf(d, "1099-PATR");
+    d.message("Error # 94 Invalid use of Null at Amt_5 Case = 15", mb::OK);
+    screen.DMWin3.click();
+    EXPECT_TRUE(jobs.empty());
+}
+
+TEST_F(PatrPrint, EmptiedRecordSourcesPrintTheTotalsPageAndForm1096OnceWithNoForms) {
+    auto& screen = payerScreen(patr());
+    screen.Data1.setRecordSource(QStringLiteral("SELECT * FROM Payees WHERE PayerNo = 99"));
+    screen.Data1.Refresh();
+    screen.Data2.setRecordSource(QStringLiteral("SELECT * FROM Dollars WHERE PayerNo = 99"));
+    screen.Data2.Refresh();
+    for (print::DMWin* b : {&screen.DMWin4, &screen.DMWin5}) {
+        ScriptedDialogs d;
+        departmentAndOriginalsOf(d, "1099-PATR");
+        b->click();
+    }
+    ASSERT_EQ(jobs.size(), 2u);
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    EXPECT_EQ(totalAt(jobs[0].pages[0], 21), "Total No. of Records 0");
+    EXPECT_EQ(totalAt(jobs[0].pages[0], 3), " ");
+    ASSERT_EQ(jobs[1].pages.size(), 1u);
+    EXPECT_EQ(jobs[1].pages[0].items.at(9).text, "0");
+    EXPECT_EQ(jobs[1].pages[0].items.at(11).text, " ");
+}
+
+TEST_F(PatrPrint, PayeeTextsWithoutAValuePrintBlank) {
+    exec("UPDATE Payees SET PayeeName2 = NULL, PayeeStr = NULL, PayeeCity = NULL, PayeeState = NULL, "
+         "PayeeZip = NULL, Ctry_Code = NULL, PayeeTaxId = NULL WHERE PayeeNo = 102");
+    exec("UPDATE Dollars SET PayerAcct = NULL WHERE PayeeNo = 102");
+    auto& screen = payerScreen(patr());
+    {
+        ScriptedDialogs d;
+        departmentAndOriginalsOf(d, "1099-PATR", "SALE");
+        screen.DMWin3.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    const print::PrintPage& p = jobs[0].pages[0];
+    for (int field : {11, 17, 18, 24}) EXPECT_EQ(textOf(p, field), " ") << field;
+    EXPECT_EQ(textOf(p, 21), " ");  // a foreign address of nothing: the blank before the (empty) rest
+}
+
+TEST_F(PatrPrint, TheScreensCarryTheirCaptionsAndCloseAsTheyShould) {
+    auto& screen = payerScreen(patr());
+    EXPECT_EQ(screen.Caption(), "Print Form 1099-PATR for this Payer");
+    EXPECT_EQ(screen.DMWin1.ToolTipText(), "Print Federal Copy A of Form 1099-PATR for this Payer");
+    ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect);
+    ASSERT_NE(selection, nullptr);
+    screen.cmdClose.Press();
+    settleEvents();
+    EXPECT_EQ(ui::Forms::findByName(screens::frmPrint1099Patr), nullptr);
+    EXPECT_TRUE(selection->isVisible());
+
+    auto& payee = payeeScreen(patr(), 101);
+    EXPECT_EQ(payee.Caption(), "Print Form 1099-PATR for this Payee");
+    EXPECT_EQ(payee.cmdClose.ToolTipText(), "Close this screen and return to Payee's dollar data entry screen.");
+    payee.cmdClose.Press();
+    settleEvents();
+    EXPECT_EQ(ui::Forms::findByName(screens::frmPrintPatr), nullptr);
+    EXPECT_NE(ui::Forms::findByName(screens::frm1099PatrDE), nullptr);
+}
+
+}  // namespace
+}  // namespace tw::test

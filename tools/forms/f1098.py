@@ -1,0 +1,139 @@
+"""The blank 2022 Form 1098 pictures the 1098 copies print over.
+
+One table of box edges serves every copy: Copy B (one form to a sheet),
+Copy C and Copy 1 (two forms to a sheet, the lower one 5.5 inches below the
+upper one). Copy A prints onto the red form over a year picture of another
+form type (the 1099-DIV ones, and the 1099-INT four-digit one on the totals
+page): the tall OMB box holds the calendar-year places of both. Drawn by
+make_forms.py.
+"""
+from make_forms import CAP_DX, CAP_DY, HEAVY, SLOT_OFFSET, THIN, esc, pt, u, FONT  # noqa: F401
+from f1099common import caption, wrap
+
+# Box edges in inches from the sheet's top-left corner, for the upper form:
+# (id, left, top, right, bottom, number, caption words).
+TOP, BOTTOM = 0.66, 5.12
+LEFT, RIGHT = 0.5, 8.0
+COL1, COL2, COL3 = 4.0, 5.45, 6.95
+BOX8_RIGHT = 6.85
+BOXES = [
+    ('payer', LEFT, TOP, COL1, 2.25, '', 'RECIPIENT\u2019S/LENDER\u2019S name, street address, city or town, '
+     'state or province, country, ZIP or foreign postal code, and telephone no.'),
+    ('payer-tin', LEFT, 2.25, 2.2, 2.69, '', 'RECIPIENT\u2019S/LENDER\u2019S TIN'),
+    ('recipient-tin', 2.2, 2.25, COL1, 2.69, '', 'PAYER\u2019S/BORROWER\u2019S TIN'),
+    ('recipient-name', LEFT, 2.69, COL1, 3.20, '', 'PAYER\u2019S/BORROWER\u2019S name'),
+    ('street', LEFT, 3.20, COL1, 3.62, '', 'Street address (including apt. no.)'),
+    ('city', LEFT, 3.62, COL1, 4.10, '', 'City or town, state or province, country, and ZIP or foreign postal code'),
+    ('box9', LEFT, 4.10, 2.15, 4.75, '9', 'Number of properties securing the mortgage'),
+    ('box10', 2.15, 4.10, COL1, 4.75, '10', 'Other'),
+    ('account', LEFT, 4.75, COL1, BOTTOM, '', 'Account number (see instructions)'),
+    ('caution', COL1, TOP, COL2, 1.55, '', '*Caution: The amount shown may not be fully deductible by you. '
+     'Limits based on the loan amount and the cost and value of the secured property may apply.'),
+    ('box1', COL1, 1.55, COL2, 2.05, '1', 'Mortgage interest received from payer(s)/borrower(s)*'),
+    ('box2', COL1, 2.05, COL2, 2.42, '2', 'Outstanding mortgage principal'),
+    ('box3', COL2, 2.05, COL3, 2.42, '3', 'Mortgage origination date'),
+    ('box4', COL1, 2.42, COL2, 2.78, '4', 'Refund of overpaid interest'),
+    ('box5', COL2, 2.42, COL3, 2.78, '5', 'Mortgage insurance premiums'),
+    ('box6', COL1, 2.78, COL3, 3.12, '6', 'Points paid on purchase of principal residence'),
+    ('box8', COL1, 3.73, BOX8_RIGHT, BOTTOM, '8', 'Address or description of property securing mortgage'),
+    ('box11', BOX8_RIGHT, 4.55, RIGHT, BOTTOM, '11', 'Mortgage acquisition date'),
+]
+# Box 7: a check square at the top left of its box, its words beside it.
+BOX7 = (COL1, 3.12, COL3, 3.73)
+BOX7_CHECK = (COL1, 3.06, COL1 + 0.4, 3.45)
+BOX7_WORDS = ('If address of property securing mortgage is the same as PAYER\u2019S/BORROWER\u2019S address, the '
+              'box is checked, or the address or description is entered in box 8.')
+
+COPIES = [
+    dict(stem='1098B22', slots=1, copy='B', legend=(
+        'Copy B', 'For Payer/Borrower',
+        'The information in boxes 1 through 9 and 11 is important tax information and is being furnished to the '
+        'IRS. If you are required to file a return, a negligence penalty or other sanction may be imposed on you '
+        'if the IRS determines that an underpayment of tax results because you overstated a deduction for this '
+        'mortgage interest or for these points, reported in boxes 1 and 6; or because you didn\u2019t report the '
+        'refund of interest (box 4); or because you claimed a nondeductible item.')),
+    dict(stem='1098C22', slots=2, copy='C', legend=(
+        'Copy C', 'For Recipient/Lender',
+        'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
+        'Information Returns.')),
+    dict(stem='1098-122', slots=2, copy='1', legend=(
+        'Copy 1', 'For State Tax Department', '')),
+]
+
+ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the upper form, slot 2 the lower form of a
+two-up sheet. <box> is corrected (the mark above the form), heading (the
+band above the caution and OMB boxes), payer, payer-tin, recipient-tin
+(the payer's/borrower's TIN), recipient-name, street, city, box9, box10,
+account, caution, box1 .. box8, box7-check (the place of box 7's check
+mark, an area), box11, omb, title, legend and form (the frame). Rectangles
+of class "box" are drawn; class "area" marks a region."""
+
+
+def draw_form(dr, copy, slot):
+    dy = SLOT_OFFSET * (slot - 1)
+    s = f's{slot}-'
+    dr.add(f'<g id="s{slot}">')
+
+    # Above the form: the CORRECTED mark and the band over the right part.
+    band_top = 0.30 + dy
+    dr.rect(s + 'corrected', 3.1, band_top, COL1, TOP + dy, cls='area')
+    dr.square(3.17, band_top + 0.19)
+    dr.text(3.38, band_top + 0.22, 'CORRECTED' + (' (if checked)' if copy['copy'] == 'B' else ''), size=7,
+            bold=True)
+    dr.rect(s + 'heading', COL1, band_top, RIGHT, TOP + dy, cls='area')
+
+    for ident, x0, y0, x1, y1, number, words in BOXES:
+        dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
+        caption(dr, x0, y0 + dy, x1, number, words, size=5 if len(words) > 45 else 5.5)
+
+    x0, y0, x1, y1 = BOX7
+    dr.rect(s + 'box7', x0, y0 + dy, x1, y1 + dy)
+    cx0, cy0, cx1, cy1 = BOX7_CHECK
+    dr.rect(s + 'box7-check', cx0, cy0 + dy, cx1, cy1 + dy, cls='area')
+    dr.square(x0 + 0.1, y0 + dy + 0.14, side=0.12)
+    caption(dr, x0 + 0.25, y0 + dy, x1, '7', BOX7_WORDS, size=5)
+
+    # OMB number, year and form name; its height holds the calendar-year
+    # places of the year pictures Copy A prints over.
+    dr.rect(s + 'omb', COL2, TOP + dy, COL3, 2.05 + dy)
+    dr.text(COL2 + CAP_DX, TOP + dy + 0.1, 'OMB No. 1545-1380', size=6)
+    dr.text((COL2 + COL3) / 2, TOP + dy + 0.40, '2022', size=16, bold=True, anchor='middle')
+    dr.text(COL2 + CAP_DX, TOP + dy + 0.62, 'Form 1098', size=8, bold=True)
+    dr.text(COL2 + CAP_DX, TOP + dy + 0.75, '(Rev. January 2022)', size=5.5)
+    dr.text(COL2 + CAP_DX, TOP + dy + 0.88, 'For calendar year 2022', size=5.5)
+
+    # Title and copy legend in the right-hand column.
+    dr.rect(s + 'title', COL3, TOP + dy, RIGHT, 2.05 + dy, cls='area')
+    dr.text(COL3 + 0.08, TOP + dy + 0.55, 'Mortgage', size=9, bold=True)
+    dr.text(COL3 + 0.08, TOP + dy + 0.70, 'Interest', size=9, bold=True)
+    dr.text(COL3 + 0.08, TOP + dy + 0.85, 'Statement', size=9, bold=True)
+    dr.rect(s + 'legend', COL3, 2.05 + dy, RIGHT, 4.55 + dy, cls='area')
+    head, sub, text = copy['legend']
+    dr.text(RIGHT - 0.05, 2.05 + dy + 0.22, head, size=11, bold=True, anchor='end')
+    subs = wrap(sub, RIGHT - COL3 - 0.03, 6.5)
+    for i, line in enumerate(subs):
+        dr.text(RIGHT - 0.05, 2.05 + dy + 0.36 + i * 0.1, line, size=6.5, bold=True, anchor='end')
+    body = 2.05 + dy + 0.45 + len(subs) * 0.1
+    for i, line in enumerate(wrap(text, RIGHT - COL3 - 0.05, 4.5)):
+        dr.text(COL3 + 0.06, body + i * 0.068, line, size=4.5)
+
+    # The frame and the line under the form.
+    dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
+    base = BOTTOM + dy + 0.13
+    dr.add(f'<text x="{u(LEFT)}" y="{u(base)}" font-family="{FONT}" font-size="{pt(6)}">Form '
+           f'<tspan font-weight="bold" font-size="{pt(9)}">1098</tspan> (Rev. 1-2022)</text>')
+    dr.text(2.6, base, 'Cat. No. 14402K', size=6)
+    dr.text(3.9, base, 'www.irs.gov/Form1098', size=6)
+    dr.text(RIGHT, base, 'Department of the Treasury - Internal Revenue Service', size=6, anchor='end')
+    dr.add('</g>')
+
+
+def title(copy):
+    return f'Form 1098 2022, {copy["legend"][0]} {copy["legend"][1]}'
+
+
+def after_slots(dr, copy):
+    if copy['slots'] != 2:
+        return
+    y = (BOTTOM + 0.2 + SLOT_OFFSET + 0.30) / 2
+    dr.line(0.3, y, 8.2, y, dash='60,50')

@@ -1,0 +1,194 @@
+"""The blank 2022 Form 1099-C pictures the 1099-C copies print over.
+
+Form 1099-C prints three forms to a sheet (slots 3.63 inches apart): Copy C
+for the creditor and Copy 1 for the state. The debtor's Copy B takes a sheet
+alone, the record drawn at the top and again in the bottom place, so its
+picture holds those two forms. Copy A prints onto the red form over the
+year picture of the family. Drawn by make_forms.py.
+
+The three-up drawing itself (a table of boxes, check squares, the title and
+copy legend, the cut lines between the forms) is `draw_three_up`, which the
+other three-up forms (1099-G) use with their own tables.
+"""
+from make_forms import CAP_DX, CAP_DY, HEAVY, THIN, esc, pt, u, FONT  # noqa: F401
+
+THREE_UP = 3.63           # the slot offset of a three-up sheet
+SLOTS_THREE = [0, THREE_UP, 2 * THREE_UP]
+SLOTS_RECIPIENT = [0, 2 * THREE_UP]  # Copy B: top and bottom places
+
+BAND_TOP = 0.33  # the VOID / CORRECTED band above a form
+LEFT, RIGHT = 0.5, 8.0
+
+
+def wrap(text, width, size):
+    """Splits text into lines that fit `width` inches at `size` points."""
+    per_line = max(8, int((width - 0.06) / (size / 72.0 * 0.5)))
+    lines, line = [], ''
+    for word in text.split():
+        if line and len(line) + 1 + len(word) > per_line:
+            lines.append(line)
+            line = word
+        else:
+            line = f'{line} {word}' if line else word
+    if line:
+        lines.append(line)
+    return lines
+
+
+def caption(dr, x0, y0, x1, number, words, size=5.5):
+    lines = wrap((number + ' ' if number else '') + words, x1 - x0, size)
+    for i, line in enumerate(lines):
+        y = y0 + CAP_DY + i * size / 72.0 * 1.05
+        if i == 0 and number:
+            rest = line[len(number):]
+            dr.add(f'<text x="{u(x0 + CAP_DX)}" y="{u(y)}" font-family="{FONT}" font-size="{pt(size)}">'
+                   f'<tspan font-weight="bold">{esc(number)}</tspan>{esc(rest)}</text>')
+        else:
+            dr.text(x0 + CAP_DX, y, line, size=size)
+
+
+def draw_three_up(dr, form, copy, slot):
+    """One form of a three-up family. `form` holds the family's tables:
+    TOP, BOTTOM, COL (the left column's right edge), BOXES (id, left, top,
+    right, bottom, number, words), SQUARES (centre x, y), OMB (left, top,
+    right, bottom), TITLE (left, top, right, bottom, title lines), LEGEND
+    (left, top, right, bottom), NAME (form name), FOOTER (catalogue number,
+    web address)."""
+    dy = copy['dys'][slot - 1]
+    s = f's{slot}-'
+    top, bottom = form.TOP + dy, form.BOTTOM + dy
+    dr.add(f'<g id="s{slot}">')
+
+    # Above the form: the VOID and CORRECTED marks and the heading band.
+    band = BAND_TOP + dy
+    recipient = copy['copy'] == 'B'
+    dr.rect(s + 'void', 2.3, band, 3.1, top, cls='area')
+    if not recipient:
+        dr.square(2.46, band + 0.17)
+        dr.text(2.58, band + 0.2, 'VOID', size=7, bold=True)
+    dr.rect(s + 'corrected', 3.1, band, form.COL, top, cls='area')
+    dr.square(3.29, band + 0.18)
+    dr.text(3.42, band + 0.2, 'CORRECTED' + (' (if checked)' if recipient else ''), size=7, bold=True)
+    dr.rect(s + 'heading', form.COL, band, RIGHT, top, cls='area')
+
+    for ident, x0, y0, x1, y1, number, words in form.BOXES:
+        dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
+        caption(dr, x0, y0 + dy, x1, number, words, size=4.5 if len(words) > 100 else 5 if len(words) > 70 else 5.5)
+    for cx, cy in form.SQUARES:
+        dr.square(cx, cy + dy, side=0.12)
+
+    # OMB number, year and form name.
+    x0, y0, x1, y1 = form.OMB
+    dr.rect(s + 'omb', x0, y0 + dy, x1, y1 + dy)
+    dr.text(x0 + CAP_DX, y0 + dy + 0.1, form.OMB_NO, size=6)
+    dr.text((x0 + x1) / 2, y0 + dy + 0.32, '2022', size=16, bold=True, anchor='middle')
+    dr.text(x0 + CAP_DX, y0 + dy + 0.46, 'Form ' + form.NAME, size=8, bold=True)
+    dr.text(x0 + CAP_DX, y0 + dy + 0.58, '(Rev. January 2022)', size=5.5)
+
+    # Title and copy legend in the right-hand column.
+    x0, y0, x1, y1, lines = form.TITLE
+    dr.rect(s + 'title', x0, y0 + dy, x1, y1 + dy, cls='area')
+    for i, line in enumerate(lines):
+        dr.text(x0 + 0.08, y0 + dy + 0.2 + i * 0.16, line, size=10, bold=True)
+    x0, y0, x1, y1 = form.LEGEND
+    dr.rect(s + 'legend', x0, y0 + dy, x1, y1 + dy, cls='area')
+    head, sub, text = copy['legend']
+    dr.text(x1 - 0.05, y0 + dy + 0.2, head, size=11, bold=True, anchor='end')
+    subs = wrap(sub, (x1 - x0) * 0.9, 6.5)
+    for i, line in enumerate(subs):
+        dr.text(x1 - 0.05, y0 + dy + 0.32 + i * 0.1, line, size=6.5, bold=True, anchor='end')
+    body = y0 + dy + 0.4 + len(subs) * 0.1
+    lines = wrap(text, x1 - x0 - 0.05, 5)
+    if body + len(lines) * 0.075 < y1 + dy:  # the notice only where it fits whole
+        for i, line in enumerate(lines):
+            dr.text(x0 + 0.04, body + i * 0.075, line, size=5)
+
+    # The frame and the line under the form.
+    dr.rect(s + 'form', LEFT, top, RIGHT, bottom, width=HEAVY)
+    base = bottom + 0.085
+    cat, web = form.FOOTER
+    dr.add(f'<text x="{u(LEFT)}" y="{u(base)}" font-family="{FONT}" font-size="{pt(6)}">Form '
+           f'<tspan font-weight="bold" font-size="{pt(8)}">{esc(form.NAME)}</tspan> (Rev. 1-2022)</text>')
+    dr.text(2.4, base, cat, size=6)
+    dr.text(3.6, base, web, size=6)
+    dr.text(RIGHT, base, 'Department of the Treasury - Internal Revenue Service', size=6, anchor='end')
+    dr.add('</g>')
+
+
+def cut_lines(dr, form, copy):
+    """Dashed cut lines between the forms of a sheet."""
+    dys = copy['dys']
+    for upper, lower in zip(dys, dys[1:]):
+        if lower - upper > THREE_UP + 0.01:
+            continue  # Copy B: the sheet's middle stays empty
+        y = (form.BOTTOM + upper + 0.14 + BAND_TOP + lower) / 2
+        dr.line(0.3, y, 8.2, y, dash='60,50')
+
+
+# ---- Form 1099-C ----
+
+TOP, BOTTOM = 0.69, 3.485
+COL = 4.1                 # the left column's right edge
+MID = 5.5                 # boxes 1 to 3 | OMB and form name
+BOX4_RIGHT = 6.4          # box 4 | box 5
+NAME = '1099-C'
+OMB_NO = 'OMB No. 1545-1424'
+FOOTER = ('Cat. No. 26280W', 'www.irs.gov/Form1099C')
+# (id, left, top, right, bottom, number, caption words), upper form.
+BOXES = [
+    ('payer', LEFT, TOP, COL, 1.67, '', 'CREDITOR\u2019S name, street address, city or town, state or province, '
+     'country, ZIP or foreign postal code, and telephone no.'),
+    ('payer-tin', LEFT, 1.67, 2.3, 2.03, '', 'CREDITOR\u2019S TIN'),
+    ('recipient-tin', 2.3, 1.67, COL, 2.03, '', 'DEBTOR\u2019S TIN'),
+    ('recipient', LEFT, 2.03, COL, 3.17, '', 'DEBTOR\u2019S name, street address (including apt. no.), city or '
+     'town, state or province, country, and ZIP or foreign postal code'),
+    ('account', LEFT, 3.17, COL, BOTTOM, '', 'Account number (see instructions)'),
+    ('box1', COL, TOP, MID, 1.0, '1', 'Date of identifiable event'),
+    ('box2', COL, 1.0, MID, 1.34, '2', 'Amount of debt discharged'),
+    ('box3', COL, 1.34, MID, 1.70, '3', 'Interest, if included in box 2'),
+    ('box4', COL, 1.70, BOX4_RIGHT, 3.17, '4', 'Debt description'),
+    ('box5', BOX4_RIGHT, 1.70, RIGHT, 3.17, '5', 'If checked, the debtor was personally liable for '
+     'repayment of the debt'),
+    ('box6', COL, 3.17, 5.45, BOTTOM, '6', 'Identifiable event code'),
+    ('box7', 5.45, 3.17, RIGHT, BOTTOM, '7', 'Fair market value of property'),
+]
+SQUARES = [(6.55, 2.65)]
+OMB = (MID, TOP, 6.9, 1.70)
+TITLE = (6.9, TOP, RIGHT, 1.16, ['Cancellation', 'of Debt'])
+LEGEND = (6.9, 1.16, RIGHT, 1.70)
+
+COPIES = [
+    dict(stem='1099CB22', dys=SLOTS_RECIPIENT, slots=2, copy='B', legend=(
+        'Copy B', 'For Debtor',
+        'This is important tax information and is being furnished to the IRS. If you are required to file a '
+        'return, a negligence penalty or other sanction may be imposed on you if taxable income results from '
+        'this transaction and the IRS determines that it has not been reported.')),
+    dict(stem='1099CC22', dys=SLOTS_THREE, slots=3, copy='C', legend=(
+        'Copy C', 'For Creditor',
+        'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
+        'Information Returns.')),
+    dict(stem='1099C122', dys=SLOTS_THREE, slots=3, copy='1', legend=(
+        'Copy 1', 'For State Tax Department', '')),
+]
+
+ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the top form; slots 2 and 3 the middle and
+bottom forms of a three-up sheet (3.63 and 7.26 inches lower); on Copy B
+slot 2 is the bottom form (7.26 inches lower). <box> is void and corrected
+(the marks above the form), heading (the band above boxes 1 to 7), payer,
+payer-tin, recipient-tin, recipient (the debtor's name, street and city),
+account, box1 .. box7, omb, title, legend and form (the frame). Rectangles
+of class "box" are drawn; class "area" marks a region."""
+
+
+def title(copy):
+    return f'Form 1099-C 2022, {copy["legend"][0]} {copy["legend"][1]}'
+
+
+def draw_form(dr, copy, slot):
+    import sys
+    draw_three_up(dr, sys.modules[__name__], copy, slot)
+
+
+def after_slots(dr, copy):
+    import sys
+    cut_lines(dr, sys.modules[__name__], copy)

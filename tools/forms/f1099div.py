@@ -1,0 +1,172 @@
+"""The blank 2022 Form 1099-DIV pictures the 1099-DIV copies print over.
+
+One table of box edges serves every copy: Copy B (one form to a sheet),
+Copy C and Copy 1 (two forms to a sheet, the lower one 5.5 inches below the
+upper one). Copy A prints onto the red form: its two pictures, by the year
+digits the user asks for, carry only the year in the calendar-year box of
+each form ("22" after the preprinted "20", or "2022"); their box ids mark
+that place (s<slot>-year) so that another form printing over the same
+picture can check that the year falls into its own calendar-year box. Drawn
+by make_forms.py.
+"""
+from make_forms import CAP_DX, CAP_DY, HEAVY, SLOT_OFFSET, THIN, esc, pt, u, FONT  # noqa: F401
+from f1099common import caption, wrap
+
+# Box edges in inches from the sheet's top-left corner, for the upper form:
+# (id, left, top, right, bottom, number, caption words).
+TOP, BOTTOM = 0.66, 5.12
+LEFT, RIGHT = 0.5, 8.0
+COL1, COL2, COL3 = 4.05, 5.5, 6.95
+STATE15 = 4.40
+SIDE = 3.35  # the FATCA and 2nd TIN boxes of the left part
+BOXES = [
+    ('payer', LEFT, TOP, COL1, 2.30, '', 'PAYER\u2019S name, street address, city or town, state or province, '
+     'country, ZIP or foreign postal code, and telephone no.'),
+    ('payer-tin', LEFT, 2.30, 2.3, 2.70, '', 'PAYER\u2019S TIN'),
+    ('recipient-tin', 2.3, 2.30, COL1, 2.70, '', 'RECIPIENT\u2019S TIN'),
+    ('recipient-name', LEFT, 2.70, COL1, 3.22, '', 'RECIPIENT\u2019S name'),
+    ('street', LEFT, 3.22, COL1, 3.62, '', 'Street address (including apt. no.)'),
+    ('city', LEFT, 3.62, COL1, 4.30, '', 'City or town, state or province, country, and ZIP or foreign postal code'),
+    ('account', LEFT, 4.30, SIDE, BOTTOM, '', 'Account number (see instructions)'),
+    ('box11', SIDE, 4.30, COL1, 4.66, '11', 'FATCA filing requirement'),
+    ('tin-not', SIDE, 4.66, COL1, BOTTOM, '', '2nd TIN not.'),
+    ('box1a', COL1, TOP, COL2, 1.16, '1a', 'Total ordinary dividends'),
+    ('box1b', COL1, 1.16, COL2, 1.60, '1b', 'Qualified dividends'),
+    ('box2a', COL1, 1.60, COL2, 2.00, '2a', 'Total capital gain distr.'),
+    ('box2b', COL2, 1.60, COL3, 2.00, '2b', 'Unrecap. Sec. 1250 gain'),
+    ('box2c', COL1, 2.00, COL2, 2.34, '2c', 'Section 1202 gain'),
+    ('box2d', COL2, 2.00, COL3, 2.34, '2d', 'Collectibles (28%) gain'),
+    ('box2e', COL1, 2.34, COL2, 2.66, '2e', 'Section 897 ordinary dividends'),
+    ('box2f', COL2, 2.34, COL3, 2.66, '2f', 'Section 897 capital gain'),
+    ('box3', COL1, 2.66, COL2, 3.00, '3', 'Nondividend distributions'),
+    ('box4', COL2, 2.66, COL3, 3.00, '4', 'Federal income tax withheld'),
+    ('box5', COL1, 3.00, COL2, 3.40, '5', 'Section 199A dividends'),
+    ('box6', COL2, 3.00, COL3, 3.40, '6', 'Investment expenses'),
+    ('box7', COL1, 3.40, COL2, 3.85, '7', 'Foreign tax paid'),
+    ('box8', COL2, 3.40, COL3, 3.85, '8', 'Foreign country or U.S. possession'),
+    ('box9', COL1, 3.85, COL2, 4.30, '9', 'Cash liquidation distributions'),
+    ('box10', COL2, 3.85, COL3, 4.30, '10', 'Noncash liquidation distributions'),
+    ('box12', COL1, 4.30, COL2, 4.66, '12', 'Exempt-interest dividends'),
+    ('box13', COL2, 4.30, COL3, 4.66, '13', 'Specified private activity bond interest dividends'),
+    ('box14', COL1, 4.66, STATE15, BOTTOM, '14', 'State'),
+    ('box15', STATE15, 4.66, COL2, BOTTOM, '15', 'State identification no.'),
+    ('box16', COL2, 4.66, COL3, BOTTOM, '16', 'State tax withheld'),
+]
+# Boxes whose caption stands right of their check square.
+SIDE_CAPTIONS = {'box11', 'tin-not'}
+# Check squares: (box, centre x, centre y).
+SQUARES = [('box11', 3.51, 4.50), ('tin-not', 3.51, 4.83)]
+# The calendar-year place in the OMB box: where a year picture prints the year.
+YEAR = (COL2 + 0.25, TOP + 0.12, COL3 - 0.05, TOP + 0.46)
+
+COPIES = [
+    dict(stem='DivA22', slots=2, copy='A', year='2', legend=('Copy A', 'For Internal Revenue Service Center', '')),
+    dict(stem='99DivA22', slots=2, copy='A', year='4', legend=('Copy A', 'For Internal Revenue Service Center', '')),
+    dict(stem='99DivB22', slots=1, copy='B', year='4', legend=(
+        'Copy B', 'For Recipient',
+        'This is important tax information and is being furnished to the IRS. If you are required to file a '
+        'return, a negligence penalty or other sanction may be imposed on you if this income is taxable and '
+        'the IRS determines that it has not been reported.')),
+    dict(stem='99DivC22', slots=2, copy='C', year='4', legend=(
+        'Copy C', 'For Payer',
+        'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
+        'Information Returns.')),
+    dict(stem='99Div122', slots=2, copy='1', year='4', legend=(
+        'Copy 1', 'For State Tax Department', '')),
+]
+
+ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the upper form, slot 2 the lower form of a
+two-up sheet. <box> is void and corrected (the marks above the form), heading
+(the band above boxes 1a and OMB), payer, payer-tin, recipient-tin,
+recipient-name, street, city, account, box11 (FATCA), tin-not, box1a, box1b,
+box2a .. box2f, box3 .. box10, box12 .. box16, omb, year (the calendar-year
+place inside it), title, legend and form (the frame). A Copy A year picture
+holds only the year and its place, year. Rectangles of class "box" are
+drawn; class "area" marks a region."""
+
+
+def draw_year(dr, copy, dy, s):
+    """The year in the calendar-year place: "22" after a preprinted "20", or
+    the four digits."""
+    x0, y0, x1, y1 = YEAR
+    dr.rect(s + 'year', x0, y0 + dy, x1, y1 + dy, cls='area')
+    if copy['year'] == '2':
+        dr.text(x0 + 0.55, y0 + dy + 0.26, '22', size=14, bold=True)
+    else:
+        dr.text((x0 + x1) / 2, y0 + dy + 0.26, '2022', size=16, bold=True, anchor='middle')
+
+
+def draw_form(dr, copy, slot):
+    dy = SLOT_OFFSET * (slot - 1)
+    s = f's{slot}-'
+    dr.add(f'<g id="s{slot}">')
+    if copy['copy'] == 'A':
+        # Copy A goes onto the red form: only the year.
+        draw_year(dr, copy, dy, s)
+        dr.add('</g>')
+        return
+
+    # Above the form: the VOID and CORRECTED marks, the band over box 1a and OMB.
+    band_top = 0.34 + dy
+    if copy['copy'] != 'B':
+        dr.text(2.58, band_top + 0.2, 'VOID', size=7, bold=True)
+        dr.square(2.36, band_top + 0.17)
+    dr.rect(s + 'void', 2.3, band_top, 3.1, TOP + dy, cls='area')
+    dr.rect(s + 'corrected', 3.1, band_top, COL1, TOP + dy, cls='area')
+    dr.square(3.17, band_top + 0.17)
+    dr.text(3.38, band_top + 0.2, 'CORRECTED' + (' (if checked)' if copy['copy'] == 'B' else ''), size=7, bold=True)
+    dr.rect(s + 'heading', COL1, band_top, RIGHT, TOP + dy, cls='area')
+
+    for ident, x0, y0, x1, y1, number, words in BOXES:
+        dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
+        if ident in SIDE_CAPTIONS:
+            caption(dr, x0 + 0.24, y0 + dy, x1, number, words, size=5)
+        else:
+            caption(dr, x0, y0 + dy, x1, number, words, size=5 if len(words) > 45 else 5.5)
+    for ident, cx, cy in SQUARES:
+        dr.square(cx, cy + dy, side=0.12)
+
+    # OMB number, year and form name.
+    dr.rect(s + 'omb', COL2, TOP + dy, COL3, 1.60 + dy)
+    dr.text(COL2 + CAP_DX, TOP + dy + 0.1, 'OMB No. 1545-0110', size=6)
+    draw_year(dr, copy, dy, s)
+    dr.text(COL2 + CAP_DX, TOP + dy + 0.6, 'Form 1099-DIV', size=8, bold=True)
+    dr.text(COL2 + CAP_DX, TOP + dy + 0.73, '(Rev. January 2022)', size=5.5)
+    dr.text(COL2 + CAP_DX, TOP + dy + 0.86, 'For calendar year 2022', size=5.5)
+
+    # Title and copy legend in the right-hand column.
+    dr.rect(s + 'title', COL3, TOP + dy, RIGHT, 2.00 + dy, cls='area')
+    dr.text(COL3 + 0.08, TOP + dy + 0.55, 'Dividends and', size=9, bold=True)
+    dr.text(COL3 + 0.08, TOP + dy + 0.72, 'Distributions', size=9, bold=True)
+    dr.rect(s + 'legend', COL3, 2.00 + dy, RIGHT, BOTTOM + dy, cls='area')
+    head, sub, text = copy['legend']
+    dr.text(RIGHT - 0.05, 2.00 + dy + 0.22, head, size=11, bold=True, anchor='end')
+    subs = wrap(sub, (RIGHT - COL3) * 0.8, 6.5)
+    for i, line in enumerate(subs):
+        dr.text(RIGHT - 0.05, 2.00 + dy + 0.36 + i * 0.1, line, size=6.5, bold=True, anchor='end')
+    body = 2.00 + dy + 0.45 + len(subs) * 0.1
+    for i, line in enumerate(wrap(text, RIGHT - COL3 - 0.05, 5)):
+        dr.text(COL3 + 0.06, body + i * 0.075, line, size=5)
+
+    # The frame and the line under the form.
+    dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
+    base = BOTTOM + dy + 0.13
+    dr.add(f'<text x="{u(LEFT)}" y="{u(base)}" font-family="{FONT}" font-size="{pt(6)}">Form '
+           f'<tspan font-weight="bold" font-size="{pt(9)}">1099-DIV</tspan> (Rev. 1-2022)</text>')
+    dr.text(2.6, base, 'Cat. No. 14415N', size=6)
+    dr.text(3.9, base, 'www.irs.gov/Form1099DIV', size=6)
+    dr.text(RIGHT, base, 'Department of the Treasury - Internal Revenue Service', size=6, anchor='end')
+    dr.add('</g>')
+
+
+def title(copy):
+    if copy['copy'] == 'A':
+        return f'Form 1099-DIV 2022, Copy A year ({copy["year"]} digits) over the red form'
+    return f'Form 1099-DIV 2022, {copy["legend"][0]} {copy["legend"][1]}'
+
+
+def after_slots(dr, copy):
+    if copy['slots'] != 2 or copy['copy'] == 'A':
+        return
+    y = (BOTTOM + 0.2 + SLOT_OFFSET + 0.34) / 2
+    dr.line(0.3, y, 8.2, y, dash='60,50')

@@ -1,0 +1,161 @@
+"""The blank 2022 Form 1099-PATR pictures the 1099-PATR copies print over.
+
+One table of box edges serves every copy: Copy C and Copy 1 three forms to a
+sheet (a third of a Letter page, 3.63 inches, apart), the recipient's Copy B
+one record to a sheet in the top and the bottom third (the second recipient
+copy, 7.26 inches lower). Copy A goes onto the red form over the Copy A year
+picture of the 1099 family. Drawn by make_forms.py.
+
+The drawing routine serves every three-up form of the family: a form module
+gives its FORM table (boxes, check squares, names and legends) and calls
+draw_three_up().
+"""
+from make_forms import CAP_DX, HEAVY, esc, pt, u, FONT  # noqa: F401
+from f1099common import caption, wrap
+
+# The sheet: three forms a third of a page apart; the recipient copy's
+# second form stands in the bottom third.
+THIRD = 3.63
+THREE_UP = [0.0, THIRD, 2 * THIRD]
+RECIPIENT_TWICE = [0.0, 2 * THIRD]
+
+# Box edges in inches from the sheet's top-left corner, for the top form:
+# (id, left, top, right, bottom, number, caption words).
+TOP, BOTTOM = 0.66, 3.48
+LEFT, RIGHT = 0.5, 8.0
+COL1, COL2, COL3 = 4.1, 5.5, 6.9
+TIN_ROW, RECIPIENT, ACCOUNT = 1.66, 1.97, 3.19
+ROWS = [TOP, 1.0, 1.33, 1.66, 2.12, 2.53, 2.85, ACCOUNT, BOTTOM]
+BOXES = [
+    ('payer', LEFT, TOP, COL1, TIN_ROW, '', 'PAYER\u2019S name, street address, city or town, state or province, '
+     'country, ZIP or foreign postal code, and telephone no.'),
+    ('payer-tin', LEFT, TIN_ROW, 2.3, RECIPIENT, '', 'PAYER\u2019S TIN'),
+    ('recipient-tin', 2.3, TIN_ROW, COL1, RECIPIENT, '', 'RECIPIENT\u2019S TIN'),
+    ('recipient', LEFT, RECIPIENT, COL1, ACCOUNT, '', 'RECIPIENT\u2019S name, street address (including apt. no.), '
+     'city or town, state or province, country, and ZIP or foreign postal code'),
+    ('account', LEFT, ACCOUNT, 3.4, BOTTOM, '', 'Account number (see instructions)'),
+    ('tin-not', 3.4, ACCOUNT, COL1, BOTTOM, '', '2nd TIN not.'),
+    ('box1', COL1, ROWS[0], COL2, ROWS[1], '1', 'Patronage dividends'),
+    ('box2', COL1, ROWS[1], COL2, ROWS[2], '2', 'Nonpatronage distributions'),
+    ('box3', COL1, ROWS[2], COL2, ROWS[3], '3', 'Per-unit retain allocations'),
+    ('box4', COL1, ROWS[3], COL2, ROWS[4], '4', 'Federal income tax withheld'),
+    ('box5', COL2, 1.6, COL3, ROWS[4], '5', 'Redemption of nonqualified notices and retain allocations'),
+    ('box6', COL1, ROWS[4], COL2, ROWS[5], '6', 'Section 199A(g) deduction'),
+    ('box7', COL2, ROWS[4], COL3, ROWS[5], '7', 'Qualified payments (Section 199A(b)(7))'),
+    ('box8', COL1, ROWS[5], COL2, ROWS[6], '8', 'Section 199A(a) qual. items'),
+    ('box9', COL2, ROWS[5], COL3, ROWS[6], '9', 'Section 199A(a) SSTB items'),
+    ('box10', COL1, ROWS[6], COL2, ROWS[7], '10', 'Investment credit'),
+    ('box11', COL2, ROWS[6], COL3, ROWS[7], '11', 'Work opportunity credit'),
+    ('box12', COL1, ROWS[7], COL2, ROWS[8], '12', 'Other credits and deductions'),
+    ('box13', COL2, ROWS[7], COL3, ROWS[8], '13', 'Specified Coop'),
+]
+# Check squares: (box, centre x, centre y).
+SQUARES = [('tin-not', 3.62, 3.36), ('box13', 6.34, 3.36)]
+
+FORM = dict(
+    name='1099-PATR', omb='OMB No. 1545-0118', omb_box=(COL2, TOP, COL3, 1.6),
+    title=['Taxable', 'Distributions', 'Received From', 'Cooperatives'],
+    boxes=BOXES, squares=SQUARES, catalogue='Cat. No. 14435F', site='www.irs.gov/Form1099PATR',
+    geometry=dict(top=TOP, bottom=BOTTOM, left=LEFT, right=RIGHT, col1=COL1, col3=COL3,
+                  legend_top=1.6))
+
+RECIPIENT_TEXT = ('This is important tax information and is being furnished to the IRS. If you are required to '
+                  'file a return, a negligence penalty or other sanction may be imposed on you if this income is '
+                  'taxable and the IRS determines that it has not been reported.')
+PAYER_TEXT = ('For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for '
+              'Certain Information Returns.')
+
+COPIES = [
+    dict(stem='99PATB22', dys=RECIPIENT_TWICE, legend=('Copy B', 'For Recipient', RECIPIENT_TEXT)),
+    dict(stem='99PATC22', dys=THREE_UP, legend=('Copy C', 'For Payer', PAYER_TEXT)),
+    dict(stem='99PAT122', dys=THREE_UP, legend=('Copy 1', 'For State Tax Department', '')),
+]
+for _c in COPIES:
+    _c['slots'] = len(_c['dys'])
+
+ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the top form; on Copy C and Copy 1 slots 2
+and 3 the middle and bottom forms of the three-up sheet, on Copy B slot 2 the
+second recipient copy in the bottom third. <box> is corrected (the mark above
+the form), heading (the band above boxes 1 to 5), payer, payer-tin,
+recipient-tin, recipient (name, street and city lines), account, tin-not,
+box1 .. box13, omb, title, legend and form (the frame). Rectangles of class
+"box" are drawn; class "area" marks a region."""
+
+
+def draw_three_up(dr, form, copy, slot):
+    """Draws the form of `form` at slot `slot` of its copy's sheet."""
+    g = form['geometry']
+    top, bottom, left, right = g['top'], g['bottom'], g['left'], g['right']
+    dy = copy['dys'][slot - 1]
+    s = f's{slot}-'
+    dr.add(f'<g id="s{slot}">')
+
+    # Above the form: the CORRECTED mark and the band over the money boxes.
+    band_top = 0.30 + dy
+    recipient = copy['legend'][0] == 'Copy B'
+    if not recipient:
+        dr.text(2.58, band_top + 0.2, 'VOID', size=7, bold=True)
+        dr.square(2.46, band_top + 0.17)
+    dr.rect(s + 'corrected', 3.1, band_top, g['col1'], top + dy, cls='area')
+    dr.square(3.29, band_top + 0.17)
+    dr.text(3.41, band_top + 0.2, 'CORRECTED' + (' (if checked)' if recipient else ''), size=7, bold=True)
+    dr.rect(s + 'heading', g['col1'], band_top, right, top + dy, cls='area')
+
+    for ident, x0, y0, x1, y1, number, words in form['boxes']:
+        dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
+        caption(dr, x0, y0 + dy, x1, number, words, size=5 if len(words) > 50 else 5.5)
+    for ident, cx, cy in form['squares']:
+        dr.square(cx, cy + dy, side=0.12)
+
+    # OMB number, form name and year.
+    x0, y0, x1, y1 = form['omb_box']
+    dr.rect(s + 'omb', x0, y0 + dy, x1, y1 + dy)
+    dr.text(x0 + CAP_DX, y0 + dy + 0.1, form['omb'], size=6)
+    dr.text(x0 + CAP_DX, y0 + dy + 0.3, 'Form ' + form['name'], size=8, bold=True)
+    dr.text((x0 + x1) / 2, y0 + dy + 0.58, '2022', size=16, bold=True, anchor='middle')
+    dr.text(x0 + CAP_DX, y0 + dy + 0.76, 'For calendar year 2022', size=5.5)
+
+    # Title and copy legend in the right-hand column.
+    dr.rect(s + 'title', g['col3'], top + dy, right, g['legend_top'] + dy, cls='area')
+    for i, line in enumerate(form['title']):
+        dr.text(g['col3'] + 0.08, top + dy + 0.2 + i * 0.15, line, size=9, bold=True)
+    dr.rect(s + 'legend', g['col3'], g['legend_top'] + dy, right, bottom + dy, cls='area')
+    head, sub, text = copy['legend']
+    dr.text(right - 0.05, g['legend_top'] + dy + 0.2, head, size=11, bold=True, anchor='end')
+    subs = wrap(sub, (right - g['col3']) * 0.8, 6.5)
+    for i, line in enumerate(subs):
+        dr.text(right - 0.05, g['legend_top'] + dy + 0.33 + i * 0.1, line, size=6.5, bold=True, anchor='end')
+    body = g['legend_top'] + dy + 0.42 + len(subs) * 0.1
+    for i, line in enumerate(wrap(text, right - g['col3'] - 0.05, 4.5)):
+        dr.text(g['col3'] + 0.06, body + i * 0.068, line, size=4.5)
+
+    # The frame and the line under the form.
+    dr.rect(s + 'form', left, top + dy, right, bottom + dy, width=HEAVY)
+    base = bottom + dy + 0.1
+    dr.add(f'<text x="{u(left)}" y="{u(base)}" font-family="{FONT}" font-size="{pt(6)}">Form '
+           f'<tspan font-weight="bold" font-size="{pt(8)}">{esc(form["name"])}</tspan></text>')
+    dr.text(2.6, base, form['catalogue'], size=6)
+    dr.text(3.9, base, form['site'], size=6)
+    dr.text(right, base, 'Department of the Treasury - Internal Revenue Service', size=6, anchor='end')
+    dr.add('</g>')
+
+
+def three_up_cut_lines(dr, copy):
+    """The cut lines between the forms of a three-up sheet."""
+    if len(copy['dys']) != 3:
+        return
+    for k in (1, 2):
+        y = k * THIRD + 0.30 - 0.12
+        dr.line(0.3, y, 8.2, y, dash='60,50')
+
+
+def draw_form(dr, copy, slot):
+    draw_three_up(dr, FORM, copy, slot)
+
+
+def after_slots(dr, copy):
+    three_up_cut_lines(dr, copy)
+
+
+def title(copy):
+    return f'Form 1099-PATR 2022, {copy["legend"][0]} {copy["legend"][1]}'
