@@ -28,7 +28,7 @@ SLOT_OFFSET = 5.5  # the lower form of a two-up sheet
 
 # The form families, by module name.
 FAMILIES = ['w2', 'w2fourup', 'w3', 'f1099misc', 'f1096', 'f1099r', 'f1099int', 'f1099nec', 'f1099s',
-            'f1099b', 'f1099div', 'f1098', 'f1099patr', 'f1098t', 'f1099c', 'f1099g']
+            'f1099b', 'f1099div', 'f1098', 'f1099patr', 'f1098t', 'f1099c', 'f1099g', 'f1099oid', 'f5498']
 
 CAPTION_PT = 6.0
 LABEL_PT = 5.0

@@ -51,6 +51,7 @@ enum class Shows {
     RecordCount,    // "Total Records =  " and the count
     Mark,           // "X"
     Total,          // box total `slot`
+    TaxYear,        // the tax year: "2022", or two blanks and "22" after the two-digit answer
 };
 
 struct Shown {
@@ -121,6 +122,11 @@ struct PrintCopy {
     // This copy's rows in place of the routine's rows of the same field
     // number (a copy whose boxes stand elsewhere, or print nothing).
     std::vector<PrintField> fields;
+    // Not 0: the copy's forms and totals page end at this field number.
+    int lastField = 0;
+    // The forms go onto the preprinted red form (no picture); only the
+    // Payer's Report Totals page prints over the year picture.
+    bool yearPictureOnTotalsOnly = false;
 };
 
 // Which of the two print screens runs: per payer or per payee.
@@ -164,6 +170,11 @@ struct PrintScreenConfig {
     // The buttons in their tab order (1 to 5 DMWin1 to DMWin5, 6 Close); all
     // 0: top to bottom.
     std::array<int, 6> tabOrder{};
+    // Where Label1 stands and where DMWin1 starts (twips); the other buttons
+    // follow 600 twips apart.
+    int labelLeft = 240;
+    int labelTop = 240;
+    int buttonTop = 840;
     const char* copyMethod = "";  // the copy print method's name ("PrintC"; "": unnamed)
 };
 
@@ -181,6 +192,7 @@ struct Form1096Config {
     const char* templateFile = "1099divc.tfl";
     const char* payeeTemplateFile = "";  // the per-payee page's ("": templateFile)
     const char* departmentForm = "1096";
+    const char* originalsForm = "1099";  // the form as its originals-or-corrected question names it
     std::array<Form1096Position, 18> fields{};
     double payerDy = 0;
     double payeeDy = 0;
@@ -275,5 +287,7 @@ const FormPrintConfig& div1099PrintConfig();
 const FormPrintConfig& f1098PrintConfig();
 const FormPrintConfig& patr1099PrintConfig();
 const FormPrintConfig& t1098PrintConfig();
+const FormPrintConfig& oid1099PrintConfig();
+const FormPrintConfig& form5498PrintConfig();
 
 }  // namespace tw::f1099

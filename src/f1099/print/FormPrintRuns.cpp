@@ -85,6 +85,17 @@ void walkAmountRecords(ui::DataControl& payees, ui::DataControl& amounts, const 
 
 bool printsOn(const Shown& s, int copy) { return (s.copies & copyBit(copy)) != 0; }
 
+// The tax year as a copy prints it in its year box.
+QString taxYearText(const CopyAnswers& answers) {
+    return answers.twoDigitYear ? QStringLiteral("  22") : QStringLiteral("2022");
+}
+
+// The fields a copy's forms and its totals page draw.
+printing::FieldRange fieldsOf(printing::FieldRange range, const PrintCopy& pc) {
+    if (pc.lastField != 0) range.last = std::min(range.last, pc.lastField);
+    return range;
+}
+
 }  // namespace
 
 const PrintCopy& FormPrintConfig::copy(int code, PrintRoutine r) const {
@@ -140,6 +151,7 @@ QString copyPicture(const FormPrintConfig& config, int copy, bool twoDigitYear, 
     const PrintCopy& c = config.copy(copy, r);
     if (!c.pages.empty()) return QString::fromLatin1(c.pages.front().picture);
     if (*c.picture) return QString::fromLatin1(c.picture);
+    if (c.yearPictureOnTotalsOnly) return QString();
     return QString::fromLatin1(twoDigitYear ? config.twoDigitYearPicture : config.fourDigitYearPicture);
 }
 
@@ -214,6 +226,7 @@ std::vector<QString> formTexts(const FormContext& form, int* caseNo) {
         case Shows::Text: t = fieldText(textOf(amount, s.column)); break;
         case Shows::CodeMark: t = markText(textOf(amount, s.column) == QLatin1String(s.value)); break;
         case Shows::Mark: t = QStringLiteral("X"); break;
+        case Shows::TaxYear: t = taxYearText(form.answers); break;
         case Shows::Blank:
         case Shows::Title:
         case Shows::RecordCount:
@@ -227,7 +240,8 @@ std::vector<QString> formTexts(const FormContext& form, int* caseNo) {
 std::vector<printing::FormItem> layOutForm(const FormContext& form, const CopyLayoutSet& l,
                                            const std::vector<QString>& texts, int slot) {
     std::vector<printing::FormItem> items =
-        printing::layOutFields(l.layout, l.layout.copies.front(), texts, slot, form.config.copyFields);
+        printing::layOutFields(l.layout, l.layout.copies.front(), texts, slot,
+                               fieldsOf(form.config.copyFields, form.config.copy(form.copy, form.routine)));
     if (form.config.adjustItems) form.config.adjustItems(items, form);
     return items;
 }
@@ -241,7 +255,7 @@ void addToTotals(RunTotals& t, const std::vector<BoxTotal>& boxes, const db::Rec
 }
 
 std::vector<QString> totalsPageTexts(const FormPrintConfig& config, int copy, const PayerBlock& payer,
-                                     const RunTotals& t, PrintRoutine r) {
+                                     const RunTotals& t, PrintRoutine r, const CopyAnswers& answers) {
     std::vector<QString> texts(FieldCount, kBlank);
     for (const PrintField& f : routineFields(config, r, copy)) {
         const Shown& s = f.onTotals;
@@ -262,6 +276,7 @@ std::vector<QString> totalsPageTexts(const FormPrintConfig& config, int copy, co
         case Shows::RecordCount: out = QLatin1String(config.recordCountLabel) + QString::number(t.records); break;
         case Shows::Mark: out = QStringLiteral("X"); break;
         case Shows::Total: out = printing::formatAmount(t.slot[size_t(s.slot)]); break;
+        case Shows::TaxYear: out = taxYearText(answers); break;
         default: break;
         }
     }
@@ -348,16 +363,19 @@ void drawRecipientPages(EngineJob& job, const CopyLayoutSet& l, const PrintCopy&
     }
 }
 
-// The totals page over the copy's template and picture, or over the ones a
-// recipient run names for it, or over the form type's four-digit year
-// picture of the totals page.
+// The totals page over the copy's template and picture, over the ones a
+// recipient run names for it, over the year picture of a copy whose forms
+// have none, or over the form type's four-digit year picture of the totals
+// page.
 void startTotalsPage(EngineJob& job, const FormPrintConfig& config, const CopyLayoutSet& l, const PrintCopy& pc,
                      const CopyAnswers& answers, const QString& name) {
     const printing::CopyLayout& c = l.layout.copies.front();
     const QString templ = *pc.totalsTemplate ? QString::fromLatin1(pc.totalsTemplate) : l.layout.templateFile;
     QStringList pictures = *pc.totalsPicture ? QStringList{QString::fromLatin1(pc.totalsPicture)} : c.pictures;
-    if (!*pc.totalsPicture && !*pc.picture && pc.pages.empty() && !answers.twoDigitYear &&
-        *config.fourDigitYearTotalsPicture)
+    if (!*pc.totalsPicture && pc.yearPictureOnTotalsOnly)
+        pictures = {QString::fromLatin1(answers.twoDigitYear ? config.twoDigitYearPicture : config.fourDigitYearPicture)};
+    else if (!*pc.totalsPicture && !*pc.picture && pc.pages.empty() && !answers.twoDigitYear &&
+             *config.fourDigitYearTotalsPicture)
         pictures = {QString::fromLatin1(config.fourDigitYearTotalsPicture)};
     job.startPage(name, templ, pictures, l.layout.fontSize, l.layout.fontName);
 }
@@ -421,8 +439,10 @@ void printPayerCopies(const FormPrintConfig& config, print::DMWin& engine, const
         const int totalsPage = pc.pages.empty() ? pager.ownPage() : pages + 1;
         startTotalsPage(job, config, *l, pc, answers, printing::pageName(totalsPage));
         printing::drawItems(job,
-                            printing::layOutTotals(l->layout, c, totalsPageTexts(config, copy, payer, totals),
-                                                   config.totalsFields),
+                            printing::layOutTotals(l->layout, c,
+                                                   totalsPageTexts(config, copy, payer, totals,
+                                                                   PrintRoutine::PerPayer, answers),
+                                                   fieldsOf(config.totalsFields, pc)),
                             caseNo);
         caseNo = OutsideItems;
         printing::moveToFirstRows(payees, amounts);
@@ -438,7 +458,7 @@ void printPayer1096(const FormPrintConfig& config, print::DMWin& engine, const V
         const PayerBlock payer = readPayerBlock(*payerRow);
         const QString department =
             printing::askDepartment(printing::f1099DepartmentPrompt(QString::fromLatin1(f.departmentForm)));
-        const bool originals = printing::askOriginalsOnly();
+        const bool originals = printing::askOriginalsOnly(QString::fromLatin1(f.originalsForm));
         EngineJob job(engine);
         job.begin(QString::fromLatin1(f.jobTitle));
         RunTotals totals;

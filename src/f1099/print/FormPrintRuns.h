@@ -95,7 +95,8 @@ struct RunTotals {
 void addToTotals(RunTotals& t, const std::vector<BoxTotal>& boxes, const db::Recordset& amount, int& caseNo);
 // The Payer's Report Totals page's texts.
 std::vector<QString> totalsPageTexts(const FormPrintConfig& config, int copy, const PayerBlock& payer,
-                                     const RunTotals& t, PrintRoutine r = PrintRoutine::PerPayer);
+                                     const RunTotals& t, PrintRoutine r = PrintRoutine::PerPayer,
+                                     const CopyAnswers& answers = {});
 // Form 1096's texts (fields 0 to 17) and items.
 std::vector<QString> form1096Texts(const Form1096Config& f, const PayerBlock& payer, const RunTotals& t);
 std::vector<printing::FormItem> layOut1096(const FormPrintConfig& config, PrintRoutine r,

@@ -11,7 +11,6 @@
 namespace tw::f1099 {
 
 namespace {
-constexpr int FirstButtonTop = 840;
 constexpr int ButtonPitch = 600;
 constexpr int ButtonHeight = 495;
 }  // namespace
@@ -23,7 +22,7 @@ FormPrintScreen::FormPrintScreen(const FormPrintConfig& config, const PrintScree
     setBackColor(ui::color::DesignColor);
     Label1.setCaption(QString::fromLatin1(screen.label));
     // Wide enough for the label in the screen font.
-    Label1.Move(240, 240, screen.width - 480, 255);
+    Label1.Move(screen.labelLeft, screen.labelTop, screen.width - screen.labelLeft - 240, 255);
     Label1.setBackColor(ui::color::DesignColor);
 
     print::DMWin* engines[5] = {&DMWin1, &DMWin2, &DMWin3, &DMWin4, &DMWin5};
@@ -33,7 +32,7 @@ FormPrintScreen::FormPrintScreen(const FormPrintConfig& config, const PrintScree
     }
     cmdClose.setCaption(QString::fromLatin1(screen.buttons[5].caption));
     const auto spec = [&](ui::Control* c, int i) {
-        return printing::ButtonSpec{c, FirstButtonTop + i * ButtonPitch, screen.buttons[size_t(i)].toolTip};
+        return printing::ButtonSpec{c, screen.buttonTop + i * ButtonPitch, screen.buttons[size_t(i)].toolTip};
     };
     printing::layOutButtonColumn({spec(&DMWin1, 0), spec(&DMWin2, 1), spec(&DMWin3, 2), spec(&DMWin4, 3),
                                   spec(&DMWin5, 4), spec(&cmdClose, 5)},
@@ -127,6 +126,8 @@ const std::vector<const FormPrintConfig*>& formPrintConfigs() {
         &t1098PrintConfig(),
         &c1099PrintConfig(),
         &g1099PrintConfig(),
+        &oid1099PrintConfig(),
+        &form5498PrintConfig(),
     };
     return all;
 }

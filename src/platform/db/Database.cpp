@@ -649,11 +649,17 @@ void Recordset::Update() {
     if (onBeforeUpdate) onBeforeUpdate();
     const QString prefix = baseSchema_ == QStringLiteral("main") ? QString() : quoteIdent(baseSchema_) + '.';
     const QString& table = qualifiedBase_;
-    std::vector<int> idx;
+    std::vector<int>& idx = changedColumns_;
+    idx.clear();
     for (size_t i = 0; i < cols_.size(); ++i)
         if (changed_[i]) idx.push_back(int(i));
     if (mode_ == EditMode::Add) {
-        PreparedInsert& ins = insertSql_[changedKey(idx)];
+        // Rows added one after the other mostly set the same columns.
+        if (!lastInsert_ || idx != lastInsertColumns_) {
+            lastInsert_ = &insertSql_[changedKey(idx)];
+            lastInsertColumns_ = idx;
+        }
+        PreparedInsert& ins = *lastInsert_;
         QString& sql = ins.sql;
         if (sql.isEmpty()) {
             if (idx.empty()) {

@@ -23,6 +23,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -157,7 +158,11 @@ private:
         QString sql;
         Statement* statement = nullptr;
     };
-    QHash<QByteArray, PreparedInsert> insertSql_;
+    // Node-based, so that the entry of the last insert stays where it is.
+    std::map<QByteArray, PreparedInsert> insertSql_;
+    std::vector<int> lastInsertColumns_;
+    PreparedInsert* lastInsert_ = nullptr;
+    std::vector<int> changedColumns_;
     void load();
     void requireCurrent() const;
     const Value* currentValues() const;

@@ -70,6 +70,10 @@ FormPrintConfig make() {
                        {"Copy 1 for State Tax Dept", "Print Copy 1 for State Tax Dept. or Extra Copy for files"},
                        {"Form 1096 Transmittal", "Print a Form 1096 Transmittal. Requires a preprinted, red Form 1096"},
                        {"&Close", "Close this screen and return to Payee's dollar data entry screen."}}}};
+    c.payerScreen.labelLeft = 720;
+    c.payerScreen.labelTop = 120;
+    c.payerScreen.buttonTop = 720;
+    c.payeeScreen.labelLeft = 0;
     c.copyEngine = 3;
 
     c.templateFile = "1099DIVC.TFL";

@@ -1,0 +1,138 @@
+"""The blank 2022 Form 1099-OID pictures the 1099-OID copies print over.
+
+One table of box edges serves every copy: Copy B and Copy 2 (one form at the
+top of a sheet, the recipient's pages), Copy C and Copy 1 (two forms to a
+sheet, the lower one 5.5 inches below the upper one). Copy A is printed onto
+the red form, which has the same boxes. Drawn by make_forms.py.
+"""
+from make_forms import CAP_DX, HEAVY, SLOT_OFFSET, esc, pt, u, FONT  # noqa: F401
+from f1099common import caption, wrap
+
+# Box edges in inches from the sheet's top-left corner, for the upper form:
+# (id, left, top, right, bottom, number, caption words).
+TOP, BOTTOM = 0.78, 5.15
+LEFT, RIGHT = 0.5, 8.0
+COL1, COL2, COL3 = 4.0, 5.45, 6.9
+MARKS = 3.35  # the left edge of the FATCA and 2nd TIN notice boxes
+BOXES = [
+    ('payer', LEFT, TOP, COL1, 2.38, '', 'PAYER\u2019S name, street address, city or town, state, ZIP code, '
+     'and telephone no.'),
+    ('payer-tin', LEFT, 2.38, 2.3, 2.64, '', 'PAYER\u2019S TIN'),
+    ('recipient-tin', 2.3, 2.38, COL1, 2.64, '', 'RECIPIENT\u2019S TIN'),
+    ('recipient-name', LEFT, 2.64, COL1, 3.16, '', 'RECIPIENT\u2019S name'),
+    ('street', LEFT, 3.16, COL1, 3.62, '', 'Street address (including apt. no.)'),
+    ('city', LEFT, 3.62, MARKS, 4.70, '', 'City or town, state or province, country, and ZIP or foreign postal code'),
+    ('fatca', MARKS, 3.62, COL1, 4.70, '', 'FATCA filing requirement'),
+    ('account', LEFT, 4.70, MARKS, BOTTOM, '', 'Account number (see instructions)'),
+    ('tin-not', MARKS, 4.70, COL1, BOTTOM, '', '2nd TIN not.'),
+    ('box1', COL1, TOP, COL2, 1.45, '1', 'Original issue discount for 2022*'),
+    ('box2', COL1, 1.45, COL2, 2.00, '2', 'Other periodic interest'),
+    ('box3', COL1, 2.00, COL2, 2.45, '3', 'Early withdrawal penalty'),
+    ('box4', COL2, 2.00, COL3, 2.45, '4', 'Federal income tax withheld'),
+    ('box5', COL1, 2.45, COL2, 2.95, '5', 'Market discount'),
+    ('box6', COL2, 2.45, COL3, 2.95, '6', 'Acquisition premium'),
+    ('box7', COL1, 2.95, COL3, 3.55, '7', 'Description'),
+    ('box8', COL1, 3.55, COL2, 4.25, '8', 'Original issue discount on U.S. Treasury obligations*'),
+    ('box9', COL2, 3.55, COL3, 4.25, '9', 'Investment expenses'),
+    ('box10', COL1, 4.25, COL2, 4.70, '10', 'Bond premium'),
+    ('box11', COL2, 4.25, COL3, 4.70, '11', 'Tax-exempt OID'),
+    ('box12', COL1, 4.70, 4.3, BOTTOM, '12', 'State'),
+    ('box13', 4.3, 4.70, COL2, BOTTOM, '13', 'State identification no.'),
+    ('box14', COL2, 4.70, COL3, BOTTOM, '14', 'State tax withheld'),
+]
+# Check squares: (box, centre x, centre y).
+SQUARES = [('fatca', 3.63, 4.52), ('tin-not', 3.66, 4.92)]
+
+LEGENDS = {
+    'B': ('Copy B', 'For Recipient',
+          'This is important tax information and is being furnished to the IRS. If you are required to file a '
+          'return, a negligence penalty or other sanction may be imposed on you if this income is taxable and '
+          'the IRS determines that it has not been reported.'),
+    '2': ('Copy 2', 'To be filed with recipient\u2019s state income tax return, when required.', ''),
+    'C': ('Copy C', 'For Payer',
+          'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
+          'Information Returns.'),
+    '1': ('Copy 1', 'For State Tax Department', ''),
+}
+
+COPIES = [
+    dict(stem='99oidb22', slots=1, copy='B'),
+    dict(stem='99oid222', slots=1, copy='2'),
+    dict(stem='99OIDC22', slots=2, copy='C'),
+    dict(stem='99OID122', slots=2, copy='1'),
+]
+
+ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the upper form, slot 2 the lower form of a
+two-up sheet. <box> is void and corrected (the marks above the form), heading
+(the band above boxes 1 and the year), payer, payer-tin, recipient-tin,
+recipient-name, street, city, fatca, account, tin-not, box1 .. box14, omb, year
+(the calendar year), title, legend and form (the frame). Rectangles of class
+"box" are drawn; class "area" marks a region."""
+
+
+def draw_form(dr, copy, slot):
+    dy = SLOT_OFFSET * (slot - 1)
+    s = f's{slot}-'
+    recipient = copy['copy'] in ('B', '2')
+    dr.add(f'<g id="s{slot}">')
+
+    # Above the form: the VOID and CORRECTED marks, the band over box 1.
+    band_top = 0.34 + dy
+    dr.rect(s + 'void', 2.3, band_top, 3.1, TOP + dy, cls='area')
+    if not recipient:
+        dr.text(2.58, band_top + 0.2, 'VOID', size=7, bold=True)
+        dr.square(2.46, band_top + 0.17)
+    dr.rect(s + 'corrected', 3.1, band_top, COL1, TOP + dy, cls='area')
+    dr.square(3.26, band_top + 0.17)
+    dr.text(3.38, band_top + 0.2, 'CORRECTED' + (' (if checked)' if recipient else ''), size=7, bold=True)
+    dr.rect(s + 'heading', COL1, band_top, RIGHT, TOP + dy, cls='area')
+
+    for ident, x0, y0, x1, y1, number, words in BOXES:
+        dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
+        caption(dr, x0, y0 + dy, x1, number, words, size=5 if len(words) > 60 else 5.5)
+    for ident, cx, cy in SQUARES:
+        dr.square(cx, cy + dy, side=0.12)
+
+    # OMB number, form name and the calendar year.
+    dr.rect(s + 'omb', COL2, TOP + dy, COL3, 1.55 + dy)
+    dr.text(COL2 + CAP_DX, TOP + dy + 0.1, 'OMB No. 1545-0117', size=6)
+    dr.text(COL2 + CAP_DX, TOP + dy + 0.34, 'Form 1099-OID', size=8, bold=True)
+    dr.text(COL2 + CAP_DX, TOP + dy + 0.47, '(Rev. January 2022)', size=5.5)
+    dr.rect(s + 'year', COL2, 1.55 + dy, COL3, 2.00 + dy)
+    dr.text(COL2 + CAP_DX, 1.55 + dy + 0.072, 'For calendar year', size=5.5)
+    dr.text(COL2 + 0.16, 1.55 + dy + 0.33, '2022', size=12, bold=True)
+
+    # Title and copy legend in the right-hand column.
+    dr.rect(s + 'title', COL3, TOP + dy, RIGHT, 2.00 + dy, cls='area')
+    dr.text(COL3 + 0.08, TOP + dy + 0.45, 'Original Issue', size=10, bold=True)
+    dr.text(COL3 + 0.08, TOP + dy + 0.62, 'Discount', size=10, bold=True)
+    dr.rect(s + 'legend', COL3, 2.00 + dy, RIGHT, BOTTOM + dy, cls='area')
+    head, sub, text = LEGENDS[copy['copy']]
+    dr.text(RIGHT - 0.05, 2.00 + dy + 0.22, head, size=11, bold=True, anchor='end')
+    subs = wrap(sub, (RIGHT - COL3) * 0.8, 6.5)
+    for i, line in enumerate(subs):
+        dr.text(RIGHT - 0.05, 2.00 + dy + 0.36 + i * 0.1, line, size=6.5, bold=True, anchor='end')
+    body = 2.00 + dy + 0.45 + len(subs) * 0.1
+    for i, line in enumerate(wrap(text, RIGHT - COL3 - 0.05, 5)):
+        dr.text(COL3 + 0.06, body + i * 0.075, line, size=5)
+
+    # The frame and the line under the form.
+    dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
+    base = BOTTOM + dy + 0.1
+    dr.add(f'<text x="{u(LEFT)}" y="{u(base)}" font-family="{FONT}" font-size="{pt(6)}">Form '
+           f'<tspan font-weight="bold" font-size="{pt(9)}">1099-OID</tspan> (Rev. 1-2022)</text>')
+    dr.text(3.9, base, 'www.irs.gov/Form1099OID', size=6)
+    dr.text(RIGHT, base, 'Department of the Treasury - Internal Revenue Service', size=6, anchor='end')
+    dr.add('</g>')
+
+
+def title(copy):
+    head, sub, _ = LEGENDS[copy['copy']]
+    return f'Form 1099-OID 2022, {head} {sub}'
+
+
+def after_slots(dr, copy):
+    if copy['slots'] != 2:
+        return
+    y = (BOTTOM + 0.2 + SLOT_OFFSET + 0.34) / 2
+    dr.line(0.3, y, 8.2, y, dash='60,50')

@@ -1,0 +1,161 @@
+"""The blank 2022 Form 5498 pictures the 5498 copies print over.
+
+Copy B prints one form to a sheet, Copy C and Copy 1 two (the lower one 5.5
+inches below the upper one), over these pictures. Copy A prints onto the red
+form, whose box 7 row starts a little lower; its drawing is not printed by
+any routine but holds its boxes so that Copy A's positions can be checked
+against them. Drawn by make_forms.py.
+"""
+from make_forms import CAP_DX, HEAVY, SLOT_OFFSET, esc, pt, u, FONT  # noqa: F401
+from f1099common import caption, wrap
+
+TOP, BOTTOM = 0.88, 5.15
+LEFT, RIGHT = 0.5, 8.0
+COL1, COL2, COL3 = 4.1, 5.35, 6.9
+BOX13C = 5.95
+# The edge between boxes 5 and 6 and the box 7 row, by layout.
+BOX7_TOP = {'A': 2.59, 'BC1': 2.57}
+
+
+def boxes(layout):
+    """Box edges in inches for the upper form: (id, left, top, right, bottom,
+    number, caption words)."""
+    b7 = BOX7_TOP[layout]
+    return [
+        ('payer', LEFT, TOP, COL1, 2.25, '', 'TRUSTEE\u2019S or ISSUER\u2019S name, address, ZIP code and '
+         'telephone no.'),
+        ('payer-tin', LEFT, 2.25, 2.3, 2.62, '', 'TRUSTEE\u2019S or ISSUER\u2019S TIN'),
+        ('recipient-tin', 2.3, 2.25, COL1, 2.62, '', 'PARTICIPANT\u2019S TIN'),
+        ('recipient-name', LEFT, 2.62, COL1, 3.20, '', 'PARTICIPANT\u2019S name'),
+        ('street', LEFT, 3.20, COL1, 3.66, '', 'Street address (including apt. no.)'),
+        ('city', LEFT, 3.66, COL1, 4.70, '', 'City or town, state or province, country, and ZIP or foreign postal '
+         'code'),
+        ('account', LEFT, 4.70, COL1, BOTTOM, '', 'Account number (see instructions)'),
+        ('box1', COL1, TOP, COL2, 1.30, '1', 'IRA contributions'),
+        ('box2', COL1, 1.30, COL2, 1.72, '2', 'Rollover contributions'),
+        ('box3', COL1, 1.72, COL2, 2.20, '3', 'Roth IRA conversion amount'),
+        ('box4', COL2, 1.72, COL3, 2.20, '4', 'Recharacterized contributions'),
+        ('box5', COL1, 2.20, COL2, b7, '5', 'FMV of account'),
+        ('box6', COL2, 2.20, COL3, b7, '6', 'Life insurance cost included in box 1'),
+        ('box7', COL1, b7, COL3, 2.86, '7', ''),
+        ('box8', COL1, 2.86, COL2, 3.18, '8', 'SEP contributions'),
+        ('box9', COL2, 2.86, COL3, 3.18, '9', 'SIMPLE contributions'),
+        ('box10', COL1, 3.18, COL2, 3.50, '10', 'Roth IRA contributions'),
+        ('box11', COL2, 3.18, COL3, 3.50, '11', 'If checked, required minimum distribution for 2023'),
+        ('box12a', COL1, 3.50, COL2, 3.82, '12a', 'RMD date'),
+        ('box12b', COL2, 3.50, COL3, 3.82, '12b', 'RMD amount'),
+        ('box13a', COL1, 3.82, COL2, 4.30, '13a', 'Postponed/late contrib.'),
+        ('box13b', COL2, 3.82, BOX13C, 4.30, '13b', 'Year'),
+        ('box13c', BOX13C, 3.82, COL3, 4.30, '13c', 'Code'),
+        ('box14a', COL1, 4.30, COL2, 4.78, '14a', 'Repayments'),
+        ('box14b', COL2, 4.30, COL3, 4.78, '14b', 'Code'),
+        ('box15a', COL1, 4.78, COL2, BOTTOM, '15a', 'FMV of certain specified assets'),
+        ('box15b', COL2, 4.78, COL3, BOTTOM, '15b', 'Code(s)'),
+    ]
+
+
+# Box 7's account types: (label, check square's centre x).
+ACCOUNT_TYPES = [('IRA', 4.39), ('SEP', 5.06), ('SIMPLE', 5.78), ('Roth IRA', 6.57)]
+
+LEGENDS = {
+    'A': ('Copy A', 'For Internal Revenue Service Center',
+          'File with Form 1096. For Privacy Act and Paperwork Reduction Act Notice, see the current General '
+          'Instructions for Certain Information Returns.'),
+    'B': ('Copy B', 'For Participant',
+          'This information is being furnished to the IRS.'),
+    'C': ('Copy C', 'For Trustee or Issuer',
+          'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
+          'Information Returns.'),
+    '1': ('Copy 1', 'For State Tax Department', ''),
+}
+
+COPIES = [
+    dict(stem='5498a22', slots=2, copy='A', layout='A'),
+    dict(stem='5498b22', slots=1, copy='B', layout='BC1'),
+    dict(stem='5498c22', slots=2, copy='C', layout='BC1'),
+    dict(stem='5498122', slots=2, copy='1', layout='BC1'),
+]
+
+ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the upper form, slot 2 the lower form of a
+two-up sheet. <box> is void and corrected (the marks above the form), heading
+(the band above box 1 and the year), payer, payer-tin, recipient-tin,
+recipient-name, street, city, account, box1 .. box11, box12a, box12b, box13a,
+box13b, box13c, box14a, box14b, box15a, box15b, omb, title, legend and form
+(the frame). Rectangles of class "box" are drawn; class "area" marks a
+region."""
+
+
+def draw_form(dr, copy, slot):
+    dy = SLOT_OFFSET * (slot - 1)
+    s = f's{slot}-'
+    dr.add(f'<g id="s{slot}">')
+
+    # Above the form: the VOID and CORRECTED marks, the band over box 1.
+    band_top = 0.34 + dy
+    if copy['copy'] == 'A':
+        dr.text(LEFT, band_top + 0.24, '2828', size=11, bold=True)
+    dr.rect(s + 'void', 2.3, band_top, 3.1, TOP + dy, cls='area')
+    if copy['copy'] != 'B':
+        dr.text(2.58, band_top + 0.2, 'VOID', size=7, bold=True)
+        dr.square(2.46, band_top + 0.17)
+    dr.rect(s + 'corrected', 3.1, band_top, COL1, TOP + dy, cls='area')
+    dr.square(3.26, band_top + 0.17)
+    dr.text(3.38, band_top + 0.2, 'CORRECTED' + (' (if checked)' if copy['copy'] == 'B' else ''), size=7, bold=True)
+    dr.rect(s + 'heading', COL1, band_top, RIGHT, TOP + dy, cls='area')
+
+    table = boxes(copy['layout'])
+    for ident, x0, y0, x1, y1, number, words in table:
+        dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
+        # Long captions a size smaller, so that each stays on the lines above its values.
+        caption(dr, x0, y0 + dy, x1, number, words, size=4.5 if len(words) > 28 else 5.5)
+    b7 = BOX7_TOP[copy['layout']] + dy
+    for label, cx in ACCOUNT_TYPES:
+        dr.square(cx, b7 + 0.15, side=0.12)
+        dr.text(cx + 0.08, b7 + 0.19, label, size=5)
+    dr.text(COL1 + CAP_DX, 1.27 + dy, '(other than boxes 2\u20134, 8\u201310, 13a, 14a)', size=4)
+    dr.square(6.59, 3.18 + dy + 0.16, side=0.12)
+
+    # OMB number, form name and year.
+    dr.rect(s + 'omb', COL2, TOP + dy, COL3, 1.72 + dy)
+    dr.text(COL2 + CAP_DX, TOP + dy + 0.1, 'OMB No. 1545-0747', size=6)
+    dr.text(COL2 + 0.7, TOP + dy + 0.42, '2022', size=16, bold=True, anchor='middle')
+    dr.text(COL2 + CAP_DX, TOP + dy + 0.64, 'Form 5498', size=8, bold=True)
+
+    # Title and copy legend in the right-hand column.
+    dr.rect(s + 'title', COL3, TOP + dy, RIGHT, 2.20 + dy, cls='area')
+    dr.text(COL3 + 0.08, TOP + dy + 0.4, 'IRA', size=10, bold=True)
+    dr.text(COL3 + 0.08, TOP + dy + 0.57, 'Contribution', size=10, bold=True)
+    dr.text(COL3 + 0.08, TOP + dy + 0.74, 'Information', size=10, bold=True)
+    dr.rect(s + 'legend', COL3, 2.20 + dy, RIGHT, BOTTOM + dy, cls='area')
+    head, sub, text = LEGENDS[copy['copy']]
+    dr.text(RIGHT - 0.05, 2.20 + dy + 0.22, head, size=11, bold=True, anchor='end')
+    subs = wrap(sub, (RIGHT - COL3) * 0.8, 6.5)
+    for i, line in enumerate(subs):
+        dr.text(RIGHT - 0.05, 2.20 + dy + 0.36 + i * 0.1, line, size=6.5, bold=True, anchor='end')
+    body = 2.20 + dy + 0.45 + len(subs) * 0.1
+    for i, line in enumerate(wrap(text, RIGHT - COL3 - 0.05, 5)):
+        dr.text(COL3 + 0.06, body + i * 0.075, line, size=5)
+
+    # The frame and the line under the form.
+    dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
+    base = BOTTOM + dy + 0.1
+    dr.add(f'<text x="{u(LEFT)}" y="{u(base)}" font-family="{FONT}" font-size="{pt(6)}">Form '
+           f'<tspan font-weight="bold" font-size="{pt(9)}">5498</tspan> (2022)</text>')
+    dr.text(3.9, base, 'www.irs.gov/Form5498', size=6)
+    dr.text(RIGHT, base, 'Department of the Treasury - Internal Revenue Service', size=6, anchor='end')
+    dr.add('</g>')
+
+
+def title(copy):
+    head, sub, _ = LEGENDS[copy['copy']]
+    return f'Form 5498 2022, {head} {sub}'
+
+
+def after_slots(dr, copy):
+    if copy['slots'] != 2:
+        return
+    y = (BOTTOM + 0.2 + SLOT_OFFSET + 0.34) / 2
+    if copy['copy'] == 'A':
+        dr.text(4.25, y + 0.03, 'Do Not Cut or Separate Forms on This Page', size=8, bold=True, anchor='middle')
+    else:
+        dr.line(0.3, y, 8.2, y, dash='60,50')
