@@ -8,7 +8,7 @@ page): the tall OMB box holds the calendar-year places of both. Drawn by
 make_forms.py.
 """
 from make_forms import CAP_DX, CAP_DY, HEAVY, SLOT_OFFSET, THIN, esc, pt, u, FONT  # noqa: F401
-from f1099misc import caption, wrap  # the 1099 copies' captions and legends
+from f1099common import caption, wrap
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).

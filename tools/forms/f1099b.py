@@ -10,8 +10,8 @@ ends 5.33 inches from the top of its half, so the lower form of a sheet
 reaches within 0.17 inch of the sheet's bottom edge, where the copies print
 their box 12 mark and box 13 amount.
 """
-from make_forms import CAP_DX, CAP_DY, HEAVY, SLOT_OFFSET, THIN, esc, pt, u, FONT  # noqa: F401
-from f1099misc import caption, wrap
+from make_forms import CAP_DX, HEAVY, SLOT_OFFSET, esc, pt, u, FONT
+from f1099common import TWO_UP_LEGEND, caption, cut_line, legend, legend_title, marks
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -106,14 +106,7 @@ def draw_form(dr, copy, slot):
 
     # Above the form: the VOID and CORRECTED marks, the band over boxes 1a to 13.
     band_top = BAND + dy
-    dr.rect(s + 'void', 2.3, band_top, 3.1, TOP + dy, cls='area')
-    if not recipient:
-        dr.text(2.58, band_top + 0.2, 'VOID', size=7, bold=True)
-        dr.square(2.46, band_top + 0.17)
-    dr.rect(s + 'corrected', 3.1, band_top, MID, TOP + dy, cls='area')
-    dr.square(3.29, band_top + 0.15)
-    dr.text(3.40, band_top + 0.2, 'CORRECTED' + (' (if checked)' if recipient else ''), size=7, bold=True)
-    dr.rect(s + 'heading', MID, band_top, RIGHT, TOP + dy, cls='area')
+    marks(dr, s, band_top, TOP + dy, MID, RIGHT, (3.29, 0.15, 3.40), void=(2.58, 2.46), recipient=recipient)
 
     for ident, x0, y0, x1, y1, number, words in BOXES:
         dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
@@ -142,15 +135,7 @@ def draw_form(dr, copy, slot):
     for i, line in enumerate(['Proceeds From', 'Broker and', 'Barter Exchange', 'Transactions']):
         dr.text(TITLE + 0.08, TOP + dy + 0.28 + i * 0.15, line, size=9, bold=True)
     dr.rect(s + 'quantity', TITLE, 1.62 + dy, RIGHT, 1.98 + dy, cls='area')
-    dr.rect(s + 'legend', TITLE, 1.98 + dy, RIGHT, BOTTOM + dy, cls='area')
-    head, sub, text = copy['legend']
-    dr.text(RIGHT - 0.05, 1.98 + dy + 0.22, head, size=11, bold=True, anchor='end')
-    subs = wrap(sub, (RIGHT - TITLE) * 0.9, 6.5)
-    for i, line in enumerate(subs):
-        dr.text(RIGHT - 0.05, 1.98 + dy + 0.36 + i * 0.1, line, size=6.5, bold=True, anchor='end')
-    body = 1.98 + dy + 0.45 + len(subs) * 0.1
-    for i, line in enumerate(wrap(text, RIGHT - TITLE - 0.05, 5)):
-        dr.text(TITLE + 0.06, body + i * 0.075, line, size=5)
+    legend(dr, s + 'legend', TITLE, 1.98 + dy, RIGHT, BOTTOM + dy, copy['legend'], TWO_UP_LEGEND, sub_share=0.9)
 
     # The frame.
     dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
@@ -158,11 +143,11 @@ def draw_form(dr, copy, slot):
 
 
 def title(copy):
-    return f'Form 1099-B 2022, {copy["legend"][0]} {copy["legend"][1]}'
+    return legend_title('1099-B', copy)
 
 
 def after_slots(dr, copy):
     if copy['slots'] != 2:
         return
     y = (BOTTOM + SLOT_OFFSET + BAND) / 2
-    dr.line(0.3, y, 8.2, y, dash='60,50')
+    cut_line(dr, y)

@@ -6,8 +6,8 @@ and Copy 2 (one form in the upper half of a sheet), and the two Copy A year
 pictures, which go onto the red preprinted form and so carry nothing but the
 year in each form's calendar-year box. Drawn by make_forms.py.
 """
-from make_forms import CAP_DX, HEAVY, SLOT_OFFSET, esc, pt, u, FONT  # noqa: F401
-from f1099misc import caption, wrap
+from make_forms import CAP_DX, HEAVY, SLOT_OFFSET
+from f1099common import TWO_UP_LEGEND, caption, cut_line, footer, legend, legend_title, marks, wrap
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -124,15 +124,8 @@ def draw_form(dr, copy, slot):
     band_top = 0.36 + dy
     if copy['copy'] == 'A':
         dr.text(LEFT, band_top + 0.24, '9292', size=11, bold=True)
-    dr.rect(s + 'void', 2.3, band_top, 3.1, TOP + dy, cls='area')
-    if copy['copy'] not in ('B', '2'):
-        dr.text(2.62, band_top + 0.2, 'VOID', size=7, bold=True)
-        dr.square(2.49, band_top + 0.17)
-    dr.rect(s + 'corrected', 3.1, band_top, COL1, TOP + dy, cls='area')
-    dr.rect(s + 'heading', COL1, 0.25 + dy, RIGHT, TOP + dy, cls='area')
-    dr.square(3.27, band_top + 0.17)
-    dr.text(3.39, band_top + 0.2, 'CORRECTED' + (' (if checked)' if copy['copy'] in ('B', '2') else ''),
-            size=7, bold=True)
+    marks(dr, s, band_top, TOP + dy, COL1, RIGHT, (3.27, 0.17, 3.39), void=(2.62, 2.49),
+          recipient=copy['copy'] in ('B', '2'), heading_top=0.25 + dy, heading_first=True)
 
     for ident, bx0, by0, bx1, by1, number, words in BOXES:
         dr.rect(s + ident, bx0, by0 + dy, bx1, by1 + dy)
@@ -152,35 +145,23 @@ def draw_form(dr, copy, slot):
     dr.rect(s + 'title', COL3, TOP + dy, RIGHT, 1.80 + dy, cls='area')
     dr.text(COL3 + 0.08, TOP + dy + 0.5, 'Interest', size=10, bold=True)
     dr.text(COL3 + 0.08, TOP + dy + 0.67, 'Income', size=10, bold=True)
-    dr.rect(s + 'legend', COL3, 1.80 + dy, RIGHT, LAST_ROW + dy, cls='area')
-    head, sub, text = copy['legend']
-    dr.text(RIGHT - 0.05, 1.80 + dy + 0.22, head, size=11, bold=True, anchor='end')
-    subs = wrap(sub, (RIGHT - COL3) * 0.8, 6.5)
-    for i, line in enumerate(subs):
-        dr.text(RIGHT - 0.05, 1.80 + dy + 0.36 + i * 0.1, line, size=6.5, bold=True, anchor='end')
-    body = 1.80 + dy + 0.45 + len(subs) * 0.1
-    for i, line in enumerate(wrap(text, RIGHT - COL3 - 0.05, 5)):
-        dr.text(COL3 + 0.06, body + i * 0.075, line, size=5)
+    legend(dr, s + 'legend', COL3, 1.80 + dy, RIGHT, LAST_ROW + dy, copy['legend'], TWO_UP_LEGEND)
 
     # The frame and the line under the form.
     dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
-    base = BOTTOM + dy + 0.13
-    dr.add(f'<text x="{u(LEFT)}" y="{u(base)}" font-family="{FONT}" font-size="{pt(6)}">Form '
-           f'<tspan font-weight="bold" font-size="{pt(9)}">1099-INT</tspan> (Rev. 1-2022)</text>')
-    dr.text(2.6, base, 'Cat. No. 14410K', size=6)
-    dr.text(3.9, base, 'www.irs.gov/Form1099INT', size=6)
-    dr.text(RIGHT, base, 'Department of the Treasury - Internal Revenue Service', size=6, anchor='end')
+    footer(dr, LEFT, RIGHT, BOTTOM + dy + 0.13, '1099-INT',
+           [(2.6, 'Cat. No. 14410K'), (3.9, 'www.irs.gov/Form1099INT')])
     dr.add('</g>')
 
 
 def title(copy):
     if copy.get('year_only'):
         return f'Form 1099-INT 2022, Copy A year ({"two" if copy["year"] == "2" else "four"} digits)'
-    return f'Form 1099-INT 2022, {copy["legend"][0]} {copy["legend"][1]}'
+    return legend_title('1099-INT', copy)
 
 
 def after_slots(dr, copy):
     if copy['slots'] != 2 or copy.get('year_only'):
         return
     y = (BOTTOM + 0.2 + SLOT_OFFSET + 0.36) / 2
-    dr.line(0.3, y, 8.2, y, dash='60,50')
+    cut_line(dr, y)

@@ -5,7 +5,8 @@ digits the user asks for), Copy B (one form to a sheet), Copy C and Copy 1
 (two forms to a sheet, the lower one 5.5 inches below the upper one). Drawn
 by make_forms.py.
 """
-from make_forms import CAP_DX, CAP_DY, HEAVY, SLOT_OFFSET, THIN, esc, pt, u, FONT  # noqa: F401
+from make_forms import CAP_DX, HEAVY, SLOT_OFFSET
+from f1099common import TWO_UP_LEGEND, caption, cut_line, footer, legend, legend_title, marks
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -77,33 +78,6 @@ box18 (no box 13 in the money columns), omb, title, legend and form (the
 frame). Rectangles of class "box" are drawn; class "area" marks a region."""
 
 
-def wrap(text, width, size):
-    """Splits text into lines that fit `width` inches at `size` points."""
-    per_line = max(8, int((width - 0.06) / (size / 72.0 * 0.5)))
-    lines, line = [], ''
-    for word in text.split():
-        if line and len(line) + 1 + len(word) > per_line:
-            lines.append(line)
-            line = word
-        else:
-            line = f'{line} {word}' if line else word
-    if line:
-        lines.append(line)
-    return lines
-
-
-def caption(dr, x0, y0, x1, number, words, size=5.5):
-    lines = wrap((number + ' ' if number else '') + words, x1 - x0, size)
-    for i, line in enumerate(lines):
-        y = y0 + CAP_DY + i * size / 72.0 * 1.05
-        if i == 0 and number:
-            rest = line[len(number):]
-            dr.add(f'<text x="{u(x0 + CAP_DX)}" y="{u(y)}" font-family="{FONT}" font-size="{pt(size)}">'
-                   f'<tspan font-weight="bold">{esc(number)}</tspan>{esc(rest)}</text>')
-        else:
-            dr.text(x0 + CAP_DX, y, line, size=size)
-
-
 def draw_form(dr, copy, slot):
     dy = SLOT_OFFSET * (slot - 1)
     s = f's{slot}-'
@@ -113,15 +87,8 @@ def draw_form(dr, copy, slot):
     band_top = 0.34 + dy
     if copy['copy'] == 'A':
         dr.text(LEFT, band_top + 0.24, '9595', size=11, bold=True)
-    void_class = 'area' if copy['copy'] == 'B' else 'box'
-    dr.rect(s + 'void', 2.3, band_top, 3.1, TOP + dy, cls='area')
-    if void_class == 'box':
-        dr.text(2.58, band_top + 0.2, 'VOID', size=7, bold=True)
-        dr.square(2.46, band_top + 0.17)
-    dr.rect(s + 'corrected', 3.1, band_top, COL1, TOP + dy, cls='area')
-    dr.square(3.26, band_top + 0.17)
-    dr.text(3.38, band_top + 0.2, 'CORRECTED' + (' (if checked)' if copy['copy'] == 'B' else ''), size=7, bold=True)
-    dr.rect(s + 'heading', COL1, band_top, RIGHT, TOP + dy, cls='area')
+    marks(dr, s, band_top, TOP + dy, COL1, RIGHT, (3.26, 0.17, 3.38), void=(2.58, 2.46),
+          recipient=copy['copy'] == 'B')
 
     for ident, x0, y0, x1, y1, number, words in BOXES:
         dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
@@ -146,29 +113,17 @@ def draw_form(dr, copy, slot):
     dr.rect(s + 'title', COL3, TOP + dy, RIGHT, 2.10 + dy, cls='area')
     dr.text(COL3 + 0.08, TOP + dy + 0.55, 'Miscellaneous', size=10, bold=True)
     dr.text(COL3 + 0.08, TOP + dy + 0.72, 'Information', size=10, bold=True)
-    dr.rect(s + 'legend', COL3, 2.10 + dy, RIGHT, 4.64 + dy, cls='area')
-    head, sub, text = copy['legend']
-    dr.text(RIGHT - 0.05, 2.10 + dy + 0.22, head, size=11, bold=True, anchor='end')
-    subs = wrap(sub, (RIGHT - COL3) * 0.8, 6.5)
-    for i, line in enumerate(subs):
-        dr.text(RIGHT - 0.05, 2.10 + dy + 0.36 + i * 0.1, line, size=6.5, bold=True, anchor='end')
-    body = 2.10 + dy + 0.45 + len(subs) * 0.1
-    for i, line in enumerate(wrap(text, RIGHT - COL3 - 0.05, 5)):
-        dr.text(COL3 + 0.06, body + i * 0.075, line, size=5)
+    legend(dr, s + 'legend', COL3, 2.10 + dy, RIGHT, 4.64 + dy, copy['legend'], TWO_UP_LEGEND)
 
     # The frame and the line under the form.
     dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
-    base = BOTTOM + dy + 0.13
-    dr.add(f'<text x="{u(LEFT)}" y="{u(base)}" font-family="{FONT}" font-size="{pt(6)}">Form '
-           f'<tspan font-weight="bold" font-size="{pt(9)}">1099-MISC</tspan> (Rev. 1-2022)</text>')
-    dr.text(2.6, base, 'Cat. No. 14425J', size=6)
-    dr.text(3.9, base, 'www.irs.gov/Form1099MISC', size=6)
-    dr.text(RIGHT, base, 'Department of the Treasury - Internal Revenue Service', size=6, anchor='end')
+    footer(dr, LEFT, RIGHT, BOTTOM + dy + 0.13, '1099-MISC',
+           [(2.6, 'Cat. No. 14425J'), (3.9, 'www.irs.gov/Form1099MISC')])
     dr.add('</g>')
 
 
 def title(copy):
-    return f'Form 1099-MISC 2022, {copy["legend"][0]} {copy["legend"][1]}'
+    return legend_title('1099-MISC', copy)
 
 
 def after_slots(dr, copy):
@@ -178,4 +133,4 @@ def after_slots(dr, copy):
     if copy['copy'] == 'A':
         dr.text(4.25, y + 0.03, 'Do Not Cut or Separate Forms on This Page', size=8, bold=True, anchor='middle')
     else:
-        dr.line(0.3, y, 8.2, y, dash='60,50')
+        cut_line(dr, y)

@@ -11,11 +11,12 @@ year) go with the preprinted red Copy A of the three-up 1099 forms (1099-NEC,
 form's calendar-year box. Their frame and year regions are marked (class
 "area", not drawn) so that the tests can place the printed items on them.
 
-The drawing helpers of a three-up 1099 sheet (boxes with wrapped captions,
-check squares, the line under each form, the cut lines) live here and serve
-f1099s.py too. Drawn by make_forms.py.
+The helpers of a three-up 1099 sheet (its boxes, the marks over each form,
+the cut lines between forms) live here and serve f1099s.py too; the pieces
+every 1099 drawing shares are in f1099common.py. Drawn by make_forms.py.
 """
-from make_forms import CAP_DX, CAP_DY, HEAVY, THIN, esc, pt, u, FONT  # noqa: F401
+from make_forms import CAP_DX, HEAVY
+from f1099common import THREE_UP_LEGEND, caption, cut_line, footer, legend
 
 SLOT_PITCH = 3.63      # the middle and bottom forms of a three-up sheet
 # The recipient's sheet: the second copy lies where the run draws it again.
@@ -81,39 +82,11 @@ box1 .. box7, title, legend and form (the frame). A year picture has only
 form and year, both of class "area"."""
 
 
-def wrap(text, width, size):
-    """Splits text into lines that fit `width` inches at `size` points."""
-    per_line = max(8, int((width - 0.06) / (size / 72.0 * 0.5)))
-    lines, line = [], ''
-    for word in text.split():
-        if line and len(line) + 1 + len(word) > per_line:
-            lines.append(line)
-            line = word
-        else:
-            line = f'{line} {word}' if line else word
-    if line:
-        lines.append(line)
-    return lines
-
-
-def caption(dr, x0, y0, x1, number, words, size=5.0):
-    """A box caption at the box's top, its number bold, wrapped to the box."""
-    lines = wrap((number + ' ' if number else '') + words, x1 - x0, size) if words else [number]
-    for i, line in enumerate(lines):
-        y = y0 + CAP_DY - 0.012 + i * size / 72.0 * 1.05
-        if i == 0 and number:
-            rest = line[len(number):]
-            dr.add(f'<text x="{u(x0 + CAP_DX)}" y="{u(y)}" font-family="{FONT}" font-size="{pt(size)}">'
-                   f'<tspan font-weight="bold">{esc(number)}</tspan>{esc(rest)}</text>')
-        else:
-            dr.text(x0 + CAP_DX, y, line, size=size)
-
-
 def draw_boxes(dr, prefix, boxes, dy):
     for ident, x0, y0, x1, y1, number, words in boxes:
         dr.rect(prefix + ident, x0, y0 + dy, x1, y1 + dy)
         if number or words:
-            caption(dr, x0, y0 + dy, x1, number, words, size=4.6 if len(words) > 70 else 5.0)
+            caption(dr, x0, y0 + dy, x1, number, words, size=4.6 if len(words) > 70 else 5.0, lift=0.012)
 
 
 def draw_marks(dr, prefix, dy, copy, top, corrected, void_x):
@@ -132,34 +105,13 @@ def draw_marks(dr, prefix, dy, copy, top, corrected, void_x):
     dr.rect(prefix + 'heading', COL1, band, RIGHT, top + dy, cls='area')
 
 
-def draw_legend(dr, prefix, x0, y0, x1, y1, copy):
-    dr.rect(prefix + 'legend', x0, y0, x1, y1, cls='area')
-    head, sub, text = LEGENDS[copy]
-    dr.text(x1 - 0.05, y0 + 0.2, head, size=11, bold=True, anchor='end')
-    subs = wrap(sub, (x1 - x0) * 0.95, 6)
-    for i, line in enumerate(subs):
-        dr.text(x1 - 0.05, y0 + 0.33 + i * 0.09, line, size=6, bold=True, anchor='end')
-    body = y0 + 0.42 + len(subs) * 0.09
-    for i, line in enumerate(wrap(text, x1 - x0 - 0.05, 4.6)):
-        dr.text(x0 + 0.05, body + i * 0.07, line, size=4.6)
-
-
-def footer(dr, dy, bottom, form, cat, url):
-    base = bottom + dy + 0.12
-    dr.add(f'<text x="{u(LEFT)}" y="{u(base)}" font-family="{FONT}" font-size="{pt(6)}">Form '
-           f'<tspan font-weight="bold" font-size="{pt(8)}">{esc(form)}</tspan> (Rev. 1-2022)</text>')
-    dr.text(2.3, base, cat, size=6)
-    dr.text(3.5, base, url, size=6)
-    dr.text(RIGHT, base, 'Department of the Treasury - Internal Revenue Service', size=6, anchor='end')
-
-
 def cut_lines(dr, copy, bottom, top):
     """The cut line between forms (a recipient's sheet has one, between its two
     copies; Copy A goes onto red stock and carries no line)."""
     offsets = copy['offsets']
     for a, b in zip(offsets, offsets[1:]):
         y = (bottom + a + 0.2 + top - 0.3 + b) / 2
-        dr.line(0.3, y, 8.2, y, dash='60,50')
+        cut_line(dr, y)
 
 
 def draw_year(dr, copy, slot):
@@ -197,9 +149,10 @@ def draw_form(dr, copy, slot):
     dr.rect(s + 'title', COL2, TOP + dy, RIGHT, 1.25 + dy, cls='area')
     dr.text(COL2 + 0.08, TOP + dy + 0.3, 'Nonemployee', size=10, bold=True)
     dr.text(COL2 + 0.08, TOP + dy + 0.46, 'Compensation', size=10, bold=True)
-    draw_legend(dr, s, COL2, 1.25 + dy, RIGHT, 2.95 + dy, which)
+    legend(dr, s + 'legend', COL2, 1.25 + dy, RIGHT, 2.95 + dy, LEGENDS[which], THREE_UP_LEGEND)
     dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
-    footer(dr, dy, BOTTOM, '1099-NEC', 'Cat. No. 72590N', 'www.irs.gov/Form1099NEC')
+    footer(dr, LEFT, RIGHT, BOTTOM + dy + 0.12, '1099-NEC', [(2.3, 'Cat. No. 72590N'), (3.5, 'www.irs.gov/Form1099NEC')],
+           form_pt=8)
     dr.add('</g>')
 
 

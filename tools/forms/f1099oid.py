@@ -6,7 +6,7 @@ sheet, the lower one 5.5 inches below the upper one). Copy A is printed onto
 the red form, which has the same boxes. Drawn by make_forms.py.
 """
 from make_forms import CAP_DX, HEAVY, SLOT_OFFSET, esc, pt, u, FONT  # noqa: F401
-from f1099misc import caption, wrap
+from f1099common import caption, wrap
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).

@@ -11,7 +11,7 @@ gives its FORM table (boxes, check squares, names and legends) and calls
 draw_three_up().
 """
 from make_forms import CAP_DX, HEAVY, esc, pt, u, FONT  # noqa: F401
-from f1099misc import caption, wrap
+from f1099common import caption, wrap
 
 # The sheet: three forms a third of a page apart; the recipient copy's
 # second form stands in the bottom third.

@@ -5,8 +5,8 @@ sheet (the lower one 5.5 inches below the upper one), Copy B, Copy C and
 Copy 2 one form in the upper half of the sheet. Copy A prints onto the red
 form and has no picture. Drawn by make_forms.py.
 """
-from make_forms import CAP_DX, CAP_DY, HEAVY, SLOT_OFFSET, THIN, esc, pt, u, FONT  # noqa: F401
-from f1099misc import caption, wrap
+from make_forms import CAP_DX, CAP_DY, HEAVY, SLOT_OFFSET
+from f1099common import TWO_UP_LEGEND, caption, cut_line, footer, legend, legend_title, marks, wrap
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -94,11 +94,7 @@ def draw_form(dr, copy, slot):
 
     # Above the form: the CORRECTED mark and the band over boxes 1 and 2a.
     band_top = 0.34 + dy
-    dr.rect(s + 'void', 2.3, band_top, 3.1, TOP + dy, cls='area')
-    dr.rect(s + 'corrected', 3.1, band_top, COL1, TOP + dy, cls='area')
-    dr.square(3.2, band_top + 0.17)
-    dr.text(3.32, band_top + 0.2, 'CORRECTED (if checked)', size=7, bold=True)
-    dr.rect(s + 'heading', COL1, band_top, RIGHT, TOP + dy, cls='area')
+    marks(dr, s, band_top, TOP + dy, COL1, RIGHT, (3.2, 0.17, 3.32), recipient=True)
 
     boxes = {}
     for ident, x0, y0, x1, y1, number, words in BOXES:
@@ -123,32 +119,21 @@ def draw_form(dr, copy, slot):
     for i, line in enumerate(wrap('Distributions From Pensions, Annuities, Retirement or Profit-Sharing Plans, '
                                   'IRAs, Insurance Contracts, etc.', RIGHT - COL3 - 0.05, 7.5)):
         dr.text(COL3 + 0.06, TOP + dy + 0.2 + i * 0.12, line, size=7.5, bold=True)
-    dr.rect(s + 'legend', COL3, ROW_TIN + dy, RIGHT, ROW_LOWER + dy, cls='area')
-    head, sub, text = copy['legend']
-    dr.text(RIGHT - 0.05, ROW_TIN + dy + 0.22, head, size=11, bold=True, anchor='end')
-    subs = wrap(sub, RIGHT - COL3 - 0.05, 6)
-    for i, line in enumerate(subs):
-        dr.text(RIGHT - 0.05, ROW_TIN + dy + 0.36 + i * 0.095, line, size=6, bold=True, anchor='end')
-    body = ROW_TIN + dy + 0.45 + len(subs) * 0.095
-    for i, line in enumerate(wrap(text, RIGHT - COL3 - 0.05, 5)):
-        dr.text(COL3 + 0.06, body + i * 0.075, line, size=5)
+    legend(dr, s + 'legend', COL3, ROW_TIN + dy, RIGHT, ROW_LOWER + dy, copy['legend'], TWO_UP_LEGEND,
+           sub_width=RIGHT - COL3 - 0.05, sub_size=6, sub_step=0.095)
 
     # The frame and the line under the form.
     dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
-    base = BOTTOM + dy + 0.13
-    dr.add(f'<text x="{u(LEFT)}" y="{u(base)}" font-family="{FONT}" font-size="{pt(6)}">Form '
-           f'<tspan font-weight="bold" font-size="{pt(9)}">1099-R</tspan></text>')
-    dr.text(3.0, base, 'www.irs.gov/Form1099R', size=6)
-    dr.text(RIGHT, base, 'Department of the Treasury - Internal Revenue Service', size=6, anchor='end')
+    footer(dr, LEFT, RIGHT, BOTTOM + dy + 0.13, '1099-R', [(3.0, 'www.irs.gov/Form1099R')], revision='')
     dr.add('</g>')
 
 
 def title(copy):
-    return f'Form 1099-R 2022, {copy["legend"][0]} {copy["legend"][1]}'
+    return legend_title('1099-R', copy)
 
 
 def after_slots(dr, copy):
     if copy['slots'] != 2:
         return
     y = (BOTTOM + 0.2 + SLOT_OFFSET + 0.34) / 2
-    dr.line(0.3, y, 8.2, y, dash='60,50')
+    cut_line(dr, y)

@@ -6,9 +6,9 @@ again at the bottom, where the run draws each record a second time. Copy A
 prints onto the red form with the three-up Copy A year pictures of
 f1099nec.py. One table of box edges serves every copy. Drawn by make_forms.py.
 """
-from make_forms import CAP_DX, HEAVY  # noqa: F401
-from f1099nec import (COL1, COL2, LEFT, RIGHT, SECOND_COPY_OFFSET, SLOT_PITCH, TIN_SPLIT, cut_lines, draw_boxes,
-                      draw_marks, footer, wrap)
+from make_forms import CAP_DX, HEAVY
+from f1099common import THREE_UP_LEGEND, footer, legend
+from f1099nec import COL1, COL2, LEFT, RIGHT, SECOND_COPY_OFFSET, SLOT_PITCH, TIN_SPLIT, cut_lines, draw_boxes, draw_marks
 
 TOP, BOTTOM = 0.62, 3.45
 # (id, left, top, right, bottom, number, caption words)
@@ -58,15 +58,6 @@ payer-tin, recipient-tin, recipient (the transferor), account, box1 ..
 box6, omb (the calendar-year box), title, legend and form (the frame)."""
 
 
-def draw_legend(dr, prefix, x0, y0, x1, y1, copy):
-    dr.rect(prefix + 'legend', x0, y0, x1, y1, cls='area')
-    head, sub, text = LEGENDS[copy]
-    dr.text(x1 - 0.05, y0 + 0.2, head, size=11, bold=True, anchor='end')
-    dr.text(x1 - 0.05, y0 + 0.33, sub, size=6, bold=True, anchor='end')
-    for i, line in enumerate(wrap(text, x1 - x0 - 0.05, 4.6)):
-        dr.text(x0 + 0.05, y0 + 0.44 + i * 0.07, line, size=4.6)
-
-
 def draw_form(dr, copy, slot):
     which = copy['copies'][slot - 1]
     dy = copy['offsets'][slot - 1]
@@ -86,9 +77,11 @@ def draw_form(dr, copy, slot):
     dr.text(COL2 + 0.06, 1.62 + dy + 0.16, 'Proceeds From', size=9, bold=True)
     dr.text(COL2 + 0.06, 1.62 + dy + 0.30, 'Real Estate', size=9, bold=True)
     dr.text(COL2 + 0.06, 1.62 + dy + 0.44, 'Transactions', size=9, bold=True)
-    draw_legend(dr, s, COL2, 2.22 + dy, RIGHT, BOTTOM + dy, which)
+    legend(dr, s + 'legend', COL2, 2.22 + dy, RIGHT, BOTTOM + dy, LEGENDS[which], THREE_UP_LEGEND, sub_share=None,
+           body_dy=0.44)
     dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
-    footer(dr, dy, BOTTOM, '1099-S', 'Cat. No. 64292E', 'www.irs.gov/Form1099S')
+    footer(dr, LEFT, RIGHT, BOTTOM + dy + 0.12, '1099-S', [(2.3, 'Cat. No. 64292E'), (3.5, 'www.irs.gov/Form1099S')],
+           form_pt=8)
     dr.add('</g>')
 
 

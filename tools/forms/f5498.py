@@ -7,7 +7,7 @@ any routine but holds its boxes so that Copy A's positions can be checked
 against them. Drawn by make_forms.py.
 """
 from make_forms import CAP_DX, HEAVY, SLOT_OFFSET, esc, pt, u, FONT  # noqa: F401
-from f1099misc import caption, wrap
+from f1099common import caption, wrap
 
 TOP, BOTTOM = 0.88, 5.15
 LEFT, RIGHT = 0.5, 8.0

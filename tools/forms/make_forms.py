@@ -16,7 +16,9 @@ which the tests match against the position tables.
 To add a form family: write <family>.py with COPIES (each with its picture
 stem, layout and slots), GEOMETRY (the box edges of each layout), ID_SCHEME,
 draw_form(dr, copy, slot) and optionally title(copy), before_slots(dr, copy)
-and after_slots(dr, copy); then list it in FAMILIES below.
+and after_slots(dr, copy); then list it in FAMILIES below. A 1099-family
+drawing takes its captions, marks, legend, footer and cut lines from
+f1099common.py.
 """
 import importlib
 import os

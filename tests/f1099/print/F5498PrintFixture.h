@@ -1,5 +1,5 @@
 #pragma once
-// The 5498 records of the print fixture (FormPrintFixture.h):
+// The 5498 records of the print fixture (TwoPayerPrintFixture.h):
 //
 //   102 ALPHA ONE   one form: box 1 5000, box 5 12345.67, SIMPLE, RMD "Y" on
 //                   31 December 2023 for 1500, box 13a 100 with the year
@@ -10,17 +10,17 @@
 //                   Amt_7 25, box 9 30; box 10 .50, Roth IRA, box 13a 50 of
 //                   2021, box 14a 50 with code BA, box 6 75
 //   201 (payer 2)   one form; and a 1099-OID record of payee 101
-#include "FormPrintFixture.h"
+#include "TwoPayerPrintFixture.h"
 
 #include <QDate>
 
 namespace tw::test {
 
-class F5498PrintFixture : public FormPrintFixture {
+class F5498PrintFixture : public TwoPayerPrintFixture {
 protected:
-    F5498PrintFixture() : FormPrintFixture(f1099::form5498PrintConfig()) {}
+    F5498PrintFixture() : TwoPayerPrintFixture(f1099::form5498PrintConfig()) {}
     void SetUp() override {
-        FormPrintFixture::SetUp();
+        TwoPayerPrintFixture::SetUp();
         exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_5, DSC_1, DSC_2, Trans_Date, Amt_11, Amt_12, "
              "Year, For_Ctry, LocName_B, Amt_15, ClassOfStock, PayerAcct) "
              "VALUES (1, 102, 'L', 5000, 12345.67, '3', 'Y', ?, 1500, 100, '0000', 'PO', 'BA', 2500, 'AB', 'IRA-7')",

@@ -1,129 +1,227 @@
 #pragma once
-// A program folder with the 1099 database of two payers and their payees,
-// the payer and payee screens stood in for by data sources, every print job
-// captured and the dialogs scripted; a form type's fixture adds its amount
-// records and opens its print screens by its configuration.
+// What every 1099 print form type's tests stand on: a program folder with the
+// 1099 database, every print job captured instead of printed, the payer and
+// payee screens stood in for by data sources, the print screens opened the
+// way the print selection and the amount screens open them, the dialogs
+// scripted, and the printed items looked up by field and page.
 //
-//   payer 1 ACME SUPPLY (EIN, phone, FATCA, 9-digit ZIP, no contact phone),
-//   payees in name order:
-//     102 ALPHA ONE  (EIN, SALE)  US address, 9-digit ZIP
-//     103 MID PERSON (SSN, ADMN)  foreign address without state
-//     104 NO FORMS   (ADMN)
-//     101 ZED ZULU   (SSN, ADMN)  US address whose ZIP has 4 digits; 2nd TIN notice
-//   payer 2 BETA SOLE (SSN): payee 201
+// A form type's fixture derives from FormPrintFixture, gives its form in a
+// FormUnderTest and adds its own rows in SetUp (payers, payees, amounts of
+// its form type code); standardPayees() are the payees most form types use.
 #include "app/ProgramFolder.h"
 #include "app/Startup.h"
 #include "f1099/entry/AmountScreenFixture.h"
 #include "f1099/print/FormPrintRuns.h"
 #include "f1099/print/FormPrintScreens.h"
 #include "f1099/print/PrintRunSetup.h"
-#include "f1099/records/ZoomDispatch.h"
 #include "platform/db/Database.h"
 #include "platform/print/PrintOutput.h"
+#include "platform/print/Renderer.h"
+#include "printing/FormPictures.h"
 #include "shell/ScreenNames.h"
 #include "support/PayerStandIn.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace tw::test {
 
 namespace mb = ui::mb;
 
+// The standard state prompt of a Copy 1 run.
+inline const QString StatePrompt = QStringLiteral(
+    "Press Enter for All Records or enter the STate/Payer's state no. of the State to be printed, EX:  CT123456789 ");
+
+// A form type as its tests see it.
+struct FormUnderTest {
+    const f1099::FormPrintConfig& (*config)() = nullptr;
+    QString name;        // "1099-MISC": the print selection's count title is "Print Form <name>"
+    QString prompt;      // "1099-Misc": how the department prompt names the form
+    int formFields = 0;  // a form prints fields 1 to formFields, the forms of a page one after the other
+    int yearCopy = 0;    // the copy that asks for the year digits (0: none)
+    int stateCopy = 0;   // the copy that asks for the state (0: none)
+    QString statePrompt = StatePrompt;
+    QString originalsForm = "1099";  // how the originals question names the form
+};
+
+// A column of a row to insert and its value.
+using Columns = std::vector<std::pair<QString, Value>>;
+
+// A payee row of the Payees table.
+struct PayeeRow {
+    int no = 0, payer = 1;
+    QString name, type, tin, dept;
+    Value us = true;  // Ctry_Code
+    QString zip, city, state;
+    std::optional<bool> tinNotice;  // TIN_Not, left out when not given
+    QString name2;                  // PayeeName2, left out when empty
+};
+
+// The payees of payer 1 in name order, and payer 2's:
+//   102 ALPHA ONE  (EIN, SALE, US, 9-digit ZIP)
+//   103 MID PERSON (SSN, ADMN, foreign address, no ZIP)
+//   104 NO FORMS   (ADMN)
+//   101 ZED ZULU   (SSN, ADMN, US, 2nd TIN notice)
+//   201 OTHER PAYEE of payer 2
+// listed by payee number.
+std::vector<PayeeRow> standardPayees();
+
+// Payer 1 with its address, phone and contact, ACME SUPPLY, as most form
+// types' fixtures store it (a fixture changes what its form needs), and
+// payer 2, BETA SOLE (SSN), with or without its address (2 ELM ST, TROY NY 12180).
+Columns acmePayer();
+Columns betaPayer(bool address = false);
+// `row` with the columns of `changes` set (added where missing), or with
+// `column` left out.
+Columns with(Columns row, const Columns& changes);
+Columns without(Columns row, const QString& column);
+
+// ---- Prompts ----
+
+// The prompts every per-payer run asks first, answered: all departments or
+// `department`, originals or corrected forms; `form` as the prompt names it
+// ("1099-Misc", "1096"), `originalsForm` as the originals question does
+// ("1099", "1098").
+void departmentAndOriginalsOf(ScriptedDialogs& d, const QString& form, const QString& department = QString(),
+                              bool originals = true, const QString& originalsForm = "1099");
+// Copy A's year digits question, and the truncation of SSNs on Copy B.
+void yearDigits(ScriptedDialogs& d, bool twoDigits);
+void truncation(ScriptedDialogs& d, bool truncate);
+
 class FormPrintFixture : public ::testing::Test {
 protected:
-    explicit FormPrintFixture(const f1099::FormPrintConfig& config) : config_(config) {}
+    explicit FormPrintFixture(FormUnderTest form = {}) : form_(std::move(form)) {}
+    void SetUp() override;
+    void TearDown() override;
 
-    void SetUp() override {
-        app::prepareProgramFolder(folder.path());
-        oldSink_ = print::PrintOutput::captureSink();
-        print::PrintOutput::setCaptureSink([this](const print::PrintJob& j) { jobs.push_back(j); });
-        app::registerScreens();
-        database = db::DBEngine::OpenDatabase(folder.file("db1099.mdb"));
-        exec("INSERT INTO Payers (PayerNo, PayerName1, PayerName2, Pyr_IdType, Pyr_TaxId, Payer_Str, Payer_City, "
-             "Payer_ST, Payer_ZIP, PayerPhone, FATCA, ContactName, ContactPhone, ContactFax, ContactEmail, "
-             "SignersName, SignersTitle) VALUES (1, 'ACME SUPPLY', '', '1', '123456789', '1 MAIN ST', 'HARTFORD', "
-             "'CT', '061031234', '8605551234', 1, 'JO SMITH', '', '', 'jo@acme.test', 'PAT JONES', 'OWNER')");
-        exec("INSERT INTO Payers (PayerNo, PayerName1, Pyr_IdType, Pyr_TaxId, Payer_Str, Payer_City, Payer_ST, "
-             "Payer_ZIP) VALUES (2, 'BETA SOLE', '2', '987654321', '2 ELM ST', 'TROY', 'NY', '12180')");
-        payee(101, 1, "ZED ZULU", "2", "111223333", "ADMN", true, "1234", "ALBANY", "NY", true);
-        payee(102, 1, "ALPHA ONE", "1", "222334444", "SALE", true, "123456789", "BOSTON", "MA", false);
-        payee(103, 1, "MID PERSON", "2", "333445555", "ADMN", false, "", "TORONTO", "", false);
-        payee(104, 1, "NO FORMS", "2", "444556666", "ADMN", true, "12345", "TROY", "NY", false);
-        payee(201, 2, "OTHER PAYEE", "2", "555667777", "", true, "12345", "TROY", "NY", false);
-    }
-    void TearDown() override {
-        ui::Forms::unloadAll();
-        settleEvents();
-        print::PrintOutput::setCaptureSink(oldSink_);
+    // ---- The database ----
+    void exec(const QString& sql) { database->Execute(sql); }
+    void insert(const QString& table, const Columns& row);
+    void payer(const Columns& row) { insert(QStringLiteral("Payers"), row); }
+    void payee(const PayeeRow& p);
+    void payees(const std::vector<PayeeRow>& rows) {
+        for (const PayeeRow& p : rows) payee(p);
     }
 
-    void exec(const char* sql) { database->Execute(QString::fromUtf8(sql)); }
-    void exec(const char* sql, const std::vector<Value>& values) { database->Execute(QString::fromUtf8(sql), values); }
-    void payee(int no, int payer, const char* name, const char* type, const char* tin, const char* dept, bool us,
-               const char* zip, const char* city, const char* state, bool tinNotice) {
-        exec("INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1, TaxIdType, PayeeTaxId, DeptNo, Ctry_Code, "
-             "PayeeZip, PayeeCity, PayeeState, PayeeStr, TIN_Not) "
-             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '9 OAK AVE', ?)",
-             {Value(qint64(no)), Value(qint64(payer)), Value(name), Value(type), Value(tin), Value(dept), Value(us),
-              Value(zip), Value(city), Value(state), Value(tinNotice)});
-    }
-
-    const f1099::FormPrintConfig& config() const { return config_; }
-
-    PayerStandIn& currentPayer(int no) {
-        auto& payers = ui::Forms::get<PayerStandIn>();
-        payers.datPayers.Refresh();
-        payers.goTo(no);
-        return payers;
-    }
-
+    // ---- The screens ----
+    const FormUnderTest& form() const { return form_; }
+    const f1099::FormPrintConfig& config() const { return form_.config(); }
+    // The payer screen on payer `no`, with the payers as stored now.
+    PayerStandIn& currentPayer(int no);
     // The per-payer print form as the print selection opens it for payer `no`.
-    f1099::PayerPrintScreen& payerScreen(int no = 1) {
-        currentPayer(no);
-        ScriptedDialogs count;
-        count.message("This Payer has", mb::OK);
-        ui::Form* selection = ui::Forms::getByName(screens::frm1099PrintSelect);
-        EXPECT_EQ(f1099::setUpPrintRun(*f1099::printFormTypeOfCode(QString::fromLatin1(config_.code)), *selection),
-                  f1099::SetupResult::Counted);
-        auto* s = dynamic_cast<f1099::PayerPrintScreen*>(
-            ui::Forms::findByName(QString::fromLatin1(config_.payerScreen.name)));
-        EXPECT_NE(s, nullptr);
-        return *s;
+    f1099::PayerPrintScreen& payerScreen(const f1099::FormPrintConfig& config, int no = 1);
+    f1099::PayerPrintScreen& payerScreen(int no = 1) { return payerScreen(config(), no); }
+    // The amount screen of the form type over payee `payeeNo` of payer 1, on
+    // its amount record `index` (0 the first).
+    f1099::AmountScreen& amountScreen(const f1099::FormPrintConfig& config, int payeeNo, int index = 0);
+    // The form type's amount screen that is open, or null.
+    f1099::AmountScreen* amountScreen() const;
+    // The per-payee print form over that amount screen, opened by its Print button.
+    f1099::PayeePrintScreen& payeeScreen(const f1099::FormPrintConfig& config, int payeeNo, int index = 0);
+    f1099::PayeePrintScreen& payeeScreen(int payeeNo, int index = 0) { return payeeScreen(config(), payeeNo, index); }
+    f1099::entrytest::PayeeStandIn& payeeRecords() { return ui::Forms::get<f1099::entrytest::PayeeStandIn>(); }
+    // Copy button `n` (DMWin<n>) of a print screen.
+    static print::DMWin& button(f1099::FormPrintScreen& s, int n);
+
+    // ---- The prompts ----
+    // The prompts every per-payer run asks first for this form type
+    // (departmentAndOriginalsOf above).
+    void departmentAndOriginals(ScriptedDialogs& d, const QString& department = QString(), bool originals = true) const {
+        departmentAndOriginalsOf(d, form_.prompt, department, originals, form_.originalsForm);
+    }
+    void stateEntry(ScriptedDialogs& d, const QString& answer) const;
+    // A copy's own prompt: the year digits, the truncation of SSNs on Copy B
+    // (answered `yes`) or the state (all states).
+    void copyPrompt(ScriptedDialogs& d, int copy, bool yes) const { copyPrompt(d, copy, yes, yes, true); }
+    // The same with the year digits and the truncation answered apart, the
+    // state asked only with `state`.
+    void copyPrompt(ScriptedDialogs& d, int copy, bool twoDigitYear, bool truncate, bool state) const;
+    // The prompts of a per-payer copy run over all departments' originals:
+    // the department and originals questions, then the copy's own.
+    void payerCopyPrompts(ScriptedDialogs& d, int copy, bool yes = true) const {
+        departmentAndOriginals(d);
+        copyPrompt(d, copy, yes);
     }
 
-    // The form type's amount screen over payee `payeeNo` of payer 1, on its
-    // amount record `index` (0 the first).
-    f1099::AmountScreen& amountScreen(int payeeNo, int index = 0) {
-        currentPayer(1);
-        auto& payees = ui::Forms::get<f1099::entrytest::PayeeStandIn>();
-        payees.datPayees.Refresh();
-        payees.goTo(payeeNo);
-        payees.Show();
-        for (const f1099::PayeeZoomTarget& t : f1099::payeeZoomTable())
-            if (QLatin1String(t.screen) == QLatin1String(config_.amountScreen))
-                f1099::openPayeeAmountScreen(payees, t, 1, payeeNo);
-        settleEvents();
-        auto* amounts =
-            dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(QString::fromLatin1(config_.amountScreen)));
-        EXPECT_NE(amounts, nullptr);
-        amounts->datDollars.Recordset().MoveFirst();
-        for (int i = 0; i < index; ++i) amounts->datDollars.Recordset().MoveNext();
-        return *amounts;
+    // ---- The runs ----
+    // One per-payer run of copy `copy` over all departments' originals unless
+    // told otherwise, `yes` answering the copy's own prompt; `form` names
+    // the form in the department prompt.
+    const print::PrintJob& printPayerCopy(f1099::FormPrintScreen& s, const QString& form, int copy, bool yes = true,
+                                          const QString& department = QString(), bool originals = true);
+    const print::PrintJob& printPayerCopy(f1099::FormPrintScreen& s, int copy, bool yes = true,
+                                          const QString& department = QString(), bool originals = true) {
+        return printPayerCopy(s, form_.prompt, copy, yes, department, originals);
     }
+    // One per-payer run of copy `copy` over all departments, its prompts
+    // answered; the job is added to `jobs`.
+    void runPayerCopy(f1099::FormPrintScreen& s, int copy, bool originals = true, bool truncate = false,
+                      bool twoDigitYear = true);
+    // One per-payee run of copy `copy`, `yes` answering its own prompt.
+    const print::PrintJob& printPayeeCopy(f1099::FormPrintScreen& s, int copy, bool yes = true);
+    // Form 1096 of a per-payer run, its department prompt naming `form` (or
+    // naming the form as the copies' prompts do).
+    const print::PrintJob& printPayer1096Of(f1099::FormPrintScreen& s, const QString& form,
+                                            const QString& department = QString(), bool originals = true);
+    const print::PrintJob& printPayer1096(f1099::FormPrintScreen& s, const QString& department = QString(),
+                                          bool originals = true) {
+        return printPayer1096Of(s, form_.prompt, department, originals);
+    }
+    // Form 1096 of a per-payee run, without a question.
+    const print::PrintJob& printPayee1096(f1099::FormPrintScreen& s);
 
-    // The per-payee print form over that amount record, opened by the amount
-    // screen's Print button.
-    f1099::PayeePrintScreen& payeeScreen(int payeeNo, int index = 0) {
-        amountScreen(payeeNo, index).cmdPrint1099.Press();
-        settleEvents();
-        auto* s = dynamic_cast<f1099::PayeePrintScreen*>(
-            ui::Forms::findByName(QString::fromLatin1(config_.payeeScreen.name)));
-        EXPECT_NE(s, nullptr);
-        return *s;
+    // ---- The printed items ----
+    // Field `field` of form `form` (0 the upper) of a page; a page that draws
+    // every item `drawings` times in a row.
+    const print::PrintItem& itemAt(const print::PrintPage& page, int field, int form = 0, int drawings = 1) const {
+        return page.items.at(size_t((form * form_.formFields + field - 1) * drawings));
     }
+    QString textAt(const print::PrintPage& page, int field, int form = 0, int drawings = 1) const {
+        return itemAt(page, field, form, drawings).text;
+    }
+    // The totals page and Form 1096 start at field 0.
+    static QString totalAt(const print::PrintPage& page, int field) { return page.items.at(size_t(field)).text; }
+    // Field 14 (the payee's name) of every form of the job's pages but the
+    // totals page, in print order.
+    std::vector<QString> printedPayees(const print::PrintJob& job, int nameField = 14) const;
+
+    // ---- Looking at the output ----
+    // With TW_PRINT_PNG_DIR set, writes every page of the captured jobs
+    // there as PNG files named after `what`, to look at.
+    void savePages(const QString& what) const;
+    // Runs `body` with every job printed to a PDF file in the test folder in
+    // place of being captured; the page count of each file written, in order.
+    std::vector<int> pdfPages(const std::function<void()>& body);
+    // The message that tells where a PDF file went.
+    static void pdfSaved(ScriptedDialogs& d);
+
+    // ---- A three-up form type's items on its pictures ----
+    // What they are checked against: the box of each field, Form 1096's type
+    // box, the fields of Copy A's middle and bottom forms that print lower
+    // than the year picture's frame reaches, how many items with text the
+    // totals page and Form 1096 must have checked; Copy A's drawing (empty:
+    // the year picture, whose forms' frames hold the items; else a drawing
+    // with the red form's boxes, over `copyASlots` slots), and how the
+    // copies' prompts are answered.
+    struct ThreeUpBoxes {
+        std::function<QString(int)> boxOf;
+        const char* typeBox1096;
+        std::vector<int> beyondMiddle = {}, beyondBottom = {};
+        int totalsAtLeast = 10, form1096AtLeast = 10;
+        QString copyAStem = {};
+        int copyASlots = 3;
+        bool payerTruncates = false, payeeTwoDigitYear = true, payeeTruncates = false;
+    };
+    // Every item every copy prints, per payer (each slot of a sheet, both
+    // drawings of the recipient's copy, the totals page) and per payee, and
+    // Form 1096's, lies in its box on its picture.
+    void expectThreeUpItemsInBoxes(const ThreeUpBoxes& b);
 
     TempProgramFolder folder;
     TempCurrentFolder cwd;
@@ -131,15 +229,79 @@ protected:
     std::vector<print::PrintJob> jobs;
 
 private:
-    const f1099::FormPrintConfig& config_;
+    const print::PrintJob& onlyJob();
+    FormUnderTest form_;
     print::PrintOutput::CaptureSink oldSink_;
 };
 
-// The items of form `form` of a page, `count` fields a form from `first`.
-inline std::vector<printing::FormItem> formItems(const print::PrintPage& page, int first, int count, int form = 0) {
-    std::vector<printing::FormItem> out;
-    for (int i = 0; i < count; ++i) out.push_back({first + i, page.items.at(size_t(form * count + i))});
-    return out;
-}
+// ---- Positions ----
+
+// The table row of field `field` of a routine's copy (copy 0: the routine's
+// rows without any copy's own), or a row of field 0 at 0, 0.
+f1099::PrintField rowOf(const f1099::FormPrintConfig& config, f1099::PrintRoutine r, int field, int copy = 0);
+
+// How expectPlaced reads a page: fields `first` to `first + count - 1` a
+// form, each drawn `drawings` times.
+struct Placement {
+    int count = 0;
+    int first = 1;
+    int drawings = 1;
+    bool fontSize = true;      // the form's 10 points
+    double tolerance = 1e-12;  // of the top edge
+};
+// Every field of form `form` of a page lies where its row puts it on `copy`,
+// `dy` lower, in the page's font and width.
+void expectPlaced(const f1099::FormPrintConfig& config, const print::PrintPage& page, f1099::PrintRoutine r, int copy,
+                  int form, double dy, const Placement& how);
+
+// ---- Pages ----
+
+// The items of a page, by form (0 the first on the page) and field number,
+// for forms of fields `first` to `last`, each item drawn `times` times in a
+// row (2 on a recipient copy drawn again lower).
+struct PageFields {
+    const print::PrintPage& page;
+    int first, last, times = 1;
+    int perForm() const { return (last - first + 1) * times; }
+    int forms() const { return int(page.items.size()) / perForm(); }
+    const print::PrintItem& at(int field, int form = 0, int image = 0) const {
+        return page.items.at(size_t(form * perForm() + (field - first) * times + image));
+    }
+    QString text(int field, int form = 0) const { return at(field, form).text; }
+    // The items of one form (one image) with their field numbers.
+    std::vector<printing::FormItem> form(int form = 0, int image = 0) const {
+        std::vector<printing::FormItem> out;
+        for (int f = first; f <= last; ++f) out.push_back({f, at(f, form, image)});
+        return out;
+    }
+};
+
+// ---- Pictures ----
+
+// The items of form `form` of a page whose forms hold `count` fields from
+// field `first`, or the whole page.
+std::vector<printing::FormItem> formItems(const print::PrintPage& page, int first, int count, int form = 0);
+// The box each field prints in, from a list by field number from 0.
+std::function<QString(int)> boxesByField(std::vector<const char*> boxes);
+// The boxes of Form 1096's fields 0 to 17, with the form type's own type box.
+std::function<QString(int)> boxes1096(const char* typeBox);
+
+// Every item of a Copy A form lies in its form's frame on the year picture;
+// `beyond` are the fields the red stock's lower forms print lower than the
+// frame reaches in that slot (near the sheet's bottom edge).
+void expectOnYearPicture(const std::string& what, const QString& stem, int slot,
+                         std::vector<printing::FormItem> items, const std::vector<int>& beyond = {});
+
+// A copy's drawing: its stem, its sheet and the texts of that copy.
+struct CopyDrawing {
+    const char* stem;
+    printing::Sheet sheet;
+    std::vector<QString> texts;
+    std::vector<QString> absent = {};
+};
+// Every copy is a whole form with the form type's boxes and captions, inside
+// the sheet's edges by `edge`.
+void expectCopyDrawings(const std::vector<CopyDrawing>& copies, const std::vector<QString>& boxes,
+                        const std::vector<QString>& captions, double edge = 0.25);
 
 }  // namespace tw::test

@@ -1,5 +1,5 @@
 #pragma once
-// The 1099-OID records of the print fixture (FormPrintFixture.h):
+// The 1099-OID records of the print fixture (TwoPayerPrintFixture.h):
 //
 //   102 ALPHA ONE   one form: box 1 1000, box 2 50, box 3 7, box 8 234.50,
 //                   box 9 8, box 6 9, state MA1 / CT123456789, state tax 1
@@ -9,18 +9,18 @@
 //                   box 5 1234567.80, box 10 .50, box 11 -12, state
 //                   CT123456789012, Amt_8 3 and Amt_9 4
 //   201 (payer 2)   one form; and a 1099-MISC record of payee 101
-#include "FormPrintFixture.h"
+#include "TwoPayerPrintFixture.h"
 
 namespace tw::test {
 
 // Characters 1 to 20, then 21 to 39 of box 7's description.
 inline const QString OidDescription = QStringLiteral("CUSIP 912828XY1 NOTE SERIES A 2022 BOND");
 
-class OidPrintFixture : public FormPrintFixture {
+class OidPrintFixture : public TwoPayerPrintFixture {
 protected:
-    OidPrintFixture() : FormPrintFixture(f1099::oid1099PrintConfig()) {}
+    OidPrintFixture() : TwoPayerPrintFixture(f1099::oid1099PrintConfig()) {}
     void SetUp() override {
-        FormPrintFixture::SetUp();
+        TwoPayerPrintFixture::SetUp();
         exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_4, PayerAcct, St_Idnum, StateTaxWH, Trans_Desc) "
              "VALUES (1, 101, 'D', 100, 10, 'AC-1', 'NY987654321', 5, ?)",
              {Value(OidDescription)});

@@ -27,42 +27,33 @@ const std::vector<QString> BCaptions{
     "reported to IRS", "Bartering", "OMB No. 1545-0715", "Form 1099-B", "Proceeds From", "Barter Exchange", "CORRECTED"};
 
 // The box each field prints in.
-QString bBoxOf(int field) {
-    static const char* boxes[47] = {
+const auto bBoxOf = boxesByField({
         "heading", "corrected", "payer", "box1c", "payer", "payer", "cusip", "payer", "payer", "box1d",
         "payer-tin", "recipient-tin", "box1e", "box4", "recipient-name", "box1a", "box10", "recipient-name",
         "street", "box1f", "box13", "city", "box10", "box8", "account", "tin-not", "box6", "box6", "box1f",
         "box14", "box15", "box7", "box9", "box1b", "box1g", "box2", "box2", "quantity", "box1c", "box5",
-        "box12", "box16", "box11", "f8949", "box3", "box2", "box3"};
-    return field >= 0 && field < 47 ? QString::fromLatin1(boxes[field]) : QString();
-}
+        "box12", "box16", "box11", "f8949", "box3", "box2", "box3"});
 
-QString box1096Of(int field) {
-    static const char* boxes[18] = {"official", "filer", "filer", "filer", "filer", "contact", "phone", "box1",
-                                    "box2", "box3", "box4", "box5", "type-1099-b", "signature", "title",
-                                    "email", "fax", "final"};
-    return field >= 0 && field < 18 ? QString::fromLatin1(boxes[field]) : QString();
-}
+const auto box1096Of = boxes1096("type-1099-b");
 
 // The short-term mark stands on the first line of box 2, beside the box's
 // caption rather than below it: it is checked inside its box without room
 // for a caption above it.
 constexpr int BesideCaption = 35;
 
-// The items of form `form` of a page whose forms hold `count` fields from `first`.
-std::vector<printing::FormItem> formItems(const print::PrintPage& page, int first, int count, int form = 0,
-                                          bool besideCaption = false) {
-    std::vector<printing::FormItem> out;
-    for (int i = 0; i < count; ++i)
-        if ((first + i == BesideCaption) == besideCaption)
-            out.push_back({first + i, page.items.at(size_t(form * count + i))});
-    return out;
+// The items of form `form` of a page whose forms hold `count` fields from
+// `first`: those checked below their caption, or the one beside it.
+std::vector<printing::FormItem> bItems(const print::PrintPage& page, int first, int count, int form = 0,
+                                       bool besideCaption = false) {
+    auto items = formItems(page, first, count, form);
+    std::erase_if(items, [&](const printing::FormItem& it) { return (it.field == BesideCaption) != besideCaption; });
+    return items;
 }
 
 void expectBesideCaption(const std::string& what, const QString& stem, int slot, const print::PrintPage& page,
                          int form) {
     SCOPED_TRACE(what);
-    const auto items = formItems(page, 1, 46, form, true);
+    const auto items = bItems(page, 1, 46, form, true);
     ASSERT_EQ(items.size(), 1u);
     const print::PrintItem& it = items[0].item;
     ASSERT_EQ(it.text, "X");
@@ -74,22 +65,14 @@ void expectBesideCaption(const std::string& what, const QString& stem, int slot,
 }
 
 TEST(BPictures, EveryCopyIsAWholeFormWithItsBoxes) {
-    const struct {
-        const char* stem;
-        bool twoUp;
-        std::vector<QString> texts;
-    } pictures[] = {
-        {"1099BC22", true, {"Copy C", "For Payer", "VOID"}},
-        {"1099B122", true, {"Copy 1", "For State Tax", "VOID"}},
-        {"1099BB22", false, {"Copy B", "For Recipient", "CORRECTED (if checked)"}},
-        {"1099B222", false, {"Copy 2", "recipient\u2019s state", "CORRECTED (if checked)"}},
+    // The lower form's last row ends 0.17 inch above the sheet's edge.
+    const std::vector<CopyDrawing> copies{
+        {"1099BC22", printing::TwoUp, {"Copy C", "For Payer", "VOID"}},
+        {"1099B122", printing::TwoUp, {"Copy 1", "For State Tax", "VOID"}},
+        {"1099BB22", printing::OneUp, {"Copy B", "For Recipient", "CORRECTED (if checked)"}},
+        {"1099B222", printing::OneUp, {"Copy 2", "recipient\u2019s state", "CORRECTED (if checked)"}},
     };
-    for (const auto& p : pictures) {
-        // The lower form's last row ends 0.17 inch above the sheet's edge.
-        FormDrawing d{p.stem, p.twoUp ? printing::TwoUp : printing::OneUp, BBoxes, {}, p.texts, 0.15};
-        d.texts.insert(d.texts.end(), BCaptions.begin(), BCaptions.end());
-        expectFormDrawing(d);
-    }
+    expectCopyDrawings(copies, BBoxes, BCaptions, 0.15);
     expectFormDrawing({"frm109622", printing::OneUp, {"type-1099-b", "type-1099-misc"}, {}, {"1099-B"}});
 }
 
@@ -98,35 +81,30 @@ TEST_F(BPrintFixture, EveryPrintedItemLiesInItsBoxOnThePicture) {
          "Amt_1 = 6, Amt_5 = 7, StateTaxWH = 8, DSC_2 = 'X', DSC_5 = 'Y', Trans_Desc = 'SHARES' WHERE FormNo = 'B'");
     auto& payer = payerScreen();
     for (int copy = 1; copy <= 4; ++copy) {
-        const print::PrintJob job = payerRun(payer, copy);
+        const print::PrintJob job = printPayerCopy(payer, copy, false);
         ASSERT_FALSE(job.pages.empty());
         // Copy A prints onto the red form, whose boxes stand where Copy C's do.
         const QString stem = copy == 1 ? QStringLiteral("1099BC22") : pictureStem(job.pages[0].picture);
         const std::string what = "copy " + std::to_string(copy);
-        expectItemsInBoxes({what + " upper", stem, 0, formItems(job.pages[0], 1, 46), bBoxOf, 25});
+        expectItemsInBoxes({what + " upper", stem, 0, bItems(job.pages[0], 1, 46), bBoxOf, 25});
         expectBesideCaption(what + " upper", stem, 0, job.pages[0], 0);
         if (copy == 2) {
             expectItemsInBoxes({what + " Copy 2", pictureStem(job.pages[1].picture), 0,
-                                formItems(job.pages[1], 1, 46), bBoxOf, 25});
+                                bItems(job.pages[1], 1, 46), bBoxOf, 25});
         } else {
-            expectItemsInBoxes({what + " lower", stem, 1, formItems(job.pages[0], 1, 46, 1), bBoxOf, 20});
-            expectItemsInBoxes({what + " second sheet", stem, 0, formItems(job.pages[1], 1, 46), bBoxOf, 15});
+            expectItemsInBoxes({what + " lower", stem, 1, bItems(job.pages[0], 1, 46, 1), bBoxOf, 20});
+            expectItemsInBoxes({what + " second sheet", stem, 0, bItems(job.pages[1], 1, 46), bBoxOf, 15});
         }
         const QString totalsStem = copy == 1 ? QStringLiteral("1099BC22") : pictureStem(job.pages.back().picture);
-        expectItemsInBoxes({what + " totals", totalsStem, 0, formItems(job.pages.back(), 0, 44), bBoxOf, 18});
+        expectItemsInBoxes({what + " totals", totalsStem, 0, bItems(job.pages.back(), 0, 44), bBoxOf, 18});
     }
     // The corrected form's mark and foreign city line.
-    const print::PrintJob corrected = payerRun(payer, 3, false);
-    expectItemsInBoxes({"corrected", "1099BC22", 0, formItems(corrected.pages[0], 1, 46), bBoxOf, 10});
+    const print::PrintJob corrected = printPayerCopy(payer, 3, false, QString(), false);
+    expectItemsInBoxes({"corrected", "1099BC22", 0, bItems(corrected.pages[0], 1, 46), bBoxOf, 10});
 
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        payer.DMWin5.click();
-    }
+    printPayer1096(payer);
     ASSERT_EQ(jobs.size(), 1u);
-    expectItemsInBoxes({"1096 per payer", "frm109622", 0, formItems(jobs[0].pages[0], 0, 18), box1096Of, 12});
+    expectItemsInBoxes({"1096 per payer", "frm109622", 0, bItems(jobs[0].pages[0], 0, 18), box1096Of, 12});
 
     auto& payee = payeeScreen(102);
     print::DMWin* payeeButtons[] = {&payee.DMWin1, &payee.DMWin2, &payee.DMWin3, &payee.DMWin4};
@@ -141,14 +119,13 @@ TEST_F(BPrintFixture, EveryPrintedItemLiesInItsBoxOnThePicture) {
         const std::string what = "per payee copy " + std::to_string(copy);
         for (const print::PrintPage& page : jobs[0].pages) {
             const QString stem = copy == 1 ? QStringLiteral("1099BC22") : pictureStem(page.picture);
-            expectItemsInBoxes({what, stem, 0, formItems(page, 1, 46), bBoxOf, 25});
+            expectItemsInBoxes({what, stem, 0, bItems(page, 1, 46), bBoxOf, 25});
             expectBesideCaption(what, stem, 0, page, 0);
         }
     }
-    jobs.clear();
-    payee.DMWin5.click();
+    printPayee1096(payee);
     ASSERT_EQ(jobs.size(), 1u);
-    expectItemsInBoxes({"1096 per payee", "frm109622", 0, formItems(jobs[0].pages[0], 0, 17), box1096Of, 12});
+    expectItemsInBoxes({"1096 per payee", "frm109622", 0, bItems(jobs[0].pages[0], 0, 17), box1096Of, 12});
 }
 
 }  // namespace

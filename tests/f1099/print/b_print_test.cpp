@@ -23,15 +23,8 @@ f1099::Position positionOf(PrintRoutine r, int copy, int field) {
 
 void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy, int first, int last,
                   int perForm) {
-    for (int field = first; field <= last; ++field) {
-        const auto p = positionOf(r, copy, field);
-        const print::PrintItem& it = page.items.at(size_t(form * perForm + field - first));
-        EXPECT_DOUBLE_EQ(it.left, p.x) << "copy " << copy << " field " << field;
-        EXPECT_NEAR(it.top, p.y + dy, 1e-12) << "copy " << copy << " field " << field;
-        EXPECT_DOUBLE_EQ(it.width, 4.5);
-        EXPECT_EQ(it.fontName, "Courier New");
-        EXPECT_DOUBLE_EQ(it.fontSize, 10);
-    }
+    EXPECT_EQ(last - first + 1, perForm);
+    test::expectPlaced(f1099::b1099PrintConfig(), page, r, copy, form, dy, {.count = perForm, .first = first});
 }
 
 TEST_F(BPrintFixture, TheScreensCarryTheirCaptionsAndPrintThroughTheFamily) {
@@ -81,7 +74,7 @@ TEST_F(BPrintFixture, CopiesACAnd1PrintTwoFormsASheetAndTheTotalsPage) {
     auto& screen = payerScreen();
     for (const CopyCase& c : cases) {
         SCOPED_TRACE(c.copy);
-        const print::PrintJob job = payerRun(screen, c.copy);
+        const print::PrintJob job = printPayerCopy(screen, c.copy, false);
         EXPECT_EQ(job.title, c.title);
         // Three originals: two sheets of forms, then the totals page.
         ASSERT_EQ(job.pages.size(), 3u);
@@ -102,8 +95,8 @@ TEST_F(BPrintFixture, CopiesACAnd1PrintTwoFormsASheetAndTheTotalsPage) {
         EXPECT_EQ(textAt(job.pages[0], 9, 1), "250.50");
     }
     // The lower form stands 0.02 inch lower on the red Copy A, 0.005 on the others.
-    EXPECT_NEAR(itemAt(payerRun(screen, 1).pages[0], 9, 1).top, 7.65, 1e-12);
-    EXPECT_NEAR(itemAt(payerRun(screen, 3).pages[0], 9, 1).top, 7.635, 1e-12);
+    EXPECT_NEAR(itemAt(printPayerCopy(screen, 1, false).pages[0], 9, 1).top, 7.65, 1e-12);
+    EXPECT_NEAR(itemAt(printPayerCopy(screen, 3, false).pages[0], 9, 1).top, 7.635, 1e-12);
 
     // Copy A's own positions: box 2 marks at 5.09, the TINs lower, boxes 3, 5, 6 and 7 further left.
     const std::vector<std::tuple<int, double, double>> copyA = {
@@ -116,8 +109,8 @@ TEST_F(BPrintFixture, CopiesACAnd1PrintTwoFormsASheetAndTheTotalsPage) {
     EXPECT_DOUBLE_EQ(positionOf(PrintRoutine::PerPayer, 3, 35).x, 5.12);
     EXPECT_DOUBLE_EQ(positionOf(PrintRoutine::PerPayer, 4, 45).x, 5.13);
     // The totals page of Copy A takes Copy A's positions: the payer TIN at 2.45.
-    EXPECT_NEAR(payerRun(screen, 1).pages[2].items.at(10).top, 2.45, 1e-12);
-    EXPECT_NEAR(payerRun(screen, 3).pages[2].items.at(10).top, 2.375, 1e-12);
+    EXPECT_NEAR(printPayerCopy(screen, 1, false).pages[2].items.at(10).top, 2.45, 1e-12);
+    EXPECT_NEAR(printPayerCopy(screen, 3, false).pages[2].items.at(10).top, 2.375, 1e-12);
 }
 
 TEST_F(BPrintFixture, TheRecipientRunPrintsCopyBThenCopy2OfEachRecordThenTheTotals) {
@@ -164,7 +157,7 @@ TEST_F(BPrintFixture, TheRecipientRunPrintsCopyBThenCopy2OfEachRecordThenTheTota
 
 TEST_F(BPrintFixture, CopyFieldsCarryTheRecordsTexts) {
     auto& screen = payerScreen();
-    const print::PrintJob copyC = payerRun(screen, 3);
+    const print::PrintJob copyC = printPayerCopy(screen, 3, false);
     ASSERT_EQ(copyC.pages.size(), 3u);
     const print::PrintPage& sheet = copyC.pages[0];
     const print::PrintPage& noDate = copyC.pages[1];
@@ -201,9 +194,9 @@ TEST_F(BPrintFixture, CopyFieldsCarryTheRecordsTexts) {
         EXPECT_EQ(textAt(*page, field, form), text) << "form " << form << " field " << field;
 
     // Copy 1 prints no second TIN notice.
-    EXPECT_EQ(textAt(payerRun(screen, 4).pages[0], 25, 1), " ");
+    EXPECT_EQ(textAt(printPayerCopy(screen, 4, false).pages[0], 25, 1), " ");
     // Corrected forms: the mark and the foreign city line.
-    const print::PrintJob corrected = payerRun(screen, 3, false);
+    const print::PrintJob corrected = printPayerCopy(screen, 3, false, QString(), false);
     ASSERT_EQ(corrected.pages.size(), 2u);
     EXPECT_EQ(textAt(corrected.pages[0], 1), "X");
     EXPECT_EQ(textAt(corrected.pages[0], 21), "TORONTO ");
@@ -214,7 +207,7 @@ TEST_F(BPrintFixture, CopyFieldsCarryTheRecordsTexts) {
 TEST_F(BPrintFixture, TheTotalsPageSumsThePrintedFormsBoxByBox) {
     exec("UPDATE Dollars SET Amt_1 = 3, Amt_8 = 4, Amt_10 = 7, Amt_11 = 2.25, Amt_5 = 1 WHERE PayeeNo = 102");
     auto& screen = payerScreen();
-    const print::PrintJob job = payerRun(screen, 3);
+    const print::PrintJob job = printPayerCopy(screen, 3, false);
     const print::PrintPage& t = job.pages.back();
     ASSERT_EQ(t.items.size(), size_t(TotalsFields));
     std::map<int, QString> expected = {
@@ -279,7 +272,7 @@ TEST_F(BPrintFixture, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
 
 TEST_F(BPrintFixture, Form1096SumsProceedsAndBarteringIntoBox5) {
     auto& screen = payerScreen();
-    const auto ask = [](ScriptedDialogs& d, const QString& department, bool originals) {
+    const auto ask = [this](ScriptedDialogs& d, const QString& department, bool originals) {
         departmentAndOriginals(d, department, originals);
     };
     jobs.clear();
@@ -399,8 +392,7 @@ TEST_F(BPrintFixture, PerPayeeRecipientCopiesAreTwoPagesOfOneRecord) {
 
 TEST_F(BPrintFixture, PerPayeeForm1096IsTheShownRecordWhateverItsCorrection) {
     auto& screen = payeeScreen(103);  // a corrected form of a payee of department ADMN
-    jobs.clear();
-    screen.DMWin5.click();
+    printPayee1096(screen);
     ASSERT_EQ(jobs.size(), 1u);
     const print::PrintPage& p = jobs[0].pages.at(0);
     // Fields 0 to 16: no final-return item on the per-payee page.
@@ -469,7 +461,7 @@ TEST_F(BPrintFixture, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
 TEST_F(BPrintFixture, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
     auto& screen = payerScreen(1);
     currentPayer(2);  // the payer screen moved on after the print form opened
-    const print::PrintJob job = payerRun(screen, 3);
+    const print::PrintJob job = printPayerCopy(screen, 3, false);
     ASSERT_FALSE(job.pages.empty());
     EXPECT_EQ(textAt(job.pages[0], 2), "ACME BROKERS");
     EXPECT_EQ(totalAt(job.pages.back(), 10), "12-3456789");
@@ -478,8 +470,8 @@ TEST_F(BPrintFixture, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow)
 TEST_F(BPrintFixture, AUsZipOfAnotherLengthPrintsAsStoredOnEveryCopy) {
     exec("UPDATE Payees SET PayeeZip = '1234' WHERE PayeeNo = 102");
     auto& payer = payerScreen();
-    EXPECT_EQ(textAt(payerRun(payer, 3).pages[0], 21), "BOSTON MA 1234");
-    EXPECT_EQ(textAt(payerRun(payer, 2).pages[1], 21), "BOSTON MA 1234");
+    EXPECT_EQ(textAt(printPayerCopy(payer, 3, false).pages[0], 21), "BOSTON MA 1234");
+    EXPECT_EQ(textAt(printPayerCopy(payer, 2, false).pages[1], 21), "BOSTON MA 1234");
     auto& payee = payeeScreen(102);
     jobs.clear();
     payee.DMWin3.click();

@@ -43,14 +43,16 @@ TEST(CDrawings, EveryCopyIsAWholeFormWithItsBoxes) {
     }
 }
 
-class CPictures : public CGPrintFixture {};
+class CPictures : public CGPrintFixture {
+protected:
+    CPictures() : CGPrintFixture(cForm()) {}
+};
 
 TEST_F(CPictures, EveryPrintedItemLiesInItsBoxOnThePicture) {
     // Copy A's bottom form stands 0.11 inch lower on its sheet than the
     // other copies' bottom form: it fits the red form, not the Copy C boxes,
     // which end a quarter inch above the sheet's edge.
-    expectEveryItemInItsBox({"5", screens::frmPrint1099C, screens::frm1099CDE, screens::frmPrintC, "1099-C", 27,
-                             cBoxOf, 2, false, "type-1099-c"});
+    expectThreeUpItemsInBoxes({cBoxOf, "type-1099-c", {}, {}, 6, 10, copyCStem(), 2, true, false, true});
 }
 
 }  // namespace

@@ -9,18 +9,7 @@ using f1099::PrintRoutine;
 
 class CPrint : public CGPrintFixture {
 protected:
-    f1099::PayerPrintScreen& payer() { return payerPrintScreen("5", screens::frmPrint1099C); }
-    f1099::PayeePrintScreen& payee(int payeeNo, int index = 0) {
-        return payeePrintScreen(screens::frm1099CDE, screens::frmPrintC, payeeNo, index);
-    }
-    // Copy `copy` of the per-payer screen for all departments.
-    void printPayerCopy(f1099::PayerPrintScreen& s, int copy, bool originals = true, bool truncate = false,
-                        bool twoDigitYear = true) {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), originals, "1099-C");
-        copyPrompt(d, copy, twoDigitYear, truncate, false);
-        copyButton(s, copy).click();
-    }
+    CPrint() : CGPrintFixture(cForm()) {}
 };
 
 const f1099::FormPrintConfig& config() { return f1099::c1099PrintConfig(); }
@@ -66,11 +55,11 @@ TEST_F(CPrint, EveryCopyPlacesThreeFormsASheetAndCopyBOneRecordDrawnTwice) {
         {4, "Print the State Copy 1 or  Extra File Copy of Form 1099-C", "1099C122.wmf", 0.13, 3.63 + 0.13,
          7.26 + 0.13, 2},
     };
-    auto& s = payer();
+    auto& s = payerScreen();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.copy);
         jobs.clear();
-        printPayerCopy(s, c.copy);
+        runPayerCopy(s, c.copy);
         ASSERT_EQ(jobs.size(), 1u);
         const auto& job = jobs[0];
         EXPECT_EQ(job.title, c.title);
@@ -100,8 +89,8 @@ TEST_F(CPrint, EveryCopyPlacesThreeFormsASheetAndCopyBOneRecordDrawnTwice) {
     }
     // Box 2 of the middle form: Copy A at 4.79, Copy C at 4.72.
     jobs.clear();
-    printPayerCopy(s, 1, true, false, false);
-    printPayerCopy(s, 3);
+    runPayerCopy(s, 1, true, false, false);
+    runPayerCopy(s, 3);
     ASSERT_EQ(jobs.size(), 2u);
     EXPECT_DOUBLE_EQ(PageFields({jobs[0].pages[0], 1, 27}).at(13, 1).left, 4.2);
     EXPECT_NEAR(PageFields({jobs[0].pages[0], 1, 27}).at(13, 1).top, 4.79, 1e-9);
@@ -112,8 +101,8 @@ TEST_F(CPrint, EveryCopyPlacesThreeFormsASheetAndCopyBOneRecordDrawnTwice) {
 }
 
 TEST_F(CPrint, CopyFieldsCarryTheRecordsTexts) {
-    auto& s = payer();
-    printPayerCopy(s, 2, true, true);
+    auto& s = payerScreen();
+    runPayerCopy(s, 2, true, true);
     ASSERT_EQ(jobs.size(), 1u);
     ASSERT_EQ(jobs[0].pages.size(), 4u);
     const PageFields alpha{jobs[0].pages[0], 1, 27, 2};
@@ -163,14 +152,14 @@ TEST_F(CPrint, CopyFieldsCarryTheRecordsTexts) {
 
     // Copy C prints the whole SSN without a question.
     jobs.clear();
-    printPayerCopy(s, 3);
+    runPayerCopy(s, 3);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(PageFields({jobs[0].pages[0], 1, 27}).text(11, 1), "111-22-3333");
 }
 
 TEST_F(CPrint, TheTotalsPageSumsThePrintedForms) {
-    auto& s = payer();
-    printPayerCopy(s, 3);
+    auto& s = payerScreen();
+    runPayerCopy(s, 3);
     ASSERT_EQ(jobs.size(), 1u);
     const PageFields t{jobs[0].pages.back(), 0, 27};
     const std::vector<std::pair<int, const char*>> expected = {
@@ -182,7 +171,7 @@ TEST_F(CPrint, TheTotalsPageSumsThePrintedForms) {
 }
 
 TEST_F(CPrint, DepartmentAndCorrectedFormsChooseTheRecords) {
-    auto& s = payer();
+    auto& s = payerScreen();
     struct Case {
         const char* what;
         QString department;
@@ -198,8 +187,8 @@ TEST_F(CPrint, DepartmentAndCorrectedFormsChooseTheRecords) {
         jobs.clear();
         {
             ScriptedDialogs d;
-            departmentAndOriginals(d, c.department, c.originals, "1099-C");
-            copyButton(s, 3).click();
+            departmentAndOriginals(d, c.department, c.originals);
+            button(s, 3).click();
         }
         ASSERT_EQ(jobs.size(), 1u);
         const auto& pages = jobs[0].pages;
@@ -219,7 +208,7 @@ TEST_F(CPrint, DepartmentAndCorrectedFormsChooseTheRecords) {
 }
 
 TEST_F(CPrint, Form1096TotalsTheDebtCanceledOfTheChosenForms) {
-    auto& s = payer();
+    auto& s = payerScreen();
     {
         ScriptedDialogs d;
         d.message("Print 1099-C for all Departments of this Payer?", mb::Yes,
@@ -251,7 +240,7 @@ TEST_F(CPrint, Form1096TotalsTheDebtCanceledOfTheChosenForms) {
     jobs.clear();
     {
         ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), false, "1099-C");
+        departmentAndOriginals(d, QString(), false);
         s.DMWin5.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
@@ -261,7 +250,7 @@ TEST_F(CPrint, Form1096TotalsTheDebtCanceledOfTheChosenForms) {
 }
 
 TEST_F(CPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
-    auto& s = payee(101);
+    auto& s = payeeScreen(101);
     const struct {
         int copy;
         const char* title;
@@ -279,7 +268,7 @@ TEST_F(CPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
         {
             ScriptedDialogs d;
             copyPrompt(d, c.copy, false, true, false);
-            copyButton(s, c.copy).click();
+            button(s, c.copy).click();
         }
         ASSERT_EQ(jobs.size(), 1u);
         EXPECT_EQ(jobs[0].title, c.title);
@@ -316,8 +305,8 @@ TEST_F(CPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
 }
 
 TEST_F(CPrint, ThePerPayeeFormPrintsACorrectedRecordWithItsMark) {
-    auto& s = payee(103);
-    copyButton(s, 3).click();
+    auto& s = payeeScreen(103);
+    button(s, 3).click();
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(PageFields({jobs[0].pages.at(0), 1, 27}).text(1), "X");
     jobs.clear();
@@ -330,16 +319,16 @@ TEST_F(CPrint, ThePerPayeeFormPrintsACorrectedRecordWithItsMark) {
 // ---- Mended faults ----
 
 TEST_F(CPrint, APerPayerRunPrintsThePayerItWasGiven) {
-    auto& s = payer();
+    auto& s = payerScreen();
     currentPayer(2);  // the payer screen moved on after the print form opened
-    printPayerCopy(s, 3);
+    runPayerCopy(s, 3);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(PageFields({jobs[0].pages[0], 1, 27}).text(2), "ACME SUPPLY");
     EXPECT_EQ(PageFields({jobs[0].pages.back(), 0, 27}).text(21), "Total No. of Records 3");
 }
 
 TEST_F(CPrint, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    auto& s = payee(101);
+    auto& s = payeeScreen(101);
     auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099CDE));
     ASSERT_NE(amounts, nullptr);
     amounts->datDollars.Recordset().MoveLast();
@@ -348,30 +337,30 @@ TEST_F(CPrint, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
         ScriptedDialogs d;
         d.message("There is no current payer, payee or 1099-C record to print.", mb::OK,
                   "Print Form 1099-C for this Payee");
-        (copy == 5 ? s.DMWin5 : copyButton(s, copy)).click();
+        (copy == 5 ? s.DMWin5 : button(s, copy)).click();
     }
     EXPECT_TRUE(jobs.empty());
 }
 
 TEST_F(CPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
     exec("UPDATE Payees SET PayeeZip = '1234567' WHERE PayeeNo = 101");
-    auto& s = payer();
-    printPayerCopy(s, 3);
+    auto& s = payerScreen();
+    runPayerCopy(s, 3);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(PageFields({jobs[0].pages[0], 1, 27}).text(21, 1), "ALBANY NY 1234567");
     jobs.clear();
-    copyButton(payee(101), 3).click();
+    button(payeeScreen(101), 3).click();
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(PageFields({jobs[0].pages[0], 1, 27}).text(21), "ALBANY NY 1234567");
 }
 
 TEST_F(CPrint, RecordSourcesEmptiedWhileOpenGiveOneTotalsPageAndA1096OfNoForms) {
-    auto& s = payer();
+    auto& s = payerScreen();
     s.Data1.setRecordSource(QStringLiteral("SELECT * FROM Payees WHERE PayerNo = 99"));
     s.Data1.Refresh();
     s.Data2.setRecordSource(QStringLiteral("SELECT * FROM Dollars WHERE PayerNo = 99"));
     s.Data2.Refresh();
-    printPayerCopy(s, 1);
+    runPayerCopy(s, 1);
     ASSERT_EQ(jobs.size(), 1u);
     ASSERT_EQ(jobs[0].pages.size(), 1u);
     EXPECT_EQ(PageFields({jobs[0].pages[0], 0, 27}).text(21), "Total No. of Records 0");
@@ -379,7 +368,7 @@ TEST_F(CPrint, RecordSourcesEmptiedWhileOpenGiveOneTotalsPageAndA1096OfNoForms) 
     jobs.clear();
     {
         ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), true, "1099-C");
+        departmentAndOriginals(d, QString(), true);
         s.DMWin5.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
@@ -389,16 +378,16 @@ TEST_F(CPrint, RecordSourcesEmptiedWhileOpenGiveOneTotalsPageAndA1096OfNoForms) 
 }
 
 TEST_F(CPrint, TheScreensOpenByNameAndAnswerToTheirCopyMethods) {
-    auto& s = payer();
+    auto& s = payerScreen();
     EXPECT_EQ(s.Caption(), "Print Form 1099-C for this Payer");
     EXPECT_EQ(s.DMWin2.Caption(), "Copy B for Debtor");
     {
         ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), true, "1099-C");
+        departmentAndOriginals(d, QString(), true);
         EXPECT_TRUE(s.callCopyMethod("PrintC", 4));
     }
     EXPECT_FALSE(s.callCopyMethod("PrintPayeeC", 4));
-    auto& p = payee(101);
+    auto& p = payeeScreen(101);
     EXPECT_EQ(p.Caption(), "Print Form 1099-C for this Payee");
     EXPECT_EQ(p.DMWin3.Caption(), "Copy C for Creditor");
     EXPECT_TRUE(p.callCopyMethod("PrintPayeeC", 4));

@@ -3,7 +3,7 @@
 // payer and per payee, inside the box it belongs to. Copy A prints onto the
 // red form, whose boxes are those of the drawn copies; its year pictures
 // carry only the year, in the form's calendar-year place.
-#include "FormTypePrintFixture.h"
+#include "MiscPrintFixture.h"
 #include "printing/FormPictures.h"
 
 namespace tw::test {
@@ -88,9 +88,9 @@ TEST(DivPictures, EveryCopyIsAWholeFormWithItsBoxesAndCopyAOnlyItsYear) {
     EXPECT_EQ(form1096.count("s1-type-1099-div"), 1u);
 }
 
-class DivPicturePrint : public FormTypePrintFixture {
+class DivPicturePrint : public MiscPrintFixture {
 protected:
-    DivPicturePrint() : FormTypePrintFixture(f1099::div1099PrintConfig()) {}
+    DivPicturePrint() : MiscPrintFixture({&f1099::div1099PrintConfig, "1099-DIV", "1099-DIV", 38, 1, 4}) {}
     void SetUp() override {
         MiscPrintFixture::SetUp();
         // Long values in every box of every payee's form: the widest amounts,
@@ -108,13 +108,13 @@ protected:
 };
 
 TEST_F(DivPicturePrint, EveryPrintedItemLiesInItsBoxOnThePicture) {
-    auto& payer = typePayerScreen();
+    auto& payer = payerScreen();
     print::DMWin* buttons[] = {&payer.DMWin1, &payer.DMWin2, &payer.DMWin3, &payer.DMWin4};
     for (int copy = 1; copy <= 4; ++copy) {
         jobs.clear();
         {
             ScriptedDialogs d;
-            typePrompts(d);
+            departmentAndOriginals(d);
             if (copy == 1) d.message("Do you wish to print a 2 digit year", mb::Yes);
             if (copy == 2) d.message("Do you wish to truncate SSNs", mb::No);
             if (copy == 4) d.input("Press Enter for All Records", "");
@@ -131,13 +131,13 @@ TEST_F(DivPicturePrint, EveryPrintedItemLiesInItsBoxOnThePicture) {
     jobs.clear();
     {
         ScriptedDialogs d;
-        typePrompts(d);
+        departmentAndOriginals(d);
         payer.DMWin5.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
     expectItemsInBoxes({"1096 per payer", "frm109622", 0, formItems(jobs[0].pages[0], 0, 17), box1096Of, 12});
 
-    auto& payee = typePayeeScreen(101);
+    auto& payee = payeeScreen(101);
     print::DMWin* payeeButtons[] = {&payee.DMWin1, &payee.DMWin2, &payee.DMWin3, &payee.DMWin4};
     for (int copy = 1; copy <= 4; ++copy) {
         jobs.clear();

@@ -1,6 +1,6 @@
 // The 1099-DIV copies, the Payer's Report Totals page and Form 1096, per
 // payer and per payee, as the print jobs record them.
-#include "FormTypePrintFixture.h"
+#include "MiscPrintFixture.h"
 
 namespace tw::test {
 namespace {
@@ -20,9 +20,9 @@ constexpr int Fields1096 = 17;
 //     101 ZED ZULU   (SSN, ADMN, 2nd TIN notice) two forms: 1a 100, 4 10, 2e 4, state CT123456789
 //                                 with 16 3.00 (and Amt_4 99, no box); 1a 50.50, 2a 20, 3 5,
 //                                 country "  CANADA", 9 7, 10 8, 12 9, 13 1, 2f 2, state NY
-class DivPrint : public FormTypePrintFixture {
+class DivPrint : public MiscPrintFixture {
 protected:
-    DivPrint() : FormTypePrintFixture(f1099::div1099PrintConfig()) {}
+    DivPrint() : MiscPrintFixture({&f1099::div1099PrintConfig, "1099-DIV", "1099-DIV", FormFields, 1, 4}) {}
     void SetUp() override {
         MiscPrintFixture::SetUp();
         exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_10, Amt_4, PayerAcct, St_Idnum, StateTaxWH, "
@@ -53,17 +53,6 @@ protected:
         }
     }
 
-    // The prompts of a per-payer copy run, answered.
-    void copyPrompts(ScriptedDialogs& d, int copy, int answer = mb::Yes) const {
-        typePrompts(d);
-        if (copy == 1)
-            d.message("Do you wish to print a 2 digit year or a 4 digit year on Copy A?", answer,
-                      "Number of digits of year to print on Copy A of Form 1099?");
-        if (copy == 2)
-            d.message("Do you wish to truncate SSNs on Recipient's CopyB?", answer,
-                      "Truncate SSNs on Recipient's Copy of Form 1099?");
-        if (copy == 4) d.input("Press Enter for All Records", "", "Enter the State to be printed");
-    }
 
     std::vector<f1099::PrintField> rows_;
 };
@@ -89,14 +78,14 @@ TEST_F(DivPrint, EveryCopyPlacesItsFieldsByTheTableAndTheSlotAndCopyOffsets) {
         {4, "Print State/Local Tax Dept Copy 1, or Extra File Copy, of Form 1099-Div", "99Div122.wmf", 0.19,
          5.5 + 0.18, 0.19, 3},
     };
-    auto& screen = typePayerScreen();
+    auto& screen = payerScreen();
     print::DMWin* buttons[] = {&screen.DMWin1, &screen.DMWin2, &screen.DMWin3, &screen.DMWin4};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.copy);
         jobs.clear();
         {
             ScriptedDialogs d;
-            copyPrompts(d, c.copy, c.copy == 2 ? mb::No : mb::Yes);
+            payerCopyPrompts(d, c.copy, c.copy != 2);
             buttons[c.copy - 1]->click();
         }
         savePages(QStringLiteral("div-payer-copy%1").arg(c.copy));
@@ -129,7 +118,7 @@ TEST_F(DivPrint, EveryCopyPlacesItsFieldsByTheTableAndTheSlotAndCopyOffsets) {
     jobs.clear();
     {
         ScriptedDialogs d;
-        copyPrompts(d, 3);
+        payerCopyPrompts(d, 3);
         screen.DMWin3.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
@@ -139,7 +128,7 @@ TEST_F(DivPrint, EveryCopyPlacesItsFieldsByTheTableAndTheSlotAndCopyOffsets) {
     jobs.clear();
     {
         ScriptedDialogs d;
-        copyPrompts(d, 1, mb::No);
+        payerCopyPrompts(d, 1, false);
         screen.DMWin1.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
@@ -149,10 +138,10 @@ TEST_F(DivPrint, EveryCopyPlacesItsFieldsByTheTableAndTheSlotAndCopyOffsets) {
 }
 
 TEST_F(DivPrint, CopyFieldsCarryTheRecordsTexts) {
-    auto& screen = typePayerScreen();
+    auto& screen = payerScreen();
     {
         ScriptedDialogs d;
-        copyPrompts(d, 3);
+        payerCopyPrompts(d, 3);
         screen.DMWin3.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
@@ -190,7 +179,7 @@ TEST_F(DivPrint, CopyFieldsCarryTheRecordsTexts) {
     jobs.clear();
     {
         ScriptedDialogs d;
-        copyPrompts(d, 2, mb::Yes);
+        payerCopyPrompts(d, 2, true);
         screen.DMWin2.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
@@ -201,13 +190,13 @@ TEST_F(DivPrint, CopyFieldsCarryTheRecordsTexts) {
 }
 
 TEST_F(DivPrint, TheTotalsPageSumsThePrintedFormsBoxByBox) {
-    auto& screen = typePayerScreen();
+    auto& screen = payerScreen();
     for (int copy : {1, 3}) {
         SCOPED_TRACE(copy);
         jobs.clear();
         {
             ScriptedDialogs d;
-            copyPrompts(d, copy);
+            payerCopyPrompts(d, copy);
             (copy == 1 ? screen.DMWin1 : screen.DMWin3).click();
         }
         ASSERT_EQ(jobs.size(), 1u);
@@ -226,7 +215,7 @@ TEST_F(DivPrint, TheTotalsPageSumsThePrintedFormsBoxByBox) {
 }
 
 TEST_F(DivPrint, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
-    auto& screen = typePayerScreen();
+    auto& screen = payerScreen();
     const struct {
         const char* what;
         QString department;
@@ -246,7 +235,7 @@ TEST_F(DivPrint, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
         jobs.clear();
         {
             ScriptedDialogs d;
-            typePrompts(d, c.department, c.originals);
+            departmentAndOriginals(d, c.department, c.originals);
             if (c.button == &screen.DMWin4) d.input("Press Enter for All Records", c.state);
             c.button->click();
         }
@@ -263,7 +252,7 @@ TEST_F(DivPrint, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
     jobs.clear();
     {
         ScriptedDialogs d;
-        typePrompts(d, QString(), false);
+        departmentAndOriginals(d, QString(), false);
         screen.DMWin3.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
@@ -274,10 +263,10 @@ TEST_F(DivPrint, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
 }
 
 TEST_F(DivPrint, Form1096TotalsTheChosenFormsOntoOnePage) {
-    auto& screen = typePayerScreen();
+    auto& screen = payerScreen();
     {
         ScriptedDialogs d;
-        typePrompts(d);
+        departmentAndOriginals(d);
         screen.DMWin5.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
@@ -304,7 +293,7 @@ TEST_F(DivPrint, Form1096TotalsTheChosenFormsOntoOnePage) {
     jobs.clear();
     {
         ScriptedDialogs d;
-        typePrompts(d, "ADMN", false);
+        departmentAndOriginals(d, "ADMN", false);
         screen.DMWin5.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
@@ -314,7 +303,7 @@ TEST_F(DivPrint, Form1096TotalsTheChosenFormsOntoOnePage) {
 }
 
 TEST_F(DivPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
-    auto& screen = typePayeeScreen(101, 0);
+    auto& screen = payeeScreen(101, 0);
     const struct {
         print::DMWin* button;
         int copy;
@@ -376,7 +365,7 @@ TEST_F(DivPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
 }
 
 TEST_F(DivPrint, APerPayeeRunPrintsACorrectedRecordAndMovesNoScreensRow) {
-    auto& screen = typePayeeScreen(101, 1);
+    auto& screen = payeeScreen(101, 1);
     auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099DivDE));
     ASSERT_NE(amounts, nullptr);
     auto& payees = ui::Forms::get<f1099::entrytest::PayeeStandIn>();
@@ -389,7 +378,7 @@ TEST_F(DivPrint, APerPayeeRunPrintsACorrectedRecordAndMovesNoScreensRow) {
     EXPECT_EQ(payees.datPayees.Recordset().AbsolutePosition(), payeeRow);
 
     // A corrected record prints with its mark, without a question.
-    auto& corrected = typePayeeScreen(103);
+    auto& corrected = payeeScreen(103);
     jobs.clear();
     corrected.DMWin4.click();
     ASSERT_EQ(jobs.size(), 1u);
@@ -398,23 +387,23 @@ TEST_F(DivPrint, APerPayeeRunPrintsACorrectedRecordAndMovesNoScreensRow) {
 }
 
 TEST_F(DivPrint, EveryRunPrintsToAPdfFile) {
-    auto& payer = typePayerScreen();
+    auto& payer = payerScreen();
     const auto perPayer = pdfPages([&] {
         print::DMWin* buttons[] = {&payer.DMWin1, &payer.DMWin2, &payer.DMWin3, &payer.DMWin4};
         for (int copy = 1; copy <= 4; ++copy) {
             ScriptedDialogs d;
-            copyPrompts(d, copy);
+            payerCopyPrompts(d, copy);
             pdfSaved(d);
             buttons[copy - 1]->click();
         }
         ScriptedDialogs d;
-        typePrompts(d);
+        departmentAndOriginals(d);
         pdfSaved(d);
         payer.DMWin5.click();
     });
     // Three forms: two sheets and the totals page; Copy B a sheet each.
     EXPECT_EQ(perPayer, (std::vector<int>{3, 4, 3, 3, 1}));
-    auto& payee = typePayeeScreen(101);
+    auto& payee = payeeScreen(101);
     const auto perPayee = pdfPages([&] {
         ScriptedDialogs d;
         d.message("Do you wish to print a 2 digit year", mb::No);
@@ -430,7 +419,7 @@ TEST_F(DivPrint, EveryRunPrintsToAPdfFile) {
 // ---- Mended faults and decided points ----
 
 TEST_F(DivPrint, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    auto& screen = typePayeeScreen(101);
+    auto& screen = payeeScreen(101);
     auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099DivDE));
     ASSERT_NE(amounts, nullptr);
     amounts->datDollars.Recordset().MoveLast();
@@ -445,11 +434,11 @@ TEST_F(DivPrint, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
 }
 
 TEST_F(DivPrint, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
-    auto& screen = typePayerScreen(1);
+    auto& screen = payerScreen(1);
     currentPayer(2);
     {
         ScriptedDialogs d;
-        typePrompts(d);
+        departmentAndOriginals(d);
         screen.DMWin5.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
@@ -459,10 +448,10 @@ TEST_F(DivPrint, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
 
 TEST_F(DivPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
     exec("UPDATE Payees SET PayeeZip = '1234' WHERE PayeeNo = 101");
-    auto& screen = typePayerScreen();
+    auto& screen = payerScreen();
     {
         ScriptedDialogs d;
-        typePrompts(d, "ADMN");
+        departmentAndOriginals(d, "ADMN");
         screen.DMWin3.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
@@ -478,11 +467,11 @@ TEST_F(DivPrint, ThePayerPhoneIsCutFromItsDigitsAndLeftBlankWithoutOne) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         database->Execute("UPDATE Payers SET PayerPhone = ? WHERE PayerNo = 1", {Value(c.stored)});
-        auto& screen = typePayerScreen();
+        auto& screen = payerScreen();
         jobs.clear();
         {
             ScriptedDialogs d;
-            copyPrompts(d, 3);
+            payerCopyPrompts(d, 3);
             screen.DMWin3.click();
         }
         ASSERT_EQ(jobs.size(), 1u);
@@ -492,7 +481,7 @@ TEST_F(DivPrint, ThePayerPhoneIsCutFromItsDigitsAndLeftBlankWithoutOne) {
 }
 
 TEST_F(DivPrint, TheScreensCloseAsTheFamilyDoes) {
-    auto& screen = typePayerScreen();
+    auto& screen = payerScreen();
     EXPECT_EQ(screen.Caption(), "Print Form 1099-DIV for this Payer");
     EXPECT_EQ(screen.DMWin4.Caption(), "Copy 1 for State or Extra File Copy");
     ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect);
@@ -502,7 +491,7 @@ TEST_F(DivPrint, TheScreensCloseAsTheFamilyDoes) {
     EXPECT_EQ(ui::Forms::findByName(screens::frmPrint1099DIV), nullptr);
     EXPECT_TRUE(selection->isVisible());
 
-    auto& payee = typePayeeScreen(101);
+    auto& payee = payeeScreen(101);
     EXPECT_EQ(payee.Caption(), "Print Form 1099-DIV for this Payee");
     auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099DivDE));
     ASSERT_NE(amounts, nullptr);

@@ -2,15 +2,15 @@
 // the tab order of both screens, so that it holds the focus when a screen
 // opens and Enter never starts a print run by itself; the labels and
 // buttons where the design puts them (the per-payee screen's taller).
-#include "FormTypePrintFixture.h"
+#include "MiscPrintFixture.h"
 #include "ScreenPlaces.h"
 
 namespace tw::test {
 namespace {
 
-class DivScreens : public FormTypePrintFixture {
+class DivScreens : public MiscPrintFixture {
 protected:
-    DivScreens() : FormTypePrintFixture(f1099::div1099PrintConfig()) {}
+    DivScreens() : MiscPrintFixture({&f1099::div1099PrintConfig, "1099-DIV", "1099-DIV", 38, 1, 4}) {}
     void SetUp() override {
         MiscPrintFixture::SetUp();
         exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1) VALUES (1, 101, '1', 100)");
@@ -30,9 +30,9 @@ std::vector<int> tabOrderFrom(f1099::FormPrintScreen& s) {
 }
 
 TEST_F(DivScreens, CloseHoldsTheFocusWhenEitherScreenOpens) {
-    auto& payer = typePayerScreen();
+    auto& payer = payerScreen();
     EXPECT_EQ(payer.focusWidget(), &payer.cmdClose);
-    auto& payee = typePayeeScreen(101);
+    auto& payee = payeeScreen(101);
     EXPECT_EQ(payee.focusWidget(), &payee.cmdClose);
     // From Close the tab key runs down the buttons from Copy A to Form 1096.
     const std::vector<int> fromClose{6, 1, 2, 3, 4, 5};
@@ -41,8 +41,8 @@ TEST_F(DivScreens, CloseHoldsTheFocusWhenEitherScreenOpens) {
 }
 
 TEST_F(DivScreens, TheScreensPlaceTheirLabelAndButtonsAsDesigned) {
-    expectScreenPlaces(typePayerScreen(), {240, 240, 960, 2775, 495, {600, 1200, 1800, 2400, 3000, 3720}});
-    expectScreenPlaces(typePayeeScreen(101), {0, 0, 1200, 2775, 615, {240, 960, 1680, 2400, 3120, 3840}});
+    expectScreenPlaces(payerScreen(), {240, 240, 960, 2775, 495, {600, 1200, 1800, 2400, 3000, 3720}});
+    expectScreenPlaces(payeeScreen(101), {0, 0, 1200, 2775, 615, {240, 960, 1680, 2400, 3120, 3840}});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // form, whose boxes are those of the drawn copies, over the 1099-DIV year
 // pictures (the 1099-INT one on its four-digit totals page): their years
 // fall into the form's OMB box.
-#include "FormTypePrintFixture.h"
+#include "MiscPrintFixture.h"
 #include "printing/FormPictures.h"
 
 namespace tw::test {
@@ -85,9 +85,9 @@ TEST(Pictures1098, TheYearPicturesCopyAPrintsOverPutTheirYearIntoTheOmbBox) {
     }
 }
 
-class Print1098Pictures : public FormTypePrintFixture {
+class Print1098Pictures : public MiscPrintFixture {
 protected:
-    Print1098Pictures() : FormTypePrintFixture(f1099::f1098PrintConfig()) {}
+    Print1098Pictures() : MiscPrintFixture({&f1099::f1098PrintConfig, "1098", "1098", 32, 1, 0, StatePrompt, "1098"}) {}
     void SetUp() override {
         MiscPrintFixture::SetUp();
         // The widest values in every box of every payee's form; MID PERSON's
@@ -104,13 +104,13 @@ protected:
 };
 
 TEST_F(Print1098Pictures, EveryPrintedItemLiesInItsBoxOnThePicture) {
-    auto& payer = typePayerScreen();
+    auto& payer = payerScreen();
     print::DMWin* buttons[] = {&payer.DMWin1, &payer.DMWin2, &payer.DMWin3, &payer.DMWin4};
     for (int copy = 1; copy <= 4; ++copy) {
         jobs.clear();
         {
             ScriptedDialogs d;
-            typePrompts(d);
+            departmentAndOriginals(d);
             if (copy == 1) d.message("Do you wish to print a 2 digit year", mb::Yes);
             if (copy == 2) d.message("Do you wish to truncate SSNs", mb::No);
             buttons[copy - 1]->click();
@@ -133,7 +133,7 @@ TEST_F(Print1098Pictures, EveryPrintedItemLiesInItsBoxOnThePicture) {
     ASSERT_EQ(jobs.size(), 1u);
     expectItemsInBoxes({"1096 per payer", "frm109622", 0, formItems(jobs[0].pages[0], 0, 18), box1096Of, 12});
 
-    auto& payee = typePayeeScreen(101);
+    auto& payee = payeeScreen(101);
     print::DMWin* payeeButtons[] = {&payee.DMWin1, &payee.DMWin2, &payee.DMWin3, &payee.DMWin4};
     for (int copy = 1; copy <= 4; ++copy) {
         jobs.clear();

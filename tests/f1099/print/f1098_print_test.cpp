@@ -1,6 +1,6 @@
 // The Form 1098 copies, the Payer's Report Totals page and Form 1096, per
 // payer and per payee, as the print jobs record them.
-#include "FormTypePrintFixture.h"
+#include "MiscPrintFixture.h"
 
 namespace tw::test {
 namespace {
@@ -22,9 +22,9 @@ constexpr int Fields1096 = 18;
 //                                 of zeros, account LN-1; box 1 .50, box 7 "N", property address of
 //                                 26 characters and description LOT 7, acquisition 20220601
 //                                 (Amt_5 5 and Amt_9 9: no box)
-class F1098Print : public FormTypePrintFixture {
+class F1098Print : public MiscPrintFixture {
 protected:
-    F1098Print() : FormTypePrintFixture(f1099::f1098PrintConfig()) {}
+    F1098Print() : MiscPrintFixture({&f1099::f1098PrintConfig, "1098", "1098", FormFields, 1, 0, StatePrompt, "1098"}) {}
     void SetUp() override {
         MiscPrintFixture::SetUp();
         exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_2, Amt_3, Amt_4, Amt_6, Acquired_Date, DSC_1, "
@@ -54,27 +54,10 @@ protected:
             EXPECT_EQ(it.fontName, "Courier New");
         }
     }
-    void copyPrompts(ScriptedDialogs& d, int copy, int answer = mb::Yes) const {
-        typePrompts(d);
-        if (copy == 1)
-            d.message("Do you wish to print a 2 digit year or a 4 digit year on Copy A?", answer,
-                      "Number of digits of year to print on Copy A of Form 1099?");
-        if (copy == 2)
-            d.message("Do you wish to truncate SSNs on Recipient's CopyB?", answer,
-                      "Truncate SSNs on Recipient's Copy of Form 1099?");
-    }
     // The per-payer Form 1096's prompts: its department question names the
     // 1098, its originals question Form 1099.
     static void prompts1096(ScriptedDialogs& d, const QString& department = QString(), bool originals = true) {
-        if (department.isEmpty()) {
-            d.message("Print 1098 for all Departments of this Payer?", mb::Yes,
-                      "Print Form 1098 for all Departments or Specify One Department");
-        } else {
-            d.message("Print 1098 for all Departments of this Payer?", mb::No);
-            d.input("Please enter the Department No. / Name for which to print Form 1098.", department,
-                    "Enter a Department No. or Name");
-        }
-        d.message("Print Form 1099 originals only?", originals ? mb::Yes : mb::No, "Print Form 1099");
+        departmentAndOriginalsOf(d, "1098", department, originals, "1099");
     }
 
     std::vector<f1099::PrintField> rows_;
@@ -100,14 +83,14 @@ TEST_F(F1098Print, EveryCopyPlacesItsFieldsByTheTableAndTheSlotAndCopyOffsets) {
         {3, "Print Copy C of Form 1098 for the Recipient/Lender", "1098C22.wmf", "1098C22.wmf", 3},
         {4, "Print the State Copy 1 or Extra File Copy of Form 1098", "1098-122.wmf", "1098-122.wmf", 3},
     };
-    auto& screen = typePayerScreen();
+    auto& screen = payerScreen();
     print::DMWin* buttons[] = {&screen.DMWin1, &screen.DMWin2, &screen.DMWin3, &screen.DMWin4};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.copy);
         jobs.clear();
         {
             ScriptedDialogs d;
-            copyPrompts(d, c.copy, c.copy == 2 ? mb::No : mb::Yes);
+            payerCopyPrompts(d, c.copy, c.copy != 2);
             buttons[c.copy - 1]->click();
         }
         savePages(QStringLiteral("f1098-payer-copy%1").arg(c.copy));
@@ -150,10 +133,10 @@ TEST_F(F1098Print, EveryCopyPlacesItsFieldsByTheTableAndTheSlotAndCopyOffsets) {
 TEST_F(F1098Print, CopyAWithTheFourDigitYearTakesThe1099IntPictureForItsTotalsPage) {
     if (print::findPictureFile(QStringLiteral("99INTA22.wmf")).isEmpty())
         GTEST_SKIP() << "the 1099-INT year picture is not drawn yet";
-    auto& screen = typePayerScreen();
+    auto& screen = payerScreen();
     {
         ScriptedDialogs d;
-        copyPrompts(d, 1, mb::No);
+        payerCopyPrompts(d, 1, false);
         screen.DMWin1.click();
     }
     savePages(QStringLiteral("f1098-payer-copy1-four-digits"));
@@ -166,10 +149,10 @@ TEST_F(F1098Print, CopyAWithTheFourDigitYearTakesThe1099IntPictureForItsTotalsPa
 }
 
 TEST_F(F1098Print, CopyFieldsCarryTheRecordsTexts) {
-    auto& screen = typePayerScreen();
+    auto& screen = payerScreen();
     {
         ScriptedDialogs d;
-        copyPrompts(d, 3);
+        payerCopyPrompts(d, 3);
         screen.DMWin3.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
@@ -218,7 +201,7 @@ TEST_F(F1098Print, CopyFieldsCarryTheRecordsTexts) {
     jobs.clear();
     {
         ScriptedDialogs d;
-        copyPrompts(d, 2, mb::Yes);
+        payerCopyPrompts(d, 2, true);
         screen.DMWin2.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
@@ -227,7 +210,7 @@ TEST_F(F1098Print, CopyFieldsCarryTheRecordsTexts) {
 }
 
 TEST_F(F1098Print, FiltersChooseTheFormsByDepartmentAndCorrection) {
-    auto& screen = typePayerScreen();
+    auto& screen = payerScreen();
     const struct {
         const char* what;
         QString department;
@@ -243,7 +226,7 @@ TEST_F(F1098Print, FiltersChooseTheFormsByDepartmentAndCorrection) {
         jobs.clear();
         {
             ScriptedDialogs d;
-            typePrompts(d, c.department, c.originals);
+            departmentAndOriginals(d, c.department, c.originals);
             screen.DMWin4.click();  // Copy 1 asks for no state
         }
         ASSERT_EQ(jobs.size(), 1u);
@@ -259,7 +242,7 @@ TEST_F(F1098Print, FiltersChooseTheFormsByDepartmentAndCorrection) {
     jobs.clear();
     {
         ScriptedDialogs d;
-        typePrompts(d, QString(), false);
+        departmentAndOriginals(d, QString(), false);
         screen.DMWin3.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
@@ -270,7 +253,7 @@ TEST_F(F1098Print, FiltersChooseTheFormsByDepartmentAndCorrection) {
 
 TEST_F(F1098Print, Form1096TotalsBoxes1And6OfTheChosenForms) {
     exec("UPDATE Payers SET ContactPhone = '' WHERE PayerNo = 1");
-    auto& screen = typePayerScreen();
+    auto& screen = payerScreen();
     {
         ScriptedDialogs d;
         prompts1096(d);
@@ -310,7 +293,7 @@ TEST_F(F1098Print, Form1096TotalsBoxes1And6OfTheChosenForms) {
 }
 
 TEST_F(F1098Print, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
-    auto& screen = typePayeeScreen(101, 0);
+    auto& screen = payeeScreen(101, 0);
     const struct {
         print::DMWin* button;
         int copy;
@@ -371,7 +354,7 @@ TEST_F(F1098Print, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
 }
 
 TEST_F(F1098Print, APerPayeeRunPrintsACorrectedRecordWithItsMark) {
-    auto& screen = typePayeeScreen(103);
+    auto& screen = payeeScreen(103);
     screen.DMWin3.click();
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(textAt(jobs[0].pages.at(0), 1), "X");
@@ -384,12 +367,12 @@ TEST_F(F1098Print, APerPayeeRunPrintsACorrectedRecordWithItsMark) {
 }
 
 TEST_F(F1098Print, EveryRunPrintsToAPdfFile) {
-    auto& payer = typePayerScreen();
+    auto& payer = payerScreen();
     const auto perPayer = pdfPages([&] {
         print::DMWin* buttons[] = {&payer.DMWin1, &payer.DMWin2, &payer.DMWin3, &payer.DMWin4};
         for (int copy = 1; copy <= 4; ++copy) {
             ScriptedDialogs d;
-            copyPrompts(d, copy);
+            payerCopyPrompts(d, copy);
             pdfSaved(d);
             buttons[copy - 1]->click();
         }
@@ -399,7 +382,7 @@ TEST_F(F1098Print, EveryRunPrintsToAPdfFile) {
         payer.DMWin5.click();
     });
     EXPECT_EQ(perPayer, (std::vector<int>{3, 4, 3, 3, 1}));
-    auto& payee = typePayeeScreen(101);
+    auto& payee = payeeScreen(101);
     const auto perPayee = pdfPages([&] {
         ScriptedDialogs d;
         d.message("Do you wish to print a 2 digit year", mb::No);
@@ -416,9 +399,9 @@ TEST_F(F1098Print, EveryRunPrintsToAPdfFile) {
 
 TEST_F(F1098Print, ACopyRunsPrintErrorMessageNamesThePayee) {
     exec("UPDATE Dollars SET Amt_2 = NULL WHERE PayeeNo = 101 AND FormNo = '3'");
-    auto& screen = typePayerScreen();
+    auto& screen = payerScreen();
     ScriptedDialogs d;
-    typePrompts(d);
+    departmentAndOriginals(d);
     d.message("Error # 94 Invalid use of Null at Amt_2 Case = 20 Payee = ZED ZULU", mb::OK);
     screen.DMWin3.click();
     EXPECT_TRUE(jobs.empty());
@@ -427,7 +410,7 @@ TEST_F(F1098Print, ACopyRunsPrintErrorMessageNamesThePayee) {
 }
 
 TEST_F(F1098Print, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    auto& screen = typePayeeScreen(101);
+    auto& screen = payeeScreen(101);
     auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1098DE));
     ASSERT_NE(amounts, nullptr);
     amounts->datDollars.Recordset().MoveLast();
@@ -442,11 +425,11 @@ TEST_F(F1098Print, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
 
 TEST_F(F1098Print, APerPayerRunPrintsThePayerItWasGivenAndKeepsAnOddZipsCityLine) {
     exec("UPDATE Payees SET PayeeZip = '1234' WHERE PayeeNo = 101");
-    auto& screen = typePayerScreen(1);
+    auto& screen = payerScreen(1);
     currentPayer(2);
     {
         ScriptedDialogs d;
-        typePrompts(d, "ADMN");
+        departmentAndOriginals(d, "ADMN");
         screen.DMWin3.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
@@ -455,14 +438,14 @@ TEST_F(F1098Print, APerPayerRunPrintsThePayerItWasGivenAndKeepsAnOddZipsCityLine
 }
 
 TEST_F(F1098Print, RecordSourcesEmptiedWhileTheScreenIsOpenPrintTheTotalsPageAndForm1096OnceWithNoRecord) {
-    auto& screen = typePayerScreen();
+    auto& screen = payerScreen();
     screen.Data1.setRecordSource(QStringLiteral("SELECT * FROM Payees WHERE PayerNo = 99"));
     screen.Data1.Refresh();
     screen.Data2.setRecordSource(QStringLiteral("SELECT * FROM Dollars WHERE PayerNo = 99"));
     screen.Data2.Refresh();
     {
         ScriptedDialogs d;
-        copyPrompts(d, 3);
+        payerCopyPrompts(d, 3);
         screen.DMWin3.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
@@ -484,7 +467,7 @@ TEST_F(F1098Print, RecordSourcesEmptiedWhileTheScreenIsOpenPrintTheTotalsPageAnd
 
 TEST_F(F1098Print, APayeeTextWithoutAValuePrintsBlank) {
     exec("UPDATE Payees SET PayeeName2 = NULL, PayeeStr = NULL WHERE PayeeNo = 101");
-    auto& screen = typePayeeScreen(101);
+    auto& screen = payeeScreen(101);
     screen.DMWin3.click();
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(textAt(jobs[0].pages.at(0), 17), " ");
@@ -493,7 +476,7 @@ TEST_F(F1098Print, APayeeTextWithoutAValuePrintsBlank) {
 }
 
 TEST_F(F1098Print, TheScreensOpenAndCloseAsTheFamilyDoes) {
-    auto& screen = typePayerScreen();
+    auto& screen = payerScreen();
     EXPECT_EQ(screen.Caption(), "Print Form 1098 for this Payer");
     EXPECT_EQ(screen.DMWin2.Caption(), "Copy B for Payer(s)/Borrower(s)");
     ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect);
@@ -503,7 +486,7 @@ TEST_F(F1098Print, TheScreensOpenAndCloseAsTheFamilyDoes) {
     EXPECT_EQ(ui::Forms::findByName(screens::frmPrint1098), nullptr);
     EXPECT_TRUE(selection->isVisible());
 
-    auto& payee = typePayeeScreen(101);
+    auto& payee = payeeScreen(101);
     EXPECT_EQ(payee.Caption(), "Print Form 1098 for this Payee");
     auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1098DE));
     ASSERT_NE(amounts, nullptr);

@@ -74,7 +74,7 @@ TEST_F(T1098PictureRuns, EveryPrintedItemLiesInItsBoxOnThePicture) {
         jobs.clear();
         {
             ScriptedDialogs d;
-            departmentAndOriginals(d, "1098-T", "1098-T");
+            departmentAndOriginalsOf(d, "1098-T", QString(), true, "1098-T");
             if (copy == 2) d.message("Do you wish to truncate SSNs", mb::No);
             buttons[copy - 1]->click();
         }
@@ -99,7 +99,7 @@ TEST_F(T1098PictureRuns, EveryPrintedItemLiesInItsBoxOnThePicture) {
     jobs.clear();
     {
         ScriptedDialogs d;
-        departmentAndOriginals(d, "1098-T", "1099");
+        departmentAndOriginalsOf(d, "1098-T");
         payer.DMWin5.click();
     }
     ASSERT_EQ(jobs.size(), 1u);

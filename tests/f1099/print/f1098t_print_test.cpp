@@ -20,15 +20,13 @@ const f1099::PrintField& rowOf(int field) {
     return none;
 }
 
-const print::PrintItem& itemAt(const print::PrintPage& page, int field, int form = 0, bool twice = false,
+const print::PrintItem& itemOf(const print::PrintPage& page, int field, int form = 0, bool twice = false,
                                bool second = false) {
-    if (twice) return page.items.at(size_t(2 * (field - 1) + (second ? 1 : 0)));
-    return page.items.at(size_t(form * FormFields + field - 1));
+    return PageFields{page, 1, FormFields, twice ? 2 : 1}.at(field, form, second ? 1 : 0);
 }
-QString textAt(const print::PrintPage& page, int field, int form = 0, bool twice = false) {
-    return itemAt(page, field, form, twice).text;
+QString textOf(const print::PrintPage& page, int field, int form = 0, bool twice = false) {
+    return itemOf(page, field, form, twice).text;
 }
-QString totalAt(const print::PrintPage& page, int field) { return page.items.at(size_t(field)).text; }
 
 // Copy A draws box 8's mark 0.1 inch right of its row.
 double xOnCopy(int field, int copy) {
@@ -39,7 +37,7 @@ double xOnCopy(int field, int copy) {
 void expectPlaced(const print::PrintPage& page, int copy, int form, double dy, bool twice = false,
                   bool second = false) {
     for (int field = 1; field <= FormFields; ++field) {
-        const print::PrintItem& it = itemAt(page, field, form, twice, second);
+        const print::PrintItem& it = itemOf(page, field, form, twice, second);
         EXPECT_NEAR(it.left, xOnCopy(field, copy), 1e-9) << "copy " << copy << " field " << field;
         EXPECT_NEAR(it.top, f1099::fieldPosition(rowOf(field), copy).y + dy, 1e-9)
             << "copy " << copy << " field " << field;
@@ -51,10 +49,8 @@ void expectPlaced(const print::PrintPage& page, int copy, int form, double dy, b
 
 void answerCopyPrompts(ScriptedDialogs& d, int copy, bool truncate = false, const QString& department = QString(),
                        bool originals = true) {
-    departmentAndOriginals(d, "1098-T", "1098-T", department, originals);
-    if (copy == 2)
-        d.message("Do you wish to truncate SSNs on Recipient's CopyB?", truncate ? mb::Yes : mb::No,
-                  "Truncate SSNs on Recipient's Copy of Form 1099?");
+    departmentAndOriginalsOf(d, "1098-T", department, originals, "1098-T");
+    if (copy == 2) truncation(d, truncate);
 }
 
 struct CopyCase {
@@ -124,14 +120,14 @@ TEST_F(T1098Print, CopyAPlacesItsOwnMarksAndLines) {
     ASSERT_EQ(jobs.size(), 1u);
     const print::PrintPage& page = jobs[0].pages[0];
     // Box 1 of the bottom form.
-    EXPECT_DOUBLE_EQ(itemAt(page, 3, 2).left, 4.1);
-    EXPECT_NEAR(itemAt(page, 3, 2).top, 8.31, 1e-9);
+    EXPECT_DOUBLE_EQ(itemOf(page, 3, 2).left, 4.1);
+    EXPECT_NEAR(itemOf(page, 3, 2).top, 8.31, 1e-9);
     const double at[][3] = {{13, 6.49, 1.67}, {14, 0.6, 2.0}, {17, 0.6, 2.17}, {18, 0.6, 2.47},
                             {19, 6.49, 2.84}, {21, 0.6, 2.82}, {26, 3.69, 3.17}, {27, 5.09, 3.17}};
     for (const auto& [field, x, y] : at) {
-        EXPECT_NEAR(itemAt(page, int(field)).left, x, 1e-9) << field;
-        EXPECT_NEAR(itemAt(page, int(field)).top, y + 0.12, 1e-9) << field;
-        EXPECT_NEAR(itemAt(page, int(field), 1).top, y + 3.79, 1e-9) << field;
+        EXPECT_NEAR(itemOf(page, int(field)).left, x, 1e-9) << field;
+        EXPECT_NEAR(itemOf(page, int(field)).top, y + 0.12, 1e-9) << field;
+        EXPECT_NEAR(itemOf(page, int(field), 1).top, y + 3.79, 1e-9) << field;
     }
     // The totals page keeps box 8's X.
     EXPECT_DOUBLE_EQ(jobs[0].pages.back().items.at(26).left, 3.59);
@@ -162,9 +158,9 @@ TEST_F(T1098Print, CopyFieldsCarryTheRecordsTexts) {
         {&zed2, 27, "X"},           {&zed2, 16, " "},              {&zed2, 22, " "},
         {&zed2, 23, " "},           {&zed2, 25, " "},
     };
-    for (const auto& [page, field, text] : expected) EXPECT_EQ(textAt(*page, field, 0, true), text) << "field " << field;
+    for (const auto& [page, field, text] : expected) EXPECT_EQ(textOf(*page, field, 0, true), text) << "field " << field;
     for (int field = 1; field <= FormFields; ++field)
-        EXPECT_EQ(itemAt(zed, field, 0, true, true).text, itemAt(zed, field, 0, true).text);
+        EXPECT_EQ(itemOf(zed, field, 0, true, true).text, itemOf(zed, field, 0, true).text);
 }
 
 TEST_F(T1098Print, TheTotalsPageSumsThePrintedFormsBoxByBox) {
@@ -210,12 +206,12 @@ TEST_F(T1098Print, FiltersChooseTheFormsByDepartmentAndCorrection) {
         std::vector<QString> printed;
         for (size_t p = 0; p + 1 < pages.size(); ++p)
             for (int form = 0; form * FormFields < int(pages[p].items.size()); ++form)
-                printed.push_back(textAt(pages[p], 14, form));
+                printed.push_back(textOf(pages[p], 14, form));
         EXPECT_EQ(printed, c.payees);
         EXPECT_EQ(totalAt(pages.back(), 21), "Total No. of Records " + QString::number(c.payees.size()));
         if (!c.originals) {
-            EXPECT_EQ(textAt(pages[0], 1), "X");
-            EXPECT_EQ(textAt(pages[0], 21), "TORONTO ");
+            EXPECT_EQ(textOf(pages[0], 1), "X");
+            EXPECT_EQ(textOf(pages[0], 21), "TORONTO ");
         }
     }
 }
@@ -225,7 +221,7 @@ TEST_F(T1098Print, Form1096CountsTheChosenFormsWithBoxes4And5Blank) {
     {
         ScriptedDialogs d;
         // The 1096 run asks the family's general originals question.
-        departmentAndOriginals(d, "1098-T", "1099");
+        departmentAndOriginalsOf(d, "1098-T");
         screen.DMWin5.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
@@ -250,7 +246,7 @@ TEST_F(T1098Print, Form1096CountsTheChosenFormsWithBoxes4And5Blank) {
     jobs.clear();
     {
         ScriptedDialogs d;
-        departmentAndOriginals(d, "1098-T", "1099", QString(), false);
+        departmentAndOriginalsOf(d, "1098-T", QString(), false);
         screen.DMWin5.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
@@ -288,10 +284,10 @@ TEST_F(T1098Print, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
         ASSERT_EQ(p.items.size(), size_t((b ? 2 : 1) * FormFields));
         expectPlaced(p, c.copy, 0, c.dy, b);
         if (b) expectPlaced(p, c.copy, 0, 7.366, true, true);
-        EXPECT_EQ(textAt(p, 3, 0, b), "5000.00");
-        EXPECT_EQ(textAt(p, 11, 0, b), "111-22-3333");
-        EXPECT_EQ(textAt(p, 13, 0, b), "X");
-        EXPECT_EQ(textAt(p, 26, 0, b), "X");
+        EXPECT_EQ(textOf(p, 3, 0, b), "5000.00");
+        EXPECT_EQ(textOf(p, 11, 0, b), "111-22-3333");
+        EXPECT_EQ(textOf(p, 13, 0, b), "X");
+        EXPECT_EQ(textOf(p, 26, 0, b), "X");
     }
 }
 
@@ -301,9 +297,9 @@ TEST_F(T1098Print, PerPayeeMarksTakeCodesWithLeadingBlanks) {
     auto& payee = payeeScreen(t1098(), 101);
     payee.DMWin3.click();
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textAt(jobs[0].pages.at(0), 13), "X");
-    EXPECT_EQ(textAt(jobs[0].pages.at(0), 26), "X");
-    EXPECT_EQ(textAt(jobs[0].pages.at(0), 19), " ");  // the code is compared exactly otherwise
+    EXPECT_EQ(textOf(jobs[0].pages.at(0), 13), "X");
+    EXPECT_EQ(textOf(jobs[0].pages.at(0), 26), "X");
+    EXPECT_EQ(textOf(jobs[0].pages.at(0), 19), " ");  // the code is compared exactly otherwise
     // The per-payer copies compare the stored code as it is.
     ui::Forms::unloadAll();
     settleEvents();
@@ -315,8 +311,8 @@ TEST_F(T1098Print, PerPayeeMarksTakeCodesWithLeadingBlanks) {
         screen.DMWin3.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textAt(jobs[0].pages.at(0), 13), " ");
-    EXPECT_EQ(textAt(jobs[0].pages.at(0), 26), " ");
+    EXPECT_EQ(textOf(jobs[0].pages.at(0), 13), " ");
+    EXPECT_EQ(textOf(jobs[0].pages.at(0), 26), " ");
 }
 
 TEST_F(T1098Print, PerPayeeForm1096ReportsTheShownRecordAlone) {
@@ -341,7 +337,7 @@ TEST_F(T1098Print, ABlankContactTelephonePrintsBlankOnForm1096) {
     auto& screen = payerScreen(t1098());
     {
         ScriptedDialogs d;
-        departmentAndOriginals(d, "1098-T", "1099");
+        departmentAndOriginalsOf(d, "1098-T");
         screen.DMWin5.click();
     }
     auto& payee = payeeScreen(t1098(), 101);
@@ -362,7 +358,7 @@ TEST_F(T1098Print, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
         screen.DMWin4.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textAt(jobs[0].pages[0], 2), "ACME COOP");
+    EXPECT_EQ(textOf(jobs[0].pages[0], 2), "ACME COOP");
     EXPECT_EQ(totalAt(jobs[0].pages.back(), 21), "Total No. of Records 3");
 }
 
@@ -390,8 +386,8 @@ TEST_F(T1098Print, AUsZipOfAnotherLengthPrintsTheCityLineWithTheZipAsItIs) {
         screen.DMWin3.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textAt(jobs[0].pages[0], 21), "BOSTON MA ");
-    EXPECT_EQ(textAt(jobs[0].pages[0], 24), " ");  // the next field is its own
+    EXPECT_EQ(textOf(jobs[0].pages[0], 21), "BOSTON MA ");
+    EXPECT_EQ(textOf(jobs[0].pages[0], 24), " ");  // the next field is its own
 }
 
 TEST_F(T1098Print, TheScreensCarryTheirCaptions) {

@@ -87,7 +87,7 @@ TEST_F(T1098TableCheck, EveryFieldLandsWhereTheTablesPutIt) {
         jobs.clear();
         {
             ScriptedDialogs d;
-            departmentAndOriginals(d, "1098-T", "1098-T");
+            departmentAndOriginalsOf(d, "1098-T", QString(), true, "1098-T");
             if (copy == 2) d.message("Do you wish to truncate SSNs on Recipient's CopyB?", mb::No);
             buttons[copy - 1]->click();
         }

@@ -45,14 +45,16 @@ TEST(GDrawings, EveryCopyIsAWholeFormWithItsBoxes) {
     }
 }
 
-class GPictures : public CGPrintFixture {};
+class GPictures : public CGPrintFixture {
+protected:
+    GPictures() : CGPrintFixture(gForm()) {}
+};
 
 TEST_F(GPictures, EveryPrintedItemLiesInItsBoxOnThePicture) {
     // Copy A's bottom form stands 0.06 inch lower on its sheet than the
     // other copies' bottom form: it fits the red form, not the Copy C boxes,
     // which end a quarter inch above the sheet's edge.
-    expectEveryItemInItsBox({"F", screens::frmPrint1099G, screens::frm1099GDE, screens::frmPrintG, "1099-G", 29,
-                             gBoxOf, 2, true, "type-1099-g"});
+    expectThreeUpItemsInBoxes({gBoxOf, "type-1099-g", {}, {}, 6, 10, copyCStem(), 2, true, false, true});
 }
 
 }  // namespace

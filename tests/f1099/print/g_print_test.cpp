@@ -9,17 +9,7 @@ using f1099::PrintRoutine;
 
 class GPrint : public CGPrintFixture {
 protected:
-    f1099::PayerPrintScreen& payer() { return payerPrintScreen("F", screens::frmPrint1099G); }
-    f1099::PayeePrintScreen& payee(int payeeNo, int index = 0) {
-        return payeePrintScreen(screens::frm1099GDE, screens::frmPrintG, payeeNo, index);
-    }
-    void printPayerCopy(f1099::PayerPrintScreen& s, int copy, bool originals = true, bool truncate = false,
-                        bool twoDigitYear = true) {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), originals, "1099-G");
-        copyPrompt(d, copy, twoDigitYear, truncate, true);
-        copyButton(s, copy).click();
-    }
+    GPrint() : CGPrintFixture(gForm()) {}
 };
 
 const f1099::FormPrintConfig& config() { return f1099::g1099PrintConfig(); }
@@ -60,11 +50,11 @@ TEST_F(GPrint, EveryCopyPlacesThreeFormsASheetAndCopyBOneRecordDrawnTwice) {
         {4, "Print the State Copy 1 or  Extra File Copy of Form 1099-G", "1099G122.wmf", 0.12, 3.63 + 0.13,
          7.26 + 0.13, 2},
     };
-    auto& s = payer();
+    auto& s = payerScreen();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.copy);
         jobs.clear();
-        printPayerCopy(s, c.copy);
+        runPayerCopy(s, c.copy);
         ASSERT_EQ(jobs.size(), 1u);
         const auto& job = jobs[0];
         EXPECT_EQ(job.title, c.title);
@@ -93,7 +83,7 @@ TEST_F(GPrint, EveryCopyPlacesThreeFormsASheetAndCopyBOneRecordDrawnTwice) {
     }
     // Box 1 of the bottom form of Copy A at 8.30.
     jobs.clear();
-    printPayerCopy(s, 1, true, false, false);
+    runPayerCopy(s, 1, true, false, false);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_DOUBLE_EQ(PageFields({jobs[0].pages[0], 1, 29}).at(3, 2).left, 4.1);
     EXPECT_NEAR(PageFields({jobs[0].pages[0], 1, 29}).at(3, 2).top, 8.30, 1e-9);
@@ -101,8 +91,8 @@ TEST_F(GPrint, EveryCopyPlacesThreeFormsASheetAndCopyBOneRecordDrawnTwice) {
 }
 
 TEST_F(GPrint, CopyFieldsCarryTheRecordsTexts) {
-    auto& s = payer();
-    printPayerCopy(s, 2, true, true);
+    auto& s = payerScreen();
+    runPayerCopy(s, 2, true, true);
     ASSERT_EQ(jobs.size(), 1u);
     ASSERT_EQ(jobs[0].pages.size(), 4u);
     const PageFields alpha{jobs[0].pages[0], 1, 29, 2};
@@ -131,8 +121,8 @@ TEST_F(GPrint, CopyFieldsCarryTheRecordsTexts) {
 }
 
 TEST_F(GPrint, TheTotalsPageSumsTheEightAmountBoxes) {
-    auto& s = payer();
-    printPayerCopy(s, 3);
+    auto& s = payerScreen();
+    runPayerCopy(s, 3);
     ASSERT_EQ(jobs.size(), 1u);
     const PageFields t{jobs[0].pages.back(), 0, 29};
     const std::vector<std::pair<int, const char*>> expected = {
@@ -145,7 +135,7 @@ TEST_F(GPrint, TheTotalsPageSumsTheEightAmountBoxes) {
 }
 
 TEST_F(GPrint, Copy1AsksForTheStateAndPrintsItsRecordsOnly) {
-    auto& s = payer();
+    auto& s = payerScreen();
     const struct {
         std::vector<QString> answers;
         std::vector<QString> payees;
@@ -157,7 +147,7 @@ TEST_F(GPrint, Copy1AsksForTheStateAndPrintsItsRecordsOnly) {
         jobs.clear();
         {
             ScriptedDialogs d;
-            departmentAndOriginals(d, QString(), true, "1099-G");
+            departmentAndOriginals(d, QString(), true);
             for (const QString& a : c.answers) {
                 d.input("Press Enter for All Records or enter the STate/Payer's state no. of the State to be printed, "
                         "EX:  CT123456789 ",
@@ -166,7 +156,7 @@ TEST_F(GPrint, Copy1AsksForTheStateAndPrintsItsRecordsOnly) {
                     d.message("Enter up to a 17 character STate/Payer's state no of the State to be printed. Please re-enter.",
                               mb::OK, "Error entering the State to be printed");
             }
-            copyButton(s, 4).click();
+            button(s, 4).click();
         }
         ASSERT_EQ(jobs.size(), 1u);
         const PageFields f{jobs[0].pages[0], 1, 29};
@@ -177,7 +167,7 @@ TEST_F(GPrint, Copy1AsksForTheStateAndPrintsItsRecordsOnly) {
 }
 
 TEST_F(GPrint, Form1096TotalsTaxWithheldInBox4AndTheAmountBoxesInBox5) {
-    auto& s = payer();
+    auto& s = payerScreen();
     {
         ScriptedDialogs d;
         d.message("Print 1099-G for all Departments of this Payer?", mb::Yes,
@@ -209,7 +199,7 @@ TEST_F(GPrint, Form1096TotalsTaxWithheldInBox4AndTheAmountBoxesInBox5) {
     jobs.clear();
     {
         ScriptedDialogs d;
-        departmentAndOriginals(d, "NONE", true, "1099-G");
+        departmentAndOriginals(d, "NONE", true);
         s.DMWin5.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
@@ -219,7 +209,7 @@ TEST_F(GPrint, Form1096TotalsTaxWithheldInBox4AndTheAmountBoxesInBox5) {
 }
 
 TEST_F(GPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
-    auto& s = payee(101, 1);
+    auto& s = payeeScreen(101, 1);
     const struct {
         int copy;
         const char* title;
@@ -236,7 +226,7 @@ TEST_F(GPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
         {
             ScriptedDialogs d;
             copyPrompt(d, c.copy, true, false, false);  // no state question
-            copyButton(s, c.copy).click();
+            button(s, c.copy).click();
         }
         ASSERT_EQ(jobs.size(), 1u);
         EXPECT_EQ(jobs[0].title, c.title);
@@ -266,8 +256,8 @@ TEST_F(GPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
 }
 
 TEST_F(GPrint, ThePerPayeeFormPrintsACorrectedRecordWithItsMark) {
-    auto& s = payee(103);
-    copyButton(s, 4).click();
+    auto& s = payeeScreen(103);
+    button(s, 4).click();
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(PageFields({jobs[0].pages.at(0), 1, 29}).text(1), "X");
     jobs.clear();
@@ -280,15 +270,15 @@ TEST_F(GPrint, ThePerPayeeFormPrintsACorrectedRecordWithItsMark) {
 // ---- Mended faults ----
 
 TEST_F(GPrint, APerPayerRunPrintsThePayerItWasGiven) {
-    auto& s = payer();
+    auto& s = payerScreen();
     currentPayer(2);
-    printPayerCopy(s, 3);
+    runPayerCopy(s, 3);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(PageFields({jobs[0].pages[0], 1, 29}).text(2), "ACME SUPPLY");
     jobs.clear();
     {
         ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), true, "1099-G");
+        departmentAndOriginals(d, QString(), true);
         s.DMWin5.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
@@ -297,7 +287,7 @@ TEST_F(GPrint, APerPayerRunPrintsThePayerItWasGiven) {
 }
 
 TEST_F(GPrint, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    auto& s = payee(101);
+    auto& s = payeeScreen(101);
     auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099GDE));
     ASSERT_NE(amounts, nullptr);
     amounts->datDollars.Recordset().MoveLast();
@@ -306,30 +296,30 @@ TEST_F(GPrint, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
         ScriptedDialogs d;
         d.message("There is no current payer, payee or 1099-G record to print.", mb::OK,
                   "Print Form 1099-G for this Payee");
-        (copy == 5 ? s.DMWin5 : copyButton(s, copy)).click();
+        (copy == 5 ? s.DMWin5 : button(s, copy)).click();
     }
     EXPECT_TRUE(jobs.empty());
 }
 
 TEST_F(GPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
     exec("UPDATE Payees SET PayeeZip = '1234567' WHERE PayeeNo = 101");
-    copyButton(payee(101), 3).click();
+    button(payeeScreen(101), 3).click();
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(PageFields({jobs[0].pages[0], 1, 29}).text(21), "ALBANY NY 1234567");
 }
 
 TEST_F(GPrint, AnAmountWithoutAValueStopsTheRunWithNothingPrinted) {
     exec("UPDATE Dollars SET Amt_9 = NULL WHERE PayeeNo = 102 AND FormNo = 'F'");
-    auto& s = payer();
+    auto& s = payerScreen();
     {
         ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), true, "1099-G");
+        departmentAndOriginals(d, QString(), true);
         d.message("Error # 94 Invalid use of Null at Amt_9 Case = 26", mb::OK);
-        copyButton(s, 3).click();
+        button(s, 3).click();
     }
     {
         ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), true, "1099-G");
+        departmentAndOriginals(d, QString(), true);
         d.message("Error # 94 Invalid use of Null at Amt_9 Case = 9", mb::OK);
         s.DMWin5.click();
     }
@@ -337,27 +327,27 @@ TEST_F(GPrint, AnAmountWithoutAValueStopsTheRunWithNothingPrinted) {
 }
 
 TEST_F(GPrint, RecordSourcesEmptiedWhileOpenGiveOneTotalsPage) {
-    auto& s = payer();
+    auto& s = payerScreen();
     s.Data1.setRecordSource(QStringLiteral("SELECT * FROM Payees WHERE PayerNo = 99"));
     s.Data1.Refresh();
     s.Data2.setRecordSource(QStringLiteral("SELECT * FROM Dollars WHERE PayerNo = 99"));
     s.Data2.Refresh();
-    printPayerCopy(s, 4);
+    runPayerCopy(s, 4);
     ASSERT_EQ(jobs.size(), 1u);
     ASSERT_EQ(jobs[0].pages.size(), 1u);
     EXPECT_EQ(PageFields({jobs[0].pages[0], 0, 29}).text(21), "Total No. of Records 0");
 }
 
 TEST_F(GPrint, TheScreensOpenByNameAndAnswerToTheirCopyMethods) {
-    auto& s = payer();
+    auto& s = payerScreen();
     EXPECT_EQ(s.Caption(), "Print Form 1099-G for this Payer");
     EXPECT_EQ(s.DMWin2.Caption(), "Copy B for Recipient(s)");
     {
         ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), true, "1099-G");
+        departmentAndOriginals(d, QString(), true);
         EXPECT_TRUE(s.callCopyMethod("Print1099G", 3));
     }
-    auto& p = payee(101);
+    auto& p = payeeScreen(101);
     EXPECT_EQ(p.Caption(), "Print Form 1099-G for this Payee");
     EXPECT_EQ(p.DMWin3.Caption(), "Payer's Copy C");
     EXPECT_TRUE(p.callCopyMethod("PrintPayeePatr", 3));

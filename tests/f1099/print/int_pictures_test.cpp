@@ -25,28 +25,13 @@ const std::vector<QString> IntCaptions{
 
 // The box each field prints in (the totals page's title above the money
 // columns, its record count in the city box).
-QString intBoxOf(int field) {
-    static const char* boxes[36] = {
+const auto intBoxOf = boxesByField({
         "heading", "corrected", "payer", "rtn", "payer", "payer", "box1", "payer", "payer", "box2",
         "payer-tin", "recipient-tin", "box3", "year", "recipient-name", "box4", "box5", "recipient-name", "street",
         "box6", "box7", "city", "box10", "box11", "account", "tin-not", "box8", "box9", "box14", "box15",
-        "box16", "box17", "void", "box13", "fatca", "box12"};
-    return field >= 0 && field < 36 ? QString::fromLatin1(boxes[field]) : QString();
-}
+        "box16", "box17", "void", "box13", "fatca", "box12"});
 
-QString box1096Of(int field) {
-    static const char* boxes[17] = {"official", "filer", "filer", "filer", "filer", "contact", "phone", "box1",
-                                    "box2", "box3", "box4", "box5", "type-1099-int", "signature", "title",
-                                    "email", "fax"};
-    return field >= 0 && field < 17 ? QString::fromLatin1(boxes[field]) : QString();
-}
-
-// The items of form `form` of a page (fields from `first`).
-std::vector<printing::FormItem> formItems(const print::PrintPage& page, int first, int count, int form = 0) {
-    std::vector<printing::FormItem> out;
-    for (int i = 0; i < count; ++i) out.push_back({first + i, page.items.at(size_t(form * count + i))});
-    return out;
-}
+const auto box1096Of = boxes1096("type-1099-int");
 
 // The drawing that shows the boxes under a page: the red Copy A's year
 // picture holds no boxes, so Copy A is checked over the Copy C drawing, which
@@ -71,22 +56,13 @@ std::vector<std::pair<QString, QPointF>> placedTexts(const QString& svg) {
 }
 
 TEST(IntPictures, EveryCopyIsAWholeFormWithItsBoxes) {
-    const struct {
-        const char* stem;
-        printing::Sheet sheet;
-        std::vector<QString> texts;
-        std::vector<QString> absent;
-    } pictures[] = {
-        {"99intb22", printing::OneUp, {"Copy B", "For Recipient", "CORRECTED (if checked)", "2022"}, {}},
-        {"99int222", printing::OneUp, {"Copy 2", "To be filed with", "CORRECTED (if checked)"}, {}},
-        {"99intc22", printing::TwoUp, {"Copy C", "For Payer", "VOID", "2022"}, {}},
-        {"99int122", printing::TwoUp, {"Copy 1", "For State Tax", "VOID"}, {}},
+    const std::vector<CopyDrawing> copies{
+        {"99intb22", printing::OneUp, {"Copy B", "For Recipient", "CORRECTED (if checked)", "2022"}},
+        {"99int222", printing::OneUp, {"Copy 2", "To be filed with", "CORRECTED (if checked)"}},
+        {"99intc22", printing::TwoUp, {"Copy C", "For Payer", "VOID", "2022"}},
+        {"99int122", printing::TwoUp, {"Copy 1", "For State Tax", "VOID"}},
     };
-    for (const auto& p : pictures) {
-        FormDrawing d{p.stem, p.sheet, IntBoxes, p.absent, p.texts};
-        d.texts.insert(d.texts.end(), IntCaptions.begin(), IntCaptions.end());
-        expectFormDrawing(d);
-    }
+    expectCopyDrawings(copies, IntBoxes, IntCaptions);
     // The recipient copies carry no VOID box.
     for (const char* stem : {"99intb22", "99int222"})
         for (const auto& [text, at] : placedTexts(pictureText(stem))) EXPECT_NE(text, "VOID") << stem;
@@ -129,59 +105,38 @@ TEST(IntPictures, Form1096HasTheTypeBoxOf1099Int) {
 
 TEST_F(IntPrintFixture, EveryPrintedItemLiesInItsBoxOnThePicture) {
     auto& payer = payerScreen();
-    print::DMWin* buttons[] = {&payer.DMWin1, &payer.DMWin2, &payer.DMWin3, &payer.DMWin4};
     for (int copy = 1; copy <= 4; ++copy) {
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            departmentAndOriginals(d);
-            if (copy == 1) d.message("Do you wish to print a 2 digit year", mb::Yes);
-            if (copy == 2) d.message("Do you wish to truncate SSNs", mb::Yes);
-            if (copy == 4) d.input("Press Enter for All Records", "");
-            buttons[copy - 1]->click();
-        }
+        // Two-digit years on Copy A, truncated SSNs on Copy B.
+        const auto& pages = printPayerCopy(payer, copy).pages;
         ASSERT_EQ(jobs.size(), 1u);
-        const auto& pages = jobs[0].pages;
         const std::string what = "copy " + std::to_string(copy);
         if (copy == 2) {
             // Each record's Copy B and Copy 2 pages.
             for (size_t p = 0; p + 1 < pages.size(); ++p)
                 expectItemsInBoxes({what + " page " + std::to_string(p + 1), boxesStem(pages[p]), 0,
-                                    formItems(pages[p], 1, IntFormFields), intBoxOf, 12});
+                                    formItems(pages[p], 1, FormFields), intBoxOf, 12});
         } else {
-            expectItemsInBoxes({what + " upper", boxesStem(pages[0]), 0, formItems(pages[0], 1, IntFormFields),
+            expectItemsInBoxes({what + " upper", boxesStem(pages[0]), 0, formItems(pages[0], 1, FormFields),
                                 intBoxOf, 12});
-            expectItemsInBoxes({what + " lower", boxesStem(pages[0]), 1, formItems(pages[0], 1, IntFormFields, 1),
+            expectItemsInBoxes({what + " lower", boxesStem(pages[0]), 1, formItems(pages[0], 1, FormFields, 1),
                                 intBoxOf, 12});
         }
         expectItemsInBoxes({what + " totals", boxesStem(pages.back()), 0, formItems(pages.back(), 0, 36), intBoxOf, 9});
     }
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        payer.DMWin5.click();
-    }
+    printPayer1096(payer);
     ASSERT_EQ(jobs.size(), 1u);
     expectItemsInBoxes({"1096 per payer", "frm109622", 0, formItems(jobs[0].pages[0], 0, 17), box1096Of, 12});
 
     auto& payee = payeeScreen(102);
-    print::DMWin* payeeButtons[] = {&payee.DMWin1, &payee.DMWin2, &payee.DMWin3, &payee.DMWin4};
     for (int copy = 1; copy <= 4; ++copy) {
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            if (copy == 1) d.message("Do you wish to print a 2 digit year", mb::No);
-            if (copy == 2) d.message("Do you wish to truncate SSNs", mb::No);
-            payeeButtons[copy - 1]->click();
-        }
+        // Four-digit years on Copy A, whole SSNs on Copy B.
+        printPayeeCopy(payee, copy, false);
         ASSERT_EQ(jobs.size(), 1u);
         for (const print::PrintPage& p : jobs[0].pages)
             expectItemsInBoxes({"per payee copy " + std::to_string(copy), boxesStem(p), 0,
-                                formItems(p, 1, IntFormFields), intBoxOf, 18});
+                                formItems(p, 1, FormFields), intBoxOf, 18});
     }
-    jobs.clear();
-    payee.DMWin5.click();
+    printPayee1096(payee);
     ASSERT_EQ(jobs.size(), 1u);
     expectItemsInBoxes({"1096 per payee", "frm109622", 0, formItems(jobs[0].pages[0], 0, 17), box1096Of, 12});
 }

@@ -10,27 +10,10 @@ namespace {
 
 using f1099::PrintRoutine;
 
-const f1099::PrintField& rowOf(PrintRoutine r, int field) {
-    static const auto payer = f1099::routineFields(f1099::int1099PrintConfig(), PrintRoutine::PerPayer);
-    static const auto payee = f1099::routineFields(f1099::int1099PrintConfig(), PrintRoutine::PerPayee);
-    for (const f1099::PrintField& f : r == PrintRoutine::PerPayer ? payer : payee)
-        if (f.field == field) return f;
-    static const f1099::PrintField none;
-    return none;
-}
-
 // Every item of form `form` of a page where the table puts it on `copy`,
 // `dy` lower (the page slot), in the page's font and width.
 void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy) {
-    for (int field = 1; field <= IntFormFields; ++field) {
-        const auto p = f1099::fieldPosition(rowOf(r, field), copy);
-        const print::PrintItem& it = intItem(page, field, form);
-        EXPECT_DOUBLE_EQ(it.left, p.x) << "copy " << copy << " field " << field;
-        EXPECT_NEAR(it.top, p.y + dy, 1e-12) << "copy " << copy << " field " << field;
-        EXPECT_DOUBLE_EQ(it.width, 4.5);
-        EXPECT_DOUBLE_EQ(it.fontSize, 10);
-        EXPECT_EQ(it.fontName, "Courier New");
-    }
+    test::expectPlaced(f1099::int1099PrintConfig(), page, r, copy, form, dy, {.count = 35});
 }
 
 void expectSameItems(const print::PrintPage& a, const print::PrintPage& b) {
@@ -114,8 +97,8 @@ TEST_F(IntPrintFixture, CopiesACAnd1PrintTwoToASheetWithoutACopyOffset) {
             EXPECT_EQ(job.pages[p].templateFile, "1099intc.tfl");
             EXPECT_EQ(job.pages[p].picture, c.picture);
         }
-        ASSERT_EQ(job.pages[0].items.size(), size_t(2 * IntFormFields));
-        ASSERT_EQ(job.pages[1].items.size(), size_t(IntFormFields));
+        ASSERT_EQ(job.pages[0].items.size(), size_t(2 * FormFields));
+        ASSERT_EQ(job.pages[1].items.size(), size_t(FormFields));
         expectPlaced(job.pages[0], PrintRoutine::PerPayer, c.copy, 0, 0);
         expectPlaced(job.pages[0], PrintRoutine::PerPayer, c.copy, 1, 5.5);
         expectPlaced(job.pages[1], PrintRoutine::PerPayer, c.copy, 0, 0);
@@ -124,7 +107,7 @@ TEST_F(IntPrintFixture, CopiesACAnd1PrintTwoToASheetWithoutACopyOffset) {
         const print::PrintPage& totals = job.pages[2];
         ASSERT_EQ(totals.items.size(), 36u);
         for (int field = 0; field <= 35; ++field) {
-            const auto at = f1099::fieldPosition(rowOf(PrintRoutine::PerPayer, field), c.copy);
+            const auto at = f1099::fieldPosition(rowOf(config(), PrintRoutine::PerPayer, field), c.copy);
             EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, at.x) << field;
             EXPECT_DOUBLE_EQ(totals.items[size_t(field)].top, at.y) << field;
         }
@@ -145,7 +128,7 @@ TEST_F(IntPrintFixture, CopyATakesItsOwnColumnOfPositions) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.field);
-        const auto& row = rowOf(PrintRoutine::PerPayer, r.field);
+        const auto row = rowOf(config(), PrintRoutine::PerPayer, r.field);
         const auto a = f1099::fieldPosition(row, f1099::CopyA);
         EXPECT_DOUBLE_EQ(a.x, r.ax);
         EXPECT_DOUBLE_EQ(a.y, r.ay);
@@ -166,10 +149,10 @@ TEST_F(IntPrintFixture, CopyATakesItsOwnColumnOfPositions) {
     }
     ASSERT_EQ(jobs.size(), 1u);
     const print::PrintPage& page = jobs[0].pages.at(0);
-    EXPECT_DOUBLE_EQ(intItem(page, 10).left, 0.65);
-    EXPECT_DOUBLE_EQ(intItem(page, 10).top, 2.48);
-    EXPECT_NEAR(intItem(page, 10, 1).top, 7.98, 1e-12);
-    EXPECT_EQ(intText(page, 10), "12-3456789");
+    EXPECT_DOUBLE_EQ(itemAt(page, 10).left, 0.65);
+    EXPECT_DOUBLE_EQ(itemAt(page, 10).top, 2.48);
+    EXPECT_NEAR(itemAt(page, 10, 1).top, 7.98, 1e-12);
+    EXPECT_EQ(textAt(page, 10), "12-3456789");
     // The four-digit year picture, also on the totals page.
     for (const print::PrintPage& p : jobs[0].pages) EXPECT_EQ(p.picture, "99inta22.wmf");
 }
@@ -207,7 +190,7 @@ TEST_F(IntPrintFixture, TheFormsCarryTheRecordsTexts) {
     };
     for (const auto& e : expected) {
         const print::PrintPage& page = e.form == 2 ? jobs[0].pages[1] : first;
-        EXPECT_EQ(intText(page, e.field, e.form == 1 ? 1 : 0), e.text) << "form " << e.form << " field " << e.field;
+        EXPECT_EQ(textAt(page, e.field, e.form == 1 ? 1 : 0), e.text) << "form " << e.form << " field " << e.field;
     }
 }
 
@@ -241,15 +224,10 @@ TEST_F(IntPrintFixture, TheTextRulesOfTheFieldsFollowTheStoredValues) {
         SCOPED_TRACE(c.sql);
         exec(c.sql);
         auto& screen = payerScreen();
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            departmentAndOriginals(d);
-            screen.DMWin3.click();
-        }
+        printPayerCopy(screen, 3);
         ASSERT_EQ(jobs.size(), 1u);
-        EXPECT_EQ(intText(jobs[0].pages.at(0), 14), "ALPHA ONE");
-        EXPECT_EQ(intText(jobs[0].pages.at(0), c.field), c.text);
+        EXPECT_EQ(textAt(jobs[0].pages.at(0), 14), "ALPHA ONE");
+        EXPECT_EQ(textAt(jobs[0].pages.at(0), c.field), c.text);
     }
 }
 
@@ -271,7 +249,7 @@ TEST_F(IntPrintFixture, TheTotalsPageSumsThePrintedFormsBoxByBox) {
         {27, "3.00"}, {28, " "}, {29, " "}, {30, " "}, {31, "2.00"}, {32, "X"}, {33, ".50"}, {34, " "},
         {35, "40.00"},
     };
-    for (const auto& [field, text] : expected) EXPECT_EQ(intTotal(t, field), text) << "field " << field;
+    for (const auto& [field, text] : expected) EXPECT_EQ(totalAt(t, field), text) << "field " << field;
 }
 
 TEST_F(IntPrintFixture, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
@@ -309,31 +287,26 @@ TEST_F(IntPrintFixture, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
         std::vector<QString> printed;
         const auto& pages = jobs[0].pages;
         for (size_t p = 0; p + 1 < pages.size(); ++p)
-            for (int form = 0; form * IntFormFields < int(pages[p].items.size()); ++form)
-                printed.push_back(intText(pages[p], 14, form));
+            for (int form = 0; form * FormFields < int(pages[p].items.size()); ++form)
+                printed.push_back(textAt(pages[p], 14, form));
         EXPECT_EQ(printed, c.payees);
-        EXPECT_EQ(intTotal(pages.back(), 21), "Total No. of Records " + QString::number(c.payees.size()));
+        EXPECT_EQ(totalAt(pages.back(), 21), "Total No. of Records " + QString::number(c.payees.size()));
         EXPECT_EQ(pages.back().name, "Page " + QString::number(pages.size()));
         if (c.payees.empty()) {
             // The totals page alone, every total blank.
             ASSERT_EQ(pages.size(), 1u);
             for (int field : {6, 9, 12, 15, 16, 19, 22, 23, 26, 27, 31, 33, 35})
-                EXPECT_EQ(intTotal(pages[0], field), " ") << field;
+                EXPECT_EQ(totalAt(pages[0], field), " ") << field;
         }
     }
     // The corrected form: its mark, and a US ZIP of seven characters keeps the
     // city line, with the ZIP as stored.
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), false);
-        screen.DMWin3.click();
-    }
+    printPayerCopy(screen, 3, true, QString(), false);
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(intText(jobs[0].pages[0], 1), "X");
-    EXPECT_EQ(intText(jobs[0].pages[0], 6), "-12.50");
-    EXPECT_EQ(intText(jobs[0].pages[0], 21), "TROY NY 1234567");
-    EXPECT_EQ(intTotal(jobs[0].pages[1], 6), "-12.50");
+    EXPECT_EQ(textAt(jobs[0].pages[0], 1), "X");
+    EXPECT_EQ(textAt(jobs[0].pages[0], 6), "-12.50");
+    EXPECT_EQ(textAt(jobs[0].pages[0], 21), "TROY NY 1234567");
+    EXPECT_EQ(totalAt(jobs[0].pages[1], 6), "-12.50");
 }
 
 // ---- The recipient run: Copy B and Copy 2 ----
@@ -362,30 +335,30 @@ TEST_F(IntPrintFixture, TheRecipientRunPrintsACopyBAndACopy2PageForEachRecordThe
         EXPECT_EQ(copy2.templateFile, "1099intc.tfl");
         EXPECT_EQ(copy2.picture, "99int222.wmf");
         // One form a page, at the top, the same items on both pages.
-        ASSERT_EQ(copyB.items.size(), size_t(IntFormFields));
+        ASSERT_EQ(copyB.items.size(), size_t(FormFields));
         expectPlaced(copyB, PrintRoutine::PerPayer, f1099::CopyB, 0, 0);
         expectSameItems(copyB, copy2);
         // No 2nd TIN notice on the recipient copies; an EIN is never truncated.
-        EXPECT_EQ(intText(copy2, 25), " ");
-        EXPECT_DOUBLE_EQ(intItem(copy2, 25).left, 3.59);
-        EXPECT_DOUBLE_EQ(intItem(copy2, 34).left, 3.59);
-        EXPECT_EQ(intText(copy2, 34), "X");
+        EXPECT_EQ(textAt(copy2, 25), " ");
+        EXPECT_DOUBLE_EQ(itemAt(copy2, 25).left, 3.59);
+        EXPECT_DOUBLE_EQ(itemAt(copy2, 34).left, 3.59);
+        EXPECT_EQ(textAt(copy2, 34), "X");
     }
-    EXPECT_EQ(intText(job.pages[0], 11), "22-2334444");
-    EXPECT_EQ(intText(job.pages[2], 11), "XXX-XX-3333");
-    EXPECT_EQ(intText(job.pages[3], 11), "XXX-XX-3333");
-    EXPECT_EQ(intText(job.pages[3], 14), "ZED ZULU");
-    EXPECT_EQ(intText(job.pages[5], 15), "10.00");
+    EXPECT_EQ(textAt(job.pages[0], 11), "22-2334444");
+    EXPECT_EQ(textAt(job.pages[2], 11), "XXX-XX-3333");
+    EXPECT_EQ(textAt(job.pages[3], 11), "XXX-XX-3333");
+    EXPECT_EQ(textAt(job.pages[3], 14), "ZED ZULU");
+    EXPECT_EQ(textAt(job.pages[5], 15), "10.00");
     // The totals page over the Copy B template and picture, each record counted once.
     const print::PrintPage& totals = job.pages[6];
     EXPECT_EQ(totals.templateFile, "1099intb.tfl");
     EXPECT_EQ(totals.picture, "99intb22.wmf");
     ASSERT_EQ(totals.items.size(), 36u);
-    EXPECT_EQ(intTotal(totals, 21), "Total No. of Records 3");
-    EXPECT_EQ(intTotal(totals, 6), "150.00");
-    EXPECT_EQ(intTotal(totals, 32), " ");  // no VOID mark on the recipient run's totals page
+    EXPECT_EQ(totalAt(totals, 21), "Total No. of Records 3");
+    EXPECT_EQ(totalAt(totals, 6), "150.00");
+    EXPECT_EQ(totalAt(totals, 32), " ");  // no VOID mark on the recipient run's totals page
     for (int field = 0; field <= 35; ++field)
-        EXPECT_DOUBLE_EQ(totals.items[size_t(field)].top, rowOf(PrintRoutine::PerPayer, field).y) << field;
+        EXPECT_DOUBLE_EQ(totals.items[size_t(field)].top, rowOf(config(), PrintRoutine::PerPayer, field).y) << field;
 
     // The whole SSN on both pages when truncation is declined; a corrected
     // run prints only its record's two pages.
@@ -399,11 +372,11 @@ TEST_F(IntPrintFixture, TheRecipientRunPrintsACopyBAndACopy2PageForEachRecordThe
     ASSERT_EQ(jobs.size(), 1u);
     ASSERT_EQ(jobs[0].pages.size(), 3u);
     for (int p = 0; p < 2; ++p) {
-        EXPECT_EQ(intText(jobs[0].pages[size_t(p)], 11), "333-44-5555");
-        EXPECT_EQ(intText(jobs[0].pages[size_t(p)], 1), "X");
+        EXPECT_EQ(textAt(jobs[0].pages[size_t(p)], 11), "333-44-5555");
+        EXPECT_EQ(textAt(jobs[0].pages[size_t(p)], 1), "X");
     }
-    EXPECT_EQ(intTotal(jobs[0].pages[2], 21), "Total No. of Records 1");
-    EXPECT_EQ(intTotal(jobs[0].pages[2], 6), "-12.50");
+    EXPECT_EQ(totalAt(jobs[0].pages[2], 21), "Total No. of Records 1");
+    EXPECT_EQ(totalAt(jobs[0].pages[2], 6), "-12.50");
 }
 
 TEST_F(IntPrintFixture, ARecipientRunWithNothingToPrintGivesTheTotalsPageAlone) {
@@ -418,8 +391,8 @@ TEST_F(IntPrintFixture, ARecipientRunWithNothingToPrintGivesTheTotalsPageAlone) 
     ASSERT_EQ(jobs[0].pages.size(), 1u);
     EXPECT_EQ(jobs[0].pages[0].name, "Page 1");
     EXPECT_EQ(jobs[0].pages[0].picture, "99intb22.wmf");
-    EXPECT_EQ(intTotal(jobs[0].pages[0], 21), "Total No. of Records 0");
-    EXPECT_EQ(intTotal(jobs[0].pages[0], 6), " ");
+    EXPECT_EQ(totalAt(jobs[0].pages[0], 21), "Total No. of Records 0");
+    EXPECT_EQ(totalAt(jobs[0].pages[0], 6), " ");
 }
 
 // ---- Per payee ----
@@ -451,19 +424,19 @@ TEST_F(IntPrintFixture, PerPayeeCopiesPrintTheShownRecordOnOnePage) {
         EXPECT_EQ(p.name, "Page 1");
         EXPECT_EQ(p.templateFile, "1099intc.tfl");
         EXPECT_EQ(p.picture, c.picture);
-        ASSERT_EQ(p.items.size(), size_t(IntFormFields));
+        ASSERT_EQ(p.items.size(), size_t(FormFields));
         expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, 0);
-        EXPECT_DOUBLE_EQ(intItem(p, 10).top, c.tinY);
-        EXPECT_DOUBLE_EQ(intItem(p, 11).top, c.tinY);
-        EXPECT_DOUBLE_EQ(intItem(p, 28).top, c.cusipY);
-        EXPECT_DOUBLE_EQ(intItem(p, 34).left, c.fatcaX);
-        EXPECT_DOUBLE_EQ(intItem(p, 34).top, c.fatcaY);
-        EXPECT_DOUBLE_EQ(intItem(p, 25).left, c.noticeX);
-        EXPECT_DOUBLE_EQ(intItem(p, 19).top, c.copy == 1 ? 3.13 : 3.15);
-        EXPECT_EQ(intText(p, 7), "HARTFORD CT 06103");
-        EXPECT_EQ(intText(p, 6), "50.00");
-        EXPECT_EQ(intText(p, 11), "111-22-3333");
-        EXPECT_EQ(intText(p, 25), c.copy == 4 ? " " : "X");
+        EXPECT_DOUBLE_EQ(itemAt(p, 10).top, c.tinY);
+        EXPECT_DOUBLE_EQ(itemAt(p, 11).top, c.tinY);
+        EXPECT_DOUBLE_EQ(itemAt(p, 28).top, c.cusipY);
+        EXPECT_DOUBLE_EQ(itemAt(p, 34).left, c.fatcaX);
+        EXPECT_DOUBLE_EQ(itemAt(p, 34).top, c.fatcaY);
+        EXPECT_DOUBLE_EQ(itemAt(p, 25).left, c.noticeX);
+        EXPECT_DOUBLE_EQ(itemAt(p, 19).top, c.copy == 1 ? 3.13 : 3.15);
+        EXPECT_EQ(textAt(p, 7), "HARTFORD CT 06103");
+        EXPECT_EQ(textAt(p, 6), "50.00");
+        EXPECT_EQ(textAt(p, 11), "111-22-3333");
+        EXPECT_EQ(textAt(p, 25), c.copy == 4 ? " " : "X");
     }
 }
 
@@ -488,10 +461,10 @@ TEST_F(IntPrintFixture, PerPayeeRecipientCopiesPrintTwoPagesOnTheCopyBTemplate) 
         EXPECT_EQ(job.pages[1].picture, "99int222.wmf");
         for (const print::PrintPage& p : job.pages) {
             EXPECT_EQ(p.templateFile, "1099intb.tfl");
-            ASSERT_EQ(p.items.size(), size_t(IntFormFields));
-            EXPECT_EQ(intText(p, 11), truncate ? "XXX-XX-5555" : "333-44-5555");
-            EXPECT_EQ(intText(p, 1), "X");
-            EXPECT_EQ(intText(p, 25), " ");
+            ASSERT_EQ(p.items.size(), size_t(FormFields));
+            EXPECT_EQ(textAt(p, 11), truncate ? "XXX-XX-5555" : "333-44-5555");
+            EXPECT_EQ(textAt(p, 1), "X");
+            EXPECT_EQ(textAt(p, 25), " ");
         }
         expectPlaced(job.pages[0], PrintRoutine::PerPayee, f1099::CopyB, 0, 0);
         expectSameItems(job.pages[0], job.pages[1]);
@@ -502,11 +475,7 @@ TEST_F(IntPrintFixture, PerPayeeRecipientCopiesPrintTwoPagesOnTheCopyBTemplate) 
 
 TEST_F(IntPrintFixture, Form1096TotalsTheChosenFormsOntoOnePage) {
     auto& screen = payerScreen();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        screen.DMWin5.click();
-    }
+    printPayer1096(screen);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-INT");
     ASSERT_EQ(jobs[0].pages.size(), 1u);
@@ -531,12 +500,7 @@ TEST_F(IntPrintFixture, Form1096TotalsTheChosenFormsOntoOnePage) {
     // Corrected forms of a department; a payer without a contact phone or
     // name prints them blank.
     exec("UPDATE Payers SET ContactPhone = '', ContactName = '  ' WHERE PayerNo = 1");
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, "ADMN", false);
-        screen.DMWin5.click();
-    }
+    printPayer1096(screen, "ADMN", false);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
     EXPECT_EQ(jobs[0].pages[0].items[10].text, " ");
@@ -550,11 +514,7 @@ TEST_F(IntPrintFixture, Form1096BoxFiveLeavesOutTheEarlyWithdrawalPenaltyAndBox1
     // 999.00 and box 12 40.00: box 5 prints 165.00.
     exec("UPDATE Dollars SET Amt_10 = 0, Amt_11 = 0, Amt_13 = 0 WHERE PayeeNo = 101");
     auto& screen = payerScreen();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        screen.DMWin5.click();
-    }
+    printPayer1096(screen);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].pages.at(0).items.at(11).text, "165.00");
 }
@@ -630,7 +590,7 @@ TEST_F(IntPrintFixture, APerPayeeRunWithoutACurrentRecordSaysSoPrintsNothingAndM
     ASSERT_NE(amounts, nullptr);
     amounts->datDollars.Recordset().MoveLast();
     amounts->datDollars.Recordset().MoveNext();  // past the last record
-    const int payeeRow = payees().datPayees.Recordset().AbsolutePosition();
+    const int payeeRow = payeeRecords().datPayees.Recordset().AbsolutePosition();
     for (print::DMWin* b : {&screen.DMWin1, &screen.DMWin2, &screen.DMWin3, &screen.DMWin4, &screen.DMWin5}) {
         // The missing record is found before any question is asked.
         ScriptedDialogs d;
@@ -639,8 +599,8 @@ TEST_F(IntPrintFixture, APerPayeeRunWithoutACurrentRecordSaysSoPrintsNothingAndM
         b->click();
     }
     EXPECT_TRUE(jobs.empty());
-    EXPECT_EQ(payees().datPayees.Recordset().AbsolutePosition(), payeeRow);
-    EXPECT_EQ(payees().datPayees.Recordset().value("PayeeNo").toLong(), 101);
+    EXPECT_EQ(payeeRecords().datPayees.Recordset().AbsolutePosition(), payeeRow);
+    EXPECT_EQ(payeeRecords().datPayees.Recordset().value("PayeeNo").toLong(), 101);
 }
 
 TEST_F(IntPrintFixture, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
@@ -653,8 +613,8 @@ TEST_F(IntPrintFixture, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRo
         screen.DMWin2.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(intText(jobs[0].pages[0], 2), "ACME SUPPLY");
-    EXPECT_EQ(intTotal(jobs[0].pages.back(), 21), "Total No. of Records 3");
+    EXPECT_EQ(textAt(jobs[0].pages[0], 2), "ACME SUPPLY");
+    EXPECT_EQ(totalAt(jobs[0].pages.back(), 21), "Total No. of Records 3");
 }
 
 TEST_F(IntPrintFixture, AnAmountWithoutAValueStopsTheRunWithNothingPrinted) {

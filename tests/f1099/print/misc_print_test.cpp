@@ -10,38 +10,12 @@ namespace {
 
 using f1099::PrintRoutine;
 
-// The items of the forms and of the totals page: fields 1 to 35 a form,
-// 0 to 34 the totals page.
+// A form prints fields 1 to 35, the totals page 0 to 34.
 constexpr int FormFields = 35;
 
-const f1099::PrintField& rowOf(PrintRoutine r, int field) {
-    static const auto payer = f1099::routineFields(f1099::misc1099PrintConfig(), PrintRoutine::PerPayer);
-    static const auto payee = f1099::routineFields(f1099::misc1099PrintConfig(), PrintRoutine::PerPayee);
-    for (const f1099::PrintField& f : r == PrintRoutine::PerPayer ? payer : payee)
-        if (f.field == field) return f;
-    static const f1099::PrintField none;
-    return none;
-}
-
-// The text of field `field` of form `form` (0 the upper) on a page.
-QString textAt(const print::PrintPage& page, int field, int form = 0) {
-    return page.items.at(size_t(form * FormFields + field - 1)).text;
-}
-const print::PrintItem& itemAt(const print::PrintPage& page, int field, int form = 0) {
-    return page.items.at(size_t(form * FormFields + field - 1));
-}
-// The totals page holds fields 0 to 34.
-QString totalAt(const print::PrintPage& page, int field) { return page.items.at(size_t(field)).text; }
-
+// Every field of form `form` of a page at its row's place on `copy`, `dy` lower.
 void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy) {
-    for (int field = 1; field <= FormFields; ++field) {
-        const auto p = f1099::fieldPosition(rowOf(r, field), copy);
-        const print::PrintItem& it = itemAt(page, field, form);
-        EXPECT_DOUBLE_EQ(it.left, p.x) << "copy " << copy << " field " << field;
-        EXPECT_NEAR(it.top, p.y + dy, 1e-12) << "copy " << copy << " field " << field;
-        EXPECT_DOUBLE_EQ(it.width, 4.5);
-        EXPECT_EQ(it.fontName, "Courier New");
-    }
+    test::expectPlaced(f1099::misc1099PrintConfig(), page, r, copy, form, dy, {.count = 35, .fontSize = false});
 }
 
 struct CopyCase {
@@ -61,24 +35,11 @@ TEST_F(MiscPrintFixture, EveryCopyPlacesItsFieldsByTheTableAndTheSlotAndCopyOffs
          5.5 + 0.18, 0.19, 3},
     };
     auto& screen = payerScreen();
-    print::DMWin* buttons[] = {&screen.DMWin1, &screen.DMWin2, &screen.DMWin3, &screen.DMWin4};
     for (const CopyCase& c : cases) {
         SCOPED_TRACE(c.copy);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            departmentAndOriginals(d);
-            if (c.copy == 1)
-                d.message("Do you wish to print a 2 digit year or a 4 digit year on Copy A?", mb::Yes,
-                          "Number of digits of year to print on Copy A of Form 1099?");
-            if (c.copy == 2)
-                d.message("Do you wish to truncate SSNs on Recipient's CopyB?", mb::No,
-                          "Truncate SSNs on Recipient's Copy of Form 1099?");
-            if (c.copy == 4) d.input("Press Enter for All Records", "", "Enter the State to be printed");
-            buttons[c.copy - 1]->click();
-        }
+        // Two-digit years on Copy A, whole SSNs on Copy B, every state on Copy 1.
+        const print::PrintJob& job = printPayerCopy(screen, c.copy, c.copy != 2);
         ASSERT_EQ(jobs.size(), 1u);
-        const print::PrintJob& job = jobs[0];
         EXPECT_EQ(job.title, c.title);
         ASSERT_EQ(int(job.pages.size()), c.pages);
         for (size_t p = 0; p < job.pages.size(); ++p) {
@@ -99,31 +60,21 @@ TEST_F(MiscPrintFixture, EveryCopyPlacesItsFieldsByTheTableAndTheSlotAndCopyOffs
         const print::PrintPage& totals = job.pages.back();
         ASSERT_EQ(totals.items.size(), 35u);
         for (int field = 0; field < 35; ++field) {
-            EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, f1099::fieldPosition(rowOf(PrintRoutine::PerPayer, field), c.copy).x);
-            EXPECT_NEAR(totals.items[size_t(field)].top, rowOf(PrintRoutine::PerPayer, field).y + c.totals, 1e-12);
+            const f1099::PrintField row = rowOf(misc(), PrintRoutine::PerPayer, field);
+            EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, f1099::fieldPosition(row, c.copy).x);
+            EXPECT_NEAR(totals.items[size_t(field)].top, row.y + c.totals, 1e-12);
         }
     }
     // The four-digit year picture.
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        d.message("Do you wish to print a 2 digit year", mb::No);
-        screen.DMWin1.click();
-    }
+    const print::PrintJob& fourDigits = printPayerCopy(screen, 1, false);
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].pages.front().picture, "99MISA22.wmf");
-    EXPECT_EQ(jobs[0].pages.back().picture, "99MISA22.wmf");
+    EXPECT_EQ(fourDigits.pages.front().picture, "99MISA22.wmf");
+    EXPECT_EQ(fourDigits.pages.back().picture, "99MISA22.wmf");
 }
 
 TEST_F(MiscPrintFixture, CopyFieldsCarryTheRecordsTexts) {
     auto& screen = payerScreen();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        d.message("Do you wish to truncate SSNs", mb::Yes);
-        screen.DMWin2.click();
-    }
+    printPayerCopy(screen, 2, true);
     ASSERT_EQ(jobs.size(), 1u);
     ASSERT_EQ(jobs[0].pages.size(), 4u);
     const print::PrintPage& alpha = jobs[0].pages[0];
@@ -152,12 +103,7 @@ TEST_F(MiscPrintFixture, CopyFieldsCarryTheRecordsTexts) {
     EXPECT_EQ(totalAt(jobs[0].pages[3], 34), " ");
 
     // Copy C: the TIN notice, the whole SSN without a question.
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        screen.DMWin3.click();
-    }
+    printPayerCopy(screen, 3);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(textAt(jobs[0].pages[0], 11, 1), "111-22-3333");
     EXPECT_EQ(textAt(jobs[0].pages[0], 25, 1), "X");
@@ -187,9 +133,7 @@ TEST_F(MiscPrintFixture, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
             ScriptedDialogs d;
             departmentAndOriginals(d, c.department, c.originals);
             for (const QString& s : c.states) {
-                d.input("Press Enter for All Records or enter the STate/Payer's state no. of the State to be printed, "
-                        "EX:  CT123456789 ",
-                        s, "Enter the State to be printed");
+                stateEntry(d, s);
                 if (s.size() > 17)
                     d.message("Enter up to a 17 character STate/Payer's state no of the State to be printed. Please re-enter.",
                               mb::OK, "Error entering the State to be printed");
@@ -197,22 +141,13 @@ TEST_F(MiscPrintFixture, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
             c.button->click();
         }
         ASSERT_EQ(jobs.size(), 1u);
-        std::vector<QString> printed;
         const auto& pages = jobs[0].pages;
-        for (size_t p = 0; p + 1 < pages.size(); ++p)
-            for (int form = 0; form * FormFields < int(pages[p].items.size()); ++form)
-                printed.push_back(textAt(pages[p], 14, form));
-        EXPECT_EQ(printed, c.payees);
+        EXPECT_EQ(printedPayees(jobs[0]), c.payees);
         EXPECT_EQ(totalAt(pages.back(), 15), "Total Records =  " + QString::number(c.payees.size()));
         EXPECT_EQ(pages.back().name, "Page " + QString::number(pages.size()));
     }
     // The corrected form carries its mark and its foreign city line.
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), false);
-        screen.DMWin3.click();
-    }
+    printPayerCopy(screen, 3, true, QString(), false);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(textAt(jobs[0].pages[0], 1), "X");
     EXPECT_EQ(textAt(jobs[0].pages[0], 13), "-12.50");
@@ -222,11 +157,7 @@ TEST_F(MiscPrintFixture, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
 
 TEST_F(MiscPrintFixture, TheTotalsPageSumsThePrintedFormsBoxByBox) {
     auto& screen = payerScreen();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        screen.DMWin3.click();
-    }
+    printPayerCopy(screen, 3);
     ASSERT_EQ(jobs.size(), 1u);
     const print::PrintPage& t = jobs[0].pages.back();
     const std::vector<std::pair<int, const char*>> expected = {
@@ -241,13 +172,7 @@ TEST_F(MiscPrintFixture, TheTotalsPageSumsThePrintedFormsBoxByBox) {
 
 TEST_F(MiscPrintFixture, Form1096TotalsTheChosenFormsOntoOnePage) {
     auto& screen = payerScreen();
-    {
-        ScriptedDialogs d;
-        d.message("Print 1096 for all Departments of this Payer?", mb::Yes,
-                  "Print Form 1096 for all Departments or Specify One Department");
-        d.message("Print Form 1099 originals only?", mb::Yes, "Print Form 1099");
-        screen.DMWin5.click();
-    }
+    printPayer1096Of(screen, "1096");
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-MISC");
     ASSERT_EQ(jobs[0].pages.size(), 1u);
@@ -266,12 +191,7 @@ TEST_F(MiscPrintFixture, Form1096TotalsTheChosenFormsOntoOnePage) {
         EXPECT_NEAR(p.items[i].top, f.fields[i].payerY + 0.116, 1e-12);
     }
     // Corrected forms of a department.
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, "ADMN", false, "1096");
-        screen.DMWin5.click();
-    }
+    printPayer1096Of(screen, "1096", "ADMN", false);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
     EXPECT_EQ(jobs[0].pages[0].items[10].text, " ");
@@ -315,8 +235,7 @@ TEST_F(MiscPrintFixture, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
         EXPECT_EQ(textAt(p, 11), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
     }
     // Form 1096 of the record, without a question.
-    jobs.clear();
-    screen.DMWin5.click();
+    printPayee1096(screen);
     ASSERT_EQ(jobs.size(), 1u);
     const print::PrintPage& p = jobs[0].pages.at(0);
     ASSERT_EQ(p.items.size(), 18u);
@@ -338,11 +257,7 @@ TEST_F(MiscPrintFixture, ThePerPayeeFormPrintsACorrectedRecordWithItsMark) {
 TEST_F(MiscPrintFixture, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
     auto& screen = payerScreen(1);
     currentPayer(2);  // the payer screen moved on after the print form opened
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        screen.DMWin3.click();
-    }
+    printPayerCopy(screen, 3);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(textAt(jobs[0].pages[0], 2), "ACME SUPPLY");
     EXPECT_EQ(textAt(jobs[0].pages[0], 10), "12-3456789");
@@ -389,11 +304,7 @@ TEST_F(MiscPrintFixture, APayerWithoutPayeesPrintsOnlyItsTotalsPage) {
     screen.Data1.Refresh();
     screen.Data2.setRecordSource(QStringLiteral("SELECT * FROM Dollars WHERE PayerNo = 99"));
     screen.Data2.Refresh();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        screen.DMWin3.click();
-    }
+    printPayerCopy(screen, 3);
     ASSERT_EQ(jobs.size(), 1u);
     ASSERT_EQ(jobs[0].pages.size(), 1u);
     EXPECT_EQ(totalAt(jobs[0].pages[0], 15), "Total Records =  0");
@@ -426,11 +337,7 @@ TEST_F(MiscPrintFixture, MoreThan32767FormsAreAllCounted) {
     }
     auto* screen = dynamic_cast<f1099::PayerPrintScreen*>(ui::Forms::findByName(screens::frmPrint1099MISC));
     ASSERT_NE(screen, nullptr);
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), true, "1096");
-        screen->DMWin5.click();
-    }
+    printPayer1096Of(*screen, "1096");
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].pages.at(0).items.at(9).text, "32771");
     EXPECT_EQ(jobs[0].pages.at(0).items.at(11).text, "1267486.39");

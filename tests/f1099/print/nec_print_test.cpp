@@ -14,6 +14,7 @@ const f1099::FormPrintConfig& nec() { return f1099::nec1099PrintConfig(); }
 
 class NecPrint : public ThreeUpPrintFixture {
 protected:
+    NecPrint() : ThreeUpPrintFixture(&f1099::nec1099PrintConfig, "1099-NEC") {}
     void SetUp() override {
         ThreeUpPrintFixture::SetUp();
         // In print order: ALPHA ONE, MID PERSON (corrected), ZED ZULU twice.
@@ -191,12 +192,7 @@ TEST_F(NecPrint, Form1096TotalsThePayersChosenFormsOntoOnePage) {
         const char* box5;
     } cases[] = {{true, "3", "10.00", "1650.50"}, {false, "1", "3.00", "-25.00"}};
     for (const Case& c : cases) {
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            departmentAndOriginals(d, Nec, QString(), c.originals);
-            screen.DMWin5.click();
-        }
+        printPayer1096Of(screen, Nec, QString(), c.originals);
         ASSERT_EQ(jobs.size(), 1u);
         const print::PrintJob& job = jobs[0];
         EXPECT_EQ(job.title, "Print Transmittal Form 1096 for Form 1099-NEC");
@@ -317,7 +313,7 @@ TEST_F(NecPrint, AnAmountWithoutAValueStopsTheRunWithNothingPrinted) {
     exec("UPDATE Dollars SET Amt_4 = NULL WHERE PayeeNo = 102");
     auto& screen = payerScreen(nec());
     ScriptedDialogs d;
-    departmentAndOriginals(d, Nec);
+    departmentAndOriginalsOf(d, Nec);
     d.message("Error # 94 Invalid use of Null at Amt_4 Case = 19", mb::OK);
     screen.DMWin3.click();
     EXPECT_TRUE(jobs.empty());
@@ -349,94 +345,26 @@ const std::vector<QString> NecCaptions{
     "Nonemployee compensation", "Federal income tax withheld", "State tax withheld", "State income",
     "Payer made direct sales", "OMB No. 1545-0116", "Form 1099-NEC", "Nonemployee", "CORRECTED", "2022"};
 
-QString necBoxOf(int field) {
-    static const char* boxes[28] = {"heading", "corrected", "payer", "omb", "payer", "payer", "omb",
+const auto necBoxOf = boxesByField({"heading", "corrected", "payer", "omb", "payer", "payer", "omb",
                                     "payer", "payer", "omb", "payer-tin", "recipient-tin", "omb", "box1",
                                     "recipient", "box2", "box1", "recipient", "recipient", "box4", "box3",
-                                    "recipient", "box2", "tin-not", "account", "box5", "box6", "box7"};
-    return field >= 0 && field < 28 ? QString::fromLatin1(boxes[field]) : QString();
-}
-QString box1096Of(int field) {
-    static const char* boxes[18] = {"official", "filer", "filer", "filer", "filer", "contact", "phone", "box1",
-                                    "box2", "box3", "box4", "box5", "type-1099-nec", "signature", "title",
-                                    "email", "fax", "final"};
-    return field >= 0 && field < 18 ? QString::fromLatin1(boxes[field]) : QString();
-}
+                                    "recipient", "box2", "tin-not", "account", "box5", "box6", "box7"});
 
 TEST(NecPictures, EveryCopyIsAWholeFormWithItsBoxesAndCopyAOnlyItsYear) {
-    const struct {
-        const char* stem;
-        printing::Sheet sheet;
-        std::vector<QString> texts;
-    } pictures[] = {
+    const std::vector<CopyDrawing> copies{
         {"99NECB22", RecipientSheet, {"Copy B", "For Recipient", "Copy 2", "CORRECTED (if checked)"}},
         {"99NECC22", printing::ThreeUp, {"Copy C", "For Payer", "VOID"}},
         {"99NEC122", printing::ThreeUp, {"Copy 1", "For State Tax Department", "VOID"}},
     };
-    for (const auto& p : pictures) {
-        FormDrawing d{p.stem, p.sheet, NecBoxes, {}, p.texts};
-        d.texts.insert(d.texts.end(), NecCaptions.begin(), NecCaptions.end());
-        expectFormDrawing(d);
-    }
+    expectCopyDrawings(copies, NecBoxes, NecCaptions);
     expectYearPicture(QStringLiteral("NECA22"), QStringLiteral("22"));
     expectYearPicture(QStringLiteral("99NECA22"), QStringLiteral("2022"));
 }
 
 TEST_F(NecPrint, EveryPrintedItemLiesInItsBoxOnThePicture) {
-    auto& payer = payerScreen(nec());
-    for (int copy = 1; copy <= 4; ++copy) {
-        const print::PrintJob& job = printPayerCopy(payer, Nec, copy, copy == 1);
-        const QString stem = pictureStem(job.pages[0].picture);
-        const std::string what = "copy " + std::to_string(copy);
-        const print::PrintPage& totals = job.pages.back();
-        if (copy == 1) {
-            // The red Copy A's lower forms print the account line and the 2nd
-            // TIN mark lower on their stock than the sheet's regular thirds.
-            expectOnYearPicture(what + " top", stem, 0, formItems(job.pages[0], 1, FormFields, 0));
-            expectOnYearPicture(what + " middle", stem, 1, formItems(job.pages[0], 1, FormFields, 1), {23});
-            expectOnYearPicture(what + " bottom", stem, 2, formItems(job.pages[0], 1, FormFields, 2), {23, 24});
-            expectOnYearPicture(what + " totals", stem, 0, formItems(totals, 0, FormFields + 1));
-            continue;
-        }
-        if (copy == 2) {
-            const auto [first, second] = recipientCopies(job.pages[0]);
-            expectItemsInBoxes({what + " Copy B", stem, 0, first, necBoxOf, 10});
-            expectItemsInBoxes({what + " Copy 2", stem, 1, second, necBoxOf, 10});
-        } else {
-            for (int slot = 0; slot < 3; ++slot)
-                expectItemsInBoxes({what + " slot " + std::to_string(slot), stem, slot,
-                                    formItems(job.pages[0], 1, FormFields, slot), necBoxOf, 10});
-        }
-        expectItemsInBoxes({what + " totals", stem, 0, formItems(totals, 0, FormFields + 1), necBoxOf, 10});
-    }
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, Nec);
-        payer.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    expectItemsInBoxes({"1096 per payer", "frm109622", 0, formItems(jobs[0].pages[0], 0, 17), box1096Of, 12});
-
-    auto& payee = payeeScreen(nec(), 101);
-    for (int copy = 1; copy <= 4; ++copy) {
-        const print::PrintJob& job = printPayeeCopy(payee, copy, copy == 1);
-        const QString stem = pictureStem(job.pages[0].picture);
-        const std::string what = "per payee copy " + std::to_string(copy);
-        if (copy == 1) {
-            expectOnYearPicture(what, stem, 0, formItems(job.pages[0], 1, FormFields));
-        } else if (copy == 2) {
-            const auto [first, second] = recipientCopies(job.pages[0]);
-            expectItemsInBoxes({what + " Copy B", stem, 0, first, necBoxOf, 10});
-            expectItemsInBoxes({what + " Copy 2", stem, 1, second, necBoxOf, 10});
-        } else {
-            expectItemsInBoxes({what, stem, 0, formItems(job.pages[0], 1, FormFields), necBoxOf, 10});
-        }
-    }
-    jobs.clear();
-    payee.DMWin5.click();
-    ASSERT_EQ(jobs.size(), 1u);
-    expectItemsInBoxes({"1096 per payee", "frm109622", 0, formItems(jobs[0].pages[0], 0, 18), box1096Of, 12});
+    // The red Copy A's lower forms print the account line and the 2nd
+    // TIN mark lower on their stock than the sheet's regular thirds.
+    expectThreeUpItemsInBoxes({necBoxOf, "type-1099-nec", {23}, {23, 24}, 10, 12});
 }
 
 }  // namespace

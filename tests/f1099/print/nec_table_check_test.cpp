@@ -12,6 +12,7 @@ const f1099::FormPrintConfig& nec() { return f1099::nec1099PrintConfig(); }
 
 class NecForm1096 : public ThreeUpPrintFixture {
 protected:
+    NecForm1096() : ThreeUpPrintFixture(&f1099::nec1099PrintConfig, "1099-NEC") {}
     void SetUp() override {
         ThreeUpPrintFixture::SetUp();
         exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_4) VALUES (1, 101, 'E', 100, 10)");
@@ -28,7 +29,7 @@ TEST_F(NecForm1096, ThePerPayerPageDrawsFieldsZeroToSixteenOnly) {
     auto& screen = payerScreen(nec());
     {
         ScriptedDialogs d;
-        departmentAndOriginals(d, QStringLiteral("1099-NEC"));
+        departmentAndOriginals(d);
         screen.DMWin5.click();
     }
     ASSERT_EQ(jobs.size(), 1u);

@@ -82,7 +82,7 @@ TEST_F(PatrPictureRuns, EveryPrintedItemLiesInItsBoxOnThePicture) {
         jobs.clear();
         {
             ScriptedDialogs d;
-            departmentAndOriginals(d, "1099-PATR", "1099");
+            departmentAndOriginalsOf(d, "1099-PATR");
             if (copy == 2) d.message("Do you wish to truncate SSNs", mb::No);
             buttons[copy - 1]->click();
         }
@@ -107,7 +107,7 @@ TEST_F(PatrPictureRuns, EveryPrintedItemLiesInItsBoxOnThePicture) {
     jobs.clear();
     {
         ScriptedDialogs d;
-        departmentAndOriginals(d, "1099-PATR", "1099");
+        departmentAndOriginalsOf(d, "1099-PATR");
         payer.DMWin5.click();
     }
     ASSERT_EQ(jobs.size(), 1u);

@@ -23,21 +23,19 @@ const f1099::PrintField& rowOf(PrintRoutine r, int field) {
 
 // Field `field` of form `form` of a page; a Copy B page draws every item
 // twice in a row, `second` the lower drawing.
-const print::PrintItem& itemAt(const print::PrintPage& page, int field, int form = 0, bool twice = false,
+const print::PrintItem& itemOf(const print::PrintPage& page, int field, int form = 0, bool twice = false,
                                bool second = false) {
-    if (twice) return page.items.at(size_t(2 * (field - 1) + (second ? 1 : 0)));
-    return page.items.at(size_t(form * FormFields + field - 1));
+    return PageFields{page, 1, FormFields, twice ? 2 : 1}.at(field, form, second ? 1 : 0);
 }
-QString textAt(const print::PrintPage& page, int field, int form = 0, bool twice = false) {
-    return itemAt(page, field, form, twice).text;
+QString textOf(const print::PrintPage& page, int field, int form = 0, bool twice = false) {
+    return itemOf(page, field, form, twice).text;
 }
-QString totalAt(const print::PrintPage& page, int field) { return page.items.at(size_t(field)).text; }
 
 void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy, bool twice = false,
                   bool second = false) {
     for (int field = 1; field <= FormFields; ++field) {
         const auto p = f1099::fieldPosition(rowOf(r, field), copy);
-        const print::PrintItem& it = itemAt(page, field, form, twice, second);
+        const print::PrintItem& it = itemOf(page, field, form, twice, second);
         EXPECT_DOUBLE_EQ(it.left, p.x) << "copy " << copy << " field " << field;
         EXPECT_NEAR(it.top, p.y + dy, 1e-9) << "copy " << copy << " field " << field;
         EXPECT_DOUBLE_EQ(it.width, 4.5);
@@ -47,10 +45,8 @@ void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int fo
 }
 
 void answerCopyPrompts(ScriptedDialogs& d, int copy, bool truncate = false) {
-    departmentAndOriginals(d, "1099-PATR", "1099");
-    if (copy == 2)
-        d.message("Do you wish to truncate SSNs on Recipient's CopyB?", truncate ? mb::Yes : mb::No,
-                  "Truncate SSNs on Recipient's Copy of Form 1099?");
+    departmentAndOriginalsOf(d, "1099-PATR");
+    if (copy == 2) truncation(d, truncate);
 }
 
 struct CopyCase {
@@ -110,14 +106,14 @@ TEST_F(PatrPrint, EveryCopyPlacesItsFormsThreeASheetAndCopyBOneASheetDrawnTwice)
         }
         if (c.copy == 1) {
             // Box 1 of the bottom form; the payee's lines stand higher on the red Copy A.
-            EXPECT_DOUBLE_EQ(itemAt(job.pages[0], 3, 2).left, 4.1);
-            EXPECT_NEAR(itemAt(job.pages[0], 3, 2).top, 8.116, 1e-9);
+            EXPECT_DOUBLE_EQ(itemOf(job.pages[0], 3, 2).left, 4.1);
+            EXPECT_NEAR(itemOf(job.pages[0], 3, 2).top, 8.116, 1e-9);
             const double payeeLines[][2] = {{14, 1.94}, {17, 2.1}, {18, 2.47}, {21, 2.82}};
-            for (const auto& [field, y] : payeeLines) EXPECT_NEAR(itemAt(job.pages[0], int(field)).top, y + 0.12, 1e-9);
+            for (const auto& [field, y] : payeeLines) EXPECT_NEAR(itemOf(job.pages[0], int(field)).top, y + 0.12, 1e-9);
         }
         if (c.copy == 3) {
             const double payeeLines[][2] = {{14, 2.15}, {17, 2.36}, {18, 2.54}, {21, 2.72}};
-            for (const auto& [field, y] : payeeLines) EXPECT_NEAR(itemAt(job.pages[0], int(field)).top, y + 0.12, 1e-9);
+            for (const auto& [field, y] : payeeLines) EXPECT_NEAR(itemOf(job.pages[0], int(field)).top, y + 0.12, 1e-9);
         }
     }
 }
@@ -149,10 +145,10 @@ TEST_F(PatrPrint, CopyFieldsCarryTheRecordsTexts) {
         {&zed2, 19, "1000.00"},     {&zed2, 20, "5.00"},          {&zed2, 22, "6.00"},
         {&zed2, 23, "7.00"},        {&zed2, 28, "12.00"},         {&zed2, 29, " "},
     };
-    for (const auto& [page, field, text] : expected) EXPECT_EQ(textAt(*page, field, 0, true), text) << "field " << field;
+    for (const auto& [page, field, text] : expected) EXPECT_EQ(textOf(*page, field, 0, true), text) << "field " << field;
     // The second recipient copy carries the same texts.
     for (int field = 1; field <= FormFields; ++field)
-        EXPECT_EQ(itemAt(zed, field, 0, true, true).text, itemAt(zed, field, 0, true).text);
+        EXPECT_EQ(itemOf(zed, field, 0, true, true).text, itemOf(zed, field, 0, true).text);
 
     // Copy C: the second TIN notice, the whole SSN, no truncation question.
     jobs.clear();
@@ -162,10 +158,10 @@ TEST_F(PatrPrint, CopyFieldsCarryTheRecordsTexts) {
         screen.DMWin3.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textAt(jobs[0].pages[0], 11, 1), "111-22-3333");
-    EXPECT_EQ(textAt(jobs[0].pages[0], 25, 1), "X");
-    EXPECT_EQ(textAt(jobs[0].pages[0], 25, 2), "X");
-    EXPECT_EQ(textAt(jobs[0].pages[0], 25, 0), " ");
+    EXPECT_EQ(textOf(jobs[0].pages[0], 11, 1), "111-22-3333");
+    EXPECT_EQ(textOf(jobs[0].pages[0], 25, 1), "X");
+    EXPECT_EQ(textOf(jobs[0].pages[0], 25, 2), "X");
+    EXPECT_EQ(textOf(jobs[0].pages[0], 25, 0), " ");
 }
 
 TEST_F(PatrPrint, TheTotalsPageSumsThePrintedFormsBoxByBox) {
@@ -205,7 +201,7 @@ TEST_F(PatrPrint, FiltersChooseTheFormsByDepartmentAndCorrection) {
         jobs.clear();
         {
             ScriptedDialogs d;
-            departmentAndOriginals(d, "1099-PATR", "1099", c.department, c.originals);
+            departmentAndOriginalsOf(d, "1099-PATR", c.department, c.originals);
             screen.DMWin4.click();
         }
         ASSERT_EQ(jobs.size(), 1u);
@@ -213,7 +209,7 @@ TEST_F(PatrPrint, FiltersChooseTheFormsByDepartmentAndCorrection) {
         std::vector<QString> printed;
         for (size_t p = 0; p + 1 < pages.size(); ++p)
             for (int form = 0; form * FormFields < int(pages[p].items.size()); ++form)
-                printed.push_back(textAt(pages[p], 14, form));
+                printed.push_back(textOf(pages[p], 14, form));
         EXPECT_EQ(printed, c.payees);
         EXPECT_EQ(totalAt(pages.back(), 21), "Total No. of Records " + QString::number(c.payees.size()));
         EXPECT_EQ(pages.back().name, "Page " + QString::number(pages.size()));
@@ -222,12 +218,12 @@ TEST_F(PatrPrint, FiltersChooseTheFormsByDepartmentAndCorrection) {
     jobs.clear();
     {
         ScriptedDialogs d;
-        departmentAndOriginals(d, "1099-PATR", "1099", QString(), false);
+        departmentAndOriginalsOf(d, "1099-PATR", QString(), false);
         screen.DMWin3.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textAt(jobs[0].pages[0], 1), "X");
-    EXPECT_EQ(textAt(jobs[0].pages[0], 21), "TORONTO ");
+    EXPECT_EQ(textOf(jobs[0].pages[0], 1), "X");
+    EXPECT_EQ(textOf(jobs[0].pages[0], 21), "TORONTO ");
     EXPECT_EQ(totalAt(jobs[0].pages[1], 3), "50.00");
 }
 
@@ -235,7 +231,7 @@ TEST_F(PatrPrint, Form1096TotalsTheChosenFormsOntoOnePage) {
     auto& screen = payerScreen(patr());
     {
         ScriptedDialogs d;
-        departmentAndOriginals(d, "1099-PATR", "1099");
+        departmentAndOriginalsOf(d, "1099-PATR");
         screen.DMWin5.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
@@ -261,7 +257,7 @@ TEST_F(PatrPrint, Form1096TotalsTheChosenFormsOntoOnePage) {
     jobs.clear();
     {
         ScriptedDialogs d;
-        departmentAndOriginals(d, "1099-PATR", "1099", "SALE", false);
+        departmentAndOriginalsOf(d, "1099-PATR", "SALE", false);
         screen.DMWin5.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
@@ -305,12 +301,12 @@ TEST_F(PatrPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
         if (b) expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, 7.366, true, true);
         // Boxes 2, 3, 6 and 7 stand lower than on the per-payer copies.
         const double lower[][2] = {{6, 1.01}, {9, 1.34}, {16, 2.19}, {19, 2.19}};
-        for (const auto& [field, y] : lower) EXPECT_NEAR(itemAt(p, int(field), 0, b).top, y + 0.1, 1e-9);
-        EXPECT_EQ(textAt(p, 7, 0, b), "HARTFORD CT 06103");
-        EXPECT_EQ(textAt(p, 3, 0, b), "100.00");
-        EXPECT_EQ(textAt(p, 11, 0, b), b ? "XXX-XX-3333" : "111-22-3333");
-        EXPECT_EQ(textAt(p, 25, 0, b), b ? " " : "X");
-        EXPECT_EQ(textAt(p, 29, 0, b), "X");
+        for (const auto& [field, y] : lower) EXPECT_NEAR(itemOf(p, int(field), 0, b).top, y + 0.1, 1e-9);
+        EXPECT_EQ(textOf(p, 7, 0, b), "HARTFORD CT 06103");
+        EXPECT_EQ(textOf(p, 3, 0, b), "100.00");
+        EXPECT_EQ(textOf(p, 11, 0, b), b ? "XXX-XX-3333" : "111-22-3333");
+        EXPECT_EQ(textOf(p, 25, 0, b), b ? " " : "X");
+        EXPECT_EQ(textOf(p, 29, 0, b), "X");
     }
 }
 
@@ -333,9 +329,9 @@ TEST_F(PatrPrint, ThePerPayeeFormPrintsACorrectedRecordWithItsMark) {
     auto& screen = payeeScreen(patr(), 103);
     screen.DMWin3.click();
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textAt(jobs[0].pages.at(0), 1), "X");
-    EXPECT_EQ(textAt(jobs[0].pages.at(0), 3), "50.00");
-    EXPECT_EQ(textAt(jobs[0].pages.at(0), 21), "TORONTO ");
+    EXPECT_EQ(textOf(jobs[0].pages.at(0), 1), "X");
+    EXPECT_EQ(textOf(jobs[0].pages.at(0), 3), "50.00");
+    EXPECT_EQ(textOf(jobs[0].pages.at(0), 21), "TORONTO ");
     jobs.clear();
     screen.DMWin5.click();
     ASSERT_EQ(jobs.size(), 1u);
@@ -347,7 +343,7 @@ TEST_F(PatrPrint, CopyAPrintsOverTheThreeUpYearPicture) {
     auto& screen = payerScreen(patr());
     {
         ScriptedDialogs d;  // no year question
-        departmentAndOriginals(d, "1099-PATR", "1099");
+        departmentAndOriginalsOf(d, "1099-PATR");
         screen.DMWin1.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
@@ -362,11 +358,11 @@ TEST_F(PatrPrint, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
     currentPayer(2);
     for (print::DMWin* b : {&screen.DMWin3, &screen.DMWin5}) {
         ScriptedDialogs d;
-        departmentAndOriginals(d, "1099-PATR", "1099");
+        departmentAndOriginalsOf(d, "1099-PATR");
         b->click();
     }
     ASSERT_EQ(jobs.size(), 2u);
-    EXPECT_EQ(textAt(jobs[0].pages[0], 2), "ACME COOP");
+    EXPECT_EQ(textOf(jobs[0].pages[0], 2), "ACME COOP");
     EXPECT_EQ(totalAt(jobs[0].pages.back(), 21), "Total No. of Records 3");
     EXPECT_EQ(jobs[1].pages[0].items[1].text, "ACME COOP");
     EXPECT_EQ(jobs[1].pages[0].items[7].text, "12-3456789");
@@ -392,24 +388,24 @@ TEST_F(PatrPrint, AUsZipOfAnotherLengthPrintsTheCityLineWithTheZipAsItIs) {
     auto& screen = payerScreen(patr());
     {
         ScriptedDialogs d;
-        departmentAndOriginals(d, "1099-PATR", "1099", "ADMN");
+        departmentAndOriginalsOf(d, "1099-PATR", "ADMN");
         screen.DMWin3.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textAt(jobs[0].pages[0], 21, 0), "ALBANY NY 1234");
-    EXPECT_EQ(textAt(jobs[0].pages[0], 21, 1), "ALBANY NY 1234");
+    EXPECT_EQ(textOf(jobs[0].pages[0], 21, 0), "ALBANY NY 1234");
+    EXPECT_EQ(textOf(jobs[0].pages[0], 21, 1), "ALBANY NY 1234");
     auto& payee = payeeScreen(patr(), 101);
     jobs.clear();
     payee.DMWin4.click();
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textAt(jobs[0].pages[0], 21), "ALBANY NY 1234");
+    EXPECT_EQ(textOf(jobs[0].pages[0], 21), "ALBANY NY 1234");
 }
 
 TEST_F(PatrPrint, AnAmountWithoutAValueStopsTheRunWithNothingPrinted) {
     exec("UPDATE Dollars SET Amt_5 = NULL WHERE PayeeNo = 102 AND FormNo = '7'");
     auto& screen = payerScreen(patr());
     ScriptedDialogs d;
-    departmentAndOriginals(d, "1099-PATR", "1099");
+    departmentAndOriginalsOf(d, "1099-PATR");
     d.message("Error # 94 Invalid use of Null at Amt_5 Case = 15", mb::OK);
     screen.DMWin3.click();
     EXPECT_TRUE(jobs.empty());
@@ -423,7 +419,7 @@ TEST_F(PatrPrint, EmptiedRecordSourcesPrintTheTotalsPageAndForm1096OnceWithNoFor
     screen.Data2.Refresh();
     for (print::DMWin* b : {&screen.DMWin4, &screen.DMWin5}) {
         ScriptedDialogs d;
-        departmentAndOriginals(d, "1099-PATR", "1099");
+        departmentAndOriginalsOf(d, "1099-PATR");
         b->click();
     }
     ASSERT_EQ(jobs.size(), 2u);
@@ -442,13 +438,13 @@ TEST_F(PatrPrint, PayeeTextsWithoutAValuePrintBlank) {
     auto& screen = payerScreen(patr());
     {
         ScriptedDialogs d;
-        departmentAndOriginals(d, "1099-PATR", "1099", "SALE");
+        departmentAndOriginalsOf(d, "1099-PATR", "SALE");
         screen.DMWin3.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
     const print::PrintPage& p = jobs[0].pages[0];
-    for (int field : {11, 17, 18, 24}) EXPECT_EQ(textAt(p, field), " ") << field;
-    EXPECT_EQ(textAt(p, 21), " ");  // a foreign address of nothing: the blank before the (empty) rest
+    for (int field : {11, 17, 18, 24}) EXPECT_EQ(textOf(p, field), " ") << field;
+    EXPECT_EQ(textOf(p, 21), " ");  // a foreign address of nothing: the blank before the (empty) rest
 }
 
 TEST_F(PatrPrint, TheScreensCarryTheirCaptionsAndCloseAsTheyShould) {

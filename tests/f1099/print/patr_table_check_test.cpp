@@ -93,7 +93,7 @@ TEST_F(PatrTableCheck, EveryFieldLandsWhereTheTablesPutIt) {
         jobs.clear();
         {
             ScriptedDialogs d;
-            departmentAndOriginals(d, "1099-PATR", "1099");
+            departmentAndOriginalsOf(d, "1099-PATR", QString(), true, "1099");
             if (copy == 2) d.message("Do you wish to truncate SSNs on Recipient's CopyB?", mb::No);
             buttons[copy - 1]->click();
         }

@@ -24,47 +24,24 @@ const std::vector<QString> RCaptions{
     "Form 1099-R", "2022", "Distributions From", "CORRECTED (if checked)"};
 
 // The box each field prints in, on the forms and on the totals page.
-QString rBoxOf(int field) {
-    static const char* boxes[44] = {
+const auto rBoxOf = boxesByField({
         "heading", "corrected", "payer", "box1", "payer", "payer", "box2a", "payer", "box2b", "box2b",
         "payer-tin", "recipient-tin", "box3", "box4", "recipient-name", "recipient-name", "box5", "box6", "street",
         "box7", "box7", "box7", "box8", "box8", "city", "box9a", "box9b", "account", "box14", "box15", "box16",
         "box14", "box15", "box16", "box17", "box18", "box19", "box17", "box18", "box19", "box11", "box10", "box12",
-        "box13"};
-    return field >= 0 && field < 44 ? QString::fromLatin1(boxes[field]) : QString();
-}
+        "box13"});
 
-QString box1096Of(int field) {
-    static const char* boxes[18] = {"official", "filer", "filer", "filer", "filer", "contact", "phone", "box1",
-                                    "box2", "box3", "box4", "box5", "type-1099-r", "signature", "title",
-                                    "email", "fax", "final"};
-    return field >= 0 && field < 18 ? QString::fromLatin1(boxes[field]) : QString();
-}
-
-// The items of form `form` of a page, fields `first` on.
-std::vector<printing::FormItem> formItems(const print::PrintPage& page, int first, int count, int form = 0) {
-    std::vector<printing::FormItem> out;
-    for (int i = 0; i < count; ++i) out.push_back({first + i, page.items.at(size_t(form * count + i))});
-    return out;
-}
+const auto box1096Of = boxes1096("type-1099-r");
 
 TEST(RPictures, EveryCopyIsAWholeFormWithItsBoxes) {
-    const struct {
-        const char* stem;
-        bool twoUp;
-        std::vector<QString> texts;
-    } pictures[] = {
-        {"1099RD22", true, {"Copy D", "For Payer"}},
-        {"1099R122", true, {"Copy 1", "For State, City, or"}},
-        {"1099RB22", false, {"Copy B", "Report this income on", "furnished to the IRS."}},
-        {"1099RC22", false, {"Copy C", "For Recipient\u2019s Records"}},
-        {"1099R222", false, {"Copy 2", "File this copy with"}},
+    const std::vector<CopyDrawing> copies{
+        {"1099RD22", printing::TwoUp, {"Copy D", "For Payer"}},
+        {"1099R122", printing::TwoUp, {"Copy 1", "For State, City, or"}},
+        {"1099RB22", printing::OneUp, {"Copy B", "Report this income on", "furnished to the IRS."}},
+        {"1099RC22", printing::OneUp, {"Copy C", "For Recipient\u2019s Records"}},
+        {"1099R222", printing::OneUp, {"Copy 2", "File this copy with"}},
     };
-    for (const auto& p : pictures) {
-        FormDrawing d{p.stem, p.twoUp ? printing::TwoUp : printing::OneUp, RBoxes, {}, p.texts};
-        d.texts.insert(d.texts.end(), RCaptions.begin(), RCaptions.end());
-        expectFormDrawing(d);
-    }
+    expectCopyDrawings(copies, RBoxes, RCaptions);
     // The engine names the pictures in mixed case.
     EXPECT_FALSE(pictureText("1099Rd22").isEmpty());
 }
@@ -73,7 +50,7 @@ TEST_F(RPrintFixture, EveryPrintedItemLiesInItsBoxOnThePicture) {
     auto& payer = payerScreen();
     for (int copy : {1, 3, 4}) {
         jobs.clear();
-        runPayerCopy(payer, copy);
+        printPayerCopy(payer, copy, false);
         ASSERT_EQ(jobs.size(), 1u);
         const auto& pages = jobs[0].pages;
         // Copy A prints onto the red form, whose boxes the Copy D picture has.
@@ -84,19 +61,14 @@ TEST_F(RPrintFixture, EveryPrintedItemLiesInItsBoxOnThePicture) {
         expectItemsInBoxes({what + " totals", stem, 0, formItems(pages.back(), 0, TotalsFields), rBoxOf, 20});
     }
     jobs.clear();
-    runPayerCopy(payer, 2);
+    printPayerCopy(payer, 2, false);
     ASSERT_EQ(jobs.size(), 1u);
     for (const print::PrintPage& page : jobs[0].pages) {
         const bool totals = &page == &jobs[0].pages.back();
         expectItemsInBoxes({"recipient " + page.name.toStdString(), pictureStem(page.picture), 0,
                             totals ? formItems(page, 0, TotalsFields) : formItems(page, 1, FormFields), rBoxOf, 8});
     }
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        payer.DMWin5.click();
-    }
+    printPayer1096(payer);
     ASSERT_EQ(jobs.size(), 1u);
     expectItemsInBoxes({"1096 per payer", "frm109622", 0, formItems(jobs[0].pages[0], 0, 18), box1096Of, 14});
 
@@ -119,8 +91,7 @@ TEST_F(RPrintFixture, EveryPrintedItemLiesInItsBoxOnThePicture) {
     for (const print::PrintPage& page : jobs[0].pages)
         expectItemsInBoxes({"per payee recipient " + page.name.toStdString(), pictureStem(page.picture), 0,
                             formItems(page, 1, FormFields), rBoxOf, 35});
-    jobs.clear();
-    payee.DMWin5.click();
+    printPayee1096(payee);
     ASSERT_EQ(jobs.size(), 1u);
     expectItemsInBoxes({"1096 per payee", "frm109622", 0, formItems(jobs[0].pages[0], 0, 18), box1096Of, 14});
 }

@@ -10,28 +10,10 @@ namespace {
 
 using f1099::PrintRoutine;
 
-const f1099::PrintField& rowOf(PrintRoutine r, int copy, int field) {
-    static std::map<std::pair<int, int>, std::vector<f1099::PrintField>> tables;
-    auto& rows = tables[{int(r), copy}];
-    if (rows.empty()) rows = f1099::routineFields(f1099::r1099PrintConfig(), r, copy);
-    for (const f1099::PrintField& f : rows)
-        if (f.field == field) return f;
-    static const f1099::PrintField none;
-    return none;
-}
-
 // Every field of form `form` of a page at its row's place on `copy`, `dy` lower.
 void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy, int first = 1,
                   int count = 43) {
-    for (int field = first; field < first + count; ++field) {
-        const auto p = f1099::fieldPosition(rowOf(r, copy, field), copy);
-        const print::PrintItem& it = page.items.at(size_t(form * count + field - first));
-        EXPECT_DOUBLE_EQ(it.left, p.x) << "copy " << copy << " field " << field;
-        EXPECT_NEAR(it.top, p.y + dy, 1e-12) << "copy " << copy << " field " << field;
-        EXPECT_DOUBLE_EQ(it.width, 4.5);
-        EXPECT_EQ(it.fontName, "Courier New");
-        EXPECT_DOUBLE_EQ(it.fontSize, 10);
-    }
+    test::expectPlaced(f1099::r1099PrintConfig(), page, r, copy, form, dy, {.count = count, .first = first});
 }
 
 TEST_F(RPrintFixture, CopiesADAnd1PrintTwoASheetAtTheirSlotAndCopyOffsets) {
@@ -50,7 +32,7 @@ TEST_F(RPrintFixture, CopiesADAnd1PrintTwoASheetAtTheirSlotAndCopyOffsets) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.copy);
         jobs.clear();
-        runPayerCopy(screen, c.copy);
+        printPayerCopy(screen, c.copy, false);
         ASSERT_EQ(jobs.size(), 1u);
         const print::PrintJob& job = jobs[0];
         EXPECT_EQ(job.title, c.title);
@@ -72,12 +54,12 @@ TEST_F(RPrintFixture, CopiesADAnd1PrintTwoASheetAtTheirSlotAndCopyOffsets) {
     }
     // The places the forms name: box 2b on the lower Copy A form and the upper Copy D form.
     jobs.clear();
-    runPayerCopy(screen, 1);
+    printPayerCopy(screen, 1, false);
     EXPECT_NEAR(itemAt(jobs.at(0).pages.at(0), 8, 1).left, 5.01, 1e-12);
     EXPECT_NEAR(itemAt(jobs.at(0).pages.at(0), 8, 1).top, 7.35, 1e-12);
     EXPECT_NEAR(itemAt(jobs.at(0).pages.at(0), 8, 0).top, 1.83, 1e-12);
     jobs.clear();
-    runPayerCopy(screen, 3);
+    printPayerCopy(screen, 3, false);
     EXPECT_NEAR(itemAt(jobs.at(0).pages.at(0), 8, 0).left, 5.1, 1e-12);
     EXPECT_NEAR(itemAt(jobs.at(0).pages.at(0), 8, 0).top, 1.79, 1e-12);
     EXPECT_NEAR(itemAt(jobs.at(0).pages.at(0), 8, 1).top, 7.28, 1e-12);
@@ -85,7 +67,7 @@ TEST_F(RPrintFixture, CopiesADAnd1PrintTwoASheetAtTheirSlotAndCopyOffsets) {
 
 TEST_F(RPrintFixture, EveryFieldCarriesItsRecordsText) {
     auto& screen = payerScreen();
-    runPayerCopy(screen, 3);
+    printPayerCopy(screen, 3, false);
     ASSERT_EQ(jobs.size(), 1u);
     const print::PrintPage& sheet = jobs[0].pages.at(0);
     // Payees in name order: ALPHA ONE, then ZED ZULU's two forms.
@@ -152,7 +134,7 @@ TEST_F(RPrintFixture, EveryFieldCarriesItsRecordsText) {
 
 TEST_F(RPrintFixture, TheTotalsPageSumsThePrintedFormsBoxByBox) {
     auto& screen = payerScreen();
-    runPayerCopy(screen, 1);
+    printPayerCopy(screen, 1, false);
     ASSERT_EQ(jobs.size(), 1u);
     const print::PrintPage& t = jobs[0].pages.back();
     const std::vector<std::pair<int, const char*>> expected = {
@@ -168,7 +150,7 @@ TEST_F(RPrintFixture, TheTotalsPageSumsThePrintedFormsBoxByBox) {
 
 TEST_F(RPrintFixture, TheRecipientRunPrintsCopy2BAndCOfEachRecordThenTheTotalsPage) {
     auto& screen = payerScreen();
-    runPayerCopy(screen, 2, QString(), true, true);
+    printPayerCopy(screen, 2, true);
     ASSERT_EQ(jobs.size(), 1u);
     const print::PrintJob& job = jobs[0];
     EXPECT_EQ(job.title, "Print Recipient Copies B, C, and 2 of Form 1099-R");
@@ -206,7 +188,7 @@ TEST_F(RPrintFixture, TheRecipientRunPrintsCopy2BAndCOfEachRecordThenTheTotalsPa
 
     // Without truncation the whole SSN; corrected forms only.
     jobs.clear();
-    runPayerCopy(screen, 2, QString(), false, false);
+    printPayerCopy(screen, 2, false, QString(), false);
     ASSERT_EQ(jobs.size(), 1u);
     ASSERT_EQ(jobs[0].pages.size(), 4u);
     for (int p = 0; p < 3; ++p) {
@@ -268,11 +250,7 @@ TEST_F(RPrintFixture, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
 
 TEST_F(RPrintFixture, Form1096TotalsTheChosenFormsOntoOnePage) {
     auto& screen = payerScreen();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        screen.DMWin5.click();
-    }
+    printPayer1096(screen);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-R");
     ASSERT_EQ(jobs[0].pages.size(), 1u);
@@ -294,23 +272,13 @@ TEST_F(RPrintFixture, Form1096TotalsTheChosenFormsOntoOnePage) {
         EXPECT_NEAR(p.items[i].top, ys[i] + 0.13, 1e-12) << "field " << i;
     }
     // The corrected forms of a department.
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, "ADMN", false);
-        screen.DMWin5.click();
-    }
+    printPayer1096(screen, "ADMN", false);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
     EXPECT_EQ(jobs[0].pages[0].items[10].text, "50.00");
     EXPECT_EQ(jobs[0].pages[0].items[11].text, "500.00");
     // No form of the department: the count 0, boxes 4 and 5 blank.
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, "NONE", true);
-        screen.DMWin5.click();
-    }
+    printPayer1096(screen, "NONE", true);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].pages[0].items[9].text, "0");
     EXPECT_EQ(jobs[0].pages[0].items[10].text, " ");
@@ -391,8 +359,7 @@ TEST_F(RPrintFixture, ThePerPayeeFormsPrintACorrectedRecordWithItsMark) {
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(textAt(jobs[0].pages.at(0), 1), "X");
     EXPECT_EQ(textAt(jobs[0].pages.at(0), 24), "TORONTO M5V 2T6");
-    jobs.clear();
-    screen.DMWin5.click();
+    printPayee1096(screen);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].pages.at(0).items.at(9).text, "1");
 }
@@ -519,7 +486,7 @@ TEST_F(RPrintFixture, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
 TEST_F(RPrintFixture, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
     auto& screen = payerScreen(1);
     currentPayer(2);
-    runPayerCopy(screen, 3);
+    printPayerCopy(screen, 3, false);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(textAt(jobs[0].pages[0], 2), "ACME PENSION");
     EXPECT_EQ(totalAt(jobs[0].pages.back(), 15), "Total Records =  3");

@@ -17,6 +17,7 @@ constexpr const char* LongDescription = "12 HARBOR VIEW ROAD  LOT 7 BLOCK 12 N/Z
 
 class SPrint : public ThreeUpPrintFixture {
 protected:
+    SPrint() : ThreeUpPrintFixture(&f1099::s1099PrintConfig, "1099-S") {}
     void SetUp() override {
         ThreeUpPrintFixture::SetUp();
         // In print order: ALPHA ONE, MID PERSON (corrected), ZED ZULU twice.
@@ -172,12 +173,7 @@ TEST_F(SPrint, Form1096TotalsGrossProceedsOfTheChosenForms) {
         const char* box5;
     } cases[] = {{QString(), true, "3", "350000.50"}, {QString(), false, "1", "5000.00"}, {"SALE", false, "0", " "}};
     for (const Case& c : cases) {
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            departmentAndOriginals(d, S, c.department, c.originals);
-            screen.DMWin5.click();
-        }
+        printPayer1096Of(screen, S, c.department, c.originals);
         ASSERT_EQ(jobs.size(), 1u);
         EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-S");
         ASSERT_EQ(jobs[0].pages.size(), 1u);
@@ -256,12 +252,7 @@ TEST_F(SPrint, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
     const print::PrintJob& job = printPayerCopy(screen, S, 3);
     EXPECT_EQ(textAt(job.pages[0], 2), "ACME SUPPLY");
     EXPECT_EQ(totalAt(job.pages.back(), 21), "Total No. of Records 3");
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, S);
-        screen.DMWin5.click();
-    }
+    printPayer1096Of(screen, S);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].pages[0].items[7].text, "12-3456789");
 }
@@ -310,12 +301,7 @@ TEST_F(SPrint, RecordSourcesEmptiedWhileOpenPrintTheTotalsPageAndForm1096OnceWit
     ASSERT_EQ(copies.pages.size(), 1u);
     EXPECT_EQ(totalAt(copies.pages[0], 21), "Total No. of Records 0");
     EXPECT_EQ(totalAt(copies.pages[0], 6), " ");
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, S);
-        screen.DMWin5.click();
-    }
+    printPayer1096Of(screen, S);
     ASSERT_EQ(jobs.size(), 1u);
     ASSERT_EQ(jobs[0].pages.size(), 1u);
     EXPECT_EQ(jobs[0].pages[0].items[9].text, "0");
@@ -328,12 +314,7 @@ TEST_F(SPrint, PayeeTextsWithoutAValueAndABlankContactPhonePrintBlank) {
     auto& screen = payerScreen(s1099());
     const print::PrintJob& job = printPayerCopy(screen, S, 3);
     for (int field : {15, 16, 17, 18, 24}) EXPECT_EQ(textAt(job.pages[0], field), " ") << field;
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, S);
-        screen.DMWin5.click();
-    }
+    printPayer1096Of(screen, S);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].pages[0].items[6].text, " ");   // the contact phone
     EXPECT_EQ(jobs[0].pages[0].items[16].text, " ");  // the fax
@@ -369,92 +350,24 @@ const std::vector<QString> SCaptions{
     "Buyer\u2019s part of real estate tax", "OMB No. 1545-0997", "Form 1099-S", "Proceeds From", "CORRECTED",
     "2022"};
 
-QString sBoxOf(int field) {
-    static const char* boxes[28] = {"heading", "corrected", "payer", "box1", "payer", "payer", "box2",
+const auto sBoxOf = boxesByField({"heading", "corrected", "payer", "box1", "payer", "payer", "box2",
                                     "payer", "payer", "box2", "payer-tin", "recipient-tin", "box3", "box3",
                                     "recipient", "box3", "box3", "recipient", "recipient", "box4", "box5",
-                                    "recipient", "box5", "box4", "account", "account", "box6", "box6"};
-    return field >= 0 && field < 28 ? QString::fromLatin1(boxes[field]) : QString();
-}
-QString box1096Of(int field) {
-    static const char* boxes[18] = {"official", "filer", "filer", "filer", "filer", "contact", "phone", "box1",
-                                    "box2", "box3", "box4", "box5", "type-1099-s", "signature", "title",
-                                    "email", "fax", "final"};
-    return field >= 0 && field < 18 ? QString::fromLatin1(boxes[field]) : QString();
-}
+                                    "recipient", "box5", "box4", "account", "account", "box6", "box6"});
 
 TEST(SPictures, EveryCopyIsAWholeFormWithItsBoxes) {
-    const struct {
-        const char* stem;
-        printing::Sheet sheet;
-        std::vector<QString> texts;
-    } pictures[] = {
+    const std::vector<CopyDrawing> copies{
         {"1099SB22", RecipientSheet, {"Copy B", "For Transferor", "CORRECTED (if checked)"}},
         {"1099SC22", printing::ThreeUp, {"Copy C", "For Filer", "VOID"}},
         {"1099S122", printing::ThreeUp, {"Copy 1", "For State Tax Department", "VOID"}},
     };
-    for (const auto& p : pictures) {
-        FormDrawing d{p.stem, p.sheet, SBoxes, {}, p.texts};
-        d.texts.insert(d.texts.end(), SCaptions.begin(), SCaptions.end());
-        expectFormDrawing(d);
-    }
+    expectCopyDrawings(copies, SBoxes, SCaptions);
 }
 
 TEST_F(SPrint, EveryPrintedItemLiesInItsBoxOnThePicture) {
-    auto& payer = payerScreen(s1099());
-    for (int copy = 1; copy <= 4; ++copy) {
-        const print::PrintJob& job = printPayerCopy(payer, S, copy, copy == 1);
-        const QString stem = pictureStem(job.pages[0].picture);
-        const std::string what = "copy " + std::to_string(copy);
-        const print::PrintPage& totals = job.pages.back();
-        if (copy == 1) {
-            // The red Copy A's bottom form prints the account line and box 6
-            // lower on its stock than the sheet's regular thirds.
-            expectOnYearPicture(what + " top", stem, 0, formItems(job.pages[0], 1, FormFields, 0));
-            expectOnYearPicture(what + " middle", stem, 1, formItems(job.pages[0], 1, FormFields, 1));
-            expectOnYearPicture(what + " bottom", stem, 2, formItems(job.pages[0], 1, FormFields, 2), {24, 26});
-            expectOnYearPicture(what + " totals", stem, 0, formItems(totals, 0, FormFields + 1));
-            continue;
-        }
-        if (copy == 2) {
-            const auto [first, second] = recipientCopies(job.pages[0]);
-            expectItemsInBoxes({what + " first", stem, 0, first, sBoxOf, 10});
-            expectItemsInBoxes({what + " second", stem, 1, second, sBoxOf, 10});
-        } else {
-            for (int slot = 0; slot < 3; ++slot)
-                expectItemsInBoxes({what + " slot " + std::to_string(slot), stem, slot,
-                                    formItems(job.pages[0], 1, FormFields, slot), sBoxOf, 10});
-        }
-        expectItemsInBoxes({what + " totals", stem, 0, formItems(totals, 0, FormFields + 1), sBoxOf, 8});
-    }
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, S);
-        payer.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    expectItemsInBoxes({"1096 per payer", "frm109622", 0, formItems(jobs[0].pages[0], 0, 18), box1096Of, 10});
-
-    auto& payee = payeeScreen(s1099(), 101);
-    for (int copy = 1; copy <= 4; ++copy) {
-        const print::PrintJob& job = printPayeeCopy(payee, copy, copy == 1);
-        const QString stem = pictureStem(job.pages[0].picture);
-        const std::string what = "per payee copy " + std::to_string(copy);
-        if (copy == 1) {
-            expectOnYearPicture(what, stem, 0, formItems(job.pages[0], 1, FormFields));
-        } else if (copy == 2) {
-            const auto [first, second] = recipientCopies(job.pages[0]);
-            expectItemsInBoxes({what + " first", stem, 0, first, sBoxOf, 10});
-            expectItemsInBoxes({what + " second", stem, 1, second, sBoxOf, 10});
-        } else {
-            expectItemsInBoxes({what, stem, 0, formItems(job.pages[0], 1, FormFields), sBoxOf, 10});
-        }
-    }
-    jobs.clear();
-    payee.DMWin5.click();
-    ASSERT_EQ(jobs.size(), 1u);
-    expectItemsInBoxes({"1096 per payee", "frm109622", 0, formItems(jobs[0].pages[0], 0, 18), box1096Of, 10});
+    // The red Copy A's bottom form prints the account line and box 6
+    // lower on its stock than the sheet's regular thirds.
+    expectThreeUpItemsInBoxes({sBoxOf, "type-1099-s", {}, {24, 26}, 8, 10});
 }
 
 }  // namespace

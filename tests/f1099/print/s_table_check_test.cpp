@@ -10,6 +10,7 @@ const f1099::FormPrintConfig& s1099() { return f1099::s1099PrintConfig(); }
 
 class SScreens : public ThreeUpPrintFixture {
 protected:
+    SScreens() : ThreeUpPrintFixture(&f1099::s1099PrintConfig, "1099-S") {}
     void SetUp() override {
         ThreeUpPrintFixture::SetUp();
         exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_2) VALUES (1, 101, 'S', 100)");

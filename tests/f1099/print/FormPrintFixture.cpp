@@ -1,0 +1,434 @@
+#include "FormPrintFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace tw::test {
+
+std::vector<PayeeRow> standardPayees() {
+    return {
+        {101, 1, "ZED ZULU", "2", "111223333", "ADMN", true, "12345", "ALBANY", "NY", true},
+        {102, 1, "ALPHA ONE", "1", "222334444", "SALE", true, "123456789", "BOSTON", "MA", false},
+        {103, 1, "MID PERSON", "2", "333445555", "ADMN", false, "", "TORONTO", "", false},
+        {104, 1, "NO FORMS", "2", "444556666", "ADMN", true, "12345", "TROY", "NY", false},
+        {201, 2, "OTHER PAYEE", "2", "555667777", "", true, "12345", "TROY", "NY", false},
+    };
+}
+
+Columns acmePayer() {
+    return {{"PayerNo", 1},
+            {"PayerName1", "ACME SUPPLY"},
+            {"PayerName2", ""},
+            {"Pyr_IdType", "1"},
+            {"Pyr_TaxId", "123456789"},
+            {"Payer_Str", "1 MAIN ST"},
+            {"Payer_City", "HARTFORD"},
+            {"Payer_ST", "CT"},
+            {"Payer_ZIP", "061031234"},
+            {"PayerPhone", "8605551234"},
+            {"FATCA", 1},
+            {"ContactName", "JO SMITH"},
+            {"ContactPhone", "8605550000"},
+            {"ContactFax", ""},
+            {"ContactEmail", "jo@acme.test"},
+            {"SignersName", "PAT JONES"},
+            {"SignersTitle", "OWNER"}};
+}
+
+Columns betaPayer(bool address) {
+    Columns row{{"PayerNo", 2}, {"PayerName1", "BETA SOLE"}, {"Pyr_IdType", "2"}, {"Pyr_TaxId", "987654321"}};
+    if (address)
+        row = with(row, {{"Payer_Str", "2 ELM ST"}, {"Payer_City", "TROY"}, {"Payer_ST", "NY"}, {"Payer_ZIP", "12180"}});
+    return row;
+}
+
+Columns with(Columns row, const Columns& changes) {
+    for (const auto& [column, value] : changes) {
+        auto at = std::find_if(row.begin(), row.end(), [&](const auto& c) { return c.first == column; });
+        if (at != row.end())
+            at->second = value;
+        else
+            row.push_back({column, value});
+    }
+    return row;
+}
+
+Columns without(Columns row, const QString& column) {
+    std::erase_if(row, [&](const auto& c) { return c.first == column; });
+    return row;
+}
+
+void FormPrintFixture::SetUp() {
+    app::prepareProgramFolder(folder.path());
+    oldSink_ = print::PrintOutput::captureSink();
+    print::PrintOutput::setCaptureSink([this](const print::PrintJob& j) { jobs.push_back(j); });
+    app::registerScreens();
+    database = db::DBEngine::OpenDatabase(folder.file("db1099.mdb"));
+}
+
+void FormPrintFixture::TearDown() {
+    ui::Forms::unloadAll();
+    settleEvents();
+    print::PrintOutput::setCaptureSink(oldSink_);
+}
+
+void FormPrintFixture::insert(const QString& table, const Columns& row) {
+    QStringList names, marks;
+    std::vector<Value> values;
+    for (const auto& [column, value] : row) {
+        names << column;
+        marks << QStringLiteral("?");
+        values.push_back(value);
+    }
+    database->Execute("INSERT INTO " + table + " (" + names.join(", ") + ") VALUES (" + marks.join(", ") + ")", values);
+}
+
+void FormPrintFixture::payee(const PayeeRow& p) {
+    Columns row{{"PayeeNo", p.no},      {"PayerNo", p.payer},   {"PayeeName1", p.name}, {"TaxIdType", p.type},
+                {"PayeeTaxId", p.tin},  {"DeptNo", p.dept},     {"Ctry_Code", p.us},    {"PayeeZip", p.zip},
+                {"PayeeCity", p.city},  {"PayeeState", p.state}, {"PayeeStr", "9 OAK AVE"}};
+    if (p.tinNotice) row.push_back({"TIN_Not", *p.tinNotice});
+    if (!p.name2.isEmpty()) row.push_back({"PayeeName2", p.name2});
+    insert(QStringLiteral("Payees"), row);
+}
+
+PayerStandIn& FormPrintFixture::currentPayer(int no) {
+    auto& payers = ui::Forms::get<PayerStandIn>();
+    payers.datPayers.Refresh();
+    payers.goTo(no);
+    return payers;
+}
+
+f1099::PayerPrintScreen& FormPrintFixture::payerScreen(const f1099::FormPrintConfig& config, int no) {
+    currentPayer(no);
+    ScriptedDialogs count;
+    // The count's title names the form type.
+    const bool named = form_.config && &config == &form_.config() && !form_.name.isEmpty();
+    count.message("This Payer has", mb::OK, named ? "Print Form " + form_.name : QString());
+    ui::Form* selection = ui::Forms::getByName(screens::frm1099PrintSelect);
+    EXPECT_EQ(f1099::setUpPrintRun(*f1099::printFormTypeOfCode(QString::fromLatin1(config.code)), *selection),
+              f1099::SetupResult::Counted);
+    auto* s = dynamic_cast<f1099::PayerPrintScreen*>(ui::Forms::findByName(config.payerScreen.name));
+    EXPECT_NE(s, nullptr);
+    return *s;
+}
+
+f1099::AmountScreen& FormPrintFixture::amountScreen(const f1099::FormPrintConfig& config, int payeeNo, int index) {
+    currentPayer(1);
+    auto& payees = payeeRecords();
+    payees.datPayees.Refresh();
+    payees.goTo(payeeNo);
+    payees.Show();
+    for (const f1099::PayeeZoomTarget& t : f1099::payeeZoomTable())
+        if (QLatin1String(t.screen) == QLatin1String(config.amountScreen))
+            f1099::openPayeeAmountScreen(payees, t, 1, payeeNo);
+    settleEvents();
+    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(config.amountScreen));
+    EXPECT_NE(amounts, nullptr);
+    amounts->datDollars.Recordset().MoveFirst();
+    for (int i = 0; i < index; ++i) amounts->datDollars.Recordset().MoveNext();
+    return *amounts;
+}
+
+f1099::AmountScreen* FormPrintFixture::amountScreen() const {
+    return dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(config().amountScreen));
+}
+
+f1099::PayeePrintScreen& FormPrintFixture::payeeScreen(const f1099::FormPrintConfig& config, int payeeNo, int index) {
+    amountScreen(config, payeeNo, index).cmdPrint1099.Press();
+    settleEvents();
+    auto* s = dynamic_cast<f1099::PayeePrintScreen*>(ui::Forms::findByName(config.payeeScreen.name));
+    EXPECT_NE(s, nullptr);
+    return *s;
+}
+
+print::DMWin& FormPrintFixture::button(f1099::FormPrintScreen& s, int n) {
+    print::DMWin* b[] = {&s.DMWin1, &s.DMWin2, &s.DMWin3, &s.DMWin4, &s.DMWin5};
+    return *b[n - 1];
+}
+
+void departmentAndOriginalsOf(ScriptedDialogs& d, const QString& form, const QString& department, bool originals,
+                              const QString& originalsForm) {
+    const QString title = "Print Form " + form + " for all Departments or Specify One Department";
+    const QString question = "Print " + form +
+                             " for all Departments of this Payer? Click Yes, if you wish to include all Departments. "
+                             "To specify a single Department, Click on the No button.";
+    if (department.isEmpty()) {
+        d.message(question, mb::Yes, title);
+    } else {
+        d.message(question, mb::No, title);
+        d.input("Please enter the Department No. / Name for which to print Form " + form +
+                    ". Only Payees in the specified department will be printed. The Department No. / Name can be up "
+                    "to four characters. Ex: ADMN",
+                department, "Enter a Department No. or Name");
+    }
+    d.message("Print Form " + originalsForm + " originals only? Yes = Originals only, No = Corrected forms only.",
+              originals ? mb::Yes : mb::No, "Print Form " + originalsForm);
+}
+
+void yearDigits(ScriptedDialogs& d, bool twoDigits) {
+    d.message("Do you wish to print a 2 digit year or a 4 digit year on Copy A? Yes = Print 2 digit year, No = Print 4 "
+              "digit year.",
+              twoDigits ? mb::Yes : mb::No, "Number of digits of year to print on Copy A of Form 1099?");
+}
+
+void truncation(ScriptedDialogs& d, bool truncate) {
+    d.message("Do you wish to truncate SSNs on Recipient's CopyB? Yes = Truncate SSNs, No = Print entire SSN.",
+              truncate ? mb::Yes : mb::No, "Truncate SSNs on Recipient's Copy of Form 1099?");
+}
+
+void FormPrintFixture::stateEntry(ScriptedDialogs& d, const QString& answer) const {
+    d.input(form_.statePrompt, answer, "Enter the State to be printed");
+}
+
+void FormPrintFixture::copyPrompt(ScriptedDialogs& d, int copy, bool twoDigitYear, bool truncate, bool state) const {
+    if (copy == form_.yearCopy) yearDigits(d, twoDigitYear);
+    if (copy == 2) truncation(d, truncate);
+    if (state && copy == form_.stateCopy) stateEntry(d, QString());
+}
+
+void FormPrintFixture::runPayerCopy(f1099::FormPrintScreen& s, int copy, bool originals, bool truncate,
+                                    bool twoDigitYear) {
+    ScriptedDialogs d;
+    departmentAndOriginals(d, QString(), originals);
+    copyPrompt(d, copy, twoDigitYear, truncate, true);
+    button(s, copy).click();
+}
+
+const print::PrintJob& FormPrintFixture::onlyJob() {
+    EXPECT_EQ(jobs.size(), 1u);
+    if (jobs.empty()) jobs.emplace_back();
+    return jobs.at(0);
+}
+
+const print::PrintJob& FormPrintFixture::printPayerCopy(f1099::FormPrintScreen& s, const QString& form, int copy,
+                                                        bool yes, const QString& department, bool originals) {
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginalsOf(d, form, department, originals, form_.originalsForm);
+        copyPrompt(d, copy, yes);
+        button(s, copy).click();
+    }
+    return onlyJob();
+}
+
+const print::PrintJob& FormPrintFixture::printPayeeCopy(f1099::FormPrintScreen& s, int copy, bool yes) {
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        if (copy == form_.yearCopy) yearDigits(d, yes);
+        if (copy == 2) truncation(d, yes);
+        button(s, copy).click();
+    }
+    return onlyJob();
+}
+
+const print::PrintJob& FormPrintFixture::printPayer1096Of(f1099::FormPrintScreen& s, const QString& form,
+                                                          const QString& department, bool originals) {
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginalsOf(d, form, department, originals, form_.originalsForm);
+        s.DMWin5.click();
+    }
+    return onlyJob();
+}
+
+const print::PrintJob& FormPrintFixture::printPayee1096(f1099::FormPrintScreen& s) {
+    jobs.clear();
+    s.DMWin5.click();
+    return onlyJob();
+}
+
+std::vector<QString> FormPrintFixture::printedPayees(const print::PrintJob& job, int nameField) const {
+    std::vector<QString> printed;
+    const auto& pages = job.pages;
+    for (size_t p = 0; p + 1 < pages.size(); ++p)
+        for (int form = 0; form * form_.formFields < int(pages[p].items.size()); ++form)
+            printed.push_back(textAt(pages[p], nameField, form));
+    return printed;
+}
+
+void FormPrintFixture::savePages(const QString& what) const {
+    const QString dir = qEnvironmentVariable("TW_PRINT_PNG_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(dir);
+    for (size_t j = 0; j < jobs.size(); ++j)
+        for (int p = 0; p < int(jobs[j].pages.size()); ++p)
+            print::renderPageToImage(jobs[j], p, 100)
+                .save(QStringLiteral("%1/%2-%3-%4.png").arg(dir, what).arg(j).arg(p + 1));
+}
+
+std::vector<int> FormPrintFixture::pdfPages(const std::function<void()>& body) {
+    const auto sink = print::PrintOutput::captureSink();
+    const QString choice = print::PrintOutput::selection();
+    const auto prompt = print::PrintOutput::saveAsPrompt();
+    QStringList files;
+    print::PrintOutput::setCaptureSink({});
+    print::PrintOutput::select(print::PrintOutput::pdfFileChoice());
+    print::PrintOutput::setSaveAsPrompt([&](const QString& suggested) {
+        files << folder.file(QString::number(files.size()) + suggested);
+        return files.back();
+    });
+    body();
+    print::PrintOutput::setSaveAsPrompt(prompt);
+    if (choice.isEmpty())
+        print::PrintOutput::selectSystemDefault();
+    else
+        print::PrintOutput::select(choice);
+    print::PrintOutput::setCaptureSink(sink);
+    std::vector<int> pages;
+    for (const QString& path : files) {
+        QFile f(path);
+        pages.push_back(f.open(QIODevice::ReadOnly) ? int(f.readAll().count("/Type /Page\n")) : -1);
+    }
+    return pages;
+}
+
+void FormPrintFixture::pdfSaved(ScriptedDialogs& d) {
+    d.message("The printed output was saved in the PDF file", mb::OK, "Printed to a PDF File");
+}
+
+void FormPrintFixture::expectThreeUpItemsInBoxes(const ThreeUpBoxes& b) {
+    const int last = form_.formFields;
+    const auto box1096Of = boxes1096(b.typeBox1096);
+    // Copy A's items on its drawing: the year picture's frames or the boxes
+    // of the drawing given.
+    const auto copyA = [&](const std::string& what, int slot, const std::vector<printing::FormItem>& items,
+                           const QString& stem, const std::vector<int>& beyond, int atLeast) {
+        if (b.copyAStem.isEmpty())
+            expectOnYearPicture(what, stem, slot, items, beyond);
+        else
+            expectItemsInBoxes({what, b.copyAStem, slot, items, b.boxOf, atLeast});
+    };
+    auto& payer = payerScreen();
+    for (int copy = 1; copy <= 4; ++copy) {
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            departmentAndOriginals(d);
+            copyPrompt(d, copy, true, b.payerTruncates, true);
+            button(payer, copy).click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        const auto& pages = jobs[0].pages;
+        savePages(QStringLiteral("%1-payer-copy%2").arg(QLatin1String(config().code)).arg(copy));
+        const QString stem = pictureStem(pages[0].picture);
+        const std::string what = "copy " + std::to_string(copy);
+        if (copy == 2) {
+            const PageFields f{pages[0], 1, last, 2};
+            expectItemsInBoxes({what + " top", stem, 0, f.form(0, 0), b.boxOf, 10});
+            expectItemsInBoxes({what + " bottom", stem, 1, f.form(0, 1), b.boxOf, 10});
+        } else {
+            const PageFields f{pages[0], 1, last};
+            ASSERT_EQ(f.forms(), 3);
+            if (copy == 1) {
+                const int copyASlots = b.copyAStem.isEmpty() ? 3 : b.copyASlots;
+                const std::vector<int> beyond[] = {{}, b.beyondMiddle, b.beyondBottom};
+                for (int slot = 0; slot < copyASlots; ++slot)
+                    copyA(what + " slot " + std::to_string(slot), slot, f.form(slot), stem, beyond[slot], 10);
+            } else {
+                for (int slot = 0; slot < 3; ++slot)
+                    expectItemsInBoxes({what + " slot " + std::to_string(slot), stem, slot, f.form(slot), b.boxOf, 10});
+            }
+        }
+        const auto totals = PageFields{pages.back(), 0, last}.form();
+        if (copy == 1)
+            copyA(what + " totals", 0, totals, stem, {}, b.totalsAtLeast);
+        else
+            expectItemsInBoxes({what + " totals", stem, 0, totals, b.boxOf, b.totalsAtLeast});
+    }
+    const print::PrintJob& perPayer = printPayer1096(payer);
+    ASSERT_FALSE(perPayer.pages.empty());
+    expectItemsInBoxes({"1096 per payer", "frm109622", 0, formItems(perPayer.pages[0], 0, config().form1096.payerLastField + 1), box1096Of,
+                        b.form1096AtLeast});
+
+    auto& payee = payeeScreen(101);
+    for (int copy = 1; copy <= 4; ++copy) {
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            copyPrompt(d, copy, b.payeeTwoDigitYear, b.payeeTruncates, false);
+            button(payee, copy).click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        const print::PrintPage& page = jobs[0].pages[0];
+        savePages(QStringLiteral("%1-payee-copy%2").arg(QLatin1String(config().code)).arg(copy));
+        const QString stem = pictureStem(page.picture);
+        const PageFields f{page, 1, last, copy == 2 ? 2 : 1};
+        const std::string what = "per payee copy " + std::to_string(copy);
+        if (copy == 1) {
+            copyA(what, 0, f.form(), stem, {}, 10);
+        } else {
+            expectItemsInBoxes({what, stem, 0, f.form(), b.boxOf, 10});
+            if (copy == 2) expectItemsInBoxes({what + " bottom", stem, 1, f.form(0, 1), b.boxOf, 10});
+        }
+    }
+    const print::PrintJob& perPayee = printPayee1096(payee);
+    ASSERT_FALSE(perPayee.pages.empty());
+    expectItemsInBoxes({"1096 per payee", "frm109622", 0, formItems(perPayee.pages[0], 0, config().form1096.payeeLastField + 1), box1096Of,
+                        b.form1096AtLeast});
+}
+
+void expectOnYearPicture(const std::string& what, const QString& stem, int slot, std::vector<printing::FormItem> items,
+                         const std::vector<int>& beyond) {
+    std::erase_if(items, [&](const printing::FormItem& it) {
+        return std::find(beyond.begin(), beyond.end(), it.field) != beyond.end();
+    });
+    expectItemsInBoxes({what, stem, slot, items, [](int) { return QStringLiteral("form"); }, 8});
+}
+
+f1099::PrintField rowOf(const f1099::FormPrintConfig& config, f1099::PrintRoutine r, int field, int copy) {
+    for (const f1099::PrintField& f : f1099::routineFields(config, r, copy))
+        if (f.field == field) return f;
+    return {};
+}
+
+void expectPlaced(const f1099::FormPrintConfig& config, const print::PrintPage& page, f1099::PrintRoutine r, int copy,
+                  int form, double dy, const Placement& how) {
+    const auto rows = f1099::routineFields(config, r, copy);
+    for (int field = how.first; field < how.first + how.count; ++field) {
+        const auto at = std::find_if(rows.begin(), rows.end(), [&](const auto& f) { return f.field == field; });
+        if (at == rows.end()) {
+            ADD_FAILURE() << "no row of field " << field;
+            continue;
+        }
+        const f1099::PrintField& row = *at;
+        const auto p = f1099::fieldPosition(row, copy);
+        const print::PrintItem& it = page.items.at(size_t((form * how.count + field - how.first) * how.drawings));
+        EXPECT_DOUBLE_EQ(it.left, p.x) << "copy " << copy << " field " << field;
+        EXPECT_NEAR(it.top, p.y + dy, how.tolerance) << "copy " << copy << " field " << field;
+        EXPECT_DOUBLE_EQ(it.width, 4.5);
+        EXPECT_EQ(it.fontName, "Courier New");
+        if (how.fontSize) EXPECT_DOUBLE_EQ(it.fontSize, 10) << "copy " << copy << " field " << field;
+    }
+}
+
+std::vector<printing::FormItem> formItems(const print::PrintPage& page, int first, int count, int form) {
+    std::vector<printing::FormItem> out;
+    for (int i = 0; i < count; ++i) out.push_back({first + i, page.items.at(size_t(form * count + i))});
+    return out;
+}
+
+std::function<QString(int)> boxesByField(std::vector<const char*> boxes) {
+    return [boxes = std::move(boxes)](int field) {
+        return field >= 0 && field < int(boxes.size()) ? QString::fromLatin1(boxes[size_t(field)]) : QString();
+    };
+}
+
+std::function<QString(int)> boxes1096(const char* typeBox) {
+    return boxesByField({"official", "filer", "filer", "filer", "filer", "contact", "phone", "box1", "box2", "box3",
+                         "box4", "box5", typeBox, "signature", "title", "email", "fax", "final"});
+}
+
+void expectCopyDrawings(const std::vector<CopyDrawing>& copies, const std::vector<QString>& boxes,
+                        const std::vector<QString>& captions, double edge) {
+    for (const CopyDrawing& c : copies) {
+        FormDrawing d{c.stem, c.sheet, boxes, c.absent, c.texts, edge};
+        d.texts.insert(d.texts.end(), captions.begin(), captions.end());
+        expectFormDrawing(d);
+    }
+}
+
+}  // namespace tw::test

@@ -1,0 +1,115 @@
+"""The drawing pieces the 1099 family's form drawings share: wrapped box
+captions, the VOID and CORRECTED marks over a two-up form, the copy legend,
+the line under a form and the cut line between forms. Each form's module
+gives its own positions and texts.
+"""
+from make_forms import CAP_DX, CAP_DY, FONT, esc, pt, u
+
+
+def wrap(text, width, size):
+    """Splits text into lines that fit `width` inches at `size` points."""
+    per_line = max(8, int((width - 0.06) / (size / 72.0 * 0.5)))
+    lines, line = [], ''
+    for word in text.split():
+        if line and len(line) + 1 + len(word) > per_line:
+            lines.append(line)
+            line = word
+        else:
+            line = f'{line} {word}' if line else word
+    if line:
+        lines.append(line)
+    return lines
+
+
+def caption(dr, x0, y0, x1, number, words, size=5.5, lift=0.0):
+    """A box caption at the box's top (`lift` inches higher than the usual
+    baseline), its number bold, wrapped to the box."""
+    lines = wrap((number + ' ' if number else '') + words, x1 - x0, size)
+    for i, line in enumerate(lines):
+        y = (y0 + CAP_DY - lift if lift else y0 + CAP_DY) + i * size / 72.0 * 1.05
+        if i == 0 and number:
+            rest = line[len(number):]
+            dr.add(f'<text x="{u(x0 + CAP_DX)}" y="{u(y)}" font-family="{FONT}" font-size="{pt(size)}">'
+                   f'<tspan font-weight="bold">{esc(number)}</tspan>{esc(rest)}</text>')
+        else:
+            dr.text(x0 + CAP_DX, y, line, size=size)
+
+
+def marks(dr, s, band_top, top, split, right, corrected, void=None, recipient=False, heading_top=None,
+          heading_first=False):
+    """The marks above a two-up form, between `band_top` and the form's `top`:
+    the VOID area (its square and word at `void` = (word x, square x) unless
+    the form has none or is a recipient's copy), the CORRECTED area up to
+    `split` with its square and word at `corrected` = (square x, square's
+    distance below the band, word x), and the heading band from `split` to
+    `right` (from `heading_top` when it starts higher; drawn before the
+    CORRECTED mark with `heading_first`)."""
+    dr.rect(s + 'void', 2.3, band_top, 3.1, top, cls='area')
+    if void and not recipient:
+        word_x, square_x = void
+        dr.text(word_x, band_top + 0.2, 'VOID', size=7, bold=True)
+        dr.square(square_x, band_top + 0.17)
+    dr.rect(s + 'corrected', 3.1, band_top, split, top, cls='area')
+
+    def heading():
+        dr.rect(s + 'heading', split, band_top if heading_top is None else heading_top, right, top, cls='area')
+
+    if heading_first:
+        heading()
+    square_x, square_dy, word_x = corrected
+    dr.square(square_x, band_top + square_dy)
+    dr.text(word_x, band_top + 0.2, 'CORRECTED' + (' (if checked)' if recipient else ''), size=7, bold=True)
+    if not heading_first:
+        heading()
+
+
+# How a copy legend is set: its head's baseline below the legend's top; its
+# sub-heading's size, first baseline and line step, and the width it wraps to
+# (a share of the legend's width, or None: one line); the body's first
+# baseline (below the sub-heading's lines when it wraps), size, line step and
+# indent.
+TWO_UP_LEGEND = dict(head_dy=0.22, sub_size=6.5, sub_dy=0.36, sub_step=0.1, sub_share=0.8, body_dy=0.45,
+                     text_size=5, text_step=0.075, text_dx=0.06)
+THREE_UP_LEGEND = dict(head_dy=0.2, sub_size=6, sub_dy=0.33, sub_step=0.09, sub_share=0.95, body_dy=0.42,
+                       text_size=4.6, text_step=0.07, text_dx=0.05)
+
+
+def legend(dr, ident, x0, y0, x1, y1, texts, style, sub_width=None, **changes):
+    """The copy legend area (head, sub-heading, body text) in x0..x1 from y0;
+    `sub_width` the sub-heading's width where it is not the style's share of
+    the legend's, `changes` any other setting of the style."""
+    st = dict(style, **changes)
+    dr.rect(ident, x0, y0, x1, y1, cls='area')
+    head, sub, text = texts
+    dr.text(x1 - 0.05, y0 + st['head_dy'], head, size=11, bold=True, anchor='end')
+    if st['sub_share'] is None:
+        dr.text(x1 - 0.05, y0 + st['sub_dy'], sub, size=st['sub_size'], bold=True, anchor='end')
+        body = y0 + st['body_dy']
+    else:
+        subs = wrap(sub, (x1 - x0) * st['sub_share'] if sub_width is None else sub_width, st['sub_size'])
+        for i, line in enumerate(subs):
+            dr.text(x1 - 0.05, y0 + st['sub_dy'] + i * st['sub_step'], line, size=st['sub_size'], bold=True,
+                    anchor='end')
+        body = y0 + st['body_dy'] + len(subs) * st['sub_step']
+    for i, line in enumerate(wrap(text, x1 - x0 - 0.05, st['text_size'])):
+        dr.text(x0 + st['text_dx'], body + i * st['text_step'], line, size=st['text_size'])
+
+
+def legend_title(form, copy):
+    """A copy's picture title from its legend: "Form 1099-MISC 2022, Copy B For Recipient"."""
+    return f'Form {form} 2022, {copy["legend"][0]} {copy["legend"][1]}'
+
+
+def footer(dr, left, right, base, form, texts, form_pt=9, revision=' (Rev. 1-2022)'):
+    """The line under a form at baseline `base`: the form's name (bold, in
+    `form_pt` points) and revision, `texts` as (x, text), and the department."""
+    dr.add(f'<text x="{u(left)}" y="{u(base)}" font-family="{FONT}" font-size="{pt(6)}">Form '
+           f'<tspan font-weight="bold" font-size="{pt(form_pt)}">{esc(form)}</tspan>{revision}</text>')
+    for x, text in texts:
+        dr.text(x, base, text, size=6)
+    dr.text(right, base, 'Department of the Treasury - Internal Revenue Service', size=6, anchor='end')
+
+
+def cut_line(dr, y):
+    """The dashed line to cut forms apart along."""
+    dr.line(0.3, y, 8.2, y, dash='60,50')
