@@ -80,8 +80,6 @@ PayeeRow PayeeReader::read() const {
     return p;
 }
 
-PayeeRow readPayee(const db::Recordset& rs) { return PayeeReader(rs).read(); }
-
 namespace {
 
 // The columns of an amount record other than its money, in reading order.
@@ -122,7 +120,5 @@ DollarsRow DollarsReader::read() const {
     }
     return d;
 }
-
-DollarsRow readDollars(const db::Recordset& rs) { return DollarsReader(rs).read(); }
 
 }  // namespace tw::f1099::efile

@@ -59,8 +59,6 @@ struct DollarsRow {
 };
 
 PayerRow readPayer(const db::Recordset& rs);
-PayeeRow readPayee(const db::Recordset& rs);
-DollarsRow readDollars(const db::Recordset& rs);
 
 // Reads the payee rows of one record set, its columns looked up once.
 class PayeeReader {
