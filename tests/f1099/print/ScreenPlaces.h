@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 namespace tw::test {
 
@@ -29,6 +30,21 @@ inline void expectScreenPlaces(f1099::FormPrintScreen& s, const ScreenPlaces& p)
         EXPECT_EQ(buttons[i]->Top(), p.buttonTops[size_t(i)]);
         EXPECT_EQ(buttons[i]->Width(), p.buttonWidth);
         EXPECT_EQ(buttons[i]->Height(), p.buttonHeight);
+    }
+}
+
+// One control's place within 15 twips (a width of 0 is not checked).
+struct Place {
+    const char* what;
+    const ui::Control* control;
+    int left, top, width, height;
+};
+inline void expectPlaces(const std::vector<Place>& places) {
+    for (const Place& p : places) {
+        EXPECT_NEAR(p.control->Left(), p.left, 15) << p.what;
+        EXPECT_NEAR(p.control->Top(), p.top, 15) << p.what;
+        if (p.width > 0) EXPECT_NEAR(p.control->Width(), p.width, 15) << p.what;
+        EXPECT_NEAR(p.control->Height(), p.height, 15) << p.what;
     }
 }
 

@@ -3,25 +3,12 @@
 // the configuration: where each screen's label and buttons stand, and where
 // every field of a form lands on each copy, per payer and per payee.
 #include "CoopTuitionPrintFixture.h"
+#include "ScreenPlaces.h"
 
 namespace tw::test {
 namespace {
 
 const f1099::FormPrintConfig& t1098() { return f1099::t1098PrintConfig(); }
-
-struct Place {
-    const char* what;
-    const ui::Control* control;
-    int left, top, width, height;
-};
-void expectPlaces(const std::vector<Place>& places) {
-    for (const Place& p : places) {
-        EXPECT_NEAR(p.control->Left(), p.left, 15) << p.what;
-        EXPECT_NEAR(p.control->Top(), p.top, 15) << p.what;
-        if (p.width > 0) EXPECT_NEAR(p.control->Width(), p.width, 15) << p.what;
-        EXPECT_NEAR(p.control->Height(), p.height, 15) << p.what;
-    }
-}
 
 using T1098TableCheck = CoopTuitionPrintFixture;
 
