@@ -148,7 +148,7 @@ print::DMWin& FormPrintFixture::button(f1099::FormPrintScreen& s, int n) {
 }
 
 void departmentAndOriginalsOf(ScriptedDialogs& d, const QString& form, const QString& department, bool originals,
-                              const QString& originalsForm) {
+                              const QString& originalsForm, const QString& departmentForm) {
     const QString title = "Print Form " + form + " for all Departments or Specify One Department";
     const QString question = "Print " + form +
                              " for all Departments of this Payer? Click Yes, if you wish to include all Departments. "
@@ -157,7 +157,8 @@ void departmentAndOriginalsOf(ScriptedDialogs& d, const QString& form, const QSt
         d.message(question, mb::Yes, title);
     } else {
         d.message(question, mb::No, title);
-        d.input("Please enter the Department No. / Name for which to print Form " + form +
+        d.input("Please enter the Department No. / Name for which to print Form " +
+                    (departmentForm.isEmpty() ? form : departmentForm) +
                     ". Only Payees in the specified department will be printed. The Department No. / Name can be up "
                     "to four characters. Ex: ADMN",
                 department, "Enter a Department No. or Name");
@@ -206,7 +207,8 @@ const print::PrintJob& FormPrintFixture::printPayerCopy(f1099::FormPrintScreen& 
     jobs.clear();
     {
         ScriptedDialogs d;
-        departmentAndOriginalsOf(d, form, department, originals, form_.originalsForm);
+        departmentAndOriginalsOf(d, form, department, originals, form_.originalsForm,
+                                 form == form_.prompt ? form_.departmentForm : QString());
         copyPrompt(d, copy, yes);
         button(s, copy).click();
     }
@@ -229,7 +231,8 @@ const print::PrintJob& FormPrintFixture::printPayer1096Of(f1099::FormPrintScreen
     jobs.clear();
     {
         ScriptedDialogs d;
-        departmentAndOriginalsOf(d, form, department, originals, form_.originalsForm);
+        departmentAndOriginalsOf(d, form, department, originals, form_.originalsForm,
+                                 form == form_.prompt ? form_.departmentForm : QString());
         s.DMWin5.click();
     }
     return onlyJob();

@@ -48,6 +48,7 @@ struct FormUnderTest {
     int stateCopy = 0;   // the copy that asks for the state (0: none)
     QString statePrompt = StatePrompt;
     QString originalsForm = "1099";  // how the originals question names the form
+    QString departmentForm = {};     // how the department entry names the form (empty: as `prompt`)
 };
 
 // A column of a row to insert and its value.
@@ -87,9 +88,11 @@ Columns without(Columns row, const QString& column);
 // The prompts every per-payer run asks first, answered: all departments or
 // `department`, originals or corrected forms; `form` as the prompt names it
 // ("1099-Misc", "1096"), `originalsForm` as the originals question does
-// ("1099", "1098").
+// ("1099", "1098") and `departmentForm` as the department entry does (empty:
+// as `form`).
 void departmentAndOriginalsOf(ScriptedDialogs& d, const QString& form, const QString& department = QString(),
-                              bool originals = true, const QString& originalsForm = "1099");
+                              bool originals = true, const QString& originalsForm = "1099",
+                              const QString& departmentForm = QString());
 // Copy A's year digits question, and the truncation of SSNs on Copy B.
 void yearDigits(ScriptedDialogs& d, bool twoDigits);
 void truncation(ScriptedDialogs& d, bool truncate);
@@ -133,7 +136,7 @@ protected:
     // The prompts every per-payer run asks first for this form type
     // (departmentAndOriginalsOf above).
     void departmentAndOriginals(ScriptedDialogs& d, const QString& department = QString(), bool originals = true) const {
-        departmentAndOriginalsOf(d, form_.prompt, department, originals, form_.originalsForm);
+        departmentAndOriginalsOf(d, form_.prompt, department, originals, form_.originalsForm, form_.departmentForm);
     }
     void stateEntry(ScriptedDialogs& d, const QString& answer) const;
     // A copy's own prompt: the year digits, the truncation of SSNs on Copy B

@@ -19,8 +19,6 @@ f1099::PrintField rowOf(PrintRoutine r, int copy, int field) {
 const print::PrintItem& itemAt(const print::PrintPage& page, int field, int form = 0) {
     return page.items.at(size_t(form * FormFields + field - 1));
 }
-QString textAt(const print::PrintPage& page, int field, int form = 0) { return itemAt(page, field, form).text; }
-QString totalAt(const print::PrintPage& page, int field) { return page.items.at(size_t(field)).text; }
 
 // Every item of form `form` but the box 7 mark lies at its row's place plus `dy`.
 void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy) {

@@ -18,11 +18,6 @@ f1099::PrintField rowOf(PrintRoutine r, int copy, int field) {
     return {};
 }
 
-QString textAt(const print::PrintPage& page, int field, int form = 0, int perForm = FormFields) {
-    return page.items.at(size_t(form * perForm + field - 1)).text;
-}
-QString totalAt(const print::PrintPage& page, int field) { return page.items.at(size_t(field)).text; }
-
 // Every item of form `form` lies at its row's place plus `dy`.
 void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy, int perForm) {
     for (int field = 1; field <= perForm; ++field) {
@@ -278,13 +273,13 @@ TEST_F(OidPrint, RecipientCopiesPrintACopyBAndACopy2PageARecordThenTheTotals) {
     }
     // Both pages of a record carry the same texts.
     for (int field = 1; field <= RecipientFields; ++field)
-        EXPECT_EQ(textAt(job.pages[2], field, 0, RecipientFields), textAt(job.pages[3], field, 0, RecipientFields));
-    EXPECT_EQ(textAt(job.pages[0], 14, 0, RecipientFields), "ALPHA ONE");
-    EXPECT_EQ(textAt(job.pages[0], 11, 0, RecipientFields), "22-2334444");  // an EIN is never truncated
-    EXPECT_EQ(textAt(job.pages[2], 11, 0, RecipientFields), "XXX-XX-3333");
-    EXPECT_EQ(textAt(job.pages[2], 25, 0, RecipientFields), " ");  // no 2nd TIN notice on Copy B
-    EXPECT_EQ(textAt(job.pages[2], 16, 0, RecipientFields), "SERIES A 2022 BOND");
-    EXPECT_EQ(textAt(job.pages[4], 27, 0, RecipientFields), "123456789012");
+        EXPECT_EQ(textAt(job.pages[2], field), textAt(job.pages[3], field));
+    EXPECT_EQ(textAt(job.pages[0], 14), "ALPHA ONE");
+    EXPECT_EQ(textAt(job.pages[0], 11), "22-2334444");  // an EIN is never truncated
+    EXPECT_EQ(textAt(job.pages[2], 11), "XXX-XX-3333");
+    EXPECT_EQ(textAt(job.pages[2], 25), " ");  // no 2nd TIN notice on Copy B
+    EXPECT_EQ(textAt(job.pages[2], 16), "SERIES A 2022 BOND");
+    EXPECT_EQ(textAt(job.pages[4], 27), "123456789012");
 
     const print::PrintPage& totals = job.pages[6];
     EXPECT_EQ(totals.name, "Page 7");
@@ -305,7 +300,7 @@ TEST_F(OidPrint, RecipientCopiesPrintACopyBAndACopy2PageARecordThenTheTotals) {
         screen.DMWin2.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textAt(jobs[0].pages.at(2), 11, 0, RecipientFields), "111-22-3333");
+    EXPECT_EQ(textAt(jobs[0].pages.at(2), 11), "111-22-3333");
 }
 
 TEST_F(OidPrint, RecipientCopiesOfNoRecordPrintTheTotalsPageAlone) {
@@ -430,10 +425,10 @@ TEST_F(OidPrint, PerPayeeRecipientCopiesPrintTwoPages) {
         EXPECT_NEAR(p.items[17].top, 3.25, 1e-12);
         EXPECT_DOUBLE_EQ(p.items[30].left, 5.55);
         EXPECT_NEAR(p.items[5].top, 1.61, 1e-12);
-        EXPECT_EQ(textAt(p, 11, 0, RecipientFields), "XXX-XX-3333");
+        EXPECT_EQ(textAt(p, 11), "XXX-XX-3333");
         // Box 13: characters 3 to 14 of the state id.
-        EXPECT_EQ(textAt(p, 27, 0, RecipientFields), "123456789012");
-        EXPECT_EQ(textAt(p, 31, 0, RecipientFields), "-12.00");
+        EXPECT_EQ(textAt(p, 27), "123456789012");
+        EXPECT_EQ(textAt(p, 31), "-12.00");
     }
 }
 
@@ -486,7 +481,7 @@ TEST_F(OidPrint, APerPayerRunPrintsThePayerItWasGiven) {
         screen.DMWin2.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textAt(jobs[0].pages[0], 2, 0, RecipientFields), "ACME SUPPLY");
+    EXPECT_EQ(textAt(jobs[0].pages[0], 2), "ACME SUPPLY");
     EXPECT_EQ(totalAt(jobs[0].pages.back(), 10), "12-3456789");
 }
 
