@@ -62,8 +62,17 @@ inline void expectScreenColumn(const std::string& what, const f1099::FormPrintSc
     EXPECT_LE(s.Label1.Left() + s.Label1.Width(), c.labelRightAtMost);
 }
 
+// The form types of this fixture as their print tests see them: fields 1 to
+// 27 (1098-T) and 1 to 29 (1099-PATR) a form; no copy asks for the year
+// digits or the state; the 1098-T's originals question names the 1098-T.
+inline FormUnderTest t1098Form() {
+    return {&f1099::t1098PrintConfig, "1098-T", "1098-T", 27, 0, 0, StatePrompt, "1098-T"};
+}
+inline FormUnderTest patrForm() { return {&f1099::patr1099PrintConfig, "1099-PATR", "1099-PATR", 29, 0, 0}; }
+
 class CoopTuitionPrintFixture : public FormPrintFixture {
 protected:
+    explicit CoopTuitionPrintFixture(FormUnderTest form = {}) : FormPrintFixture(std::move(form)) {}
     void SetUp() override {
         FormPrintFixture::SetUp();
         payer(without(with(acmePayer(), {{"PayerName1", "ACME COOP"}, {"ContactFax", "8605559999"}}), "FATCA"));

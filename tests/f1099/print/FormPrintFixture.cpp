@@ -253,6 +253,61 @@ std::vector<QString> FormPrintFixture::printedPayees(const print::PrintJob& job,
     return printed;
 }
 
+void FormPrintFixture::expectFilters(f1099::FormPrintScreen& screen, const std::vector<FilterRun>& runs,
+                                     int countField, const QString& countLabel, int stateLimit,
+                                     const std::function<void(const FilterRun&, const print::PrintJob&)>& more) {
+    for (const FilterRun& r : runs) {
+        SCOPED_TRACE(r.what);
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            departmentAndOriginals(d, r.department, r.originals);
+            if (r.copy == form_.yearCopy) yearDigits(d, true);
+            if (r.copy == 2) truncation(d, true);
+            if (r.copy == form_.stateCopy && r.states.empty()) stateEntry(d, QString());
+            for (const QString& state : r.states) {
+                stateEntry(d, state);
+                if (state.size() > stateLimit)
+                    d.message(QStringLiteral("Enter up to a %1 character STate/Payer's state no of the State to be "
+                                             "printed. Please re-enter.")
+                                  .arg(stateLimit),
+                              mb::OK, "Error entering the State to be printed");
+            }
+            button(screen, r.copy).click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        const auto& pages = jobs[0].pages;
+        ASSERT_FALSE(pages.empty());
+        EXPECT_EQ(printedPayees(jobs[0]), r.payees);
+        EXPECT_EQ(totalAt(pages.back(), countField), countLabel + QString::number(r.payees.size()));
+        EXPECT_EQ(pages.back().name, "Page " + QString::number(pages.size()));
+        if (more) more(r, jobs[0]);
+    }
+}
+
+f1099::AmountScreen* FormPrintFixture::expectNothingWithoutACurrentRecord(f1099::FormPrintScreen& screen,
+                                                                          const std::vector<int>& buttons,
+                                                                          const QString& title) {
+    f1099::AmountScreen* amounts = amountScreen();
+    EXPECT_NE(amounts, nullptr);
+    if (!amounts) return nullptr;
+    amounts->datDollars.Recordset().MoveLast();
+    amounts->datDollars.Recordset().MoveNext();  // past the last record
+    const int payeeRow = payeeRecords().datPayees.Recordset().AbsolutePosition();
+    const qint64 payeeNo = payeeRecords().datPayees.Recordset().value("PayeeNo").toLong();
+    for (int n : buttons) {
+        SCOPED_TRACE(n);
+        // The missing record is found before any question is asked.
+        ScriptedDialogs d;
+        d.message(noRecordMessage(), mb::OK, title);
+        button(screen, n).click();
+    }
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_EQ(payeeRecords().datPayees.Recordset().AbsolutePosition(), payeeRow);
+    EXPECT_EQ(payeeRecords().datPayees.Recordset().value("PayeeNo").toLong(), payeeNo);
+    return amounts;
+}
+
 void FormPrintFixture::savePages(const QString& what) const {
     const QString dir = qEnvironmentVariable("TW_PRINT_PNG_DIR");
     if (dir.isEmpty()) return;

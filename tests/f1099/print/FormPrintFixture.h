@@ -194,6 +194,40 @@ protected:
     // totals page, in print order.
     std::vector<QString> printedPayees(const print::PrintJob& job, int nameField = 14) const;
 
+    // ---- Checks every form type makes ----
+    // A filter check's per-payer run: the department asked (empty: all
+    // departments), originals or corrected forms, the copy run (its year
+    // digits answered with 2, its truncation with yes), the entries answered
+    // to the state copy's question in turn (none: all states), and the payees
+    // whose forms print, in order.
+    struct FilterRun {
+        const char* what;
+        QString department;
+        bool originals;
+        int copy;
+        std::vector<QString> states;
+        std::vector<QString> payees;
+    };
+    // Each run of `screen` prints the forms of its payees (field 14 of every
+    // form of every page but the last) and the totals page last, named after
+    // the job's page count, whose field `countField` counts them after
+    // `countLabel`; a state entry longer than `stateLimit` is refused and
+    // asked again. `more` checks a run's job further.
+    void expectFilters(f1099::FormPrintScreen& screen, const std::vector<FilterRun>& runs, int countField,
+                       const QString& countLabel, int stateLimit = 17,
+                       const std::function<void(const FilterRun&, const print::PrintJob&)>& more = {});
+    // A per-payee print screen whose amount screen is moved past its last
+    // record: each of `buttons` (DMWin n; 5 for Form 1096) says that there
+    // is no current record under `title` (unchecked where empty) before any
+    // question and prints nothing, and the payee screen stays on its row.
+    // The amount screen, for a test's further steps.
+    f1099::AmountScreen* expectNothingWithoutACurrentRecord(f1099::FormPrintScreen& screen,
+                                                            const std::vector<int>& buttons, const QString& title);
+    // The message of a per-payee run without a current record.
+    QString noRecordMessage() const {
+        return "There is no current payer, payee or " + form_.name + " record to print.";
+    }
+
     // ---- Looking at the output ----
     // With TW_PRINT_PNG_DIR set, writes every page of the captured jobs
     // there as PNG files named after `what`, to look at.

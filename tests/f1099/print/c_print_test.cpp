@@ -328,18 +328,7 @@ TEST_F(CPrint, APerPayerRunPrintsThePayerItWasGiven) {
 }
 
 TEST_F(CPrint, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    auto& s = payeeScreen(101);
-    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099CDE));
-    ASSERT_NE(amounts, nullptr);
-    amounts->datDollars.Recordset().MoveLast();
-    amounts->datDollars.Recordset().MoveNext();
-    for (int copy : {1, 2, 3, 4, 5}) {
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-C record to print.", mb::OK,
-                  "Print Form 1099-C for this Payee");
-        (copy == 5 ? s.DMWin5 : button(s, copy)).click();
-    }
-    EXPECT_TRUE(jobs.empty());
+    expectNothingWithoutACurrentRecord(payeeScreen(101), {1, 2, 3, 4, 5}, "Print Form 1099-C for this Payee");
 }
 
 TEST_F(CPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {

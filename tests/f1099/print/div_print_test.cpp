@@ -216,38 +216,15 @@ TEST_F(DivPrint, TheTotalsPageSumsThePrintedFormsBoxByBox) {
 
 TEST_F(DivPrint, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
     auto& screen = payerScreen();
-    const struct {
-        const char* what;
-        QString department;
-        bool originals;
-        print::DMWin* button;
-        QString state;                // Copy 1's answer
-        std::vector<QString> payees;  // field 14 of the forms, in order
-    } cases[] = {
-        {"a department asked in lower case", "admn", true, &screen.DMWin3, {}, {"ZED ZULU", "ZED ZULU"}},
-        {"a department cut to four characters", "SALES", true, &screen.DMWin3, {}, {"ALPHA ONE"}},
-        {"corrected forms only", "", false, &screen.DMWin3, {}, {"MID PERSON"}},
-        {"the second state id, in lower case", "", true, &screen.DMWin4, "ny987654321", {"ALPHA ONE"}},
-        {"the first state id", "", true, &screen.DMWin4, "NY", {"ZED ZULU"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            departmentAndOriginals(d, c.department, c.originals);
-            if (c.button == &screen.DMWin4) d.input("Press Enter for All Records", c.state);
-            c.button->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        std::vector<QString> printed;
-        const auto& pages = jobs[0].pages;
-        for (size_t p = 0; p + 1 < pages.size(); ++p)
-            for (int form = 0; form * FormFields < int(pages[p].items.size()); ++form)
-                printed.push_back(textAt(pages[p], 14, form));
-        EXPECT_EQ(printed, c.payees);
-        EXPECT_EQ(pages.back().items.at(15).text, "Total Records =  " + QString::number(c.payees.size()));
-    }
+    expectFilters(screen,
+                  {
+                      {"a department asked in lower case", "admn", true, 3, {}, {"ZED ZULU", "ZED ZULU"}},
+                      {"a department cut to four characters", "SALES", true, 3, {}, {"ALPHA ONE"}},
+                      {"corrected forms only", "", false, 3, {}, {"MID PERSON"}},
+                      {"the second state id, in lower case", "", true, 4, {"ny987654321"}, {"ALPHA ONE"}},
+                      {"the first state id", "", true, 4, {"NY"}, {"ZED ZULU"}},
+                  },
+                  15, "Total Records =  ");
     // The corrected form carries its mark and its foreign city line.
     jobs.clear();
     {
@@ -419,18 +396,7 @@ TEST_F(DivPrint, EveryRunPrintsToAPdfFile) {
 // ---- Mended faults and decided points ----
 
 TEST_F(DivPrint, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    auto& screen = payeeScreen(101);
-    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099DivDE));
-    ASSERT_NE(amounts, nullptr);
-    amounts->datDollars.Recordset().MoveLast();
-    amounts->datDollars.Recordset().MoveNext();  // past the last record
-    for (print::DMWin* b : {&screen.DMWin1, &screen.DMWin3, &screen.DMWin5}) {
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-DIV record to print.", mb::OK,
-                  "Print Form 1099-DIV for this Payee");
-        b->click();
-    }
-    EXPECT_TRUE(jobs.empty());
+    expectNothingWithoutACurrentRecord(payeeScreen(101), {1, 3, 5}, "Print Form 1099-DIV for this Payee");
 }
 
 TEST_F(DivPrint, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {

@@ -211,34 +211,14 @@ TEST_F(F1098Print, CopyFieldsCarryTheRecordsTexts) {
 
 TEST_F(F1098Print, FiltersChooseTheFormsByDepartmentAndCorrection) {
     auto& screen = payerScreen();
-    const struct {
-        const char* what;
-        QString department;
-        bool originals;
-        std::vector<QString> payees;  // field 14 of the forms, in order
-    } cases[] = {
-        {"a department asked in lower case", "admn", true, {"ZED ZULU", "ZED ZULU"}},
-        {"a department nobody has", "NONE", true, {}},
-        {"corrected forms only", "", false, {"MID PERSON"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            departmentAndOriginals(d, c.department, c.originals);
-            screen.DMWin4.click();  // Copy 1 asks for no state
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        std::vector<QString> printed;
-        const auto& pages = jobs[0].pages;
-        for (size_t p = 0; p + 1 < pages.size(); ++p)
-            for (int form = 0; form * FormFields < int(pages[p].items.size()); ++form)
-                printed.push_back(textAt(pages[p], 14, form));
-        EXPECT_EQ(printed, c.payees);
-        EXPECT_EQ(pages.back().items.at(21).text, "Total No. of Records " + QString::number(c.payees.size()));
-        EXPECT_EQ(pages.back().name, "Page " + QString::number(pages.size()));
-    }
+    // Copy 1 asks for no state.
+    expectFilters(screen,
+                  {
+                      {"a department asked in lower case", "admn", true, 4, {}, {"ZED ZULU", "ZED ZULU"}},
+                      {"a department nobody has", "NONE", true, 4, {}, {}},
+                      {"corrected forms only", "", false, 4, {}, {"MID PERSON"}},
+                  },
+                  21, "Total No. of Records ");
     jobs.clear();
     {
         ScriptedDialogs d;
@@ -410,17 +390,7 @@ TEST_F(F1098Print, ACopyRunsPrintErrorMessageNamesThePayee) {
 }
 
 TEST_F(F1098Print, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    auto& screen = payeeScreen(101);
-    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1098DE));
-    ASSERT_NE(amounts, nullptr);
-    amounts->datDollars.Recordset().MoveLast();
-    amounts->datDollars.Recordset().MoveNext();
-    for (print::DMWin* b : {&screen.DMWin1, &screen.DMWin3, &screen.DMWin5}) {
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1098 record to print.", mb::OK, "Print Form 1098 for this Payee");
-        b->click();
-    }
-    EXPECT_TRUE(jobs.empty());
+    expectNothingWithoutACurrentRecord(payeeScreen(101), {1, 3, 5}, "Print Form 1098 for this Payee");
 }
 
 TEST_F(F1098Print, APerPayerRunPrintsThePayerItWasGivenAndKeepsAnOddZipsCityLine) {

@@ -66,7 +66,10 @@ const CopyCase Copies[] = {
     {4, "Print State Copy 1 or Extra File Copy of Form 1098-T", "1098t122.wmf", {0.12, 3.63 + 0.1, 7.26 + 0.1}},
 };
 
-using T1098Print = CoopTuitionPrintFixture;
+class T1098Print : public CoopTuitionPrintFixture {
+protected:
+    T1098Print() : CoopTuitionPrintFixture(t1098Form()) {}
+};
 
 TEST_F(T1098Print, EveryCopyPlacesItsFormsThreeASheetAndCopyBOneASheetDrawnTwice) {
     auto& screen = payerScreen(t1098());
@@ -182,38 +185,18 @@ TEST_F(T1098Print, TheTotalsPageSumsThePrintedFormsBoxByBox) {
 }
 
 TEST_F(T1098Print, FiltersChooseTheFormsByDepartmentAndCorrection) {
-    auto& screen = payerScreen(t1098());
-    const struct {
-        const char* what;
-        QString department;
-        bool originals;
-        std::vector<QString> payees;
-    } cases[] = {
-        {"a department asked in lower case", "admn", true, {"ZED ZULU", "ZED ZULU"}},
-        {"a department no payee has", "NONE", true, {}},
-        {"corrected forms only", "", false, {"MID PERSON"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            answerCopyPrompts(d, 3, false, c.department, c.originals);
-            screen.DMWin3.click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        const auto& pages = jobs[0].pages;
-        std::vector<QString> printed;
-        for (size_t p = 0; p + 1 < pages.size(); ++p)
-            for (int form = 0; form * FormFields < int(pages[p].items.size()); ++form)
-                printed.push_back(textOf(pages[p], 14, form));
-        EXPECT_EQ(printed, c.payees);
-        EXPECT_EQ(totalAt(pages.back(), 21), "Total No. of Records " + QString::number(c.payees.size()));
-        if (!c.originals) {
-            EXPECT_EQ(textOf(pages[0], 1), "X");
-            EXPECT_EQ(textOf(pages[0], 21), "TORONTO ");
-        }
-    }
+    auto& screen = payerScreen();
+    expectFilters(screen,
+                  {
+                      {"a department asked in lower case", "admn", true, 3, {}, {"ZED ZULU", "ZED ZULU"}},
+                      {"a department no payee has", "NONE", true, 3, {}, {}},
+                      {"corrected forms only", "", false, 3, {}, {"MID PERSON"}},
+                  },
+                  21, "Total No. of Records ", 17, [&](const FilterRun& r, const print::PrintJob& job) {
+                      if (r.originals) return;
+                      EXPECT_EQ(textOf(job.pages[0], 1), "X");
+                      EXPECT_EQ(textOf(job.pages[0], 21), "TORONTO ");
+                  });
 }
 
 TEST_F(T1098Print, Form1096CountsTheChosenFormsWithBoxes4And5Blank) {
@@ -363,18 +346,7 @@ TEST_F(T1098Print, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
 }
 
 TEST_F(T1098Print, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    auto& screen = payeeScreen(t1098(), 101);
-    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1098TDE));
-    ASSERT_NE(amounts, nullptr);
-    amounts->datDollars.Recordset().MoveLast();
-    amounts->datDollars.Recordset().MoveNext();
-    for (print::DMWin* b : {&screen.DMWin3, &screen.DMWin5}) {
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1098-T record to print.", mb::OK,
-                  "Print Form 1098-T for this Payee");
-        b->click();
-    }
-    EXPECT_TRUE(jobs.empty());
+    expectNothingWithoutACurrentRecord(payeeScreen(101), {3, 5}, "Print Form 1098-T for this Payee");
 }
 
 TEST_F(T1098Print, AUsZipOfAnotherLengthPrintsTheCityLineWithTheZipAsItIs) {

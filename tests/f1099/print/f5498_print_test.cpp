@@ -164,34 +164,13 @@ TEST_F(F5498Print, CopyBPrintsOneFormASheetWithTheTruncatedSsn) {
 
 TEST_F(F5498Print, FiltersChooseTheFormsByDepartmentAndCorrection) {
     auto& screen = payerScreen();
-    const struct {
-        const char* what;
-        QString department;
-        bool originals;
-        std::vector<QString> payees;
-    } cases[] = {
-        {"a department asked in lower case", "admn", true, {"ZED ZULU", "ZED ZULU"}},
-        {"a department of no payee", "SAL", true, {}},
-        {"corrected forms only", "", false, {"MID PERSON"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            departmentAndOriginals(d, c.department, c.originals);
-            screen.DMWin3.click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        const auto& pages = jobs[0].pages;
-        std::vector<QString> printed;
-        for (size_t p = 0; p + 1 < pages.size(); ++p)
-            for (int form = 0; form * FormFields < int(pages[p].items.size()); ++form)
-                printed.push_back(textAt(pages[p], 14, form));
-        EXPECT_EQ(printed, c.payees);
-        EXPECT_EQ(totalAt(pages.back(), 21), "Total No. of Records " + QString::number(c.payees.size()));
-        EXPECT_EQ(pages.back().name, "Page " + QString::number(pages.size()));
-    }
+    expectFilters(screen,
+                  {
+                      {"a department asked in lower case", "admn", true, 3, {}, {"ZED ZULU", "ZED ZULU"}},
+                      {"a department of no payee", "SAL", true, 3, {}, {}},
+                      {"corrected forms only", "", false, 3, {}, {"MID PERSON"}},
+                  },
+                  21, "Total No. of Records ");
     jobs.clear();
     {
         ScriptedDialogs d;
@@ -333,18 +312,7 @@ TEST_F(F5498Print, APerPayerRunPrintsThePayerItWasGiven) {
 }
 
 TEST_F(F5498Print, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    auto& screen = payeeScreen(101);
-    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm5498DE));
-    ASSERT_NE(amounts, nullptr);
-    amounts->datDollars.Recordset().MoveLast();
-    amounts->datDollars.Recordset().MoveNext();
-    for (print::DMWin* b : {&screen.DMWin2, &screen.DMWin3, &screen.DMWin5}) {
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 5498 record to print.", mb::OK,
-                  "Print Form 5498 for this Payee");
-        b->click();
-    }
-    EXPECT_TRUE(jobs.empty());
+    expectNothingWithoutACurrentRecord(payeeScreen(101), {2, 3, 5}, "Print Form 5498 for this Payee");
 }
 
 }  // namespace

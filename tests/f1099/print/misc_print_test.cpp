@@ -112,40 +112,15 @@ TEST_F(MiscPrintFixture, CopyFieldsCarryTheRecordsTexts) {
 
 TEST_F(MiscPrintFixture, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
     auto& screen = payerScreen();
-    struct Case {
-        const char* what;
-        QString department;
-        bool originals;
-        print::DMWin* button;
-        std::vector<QString> states;  // Copy 1 answers
-        std::vector<QString> payees;  // field 14 of the forms, in order
-    } cases[] = {
-        {"department, asked in lower case", "admn", true, &screen.DMWin3, {}, {"ZED ZULU", "ZED ZULU"}},
-        {"a department cut to four characters", "ADMINISTRATION", true, &screen.DMWin3, {}, {}},
-        {"corrected forms only", "", false, &screen.DMWin3, {}, {"MID PERSON"}},
-        {"either state id, after a refused entry", "", true, &screen.DMWin4,
-         {"CT1234567890123456", "ct123456789"}, {"ALPHA ONE"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            departmentAndOriginals(d, c.department, c.originals);
-            for (const QString& s : c.states) {
-                stateEntry(d, s);
-                if (s.size() > 17)
-                    d.message("Enter up to a 17 character STate/Payer's state no of the State to be printed. Please re-enter.",
-                              mb::OK, "Error entering the State to be printed");
-            }
-            c.button->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        const auto& pages = jobs[0].pages;
-        EXPECT_EQ(printedPayees(jobs[0]), c.payees);
-        EXPECT_EQ(totalAt(pages.back(), 15), "Total Records =  " + QString::number(c.payees.size()));
-        EXPECT_EQ(pages.back().name, "Page " + QString::number(pages.size()));
-    }
+    expectFilters(screen,
+                  {
+                      {"department, asked in lower case", "admn", true, 3, {}, {"ZED ZULU", "ZED ZULU"}},
+                      {"a department cut to four characters", "ADMINISTRATION", true, 3, {}, {}},
+                      {"corrected forms only", "", false, 3, {}, {"MID PERSON"}},
+                      {"either state id, after a refused entry", "", true, 4, {"CT1234567890123456", "ct123456789"},
+                       {"ALPHA ONE"}},
+                  },
+                  15, "Total Records =  ");
     // The corrected form carries its mark and its foreign city line.
     printPayerCopy(screen, 3, true, QString(), false);
     ASSERT_EQ(jobs.size(), 1u);
@@ -265,18 +240,7 @@ TEST_F(MiscPrintFixture, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensR
 }
 
 TEST_F(MiscPrintFixture, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    auto& screen = payeeScreen(101);
-    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099MiscDE));
-    ASSERT_NE(amounts, nullptr);
-    amounts->datDollars.Recordset().MoveLast();
-    amounts->datDollars.Recordset().MoveNext();  // past the last record
-    for (print::DMWin* b : {&screen.DMWin3, &screen.DMWin5}) {
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-MISC record to print.", mb::OK,
-                  "Print this Payee's Form 1099-MISC");
-        b->click();
-    }
-    EXPECT_TRUE(jobs.empty());
+    expectNothingWithoutACurrentRecord(payeeScreen(101), {3, 5}, "Print this Payee's Form 1099-MISC");
 }
 
 TEST_F(MiscPrintFixture, ThePerPayeeFormClosesWithItsAmountScreen) {

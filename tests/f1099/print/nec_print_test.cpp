@@ -281,21 +281,7 @@ TEST_F(NecPrint, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
 }
 
 TEST_F(NecPrint, APerPayeeRunWithoutACurrentRecordSaysSoPrintsNothingAndMovesNoScreen) {
-    auto& screen = payeeScreen(nec(), 101);
-    auto& payees = ui::Forms::get<f1099::entrytest::PayeeStandIn>();
-    const int payeeRow = payees.datPayees.Recordset().AbsolutePosition();
-    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099necDE));
-    ASSERT_NE(amounts, nullptr);
-    amounts->datDollars.Recordset().MoveLast();
-    amounts->datDollars.Recordset().MoveNext();  // past the last record
-    for (int b = 1; b <= 5; ++b) {
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-NEC record to print.", mb::OK,
-                  "Print Form 1099-Nec for this Payee");
-        button(screen, b).click();
-    }
-    EXPECT_TRUE(jobs.empty());
-    EXPECT_EQ(payees.datPayees.Recordset().AbsolutePosition(), payeeRow);
+    expectNothingWithoutACurrentRecord(payeeScreen(101), {1, 2, 3, 4, 5}, "Print Form 1099-Nec for this Payee");
 }
 
 TEST_F(NecPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {

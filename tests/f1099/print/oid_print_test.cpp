@@ -186,47 +186,15 @@ TEST_F(OidPrint, FormFieldsCarryTheRecordsTexts) {
 
 TEST_F(OidPrint, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
     auto& screen = payerScreen();
-    const struct {
-        const char* what;
-        QString department;
-        bool originals;
-        print::DMWin* button;
-        std::vector<QString> states;  // Copy 1 answers
-        std::vector<QString> payees;  // field 14 of the forms, in order
-    } cases[] = {
-        {"a department asked in lower case", "admn", true, &screen.DMWin3, {}, {"ZED ZULU", "ZED ZULU"}},
-        {"a department cut to four characters", "ADMINISTRATION", true, &screen.DMWin3, {}, {}},
-        {"corrected forms only", "", false, &screen.DMWin3, {}, {"MID PERSON"}},
-        {"either state id, after a refused entry", "", true, &screen.DMWin4,
-         {"CT1234567890123456", "ct123456789"}, {"ALPHA ONE"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            departmentAndOriginals(d, c.department, c.originals);
-            for (const QString& s : c.states) {
-                d.input("Press Enter for All Records or enter the STate/Payer's state no. of the State to be printed, "
-                        "EX:  CT123456789 ",
-                        s, "Enter the State to be printed");
-                if (s.size() > 17)
-                    d.message("Enter up to a 17 character STate/Payer's state no of the State to be printed. Please "
-                              "re-enter.",
-                              mb::OK, "Error entering the State to be printed");
-            }
-            c.button->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        const auto& pages = jobs[0].pages;
-        std::vector<QString> printed;
-        for (size_t p = 0; p + 1 < pages.size(); ++p)
-            for (int form = 0; form * FormFields < int(pages[p].items.size()); ++form)
-                printed.push_back(textAt(pages[p], 14, form));
-        EXPECT_EQ(printed, c.payees);
-        EXPECT_EQ(totalAt(pages.back(), 21), "Total No. of Records " + QString::number(c.payees.size()));
-        EXPECT_EQ(pages.back().name, "Page " + QString::number(pages.size()));
-    }
+    expectFilters(screen,
+                  {
+                      {"a department asked in lower case", "admn", true, 3, {}, {"ZED ZULU", "ZED ZULU"}},
+                      {"a department cut to four characters", "ADMINISTRATION", true, 3, {}, {}},
+                      {"corrected forms only", "", false, 3, {}, {"MID PERSON"}},
+                      {"either state id, after a refused entry", "", true, 4, {"CT1234567890123456", "ct123456789"},
+                       {"ALPHA ONE"}},
+                  },
+                  21, "Total No. of Records ");
     // The corrected form: its mark, its foreign city line and its box 3 total.
     jobs.clear();
     {
@@ -486,18 +454,7 @@ TEST_F(OidPrint, APerPayerRunPrintsThePayerItWasGiven) {
 }
 
 TEST_F(OidPrint, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    auto& screen = payeeScreen(101);
-    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099oidDE));
-    ASSERT_NE(amounts, nullptr);
-    amounts->datDollars.Recordset().MoveLast();
-    amounts->datDollars.Recordset().MoveNext();  // past the last record
-    for (print::DMWin* b : {&screen.DMWin1, &screen.DMWin2, &screen.DMWin5}) {
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-OID record to print.", mb::OK,
-                  "Print Form 1099-OID for this Payee");
-        b->click();
-    }
-    EXPECT_TRUE(jobs.empty());
+    expectNothingWithoutACurrentRecord(payeeScreen(101), {1, 2, 5}, "Print Form 1099-OID for this Payee");
 }
 
 TEST_F(OidPrint, AnAmountWithoutAValueStopsTheRunWithNothingPrinted) {

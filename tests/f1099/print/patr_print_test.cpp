@@ -62,7 +62,10 @@ const CopyCase PayerCopies[] = {
     {4, "Print State Copy 1 or Extra File Copy of Form 1099-PATR", "99Pat122.wmf", {0.12, 3.63 + 0.1, 7.26 + 0.1}},
 };
 
-using PatrPrint = CoopTuitionPrintFixture;
+class PatrPrint : public CoopTuitionPrintFixture {
+protected:
+    PatrPrint() : CoopTuitionPrintFixture(patrForm()) {}
+};
 
 TEST_F(PatrPrint, EveryCopyPlacesItsFormsThreeASheetAndCopyBOneASheetDrawnTwice) {
     auto& screen = payerScreen(patr());
@@ -184,36 +187,15 @@ TEST_F(PatrPrint, TheTotalsPageSumsThePrintedFormsBoxByBox) {
 }
 
 TEST_F(PatrPrint, FiltersChooseTheFormsByDepartmentAndCorrection) {
-    auto& screen = payerScreen(patr());
-    const struct {
-        const char* what;
-        QString department;
-        bool originals;
-        std::vector<QString> payees;  // field 14 of the forms, in order
-    } cases[] = {
-        {"a department asked in lower case", "admn", true, {"ZED ZULU", "ZED ZULU"}},
-        {"a department cut to four characters", "SALES", true, {"ALPHA ONE"}},
-        {"a department no payee has", "NONE", true, {}},
-        {"corrected forms only", "", false, {"MID PERSON"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            departmentAndOriginalsOf(d, "1099-PATR", c.department, c.originals);
-            screen.DMWin4.click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        const auto& pages = jobs[0].pages;
-        std::vector<QString> printed;
-        for (size_t p = 0; p + 1 < pages.size(); ++p)
-            for (int form = 0; form * FormFields < int(pages[p].items.size()); ++form)
-                printed.push_back(textOf(pages[p], 14, form));
-        EXPECT_EQ(printed, c.payees);
-        EXPECT_EQ(totalAt(pages.back(), 21), "Total No. of Records " + QString::number(c.payees.size()));
-        EXPECT_EQ(pages.back().name, "Page " + QString::number(pages.size()));
-    }
+    auto& screen = payerScreen();
+    expectFilters(screen,
+                  {
+                      {"a department asked in lower case", "admn", true, 4, {}, {"ZED ZULU", "ZED ZULU"}},
+                      {"a department cut to four characters", "SALES", true, 4, {}, {"ALPHA ONE"}},
+                      {"a department no payee has", "NONE", true, 4, {}, {}},
+                      {"corrected forms only", "", false, 4, {}, {"MID PERSON"}},
+                  },
+                  21, "Total No. of Records ");
     // The corrected form carries its mark and its foreign city line.
     jobs.clear();
     {
@@ -369,18 +351,7 @@ TEST_F(PatrPrint, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
 }
 
 TEST_F(PatrPrint, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    auto& screen = payeeScreen(patr(), 101);
-    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099PatrDE));
-    ASSERT_NE(amounts, nullptr);
-    amounts->datDollars.Recordset().MoveLast();
-    amounts->datDollars.Recordset().MoveNext();  // past the last record
-    for (print::DMWin* b : {&screen.DMWin1, &screen.DMWin2, &screen.DMWin5}) {
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-PATR record to print.", mb::OK,
-                  "Print Form 1099-PATR for this Payee");
-        b->click();
-    }
-    EXPECT_TRUE(jobs.empty());
+    expectNothingWithoutACurrentRecord(payeeScreen(101), {1, 2, 5}, "Print Form 1099-PATR for this Payee");
 }
 
 TEST_F(PatrPrint, AUsZipOfAnotherLengthPrintsTheCityLineWithTheZipAsItIs) {

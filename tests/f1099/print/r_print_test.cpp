@@ -202,50 +202,19 @@ TEST_F(RPrintFixture, TheRecipientRunPrintsCopy2BAndCOfEachRecordThenTheTotalsPa
 
 TEST_F(RPrintFixture, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
     auto& screen = payerScreen();
-    struct Case {
-        const char* what;
-        QString department;
-        bool originals;
-        int copy;
-        std::vector<QString> states;  // Copy 1 answers
-        std::vector<QString> payees;  // field 14 of the forms, in order
-    } cases[] = {
-        {"department, asked in lower case", "admn", true, 3, {}, {"ZED ZULU", "ZED ZULU"}},
-        {"a department cut to four characters", "SALES", true, 3, {}, {"ALPHA ONE"}},
-        {"corrected forms only", "", false, 3, {}, {"MID PERSON"}},
-        {"the second state id, after a refused entry", "", true, 4, {"CT1234567890123", "ct123456789"},
-         {"ALPHA ONE"}},
-        {"fifteen characters are taken", "", true, 4, {"NY9876543210123"}, {}},
-        {"ALL in any case prints every state", "", true, 4, {"all"}, {"ALPHA ONE", "ZED ZULU", "ZED ZULU"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            departmentAndOriginals(d, c.department, c.originals);
-            for (const QString& s : c.states) {
-                // A 16th character is refused.
-                const QString entry = s == "CT1234567890123" ? s + "4" : s;
-                stateEntry(d, entry);
-                if (entry.size() > 15)
-                    d.message("Enter up to a 15 character STate/Payer's state no of the State to be printed. "
-                              "Please re-enter.",
-                              mb::OK, "Error entering the State to be printed");
-            }
-            print::DMWin* buttons[] = {&screen.DMWin1, &screen.DMWin2, &screen.DMWin3, &screen.DMWin4};
-            buttons[c.copy - 1]->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        std::vector<QString> printed;
-        const auto& pages = jobs[0].pages;
-        for (size_t p = 0; p + 1 < pages.size(); ++p)
-            for (int form = 0; form * FormFields < int(pages[p].items.size()); ++form)
-                printed.push_back(textAt(pages[p], 14, form));
-        EXPECT_EQ(printed, c.payees);
-        EXPECT_EQ(totalAt(pages.back(), 15), "Total Records =  " + QString::number(c.payees.size()));
-        EXPECT_EQ(pages.back().name, "Page " + QString::number(pages.size()));
-    }
+    // A 16th character of a state entry is refused.
+    expectFilters(screen,
+                  {
+                      {"department, asked in lower case", "admn", true, 3, {}, {"ZED ZULU", "ZED ZULU"}},
+                      {"a department cut to four characters", "SALES", true, 3, {}, {"ALPHA ONE"}},
+                      {"corrected forms only", "", false, 3, {}, {"MID PERSON"}},
+                      {"the second state id, after a refused entry", "", true, 4, {"CT12345678901234", "ct123456789"},
+                       {"ALPHA ONE"}},
+                      {"fifteen characters are taken", "", true, 4, {"NY9876543210123"}, {}},
+                      {"ALL in any case prints every state", "", true, 4, {"all"},
+                       {"ALPHA ONE", "ZED ZULU", "ZED ZULU"}},
+                  },
+                  15, "Total Records =  ", 15);
 }
 
 TEST_F(RPrintFixture, Form1096TotalsTheChosenFormsOntoOnePage) {
@@ -442,23 +411,11 @@ TEST_F(RRuleFixture, PercentagesPrintAsWholeNumbersWithoutLeadingZeros) {
 
 TEST_F(RPrintFixture, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
     auto& screen = payeeScreen(101);
-    auto* amounts = amountScreen();
+    f1099::AmountScreen* amounts =
+        expectNothingWithoutACurrentRecord(screen, {1, 3, 4, 5}, "Print Form 1099-R for this Payee");
     ASSERT_NE(amounts, nullptr);
-    amounts->datDollars.Recordset().MoveLast();
-    amounts->datDollars.Recordset().MoveNext();  // past the last record
-    for (print::DMWin* b : {&screen.DMWin1, &screen.DMWin3, &screen.DMWin4, &screen.DMWin5}) {
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-R record to print.", mb::OK,
-                  "Print Form 1099-R for this Payee");
-        b->click();
-    }
-    {
-        // The recipient copies find the record missing before their question.
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-R record to print.", mb::OK);
-        screen.DMWin2.click();
-    }
-    EXPECT_TRUE(jobs.empty());
+    // The recipient copies find the record missing before their question.
+    expectNothingWithoutACurrentRecord(screen, {2}, QString());
     // Nor without a current payee (the payee screen past its last row).
     amounts->datDollars.Recordset().MoveFirst();
     auto& payees = ui::Forms::get<f1099::entrytest::PayeeStandIn>();
@@ -466,7 +423,7 @@ TEST_F(RPrintFixture, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
     payees.datPayees.Recordset().MoveNext();
     {
         ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-R record to print.", mb::OK);
+        d.message(noRecordMessage(), mb::OK);
         screen.DMWin3.click();
     }
     EXPECT_TRUE(jobs.empty());
@@ -477,7 +434,7 @@ TEST_F(RPrintFixture, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
     payers.datPayers.Recordset().MoveNext();
     for (print::DMWin* b : {&screen.DMWin3, &screen.DMWin5}) {
         ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-R record to print.", mb::OK);
+        d.message(noRecordMessage(), mb::OK);
         b->click();
     }
     EXPECT_TRUE(jobs.empty());

@@ -258,25 +258,17 @@ TEST_F(SPrint, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
 }
 
 TEST_F(SPrint, APerPayeeRunWithoutACurrentRecordSaysSoPrintsNothingAndMovesNoScreen) {
-    auto& screen = payeeScreen(s1099(), 101);
+    auto& screen = payeeScreen(101);
+    f1099::AmountScreen* amounts =
+        expectNothingWithoutACurrentRecord(screen, {1, 2, 3, 4, 5}, "Print Form 1099-S for this Payee");
+    ASSERT_NE(amounts, nullptr);
+    // A printed copy moves the payee screen no more than a refused one.
     auto& payees = ui::Forms::get<f1099::entrytest::PayeeStandIn>();
     const int payeeRow = payees.datPayees.Recordset().AbsolutePosition();
-    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099SDE));
-    ASSERT_NE(amounts, nullptr);
-    amounts->datDollars.Recordset().MoveLast();
-    amounts->datDollars.Recordset().MoveNext();
-    for (int b = 1; b <= 5; ++b) {
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-S record to print.", mb::OK,
-                  "Print Form 1099-S for this Payee");
-        button(screen, b).click();
-    }
-    EXPECT_TRUE(jobs.empty());
-    EXPECT_EQ(payees.datPayees.Recordset().AbsolutePosition(), payeeRow);
-    // A printed copy moves the payee screen no more than a refused one.
     amounts->datDollars.Recordset().MoveFirst();
     printPayeeCopy(screen, 3);
     EXPECT_EQ(payees.datPayees.Recordset().AbsolutePosition(), payeeRow);
+
 }
 
 TEST_F(SPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
