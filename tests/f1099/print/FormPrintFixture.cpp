@@ -308,6 +308,33 @@ f1099::AmountScreen* FormPrintFixture::expectNothingWithoutACurrentRecord(f1099:
     return amounts;
 }
 
+const print::PrintPage& FormPrintFixture::expect1096(const print::PrintJob& job, const Expected1096& e,
+                                                     bool perPayee) const {
+    static const print::PrintPage blank = [] {
+        print::PrintPage p;
+        p.items.resize(18);
+        return p;
+    }();
+    EXPECT_EQ(job.title, e.title);
+    EXPECT_EQ(job.pages.size(), 1u);
+    if (job.pages.size() != 1) return blank;
+    const print::PrintPage& p = job.pages[0];
+    EXPECT_EQ(p.name, "Page 1");
+    EXPECT_EQ(p.templateFile, e.templateFile);
+    EXPECT_EQ(p.picture, "");
+    EXPECT_EQ(p.items.size(), e.texts.size());
+    if (p.items.size() != e.texts.size()) return blank;
+    const auto& table = config().form1096.fields;
+    for (size_t i = 0; i < e.texts.size(); ++i) {
+        const double x = e.xs.empty() ? table[i].x : e.xs.at(i);
+        const double y = e.ys.empty() ? (perPayee ? table[i].payeeY : table[i].payerY) : e.ys.at(i);
+        EXPECT_EQ(p.items[i].text, e.texts[i]) << "field " << i;
+        EXPECT_DOUBLE_EQ(p.items[i].left, x) << "field " << i;
+        EXPECT_NEAR(p.items[i].top, y + e.dy, e.tolerance) << "field " << i;
+    }
+    return p;
+}
+
 void FormPrintFixture::savePages(const QString& what) const {
     const QString dir = qEnvironmentVariable("TW_PRINT_PNG_DIR");
     if (dir.isEmpty()) return;

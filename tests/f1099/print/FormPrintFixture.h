@@ -228,6 +228,22 @@ protected:
         return "There is no current payer, payee or " + form_.name + " record to print.";
     }
 
+    // What a Form 1096 job must show: its title, its template (and no
+    // picture), its texts field by field from 0 (as many as the page's
+    // items), and where they stand, `dy` lower than the X and Y written out
+    // in `xs` and `ys` (empty: the X and the per-payer or per-payee Y of the
+    // form type's 1096 table).
+    struct Expected1096 {
+        QString title, templateFile;
+        std::vector<QString> texts;
+        double dy;
+        std::vector<double> xs = {}, ys = {};
+        double tolerance = 1e-12;
+    };
+    // The job's one page, checked against `e` (a blank page of 18 items when
+    // the job has no one page, so that further checks fail and do not crash).
+    const print::PrintPage& expect1096(const print::PrintJob& job, const Expected1096& e, bool perPayee = false) const;
+
     // ---- Looking at the output ----
     // With TW_PRINT_PNG_DIR set, writes every page of the captured jobs
     // there as PNG files named after `what`, to look at.

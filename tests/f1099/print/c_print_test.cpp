@@ -217,24 +217,14 @@ TEST_F(CPrint, Form1096TotalsTheDebtCanceledOfTheChosenForms) {
         s.DMWin5.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-C");
-    ASSERT_EQ(jobs[0].pages.size(), 1u);
-    const auto& p = jobs[0].pages[0];
-    EXPECT_EQ(p.templateFile, "1099divc.tfl");
-    EXPECT_EQ(p.picture, "");
-    ASSERT_EQ(p.items.size(), 18u);
-    const char* texts[18] = {" ",  "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH",
-                             "860 555-0000", "12-3456789", " ", "3", " ", "1200.50", "X", "PAT JONES", "OWNER",
-                             "jo@acme.test", " ", " "};
-    const double y[18] = {0.3, 1.34, 1.5, 1.85, 2.33, 2.66, 2.66, 3.34, 3.34, 3.34, 3.34, 3.34,
-                          4.06, 5.97, 5.97, 2.97, 2.97, 3.45};
-    const double x[18] = {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.76, 6.2,
-                          4.99, 1.3, 5.3, 0.63, 3.4, 7.49};
-    for (size_t i = 0; i < 18; ++i) {
-        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
-        EXPECT_DOUBLE_EQ(p.items[i].left, x[i]) << "field " << i;
-        EXPECT_NEAR(p.items[i].top, y[i] + 0.13, 1e-9) << "field " << i;
-    }
+    expect1096(jobs[0],
+               {"Print Transmittal Form 1096 for Form 1099-C", "1099divc.tfl",
+                {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000", "12-3456789",
+                 " ", "3", " ", "1200.50", "X", "PAT JONES", "OWNER", "jo@acme.test", " ", " "},
+                0.13,
+                {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.76, 6.2, 4.99, 1.3, 5.3, 0.63, 3.4, 7.49},
+                {0.3, 1.34, 1.5, 1.85, 2.33, 2.66, 2.66, 3.34, 3.34, 3.34, 3.34, 3.34, 4.06, 5.97, 5.97, 2.97, 2.97, 3.45},
+                1e-9});
     // Corrected forms of all departments; a payer without a contact phone.
     exec("UPDATE Payers SET ContactPhone = '' WHERE PayerNo = 1");
     jobs.clear();

@@ -57,13 +57,6 @@ protected:
     std::vector<f1099::PrintField> rows_;
 };
 
-QString textAt(const print::PrintPage& page, int field, int form = 0) {
-    return page.items.at(size_t(form * FormFields + field - 1)).text;
-}
-const print::PrintItem& itemAt(const print::PrintPage& page, int field, int form = 0) {
-    return page.items.at(size_t(form * FormFields + field - 1));
-}
-
 TEST_F(DivPrint, EveryCopyPlacesItsFieldsByTheTableAndTheSlotAndCopyOffsets) {
     const struct {
         int copy;
@@ -241,29 +234,14 @@ TEST_F(DivPrint, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
 
 TEST_F(DivPrint, Form1096TotalsTheChosenFormsOntoOnePage) {
     auto& screen = payerScreen();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        screen.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096");
-    ASSERT_EQ(jobs[0].pages.size(), 1u);
-    const print::PrintPage& p = jobs[0].pages[0];
-    EXPECT_EQ(p.templateFile, "1099divc.tfl");
-    EXPECT_EQ(p.picture, "");
     // No final-return box: fields 0 to 16. Box 4 is box 4 of the forms
     // (Amt_10), box 5 boxes 1a, 2a, 3, 9, 10 and 12; Amt_4 is no box.
-    ASSERT_EQ(p.items.size(), size_t(Fields1096));
-    const char* texts[Fields1096] = {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH",
-                                     "860 555-0000", "12-3456789", " ", "3", "10.00", "1234767.39", "X",
-                                     "PAT JONES", "OWNER", "jo@acme.test", " "};
-    const auto& f = config().form1096;
-    for (size_t i = 0; i < size_t(Fields1096); ++i) {
-        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
-        EXPECT_DOUBLE_EQ(p.items[i].left, f.fields[i].x);
-        EXPECT_NEAR(p.items[i].top, f.fields[i].payerY + 0.09, 1e-12);
-    }
+    const print::PrintPage& p = expect1096(
+        printPayer1096(screen),
+        {"Print Transmittal Form 1096", "1099divc.tfl",
+         {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000", "12-3456789", " ",
+          "3", "10.00", "1234767.39", "X", "PAT JONES", "OWNER", "jo@acme.test", " "},
+         0.09});
     EXPECT_DOUBLE_EQ(p.items[12].left, 5.81);
     EXPECT_NEAR(p.items[12].top, 4.19, 1e-12);
     // Corrected forms of a department.

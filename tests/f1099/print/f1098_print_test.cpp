@@ -63,13 +63,6 @@ protected:
     std::vector<f1099::PrintField> rows_;
 };
 
-QString textAt(const print::PrintPage& page, int field, int form = 0) {
-    return page.items.at(size_t(form * FormFields + field - 1)).text;
-}
-const print::PrintItem& itemAt(const print::PrintPage& page, int field, int form = 0) {
-    return page.items.at(size_t(form * FormFields + field - 1));
-}
-
 TEST_F(F1098Print, EveryCopyPlacesItsFieldsByTheTableAndTheSlotAndCopyOffsets) {
     const struct {
         int copy;
@@ -234,29 +227,20 @@ TEST_F(F1098Print, FiltersChooseTheFormsByDepartmentAndCorrection) {
 TEST_F(F1098Print, Form1096TotalsBoxes1And6OfTheChosenForms) {
     exec("UPDATE Payers SET ContactPhone = '' WHERE PayerNo = 1");
     auto& screen = payerScreen();
+    jobs.clear();
     {
         ScriptedDialogs d;
         prompts1096(d);
         screen.DMWin5.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1098");
-    ASSERT_EQ(jobs[0].pages.size(), 1u);
-    const print::PrintPage& p = jobs[0].pages[0];
-    EXPECT_EQ(p.templateFile, "1099divc.tfl");
-    EXPECT_EQ(p.picture, "");
-    ASSERT_EQ(p.items.size(), size_t(Fields1096));
     // Box 4 blank (no withholding), box 5 = Amt_1 + Amt_2; a blank contact
     // phone and fax print blank; no final-return mark.
-    const char* texts[Fields1096] = {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", " ",
-                                     "12-3456789", " ", "3", " ", "1235818.89", "X", "PAT JONES", "OWNER",
-                                     "jo@acme.test", " ", " "};
-    const auto& f = config().form1096;
-    for (size_t i = 0; i < size_t(Fields1096); ++i) {
-        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
-        EXPECT_DOUBLE_EQ(p.items[i].left, f.fields[i].x);
-        EXPECT_NEAR(p.items[i].top, f.fields[i].payerY + 0.13, 1e-12);
-    }
+    const print::PrintPage& p =
+        expect1096(jobs[0], {"Print Transmittal Form 1096 for Form 1098", "1099divc.tfl",
+                             {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", " ", "12-3456789",
+                              " ", "3", " ", "1235818.89", "X", "PAT JONES", "OWNER", "jo@acme.test", " ", " "},
+                             0.13});
     EXPECT_DOUBLE_EQ(p.items[12].left, 1.5);
     EXPECT_NEAR(p.items[12].top, 4.18, 1e-12);
     EXPECT_NEAR(p.items[17].top, 3.59, 1e-12);

@@ -185,32 +185,15 @@ TEST_F(F5498Print, FiltersChooseTheFormsByDepartmentAndCorrection) {
 
 TEST_F(F5498Print, Form1096TotalsTheChosenFormsOntoOnePage) {
     auto& screen = payerScreen();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        screen.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 5498");
-    ASSERT_EQ(jobs[0].pages.size(), 1u);
-    const print::PrintPage& p = jobs[0].pages[0];
-    EXPECT_EQ(p.templateFile, "1099divc.tfl");
-    EXPECT_EQ(p.picture, "");
-    ASSERT_EQ(p.items.size(), 18u);
     // Box 5: boxes 1 to 5, 8 to 10, 12b, 13a and 14a; box 4 blank; the blank
     // contact telephone blank.
-    const char* texts[18] = {" ", "ACME SUPPLY", " ",     "1 MAIN ST",    "HARTFORD CT 06103", "JO SMITH",
-                             " ", "12-3456789",  " ",     "3",            " ",                 "19375.17",
-                             "X", "PAT JONES",   "OWNER", "jo@acme.test", " ",                 " "};
-    const double xs[18] = {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125,
-                           3.8,  4.75, 6.2,  6.28, 1.3,  5.3,  0.63, 3.4, 7.48};
-    const double ys[18] = {0.3, 1.32, 1.48, 1.83, 2.3,  2.63, 2.63, 3.3,  3.3,
-                           3.3, 3.3,  3.3,  4.71, 5.97, 5.97, 2.97, 2.97, 3.48};
-    for (size_t i = 0; i < 18; ++i) {
-        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
-        EXPECT_DOUBLE_EQ(p.items[i].left, xs[i]) << "field " << i;
-        EXPECT_NEAR(p.items[i].top, ys[i] + 0.13, 1e-12) << "field " << i;
-    }
+    expect1096(printPayer1096(screen),
+               {"Print Transmittal Form 1096 for Form 5498", "1099divc.tfl",
+                {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", " ", "12-3456789", " ", "3", " ",
+                 "19375.17", "X", "PAT JONES", "OWNER", "jo@acme.test", " ", " "},
+                0.13,
+                {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.75, 6.2, 6.28, 1.3, 5.3, 0.63, 3.4, 7.48},
+                {0.3, 1.32, 1.48, 1.83, 2.3, 2.63, 2.63, 3.3, 3.3, 3.3, 3.3, 3.3, 4.71, 5.97, 5.97, 2.97, 2.97, 3.48}});
     // Corrected forms only: box 6 is no part of box 5.
     jobs.clear();
     {

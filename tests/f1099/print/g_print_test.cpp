@@ -176,21 +176,13 @@ TEST_F(GPrint, Form1096TotalsTaxWithheldInBox4AndTheAmountBoxesInBox5) {
         s.DMWin5.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-G");
-    const auto& p = jobs[0].pages.at(0);
-    EXPECT_EQ(p.templateFile, "1099divc.tfl");
-    EXPECT_EQ(p.picture, "");
-    ASSERT_EQ(p.items.size(), 18u);
     // Box 5: boxes 1, 2, 5, 6, 7 and 9 (5000.07 + 120 + 10 + 20 + 30 - 250).
-    const char* texts[18] = {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH",
-                             "860 555-0000", "12-3456789", " ", "3", "500.00", "4930.07", "X", "PAT JONES", "OWNER",
-                             "jo@acme.test", " ", " "};
-    const auto& f = config().form1096;
-    for (size_t i = 0; i < 18; ++i) {
-        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
-        EXPECT_DOUBLE_EQ(p.items[i].left, f.fields[i].x);
-        EXPECT_NEAR(p.items[i].top, f.fields[i].payerY + 0.13, 1e-9);
-    }
+    const print::PrintPage& p =
+        expect1096(jobs[0], {"Print Transmittal Form 1096 for Form 1099-G", "1099divc.tfl",
+                             {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000",
+                              "12-3456789", " ", "3", "500.00", "4930.07", "X", "PAT JONES", "OWNER", "jo@acme.test",
+                              " ", " "},
+                             0.13, {}, {}, 1e-9});
     EXPECT_DOUBLE_EQ(p.items[12].left, 6.3);
     EXPECT_NEAR(p.items[12].top, 4.19, 1e-9);
     EXPECT_DOUBLE_EQ(p.items[10].left, 4.75);

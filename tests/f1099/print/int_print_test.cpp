@@ -446,25 +446,14 @@ TEST_F(IntPrintFixture, PerPayeeRecipientCopiesPrintTwoPagesOnTheCopyBTemplate) 
 
 TEST_F(IntPrintFixture, Form1096TotalsTheChosenFormsOntoOnePage) {
     auto& screen = payerScreen();
-    printPayer1096(screen);
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-INT");
-    ASSERT_EQ(jobs[0].pages.size(), 1u);
-    const print::PrintPage& p = jobs[0].pages[0];
-    EXPECT_EQ(p.name, "Page 1");
-    EXPECT_EQ(p.templateFile, "1099divc.tfl");
-    EXPECT_EQ(p.picture, "");
     // Fields 0 to 16; box 5 = boxes 1, 3, 8, 10, 11 and 13 (not the penalty
     // of box 2, nor box 12): 100 + 50 + 10 + 5 + 0.5 * 2 + 0.5 = 166.50.
-    const char* texts[17] = {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000",
-                             "12-3456789", " ", "3", "10.00", "166.50", "X", "PAT JONES", "OWNER", "jo@acme.test", " "};
-    ASSERT_EQ(p.items.size(), 17u);
-    const auto& f = config().form1096;
-    for (size_t i = 0; i < 17; ++i) {
-        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
-        EXPECT_DOUBLE_EQ(p.items[i].left, f.fields[i].x) << "field " << i;
-        EXPECT_NEAR(p.items[i].top, f.fields[i].payerY + 0.066, 1e-12) << "field " << i;
-    }
+    const print::PrintPage& p = expect1096(
+        printPayer1096(screen),
+        {"Print Transmittal Form 1096 for Form 1099-INT", "1099divc.tfl",
+         {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000", "12-3456789", " ",
+          "3", "10.00", "166.50", "X", "PAT JONES", "OWNER", "jo@acme.test", " "},
+         0.066});
     EXPECT_DOUBLE_EQ(p.items[12].left, 6.7);
     EXPECT_NEAR(p.items[12].top, 4.11 + 0.066, 1e-12);
 

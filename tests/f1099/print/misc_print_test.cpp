@@ -147,24 +147,12 @@ TEST_F(MiscPrintFixture, TheTotalsPageSumsThePrintedFormsBoxByBox) {
 
 TEST_F(MiscPrintFixture, Form1096TotalsTheChosenFormsOntoOnePage) {
     auto& screen = payerScreen();
-    printPayer1096Of(screen, "1096");
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-MISC");
-    ASSERT_EQ(jobs[0].pages.size(), 1u);
-    const print::PrintPage& p = jobs[0].pages[0];
-    EXPECT_EQ(p.templateFile, "1099divc.tfl");
-    EXPECT_EQ(p.picture, "");
-    ASSERT_EQ(p.items.size(), 18u);
-    const char* texts[18] = {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000",
-                             "12-3456789", " ", "3", "10.00", "1234718.39", "X", "PAT JONES", "OWNER",
-                             "jo@acme.test", " ",
-                             " "};  // no final-return mark for the legacy Amt_7
-    const auto& f = misc().form1096;
-    for (size_t i = 0; i < 18; ++i) {
-        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
-        EXPECT_DOUBLE_EQ(p.items[i].left, f.fields[i].x);
-        EXPECT_NEAR(p.items[i].top, f.fields[i].payerY + 0.116, 1e-12);
-    }
+    // No final-return mark for the legacy Amt_7.
+    expect1096(printPayer1096Of(screen, "1096"),
+               {"Print Transmittal Form 1096 for Form 1099-MISC", "1099divc.tfl",
+                {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000", "12-3456789",
+                 " ", "3", "10.00", "1234718.39", "X", "PAT JONES", "OWNER", "jo@acme.test", " ", " "},
+                0.116});
     // Corrected forms of a department.
     printPayer1096Of(screen, "1096", "ADMN", false);
     ASSERT_EQ(jobs.size(), 1u);

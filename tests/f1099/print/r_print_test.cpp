@@ -219,27 +219,14 @@ TEST_F(RPrintFixture, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
 
 TEST_F(RPrintFixture, Form1096TotalsTheChosenFormsOntoOnePage) {
     auto& screen = payerScreen();
-    printPayer1096(screen);
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-R");
-    ASSERT_EQ(jobs[0].pages.size(), 1u);
-    const print::PrintPage& p = jobs[0].pages[0];
-    EXPECT_EQ(p.templateFile, "1099divc.tfl");
-    EXPECT_EQ(p.picture, "");
-    ASSERT_EQ(p.items.size(), 18u);
-    const char* texts[18] = {" ",           "ACME PENSION", "TRUST DEPT", "1 MAIN ST",   "HARTFORD CT 06103",
-                             "JO SMITH",    "860 555-0000", "12-3456789", " ",           "3",
-                             "160.25",      "1650.50",      "X",          "PAT JONES",   "TRUSTEE",
-                             "jo@acme.test", "860 555-9999", " "};
-    const double xs[18] = {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.75, 6.2, 3.68, 1.3, 5.3,
-                           0.63, 3.4, 7.48};
-    const double ys[18] = {0.3,  1.34, 1.5,  1.85, 2.33, 2.66, 2.66, 3.34, 3.34, 3.34, 3.34, 3.34, 4.72, 5.97,
-                           5.97, 2.99, 2.99, 3.48};
-    for (size_t i = 0; i < 18; ++i) {
-        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
-        EXPECT_DOUBLE_EQ(p.items[i].left, xs[i]) << "field " << i;
-        EXPECT_NEAR(p.items[i].top, ys[i] + 0.13, 1e-12) << "field " << i;
-    }
+    expect1096(printPayer1096(screen),
+               {"Print Transmittal Form 1096 for Form 1099-R", "1099divc.tfl",
+                {" ", "ACME PENSION", "TRUST DEPT", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000",
+                 "12-3456789", " ", "3", "160.25", "1650.50", "X", "PAT JONES", "TRUSTEE", "jo@acme.test",
+                 "860 555-9999", " "},
+                0.13,
+                {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.75, 6.2, 3.68, 1.3, 5.3, 0.63, 3.4, 7.48},
+                {0.3, 1.34, 1.5, 1.85, 2.33, 2.66, 2.66, 3.34, 3.34, 3.34, 3.34, 3.34, 4.72, 5.97, 5.97, 2.99, 2.99, 3.48}});
     // The corrected forms of a department.
     printPayer1096(screen, "ADMN", false);
     ASSERT_EQ(jobs.size(), 1u);
