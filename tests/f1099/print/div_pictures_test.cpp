@@ -27,21 +27,13 @@ const std::vector<QString> DivCaptions{
     "CORRECTED"};
 
 // The box each field prints in (field 13 is always blank).
-QString divBoxOf(int field) {
-    static const char* boxes[39] = {
-        "heading", "corrected", "payer", "box1a", "payer", "payer", "box1b", "payer", "box2a", "box2b",
-        "payer-tin", "recipient-tin", "box5", "box2f", "recipient-name", "recipient-name", "box2c", "box2d",
-        "street", "box3", "box4", "city", "payer", "box6", "account", "tin-not", "box7", "box8", "box9", "box10",
-        "void", "box12", "box13", "box14", "box15", "box16", "box11", "box2e", "box2f"};
-    return field >= 0 && field < 39 ? QString::fromLatin1(boxes[field]) : QString();
-}
+const auto divBoxOf = boxesByField({
+    "heading", "corrected", "payer", "box1a", "payer", "payer", "box1b", "payer", "box2a", "box2b", "payer-tin",
+    "recipient-tin", "box5", "box2f", "recipient-name", "recipient-name", "box2c", "box2d", "street", "box3", "box4",
+    "city", "payer", "box6", "account", "tin-not", "box7", "box8", "box9", "box10", "void", "box12", "box13",
+    "box14", "box15", "box16", "box11", "box2e", "box2f"});
 
-QString box1096Of(int field) {
-    static const char* boxes[17] = {"official", "filer", "filer", "filer", "filer", "contact", "phone", "box1",
-                                    "box2", "box3", "box4", "box5", "type-1099-div", "signature", "title",
-                                    "email", "fax"};
-    return field >= 0 && field < 17 ? QString::fromLatin1(boxes[field]) : QString();
-}
+const auto box1096Of = boxes1096("type-1099-div");
 
 std::vector<printing::FormItem> formItems(const print::PrintPage& page, int first, int count, int form = 0) {
     std::vector<printing::FormItem> out;
@@ -60,20 +52,10 @@ QString boxesOf(const QString& picture) {
 }
 
 TEST(DivPictures, EveryCopyIsAWholeFormWithItsBoxesAndCopyAOnlyItsYear) {
-    const struct {
-        const char* stem;
-        bool twoUp;
-        std::vector<QString> texts;
-    } pictures[] = {
-        {"99DivB22", false, {"Copy B", "For Recipient", "CORRECTED (if checked)", "2022"}},
-        {"99DivC22", true, {"Copy C", "For Payer", "VOID", "2022"}},
-        {"99Div122", true, {"Copy 1", "For State Tax", "2022"}},
-    };
-    for (const auto& p : pictures) {
-        FormDrawing d{p.stem, p.twoUp ? printing::TwoUp : printing::OneUp, DivBoxes, {}, p.texts};
-        d.texts.insert(d.texts.end(), DivCaptions.begin(), DivCaptions.end());
-        expectFormDrawing(d);
-    }
+    expectCopyDrawings({{"99DivB22", printing::OneUp, {"Copy B", "For Recipient", "CORRECTED (if checked)", "2022"}},
+                        {"99DivC22", printing::TwoUp, {"Copy C", "For Payer", "VOID", "2022"}},
+                        {"99Div122", printing::TwoUp, {"Copy 1", "For State Tax", "2022"}}},
+                       DivBoxes, DivCaptions);
     // The year pictures: the year in each form's calendar-year place, and
     // nothing of the red form itself.
     const auto drawn = boxRects(pictureText("99DivC22"));

@@ -24,21 +24,13 @@ const std::vector<QString> Captions1098{
     "Address or description of property securing mortgage", "Mortgage acquisition date", "OMB No. 1545-1380",
     "Form 1098", "Mortgage", "CORRECTED"};
 
-QString box1098Of(int field) {
-    static const char* boxes[33] = {
-        "heading", "corrected", "payer", "caution", "payer", "payer", "caution", "payer", "payer", "caution",
-        "payer-tin", "recipient-tin", "box1", "box3", "recipient-name", "box2", "box7-check", "recipient-name",
-        "street", "box4", "box6", "city", "box5", "box10", "account", "street", "box10", "box9", "box8", "box8",
-        "box8", "box8", "box11"};
-    return field >= 0 && field < 33 ? QString::fromLatin1(boxes[field]) : QString();
-}
+const auto box1098Of = boxesByField({
+    "heading", "corrected", "payer", "caution", "payer", "payer", "caution", "payer", "payer", "caution",
+    "payer-tin", "recipient-tin", "box1", "box3", "recipient-name", "box2", "box7-check", "recipient-name", "street",
+    "box4", "box6", "city", "box5", "box10", "account", "street", "box10", "box9", "box8", "box8", "box8", "box8",
+    "box11"});
 
-QString box1096Of(int field) {
-    static const char* boxes[18] = {"official", "filer", "filer", "filer", "filer", "contact", "phone", "box1",
-                                    "box2", "box3", "box4", "box5", "type-1098", "signature", "title",
-                                    "email", "fax", "final"};
-    return field >= 0 && field < 18 ? QString::fromLatin1(boxes[field]) : QString();
-}
+const auto box1096Of = boxes1096("type-1098");
 
 std::vector<printing::FormItem> formItems(const print::PrintPage& page, int first, int count, int form = 0) {
     std::vector<printing::FormItem> out;
@@ -53,20 +45,10 @@ QString boxesOf(const QString& picture) {
 }
 
 TEST(Pictures1098, EveryCopyIsAWholeFormWithItsBoxes) {
-    const struct {
-        const char* stem;
-        bool twoUp;
-        std::vector<QString> texts;
-    } pictures[] = {
-        {"1098B22", false, {"Copy B", "For Payer/Borrower", "CORRECTED (if checked)", "2022"}},
-        {"1098C22", true, {"Copy C", "For Recipient/Lender", "2022"}},
-        {"1098-122", true, {"Copy 1", "For State Tax", "2022"}},
-    };
-    for (const auto& p : pictures) {
-        FormDrawing d{p.stem, p.twoUp ? printing::TwoUp : printing::OneUp, Boxes1098, {}, p.texts};
-        d.texts.insert(d.texts.end(), Captions1098.begin(), Captions1098.end());
-        expectFormDrawing(d);
-    }
+    expectCopyDrawings({{"1098B22", printing::OneUp, {"Copy B", "For Payer/Borrower", "CORRECTED (if checked)", "2022"}},
+                        {"1098C22", printing::TwoUp, {"Copy C", "For Recipient/Lender", "2022"}},
+                        {"1098-122", printing::TwoUp, {"Copy 1", "For State Tax", "2022"}}},
+                       Boxes1098, Captions1098);
     expectFormDrawing({"frm109622", printing::OneUp, {"type-1098", "type-1099-div", "type-1099-misc"}, {}, {"1098"}});
 }
 

@@ -22,13 +22,10 @@ const std::vector<QString> T1098Captions{
 
 constexpr printing::Sheet RecipientTwice{2, {0, 7.26, 0, 0}};
 
-QString t1098BoxOf(int field) {
-    static const char* boxes[28] = {
-        "heading", "corrected", "filer", "box1", "filer", "filer", "box2", "filer", "filer", "box4",
-        "filer-tin", "student-tin", "box5", "box3", "student", "box6", "box5", "student", "student", "box7",
-        "box10", "student", "box6", "box7", "account", "box8", "box8", "box9"};
-    return field >= 0 && field < 28 ? QString::fromLatin1(boxes[field]) : QString();
-}
+const auto t1098BoxOf = boxesByField({
+    "heading", "corrected", "filer", "box1", "filer", "filer", "box2", "filer", "filer", "box4", "filer-tin",
+    "student-tin", "box5", "box3", "student", "box6", "box5", "student", "student", "box7", "box10", "student",
+    "box6", "box7", "account", "box8", "box8", "box9"});
 
 TEST(T1098Pictures, EveryCopyIsAWholeFormWithItsBoxes) {
     expectCopyDrawings({{"1098TB22", RecipientTwice, {"Copy B", "For Student", "CORRECTED (if checked)"}},

@@ -26,13 +26,10 @@ const std::vector<QString> PatrCaptions{
 constexpr printing::Sheet RecipientTwice{2, {0, 7.26, 0, 0}};
 
 // The box each field prints in (field 0: the totals page's title).
-QString patrBoxOf(int field) {
-    static const char* boxes[30] = {
-        "heading", "corrected", "payer", "box1", "payer", "payer", "box2", "payer", "payer", "box3",
-        "payer-tin", "recipient-tin", "box4", "box5", "recipient", "box5", "box7", "recipient", "recipient",
-        "box6", "box10", "recipient", "box11", "box8", "account", "tin-not", "box12", "box13", "box9", "box13"};
-    return field >= 0 && field < 30 ? QString::fromLatin1(boxes[field]) : QString();
-}
+const auto patrBoxOf = boxesByField({
+    "heading", "corrected", "payer", "box1", "payer", "payer", "box2", "payer", "payer", "box3", "payer-tin",
+    "recipient-tin", "box4", "box5", "recipient", "box5", "box7", "recipient", "recipient", "box6", "box10",
+    "recipient", "box11", "box8", "account", "tin-not", "box12", "box13", "box9", "box13"});
 
 TEST(PatrPictures, EveryCopyIsAWholeFormWithItsBoxes) {
     expectCopyDrawings({{"99PATB22", RecipientTwice, {"Copy B", "For Recipient", "CORRECTED (if checked)"}},
