@@ -456,6 +456,45 @@ void FormPrintFixture::expectThreeUpItemsInBoxes(const ThreeUpBoxes& b) {
                         b.form1096AtLeast});
 }
 
+void FormPrintFixture::expectTwoUpItemsInBoxes(const TwoUpBoxes& b) {
+    const int fields = form_.formFields;
+    auto& payer = payerScreen();
+    for (int copy = 1; copy <= 4; ++copy) {
+        const auto& pages = printPayerCopy(payer, copy, copy != 2).pages;
+        ASSERT_FALSE(pages.empty());
+        const QString stem = b.stemOf(pages[0].picture);
+        const std::string what = "copy " + std::to_string(copy);
+        expectItemsInBoxes({what + " upper", stem, 0, formItems(pages[0], 1, fields), b.boxOf, b.upperAtLeast});
+        if (copy != 2)
+            expectItemsInBoxes({what + " lower", stem, 1, formItems(pages[0], 1, fields, 1), b.boxOf, b.lowerAtLeast});
+        expectItemsInBoxes(
+            {what + " totals", stem, 0, formItems(pages.back(), 0, b.totalsCount), b.boxOf, b.totalsAtLeast});
+    }
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginalsOf(d, b.prompt1096.isEmpty() ? form_.prompt : b.prompt1096, QString(), true,
+                                 b.originals1096.isEmpty() ? form_.originalsForm : b.originals1096);
+        payer.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_FALSE(jobs[0].pages.empty());
+    expectItemsInBoxes(
+        {"1096 per payer", "frm109622", 0, formItems(jobs[0].pages[0], 0, b.count1096), b.boxOf1096, b.atLeast1096});
+
+    auto& payee = payeeScreen(101, b.payeeIndex);
+    for (int copy = 1; copy <= 4; ++copy) {
+        const auto& pages = printPayeeCopy(payee, copy, copy == 2).pages;
+        ASSERT_FALSE(pages.empty());
+        expectItemsInBoxes({"per payee copy " + std::to_string(copy), b.stemOf(pages[0].picture), 0,
+                            formItems(pages[0], 1, fields), b.boxOf, b.payeeAtLeast});
+    }
+    const auto& pages = printPayee1096(payee).pages;
+    ASSERT_FALSE(pages.empty());
+    expectItemsInBoxes(
+        {"1096 per payee", "frm109622", 0, formItems(pages[0], 0, b.count1096), b.boxOf1096, b.atLeast1096});
+}
+
 void expectOnYearPicture(const std::string& what, const QString& stem, int slot, std::vector<printing::FormItem> items,
                          const std::vector<int>& beyond) {
     std::erase_if(items, [&](const printing::FormItem& it) {

@@ -276,6 +276,28 @@ protected:
     // Form 1096's, lies in its box on its picture.
     void expectThreeUpItemsInBoxes(const ThreeUpBoxes& b);
 
+    // ---- A two-up form type's items on its pictures ----
+    // What they are checked against: the box of each field and of Form
+    // 1096's fields, the stem whose boxes hold a page's items (by its
+    // picture), how many items with text each check wants (the upper and the
+    // lower form, the totals page of `totalsCount` items from field 0, Form
+    // 1096 of `count1096` items, a per-payee copy), the amount record of
+    // payee 101 the per-payee runs print, and how the per-payer Form 1096's
+    // department and originals questions name the form (empty: as the
+    // copies' do).
+    struct TwoUpBoxes {
+        std::function<QString(int)> boxOf, boxOf1096;
+        std::function<QString(const QString&)> stemOf;
+        int upperAtLeast, lowerAtLeast, totalsCount, totalsAtLeast, count1096, atLeast1096, payeeAtLeast;
+        int payeeIndex = 0;
+        QString prompt1096 = {}, originals1096 = {};
+    };
+    // Every item every copy prints, per payer (the upper and lower form of a
+    // sheet, Copy B's one form, the totals page; two-digit years, whole SSNs,
+    // all states) and per payee (four-digit years, truncated SSNs), and Form
+    // 1096's, lies in its box on its picture.
+    void expectTwoUpItemsInBoxes(const TwoUpBoxes& b);
+
     TempProgramFolder folder;
     TempCurrentFolder cwd;
     std::unique_ptr<db::Database> database;

@@ -35,12 +35,6 @@ const auto divBoxOf = boxesByField({
 
 const auto box1096Of = boxes1096("type-1099-div");
 
-std::vector<printing::FormItem> formItems(const print::PrintPage& page, int first, int count, int form = 0) {
-    std::vector<printing::FormItem> out;
-    for (int i = 0; i < count; ++i) out.push_back({first + i, page.items.at(size_t(form * count + i))});
-    return out;
-}
-
 // The drawing a copy's items are checked against: Copy A's year pictures
 // stand for the red form, drawn as Copy C.
 QString boxesOf(const QString& picture) {
@@ -90,53 +84,7 @@ protected:
 };
 
 TEST_F(DivPicturePrint, EveryPrintedItemLiesInItsBoxOnThePicture) {
-    auto& payer = payerScreen();
-    print::DMWin* buttons[] = {&payer.DMWin1, &payer.DMWin2, &payer.DMWin3, &payer.DMWin4};
-    for (int copy = 1; copy <= 4; ++copy) {
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            departmentAndOriginals(d);
-            if (copy == 1) d.message("Do you wish to print a 2 digit year", mb::Yes);
-            if (copy == 2) d.message("Do you wish to truncate SSNs", mb::No);
-            if (copy == 4) d.input("Press Enter for All Records", "");
-            buttons[copy - 1]->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        const auto& pages = jobs[0].pages;
-        const QString stem = boxesOf(pages[0].picture);
-        const std::string what = "copy " + std::to_string(copy);
-        expectItemsInBoxes({what + " upper", stem, 0, formItems(pages[0], 1, 38), divBoxOf, 20});
-        if (copy != 2) expectItemsInBoxes({what + " lower", stem, 1, formItems(pages[0], 1, 38, 1), divBoxOf, 8});
-        expectItemsInBoxes({what + " totals", stem, 0, formItems(pages.back(), 0, 39), divBoxOf, 20});
-    }
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        payer.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    expectItemsInBoxes({"1096 per payer", "frm109622", 0, formItems(jobs[0].pages[0], 0, 17), box1096Of, 12});
-
-    auto& payee = payeeScreen(101);
-    print::DMWin* payeeButtons[] = {&payee.DMWin1, &payee.DMWin2, &payee.DMWin3, &payee.DMWin4};
-    for (int copy = 1; copy <= 4; ++copy) {
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            if (copy == 1) d.message("Do you wish to print a 2 digit year", mb::No);
-            if (copy == 2) d.message("Do you wish to truncate SSNs", mb::Yes);
-            payeeButtons[copy - 1]->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        expectItemsInBoxes({"per payee copy " + std::to_string(copy), boxesOf(jobs[0].pages[0].picture), 0,
-                            formItems(jobs[0].pages[0], 1, 38), divBoxOf, 20});
-    }
-    jobs.clear();
-    payee.DMWin5.click();
-    ASSERT_EQ(jobs.size(), 1u);
-    expectItemsInBoxes({"1096 per payee", "frm109622", 0, formItems(jobs[0].pages[0], 0, 17), box1096Of, 12});
+    expectTwoUpItemsInBoxes({divBoxOf, box1096Of, boxesOf, 20, 8, 39, 20, 17, 12, 20});
 }
 
 }  // namespace
