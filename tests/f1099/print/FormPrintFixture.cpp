@@ -371,6 +371,35 @@ std::vector<int> FormPrintFixture::pdfPages(const std::function<void()>& body) {
     return pages;
 }
 
+std::pair<std::vector<int>, std::vector<int>> FormPrintFixture::pdfPagesOfEveryRun(const QString& originals1096,
+                                                                                   int payeeNo) {
+    auto& payer = payerScreen();
+    const auto perPayer = pdfPages([&] {
+        for (int copy = 1; copy <= 4; ++copy) {
+            ScriptedDialogs d;
+            payerCopyPrompts(d, copy);
+            pdfSaved(d);
+            button(payer, copy).click();
+        }
+        ScriptedDialogs d;
+        departmentAndOriginalsOf(d, form_.prompt, QString(), true,
+                                 originals1096.isEmpty() ? form_.originalsForm : originals1096);
+        pdfSaved(d);
+        payer.DMWin5.click();
+    });
+    auto& payee = payeeScreen(payeeNo);
+    const auto perPayee = pdfPages([&] {
+        for (int n = 1; n <= 5; ++n) {
+            ScriptedDialogs d;
+            if (n == form_.yearCopy) yearDigits(d, false);
+            if (n == 2) truncation(d, true);
+            pdfSaved(d);
+            button(payee, n).click();
+        }
+    });
+    return {perPayer, perPayee};
+}
+
 void FormPrintFixture::pdfSaved(ScriptedDialogs& d) {
     d.message("The printed output was saved in the PDF file", mb::OK, "Printed to a PDF File");
 }
@@ -513,6 +542,7 @@ void expectPlaced(const f1099::FormPrintConfig& config, const print::PrintPage& 
                   int form, double dy, const Placement& how) {
     const auto rows = f1099::routineFields(config, r, copy);
     for (int field = how.first; field < how.first + how.count; ++field) {
+        if (std::find(how.except.begin(), how.except.end(), field) != how.except.end()) continue;
         const auto at = std::find_if(rows.begin(), rows.end(), [&](const auto& f) { return f.field == field; });
         if (at == rows.end()) {
             ADD_FAILURE() << "no row of field " << field;

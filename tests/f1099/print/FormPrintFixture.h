@@ -251,6 +251,13 @@ protected:
     // Runs `body` with every job printed to a PDF file in the test folder in
     // place of being captured; the page count of each file written, in order.
     std::vector<int> pdfPages(const std::function<void()>& body);
+    // Every run of the form type printed to PDF files: the per-payer copies 1
+    // to 4 (two-digit years, truncated SSNs, all states) and Form 1096 (its
+    // originals question naming `originals1096`; empty: as the copies'), then
+    // payee `payeeNo`'s copies 1 to 4 (four-digit years, truncated SSNs) and
+    // Form 1096; the page count of each file, per payer and per payee.
+    std::pair<std::vector<int>, std::vector<int>> pdfPagesOfEveryRun(const QString& originals1096 = QString(),
+                                                                     int payeeNo = 101);
     // The message that tells where a PDF file went.
     static void pdfSaved(ScriptedDialogs& d);
 
@@ -323,6 +330,7 @@ struct Placement {
     int drawings = 1;
     bool fontSize = true;      // the form's 10 points
     double tolerance = 1e-12;  // of the top edge
+    std::vector<int> except = {};  // fields a named rule places apart, not checked
 };
 // Every field of form `form` of a page lies where its row puts it on `copy`,
 // `dy` lower, in the page's font and width.

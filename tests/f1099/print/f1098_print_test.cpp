@@ -38,29 +38,14 @@ protected:
         exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Cor_RetInd) VALUES (1, 103, '3', -12.5, 1)");
     }
 
-    const f1099::PrintField& rowOf(PrintRoutine r, int copy, int field) {
-        rows_ = f1099::routineFields(config(), r, copy);
-        for (const f1099::PrintField& f : rows_)
-            if (f.field == field) return f;
-        static const f1099::PrintField none;
-        return none;
-    }
-    void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy) {
-        for (int field = 1; field <= FormFields; ++field) {
-            const auto p = f1099::fieldPosition(rowOf(r, copy, field), copy);
-            const print::PrintItem& it = page.items.at(size_t(form * FormFields + field - 1));
-            EXPECT_DOUBLE_EQ(it.left, p.x) << "copy " << copy << " field " << field;
-            EXPECT_NEAR(it.top, p.y + dy, 1e-12) << "copy " << copy << " field " << field;
-            EXPECT_EQ(it.fontName, "Courier New");
-        }
+    void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy) const {
+        test::expectPlaced(config(), page, r, copy, form, dy, {.count = FormFields, .fontSize = false});
     }
     // The per-payer Form 1096's prompts: its department question names the
     // 1098, its originals question Form 1099.
     static void prompts1096(ScriptedDialogs& d, const QString& department = QString(), bool originals = true) {
         departmentAndOriginalsOf(d, "1098", department, originals, "1099");
     }
-
-    std::vector<f1099::PrintField> rows_;
 };
 
 TEST_F(F1098Print, EveryCopyPlacesItsFieldsByTheTableAndTheSlotAndCopyOffsets) {
@@ -116,7 +101,7 @@ TEST_F(F1098Print, EveryCopyPlacesItsFieldsByTheTableAndTheSlotAndCopyOffsets) {
         const print::PrintPage& totals = job.pages.back();
         ASSERT_EQ(totals.items.size(), size_t(TotalsFields));
         for (int field = 0; field < TotalsFields; ++field) {
-            const auto p = f1099::fieldPosition(rowOf(PrintRoutine::PerPayer, c.copy, field), c.copy);
+            const auto p = f1099::fieldPosition(test::rowOf(config(), PrintRoutine::PerPayer, field, c.copy), c.copy);
             EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, p.x) << "field " << field;
             EXPECT_NEAR(totals.items[size_t(field)].top, p.y + 0.1, 1e-12) << "field " << field;
         }
@@ -331,31 +316,10 @@ TEST_F(F1098Print, APerPayeeRunPrintsACorrectedRecordWithItsMark) {
 }
 
 TEST_F(F1098Print, EveryRunPrintsToAPdfFile) {
-    auto& payer = payerScreen();
-    const auto perPayer = pdfPages([&] {
-        print::DMWin* buttons[] = {&payer.DMWin1, &payer.DMWin2, &payer.DMWin3, &payer.DMWin4};
-        for (int copy = 1; copy <= 4; ++copy) {
-            ScriptedDialogs d;
-            payerCopyPrompts(d, copy);
-            pdfSaved(d);
-            buttons[copy - 1]->click();
-        }
-        ScriptedDialogs d;
-        prompts1096(d);
-        pdfSaved(d);
-        payer.DMWin5.click();
-    });
+    const auto [perPayer, perPayee] = pdfPagesOfEveryRun("1099");
+    // Three forms: two sheets and the totals page; Copy B a sheet each; the
+    // per-payer Form 1096 asks for originals of Form 1099.
     EXPECT_EQ(perPayer, (std::vector<int>{3, 4, 3, 3, 1}));
-    auto& payee = payeeScreen(101);
-    const auto perPayee = pdfPages([&] {
-        ScriptedDialogs d;
-        d.message("Do you wish to print a 2 digit year", mb::No);
-        pdfSaved(d);
-        d.message("Do you wish to truncate SSNs", mb::Yes);
-        pdfSaved(d);
-        for (int i = 0; i < 3; ++i) pdfSaved(d);
-        for (print::DMWin* b : {&payee.DMWin1, &payee.DMWin2, &payee.DMWin3, &payee.DMWin4, &payee.DMWin5}) b->click();
-    });
     EXPECT_EQ(perPayee, (std::vector<int>{1, 1, 1, 1, 1}));
 }
 

@@ -9,27 +9,10 @@ using f1099::PrintRoutine;
 
 constexpr int FormFields = 36;  // fields 1 to 36 a form, 0 to 36 the totals page
 
-f1099::PrintField rowOf(PrintRoutine r, int copy, int field) {
-    for (const f1099::PrintField& f : f1099::routineFields(f1099::form5498PrintConfig(), r, copy))
-        if (f.field == field) return f;
-    ADD_FAILURE() << "no row " << field;
-    return {};
-}
-
-const print::PrintItem& itemAt(const print::PrintPage& page, int field, int form = 0) {
-    return page.items.at(size_t(form * FormFields + field - 1));
-}
-
 // Every item of form `form` but the box 7 mark lies at its row's place plus `dy`.
 void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy) {
-    for (int field = 1; field <= FormFields; ++field) {
-        if (field == 19) continue;
-        const auto p = f1099::fieldPosition(rowOf(r, copy, field), copy);
-        const print::PrintItem& it = itemAt(page, field, form);
-        EXPECT_DOUBLE_EQ(it.left, p.x) << "copy " << copy << " field " << field;
-        EXPECT_NEAR(it.top, p.y + dy, 1e-12) << "copy " << copy << " field " << field;
-        EXPECT_DOUBLE_EQ(it.width, 4.5);
-    }
+    test::expectPlaced(f1099::form5498PrintConfig(), page, r, copy, form, dy,
+                       {.count = FormFields, .fontSize = false, .except = {19}});
 }
 
 class F5498Print : public F5498PrintFixture {};
@@ -82,7 +65,8 @@ TEST_F(F5498Print, EveryCopyPlacesItsFormsByTheTableAndTheSlotAndCopyOffsets) {
         const print::PrintPage& totals = job.pages.back();
         ASSERT_EQ(totals.items.size(), 37u);
         for (int field = 0; field <= FormFields; ++field) {
-            const auto p = f1099::fieldPosition(rowOf(PrintRoutine::PerPayer, c.copy, field), c.copy);
+            const auto p =
+                f1099::fieldPosition(test::rowOf(f1099::form5498PrintConfig(), PrintRoutine::PerPayer, field, c.copy), c.copy);
             EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, p.x) << field;
             EXPECT_NEAR(totals.items[size_t(field)].top, p.y + 0.1, 1e-12) << field;
         }

@@ -11,23 +11,9 @@ using f1099::PrintRoutine;
 constexpr int FormFields = 32;       // fields 1 to 32 a form of Copies A, C and 1
 constexpr int RecipientFields = 31;  // fields 1 to 31 a Copy B or Copy 2 page
 
-f1099::PrintField rowOf(PrintRoutine r, int copy, int field) {
-    for (const f1099::PrintField& f : f1099::routineFields(f1099::oid1099PrintConfig(), r, copy))
-        if (f.field == field) return f;
-    ADD_FAILURE() << "no row " << field;
-    return {};
-}
-
 // Every item of form `form` lies at its row's place plus `dy`.
 void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy, int perForm) {
-    for (int field = 1; field <= perForm; ++field) {
-        const auto p = f1099::fieldPosition(rowOf(r, copy, field), copy);
-        const print::PrintItem& it = page.items.at(size_t(form * perForm + field - 1));
-        EXPECT_DOUBLE_EQ(it.left, p.x) << "copy " << copy << " field " << field;
-        EXPECT_NEAR(it.top, p.y + dy, 1e-12) << "copy " << copy << " field " << field;
-        EXPECT_DOUBLE_EQ(it.fontSize, 10);
-        EXPECT_DOUBLE_EQ(it.width, 4.5);
-    }
+    test::expectPlaced(f1099::oid1099PrintConfig(), page, r, copy, form, dy, {.count = perForm});
 }
 
 class OidPrint : public OidPrintFixture {};
@@ -77,7 +63,8 @@ TEST_F(OidPrint, CopiesACAnd1PrintTwoFormsASheetAndTheTotalsPage) {
         const print::PrintPage& totals = job.pages[2];
         ASSERT_EQ(totals.items.size(), 33u);
         for (int field = 0; field <= 32; ++field) {
-            const auto p = f1099::fieldPosition(rowOf(PrintRoutine::PerPayer, c.copy, field), c.copy);
+            const auto p =
+                f1099::fieldPosition(test::rowOf(f1099::oid1099PrintConfig(), PrintRoutine::PerPayer, field, c.copy), c.copy);
             EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, p.x) << field;
             EXPECT_NEAR(totals.items[size_t(field)].top, p.y + 0.1, 1e-12) << field;
         }
