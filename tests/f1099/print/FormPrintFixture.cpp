@@ -308,6 +308,25 @@ f1099::AmountScreen* FormPrintFixture::expectNothingWithoutACurrentRecord(f1099:
     return amounts;
 }
 
+void FormPrintFixture::expectPayeeCopies(f1099::FormPrintScreen& screen, const std::vector<PayeeCopy>& copies,
+                                         const QString& templateFile, const Placement& how,
+                                         const std::function<void(const PayeeCopy&, const print::PrintPage&)>& more) {
+    for (const PayeeCopy& c : copies) {
+        SCOPED_TRACE(c.copy);
+        const print::PrintJob& job = printPayeeCopy(screen, c.copy, c.copy == 2);
+        savePages(QStringLiteral("%1-payee-copy%2").arg(QLatin1String(config().code)).arg(c.copy));
+        EXPECT_EQ(job.title, c.title);
+        ASSERT_EQ(job.pages.size(), 1u);
+        const print::PrintPage& p = job.pages[0];
+        EXPECT_EQ(p.name, "Page 1");
+        EXPECT_EQ(p.templateFile, templateFile);
+        EXPECT_EQ(p.picture, c.picture);
+        ASSERT_EQ(p.items.size(), size_t(how.count));
+        expectPlaced(config(), p, f1099::PrintRoutine::PerPayee, c.copy, 0, c.dy, how);
+        if (more) more(c, p);
+    }
+}
+
 const print::PrintPage& FormPrintFixture::expect1096(const print::PrintJob& job, const Expected1096& e,
                                                      bool perPayee) const {
     static const print::PrintPage blank = [] {

@@ -97,6 +97,17 @@ void departmentAndOriginalsOf(ScriptedDialogs& d, const QString& form, const QSt
 void yearDigits(ScriptedDialogs& d, bool twoDigits);
 void truncation(ScriptedDialogs& d, bool truncate);
 
+// How expectPlaced reads a page: fields `first` to `first + count - 1` a
+// form, each drawn `drawings` times.
+struct Placement {
+    int count = 0;
+    int first = 1;
+    int drawings = 1;
+    bool fontSize = true;      // the form's 10 points
+    double tolerance = 1e-12;  // of the top edge
+    std::vector<int> except = {};  // fields a named rule places apart, not checked
+};
+
 class FormPrintFixture : public ::testing::Test {
 protected:
     explicit FormPrintFixture(FormUnderTest form = {}) : form_(std::move(form)) {}
@@ -228,6 +239,22 @@ protected:
         return "There is no current payer, payee or " + form_.name + " record to print.";
     }
 
+    // A per-payee copy of the shown record as the copies check has it: its
+    // job's title, its picture, and how much lower than its per-payee rows
+    // its fields stand.
+    struct PayeeCopy {
+        int copy;
+        QString title, picture;
+        double dy;
+    };
+    // Each copy's run of `screen` (four-digit years, truncated SSNs) prints
+    // the form on one page, "Page 1", over `templateFile` and its picture,
+    // every field where its per-payee row puts it, `dy` lower, as `how`
+    // reads the page; `more` checks the page further.
+    void expectPayeeCopies(f1099::FormPrintScreen& screen, const std::vector<PayeeCopy>& copies,
+                           const QString& templateFile, const Placement& how,
+                           const std::function<void(const PayeeCopy&, const print::PrintPage&)>& more = {});
+
     // What a Form 1096 job must show: its title, its template (and no
     // picture), its texts field by field from 0 (as many as the page's
     // items), and where they stand, `dy` lower than the X and Y written out
@@ -322,16 +349,6 @@ private:
 // rows without any copy's own), or a row of field 0 at 0, 0.
 f1099::PrintField rowOf(const f1099::FormPrintConfig& config, f1099::PrintRoutine r, int field, int copy = 0);
 
-// How expectPlaced reads a page: fields `first` to `first + count - 1` a
-// form, each drawn `drawings` times.
-struct Placement {
-    int count = 0;
-    int first = 1;
-    int drawings = 1;
-    bool fontSize = true;      // the form's 10 points
-    double tolerance = 1e-12;  // of the top edge
-    std::vector<int> except = {};  // fields a named rule places apart, not checked
-};
 // Every field of form `form` of a page lies where its row puts it on `copy`,
 // `dy` lower, in the page's font and width.
 void expectPlaced(const f1099::FormPrintConfig& config, const print::PrintPage& page, f1099::PrintRoutine r, int copy,

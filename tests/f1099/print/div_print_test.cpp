@@ -243,49 +243,22 @@ TEST_F(DivPrint, Form1096TotalsTheChosenFormsOntoOnePage) {
 
 TEST_F(DivPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
     auto& screen = payeeScreen(101, 0);
-    const struct {
-        print::DMWin* button;
-        int copy;
-        const char* prompt;
-        int answer;
-        const char* title;
-        const char* picture;
-        double dy;
-    } cases[] = {
-        {&screen.DMWin1, 1, "Do you wish to print a 2 digit year", mb::No, "Print Federal Copy A of Form 1099-Div",
-         "99DivA22.wmf", 0.18},
-        {&screen.DMWin2, 2, "Do you wish to truncate SSNs", mb::Yes, "Print Payee's Copy B of Form 1099-Div",
-         "99DivB22.wmf", 0.19},
-        {&screen.DMWin3, 3, nullptr, 0, "Print Payer's Copy C of Form 1099-Div", "99DivC22.wmf", 0.19},
-        {&screen.DMWin4, 4, nullptr, 0, "Print State/Local Tax Dept Copy 1, or Extra File Copy, of Form 1099-Div",
-         "99Div122.wmf", 0.19},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.copy);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            if (c.prompt) d.message(c.prompt, c.answer);
-            c.button->click();
-        }
-        savePages(QStringLiteral("div-payee-copy%1").arg(c.copy));
-        ASSERT_EQ(jobs.size(), 1u);
-        EXPECT_EQ(jobs[0].title, c.title);
-        ASSERT_EQ(jobs[0].pages.size(), 1u);
-        const print::PrintPage& p = jobs[0].pages[0];
-        EXPECT_EQ(p.templateFile, "1099DivB.TFL");
-        EXPECT_EQ(p.picture, c.picture);
-        ASSERT_EQ(p.items.size(), size_t(FormFields));
-        expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, c.dy);
-        // Both TINs 0.02 inch above the per-payer copies' place.
-        EXPECT_NEAR(itemAt(p, 10).top, 2.27 + c.dy, 1e-12);
-        EXPECT_NEAR(itemAt(p, 11).top, 2.27 + c.dy, 1e-12);
-        EXPECT_EQ(textAt(p, 7), "HARTFORD CT 06103");
-        EXPECT_EQ(textAt(p, 3), "100.00");
-        EXPECT_EQ(textAt(p, 11), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
-        EXPECT_EQ(textAt(p, 25), c.copy == 1 || c.copy == 3 ? "X" : " ");
-        if (c.copy == 1) EXPECT_NEAR(itemAt(p, 21).top, 3.76, 1e-12);
-    }
+    expectPayeeCopies(
+        screen,
+        {{1, "Print Federal Copy A of Form 1099-Div", "99DivA22.wmf", 0.18},
+         {2, "Print Payee's Copy B of Form 1099-Div", "99DivB22.wmf", 0.19},
+         {3, "Print Payer's Copy C of Form 1099-Div", "99DivC22.wmf", 0.19},
+         {4, "Print State/Local Tax Dept Copy 1, or Extra File Copy, of Form 1099-Div", "99Div122.wmf", 0.19}},
+        "1099DivB.TFL", {.count = FormFields}, [&](const PayeeCopy& c, const print::PrintPage& p) {
+            // Both TINs 0.02 inch above the per-payer copies' place.
+            EXPECT_NEAR(itemAt(p, 10).top, 2.27 + c.dy, 1e-12);
+            EXPECT_NEAR(itemAt(p, 11).top, 2.27 + c.dy, 1e-12);
+            EXPECT_EQ(textAt(p, 7), "HARTFORD CT 06103");
+            EXPECT_EQ(textAt(p, 3), "100.00");
+            EXPECT_EQ(textAt(p, 11), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
+            EXPECT_EQ(textAt(p, 25), c.copy == 1 || c.copy == 3 ? "X" : " ");
+            if (c.copy == 1) EXPECT_NEAR(itemAt(p, 21).top, 3.76, 1e-12);
+        });
     // Form 1096 of the record, without a question, over its own template.
     jobs.clear();
     screen.DMWin5.click();

@@ -243,50 +243,25 @@ TEST_F(F1098Print, Form1096TotalsBoxes1And6OfTheChosenForms) {
 
 TEST_F(F1098Print, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
     auto& screen = payeeScreen(101, 0);
-    const struct {
-        print::DMWin* button;
-        int copy;
-        const char* prompt;
-        int answer;
-        const char* title;
-        const char* picture;
-        double tinY;
-    } cases[] = {
-        {&screen.DMWin1, 1, "Do you wish to print a 2 digit year", mb::No, "Print Federal Copy A of Form 1098",
-         "99DIVA22.wmf", 2.45},
-        {&screen.DMWin2, 2, "Do you wish to truncate SSNs", mb::Yes, "Print Payer's/Borrower's Copy B of Form 1098",
-         "1098B22.wmf", 2.35},
-        {&screen.DMWin3, 3, nullptr, 0, "Print Recipient's/Lender's Copy C of Form 1098", "1098C22.wmf", 2.35},
-        {&screen.DMWin4, 4, nullptr, 0, "Print State Copy 1 or  Extra File Copy of Form 1098", "1098-122.wmf", 2.35},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.copy);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            if (c.prompt) d.message(c.prompt, c.answer);
-            c.button->click();
-        }
-        savePages(QStringLiteral("f1098-payee-copy%1").arg(c.copy));
-        ASSERT_EQ(jobs.size(), 1u);
-        EXPECT_EQ(jobs[0].title, c.title);
-        ASSERT_EQ(jobs[0].pages.size(), 1u);
-        const print::PrintPage& p = jobs[0].pages[0];
-        EXPECT_EQ(p.templateFile, "1099SC.TFL");
-        EXPECT_EQ(p.picture, c.picture);
-        ASSERT_EQ(p.items.size(), size_t(FormFields));
-        expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, 0.1);
-        EXPECT_NEAR(itemAt(p, 10).top, c.tinY, 1e-12);
-        EXPECT_NEAR(itemAt(p, 11).top, c.tinY, 1e-12);
-        EXPECT_NEAR(itemAt(p, 12).top, 1.75, 1e-12);
-        EXPECT_DOUBLE_EQ(itemAt(p, 16).left, 4.05);
-        EXPECT_DOUBLE_EQ(itemAt(p, 27).left, 1.0);
-        EXPECT_EQ(textAt(p, 7), "HARTFORD CT 06103");
-        EXPECT_EQ(textAt(p, 11), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
-        // The first line of a two-line text is followed by a blank.
-        EXPECT_EQ(textAt(p, 23), "ESCROW ACCOUNT HELD ");
-        EXPECT_EQ(textAt(p, 26), "BY BANK OF THE WEST");
-    }
+    expectPayeeCopies(screen,
+                      {{1, "Print Federal Copy A of Form 1098", "99DIVA22.wmf", 0.1},
+                       {2, "Print Payer's/Borrower's Copy B of Form 1098", "1098B22.wmf", 0.1},
+                       {3, "Print Recipient's/Lender's Copy C of Form 1098", "1098C22.wmf", 0.1},
+                       {4, "Print State Copy 1 or  Extra File Copy of Form 1098", "1098-122.wmf", 0.1}},
+                      "1099SC.TFL", {.count = FormFields, .fontSize = false},
+                      [&](const PayeeCopy& c, const print::PrintPage& p) {
+                          const double tinY = c.copy == 1 ? 2.45 : 2.35;
+                          EXPECT_NEAR(itemAt(p, 10).top, tinY, 1e-12);
+                          EXPECT_NEAR(itemAt(p, 11).top, tinY, 1e-12);
+                          EXPECT_NEAR(itemAt(p, 12).top, 1.75, 1e-12);
+                          EXPECT_DOUBLE_EQ(itemAt(p, 16).left, 4.05);
+                          EXPECT_DOUBLE_EQ(itemAt(p, 27).left, 1.0);
+                          EXPECT_EQ(textAt(p, 7), "HARTFORD CT 06103");
+                          EXPECT_EQ(textAt(p, 11), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
+                          // The first line of a two-line text is followed by a blank.
+                          EXPECT_EQ(textAt(p, 23), "ESCROW ACCOUNT HELD ");
+                          EXPECT_EQ(textAt(p, 26), "BY BANK OF THE WEST");
+                      });
     // Form 1096 of the record: box 1 + box 6, the per-payee mark place.
     jobs.clear();
     screen.DMWin5.click();

@@ -192,41 +192,22 @@ TEST_F(F5498Print, Form1096TotalsTheChosenFormsOntoOnePage) {
 
 TEST_F(F5498Print, PerPayeeCopiesPrintTheShownRecordOnOnePage) {
     auto& screen = payeeScreen(102);
-    const struct {
-        print::DMWin* button;
-        int copy;
-        const char* picture;
-        double dy, simple;
-    } cases[] = {
-        {&screen.DMWin1, 1, "", 0.12, 4.35 + 1.43},
-        {&screen.DMWin2, 2, "5498b22.wmf", 0.1, 4.35 + 1.39},
-        {&screen.DMWin3, 3, "5498c22.wmf", 0.1, 4.35 + 1.39},
-        {&screen.DMWin4, 4, "5498122.wmf", 0.1, 4.35 + 1.39},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.copy);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            if (c.copy == 2) truncation(d, true);
-            c.button->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        ASSERT_EQ(jobs[0].pages.size(), 1u);
-        const print::PrintPage& p = jobs[0].pages[0];
-        EXPECT_EQ(p.name, "Page 1");
-        EXPECT_EQ(p.templateFile, "1099divC.TFL");
-        EXPECT_EQ(p.picture, c.picture);
-        ASSERT_EQ(p.items.size(), size_t(FormFields));
-        expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, c.dy);
-        EXPECT_DOUBLE_EQ(itemAt(p, 19).left, c.simple);
-        EXPECT_NEAR(itemAt(p, 3).top, 0.9 + c.dy, 1e-12);
-        EXPECT_NEAR(itemAt(p, 10).top, c.copy == 1 ? 2.42 : 2.36, 1e-12);
-        EXPECT_EQ(textAt(p, 28), "12312023");
-        EXPECT_EQ(textAt(p, 31), " ");  // the year not given
-        EXPECT_EQ(textAt(p, 32), "PO");
-        EXPECT_EQ(textAt(p, 34), " ");  // no repayment, no repayment code
-    }
+    // Box 7's SIMPLE mark stands apart.
+    expectPayeeCopies(screen,
+                      {{1, "Print Federal Copy A of Form 5498", "", 0.12},
+                       {2, "Print Recipient's Copy B of Form 5498", "5498b22.wmf", 0.1},
+                       {3, "Print Payer's Copy C of Form 5498", "5498c22.wmf", 0.1},
+                       {4, "Print State Copy 1 or Extra File Copy of Form 5498", "5498122.wmf", 0.1}},
+                      "1099divC.TFL", {.count = FormFields, .fontSize = false, .except = {19}},
+                      [&](const PayeeCopy& c, const print::PrintPage& p) {
+                          EXPECT_DOUBLE_EQ(itemAt(p, 19).left, 4.35 + (c.copy == 1 ? 1.43 : 1.39));
+                          EXPECT_NEAR(itemAt(p, 3).top, 0.9 + c.dy, 1e-12);
+                          EXPECT_NEAR(itemAt(p, 10).top, c.copy == 1 ? 2.42 : 2.36, 1e-12);
+                          EXPECT_EQ(textAt(p, 28), "12312023");
+                          EXPECT_EQ(textAt(p, 31), " ");  // the year not given
+                          EXPECT_EQ(textAt(p, 32), "PO");
+                          EXPECT_EQ(textAt(p, 34), " ");  // no repayment, no repayment code
+                      });
 }
 
 TEST_F(F5498Print, PerPayeeRulesOnTheSecondRecordAndForm1096) {

@@ -302,44 +302,21 @@ TEST_F(OidPrint, Form1096TotalsTheChosenFormsOntoOnePage) {
 
 TEST_F(OidPrint, PerPayeeCopiesPrintTheShownRecordOnOnePage) {
     auto& screen = payeeScreen(101);
-    const struct {
-        print::DMWin* button;
-        int copy;
-        const char* title;
-        const char* picture;
-        double streetY, stateIdX;
-    } cases[] = {
-        {&screen.DMWin1, 1, "Print Federal Copy A of Form 1099-OID", "", 3.37, 4.31},
-        {&screen.DMWin3, 3, "Print Payer's Copy C of Form 1099-OID", "99oidc22.wmf", 3.25, 4.45},
-        {&screen.DMWin4, 4, "Print State Copy 1 or Extra File Copy of Form 1099-OID", "99oid122.wmf", 3.25, 4.45},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.copy);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            if (c.copy == 1) yearDigits(d, false);
-            c.button->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        EXPECT_EQ(jobs[0].title, c.title);
-        ASSERT_EQ(jobs[0].pages.size(), 1u);
-        const print::PrintPage& p = jobs[0].pages[0];
-        EXPECT_EQ(p.name, "Page 1");
-        EXPECT_EQ(p.templateFile, "1099divC.TFL");
-        EXPECT_EQ(p.picture, c.picture);
-        ASSERT_EQ(p.items.size(), size_t(FormFields));
-        expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, 0.1, FormFields);
-        EXPECT_NEAR(p.items[17].top, c.streetY, 1e-12);
-        EXPECT_DOUBLE_EQ(p.items[26].left, c.stateIdX);
-        EXPECT_NEAR(p.items[2].top, 0.92, 1e-12);
-        EXPECT_EQ(textAt(p, 32), c.copy == 1 ? "2022" : " ");
-        EXPECT_EQ(textAt(p, 25), c.copy == 4 ? " " : "X");
-        EXPECT_EQ(textAt(p, 7), "HARTFORD CT 06103");
-        EXPECT_EQ(textAt(p, 15), "CUSIP 912828XY1 NOTE");
-        EXPECT_EQ(textAt(p, 16), " SERIES A 2022 BOND");  // the per-payee line is not trimmed
-        EXPECT_EQ(textAt(p, 11), "111-22-3333");
-    }
+    expectPayeeCopies(screen,
+                      {{1, "Print Federal Copy A of Form 1099-OID", "", 0.1},
+                       {3, "Print Payer's Copy C of Form 1099-OID", "99oidc22.wmf", 0.1},
+                       {4, "Print State Copy 1 or Extra File Copy of Form 1099-OID", "99oid122.wmf", 0.1}},
+                      "1099divC.TFL", {.count = FormFields}, [&](const PayeeCopy& c, const print::PrintPage& p) {
+                          EXPECT_NEAR(p.items[17].top, c.copy == 1 ? 3.37 : 3.25, 1e-12);
+                          EXPECT_DOUBLE_EQ(p.items[26].left, c.copy == 1 ? 4.31 : 4.45);
+                          EXPECT_NEAR(p.items[2].top, 0.92, 1e-12);
+                          EXPECT_EQ(textAt(p, 32), c.copy == 1 ? "2022" : " ");
+                          EXPECT_EQ(textAt(p, 25), c.copy == 4 ? " " : "X");
+                          EXPECT_EQ(textAt(p, 7), "HARTFORD CT 06103");
+                          EXPECT_EQ(textAt(p, 15), "CUSIP 912828XY1 NOTE");
+                          EXPECT_EQ(textAt(p, 16), " SERIES A 2022 BOND");  // the per-payee line is not trimmed
+                          EXPECT_EQ(textAt(p, 11), "111-22-3333");
+                      });
 }
 
 TEST_F(OidPrint, PerPayeeRecipientCopiesPrintTwoPages) {
