@@ -504,6 +504,60 @@ void FormPrintFixture::expectThreeUpItemsInBoxes(const ThreeUpBoxes& b) {
                         b.form1096AtLeast});
 }
 
+void FormPrintFixture::expectSheetCopies(f1099::FormPrintScreen& screen, const std::vector<SheetCopy>& copies,
+                                         const SheetLayout& layout,
+                                         const std::function<void(const SheetCopy&, const print::PrintJob&)>& more) {
+    const Placement& how = layout.how;
+    const auto sameTemplate = [&](const QString& printed, const QString& expected) {
+        if (layout.templateCase)
+            EXPECT_EQ(printed, expected);
+        else
+            EXPECT_EQ(printed.toUpper(), expected.toUpper());
+    };
+    for (const SheetCopy& c : copies) {
+        SCOPED_TRACE(c.copy);
+        const print::PrintJob& job = printPayerCopy(screen, c.copy, c.copy != 2);
+        savePages(QStringLiteral("%1-payer-copy%2").arg(QLatin1String(config().code)).arg(c.copy));
+        EXPECT_EQ(job.title, c.title);
+        ASSERT_EQ(int(job.pages.size()), c.pages);
+        for (size_t p = 0; p < job.pages.size(); ++p) {
+            EXPECT_EQ(job.pages[p].name, "Page " + QString::number(p + 1));
+            sameTemplate(job.pages[p].templateFile, p + 1 < job.pages.size() ? layout.templateFile : layout.totalsTemplate);
+            EXPECT_EQ(job.pages[p].picture, c.picture);
+        }
+        if (c.copy == 2) {
+            Placement twice = how;
+            twice.drawings = 2;
+            for (size_t p = 0; p + 1 < job.pages.size(); ++p) {
+                const print::PrintPage& page = job.pages[p];
+                ASSERT_EQ(page.items.size(), size_t(2 * how.count));
+                expectPlaced(config(), page, f1099::PrintRoutine::PerPayer, 2, 0, c.slotDy[0], twice);
+                for (int field = how.first; field < how.first + how.count; ++field) {
+                    const auto pos = f1099::fieldPosition(rowOf(config(), f1099::PrintRoutine::PerPayer, field, 2), 2);
+                    const size_t at = size_t((field - how.first) * 2);
+                    EXPECT_DOUBLE_EQ(page.items[at + 1].left, pos.x) << "second drawing, field " << field;
+                    EXPECT_NEAR(page.items[at + 1].top, pos.y + layout.secondDy, how.tolerance)
+                        << "second drawing, field " << field;
+                    EXPECT_EQ(page.items[at + 1].text, page.items[at].text) << "second drawing, field " << field;
+                }
+            }
+        } else {
+            ASSERT_EQ(job.pages[0].items.size(), size_t(3 * how.count));
+            for (int slot = 0; slot < 3; ++slot)
+                expectPlaced(config(), job.pages[0], f1099::PrintRoutine::PerPayer, c.copy, slot, c.slotDy[slot], how);
+        }
+        const print::PrintPage& totals = job.pages.back();
+        ASSERT_EQ(totals.items.size(), size_t(layout.totalsCount));
+        for (int field = 0; field < layout.totalsCount; ++field) {
+            const auto pos = f1099::fieldPosition(rowOf(config(), f1099::PrintRoutine::PerPayer, field), c.copy);
+            EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, pos.x) << "totals field " << field;
+            EXPECT_NEAR(totals.items[size_t(field)].top, pos.y + 0.1, how.tolerance) << "totals field " << field;
+            if (layout.totalsFontSize) EXPECT_DOUBLE_EQ(totals.items[size_t(field)].fontSize, 10) << field;
+        }
+        if (more) more(c, job);
+    }
+}
+
 void FormPrintFixture::expectTwoUpItemsInBoxes(const TwoUpBoxes& b) {
     const int fields = form_.formFields;
     auto& payer = payerScreen();

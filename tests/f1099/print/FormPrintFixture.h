@@ -310,6 +310,36 @@ protected:
     // Form 1096's, lies in its box on its picture.
     void expectThreeUpItemsInBoxes(const ThreeUpBoxes& b);
 
+    // ---- A three-up form type's per-payer copies ----
+    // A per-payer copy run as the sheet check has it: its job's title, its
+    // pages' picture, each slot's offset below its rows' Y (Copy B: its one
+    // form's), and its page count.
+    struct SheetCopy {
+        int copy;
+        QString title, picture;
+        double slotDy[3];
+        int pages;
+    };
+    // How the check reads the pages: the copies' template and the totals
+    // page's (compared in any case unless `templateCase`), the fields of a
+    // form as `how` has them (its count: the form's fields), where Copy B's
+    // second drawing stands below its rows' Y, and the totals page's items
+    // (from field 0, at their rows 0.1 inch lower; their font size checked
+    // with `totalsFontSize`).
+    struct SheetLayout {
+        QString templateFile, totalsTemplate;
+        Placement how;
+        int totalsCount;
+        bool templateCase = true, totalsFontSize = false;
+        double secondDy = 7.2 + 0.166;
+    };
+    // Each copy's run of `screen` (two-digit years, whole SSNs, all states) prints three
+    // forms a sheet, Copy B one form a sheet drawn twice, then the totals
+    // page, every page named in order, every field where the table and the
+    // slot put it; `more` checks a copy's job further.
+    void expectSheetCopies(f1099::FormPrintScreen& screen, const std::vector<SheetCopy>& copies, const SheetLayout& layout,
+                           const std::function<void(const SheetCopy&, const print::PrintJob&)>& more = {});
+
     // ---- A two-up form type's items on its pictures ----
     // What they are checked against: the box of each field and of Form
     // 1096's fields, the stem whose boxes hold a page's items (by its

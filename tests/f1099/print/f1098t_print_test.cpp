@@ -72,45 +72,31 @@ protected:
 };
 
 TEST_F(T1098Print, EveryCopyPlacesItsFormsThreeASheetAndCopyBOneASheetDrawnTwice) {
-    auto& screen = payerScreen(t1098());
-    print::DMWin* buttons[] = {&screen.DMWin1, &screen.DMWin2, &screen.DMWin3, &screen.DMWin4};
-    for (const CopyCase& c : Copies) {
-        SCOPED_TRACE(c.copy);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            answerCopyPrompts(d, c.copy);
-            buttons[c.copy - 1]->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        const print::PrintJob& job = jobs[0];
-        EXPECT_EQ(job.title, c.title);
-        const bool b = c.copy == 2;
-        ASSERT_EQ(job.pages.size(), b ? 4u : 2u);
-        for (size_t p = 0; p < job.pages.size(); ++p) {
-            EXPECT_EQ(job.pages[p].name, "Page " + QString::number(p + 1));
-            EXPECT_EQ(job.pages[p].templateFile, p + 1 < job.pages.size() ? "1099DIVC.TFL" : "1099Divc.TFL");
-            EXPECT_EQ(job.pages[p].picture, c.picture);
-        }
-        if (b) {
-            for (int p = 0; p < 3; ++p) {
-                ASSERT_EQ(job.pages[size_t(p)].items.size(), size_t(2 * FormFields));
-                expectPlaced(job.pages[size_t(p)], c.copy, 0, 0.12, true);
-                expectPlaced(job.pages[size_t(p)], c.copy, 0, 7.2 + 0.166, true, true);
-            }
-        } else {
-            ASSERT_EQ(job.pages[0].items.size(), size_t(3 * FormFields));
-            for (int slot = 0; slot < 3; ++slot) expectPlaced(job.pages[0], c.copy, slot, c.slotDy[slot]);
-        }
-        // The totals page: fields 0 to 27 at the table's X and Y + 0.1.
-        const print::PrintPage& totals = job.pages.back();
-        ASSERT_EQ(totals.items.size(), size_t(FormFields + 1));
-        for (int field = 0; field <= FormFields; ++field) {
-            const auto p = f1099::fieldPosition(rowOf(field), c.copy);
-            EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, p.x) << field;
-            EXPECT_NEAR(totals.items[size_t(field)].top, p.y + 0.1, 1e-9) << field;
-        }
-    }
+    // Three originals: one sheet of three forms (Copy B three sheets), then
+    // the totals page. Copy A draws box 8's mark 0.1 inch right of its row,
+    // which the shared placement leaves to this test.
+    auto& screen = payerScreen();
+    std::vector<SheetCopy> copies;
+    for (const CopyCase& c : Copies)
+        copies.push_back({c.copy, c.title, c.picture, {c.slotDy[0], c.slotDy[1], c.slotDy[2]}, c.copy == 2 ? 4 : 2});
+    expectSheetCopies(screen, copies,
+                      {"1099DIVC.TFL", "1099Divc.TFL", {.count = FormFields, .tolerance = 1e-9, .except = {26}},
+                       FormFields + 1},
+                      [](const SheetCopy& c, const print::PrintJob& job) {
+                          const double y = f1099::fieldPosition(rowOf(26), c.copy).y;
+                          if (c.copy == 2) {
+                              for (size_t p = 0; p + 1 < job.pages.size(); ++p) {
+                                  EXPECT_NEAR(itemOf(job.pages[p], 26, 0, true).left, xOnCopy(26, 2), 1e-9);
+                                  EXPECT_NEAR(itemOf(job.pages[p], 26, 0, true).top, y + 0.12, 1e-9);
+                                  EXPECT_NEAR(itemOf(job.pages[p], 26, 0, true, true).top, y + 7.2 + 0.166, 1e-9);
+                              }
+                              return;
+                          }
+                          for (int slot = 0; slot < 3; ++slot) {
+                              EXPECT_NEAR(itemOf(job.pages[0], 26, slot).left, xOnCopy(26, c.copy), 1e-9) << slot;
+                              EXPECT_NEAR(itemOf(job.pages[0], 26, slot).top, y + c.slotDy[slot], 1e-9) << slot;
+                          }
+                      });
 }
 
 TEST_F(T1098Print, CopyAPlacesItsOwnMarksAndLines) {

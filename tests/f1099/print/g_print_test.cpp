@@ -37,50 +37,15 @@ void expectPlaced(const PageFields& p, PrintRoutine r, int copy, int form, doubl
 }
 
 TEST_F(GPrint, EveryCopyPlacesThreeFormsASheetAndCopyBOneRecordDrawnTwice) {
-    const struct {
-        int copy;
-        const char* title;
-        const char* picture;
-        double top, middle, bottom;
-        int pages;
-    } cases[] = {
-        {1, "Print Federal Copy A of Form 1099-G", "NECA22.wmf", 0.12, 3.63 + 0.16, 7.26 + 0.19, 2},
-        {2, "Print Recipient's Copy B of Form 1099-G", "1099gB22.wmf", 0.12, 0, 0, 4},
-        {3, "Print Filer's Copy C of Form 1099-G", "1099gC22.wmf", 0.12, 3.63 + 0.13, 7.26 + 0.13, 2},
-        {4, "Print the State Copy 1 or  Extra File Copy of Form 1099-G", "1099G122.wmf", 0.12, 3.63 + 0.13,
-         7.26 + 0.13, 2},
-    };
     auto& s = payerScreen();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.copy);
-        jobs.clear();
-        runPayerCopy(s, c.copy);
-        ASSERT_EQ(jobs.size(), 1u);
-        const auto& job = jobs[0];
-        EXPECT_EQ(job.title, c.title);
-        ASSERT_EQ(int(job.pages.size()), c.pages);
-        for (size_t p = 0; p < job.pages.size(); ++p) {
-            EXPECT_EQ(job.pages[p].name, "Page " + QString::number(p + 1));
-            EXPECT_EQ(job.pages[p].templateFile, p + 1 < job.pages.size() ? "1099divc.TFL" : "1099divC.TFL");
-            EXPECT_EQ(job.pages[p].picture, c.picture);
-        }
-        if (c.copy == 2) {
-            for (int p = 0; p < 3; ++p) {
-                const PageFields f{job.pages[size_t(p)], 1, 29, 2};
-                ASSERT_EQ(f.forms(), 1);
-                expectPlaced(f, PrintRoutine::PerPayer, 2, 0, 0.12, 7.2 + 0.166);
-            }
-        } else {
-            const PageFields f{job.pages[0], 1, 29};
-            ASSERT_EQ(f.forms(), 3);
-            expectPlaced(f, PrintRoutine::PerPayer, c.copy, 0, c.top);
-            expectPlaced(f, PrintRoutine::PerPayer, c.copy, 1, c.middle);
-            expectPlaced(f, PrintRoutine::PerPayer, c.copy, 2, c.bottom);
-        }
-        const PageFields t{job.pages.back(), 0, 29};
-        ASSERT_EQ(t.forms(), 1);
-        expectPlaced(t, PrintRoutine::PerPayer, c.copy, 0, 0.1);
-    }
+    expectSheetCopies(
+        s,
+        {{1, "Print Federal Copy A of Form 1099-G", "NECA22.wmf", {0.12, 3.63 + 0.16, 7.26 + 0.19}, 2},
+         {2, "Print Recipient's Copy B of Form 1099-G", "1099gB22.wmf", {0.12, 0, 0}, 4},
+         {3, "Print Filer's Copy C of Form 1099-G", "1099gC22.wmf", {0.12, 3.63 + 0.13, 7.26 + 0.13}, 2},
+         {4, "Print the State Copy 1 or  Extra File Copy of Form 1099-G", "1099G122.wmf", {0.12, 3.63 + 0.13, 7.26 + 0.13},
+          2}},
+        {"1099divc.TFL", "1099divC.TFL", {.count = 29, .fontSize = false, .tolerance = 1e-9}, 30});
     // Box 1 of the bottom form of Copy A at 8.30.
     jobs.clear();
     runPayerCopy(s, 1, true, false, false);

@@ -37,44 +37,19 @@ void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int fo
 // ---- Per-payer copies ----
 
 TEST_F(NecPrint, EveryPayerCopyPlacesItsFieldsByTheTableSlotAndCopyOffsets) {
-    struct Case {
-        int copy;
-        const char* title;
-        const char* picture;
-        double slotDy[3];
-        int pages;  // three originals: one sheet (Copy B one a record), then the totals page
-    } cases[] = {
-        {1, "Print Federal Copy A of Form 1099-NEC", "NECA22.wmf", {0.14, 3.83, 7.50}, 2},
-        {2, "Print Recipients' Copy B and 2 of Form 1099-NEC", "99NECB22.wmf", {0.13, 0, 0}, 4},
-        {3, "Print Filer's Copy C of Form 1099-NEC", "99NECC22.wmf", {0.13, 3.76, 7.39}, 2},
-        {4, "Print the State Copy 1 or Extra File Copy of Form 1099-NEC", "99NEC122.wmf", {0.13, 3.76, 7.39}, 2},
-    };
-    auto& screen = payerScreen(nec());
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.copy);
-        const print::PrintJob& job = printPayerCopy(screen, Nec, c.copy, c.copy != 2);
-        EXPECT_EQ(job.title, c.title);
-        ASSERT_EQ(int(job.pages.size()), c.pages);
-        for (size_t p = 0; p < job.pages.size(); ++p) {
-            EXPECT_EQ(job.pages[p].name, "Page " + QString::number(p + 1));
-            EXPECT_EQ(job.pages[p].templateFile, p + 1 < job.pages.size() ? "1099SC.TFL" : "1099divC.TFL");
-            EXPECT_EQ(job.pages[p].picture, c.picture);
-        }
-        if (c.copy == 2) {
-            for (int p = 0; p < 3; ++p) {
-                ASSERT_EQ(job.pages[size_t(p)].items.size(), size_t(2 * FormFields));
-                expectPlaced(job.pages[size_t(p)], PrintRoutine::PerPayer, 2, 0, 0.13, 2);
-            }
-        } else {
-            ASSERT_EQ(job.pages[0].items.size(), size_t(3 * FormFields));
-            for (int slot = 0; slot < 3; ++slot)
-                expectPlaced(job.pages[0], PrintRoutine::PerPayer, c.copy, slot, c.slotDy[slot]);
-        }
-        const print::PrintPage& totals = job.pages.back();
-        expectTotalsPlaced(nec(), totals, c.copy);
-        // The record count stands where the copy prints the city line.
-        EXPECT_NEAR(totals.items[21].top, c.copy == 1 ? 2.92 : 2.82, 1e-9);
-    }
+    // Three originals: one sheet (Copy B one a record), then the totals page.
+    auto& screen = payerScreen();
+    expectSheetCopies(
+        screen,
+        {{1, "Print Federal Copy A of Form 1099-NEC", "NECA22.wmf", {0.14, 3.83, 7.50}, 2},
+         {2, "Print Recipients' Copy B and 2 of Form 1099-NEC", "99NECB22.wmf", {0.13, 0, 0}, 4},
+         {3, "Print Filer's Copy C of Form 1099-NEC", "99NECC22.wmf", {0.13, 3.76, 7.39}, 2},
+         {4, "Print the State Copy 1 or Extra File Copy of Form 1099-NEC", "99NEC122.wmf", {0.13, 3.76, 7.39}, 2}},
+        {"1099SC.TFL", "1099divC.TFL", {.count = FormFields, .tolerance = 1e-9}, FormFields + 1},
+        [](const SheetCopy& c, const print::PrintJob& job) {
+            // The record count stands where the copy prints the city line.
+            EXPECT_NEAR(job.pages.back().items.at(21).top, c.copy == 1 ? 2.92 : 2.82, 1e-9);
+        });
     // Box 1 of Copy C in the three slots, and again on Copy B.
     const print::PrintJob& copyC = printPayerCopy(screen, Nec, 3);
     const double box1Tops[] = {1.79, 5.42, 9.05};

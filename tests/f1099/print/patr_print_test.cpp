@@ -68,57 +68,28 @@ protected:
 };
 
 TEST_F(PatrPrint, EveryCopyPlacesItsFormsThreeASheetAndCopyBOneASheetDrawnTwice) {
-    auto& screen = payerScreen(patr());
-    print::DMWin* buttons[] = {&screen.DMWin1, &screen.DMWin2, &screen.DMWin3, &screen.DMWin4};
-    for (const CopyCase& c : PayerCopies) {
-        SCOPED_TRACE(c.copy);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            answerCopyPrompts(d, c.copy);
-            buttons[c.copy - 1]->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        const print::PrintJob& job = jobs[0];
-        EXPECT_EQ(job.title, c.title);
-        // Three originals: one sheet of three forms (Copy B three sheets), then the totals page.
-        const bool b = c.copy == 2;
-        ASSERT_EQ(job.pages.size(), b ? 4u : 2u);
-        for (size_t p = 0; p < job.pages.size(); ++p) {
-            EXPECT_EQ(job.pages[p].name, "Page " + QString::number(p + 1));
-            EXPECT_EQ(job.pages[p].templateFile.toUpper(), "1099PATC.TFL");
-            EXPECT_EQ(job.pages[p].picture, c.picture);
-        }
-        if (b) {
-            for (int p = 0; p < 3; ++p) {
-                ASSERT_EQ(job.pages[size_t(p)].items.size(), size_t(2 * FormFields));
-                expectPlaced(job.pages[size_t(p)], PrintRoutine::PerPayer, c.copy, 0, 0.12, true);
-                expectPlaced(job.pages[size_t(p)], PrintRoutine::PerPayer, c.copy, 0, 7.2 + 0.166, true, true);
+    // Three originals: one sheet of three forms (Copy B three sheets), then
+    // the totals page of fields 0 to 28.
+    auto& screen = payerScreen();
+    std::vector<SheetCopy> copies;
+    for (const CopyCase& c : PayerCopies)
+        copies.push_back({c.copy, c.title, c.picture, {c.slotDy[0], c.slotDy[1], c.slotDy[2]}, c.copy == 2 ? 4 : 2});
+    expectSheetCopies(
+        screen, copies,
+        {"1099PATC.TFL", "1099PATC.TFL", {.count = FormFields, .tolerance = 1e-9}, FormFields, false},
+        [](const SheetCopy& c, const print::PrintJob& job) {
+            if (c.copy == 1) {
+                // Box 1 of the bottom form; the payee's lines stand higher on the red Copy A.
+                EXPECT_DOUBLE_EQ(itemOf(job.pages[0], 3, 2).left, 4.1);
+                EXPECT_NEAR(itemOf(job.pages[0], 3, 2).top, 8.116, 1e-9);
+                const double payeeLines[][2] = {{14, 1.94}, {17, 2.1}, {18, 2.47}, {21, 2.82}};
+                for (const auto& [field, y] : payeeLines) EXPECT_NEAR(itemOf(job.pages[0], int(field)).top, y + 0.12, 1e-9);
             }
-        } else {
-            ASSERT_EQ(job.pages[0].items.size(), size_t(3 * FormFields));
-            for (int slot = 0; slot < 3; ++slot)
-                expectPlaced(job.pages[0], PrintRoutine::PerPayer, c.copy, slot, c.slotDy[slot]);
-        }
-        const print::PrintPage& totals = job.pages.back();
-        ASSERT_EQ(totals.items.size(), size_t(FormFields));  // fields 0 to 28
-        for (int field = 0; field < FormFields; ++field) {
-            const auto p = f1099::fieldPosition(rowOf(PrintRoutine::PerPayer, field), c.copy);
-            EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, p.x);
-            EXPECT_NEAR(totals.items[size_t(field)].top, p.y + 0.1, 1e-9);
-        }
-        if (c.copy == 1) {
-            // Box 1 of the bottom form; the payee's lines stand higher on the red Copy A.
-            EXPECT_DOUBLE_EQ(itemOf(job.pages[0], 3, 2).left, 4.1);
-            EXPECT_NEAR(itemOf(job.pages[0], 3, 2).top, 8.116, 1e-9);
-            const double payeeLines[][2] = {{14, 1.94}, {17, 2.1}, {18, 2.47}, {21, 2.82}};
-            for (const auto& [field, y] : payeeLines) EXPECT_NEAR(itemOf(job.pages[0], int(field)).top, y + 0.12, 1e-9);
-        }
-        if (c.copy == 3) {
-            const double payeeLines[][2] = {{14, 2.15}, {17, 2.36}, {18, 2.54}, {21, 2.72}};
-            for (const auto& [field, y] : payeeLines) EXPECT_NEAR(itemOf(job.pages[0], int(field)).top, y + 0.12, 1e-9);
-        }
-    }
+            if (c.copy == 3) {
+                const double payeeLines[][2] = {{14, 2.15}, {17, 2.36}, {18, 2.54}, {21, 2.72}};
+                for (const auto& [field, y] : payeeLines) EXPECT_NEAR(itemOf(job.pages[0], int(field)).top, y + 0.12, 1e-9);
+            }
+        });
 }
 
 TEST_F(PatrPrint, CopyFieldsCarryTheRecordsTexts) {

@@ -43,41 +43,15 @@ void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int fo
 // ---- Per-payer copies ----
 
 TEST_F(SPrint, EveryPayerCopyPlacesItsFieldsByTheTableSlotAndCopyOffsets) {
-    struct Case {
-        int copy;
-        const char* title;
-        const char* picture;
-        double slotDy[3];
-        int pages;  // three originals: one sheet (Copy B one a record), then the totals page
-    } cases[] = {
-        {1, "Print Federal Copy A of Form 1099-S", "NECA22.wmf", {0.13, 3.81, 7.50}, 2},
-        {2, "Print Transferors' Copy B of Form 1099-S", "1099SB22.wmf", {0.13, 0, 0}, 4},
-        {3, "Print Filer's Copy C of Form 1099-S", "1099SC22.wmf", {0.13, 3.76, 7.39}, 2},
-        {4, "Print the State Copy 1 or  Extra File Copy of Form 1099-S", "1099S122.wmf", {0.13, 3.76, 7.39}, 2},
-    };
-    auto& screen = payerScreen(s1099());
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.copy);
-        const print::PrintJob& job = printPayerCopy(screen, S, c.copy, c.copy != 2);
-        EXPECT_EQ(job.title, c.title);
-        ASSERT_EQ(int(job.pages.size()), c.pages);
-        for (size_t p = 0; p < job.pages.size(); ++p) {
-            EXPECT_EQ(job.pages[p].name, "Page " + QString::number(p + 1));
-            EXPECT_EQ(job.pages[p].templateFile, "1099SC.TFL");
-            EXPECT_EQ(job.pages[p].picture, c.picture);
-        }
-        if (c.copy == 2) {
-            for (int p = 0; p < 3; ++p) {
-                ASSERT_EQ(job.pages[size_t(p)].items.size(), size_t(2 * FormFields));
-                expectPlaced(job.pages[size_t(p)], PrintRoutine::PerPayer, 2, 0, 0.13, 2);
-            }
-        } else {
-            ASSERT_EQ(job.pages[0].items.size(), size_t(3 * FormFields));
-            for (int slot = 0; slot < 3; ++slot)
-                expectPlaced(job.pages[0], PrintRoutine::PerPayer, c.copy, slot, c.slotDy[slot]);
-        }
-        expectTotalsPlaced(s1099(), job.pages.back(), c.copy);
-    }
+    // Three originals: one sheet (Copy B one a record), then the totals page.
+    auto& screen = payerScreen();
+    expectSheetCopies(
+        screen,
+        {{1, "Print Federal Copy A of Form 1099-S", "NECA22.wmf", {0.13, 3.81, 7.50}, 2},
+         {2, "Print Transferors' Copy B of Form 1099-S", "1099SB22.wmf", {0.13, 0, 0}, 4},
+         {3, "Print Filer's Copy C of Form 1099-S", "1099SC22.wmf", {0.13, 3.76, 7.39}, 2},
+         {4, "Print the State Copy 1 or  Extra File Copy of Form 1099-S", "1099S122.wmf", {0.13, 3.76, 7.39}, 2}},
+        {"1099SC.TFL", "1099SC.TFL", {.count = FormFields, .tolerance = 1e-9}, FormFields + 1});
     // Box 2 in Copy A's middle slot, and on both drawings of Copy B.
     const print::PrintJob& a = printPayerCopy(screen, S, 1);
     EXPECT_DOUBLE_EQ(itemAt(a.pages[0], 6, 1).left, 4.2);
