@@ -308,21 +308,46 @@ f1099::AmountScreen* FormPrintFixture::expectNothingWithoutACurrentRecord(f1099:
     return amounts;
 }
 
+// The second drawing of every field of a page's one form drawn twice: at
+// its row's X, `secondDy` below its Y, with the first drawing's text.
+static void expectSecondDrawing(const f1099::FormPrintConfig& config, const print::PrintPage& page,
+                                f1099::PrintRoutine r, int copy, const Placement& how, double secondDy) {
+    for (int field = how.first; field < how.first + how.count; ++field) {
+        const auto pos = f1099::fieldPosition(rowOf(config, r, field, copy), copy);
+        const size_t at = size_t((field - how.first) * 2);
+        EXPECT_DOUBLE_EQ(page.items.at(at + 1).left, pos.x) << "second drawing, field " << field;
+        EXPECT_NEAR(page.items.at(at + 1).top, pos.y + secondDy, how.tolerance) << "second drawing, field " << field;
+        EXPECT_EQ(page.items.at(at + 1).text, page.items.at(at).text) << "second drawing, field " << field;
+    }
+}
+
 void FormPrintFixture::expectPayeeCopies(f1099::FormPrintScreen& screen, const std::vector<PayeeCopy>& copies,
-                                         const QString& templateFile, const Placement& how,
+                                         const QString& templateFile, const Placement& how, const PayeeRuns& runs,
                                          const std::function<void(const PayeeCopy&, const print::PrintPage&)>& more) {
     for (const PayeeCopy& c : copies) {
         SCOPED_TRACE(c.copy);
-        const print::PrintJob& job = printPayeeCopy(screen, c.copy, c.copy == 2);
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            if (c.copy == form_.yearCopy) yearDigits(d, runs.twoDigitYear);
+            if (c.copy == 2) truncation(d, runs.truncate);
+            button(screen, c.copy).click();
+        }
         savePages(QStringLiteral("%1-payee-copy%2").arg(QLatin1String(config().code)).arg(c.copy));
+        ASSERT_EQ(jobs.size(), 1u);
+        const print::PrintJob& job = jobs[0];
         EXPECT_EQ(job.title, c.title);
         ASSERT_EQ(job.pages.size(), 1u);
         const print::PrintPage& p = job.pages[0];
         EXPECT_EQ(p.name, "Page 1");
         EXPECT_EQ(p.templateFile, templateFile);
         EXPECT_EQ(p.picture, c.picture);
-        ASSERT_EQ(p.items.size(), size_t(how.count));
-        expectPlaced(config(), p, f1099::PrintRoutine::PerPayee, c.copy, 0, c.dy, how);
+        Placement placed = how;
+        placed.drawings = c.copy == 2 && runs.secondDy != 0 ? 2 : 1;
+        ASSERT_EQ(p.items.size(), size_t(placed.drawings * how.count));
+        expectPlaced(config(), p, f1099::PrintRoutine::PerPayee, c.copy, 0, c.dy, placed);
+        if (placed.drawings == 2)
+            expectSecondDrawing(config(), p, f1099::PrintRoutine::PerPayee, c.copy, how, runs.secondDy);
         if (more) more(c, p);
     }
 }
@@ -532,14 +557,7 @@ void FormPrintFixture::expectSheetCopies(f1099::FormPrintScreen& screen, const s
                 const print::PrintPage& page = job.pages[p];
                 ASSERT_EQ(page.items.size(), size_t(2 * how.count));
                 expectPlaced(config(), page, f1099::PrintRoutine::PerPayer, 2, 0, c.slotDy[0], twice);
-                for (int field = how.first; field < how.first + how.count; ++field) {
-                    const auto pos = f1099::fieldPosition(rowOf(config(), f1099::PrintRoutine::PerPayer, field, 2), 2);
-                    const size_t at = size_t((field - how.first) * 2);
-                    EXPECT_DOUBLE_EQ(page.items[at + 1].left, pos.x) << "second drawing, field " << field;
-                    EXPECT_NEAR(page.items[at + 1].top, pos.y + layout.secondDy, how.tolerance)
-                        << "second drawing, field " << field;
-                    EXPECT_EQ(page.items[at + 1].text, page.items[at].text) << "second drawing, field " << field;
-                }
+                expectSecondDrawing(config(), page, f1099::PrintRoutine::PerPayer, 2, how, layout.secondDy);
             }
         } else {
             ASSERT_EQ(job.pages[0].items.size(), size_t(3 * how.count));

@@ -108,6 +108,14 @@ struct Placement {
     std::vector<int> except = {};  // fields a named rule places apart, not checked
 };
 
+// How the per-payee copies are run: Copy A's year digits, Copy B's
+// truncation of SSNs, and where Copy B's second drawing stands below its
+// rows' Y (0: Copy B is drawn once).
+struct PayeeRuns {
+    bool twoDigitYear = false, truncate = true;
+    double secondDy = 0;
+};
+
 class FormPrintFixture : public ::testing::Test {
 protected:
     explicit FormPrintFixture(FormUnderTest form = {}) : form_(std::move(form)) {}
@@ -247,12 +255,12 @@ protected:
         QString title, picture;
         double dy;
     };
-    // Each copy's run of `screen` (four-digit years, truncated SSNs) prints
-    // the form on one page, "Page 1", over `templateFile` and its picture,
-    // every field where its per-payee row puts it, `dy` lower, as `how`
-    // reads the page; `more` checks the page further.
+    // Each copy's run of `screen` prints the form on one page, "Page 1",
+    // over `templateFile` and its picture, every field where its per-payee
+    // row puts it, `dy` lower, as `how` reads the page; `more` checks the
+    // page further.
     void expectPayeeCopies(f1099::FormPrintScreen& screen, const std::vector<PayeeCopy>& copies,
-                           const QString& templateFile, const Placement& how,
+                           const QString& templateFile, const Placement& how, const PayeeRuns& runs = {},
                            const std::function<void(const PayeeCopy&, const print::PrintPage&)>& more = {});
 
     // What a Form 1096 job must show: its title, its template (and no

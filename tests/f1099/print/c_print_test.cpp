@@ -23,22 +23,6 @@ const f1099::PrintField& rowOf(PrintRoutine r, int field) {
     return none;
 }
 
-// Every field of form `form` (and its second image) at the table's X and at
-// its Y plus `dy` (the second image at Y + `secondDy`).
-void expectPlaced(const PageFields& p, PrintRoutine r, int copy, int form, double dy, double secondDy = 0) {
-    for (int field = p.first; field <= p.last; ++field) {
-        const auto pos = f1099::fieldPosition(rowOf(r, field), copy);
-        EXPECT_DOUBLE_EQ(p.at(field, form).left, pos.x) << "copy " << copy << " field " << field;
-        EXPECT_NEAR(p.at(field, form).top, pos.y + dy, 1e-9) << "copy " << copy << " field " << field;
-        EXPECT_DOUBLE_EQ(p.at(field, form).fontSize, 10);
-        if (p.times == 2) {
-            EXPECT_DOUBLE_EQ(p.at(field, form, 1).left, pos.x);
-            EXPECT_NEAR(p.at(field, form, 1).top, pos.y + secondDy, 1e-9) << "second image, field " << field;
-            EXPECT_EQ(p.at(field, form, 1).text, p.at(field, form).text);
-        }
-    }
-}
-
 TEST_F(CPrint, EveryCopyPlacesThreeFormsASheetAndCopyBOneRecordDrawnTwice) {
     // Three originals (the corrected form is left out): one sheet of three
     // forms, or three Copy B sheets, then the totals page (every field at
@@ -206,40 +190,19 @@ TEST_F(CPrint, Form1096TotalsTheDebtCanceledOfTheChosenForms) {
 
 TEST_F(CPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
     auto& s = payeeScreen(101);
-    const struct {
-        int copy;
-        const char* title;
-        const char* picture;
-        double dy;
-    } cases[] = {
-        {1, "Print Federal Copy A of Form 1099-C", "99NECA22.wmf", 0.15},
-        {2, "Print Debtor's Copy B of Form 1099-C", "1099CB22.wmf", 0.1},
-        {3, "Print Creditor's Copy C of Form 1099-C", "1099CC22.wmf", 0.1},
-        {4, "Print State Copy 1 or  Extra File Copy of Form 1099-C", "1099C122.wmf", 0.1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.copy);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            copyPrompt(d, c.copy, false, true, false);
-            button(s, c.copy).click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        EXPECT_EQ(jobs[0].title, c.title);
-        ASSERT_EQ(jobs[0].pages.size(), 1u);
-        const auto& p = jobs[0].pages[0];
-        EXPECT_EQ(p.name, "Page 1");
-        EXPECT_EQ(p.templateFile, "1099divC.TFL");
-        EXPECT_EQ(p.picture, c.picture);
-        const PageFields f{p, 1, 27, c.copy == 2 ? 2 : 1};
-        ASSERT_EQ(f.forms(), 1);
-        expectPlaced(f, PrintRoutine::PerPayee, c.copy, 0, c.dy, 7.2 + 0.166);
-        EXPECT_EQ(f.text(7), "HARTFORD CT 06103");
-        EXPECT_EQ(f.text(11), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
-        EXPECT_EQ(f.text(12), "03152022");
-        EXPECT_EQ(f.text(13), "1000.00");
-    }
+    expectPayeeCopies(s,
+                      {{1, "Print Federal Copy A of Form 1099-C", "99NECA22.wmf", 0.15},
+                       {2, "Print Debtor's Copy B of Form 1099-C", "1099CB22.wmf", 0.1},
+                       {3, "Print Creditor's Copy C of Form 1099-C", "1099CC22.wmf", 0.1},
+                       {4, "Print State Copy 1 or  Extra File Copy of Form 1099-C", "1099C122.wmf", 0.1}},
+                      "1099divC.TFL", {.count = 27, .tolerance = 1e-9}, {.secondDy = 7.2 + 0.166},
+                      [&](const PayeeCopy& c, const print::PrintPage& p) {
+                          const PageFields f{p, 1, 27, c.copy == 2 ? 2 : 1};
+                          EXPECT_EQ(f.text(7), "HARTFORD CT 06103");
+                          EXPECT_EQ(f.text(11), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
+                          EXPECT_EQ(f.text(12), "03152022");
+                          EXPECT_EQ(f.text(13), "1000.00");
+                      });
     // The per-payee table: the TINs at 1.62 on Copy A too, the name at 1.94.
     EXPECT_DOUBLE_EQ(f1099::fieldPosition(rowOf(PrintRoutine::PerPayee, 10), 1).y, 1.62);
     EXPECT_DOUBLE_EQ(f1099::fieldPosition(rowOf(PrintRoutine::PerPayee, 14), 1).y, 1.94);

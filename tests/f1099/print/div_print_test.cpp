@@ -249,7 +249,7 @@ TEST_F(DivPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
          {2, "Print Payee's Copy B of Form 1099-Div", "99DivB22.wmf", 0.19},
          {3, "Print Payer's Copy C of Form 1099-Div", "99DivC22.wmf", 0.19},
          {4, "Print State/Local Tax Dept Copy 1, or Extra File Copy, of Form 1099-Div", "99Div122.wmf", 0.19}},
-        "1099DivB.TFL", {.count = FormFields}, [&](const PayeeCopy& c, const print::PrintPage& p) {
+        "1099DivB.TFL", {.count = FormFields}, {}, [&](const PayeeCopy& c, const print::PrintPage& p) {
             // Both TINs 0.02 inch above the per-payer copies' place.
             EXPECT_NEAR(itemAt(p, 10).top, 2.27 + c.dy, 1e-12);
             EXPECT_NEAR(itemAt(p, 11).top, 2.27 + c.dy, 1e-12);

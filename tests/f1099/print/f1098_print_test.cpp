@@ -248,7 +248,7 @@ TEST_F(F1098Print, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
                        {2, "Print Payer's/Borrower's Copy B of Form 1098", "1098B22.wmf", 0.1},
                        {3, "Print Recipient's/Lender's Copy C of Form 1098", "1098C22.wmf", 0.1},
                        {4, "Print State Copy 1 or  Extra File Copy of Form 1098", "1098-122.wmf", 0.1}},
-                      "1099SC.TFL", {.count = FormFields, .fontSize = false},
+                      "1099SC.TFL", {.count = FormFields, .fontSize = false}, {},
                       [&](const PayeeCopy& c, const print::PrintPage& p) {
                           const double tinY = c.copy == 1 ? 2.45 : 2.35;
                           EXPECT_NEAR(itemAt(p, 10).top, tinY, 1e-12);

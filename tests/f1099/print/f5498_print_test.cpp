@@ -198,7 +198,7 @@ TEST_F(F5498Print, PerPayeeCopiesPrintTheShownRecordOnOnePage) {
                        {2, "Print Recipient's Copy B of Form 5498", "5498b22.wmf", 0.1},
                        {3, "Print Payer's Copy C of Form 5498", "5498c22.wmf", 0.1},
                        {4, "Print State Copy 1 or Extra File Copy of Form 5498", "5498122.wmf", 0.1}},
-                      "1099divC.TFL", {.count = FormFields, .fontSize = false, .except = {19}},
+                      "1099divC.TFL", {.count = FormFields, .fontSize = false, .except = {19}}, {},
                       [&](const PayeeCopy& c, const print::PrintPage& p) {
                           EXPECT_DOUBLE_EQ(itemAt(p, 19).left, 4.35 + (c.copy == 1 ? 1.43 : 1.39));
                           EXPECT_NEAR(itemAt(p, 3).top, 0.9 + c.dy, 1e-12);

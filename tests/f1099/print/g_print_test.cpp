@@ -12,30 +12,6 @@ protected:
     GPrint() : CGPrintFixture(gForm()) {}
 };
 
-const f1099::FormPrintConfig& config() { return f1099::g1099PrintConfig(); }
-
-const f1099::PrintField& rowOf(PrintRoutine r, int field) {
-    static const auto payer = f1099::routineFields(config(), PrintRoutine::PerPayer);
-    static const auto payee = f1099::routineFields(config(), PrintRoutine::PerPayee);
-    for (const f1099::PrintField& f : r == PrintRoutine::PerPayer ? payer : payee)
-        if (f.field == field) return f;
-    static const f1099::PrintField none;
-    return none;
-}
-
-void expectPlaced(const PageFields& p, PrintRoutine r, int copy, int form, double dy, double secondDy = 0) {
-    for (int field = p.first; field <= p.last; ++field) {
-        const auto pos = f1099::fieldPosition(rowOf(r, field), copy);
-        EXPECT_DOUBLE_EQ(p.at(field, form).left, pos.x) << "copy " << copy << " field " << field;
-        EXPECT_NEAR(p.at(field, form).top, pos.y + dy, 1e-9) << "copy " << copy << " field " << field;
-        if (p.times == 2) {
-            EXPECT_DOUBLE_EQ(p.at(field, form, 1).left, pos.x);
-            EXPECT_NEAR(p.at(field, form, 1).top, pos.y + secondDy, 1e-9) << "second image, field " << field;
-            EXPECT_EQ(p.at(field, form, 1).text, p.at(field, form).text);
-        }
-    }
-}
-
 TEST_F(GPrint, EveryCopyPlacesThreeFormsASheetAndCopyBOneRecordDrawnTwice) {
     auto& s = payerScreen();
     expectSheetCopies(
@@ -167,39 +143,22 @@ TEST_F(GPrint, Form1096TotalsTaxWithheldInBox4AndTheAmountBoxesInBox5) {
 
 TEST_F(GPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
     auto& s = payeeScreen(101, 1);
-    const struct {
-        int copy;
-        const char* title;
-        const char* picture;
-    } cases[] = {
-        {1, "Print Federal Copy A of Form 1099-G", "NECA22.wmf"},
-        {2, "Print Recipient's Copy B of Form 1099-G", "1099Gb22.wmf"},
-        {3, "Print Payer's Copy C of Form 1099-G", "1099Gc22.wmf"},
-        {4, "Print State Copy 1 or Extra File Copy of Form 1099-G", "1099G122.wmf"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.copy);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            copyPrompt(d, c.copy, true, false, false);  // no state question
-            button(s, c.copy).click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        EXPECT_EQ(jobs[0].title, c.title);
-        ASSERT_EQ(jobs[0].pages.size(), 1u);
-        const auto& p = jobs[0].pages[0];
-        EXPECT_EQ(p.templateFile, "1099PATC.TFL");
-        EXPECT_EQ(p.picture, c.picture);
-        const PageFields f{p, 1, 29, c.copy == 2 ? 2 : 1};
-        ASSERT_EQ(f.forms(), 1);
-        expectPlaced(f, PrintRoutine::PerPayee, c.copy, 0, 0.1, 7.2 + 0.166);
-        EXPECT_EQ(f.text(11), "111-22-3333");
-        EXPECT_EQ(f.text(26), "-250.00");
-        EXPECT_EQ(f.text(28), "1234567890123");
-        EXPECT_DOUBLE_EQ(f.at(28).fontSize, 8);
-        EXPECT_DOUBLE_EQ(f.at(29).fontSize, 10);
-    }
+    // Two-digit years, whole SSNs; no state question.
+    expectPayeeCopies(s,
+                      {{1, "Print Federal Copy A of Form 1099-G", "NECA22.wmf", 0.1},
+                       {2, "Print Recipient's Copy B of Form 1099-G", "1099Gb22.wmf", 0.1},
+                       {3, "Print Payer's Copy C of Form 1099-G", "1099Gc22.wmf", 0.1},
+                       {4, "Print State Copy 1 or Extra File Copy of Form 1099-G", "1099G122.wmf", 0.1}},
+                      "1099PATC.TFL", {.count = 29, .fontSize = false, .tolerance = 1e-9},
+                      {.twoDigitYear = true, .truncate = false, .secondDy = 7.2 + 0.166},
+                      [&](const PayeeCopy& c, const print::PrintPage& p) {
+                          const PageFields f{p, 1, 29, c.copy == 2 ? 2 : 1};
+                          EXPECT_EQ(f.text(11), "111-22-3333");
+                          EXPECT_EQ(f.text(26), "-250.00");
+                          EXPECT_EQ(f.text(28), "1234567890123");
+                          EXPECT_DOUBLE_EQ(f.at(28).fontSize, 8);
+                          EXPECT_DOUBLE_EQ(f.at(29).fontSize, 10);
+                      });
     // Form 1096 of the shown record: one form, box 5 its amount boxes.
     jobs.clear();
     s.DMWin5.click();

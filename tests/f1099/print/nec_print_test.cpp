@@ -30,10 +30,6 @@ protected:
     }
 };
 
-void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy, int drawings = 1) {
-    test::expectPlaced(nec(), page, r, copy, form, dy, drawings);
-}
-
 // ---- Per-payer copies ----
 
 TEST_F(NecPrint, EveryPayerCopyPlacesItsFieldsByTheTableSlotAndCopyOffsets) {
@@ -207,34 +203,21 @@ TEST_F(NecPrint, Form1096ForOnePayeeCountsTheShownRecordWithoutAQuestion) {
 // ---- Per-payee copies ----
 
 TEST_F(NecPrint, PerPayeeCopiesPrintTheShownRecordOnOnePage) {
-    auto& screen = payeeScreen(nec(), 101);
-    struct Case {
-        int copy;
-        const char* title;
-        const char* picture;
-        double dy;
-    } cases[] = {
-        {1, "Print Federal Copy A of Form 1099-NEC", "NECA22.wmf", 0.15},
-        {2, "Print Recipients' Copy B and 2 of Form 1099-NEC", "99NECB22.wmf", 0.1},
-        {3, "Print Filer's Copy C of Form 1099-NEC", "99NECC22.wmf", 0.1},
-        {4, "Print State Copy 1 or  Extra File Copy of Form 1099-NEC", "99NEC122.wmf", 0.1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.copy);
-        const print::PrintJob& job = printPayeeCopy(screen, c.copy, true);
-        EXPECT_EQ(job.title, c.title);
-        ASSERT_EQ(job.pages.size(), 1u);
-        const print::PrintPage& p = job.pages[0];
-        EXPECT_EQ(p.name, "Page 1");
-        EXPECT_EQ(p.templateFile, "1099divC.TFL");
-        EXPECT_EQ(p.picture, c.picture);
-        const int drawings = c.copy == 2 ? 2 : 1;
-        ASSERT_EQ(p.items.size(), size_t(drawings * FormFields));
-        expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, c.dy, drawings);
-        EXPECT_EQ(textAt(p, 11, 0, drawings), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
-        EXPECT_EQ(textAt(p, 7, 0, drawings), "HARTFORD CT 06103");
-        EXPECT_EQ(textAt(p, 23, 0, drawings), c.copy == 1 || c.copy == 3 ? "X" : " ");
-    }
+    auto& screen = payeeScreen(101);
+    // Two-digit years, truncated SSNs.
+    expectPayeeCopies(screen,
+                      {{1, "Print Federal Copy A of Form 1099-NEC", "NECA22.wmf", 0.15},
+                       {2, "Print Recipients' Copy B and 2 of Form 1099-NEC", "99NECB22.wmf", 0.1},
+                       {3, "Print Filer's Copy C of Form 1099-NEC", "99NECC22.wmf", 0.1},
+                       {4, "Print State Copy 1 or  Extra File Copy of Form 1099-NEC", "99NEC122.wmf", 0.1}},
+                      "1099divC.TFL", {.count = FormFields, .tolerance = 1e-9},
+                      {.twoDigitYear = true, .secondDy = 7.2 + 0.166},
+                      [&](const PayeeCopy& c, const print::PrintPage& p) {
+                          const int drawings = c.copy == 2 ? 2 : 1;
+                          EXPECT_EQ(textAt(p, 11, 0, drawings), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
+                          EXPECT_EQ(textAt(p, 7, 0, drawings), "HARTFORD CT 06103");
+                          EXPECT_EQ(textAt(p, 23, 0, drawings), c.copy == 1 || c.copy == 3 ? "X" : " ");
+                      });
     // Box 1 of the per-payee Copy A, and the direct-sales mark's own place.
     const print::PrintJob& a = printPayeeCopy(screen, 1, false);
     EXPECT_EQ(a.pages[0].picture, "99NECA22.wmf");

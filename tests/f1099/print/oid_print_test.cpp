@@ -306,7 +306,7 @@ TEST_F(OidPrint, PerPayeeCopiesPrintTheShownRecordOnOnePage) {
                       {{1, "Print Federal Copy A of Form 1099-OID", "", 0.1},
                        {3, "Print Payer's Copy C of Form 1099-OID", "99oidc22.wmf", 0.1},
                        {4, "Print State Copy 1 or Extra File Copy of Form 1099-OID", "99oid122.wmf", 0.1}},
-                      "1099divC.TFL", {.count = FormFields}, [&](const PayeeCopy& c, const print::PrintPage& p) {
+                      "1099divC.TFL", {.count = FormFields}, {}, [&](const PayeeCopy& c, const print::PrintPage& p) {
                           EXPECT_NEAR(p.items[17].top, c.copy == 1 ? 3.37 : 3.25, 1e-12);
                           EXPECT_DOUBLE_EQ(p.items[26].left, c.copy == 1 ? 4.31 : 4.45);
                           EXPECT_NEAR(p.items[2].top, 0.92, 1e-12);

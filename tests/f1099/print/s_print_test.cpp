@@ -36,10 +36,6 @@ protected:
     }
 };
 
-void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy, int drawings = 1) {
-    test::expectPlaced(s1099(), page, r, copy, form, dy, drawings);
-}
-
 // ---- Per-payer copies ----
 
 TEST_F(SPrint, EveryPayerCopyPlacesItsFieldsByTheTableSlotAndCopyOffsets) {
@@ -179,34 +175,22 @@ TEST_F(SPrint, Form1096TotalsGrossProceedsOfTheChosenForms) {
 // ---- Per-payee copies ----
 
 TEST_F(SPrint, PerPayeeCopiesPrintTheShownRecordOnOnePage) {
-    auto& screen = payeeScreen(s1099(), 101);
-    struct Case {
-        int copy;
-        const char* title;
-        const char* picture;
-    } cases[] = {
-        {1, "Print Federal Copy A of Form 1099-S", "NECA22.wmf"},
-        {2, "Print Transferor's Copy B of Form 1099-S", "1099SB22.wmf"},
-        {3, "Print Filer's Copy C of Form 1099-S", "1099SC22.wmf"},
-        {4, "Print State Copy 1 or  Extra File Copy of Form 1099-S", "1099S122.wmf"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.copy);
-        const print::PrintJob& job = printPayeeCopy(screen, c.copy, true);
-        EXPECT_EQ(job.title, c.title);
-        ASSERT_EQ(job.pages.size(), 1u);
-        const print::PrintPage& p = job.pages[0];
-        EXPECT_EQ(p.name, "Page 1");
-        EXPECT_EQ(p.templateFile, "1099SC.TFL");
-        EXPECT_EQ(p.picture, c.picture);
-        const int drawings = c.copy == 2 ? 2 : 1;
-        ASSERT_EQ(p.items.size(), size_t(drawings * FormFields));
-        expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, 0.1, drawings);
-        EXPECT_EQ(textAt(p, 3, 0, drawings), "03052022");
-        EXPECT_EQ(textAt(p, 16, 0, drawings), "LOT 7 BLOCK 12 N/Z");
-        EXPECT_EQ(textAt(p, 11, 0, drawings), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
-        EXPECT_EQ(textAt(p, 7, 0, drawings), "HARTFORD CT 06103");
-    }
+    auto& screen = payeeScreen(101);
+    // Two-digit years, truncated SSNs.
+    expectPayeeCopies(screen,
+                      {{1, "Print Federal Copy A of Form 1099-S", "NECA22.wmf", 0.1},
+                       {2, "Print Transferor's Copy B of Form 1099-S", "1099SB22.wmf", 0.1},
+                       {3, "Print Filer's Copy C of Form 1099-S", "1099SC22.wmf", 0.1},
+                       {4, "Print State Copy 1 or  Extra File Copy of Form 1099-S", "1099S122.wmf", 0.1}},
+                      "1099SC.TFL", {.count = FormFields, .tolerance = 1e-9},
+                      {.twoDigitYear = true, .secondDy = 7.2 + 0.166},
+                      [&](const PayeeCopy& c, const print::PrintPage& p) {
+                          const int drawings = c.copy == 2 ? 2 : 1;
+                          EXPECT_EQ(textAt(p, 3, 0, drawings), "03052022");
+                          EXPECT_EQ(textAt(p, 16, 0, drawings), "LOT 7 BLOCK 12 N/Z");
+                          EXPECT_EQ(textAt(p, 11, 0, drawings), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
+                          EXPECT_EQ(textAt(p, 7, 0, drawings), "HARTFORD CT 06103");
+                      });
     // The per-payee Copy A's own lines: box 6 at Y 3.18 + 0.1, box 4 at X 6.49.
     const print::PrintJob& a = printPayeeCopy(screen, 1, false);
     EXPECT_EQ(a.pages[0].picture, "99NECA22.wmf");
