@@ -101,6 +101,23 @@ protected:
         exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1) VALUES (1, 101, 'A', 1000)");
     }
 
+    // The prompts of a per-payer copy run: the department and originals
+    // questions, then Copy B's truncation of SSNs.
+    void answerCopyPrompts(ScriptedDialogs& d, int copy, bool truncate = false, const QString& department = QString(),
+                           bool originals = true) const {
+        departmentAndOriginals(d, department, originals);
+        if (copy == 2) truncation(d, truncate);
+    }
+    // Field `field` of form `slot` of a page; a Copy B page draws every item
+    // twice in a row (`twice`), `second` the lower drawing.
+    const print::PrintItem& itemOf(const print::PrintPage& page, int field, int slot = 0, bool twice = false,
+                                   bool second = false) const {
+        return PageFields{page, 1, form().formFields, twice ? 2 : 1}.at(field, slot, second ? 1 : 0);
+    }
+    QString textOf(const print::PrintPage& page, int field, int slot = 0, bool twice = false) const {
+        return itemOf(page, field, slot, twice).text;
+    }
+
     // Every item every copy prints, per payer (each slot of a sheet, both
     // drawings of the recipient's copy, the totals page) and per payee, and
     // Form 1096's, lies in its box on its picture.

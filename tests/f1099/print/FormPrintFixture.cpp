@@ -336,11 +336,14 @@ void FormPrintFixture::expectPayeeCopies(f1099::FormPrintScreen& screen, const s
         savePages(QStringLiteral("%1-payee-copy%2").arg(QLatin1String(config().code)).arg(c.copy));
         ASSERT_EQ(jobs.size(), 1u);
         const print::PrintJob& job = jobs[0];
-        EXPECT_EQ(job.title, c.title);
+        if (!c.title.isEmpty()) EXPECT_EQ(job.title, c.title);
         ASSERT_EQ(job.pages.size(), 1u);
         const print::PrintPage& p = job.pages[0];
         EXPECT_EQ(p.name, "Page 1");
-        EXPECT_EQ(p.templateFile, templateFile);
+        if (runs.templateCase)
+            EXPECT_EQ(p.templateFile, templateFile);
+        else
+            EXPECT_EQ(p.templateFile.toUpper(), templateFile.toUpper());
         EXPECT_EQ(p.picture, c.picture);
         Placement placed = how;
         placed.drawings = c.copy == 2 && runs.secondDy != 0 ? 2 : 1;

@@ -109,11 +109,13 @@ struct Placement {
 };
 
 // How the per-payee copies are run: Copy A's year digits, Copy B's
-// truncation of SSNs, and where Copy B's second drawing stands below its
-// rows' Y (0: Copy B is drawn once).
+// truncation of SSNs, where Copy B's second drawing stands below its rows' Y
+// (0: Copy B is drawn once), and whether the template's name is compared in
+// its case.
 struct PayeeRuns {
     bool twoDigitYear = false, truncate = true;
     double secondDy = 0;
+    bool templateCase = true;
 };
 
 class FormPrintFixture : public ::testing::Test {
@@ -248,7 +250,7 @@ protected:
     }
 
     // A per-payee copy of the shown record as the copies check has it: its
-    // job's title, its picture, and how much lower than its per-payee rows
+    // job's title (empty: not checked), its picture, and how much lower than its per-payee rows
     // its fields stand.
     struct PayeeCopy {
         int copy;

@@ -20,37 +20,10 @@ const f1099::PrintField& rowOf(int field) {
     return none;
 }
 
-const print::PrintItem& itemOf(const print::PrintPage& page, int field, int form = 0, bool twice = false,
-                               bool second = false) {
-    return PageFields{page, 1, FormFields, twice ? 2 : 1}.at(field, form, second ? 1 : 0);
-}
-QString textOf(const print::PrintPage& page, int field, int form = 0, bool twice = false) {
-    return itemOf(page, field, form, twice).text;
-}
-
 // Copy A draws box 8's mark 0.1 inch right of its row.
 double xOnCopy(int field, int copy) {
     const double x = f1099::fieldPosition(rowOf(field), copy).x;
     return copy == 1 && field == 26 ? x + 0.1 : x;
-}
-
-void expectPlaced(const print::PrintPage& page, int copy, int form, double dy, bool twice = false,
-                  bool second = false) {
-    for (int field = 1; field <= FormFields; ++field) {
-        const print::PrintItem& it = itemOf(page, field, form, twice, second);
-        EXPECT_NEAR(it.left, xOnCopy(field, copy), 1e-9) << "copy " << copy << " field " << field;
-        EXPECT_NEAR(it.top, f1099::fieldPosition(rowOf(field), copy).y + dy, 1e-9)
-            << "copy " << copy << " field " << field;
-        EXPECT_DOUBLE_EQ(it.width, 4.5);
-        EXPECT_EQ(it.fontName, "Courier New");
-        EXPECT_DOUBLE_EQ(it.fontSize, 10);
-    }
-}
-
-void answerCopyPrompts(ScriptedDialogs& d, int copy, bool truncate = false, const QString& department = QString(),
-                       bool originals = true) {
-    departmentAndOriginalsOf(d, "1098-T", department, originals, "1098-T");
-    if (copy == 2) truncation(d, truncate);
 }
 
 struct CopyCase {
@@ -82,7 +55,7 @@ TEST_F(T1098Print, EveryCopyPlacesItsFormsThreeASheetAndCopyBOneASheetDrawnTwice
     expectSheetCopies(screen, copies,
                       {"1099DIVC.TFL", "1099Divc.TFL", {.count = FormFields, .tolerance = 1e-9, .except = {26}},
                        FormFields + 1},
-                      [](const SheetCopy& c, const print::PrintJob& job) {
+                      [&](const SheetCopy& c, const print::PrintJob& job) {
                           const double y = f1099::fieldPosition(rowOf(26), c.copy).y;
                           if (c.copy == 2) {
                               for (size_t p = 0; p + 1 < job.pages.size(); ++p) {
@@ -223,41 +196,24 @@ TEST_F(T1098Print, Form1096CountsTheChosenFormsWithBoxes4And5Blank) {
 }
 
 TEST_F(T1098Print, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
-    auto& screen = payeeScreen(t1098(), 101);
-    const struct {
-        print::DMWin* button;
-        int copy;
-        const char* picture;
-        double dy;
-    } cases[] = {
-        {&screen.DMWin1, 1, "", 0.12},
-        {&screen.DMWin2, 2, "1098tb22.wmf", 0.1},
-        {&screen.DMWin3, 3, "1098tc22.wmf", 0.1},
-        {&screen.DMWin4, 4, "1098t122.wmf", 0.1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.copy);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            if (c.copy == 2) d.message("Do you wish to truncate SSNs on Recipient's CopyB?", mb::No);
-            c.button->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        ASSERT_EQ(jobs[0].pages.size(), 1u);
-        const print::PrintPage& p = jobs[0].pages[0];
-        EXPECT_EQ(p.name, "Page 1");
-        EXPECT_EQ(p.picture, c.picture);
-        EXPECT_EQ(p.templateFile, "1099divC.TFL");
-        const bool b = c.copy == 2;
-        ASSERT_EQ(p.items.size(), size_t((b ? 2 : 1) * FormFields));
-        expectPlaced(p, c.copy, 0, c.dy, b);
-        if (b) expectPlaced(p, c.copy, 0, 7.366, true, true);
-        EXPECT_EQ(textOf(p, 3, 0, b), "5000.00");
-        EXPECT_EQ(textOf(p, 11, 0, b), "111-22-3333");
-        EXPECT_EQ(textOf(p, 13, 0, b), "X");
-        EXPECT_EQ(textOf(p, 26, 0, b), "X");
-    }
+    auto& screen = payeeScreen(101);
+    // Whole SSNs; the titles are not checked here. Copy A draws box 8's mark
+    // 0.1 inch right of its row.
+    expectPayeeCopies(screen,
+                      {{1, "", "", 0.12}, {2, "", "1098tb22.wmf", 0.1}, {3, "", "1098tc22.wmf", 0.1},
+                       {4, "", "1098t122.wmf", 0.1}},
+                      "1099divC.TFL", {.count = FormFields, .tolerance = 1e-9, .except = {26}},
+                      {.truncate = false, .secondDy = 7.2 + 0.166}, [&](const PayeeCopy& c, const print::PrintPage& p) {
+                          const bool b = c.copy == 2;
+                          const double y = f1099::fieldPosition(rowOf(26), c.copy).y;
+                          EXPECT_NEAR(itemOf(p, 26, 0, b).left, xOnCopy(26, c.copy), 1e-9);
+                          EXPECT_NEAR(itemOf(p, 26, 0, b).top, y + c.dy, 1e-9);
+                          if (b) EXPECT_NEAR(itemOf(p, 26, 0, true, true).top, y + 7.366, 1e-9);
+                          EXPECT_EQ(textOf(p, 3, 0, b), "5000.00");
+                          EXPECT_EQ(textOf(p, 11, 0, b), "111-22-3333");
+                          EXPECT_EQ(textOf(p, 13, 0, b), "X");
+                          EXPECT_EQ(textOf(p, 26, 0, b), "X");
+                      });
 }
 
 TEST_F(T1098Print, PerPayeeMarksTakeCodesWithLeadingBlanks) {

@@ -12,43 +12,6 @@ const f1099::FormPrintConfig& patr() { return f1099::patr1099PrintConfig(); }
 // A form draws fields 1 to 29, the totals page fields 0 to 28.
 constexpr int FormFields = 29;
 
-const f1099::PrintField& rowOf(PrintRoutine r, int field) {
-    static const auto payer = f1099::routineFields(patr(), PrintRoutine::PerPayer);
-    static const auto payee = f1099::routineFields(patr(), PrintRoutine::PerPayee);
-    for (const f1099::PrintField& f : r == PrintRoutine::PerPayer ? payer : payee)
-        if (f.field == field) return f;
-    static const f1099::PrintField none;
-    return none;
-}
-
-// Field `field` of form `form` of a page; a Copy B page draws every item
-// twice in a row, `second` the lower drawing.
-const print::PrintItem& itemOf(const print::PrintPage& page, int field, int form = 0, bool twice = false,
-                               bool second = false) {
-    return PageFields{page, 1, FormFields, twice ? 2 : 1}.at(field, form, second ? 1 : 0);
-}
-QString textOf(const print::PrintPage& page, int field, int form = 0, bool twice = false) {
-    return itemOf(page, field, form, twice).text;
-}
-
-void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy, bool twice = false,
-                  bool second = false) {
-    for (int field = 1; field <= FormFields; ++field) {
-        const auto p = f1099::fieldPosition(rowOf(r, field), copy);
-        const print::PrintItem& it = itemOf(page, field, form, twice, second);
-        EXPECT_DOUBLE_EQ(it.left, p.x) << "copy " << copy << " field " << field;
-        EXPECT_NEAR(it.top, p.y + dy, 1e-9) << "copy " << copy << " field " << field;
-        EXPECT_DOUBLE_EQ(it.width, 4.5);
-        EXPECT_EQ(it.fontName, "Courier New");
-        EXPECT_DOUBLE_EQ(it.fontSize, 10);
-    }
-}
-
-void answerCopyPrompts(ScriptedDialogs& d, int copy, bool truncate = false) {
-    departmentAndOriginalsOf(d, "1099-PATR");
-    if (copy == 2) truncation(d, truncate);
-}
-
 struct CopyCase {
     int copy;
     const char* title;
@@ -77,7 +40,7 @@ TEST_F(PatrPrint, EveryCopyPlacesItsFormsThreeASheetAndCopyBOneASheetDrawnTwice)
     expectSheetCopies(
         screen, copies,
         {"1099PATC.TFL", "1099PATC.TFL", {.count = FormFields, .tolerance = 1e-9}, FormFields, false},
-        [](const SheetCopy& c, const print::PrintJob& job) {
+        [&](const SheetCopy& c, const print::PrintJob& job) {
             if (c.copy == 1) {
                 // Box 1 of the bottom form; the payee's lines stand higher on the red Copy A.
                 EXPECT_DOUBLE_EQ(itemOf(job.pages[0], 3, 2).left, 4.1);
@@ -221,46 +184,26 @@ TEST_F(PatrPrint, Form1096TotalsTheChosenFormsOntoOnePage) {
 }
 
 TEST_F(PatrPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
-    auto& screen = payeeScreen(patr(), 101);
-    const struct {
-        print::DMWin* button;
-        int copy;
-        const char* title;
-        const char* picture;
-    } cases[] = {
-        {&screen.DMWin1, 1, "Print Federal Copy A of Form 1099-PATR", "99NECA22.wmf"},
-        {&screen.DMWin2, 2, "Print Recipient's Copy B of Form 1099-PATR", "99Patb22.wmf"},
-        {&screen.DMWin3, 3, "Print Payer's Copy C of Form 1099-PATR", "99Patc22.wmf"},
-        {&screen.DMWin4, 4, "Print State Copy 1 or Extra File Copy of Form 1099-PATR", "99Pat122.wmf"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.copy);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            if (c.copy == 2) d.message("Do you wish to truncate SSNs on Recipient's CopyB?", mb::Yes);
-            c.button->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        EXPECT_EQ(jobs[0].title, c.title);
-        ASSERT_EQ(jobs[0].pages.size(), 1u);
-        const print::PrintPage& p = jobs[0].pages[0];
-        EXPECT_EQ(p.name, "Page 1");
-        EXPECT_EQ(p.picture, c.picture);
-        EXPECT_EQ(p.templateFile.toUpper(), "1099PATC.TFL");
-        const bool b = c.copy == 2;
-        ASSERT_EQ(p.items.size(), size_t((b ? 2 : 1) * FormFields));
-        expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, 0.1, b);
-        if (b) expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, 7.366, true, true);
-        // Boxes 2, 3, 6 and 7 stand lower than on the per-payer copies.
-        const double lower[][2] = {{6, 1.01}, {9, 1.34}, {16, 2.19}, {19, 2.19}};
-        for (const auto& [field, y] : lower) EXPECT_NEAR(itemOf(p, int(field), 0, b).top, y + 0.1, 1e-9);
-        EXPECT_EQ(textOf(p, 7, 0, b), "HARTFORD CT 06103");
-        EXPECT_EQ(textOf(p, 3, 0, b), "100.00");
-        EXPECT_EQ(textOf(p, 11, 0, b), b ? "XXX-XX-3333" : "111-22-3333");
-        EXPECT_EQ(textOf(p, 25, 0, b), b ? " " : "X");
-        EXPECT_EQ(textOf(p, 29, 0, b), "X");
-    }
+    auto& screen = payeeScreen(101);
+    expectPayeeCopies(screen,
+                      {{1, "Print Federal Copy A of Form 1099-PATR", "99NECA22.wmf", 0.1},
+                       {2, "Print Recipient's Copy B of Form 1099-PATR", "99Patb22.wmf", 0.1},
+                       {3, "Print Payer's Copy C of Form 1099-PATR", "99Patc22.wmf", 0.1},
+                       {4, "Print State Copy 1 or Extra File Copy of Form 1099-PATR", "99Pat122.wmf", 0.1}},
+                      "1099PATC.TFL", {.count = FormFields, .tolerance = 1e-9},
+                      {.secondDy = 7.2 + 0.166, .templateCase = false},
+                      [&](const PayeeCopy& c, const print::PrintPage& p) {
+                          const bool b = c.copy == 2;
+                          // Boxes 2, 3, 6 and 7 stand lower than on the per-payer copies.
+                          const double lower[][2] = {{6, 1.01}, {9, 1.34}, {16, 2.19}, {19, 2.19}};
+                          for (const auto& [field, y] : lower)
+                              EXPECT_NEAR(itemOf(p, int(field), 0, b).top, y + 0.1, 1e-9);
+                          EXPECT_EQ(textOf(p, 7, 0, b), "HARTFORD CT 06103");
+                          EXPECT_EQ(textOf(p, 3, 0, b), "100.00");
+                          EXPECT_EQ(textOf(p, 11, 0, b), b ? "XXX-XX-3333" : "111-22-3333");
+                          EXPECT_EQ(textOf(p, 25, 0, b), b ? " " : "X");
+                          EXPECT_EQ(textOf(p, 29, 0, b), "X");
+                      });
 }
 
 TEST_F(PatrPrint, PerPayeeForm1096ReportsTheShownRecordAlone) {
