@@ -253,6 +253,23 @@ std::vector<QString> FormPrintFixture::printedPayees(const print::PrintJob& job,
     return printed;
 }
 
+void FormPrintFixture::expectCloseShowsTheSelection(f1099::FormPrintScreen& payer, const QString& name) {
+    ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect);
+    ASSERT_NE(selection, nullptr);
+    payer.cmdClose.Press();
+    settleEvents();
+    EXPECT_EQ(ui::Forms::findByName(name), nullptr);
+    EXPECT_TRUE(selection->isVisible());
+}
+
+void FormPrintFixture::expectClosedWithItsAmountScreen(const QString& name) {
+    f1099::AmountScreen* amounts = amountScreen();
+    ASSERT_NE(amounts, nullptr);
+    amounts->cmdClose.Press();
+    settleEvents();
+    EXPECT_EQ(ui::Forms::findByName(name), nullptr);
+}
+
 void FormPrintFixture::expectFilters(f1099::FormPrintScreen& screen, const std::vector<FilterRun>& runs,
                                      int countField, const QString& countLabel, int stateLimit,
                                      const std::function<void(const FilterRun&, const print::PrintJob&)>& more) {

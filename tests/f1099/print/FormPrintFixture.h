@@ -216,6 +216,12 @@ protected:
     std::vector<QString> printedPayees(const print::PrintJob& job, int nameField = 14) const;
 
     // ---- Checks every form type makes ----
+    // The per-payer screen's Close button unloads it (screen `name`) and
+    // shows the print selection again.
+    void expectCloseShowsTheSelection(f1099::FormPrintScreen& payer, const QString& name);
+    // The open amount screen's Close button unloads the per-payee screen
+    // over it (screen `name`) too.
+    void expectClosedWithItsAmountScreen(const QString& name);
     // A filter check's per-payer run: the department asked (empty: all
     // departments), originals or corrected forms, the copy run (its year
     // digits answered with 2, its truncation with yes), the entries answered

@@ -362,20 +362,10 @@ TEST_F(DivPrint, TheScreensCloseAsTheFamilyDoes) {
     auto& screen = payerScreen();
     EXPECT_EQ(screen.Caption(), "Print Form 1099-DIV for this Payer");
     EXPECT_EQ(screen.DMWin4.Caption(), "Copy 1 for State or Extra File Copy");
-    ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect);
-    ASSERT_NE(selection, nullptr);
-    screen.cmdClose.Press();
-    settleEvents();
-    EXPECT_EQ(ui::Forms::findByName(screens::frmPrint1099DIV), nullptr);
-    EXPECT_TRUE(selection->isVisible());
-
-    auto& payee = payeeScreen(101);
-    EXPECT_EQ(payee.Caption(), "Print Form 1099-DIV for this Payee");
-    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099DivDE));
-    ASSERT_NE(amounts, nullptr);
-    amounts->cmdClose.Press();
-    settleEvents();
-    EXPECT_EQ(ui::Forms::findByName(screens::frmPrintDIV), nullptr);
+    expectCloseShowsTheSelection(screen, screens::frmPrint1099DIV);
+    EXPECT_EQ(payeeScreen(101).Caption(), "Print Form 1099-DIV for this Payee");
+    EXPECT_EQ(amountScreen(), ui::Forms::findByName(screens::frm1099DivDE));
+    expectClosedWithItsAmountScreen(screens::frmPrintDIV);
 }
 
 }  // namespace

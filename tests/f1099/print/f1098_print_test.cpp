@@ -372,20 +372,10 @@ TEST_F(F1098Print, TheScreensOpenAndCloseAsTheFamilyDoes) {
     auto& screen = payerScreen();
     EXPECT_EQ(screen.Caption(), "Print Form 1098 for this Payer");
     EXPECT_EQ(screen.DMWin2.Caption(), "Copy B for Payer(s)/Borrower(s)");
-    ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect);
-    ASSERT_NE(selection, nullptr);
-    screen.cmdClose.Press();
-    settleEvents();
-    EXPECT_EQ(ui::Forms::findByName(screens::frmPrint1098), nullptr);
-    EXPECT_TRUE(selection->isVisible());
-
-    auto& payee = payeeScreen(101);
-    EXPECT_EQ(payee.Caption(), "Print Form 1098 for this Payee");
-    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1098DE));
-    ASSERT_NE(amounts, nullptr);
-    amounts->cmdClose.Press();
-    settleEvents();
-    EXPECT_EQ(ui::Forms::findByName(screens::frmPrintPayee1098), nullptr);
+    expectCloseShowsTheSelection(screen, screens::frmPrint1098);
+    EXPECT_EQ(payeeScreen(101).Caption(), "Print Form 1098 for this Payee");
+    EXPECT_EQ(amountScreen(), ui::Forms::findByName(screens::frm1098DE));
+    expectClosedWithItsAmountScreen(screens::frmPrintPayee1098);
 }
 
 }  // namespace

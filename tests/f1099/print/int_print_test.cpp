@@ -36,10 +36,7 @@ TEST_F(IntPrintFixture, TheScreensCarryTheirCaptionsAndOpenFromTheSelectionAndTh
     ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect);
     ASSERT_NE(selection, nullptr);
     EXPECT_FALSE(selection->isVisible());
-    payer.cmdClose.Press();
-    settleEvents();
-    EXPECT_EQ(ui::Forms::findByName(screens::frmPrint1099INT), nullptr);
-    EXPECT_TRUE(selection->isVisible());
+    expectCloseShowsTheSelection(payer, screens::frmPrint1099INT);
 
     auto& payee = payeeScreen(101);
     EXPECT_EQ(payee.Caption(), "Print Form 1099-INT for this Payee");
@@ -52,10 +49,7 @@ TEST_F(IntPrintFixture, TheScreensCarryTheirCaptionsAndOpenFromTheSelectionAndTh
     EXPECT_TRUE(amountScreen()->isVisible());
     // The per-payee screen closes with its amount screen.
     payeeScreen(101);
-    ASSERT_NE(amountScreen(), nullptr);
-    amountScreen()->cmdClose.Press();
-    settleEvents();
-    EXPECT_EQ(ui::Forms::findByName(screens::frmPrintINT), nullptr);
+    expectClosedWithItsAmountScreen(screens::frmPrintINT);
 }
 
 // ---- Copies A, C and 1 for a payer ----

@@ -336,12 +336,7 @@ TEST_F(PatrPrint, TheScreensCarryTheirCaptionsAndCloseAsTheyShould) {
     auto& screen = payerScreen(patr());
     EXPECT_EQ(screen.Caption(), "Print Form 1099-PATR for this Payer");
     EXPECT_EQ(screen.DMWin1.ToolTipText(), "Print Federal Copy A of Form 1099-PATR for this Payer");
-    ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect);
-    ASSERT_NE(selection, nullptr);
-    screen.cmdClose.Press();
-    settleEvents();
-    EXPECT_EQ(ui::Forms::findByName(screens::frmPrint1099Patr), nullptr);
-    EXPECT_TRUE(selection->isVisible());
+    expectCloseShowsTheSelection(screen, screens::frmPrint1099Patr);
 
     auto& payee = payeeScreen(patr(), 101);
     EXPECT_EQ(payee.Caption(), "Print Form 1099-PATR for this Payee");
