@@ -399,6 +399,22 @@ const print::PrintPage& FormPrintFixture::expect1096(const print::PrintJob& job,
     return p;
 }
 
+void FormPrintFixture::expectNothingWithoutACurrentPayee(f1099::FormPrintScreen& screen,
+                                                         const std::vector<int>& buttons) {
+    f1099::AmountScreen* amounts = amountScreen();
+    ASSERT_NE(amounts, nullptr);
+    amounts->datDollars.Recordset().MoveFirst();
+    payeeRecords().datPayees.Recordset().MoveLast();
+    payeeRecords().datPayees.Recordset().MoveNext();
+    for (int n : buttons) {
+        SCOPED_TRACE(n);
+        ScriptedDialogs d;
+        d.message(noRecordMessage(), mb::OK);
+        button(screen, n).click();
+    }
+    EXPECT_TRUE(jobs.empty());
+}
+
 void FormPrintFixture::savePages(const QString& what) const {
     const QString dir = qEnvironmentVariable("TW_PRINT_PNG_DIR");
     if (dir.isEmpty()) return;

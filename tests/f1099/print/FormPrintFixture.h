@@ -250,6 +250,10 @@ protected:
     // The amount screen, for a test's further steps.
     f1099::AmountScreen* expectNothingWithoutACurrentRecord(f1099::FormPrintScreen& screen,
                                                             const std::vector<int>& buttons, const QString& title);
+    // The same with the amount screen back on its first record and the
+    // payee screen moved past its last row: no page with the payer block
+    // alone.
+    void expectNothingWithoutACurrentPayee(f1099::FormPrintScreen& screen, const std::vector<int>& buttons);
     // The message of a per-payee run without a current record.
     QString noRecordMessage() const {
         return "There is no current payer, payee or " + form_.name + " record to print.";

@@ -397,23 +397,12 @@ TEST_F(BPrintFixture, AHiddenAmountWithoutAValueStopsTheRunWithNothingPrinted) {
 
 TEST_F(BPrintFixture, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
     auto& screen = payeeScreen(101);
-    f1099::AmountScreen* amounts =
-        expectNothingWithoutACurrentRecord(screen, {1, 3, 4, 5}, "Print Form 1099-B for this Payee");
-    ASSERT_NE(amounts, nullptr);
+    ASSERT_NE(expectNothingWithoutACurrentRecord(screen, {1, 3, 4, 5}, "Print Form 1099-B for this Payee"), nullptr);
     // The recipient pages ask nothing either.
     expectNothingWithoutACurrentRecord(screen, {2}, QString());
 
     // Without a current payee, no page with the payer block alone.
-    amounts->datDollars.Recordset().MoveFirst();
-    auto& payees = ui::Forms::get<f1099::entrytest::PayeeStandIn>();
-    payees.datPayees.Recordset().MoveLast();
-    payees.datPayees.Recordset().MoveNext();
-    {
-        ScriptedDialogs d;
-        d.message(noRecordMessage(), mb::OK);
-        screen.DMWin3.click();
-    }
-    EXPECT_TRUE(jobs.empty());
+    expectNothingWithoutACurrentPayee(screen, {3});
 }
 
 TEST_F(BPrintFixture, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {

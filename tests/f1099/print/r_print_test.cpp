@@ -398,22 +398,12 @@ TEST_F(RRuleFixture, PercentagesPrintAsWholeNumbersWithoutLeadingZeros) {
 
 TEST_F(RPrintFixture, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
     auto& screen = payeeScreen(101);
-    f1099::AmountScreen* amounts =
-        expectNothingWithoutACurrentRecord(screen, {1, 3, 4, 5}, "Print Form 1099-R for this Payee");
-    ASSERT_NE(amounts, nullptr);
+    ASSERT_NE(expectNothingWithoutACurrentRecord(screen, {1, 3, 4, 5}, "Print Form 1099-R for this Payee"), nullptr);
     // The recipient copies find the record missing before their question.
     expectNothingWithoutACurrentRecord(screen, {2}, QString());
     // Nor without a current payee (the payee screen past its last row).
-    amounts->datDollars.Recordset().MoveFirst();
-    auto& payees = ui::Forms::get<f1099::entrytest::PayeeStandIn>();
-    payees.datPayees.Recordset().MoveLast();
-    payees.datPayees.Recordset().MoveNext();
-    {
-        ScriptedDialogs d;
-        d.message(noRecordMessage(), mb::OK);
-        screen.DMWin3.click();
-    }
-    EXPECT_TRUE(jobs.empty());
+    expectNothingWithoutACurrentPayee(screen, {3});
+    auto& payees = payeeRecords();
     // Nor without a current payer: no copy and no Form 1096 claiming 0 forms.
     payees.datPayees.Recordset().MoveFirst();
     auto& payers = ui::Forms::get<PayerStandIn>();
