@@ -565,6 +565,25 @@ void FormPrintFixture::expectThreeUpItemsInBoxes(const ThreeUpBoxes& b) {
                         b.form1096AtLeast});
 }
 
+const print::PrintJob& FormPrintFixture::expectRecipientRun(f1099::FormPrintScreen& screen, const RecipientPages& r) {
+    const print::PrintJob& job = printPayerCopy(screen, 2, true);
+    EXPECT_EQ(job.title, r.title);
+    const size_t perRecord = r.pictures.size();
+    EXPECT_EQ(job.pages.size(), perRecord * size_t(r.records) + 1);
+    for (size_t p = 0; p < job.pages.size(); ++p)
+        EXPECT_EQ(job.pages[p].name, "Page " + QString::number(p + 1));
+    for (size_t p = 0; p + 1 < job.pages.size() && p < perRecord * size_t(r.records); ++p) {
+        SCOPED_TRACE(p);
+        const print::PrintPage& page = job.pages[p];
+        EXPECT_EQ(page.templateFile, r.templateFile);
+        EXPECT_EQ(page.picture, r.pictures[p % perRecord]);
+        EXPECT_EQ(page.items.size(), size_t(r.how.count));
+        if (page.items.size() != size_t(r.how.count)) continue;
+        expectPlaced(config(), page, f1099::PrintRoutine::PerPayer, 2, 0, r.dy, r.how);
+    }
+    return job;
+}
+
 void FormPrintFixture::expectSheetCopies(f1099::FormPrintScreen& screen, const std::vector<SheetCopy>& copies,
                                          const SheetLayout& layout,
                                          const std::function<void(const SheetCopy&, const print::PrintJob&)>& more) {

@@ -330,6 +330,23 @@ protected:
     // Form 1096's, lies in its box on its picture.
     void expectThreeUpItemsInBoxes(const ThreeUpBoxes& b);
 
+    // ---- A recipient run ----
+    // What a per-payer recipient run prints: its job's title, each record's
+    // pages on `templateFile` with their pictures in turn, how many records,
+    // and the fields of a page as `how` has them, at the recipient copy's
+    // per-payer rows `dy` lower.
+    struct RecipientPages {
+        QString title, templateFile;
+        std::vector<QString> pictures;
+        int records;
+        Placement how;
+        double dy;
+    };
+    // The recipient run of `screen` (Copy B's button, SSNs truncated) prints
+    // each record's pages and then the totals page, every page named in
+    // order; the job, for a test's further checks.
+    const print::PrintJob& expectRecipientRun(f1099::FormPrintScreen& screen, const RecipientPages& r);
+
     // ---- A three-up form type's per-payer copies ----
     // A per-payer copy run as the sheet check has it: its job's title, its
     // pages' picture, each slot's offset below its rows' Y (Copy B: its one

@@ -116,27 +116,13 @@ TEST_F(BPrintFixture, CopiesACAnd1PrintTwoFormsASheetAndTheTotalsPage) {
 TEST_F(BPrintFixture, TheRecipientRunPrintsCopyBThenCopy2OfEachRecordThenTheTotals) {
     auto& screen = payerScreen();
     jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        truncation(d, true);
-        screen.DMWin2.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    const print::PrintJob& job = jobs[0];
-    EXPECT_EQ(job.title, "Print Recipient's Copy B and Copy 2 of Form 1099-B");
+    const print::PrintJob& job = expectRecipientRun(
+        screen, {"Print Recipient's Copy B and Copy 2 of Form 1099-B", "1099divb.TFL", {"1099BB22.wmf", "1099B222.wmf"},
+                 3, {.count = FormFields, .first = 1}, 0.12});
     ASSERT_EQ(job.pages.size(), 7u);
-    for (size_t p = 0; p < 7; ++p) {
-        SCOPED_TRACE(p);
-        const print::PrintPage& page = job.pages[p];
-        EXPECT_EQ(page.name, "Page " + QString::number(p + 1));
-        EXPECT_EQ(page.templateFile, "1099divb.TFL");
-        if (p == 6) break;
-        EXPECT_EQ(page.picture, p % 2 == 0 ? "1099BB22.wmf" : "1099B222.wmf");
-        ASSERT_EQ(page.items.size(), size_t(FormFields));
-        expectPlaced(page, PrintRoutine::PerPayer, 2, 0, 0.12, 1, 46, FormFields);
-        if (p % 2 == 1) EXPECT_EQ(page.items, job.pages[p - 1].items);
-    }
+    // Copy 2 of a record carries its Copy B's items; the totals page its template.
+    for (size_t p = 1; p < 6; p += 2) EXPECT_EQ(job.pages[p].items, job.pages[p - 1].items) << p;
+    EXPECT_EQ(job.pages[6].templateFile, "1099divb.TFL");
     const print::PrintPage& zed = job.pages[2];
     EXPECT_NEAR(itemAt(zed, 2).top, 0.86, 1e-12);
     EXPECT_DOUBLE_EQ(itemAt(zed, 46).left, 6.53);

@@ -197,26 +197,11 @@ TEST_F(OidPrint, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
 
 TEST_F(OidPrint, RecipientCopiesPrintACopyBAndACopy2PageARecordThenTheTotals) {
     auto& screen = payerScreen();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        truncation(d, true);
-        screen.DMWin2.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    const print::PrintJob& job = jobs[0];
-    EXPECT_EQ(job.title, "Print Recipient's Copy B of Form 1099-OID");
     // Three records: seven pages.
+    const print::PrintJob& job =
+        expectRecipientRun(screen, {"Print Recipient's Copy B of Form 1099-OID", "1099divc.TFL",
+                                    {"99oidb22.wmf", "99oid222.wmf"}, 3, {.count = RecipientFields}, 0.12});
     ASSERT_EQ(job.pages.size(), 7u);
-    for (size_t p = 0; p < 6; ++p) {
-        SCOPED_TRACE(p);
-        const print::PrintPage& page = job.pages[p];
-        EXPECT_EQ(page.name, "Page " + QString::number(p + 1));
-        EXPECT_EQ(page.templateFile, "1099divc.TFL");
-        EXPECT_EQ(page.picture, p % 2 == 0 ? "99oidb22.wmf" : "99oid222.wmf");
-        ASSERT_EQ(page.items.size(), size_t(RecipientFields));
-        expectPlaced(page, PrintRoutine::PerPayer, 2, 0, 0.12, RecipientFields);
-    }
     // The recipient's own places.
     const std::vector<std::tuple<int, double, double>> places = {
         {3, 4.1, 0.82}, {6, 4.1, 1.51}, {9, 4.1, 2.0}, {10, 0.6, 2.33}, {11, 2.4, 2.33}, {12, 5.55, 2.0},
