@@ -176,13 +176,7 @@ TEST_F(CPrint, Form1096TotalsTheDebtCanceledOfTheChosenForms) {
                 1e-9});
     // Corrected forms of all departments; a payer without a contact phone.
     exec("UPDATE Payers SET ContactPhone = '' WHERE PayerNo = 1");
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), false);
-        s.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayer1096(s, QString(), false);
     EXPECT_EQ(jobs[0].pages[0].items[6].text, " ");  // not "  - "
     EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
     EXPECT_EQ(jobs[0].pages[0].items[11].text, "400.00");
@@ -272,13 +266,7 @@ TEST_F(CPrint, RecordSourcesEmptiedWhileOpenGiveOneTotalsPageAndA1096OfNoForms) 
     ASSERT_EQ(jobs[0].pages.size(), 1u);
     EXPECT_EQ(PageFields({jobs[0].pages[0], 0, 27}).text(21), "Total No. of Records 0");
     EXPECT_EQ(PageFields({jobs[0].pages[0], 0, 27}).text(13), " ");
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), true);
-        s.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayer1096(s, QString(), true);
     ASSERT_EQ(jobs[0].pages.size(), 1u);
     EXPECT_EQ(jobs[0].pages[0].items.at(9).text, "0");
     EXPECT_EQ(jobs[0].pages[0].items.at(11).text, " ");

@@ -203,13 +203,7 @@ TEST_F(DivPrint, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
                   },
                   15, "Total Records =  ");
     // The corrected form carries its mark and its foreign city line.
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), false);
-        screen.DMWin3.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayerCopy(screen, 3, true, QString(), false);
     EXPECT_EQ(textAt(jobs[0].pages[0], 1), "X");
     EXPECT_EQ(textAt(jobs[0].pages[0], 3), "-25.00");
     EXPECT_EQ(textAt(jobs[0].pages[0], 21), "TORONTO ");
@@ -229,13 +223,7 @@ TEST_F(DivPrint, Form1096TotalsTheChosenFormsOntoOnePage) {
     EXPECT_DOUBLE_EQ(p.items[12].left, 5.81);
     EXPECT_NEAR(p.items[12].top, 4.19, 1e-12);
     // Corrected forms of a department.
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, "ADMN", false);
-        screen.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayer1096(screen, "ADMN", false);
     EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
     EXPECT_EQ(jobs[0].pages[0].items[10].text, " ");
     EXPECT_EQ(jobs[0].pages[0].items[11].text, "-25.00");
@@ -314,12 +302,7 @@ TEST_F(DivPrint, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
 TEST_F(DivPrint, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
     auto& screen = payerScreen(1);
     currentPayer(2);
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        screen.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayer1096(screen);
     EXPECT_EQ(jobs[0].pages[0].items[1].text, "ACME SUPPLY");
     EXPECT_EQ(jobs[0].pages[0].items[9].text, "3");
 }
@@ -327,12 +310,7 @@ TEST_F(DivPrint, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
 TEST_F(DivPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
     exec("UPDATE Payees SET PayeeZip = '1234' WHERE PayeeNo = 101");
     auto& screen = payerScreen();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, "ADMN");
-        screen.DMWin3.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayerCopy(screen, 3, true, "ADMN");
     EXPECT_EQ(textAt(jobs[0].pages[0], 21), "ALBANY NY 1234");
     EXPECT_EQ(textAt(jobs[0].pages[0], 21, 1), "ALBANY NY 1234");
 }

@@ -197,13 +197,7 @@ TEST_F(F1098Print, FiltersChooseTheFormsByDepartmentAndCorrection) {
                       {"corrected forms only", "", false, 4, {}, {"MID PERSON"}},
                   },
                   21, "Total No. of Records ");
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), false);
-        screen.DMWin3.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayerCopy(screen, 3, true, QString(), false);
     EXPECT_EQ(textAt(jobs[0].pages[0], 1), "X");
     EXPECT_EQ(textAt(jobs[0].pages[0], 12), "-12.50");
     EXPECT_EQ(textAt(jobs[0].pages[0], 21), "TORONTO ");
@@ -320,12 +314,7 @@ TEST_F(F1098Print, APerPayerRunPrintsThePayerItWasGivenAndKeepsAnOddZipsCityLine
     exec("UPDATE Payees SET PayeeZip = '1234' WHERE PayeeNo = 101");
     auto& screen = payerScreen(1);
     currentPayer(2);
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, "ADMN");
-        screen.DMWin3.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayerCopy(screen, 3, true, "ADMN");
     EXPECT_EQ(textAt(jobs[0].pages[0], 2), "ACME SUPPLY");
     EXPECT_EQ(textAt(jobs[0].pages[0], 21), "ALBANY NY 1234");
 }

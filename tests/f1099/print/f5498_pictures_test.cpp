@@ -83,13 +83,7 @@ TEST_F(F5498PictureRuns, EveryPerPayerItemLiesInItsBox) {
         expectItemsInBoxes({what + " totals", stemOf(pages.back()), 0, formItems(pages.back(), 0, 37),
                             [copyA](int f) { return boxOf(f, copyA); }, 12});
     }
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        screen.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayer1096(screen);
     expectItemsInBoxes({"1096 per payer", "frm109622", 0, formItems(jobs[0].pages[0], 0, 18), box1096Of, 10});
 }
 

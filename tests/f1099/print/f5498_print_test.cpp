@@ -155,13 +155,7 @@ TEST_F(F5498Print, FiltersChooseTheFormsByDepartmentAndCorrection) {
                       {"corrected forms only", "", false, 3, {}, {"MID PERSON"}},
                   },
                   21, "Total No. of Records ");
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), false);
-        screen.DMWin3.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayerCopy(screen, 3, true, QString(), false);
     EXPECT_EQ(textAt(jobs[0].pages[0], 1), "X");
     EXPECT_EQ(textAt(jobs[0].pages[0], 21), "TORONTO ");
     EXPECT_DOUBLE_EQ(itemAt(jobs[0].pages[0], 19).left, 4.35 + 0.67);
@@ -179,13 +173,7 @@ TEST_F(F5498Print, Form1096TotalsTheChosenFormsOntoOnePage) {
                 {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.75, 6.2, 6.28, 1.3, 5.3, 0.63, 3.4, 7.48},
                 {0.3, 1.32, 1.48, 1.83, 2.3, 2.63, 2.63, 3.3, 3.3, 3.3, 3.3, 3.3, 4.71, 5.97, 5.97, 2.97, 2.97, 3.48}});
     // Corrected forms only: box 6 is no part of box 5.
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), false);
-        screen.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayer1096(screen, QString(), false);
     EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
     EXPECT_EQ(jobs[0].pages[0].items[11].text, "10.00");
 }

@@ -129,13 +129,7 @@ TEST_F(GPrint, Form1096TotalsTaxWithheldInBox4AndTheAmountBoxesInBox5) {
     EXPECT_DOUBLE_EQ(p.items[10].left, 4.75);
 
     // A department that no payee has: no forms, blank boxes 4 and 5.
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, "NONE", true);
-        s.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayer1096(s, "NONE", true);
     EXPECT_EQ(jobs[0].pages[0].items[9].text, "0");
     EXPECT_EQ(jobs[0].pages[0].items[10].text, " ");
     EXPECT_EQ(jobs[0].pages[0].items[11].text, " ");
@@ -191,13 +185,7 @@ TEST_F(GPrint, APerPayerRunPrintsThePayerItWasGiven) {
     runPayerCopy(s, 3);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(PageFields({jobs[0].pages[0], 1, 29}).text(2), "ACME SUPPLY");
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), true);
-        s.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayer1096(s, QString(), true);
     EXPECT_EQ(jobs[0].pages[0].items.at(1).text, "ACME SUPPLY");
     EXPECT_EQ(jobs[0].pages[0].items.at(9).text, "3");
 }

@@ -90,13 +90,7 @@ TEST_F(OidPictureRuns, EveryPerPayerItemLiesInItsBox) {
                             formItems(pages[p], 1, 31), oidBoxOf, 12});
     expectItemsInBoxes({"recipient totals", stemOf(pages[6]), 0, formItems(pages[6], 0, 32), oidBoxOf, 15});
 
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        screen.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayer1096(screen);
     expectItemsInBoxes({"1096 per payer", "frm109622", 0, formItems(jobs[0].pages[0], 0, 18), box1096Of, 12});
 }
 

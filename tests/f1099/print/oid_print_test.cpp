@@ -183,13 +183,7 @@ TEST_F(OidPrint, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
                   },
                   21, "Total No. of Records ");
     // The corrected form: its mark, its foreign city line and its box 3 total.
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), false);
-        screen.DMWin3.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayerCopy(screen, 3, true, QString(), false);
     EXPECT_EQ(textAt(jobs[0].pages[0], 1), "X");
     EXPECT_EQ(textAt(jobs[0].pages[0], 21), "TORONTO ");
     EXPECT_EQ(totalAt(jobs[0].pages[1], 9), "100.00");
@@ -272,13 +266,7 @@ TEST_F(OidPrint, Form1096TotalsTheChosenFormsOntoOnePage) {
     EXPECT_NEAR(p.items[12].top, 4.85, 1e-12);
 
     // Corrected forms only: one record whose only amount is box 3, which box 5 leaves out.
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), false);
-        screen.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayer1096(screen, QString(), false);
     EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
     EXPECT_EQ(jobs[0].pages[0].items[10].text, " ");
     EXPECT_EQ(jobs[0].pages[0].items[11].text, " ");
