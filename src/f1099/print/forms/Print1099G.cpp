@@ -62,6 +62,10 @@ FormPrintConfig make() {
                        {"Form 1096 Transmittal", "Print Form 1096 Transmittal. Requires preprinted, red Form 1096"},
                        {"&Close", "Close this screen and return to the previous screen."}}}};
     c.payerScreen.copyMethod = "Print1099G";
+    // The per-payer label and buttons stand higher.
+    c.payerScreen.labelLeft = 360;
+    c.payerScreen.labelTop = 120;
+    c.payerScreen.buttonTop = 720;
     c.payeeScreen = {screens::frmPrintG,
                      "Print Form 1099-G for this Payee",
                      "Select the Copy to be printed or Close:",
