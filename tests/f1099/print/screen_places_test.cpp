@@ -47,6 +47,8 @@ const ScreenCase Cases[] = {
     {"frmPrint1099B", &f1099::b1099PrintConfig, true, {120, 240, 840, 2775, 495, column(600)}},
     {"frmPrintB", &f1099::b1099PrintConfig, false, {120, 240, 1320, 2535, 495, column(840)}},
     {"frmPrint1098", &f1099::f1098PrintConfig, true, {480, 240, 840, 3135, 495, column(840)}},
+    {"frmPrint1099OID", &f1099::oid1099PrintConfig, true, {360, 240, 720, 3135, 495, column(840)}},
+    {"frmPrintG", &f1099::g1099PrintConfig, false, {0, 240, 1200, 2535, 495, column(840)}},
 };
 
 TEST(ScreenPlaces, EachScreenPlacesItsLabelAndButtonsAsDesigned) {

@@ -77,6 +77,8 @@ FormPrintConfig make() {
                        {"Form 1096 Transmittal", "Print a Form 1096 Transmittal. Requires a preprinted, red Form 1096"},
                        {"&Close", "Close this screen and return to Payee's dollar data entry screen."}}}};
     c.payeeScreen.copyMethod = "PrintPayeePatr";
+    // The per-payee label stands at the screen's left edge.
+    c.payeeScreen.labelLeft = 0;
     c.copyEngine = 3;
 
     c.templateFile = "1099divc.TFL";

@@ -63,6 +63,7 @@ FormPrintConfig make() {
                         "Print Copy 1 for the State Tax Dept. or an extra copy for the files"},
                        {"Form 1096 Transmittal", "Print Form 1096 Transmittal. Requires preprinted, red Form 1096"},
                        {"&Close", "Close this screen and return to the previous screen."}}}};
+    c.payerScreen.labelLeft = 360;
     c.payeeScreen = {screens::frmPrintOID,
                      "Print Form 1099-OID for this Payee",
                      "Select the Copy to be printed or Close:",
