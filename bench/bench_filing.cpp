@@ -254,7 +254,10 @@ void benchFiling() {
         fill(dbPath, n);
         std::vector<double> layer, straight;
         bool completed = true, same = true;
-        for (int rep = 0; rep < 3; ++rep) {
+        // More rounds at the smaller sizes, whose runs are short enough for
+        // the machine's noise to move one round's figure.
+        const int rounds = n <= 5000 ? 9 : n <= 20000 ? 5 : 3;
+        for (int rep = 0; rep < rounds; ++rep) {
             QFile::remove(layerFile);
             auto t = bench::Clock::now();
             print::Printer printer;

@@ -13,9 +13,9 @@ OutputFile::OutputFile(const QString& finalPath) : path_(finalPath), file_(std::
 OutputFile::~OutputFile() { discard(); }
 
 void OutputFile::line(const QString& text, bool lineEnd) {
-    QByteArray bytes = text.toLatin1();
-    if (lineEnd) bytes += "\r\n";
-    if (!file_ || file_->write(bytes) != bytes.size())
+    const QByteArray bytes = text.toLatin1();
+    // The file is buffered: the line end is a second write, not a copy of the line.
+    if (!file_ || file_->write(bytes) != bytes.size() || (lineEnd && file_->write("\r\n", 2) != 2))
         throw VbError(err::PathFileAccess, QStringLiteral("Cannot write ") + path_);
 }
 

@@ -58,8 +58,9 @@ frmStartup::frmStartup() : ui::Form(screens::frmStartup) {
 void frmStartup::Form_Load() {
     const int w = ui::Screen::Width(), h = ui::Screen::Height();
     Move(int(0.1 * w), int(0.05 * h), w, h);
-    // Fixed dialog border: the window keeps the size it was given.
-    setFixedSize(size());
+    // Fixed dialog border: the window keeps the size it was given and has no
+    // minimise or maximise button.
+    setFixedBorder(true);
     const int top = menuBar()->sizeHint().height();
     lblProduct.setGeometry(0, top + height() / 5, width() * 8 / 10, height() / 6);
     lblPrompt.setGeometry(0, top + height() / 5 + height() / 6, width() * 8 / 10, 40);

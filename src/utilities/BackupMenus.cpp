@@ -61,6 +61,9 @@ frmBackup::frmBackup()
     bold.setBold(true);
     Text1.setFont(bold);
     Text1.Move(720, 1680, 3735, 285);
+    // The box shows its text from the start, as a text box does when it is
+    // given one; where the face is wider than the design's, the end is cut.
+    Text1.setCursorPosition(0);
     Command1.setToolTipText(QStringLiteral("Backup all Employers, Employees, and Dollars "));
     Command2.setToolTipText(QStringLiteral("Restore all Employers, Employees, and Dollar amounts from Backup files."));
     Command3.setToolTipText(QStringLiteral("Exit from the Backup/Restore Utility and return to the Utility Menu"));

@@ -156,10 +156,13 @@ const QStringList& amountColumnNames() {
 class Cursor {
 public:
     Cursor(const db::Recordset& rs, const RowReader& r) : rs_(rs), r_(r) {}
-    Value next() {
+    // The next column's value, read in place (a column the set does not hold
+    // raises its error).
+    const Value& next() {
         const size_t k = k_++;
         const int i = r_.indexes()[k];
-        return i < 0 ? rs_.value(r_.names()[k]) : rs_.value(i);
+        if (i < 0) (void)rs_.value(r_.names()[k]);
+        return rs_.valueRef(i);
     }
     QString text() { return next().toString(); }
     bool flag() { return next().toBool(); }
@@ -168,7 +171,7 @@ public:
     // is named in the row's list of such columns.
     Currency amount(W2AmountRow& row) {
         const QString& name = r_.names()[k_];
-        const Value v = next();
+        const Value& v = next();
         if (v.isNull()) row.amountsWithoutValue << name;
         return v.toCurrency();
     }

@@ -34,6 +34,10 @@ TEST_F(MenusTest, ExitAfterARecentBackupReturnsToTheStartupScreenAlone) {
     cwd.write(W2ColorFile, " 255\r\n");
     auto& start = Forms::get<frmStartup>();
     start.Show();
+    // A fixed dialog border: a fixed size, no minimise or maximise button.
+    EXPECT_EQ(start.minimumSize(), start.maximumSize());
+    EXPECT_FALSE(start.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(start.windowFlags() & Qt::WindowCloseButtonHint);
     start.mnuFormW2->trigger();
     auto* menu = Forms::find<frmW2MainScreen>();
     ASSERT_NE(menu, nullptr);

@@ -51,6 +51,8 @@ TEST_F(UtilityScreensTest, BackupMenuCountsEvenWithoutAColourFile) {
               "Tarnwell W-2 Backup/Restore Utility");
     auto& menu = Forms::get<frmBackup>();
     EXPECT_EQ(menu.BackColor(), ui::color::DesignColor);
+    // The prompt shows from its first letter, whatever of its end the box cuts.
+    EXPECT_EQ(menu.Text1.cursorPosition(), 0);
     d.message("There are 1 Payer, 1 Payee and 1 1099 Dollar records in need of backing up.", mb::OK,
               "Tarnwell 1099 Backup/Restore Utility");
     Forms::get<frmBackup1099>();

@@ -62,7 +62,7 @@ PayeeReader::PayeeReader(const db::Recordset& rs) : rs_(rs) {
 
 PayeeRow PayeeReader::read() const {
     size_t k = 0;
-    const auto next = [&] { return rs_.value(at_[k++]); };
+    const auto next = [&]() -> const Value& { return rs_.valueRef(at_[k++]); };
     PayeeRow p;
     p.payeeNo = next().toLong();
     p.name1 = next().toString();
@@ -100,7 +100,7 @@ DollarsReader::DollarsReader(const db::Recordset& rs) : rs_(rs) {
 DollarsRow DollarsReader::read() const {
     DollarsRow d;
     int k = 0;
-    const auto next = [&]() { return rs_.value(at_[size_t(k++)]); };
+    const auto next = [&]() -> const Value& { return rs_.valueRef(at_[size_t(k++)]); };
     d.payerNo = next().toLong();
     d.payeeNo = next().toLong();
     d.formNo = next().toString();
@@ -110,11 +110,11 @@ DollarsRow DollarsReader::read() const {
     for (QString* t : {&d.stIdnum, &d.stIdnumB, &d.forCtry, &d.locNameB, &d.cusipNo, &d.acquiredDate, &d.transDesc,
                        &d.propertyAddress, &d.propertyDesc, &d.classOfStock, &d.year, &d.yrPercnt})
         *t = next().toString();
-    const Value td = next();
+    const Value& td = next();
     if (!td.isNull()) d.transDate = td.toDateTime().date();
     d.numberOfShares = next().toLong();
     for (int i = 0; i < MoneyColumns; ++i) {
-        const Value v = rs_.value(at_[size_t(kOther + i)]);
+        const Value& v = rs_.valueRef(at_[size_t(kOther + i)]);
         if (v.isNull()) d.moneyWithoutValue << QString::fromLatin1(kMoneyNames[i]);
         d.money[i] = v.toCurrency();
     }

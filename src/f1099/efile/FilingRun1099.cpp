@@ -331,8 +331,10 @@ void Run::payer(qint64 key) {
         }
         std::optional<PayeeStateData> state = payeeStateData(run_, sv, d, *line, pad(payee.name1, 40), ncDefault_);
         if (!state) continue;
-        for (const QString& c : columnsRead(run_.formCode, d))
-            if (d.moneyWithoutValue.contains(c)) VbError::raise(err::InvalidUseOfNull);
+        // The columns are named only for a record with an amount without a value.
+        if (!d.moneyWithoutValue.isEmpty())
+            for (const QString& c : columnsRead(run_.formCode, d))
+                if (d.moneyWithoutValue.contains(c)) VbError::raise(err::InvalidUseOfNull);
         rows.push_back(std::move(d));
         PayeeRecord r{&payee, &rows.back(), codeAmounts(run_.formCode, rows.back()), *state};
         records.push_back(r);

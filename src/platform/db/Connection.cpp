@@ -166,46 +166,43 @@ Currency moneyOfDouble(double d) {
 }  // namespace
 
 Value Statement::value(int i, ColumnKind kind) const {
-    const int t = sqlite3_column_type(st_, i);
+    // One lookup of the cell; the sqlite3_value_* calls read it in place.
+    sqlite3_value* cell = sqlite3_column_value(st_, i);
+    const int t = sqlite3_value_type(cell);
     if (t == SQLITE_NULL) return Value();
+    const auto text = [cell] {
+        const char* p = reinterpret_cast<const char*>(sqlite3_value_text(cell));
+        return QString::fromUtf8(p, sqlite3_value_bytes(cell));
+    };
     switch (kind) {
     case ColumnKind::Money:
         // The program stores amounts only as numbers; text here came from
         // elsewhere and is not taken for an amount, however it reads.
         if (t != SQLITE_INTEGER && t != SQLITE_FLOAT) VbError::raise(err::TypeMismatch);
-        if (t == SQLITE_INTEGER) return Value(Currency::fromLong(sqlite3_column_int64(st_, i)));
-        return Value(moneyOfDouble(sqlite3_column_double(st_, i)));
-    case ColumnKind::Bool: return Value(sqlite3_column_int64(st_, i) != 0);
+        if (t == SQLITE_INTEGER) return Value(Currency::fromLong(sqlite3_value_int64(cell)));
+        return Value(moneyOfDouble(sqlite3_value_double(cell)));
+    case ColumnKind::Bool: return Value(sqlite3_value_int64(cell) != 0);
     case ColumnKind::Long:
-        if (t == SQLITE_INTEGER) return Value(qint64(sqlite3_column_int64(st_, i)));
-        return Value(qint64(std::llround(sqlite3_column_double(st_, i))));
-    case ColumnKind::Double: return Value(sqlite3_column_double(st_, i));
+        if (t == SQLITE_INTEGER) return Value(qint64(sqlite3_value_int64(cell)));
+        return Value(qint64(std::llround(sqlite3_value_double(cell))));
+    case ColumnKind::Double: return Value(sqlite3_value_double(cell));
     case ColumnKind::Date: {
         if (t == SQLITE_TEXT) {
-            QString s = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st_, i)));
             try {
-                QDateTime dt = Value(s).toDateTime();
+                QDateTime dt = Value(text()).toDateTime();
                 if (dt.isValid()) return Value(dt);
             } catch (const VbError&) {
             }
             return Value();
         }
-        return Value(Value(sqlite3_column_double(st_, i)).toDateTime());
+        return Value(Value(sqlite3_value_double(cell)).toDateTime());
     }
-    case ColumnKind::Text:
-        if (t == SQLITE_TEXT || t == SQLITE_BLOB) {
-            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
-            return Value(QString::fromUtf8(p, sqlite3_column_bytes(st_, i)));
-        }
-        return Value(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st_, i))));
+    case ColumnKind::Text: return Value(text());
     case ColumnKind::Other:
         switch (t) {
-        case SQLITE_INTEGER: return Value(qint64(sqlite3_column_int64(st_, i)));
-        case SQLITE_FLOAT: return Value(sqlite3_column_double(st_, i));
-        default: {
-            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
-            return Value(QString::fromUtf8(p, sqlite3_column_bytes(st_, i)));
-        }
+        case SQLITE_INTEGER: return Value(qint64(sqlite3_value_int64(cell)));
+        case SQLITE_FLOAT: return Value(sqlite3_value_double(cell));
+        default: return Value(text());
         }
     }
     return Value();

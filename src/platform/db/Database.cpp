@@ -501,7 +501,9 @@ QByteArray Recordset::changedKey(const std::vector<int>& idx) {
     return k;
 }
 
-Value Recordset::value(int index) const {
+Value Recordset::value(int index) const { return valueRef(index); }
+
+const Value& Recordset::valueRef(int index) const {
     if (index < 0 || index >= fieldCount()) VbError::raise(err::ItemNotFound, source_);
     const Value* vals;
     if (mode_ == EditMode::None && !unread_.empty()) {

@@ -109,6 +109,9 @@ public:
     Field Fields(int index);
     Value value(const QString& name) const;  // current row (or pending row while editing)
     Value value(int index) const;
+    // The same value as the set holds it, without a copy: valid until the set
+    // moves, is edited or closes. For runs that read every cell of many rows.
+    const Value& valueRef(int index) const;
     void setValue(const QString& name, const Value& v);
     void setValue(int index, const Value& v);
 

@@ -414,6 +414,8 @@ QString kindOfEmployerCode(const Employer& e) {
 }
 
 int box12Element(const QString& code) {
+    // Every code is two characters; most W-2s leave their box 12 lines empty.
+    if (code.size() != 2) return 0;
     for (const auto& c : kBox12Codes)
         if (code == QLatin1String(c.code)) return c.element;
     return 0;

@@ -67,8 +67,11 @@ bool holdsOrdinaryFile(const QString& folder) {
 
 // Stops the run when one of `columns` of `w2` holds no value: such an amount
 // cannot be written or summed, and a 0 in its place would be filed unnoticed.
-void requireValues(const W2Amounts& w2, const QStringList& columns) {
-    for (const QString& c : columns)
+// The columns are named only for a row that has an amount without a value.
+template <class ColumnsOf>
+void requireValues(const W2Amounts& w2, ColumnsOf columnsOf) {
+    if (w2.amountsWithoutValue.isEmpty()) return;
+    for (const QString& c : columnsOf())
         if (!w2.holdsValue(c)) throw VbError(err::InvalidUseOfNull, VbError::describe(err::InvalidUseOfNull), c);
 }
 
@@ -399,7 +402,7 @@ void Run::employer(qint64 key) {
         if (filing_.stateFiling) {
             if (chooseStateLine(w2, filing_.state) == StateLine::None) continue;
             values = makeEmployeeStateValues(w2, stateFiling_, stateEmp.ein);
-            requireValues(w2, stateLineAmountColumns(values, filing_.state));
+            requireValues(w2, [&] { return stateLineAmountColumns(values, filing_.state); });
         }
         const Employee* employee = employeeOf(w2.employeeNo);
         if (!employee)
@@ -411,8 +414,8 @@ void Run::employer(qint64 key) {
         employeeNo_ = employee->employeeNo;
         employeeFirstName_ = employee->firstName;
         if (!department_.isEmpty() && trimmedRight(employee->departmentNo) != department_) continue;
-        requireValues(w2, federalAmountColumns(w2));
-        if (filing_.stateFiling) requireValues(w2, box14AmountColumns(w2, filing_.state));
+        requireValues(w2, [&] { return federalAmountColumns(w2); });
+        if (filing_.stateFiling) requireValues(w2, [&] { return box14AmountColumns(w2, filing_.state); });
 
         // Only W-2s that are filed count in the state totals.
         if (filing_.stateFiling) addToStateTotals(stateTotals, w2, values, filing_.state);

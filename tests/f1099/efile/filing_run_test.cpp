@@ -208,6 +208,34 @@ TEST_F(FilingRun1099Test, StoppedRunsLeaveNoFileUnderItsNameAndEarlierFilesAsThe
     EXPECT_EQ(cwd.read("EFILE/irstax.001"), "EARLIER");
 }
 
+TEST_F(FilingRun1099Test, AnAmountWithoutAValueStopsTheRunOnlyWhereTheFormReadsIt) {
+    payer(1, "ONE CO");
+    payee(11, 1, "ANN");
+    amounts(1, 11, "E", "Amt_1", "10");
+    request.payers = {1};
+    const struct {
+        const char* column;
+        bool stops;
+    } cases[] = {{"Amt_1", true}, {"Amt_4", true}, {"Amt_5", false}};
+    for (const auto& c : cases) {
+        db->Execute("UPDATE Dollars SET Amt_1 = 10, Amt_4 = 0, Amt_5 = 0");
+        db->Execute(QStringLiteral("UPDATE Dollars SET %1 = NULL").arg(QLatin1String(c.column)));
+        for (const QString& f : folderFiles()) QFile::remove(cwd.file("EFILE/" + f));
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        if (c.stops) {
+            d.message("There is a problem with Payee ANN", mb::OK, "Invalid use of Null");
+            EXPECT_FALSE(run().completed) << c.column;
+            EXPECT_TRUE(folderFiles().isEmpty()) << c.column;
+        } else {
+            completionAnswers(d);
+            EXPECT_TRUE(run().completed) << c.column;
+            EXPECT_EQ(folderFiles(), QStringList{"irstax.001"}) << c.column;
+        }
+        EXPECT_TRUE(d.done()) << c.column;
+    }
+}
+
 TEST_F(FilingRun1099Test, ChecksBeforeAnythingIsWritten) {
     struct Case {
         void (*change)(FilingRequest&);

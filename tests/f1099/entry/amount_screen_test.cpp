@@ -365,7 +365,11 @@ TEST_F(AmountFrameRules, AnAddTheDataSourceCancelsIsToldAndLeavesTheBrowseState)
     s.cmdAddRecord.Press();
     settle();
     EXPECT_EQ(dlg.lastMessage.icon(), mb::Exclamation);
-    expectCommands(s, {&s.cmdAddRecord, &s.cmdEditRecord, &s.cmdDeleteRecord, &s.cmdClose}, __LINE__);
+    // The browse state's commands; Print where the form's print screen is in
+    // the program (the tests of this file run with or without it).
+    std::vector<QWidget*> browse = {&s.cmdAddRecord, &s.cmdEditRecord, &s.cmdDeleteRecord, &s.cmdClose};
+    if (s.printFormAvailable()) browse.push_back(&s.cmdPrint1099);
+    expectCommands(s, browse, __LINE__);
     EXPECT_TRUE(s.datDollars.isEnabled());
     EXPECT_EQ(s.datDollars.Recordset().editMode(), db::EditMode::None);
     EXPECT_EQ(rowsOf(EmptyPayee, "A")->RecordCount(), 1);

@@ -135,16 +135,19 @@ TEST_F(PrintSelectTest, NoRecordsClosesThePrintFormAndShowsTheSelectionAgain) {
     EXPECT_TRUE(jobs.empty());
 }
 
-TEST_F(PrintSelectTest, APrintFormNotYetInTheProgramSaysSo) {
+TEST_F(PrintSelectTest, APrintFormNotInTheProgramSaysSo) {
     // The wording differences between the rows are kept.
     EXPECT_TRUE(QString(type("1").noRecords).endsWith("have not been entered yet."));
     EXPECT_TRUE(QString(type("L").noRecords).startsWith("There are no Form 5498 records"));
     EXPECT_EQ(QString(type("8").countEnding), " 1098-T form(s) to be printed.");
-    // A form type whose print screen the program does not have yet.
-    const PrintFormType* missing = nullptr;
+    // Every form type's print screen is in the program.
     for (const PrintFormType& t : printFormTypes())
-        if (!missing && !ui::Forms::hasFactory(QString::fromLatin1(t.printForm))) missing = &t;
-    if (!missing) GTEST_SKIP() << "every form type's print screen is in the program";
+        EXPECT_TRUE(ui::Forms::hasFactory(QString::fromLatin1(t.printForm))) << t.printForm;
+    // A form type whose print screen the program does not have: a row of the
+    // table naming a screen that is not registered.
+    PrintFormType unregistered = type("1");
+    unregistered.printForm = "frmPrintNotInTheProgram";
+    const PrintFormType* missing = &unregistered;
     test::ScriptedDialogs d;
     currentPayer(1);
     frm1099PrintSelect& s = open();

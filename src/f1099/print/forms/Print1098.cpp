@@ -93,7 +93,10 @@ FormPrintConfig make() {
                         "Print Copy 1 for the State Tax Dept. or an extra copy for the files"},
                        {"Form 1096 Transmittal", "Print Form 1096 Transmittal. Requires preprinted, red Form 1096"},
                        {"&Close", "Close this screen and return to the previous screen."}}}};
-    // The per-payee buttons start lower.
+    c.payerScreen.labelLeft = 480;
+    // The per-payee label and buttons stand lower.
+    c.payeeScreen.labelLeft = 480;
+    c.payeeScreen.labelTop = 360;
     c.payeeScreen.buttonTop = 960;
     c.copyEngine = 3;
     c.printErrorNamesPayee = true;

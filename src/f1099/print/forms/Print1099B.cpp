@@ -122,6 +122,7 @@ FormPrintConfig make() {
                        {"Close", ""}}}};
     // The per-payer buttons start higher, right under the label.
     c.payerScreen.buttonTop = 600;
+    c.payerScreen.labelLeft = 120;
     c.payeeScreen = {screens::frmPrintB,
                      "Print Form 1099-B for this Payee",
                      "Select the Copy to be printed or Close:",
@@ -134,6 +135,7 @@ FormPrintConfig make() {
                        {"&Close", "Close this screen and return to Payee's dollar data entry screen."}}}};
     // Close first, so that it has the focus when the screen opens.
     c.payeeScreen.tabOrder = {6, 5, 4, 3, 2, 1};
+    c.payeeScreen.labelLeft = 120;
     c.copyEngine = 3;
     c.closeBoxShowsSelection = true;
 

@@ -62,6 +62,10 @@ FormPrintConfig make() {
                        {"Form 1096 Transmittal", "Print Form 1096 Transmittal. Requires preprinted, red Form 1096"},
                        {"&Close", "Close this screen and return to the previous screen."}}}};
     c.payerScreen.copyMethod = "Print1099G";
+    // The per-payer label and buttons stand higher.
+    c.payerScreen.labelLeft = 360;
+    c.payerScreen.labelTop = 120;
+    c.payerScreen.buttonTop = 720;
     c.payeeScreen = {screens::frmPrintG,
                      "Print Form 1099-G for this Payee",
                      "Select the Copy to be printed or Close:",
@@ -73,6 +77,8 @@ FormPrintConfig make() {
                        {"Form 1096 Transmittal", "Print a Form 1096 Transmittal. Requires a preprinted, red Form 1096"},
                        {"&Close", "Close this screen and return to Payee's dollar data entry screen."}}}};
     c.payeeScreen.copyMethod = "PrintPayeePatr";
+    // The per-payee label stands at the screen's left edge.
+    c.payeeScreen.labelLeft = 0;
     c.copyEngine = 3;
 
     c.templateFile = "1099divc.TFL";

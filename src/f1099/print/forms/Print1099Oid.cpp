@@ -63,6 +63,7 @@ FormPrintConfig make() {
                         "Print Copy 1 for the State Tax Dept. or an extra copy for the files"},
                        {"Form 1096 Transmittal", "Print Form 1096 Transmittal. Requires preprinted, red Form 1096"},
                        {"&Close", "Close this screen and return to the previous screen."}}}};
+    c.payerScreen.labelLeft = 360;
     c.payeeScreen = {screens::frmPrintOID,
                      "Print Form 1099-OID for this Payee",
                      "Select the Copy to be printed or Close:",
@@ -73,6 +74,10 @@ FormPrintConfig make() {
                        {"Copy 1 for State Tax Dept", "Print Copy 1 for State Tax Dept. or Extra Copy for files"},
                        {"Form 1096 Transmittal", "Print a Form 1096 Transmittal. Requires a preprinted, red Form 1096"},
                        {"&Close", "Close this screen and return to Payee's dollar data entry screen."}}}};
+    // The per-payee label and buttons stand higher.
+    c.payeeScreen.labelLeft = 120;
+    c.payeeScreen.labelTop = 120;
+    c.payeeScreen.buttonTop = 720;
     c.copyEngine = 3;
 
     c.templateFile = "1099divc.TFL";

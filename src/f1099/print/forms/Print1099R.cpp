@@ -99,6 +99,8 @@ FormPrintConfig make() {
                      0,
                      true,
                      {5, 4, 3, 2, 1, 6}};
+    c.payerScreen.labelLeft = 360;
+    c.payeeScreen.labelLeft = 120;
     c.copyEngine = 1;
     c.closeBoxShowsSelection = true;
 

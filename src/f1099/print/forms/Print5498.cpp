@@ -124,6 +124,10 @@ FormPrintConfig make() {
                        {"Copy 1 for State Tax Dept", "Print Copy 1 for State Tax Dept. or Extra Copy for files"},
                        {"Form 1096 Transmittal", "Print a Form 1096 Transmittal. Requires a preprinted, red Form 1096"},
                        {"&Close", "Close this screen and return to Payee's dollar data entry screen."}}}};
+    // The per-payee label and buttons stand lower.
+    c.payeeScreen.labelLeft = 360;
+    c.payeeScreen.labelTop = 360;
+    c.payeeScreen.buttonTop = 960;
     c.copyEngine = 3;
 
     c.templateFile = "1099DIVC.TFL";
