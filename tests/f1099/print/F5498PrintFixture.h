@@ -26,11 +26,7 @@ protected:
         : FormPrintFixture({&f1099::form5498PrintConfig, "5498", "Form 5498", 36, 0, 0, StatePrompt, "5498", "5498"}) {}
     void SetUp() override {
         FormPrintFixture::SetUp();
-        payer(with(acmePayer(), {{"ContactPhone", ""}}));
-        payer(betaPayer(true));
-        std::vector<PayeeRow> rows = standardPayees();
-        rows[0].zip = "1234";
-        payees(rows);
+        payersAndShortZipPayees();
         database->Execute(
             "INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_5, DSC_1, DSC_2, Trans_Date, Amt_11, Amt_12, "
             "Year, For_Ctry, LocName_B, Amt_15, ClassOfStock, PayerAcct) "

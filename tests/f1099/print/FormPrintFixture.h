@@ -132,6 +132,16 @@ protected:
     void payees(const std::vector<PayeeRow>& rows) {
         for (const PayeeRow& p : rows) payee(p);
     }
+    // Payer 1 without a contact phone, payer 2 with its address, and the
+    // standard payees with ZED ZULU's US ZIP of 4 digits (the 1099-OID and
+    // 5498 fixtures' payers and payees).
+    void payersAndShortZipPayees() {
+        payer(with(acmePayer(), {{"ContactPhone", ""}}));
+        payer(betaPayer(true));
+        std::vector<PayeeRow> rows = standardPayees();
+        rows[0].zip = "1234";
+        payees(rows);
+    }
 
     // ---- The screens ----
     const FormUnderTest& form() const { return form_; }
@@ -442,6 +452,18 @@ struct PageFields {
         return out;
     }
 };
+
+// ---- Form 1096 ----
+
+// A Form 1096 page's number of forms (field 9), box 4 (field 10) and box 5
+// (field 11).
+inline void expect1096Sums(const print::PrintPage& page, const QString& count, const QString& box4,
+                           const QString& box5) {
+    ASSERT_GE(page.items.size(), 12u);
+    EXPECT_EQ(page.items[9].text, count) << "the number of forms";
+    EXPECT_EQ(page.items[10].text, box4) << "box 4";
+    EXPECT_EQ(page.items[11].text, box5) << "box 5";
+}
 
 // ---- Pictures ----
 

@@ -25,11 +25,7 @@ protected:
     OidPrintFixture() : FormPrintFixture({&f1099::oid1099PrintConfig, "1099-OID", "1099-OID", 32, 1, 4}) {}
     void SetUp() override {
         FormPrintFixture::SetUp();
-        payer(with(acmePayer(), {{"ContactPhone", ""}}));
-        payer(betaPayer(true));
-        std::vector<PayeeRow> rows = standardPayees();
-        rows[0].zip = "1234";
-        payees(rows);
+        payersAndShortZipPayees();
         insert("Dollars", {{"PayerNo", 1}, {"PayeeNo", 101}, {"FormNo", "D"}, {"Amt_1", 100}, {"Amt_4", 10},
                            {"PayerAcct", "AC-1"}, {"St_Idnum", "NY987654321"}, {"StateTaxWH", 5},
                            {"Trans_Desc", OidDescription}});

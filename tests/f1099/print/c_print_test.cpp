@@ -209,9 +209,7 @@ TEST_F(CPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
     ASSERT_EQ(jobs.size(), 1u);
     const auto& p = jobs[0].pages.at(0);
     ASSERT_EQ(p.items.size(), 18u);
-    EXPECT_EQ(p.items[9].text, "1");
-    EXPECT_EQ(p.items[10].text, " ");
-    EXPECT_EQ(p.items[11].text, "1000.00");
+    expect1096Sums(p, "1", " ", "1000.00");
     EXPECT_NEAR(p.items[9].top, 3.33 + 0.13, 1e-9);
     EXPECT_NEAR(p.items[17].top, 3.48 + 0.13, 1e-9);
 }

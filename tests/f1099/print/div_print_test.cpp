@@ -224,9 +224,7 @@ TEST_F(DivPrint, Form1096TotalsTheChosenFormsOntoOnePage) {
     EXPECT_NEAR(p.items[12].top, 4.19, 1e-12);
     // Corrected forms of a department.
     printPayer1096(screen, "ADMN", false);
-    EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
-    EXPECT_EQ(jobs[0].pages[0].items[10].text, " ");
-    EXPECT_EQ(jobs[0].pages[0].items[11].text, "-25.00");
+    expect1096Sums(jobs[0].pages[0], "1", " ", "-25.00");
 }
 
 TEST_F(DivPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
@@ -255,9 +253,7 @@ TEST_F(DivPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
     const print::PrintPage& p = jobs[0].pages.at(0);
     EXPECT_EQ(p.templateFile, "1099divb.tfl");
     ASSERT_EQ(p.items.size(), size_t(Fields1096));
-    EXPECT_EQ(p.items[9].text, "1");
-    EXPECT_EQ(p.items[10].text, "10.00");
-    EXPECT_EQ(p.items[11].text, "100.00");
+    expect1096Sums(p, "1", "10.00", "100.00");
     for (size_t i = 0; i < size_t(Fields1096); ++i)
         EXPECT_NEAR(p.items[i].top, config().form1096.fields[i].payeeY + 0.09, 1e-12);
     EXPECT_NEAR(p.items[1].top, 1.33 + 0.09, 1e-12);

@@ -263,9 +263,7 @@ TEST_F(F1098Print, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
     const print::PrintPage& p = jobs[0].pages.at(0);
     EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1098");
     ASSERT_EQ(p.items.size(), size_t(Fields1096));
-    EXPECT_EQ(p.items[9].text, "1");
-    EXPECT_EQ(p.items[10].text, " ");
-    EXPECT_EQ(p.items[11].text, "1250.50");
+    expect1096Sums(p, "1", " ", "1250.50");
     EXPECT_DOUBLE_EQ(p.items[12].left, 1.49);
     EXPECT_DOUBLE_EQ(p.items[17].left, 7.49);
     EXPECT_NEAR(p.items[17].top, 3.61, 1e-12);

@@ -246,9 +246,7 @@ TEST_F(T1098Print, PerPayeeForm1096ReportsTheShownRecordAlone) {
     ASSERT_EQ(jobs.size(), 1u);
     const print::PrintPage& p = jobs[0].pages.at(0);
     ASSERT_EQ(p.items.size(), 18u);
-    EXPECT_EQ(p.items[9].text, "1");
-    EXPECT_EQ(p.items[10].text, " ");
-    EXPECT_EQ(p.items[11].text, " ");
+    expect1096Sums(p, "1", " ", " ");
     EXPECT_EQ(p.items[12].text, "X");
     EXPECT_DOUBLE_EQ(p.items[12].left, 3.68);
     EXPECT_NEAR(p.items[12].top, 4.19, 1e-9);

@@ -130,9 +130,7 @@ TEST_F(GPrint, Form1096TotalsTaxWithheldInBox4AndTheAmountBoxesInBox5) {
 
     // A department that no payee has: no forms, blank boxes 4 and 5.
     printPayer1096(s, "NONE", true);
-    EXPECT_EQ(jobs[0].pages[0].items[9].text, "0");
-    EXPECT_EQ(jobs[0].pages[0].items[10].text, " ");
-    EXPECT_EQ(jobs[0].pages[0].items[11].text, " ");
+    expect1096Sums(jobs[0].pages[0], "0", " ", " ");
 }
 
 TEST_F(GPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
@@ -159,9 +157,7 @@ TEST_F(GPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
     ASSERT_EQ(jobs.size(), 1u);
     const auto& p = jobs[0].pages.at(0);
     ASSERT_EQ(p.items.size(), 18u);
-    EXPECT_EQ(p.items[9].text, "1");
-    EXPECT_EQ(p.items[10].text, " ");
-    EXPECT_EQ(p.items[11].text, "-190.00");
+    expect1096Sums(p, "1", " ", "-190.00");
     EXPECT_NEAR(p.items[9].top, 3.33 + 0.13, 1e-9);
 }
 

@@ -456,9 +456,7 @@ TEST_F(IntPrintFixture, Form1096TotalsTheChosenFormsOntoOnePage) {
     exec("UPDATE Payers SET ContactPhone = '', ContactName = '  ' WHERE PayerNo = 1");
     printPayer1096(screen, "ADMN", false);
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
-    EXPECT_EQ(jobs[0].pages[0].items[10].text, " ");
-    EXPECT_EQ(jobs[0].pages[0].items[11].text, "-12.50");
+    expect1096Sums(jobs[0].pages[0], "1", " ", "-12.50");
     EXPECT_EQ(jobs[0].pages[0].items[6].text, " ");
     EXPECT_EQ(jobs[0].pages[0].items[5].text, " ");
 }

@@ -156,9 +156,7 @@ TEST_F(MiscPrintFixture, Form1096TotalsTheChosenFormsOntoOnePage) {
     // Corrected forms of a department.
     printPayer1096Of(screen, "1096", "ADMN", false);
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
-    EXPECT_EQ(jobs[0].pages[0].items[10].text, " ");
-    EXPECT_EQ(jobs[0].pages[0].items[11].text, "-12.50");
+    expect1096Sums(jobs[0].pages[0], "1", " ", "-12.50");
 }
 
 TEST_F(MiscPrintFixture, PerPayeeCopiesPrintTheShownRecordOnePageEach) {

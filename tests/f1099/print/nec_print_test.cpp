@@ -177,9 +177,7 @@ TEST_F(NecPrint, Form1096TotalsThePayersChosenFormsOntoOnePage) {
         EXPECT_EQ(p.items[6].text, " ");  // no contact phone
         EXPECT_EQ(p.items[7].text, "12-3456789");
         EXPECT_EQ(p.items[8].text, " ");
-        EXPECT_EQ(p.items[9].text, c.count);
-        EXPECT_EQ(p.items[10].text, c.box4);
-        EXPECT_EQ(p.items[11].text, c.box5);
+        expect1096Sums(p, c.count, c.box4, c.box5);
         EXPECT_EQ(p.items[12].text, "X");
         EXPECT_DOUBLE_EQ(p.items[12].left, 1.49);
         EXPECT_NEAR(p.items[12].top, 4.72 + 0.13, 1e-9);
@@ -193,9 +191,7 @@ TEST_F(NecPrint, Form1096ForOnePayeeCountsTheShownRecordWithoutAQuestion) {
     ASSERT_EQ(jobs.size(), 1u);
     const print::PrintPage& p = jobs[0].pages.at(0);
     ASSERT_EQ(p.items.size(), 18u);
-    EXPECT_EQ(p.items[9].text, "1");
-    EXPECT_EQ(p.items[10].text, "3.00");
-    EXPECT_EQ(p.items[11].text, "-25.00");
+    expect1096Sums(p, "1", "3.00", "-25.00");
     EXPECT_NEAR(p.items[1].top, 1.32 + 0.13, 1e-9);
     for (size_t i = 0; i < 18; ++i) EXPECT_NEAR(p.items[i].top, nec().form1096.fields[i].payeeY + 0.13, 1e-9);
 }

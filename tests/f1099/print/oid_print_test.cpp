@@ -267,9 +267,7 @@ TEST_F(OidPrint, Form1096TotalsTheChosenFormsOntoOnePage) {
 
     // Corrected forms only: one record whose only amount is box 3, which box 5 leaves out.
     printPayer1096(screen, QString(), false);
-    EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
-    EXPECT_EQ(jobs[0].pages[0].items[10].text, " ");
-    EXPECT_EQ(jobs[0].pages[0].items[11].text, " ");
+    expect1096Sums(jobs[0].pages[0], "1", " ", " ");
     EXPECT_EQ(jobs[0].pages[0].items[12].text, "XX");
 }
 

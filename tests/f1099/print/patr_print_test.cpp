@@ -177,9 +177,7 @@ TEST_F(PatrPrint, Form1096TotalsTheChosenFormsOntoOnePage) {
         screen.DMWin5.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].pages[0].items[9].text, "0");
-    EXPECT_EQ(jobs[0].pages[0].items[10].text, " ");
-    EXPECT_EQ(jobs[0].pages[0].items[11].text, " ");
+    expect1096Sums(jobs[0].pages[0], "0", " ", " ");
     EXPECT_EQ(jobs[0].pages[0].items[12].text, "X");
 }
 
@@ -213,9 +211,7 @@ TEST_F(PatrPrint, PerPayeeForm1096ReportsTheShownRecordAlone) {
     EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-PATR");
     const print::PrintPage& p = jobs[0].pages.at(0);
     ASSERT_EQ(p.items.size(), 18u);
-    EXPECT_EQ(p.items[9].text, "1");
-    EXPECT_EQ(p.items[10].text, "12.00");
-    EXPECT_EQ(p.items[11].text, "123.75");
+    expect1096Sums(p, "1", "12.00", "123.75");
     EXPECT_DOUBLE_EQ(p.items[17].left, 7.44);
     EXPECT_NEAR(p.items[17].top, 3.57, 1e-9);
     EXPECT_NEAR(p.items[12].top, 4.85, 1e-9);

@@ -230,15 +230,11 @@ TEST_F(RPrintFixture, Form1096TotalsTheChosenFormsOntoOnePage) {
     // The corrected forms of a department.
     printPayer1096(screen, "ADMN", false);
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
-    EXPECT_EQ(jobs[0].pages[0].items[10].text, "50.00");
-    EXPECT_EQ(jobs[0].pages[0].items[11].text, "500.00");
+    expect1096Sums(jobs[0].pages[0], "1", "50.00", "500.00");
     // No form of the department: the count 0, boxes 4 and 5 blank.
     printPayer1096(screen, "NONE", true);
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].pages[0].items[9].text, "0");
-    EXPECT_EQ(jobs[0].pages[0].items[10].text, " ");
-    EXPECT_EQ(jobs[0].pages[0].items[11].text, " ");
+    expect1096Sums(jobs[0].pages[0], "0", " ", " ");
     EXPECT_EQ(jobs[0].pages[0].items[12].text, "X");
 }
 

@@ -152,9 +152,7 @@ TEST_F(SPrint, Form1096TotalsGrossProceedsOfTheChosenForms) {
         EXPECT_EQ(p.picture, "");
         ASSERT_EQ(p.items.size(), 18u);
         EXPECT_EQ(p.items[1].text, "ACME SUPPLY");
-        EXPECT_EQ(p.items[9].text, c.count);
-        EXPECT_EQ(p.items[10].text, " ");
-        EXPECT_EQ(p.items[11].text, c.box5);
+        expect1096Sums(p, c.count, " ", c.box5);
         EXPECT_EQ(p.items[12].text, "X");
         EXPECT_EQ(p.items[17].text, " ");
         EXPECT_DOUBLE_EQ(p.items[12].left, 4.12);
