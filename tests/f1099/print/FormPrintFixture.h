@@ -270,8 +270,8 @@ protected:
     }
 
     // A per-payee copy of the shown record as the copies check has it: its
-    // job's title (empty: not checked), its picture, and how much lower than its per-payee rows
-    // its fields stand.
+    // job's title (empty: not checked), its picture, and how much lower than
+    // its per-payee rows its fields stand.
     struct PayeeCopy {
         int copy;
         QString title, picture;
