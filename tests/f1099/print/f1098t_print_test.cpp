@@ -26,19 +26,6 @@ double xOnCopy(int field, int copy) {
     return copy == 1 && field == 26 ? x + 0.1 : x;
 }
 
-struct CopyCase {
-    int copy;
-    const char* title;
-    const char* picture;
-    double slotDy[3];
-};
-const CopyCase Copies[] = {
-    {1, "Print Federal Copy A of Form 1098-T", "", {0.12, 3.63 + 0.16, 7.32 + 0.14}},
-    {2, "Print Recipient's Copy B of Form 1098-T", "1098tb22.wmf", {0.12, 0, 0}},
-    {3, "Print Payer's Copy C of Form 1098-T", "1098tc22.wmf", {0.12, 3.63 + 0.1, 7.26 + 0.1}},
-    {4, "Print State Copy 1 or Extra File Copy of Form 1098-T", "1098t122.wmf", {0.12, 3.63 + 0.1, 7.26 + 0.1}},
-};
-
 class T1098Print : public CoopTuitionPrintFixture {
 protected:
     T1098Print() : CoopTuitionPrintFixture(t1098Form()) {}
@@ -49,9 +36,12 @@ TEST_F(T1098Print, EveryCopyPlacesItsFormsThreeASheetAndCopyBOneASheetDrawnTwice
     // the totals page. Copy A draws box 8's mark 0.1 inch right of its row,
     // which the shared placement leaves to this test.
     auto& screen = payerScreen();
-    std::vector<SheetCopy> copies;
-    for (const CopyCase& c : Copies)
-        copies.push_back({c.copy, c.title, c.picture, {c.slotDy[0], c.slotDy[1], c.slotDy[2]}, c.copy == 2 ? 4 : 2});
+    // Each copy's three slots: the sheet's offset and the copy's together.
+    const std::vector<SheetCopy> copies{
+        {1, "Print Federal Copy A of Form 1098-T", "", {0.12, 3.63 + 0.16, 7.32 + 0.14}, 2},
+        {2, "Print Recipient's Copy B of Form 1098-T", "1098tb22.wmf", {0.12, 0, 0}, 4},
+        {3, "Print Payer's Copy C of Form 1098-T", "1098tc22.wmf", {0.12, 3.63 + 0.1, 7.26 + 0.1}, 2},
+        {4, "Print State Copy 1 or Extra File Copy of Form 1098-T", "1098t122.wmf", {0.12, 3.63 + 0.1, 7.26 + 0.1}, 2}};
     expectSheetCopies(screen, copies,
                       {"1099DIVC.TFL", "1099Divc.TFL", {.count = FormFields, .tolerance = 1e-9, .except = {26}},
                        FormFields + 1},

@@ -12,19 +12,6 @@ const f1099::FormPrintConfig& patr() { return f1099::patr1099PrintConfig(); }
 // A form draws fields 1 to 29, the totals page fields 0 to 28.
 constexpr int FormFields = 29;
 
-struct CopyCase {
-    int copy;
-    const char* title;
-    const char* picture;
-    double slotDy[3];  // each slot's offset: the sheet's and the copy's
-};
-const CopyCase PayerCopies[] = {
-    {1, "Print Federal Copy A of Form 1099-PATR", "99NECA22.wmf", {0.12, 3.63 + 0.145, 7.26 + 0.196}},
-    {2, "Print Recipient's Copy B of Form 1099-PATR", "99Patb22.wmf", {0.12, 0, 0}},
-    {3, "Print Payer's Copy C of Form 1099-PATR", "99Patc22.wmf", {0.12, 3.63 + 0.1, 7.26 + 0.1}},
-    {4, "Print State Copy 1 or Extra File Copy of Form 1099-PATR", "99Pat122.wmf", {0.12, 3.63 + 0.1, 7.26 + 0.1}},
-};
-
 class PatrPrint : public CoopTuitionPrintFixture {
 protected:
     PatrPrint() : CoopTuitionPrintFixture(patrForm()) {}
@@ -34,9 +21,12 @@ TEST_F(PatrPrint, EveryCopyPlacesItsFormsThreeASheetAndCopyBOneASheetDrawnTwice)
     // Three originals: one sheet of three forms (Copy B three sheets), then
     // the totals page of fields 0 to 28.
     auto& screen = payerScreen();
-    std::vector<SheetCopy> copies;
-    for (const CopyCase& c : PayerCopies)
-        copies.push_back({c.copy, c.title, c.picture, {c.slotDy[0], c.slotDy[1], c.slotDy[2]}, c.copy == 2 ? 4 : 2});
+    // Each copy's three slots: the sheet's offset and the copy's together.
+    const std::vector<SheetCopy> copies{
+        {1, "Print Federal Copy A of Form 1099-PATR", "99NECA22.wmf", {0.12, 3.63 + 0.145, 7.26 + 0.196}, 2},
+        {2, "Print Recipient's Copy B of Form 1099-PATR", "99Patb22.wmf", {0.12, 0, 0}, 4},
+        {3, "Print Payer's Copy C of Form 1099-PATR", "99Patc22.wmf", {0.12, 3.63 + 0.1, 7.26 + 0.1}, 2},
+        {4, "Print State Copy 1 or Extra File Copy of Form 1099-PATR", "99Pat122.wmf", {0.12, 3.63 + 0.1, 7.26 + 0.1}, 2}};
     expectSheetCopies(
         screen, copies,
         {"1099PATC.TFL", "1099PATC.TFL", {.count = FormFields, .tolerance = 1e-9}, FormFields, false},
