@@ -1,5 +1,6 @@
 #pragma once
-// The 5498 records of the print fixture (TwoPayerPrintFixture.h):
+// The 5498 records (code "L") of two payers over the family's fixture, the
+// payers and payees as the 1099-OID fixture stores them (OidPrintFixture.h):
 //
 //   102 ALPHA ONE   one form: box 1 5000, box 5 12345.67, SIMPLE, RMD "Y" on
 //                   31 December 2023 for 1500, box 13a 100 with the year
@@ -10,50 +11,36 @@
 //                   Amt_7 25, box 9 30; box 10 .50, Roth IRA, box 13a 50 of
 //                   2021, box 14a 50 with code BA, box 6 75
 //   201 (payer 2)   one form; and a 1099-OID record of payee 101
-#include "TwoPayerPrintFixture.h"
+#include "FormPrintFixture.h"
 
 #include <QDate>
 
 namespace tw::test {
 
-class F5498PrintFixture : public TwoPayerPrintFixture {
+class F5498PrintFixture : public FormPrintFixture {
 protected:
-    F5498PrintFixture() : TwoPayerPrintFixture(f1099::form5498PrintConfig()) {}
+    // 5498 forms print fields 1 to 36; no copy asks for the year digits or the
+    // state. The department question names "Form 5498", the department entry
+    // and the originals question "5498".
+    F5498PrintFixture()
+        : FormPrintFixture({&f1099::form5498PrintConfig, "5498", "Form 5498", 36, 0, 0, StatePrompt, "5498", "5498"}) {}
     void SetUp() override {
-        TwoPayerPrintFixture::SetUp();
-        exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_5, DSC_1, DSC_2, Trans_Date, Amt_11, Amt_12, "
-             "Year, For_Ctry, LocName_B, Amt_15, ClassOfStock, PayerAcct) "
-             "VALUES (1, 102, 'L', 5000, 12345.67, '3', 'Y', ?, 1500, 100, '0000', 'PO', 'BA', 2500, 'AB', 'IRA-7')",
-             {Value(QDate(2023, 12, 31))});
+        FormPrintFixture::SetUp();
+        payersAndShortZipPayees();
+        database->Execute(
+            "INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_5, DSC_1, DSC_2, Trans_Date, Amt_11, Amt_12, "
+            "Year, For_Ctry, LocName_B, Amt_15, ClassOfStock, PayerAcct) "
+            "VALUES (1, 102, 'L', 5000, 12345.67, '3', 'Y', ?, 1500, 100, '0000', 'PO', 'BA', 2500, 'AB', 'IRA-7')",
+            {Value(QDate(2023, 12, 31))});
         exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_3, Amt_6, DSC_1, Cor_RetInd) "
              "VALUES (1, 103, 'L', 10, 75, '2', 1)");
-        exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_2, DSC_1, DSC_2, Trans_Date, Amt_11, Amt_7, Amt_9) "
-             "VALUES (1, 101, 'L', 200, '1', 'N', ?, 99, 25, 30)",
-             {Value(QDate(2023, 4, 1))});
+        database->Execute("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_2, DSC_1, DSC_2, Trans_Date, Amt_11, "
+                          "Amt_7, Amt_9) VALUES (1, 101, 'L', 200, '1', 'N', ?, 99, 25, 30)",
+                          {Value(QDate(2023, 4, 1))});
         exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_10, DSC_1, Year, Amt_12, Amt_13, LocName_B, Amt_6) "
              "VALUES (1, 101, 'L', 0.5, '4', '2021', 50, 50, 'BA', 75)");
         exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1) VALUES (2, 201, 'L', 9)");
         exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1) VALUES (1, 101, 'D', 1000)");
-    }
-
-    // The department and originals-or-corrected questions of a per-payer run.
-    static void departmentAndOriginals(ScriptedDialogs& d, const QString& department = QString(),
-                                       bool originals = true) {
-        d.message("Print Form 5498 for all Departments of this Payer? Click Yes, if you wish to include all "
-                  "Departments. To specify a single Department, Click on the No button.",
-                  department.isEmpty() ? mb::Yes : mb::No,
-                  "Print Form Form 5498 for all Departments or Specify One Department");
-        if (!department.isEmpty())
-            d.input("Please enter the Department No. / Name for which to print Form 5498. Only Payees in the "
-                    "specified department will be printed. The Department No. / Name can be up to four characters. "
-                    "Ex: ADMN",
-                    department, "Enter a Department No. or Name");
-        d.message("Print Form 5498 originals only? Yes = Originals only, No = Corrected forms only.",
-                  originals ? mb::Yes : mb::No, "Print Form 5498");
-    }
-    static void truncation(ScriptedDialogs& d, bool truncate) {
-        d.message("Do you wish to truncate SSNs on Recipient's CopyB? Yes = Truncate SSNs, No = Print entire SSN.",
-                  truncate ? mb::Yes : mb::No, "Truncate SSNs on Recipient's Copy of Form 1099?");
     }
 };
 

@@ -148,7 +148,7 @@ print::DMWin& FormPrintFixture::button(f1099::FormPrintScreen& s, int n) {
 }
 
 void departmentAndOriginalsOf(ScriptedDialogs& d, const QString& form, const QString& department, bool originals,
-                              const QString& originalsForm) {
+                              const QString& originalsForm, const QString& departmentForm) {
     const QString title = "Print Form " + form + " for all Departments or Specify One Department";
     const QString question = "Print " + form +
                              " for all Departments of this Payer? Click Yes, if you wish to include all Departments. "
@@ -157,7 +157,8 @@ void departmentAndOriginalsOf(ScriptedDialogs& d, const QString& form, const QSt
         d.message(question, mb::Yes, title);
     } else {
         d.message(question, mb::No, title);
-        d.input("Please enter the Department No. / Name for which to print Form " + form +
+        d.input("Please enter the Department No. / Name for which to print Form " +
+                    (departmentForm.isEmpty() ? form : departmentForm) +
                     ". Only Payees in the specified department will be printed. The Department No. / Name can be up "
                     "to four characters. Ex: ADMN",
                 department, "Enter a Department No. or Name");
@@ -206,7 +207,8 @@ const print::PrintJob& FormPrintFixture::printPayerCopy(f1099::FormPrintScreen& 
     jobs.clear();
     {
         ScriptedDialogs d;
-        departmentAndOriginalsOf(d, form, department, originals, form_.originalsForm);
+        departmentAndOriginalsOf(d, form, department, originals, form_.originalsForm,
+                                 form == form_.prompt ? form_.departmentForm : QString());
         copyPrompt(d, copy, yes);
         button(s, copy).click();
     }
@@ -229,7 +231,8 @@ const print::PrintJob& FormPrintFixture::printPayer1096Of(f1099::FormPrintScreen
     jobs.clear();
     {
         ScriptedDialogs d;
-        departmentAndOriginalsOf(d, form, department, originals, form_.originalsForm);
+        departmentAndOriginalsOf(d, form, department, originals, form_.originalsForm,
+                                 form == form_.prompt ? form_.departmentForm : QString());
         s.DMWin5.click();
     }
     return onlyJob();
@@ -248,6 +251,168 @@ std::vector<QString> FormPrintFixture::printedPayees(const print::PrintJob& job,
         for (int form = 0; form * form_.formFields < int(pages[p].items.size()); ++form)
             printed.push_back(textAt(pages[p], nameField, form));
     return printed;
+}
+
+void FormPrintFixture::expectCloseShowsTheSelection(f1099::FormPrintScreen& payer, const QString& name) {
+    ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect);
+    ASSERT_NE(selection, nullptr);
+    payer.cmdClose.Press();
+    settleEvents();
+    EXPECT_EQ(ui::Forms::findByName(name), nullptr);
+    EXPECT_TRUE(selection->isVisible());
+}
+
+void FormPrintFixture::expectClosedWithItsAmountScreen(const QString& name) {
+    f1099::AmountScreen* amounts = amountScreen();
+    ASSERT_NE(amounts, nullptr);
+    amounts->cmdClose.Press();
+    settleEvents();
+    EXPECT_EQ(ui::Forms::findByName(name), nullptr);
+}
+
+void FormPrintFixture::expectFilters(f1099::FormPrintScreen& screen, const std::vector<FilterRun>& runs,
+                                     int countField, const QString& countLabel, int stateLimit,
+                                     const std::function<void(const FilterRun&, const print::PrintJob&)>& more) {
+    for (const FilterRun& r : runs) {
+        SCOPED_TRACE(r.what);
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            departmentAndOriginals(d, r.department, r.originals);
+            if (r.copy == form_.yearCopy) yearDigits(d, true);
+            if (r.copy == 2) truncation(d, true);
+            if (r.copy == form_.stateCopy && r.states.empty()) stateEntry(d, QString());
+            for (const QString& state : r.states) {
+                stateEntry(d, state);
+                if (state.size() > stateLimit)
+                    d.message(QStringLiteral("Enter up to a %1 character STate/Payer's state no of the State to be "
+                                             "printed. Please re-enter.")
+                                  .arg(stateLimit),
+                              mb::OK, "Error entering the State to be printed");
+            }
+            button(screen, r.copy).click();
+        }
+        ASSERT_EQ(jobs.size(), 1u);
+        const auto& pages = jobs[0].pages;
+        ASSERT_FALSE(pages.empty());
+        EXPECT_EQ(printedPayees(jobs[0]), r.payees);
+        EXPECT_EQ(totalAt(pages.back(), countField), countLabel + QString::number(r.payees.size()));
+        EXPECT_EQ(pages.back().name, "Page " + QString::number(pages.size()));
+        if (more) more(r, jobs[0]);
+    }
+}
+
+f1099::AmountScreen* FormPrintFixture::expectNothingWithoutACurrentRecord(f1099::FormPrintScreen& screen,
+                                                                          const std::vector<int>& buttons,
+                                                                          const QString& title) {
+    f1099::AmountScreen* amounts = amountScreen();
+    EXPECT_NE(amounts, nullptr);
+    if (!amounts) return nullptr;
+    amounts->datDollars.Recordset().MoveLast();
+    amounts->datDollars.Recordset().MoveNext();  // past the last record
+    const int payeeRow = payeeRecords().datPayees.Recordset().AbsolutePosition();
+    const qint64 payeeNo = payeeRecords().datPayees.Recordset().value("PayeeNo").toLong();
+    for (int n : buttons) {
+        SCOPED_TRACE(n);
+        // The missing record is found before any question is asked.
+        ScriptedDialogs d;
+        d.message(noRecordMessage(), mb::OK, title);
+        button(screen, n).click();
+    }
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_EQ(payeeRecords().datPayees.Recordset().AbsolutePosition(), payeeRow);
+    EXPECT_EQ(payeeRecords().datPayees.Recordset().value("PayeeNo").toLong(), payeeNo);
+    return amounts;
+}
+
+// The second drawing of every field of a page's one form drawn twice: at
+// its row's X, `secondDy` below its Y, with the first drawing's text.
+static void expectSecondDrawing(const f1099::FormPrintConfig& config, const print::PrintPage& page,
+                                f1099::PrintRoutine r, int copy, const Placement& how, double secondDy) {
+    for (int field = how.first; field < how.first + how.count; ++field) {
+        const auto pos = f1099::fieldPosition(rowOf(config, r, field, copy), copy);
+        const size_t at = size_t((field - how.first) * 2);
+        EXPECT_DOUBLE_EQ(page.items.at(at + 1).left, pos.x) << "second drawing, field " << field;
+        EXPECT_NEAR(page.items.at(at + 1).top, pos.y + secondDy, how.tolerance) << "second drawing, field " << field;
+        EXPECT_EQ(page.items.at(at + 1).text, page.items.at(at).text) << "second drawing, field " << field;
+    }
+}
+
+void FormPrintFixture::expectPayeeCopies(f1099::FormPrintScreen& screen, const std::vector<PayeeCopy>& copies,
+                                         const QString& templateFile, const Placement& how, const PayeeRuns& runs,
+                                         const std::function<void(const PayeeCopy&, const print::PrintPage&)>& more) {
+    for (const PayeeCopy& c : copies) {
+        SCOPED_TRACE(c.copy);
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            if (c.copy == form_.yearCopy) yearDigits(d, runs.twoDigitYear);
+            if (c.copy == 2) truncation(d, runs.truncate);
+            button(screen, c.copy).click();
+        }
+        savePages(QStringLiteral("%1-payee-copy%2").arg(QLatin1String(config().code)).arg(c.copy));
+        ASSERT_EQ(jobs.size(), 1u);
+        const print::PrintJob& job = jobs[0];
+        if (!c.title.isEmpty()) EXPECT_EQ(job.title, c.title);
+        ASSERT_EQ(job.pages.size(), 1u);
+        const print::PrintPage& p = job.pages[0];
+        EXPECT_EQ(p.name, "Page 1");
+        if (runs.templateCase)
+            EXPECT_EQ(p.templateFile, templateFile);
+        else
+            EXPECT_EQ(p.templateFile.toUpper(), templateFile.toUpper());
+        EXPECT_EQ(p.picture, c.picture);
+        Placement placed = how;
+        placed.drawings = c.copy == 2 && runs.secondDy != 0 ? 2 : 1;
+        ASSERT_EQ(p.items.size(), size_t(placed.drawings * how.count));
+        expectPlaced(config(), p, f1099::PrintRoutine::PerPayee, c.copy, 0, c.dy, placed);
+        if (placed.drawings == 2)
+            expectSecondDrawing(config(), p, f1099::PrintRoutine::PerPayee, c.copy, how, runs.secondDy);
+        if (more) more(c, p);
+    }
+}
+
+const print::PrintPage& FormPrintFixture::expect1096(const print::PrintJob& job, const Expected1096& e,
+                                                     bool perPayee) const {
+    static const print::PrintPage blank = [] {
+        print::PrintPage p;
+        p.items.resize(18);
+        return p;
+    }();
+    EXPECT_EQ(job.title, e.title);
+    EXPECT_EQ(job.pages.size(), 1u);
+    if (job.pages.size() != 1) return blank;
+    const print::PrintPage& p = job.pages[0];
+    EXPECT_EQ(p.name, "Page 1");
+    EXPECT_EQ(p.templateFile, e.templateFile);
+    EXPECT_EQ(p.picture, "");
+    EXPECT_EQ(p.items.size(), e.texts.size());
+    if (p.items.size() != e.texts.size()) return blank;
+    const auto& table = config().form1096.fields;
+    for (size_t i = 0; i < e.texts.size(); ++i) {
+        const double x = e.xs.empty() ? table[i].x : e.xs.at(i);
+        const double y = e.ys.empty() ? (perPayee ? table[i].payeeY : table[i].payerY) : e.ys.at(i);
+        EXPECT_EQ(p.items[i].text, e.texts[i]) << "field " << i;
+        EXPECT_DOUBLE_EQ(p.items[i].left, x) << "field " << i;
+        EXPECT_NEAR(p.items[i].top, y + e.dy, e.tolerance) << "field " << i;
+    }
+    return p;
+}
+
+void FormPrintFixture::expectNothingWithoutACurrentPayee(f1099::FormPrintScreen& screen,
+                                                         const std::vector<int>& buttons) {
+    f1099::AmountScreen* amounts = amountScreen();
+    ASSERT_NE(amounts, nullptr);
+    amounts->datDollars.Recordset().MoveFirst();
+    payeeRecords().datPayees.Recordset().MoveLast();
+    payeeRecords().datPayees.Recordset().MoveNext();
+    for (int n : buttons) {
+        SCOPED_TRACE(n);
+        ScriptedDialogs d;
+        d.message(noRecordMessage(), mb::OK);
+        button(screen, n).click();
+    }
+    EXPECT_TRUE(jobs.empty());
 }
 
 void FormPrintFixture::savePages(const QString& what) const {
@@ -284,6 +449,35 @@ std::vector<int> FormPrintFixture::pdfPages(const std::function<void()>& body) {
         pages.push_back(f.open(QIODevice::ReadOnly) ? int(f.readAll().count("/Type /Page\n")) : -1);
     }
     return pages;
+}
+
+std::pair<std::vector<int>, std::vector<int>> FormPrintFixture::pdfPagesOfEveryRun(const QString& originals1096,
+                                                                                   int payeeNo) {
+    auto& payer = payerScreen();
+    const auto perPayer = pdfPages([&] {
+        for (int copy = 1; copy <= 4; ++copy) {
+            ScriptedDialogs d;
+            payerCopyPrompts(d, copy);
+            pdfSaved(d);
+            button(payer, copy).click();
+        }
+        ScriptedDialogs d;
+        departmentAndOriginalsOf(d, form_.prompt, QString(), true,
+                                 originals1096.isEmpty() ? form_.originalsForm : originals1096);
+        pdfSaved(d);
+        payer.DMWin5.click();
+    });
+    auto& payee = payeeScreen(payeeNo);
+    const auto perPayee = pdfPages([&] {
+        for (int n = 1; n <= 5; ++n) {
+            ScriptedDialogs d;
+            if (n == form_.yearCopy) yearDigits(d, false);
+            if (n == 2) truncation(d, true);
+            pdfSaved(d);
+            button(payee, n).click();
+        }
+    });
+    return {perPayer, perPayee};
 }
 
 void FormPrintFixture::pdfSaved(ScriptedDialogs& d) {
@@ -371,6 +565,111 @@ void FormPrintFixture::expectThreeUpItemsInBoxes(const ThreeUpBoxes& b) {
                         b.form1096AtLeast});
 }
 
+const print::PrintJob& FormPrintFixture::expectRecipientRun(f1099::FormPrintScreen& screen, const RecipientPages& r) {
+    const print::PrintJob& job = printPayerCopy(screen, 2, true);
+    EXPECT_EQ(job.title, r.title);
+    const size_t perRecord = r.pictures.size();
+    EXPECT_EQ(job.pages.size(), perRecord * size_t(r.records) + 1);
+    for (size_t p = 0; p < job.pages.size(); ++p)
+        EXPECT_EQ(job.pages[p].name, "Page " + QString::number(p + 1));
+    for (size_t p = 0; p + 1 < job.pages.size() && p < perRecord * size_t(r.records); ++p) {
+        SCOPED_TRACE(p);
+        const print::PrintPage& page = job.pages[p];
+        EXPECT_EQ(page.templateFile, r.templateFile);
+        EXPECT_EQ(page.picture, r.pictures[p % perRecord]);
+        EXPECT_EQ(page.items.size(), size_t(r.how.count));
+        if (page.items.size() != size_t(r.how.count)) continue;
+        expectPlaced(config(), page, f1099::PrintRoutine::PerPayer, 2, 0, r.dy, r.how);
+    }
+    return job;
+}
+
+void FormPrintFixture::expectSheetCopies(f1099::FormPrintScreen& screen, const std::vector<SheetCopy>& copies,
+                                         const SheetLayout& layout,
+                                         const std::function<void(const SheetCopy&, const print::PrintJob&)>& more) {
+    const Placement& how = layout.how;
+    const auto sameTemplate = [&](const QString& printed, const QString& expected) {
+        if (layout.templateCase)
+            EXPECT_EQ(printed, expected);
+        else
+            EXPECT_EQ(printed.toUpper(), expected.toUpper());
+    };
+    for (const SheetCopy& c : copies) {
+        SCOPED_TRACE(c.copy);
+        const print::PrintJob& job = printPayerCopy(screen, c.copy, c.copy != 2);
+        savePages(QStringLiteral("%1-payer-copy%2").arg(QLatin1String(config().code)).arg(c.copy));
+        EXPECT_EQ(job.title, c.title);
+        ASSERT_EQ(int(job.pages.size()), c.pages);
+        for (size_t p = 0; p < job.pages.size(); ++p) {
+            EXPECT_EQ(job.pages[p].name, "Page " + QString::number(p + 1));
+            sameTemplate(job.pages[p].templateFile, p + 1 < job.pages.size() ? layout.templateFile : layout.totalsTemplate);
+            EXPECT_EQ(job.pages[p].picture, c.picture);
+        }
+        if (c.copy == 2) {
+            Placement twice = how;
+            twice.drawings = 2;
+            for (size_t p = 0; p + 1 < job.pages.size(); ++p) {
+                const print::PrintPage& page = job.pages[p];
+                ASSERT_EQ(page.items.size(), size_t(2 * how.count));
+                expectPlaced(config(), page, f1099::PrintRoutine::PerPayer, 2, 0, c.slotDy[0], twice);
+                expectSecondDrawing(config(), page, f1099::PrintRoutine::PerPayer, 2, how, layout.secondDy);
+            }
+        } else {
+            ASSERT_EQ(job.pages[0].items.size(), size_t(3 * how.count));
+            for (int slot = 0; slot < 3; ++slot)
+                expectPlaced(config(), job.pages[0], f1099::PrintRoutine::PerPayer, c.copy, slot, c.slotDy[slot], how);
+        }
+        const print::PrintPage& totals = job.pages.back();
+        ASSERT_EQ(totals.items.size(), size_t(layout.totalsCount));
+        for (int field = 0; field < layout.totalsCount; ++field) {
+            const auto pos = f1099::fieldPosition(rowOf(config(), f1099::PrintRoutine::PerPayer, field), c.copy);
+            EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, pos.x) << "totals field " << field;
+            EXPECT_NEAR(totals.items[size_t(field)].top, pos.y + 0.1, how.tolerance) << "totals field " << field;
+            if (layout.totalsFontSize) EXPECT_DOUBLE_EQ(totals.items[size_t(field)].fontSize, 10) << field;
+        }
+        if (more) more(c, job);
+    }
+}
+
+void FormPrintFixture::expectTwoUpItemsInBoxes(const TwoUpBoxes& b) {
+    const int fields = form_.formFields;
+    auto& payer = payerScreen();
+    for (int copy = 1; copy <= 4; ++copy) {
+        const auto& pages = printPayerCopy(payer, copy, copy != 2).pages;
+        ASSERT_FALSE(pages.empty());
+        const QString stem = b.stemOf(pages[0].picture);
+        const std::string what = "copy " + std::to_string(copy);
+        expectItemsInBoxes({what + " upper", stem, 0, formItems(pages[0], 1, fields), b.boxOf, b.upperAtLeast});
+        if (copy != 2)
+            expectItemsInBoxes({what + " lower", stem, 1, formItems(pages[0], 1, fields, 1), b.boxOf, b.lowerAtLeast});
+        expectItemsInBoxes(
+            {what + " totals", stem, 0, formItems(pages.back(), 0, b.totalsCount), b.boxOf, b.totalsAtLeast});
+    }
+    jobs.clear();
+    {
+        ScriptedDialogs d;
+        departmentAndOriginalsOf(d, b.prompt1096.isEmpty() ? form_.prompt : b.prompt1096, QString(), true,
+                                 b.originals1096.isEmpty() ? form_.originalsForm : b.originals1096);
+        payer.DMWin5.click();
+    }
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_FALSE(jobs[0].pages.empty());
+    expectItemsInBoxes(
+        {"1096 per payer", "frm109622", 0, formItems(jobs[0].pages[0], 0, b.count1096), b.boxOf1096, b.atLeast1096});
+
+    auto& payee = payeeScreen(101, b.payeeIndex);
+    for (int copy = 1; copy <= 4; ++copy) {
+        const auto& pages = printPayeeCopy(payee, copy, copy == 2).pages;
+        ASSERT_FALSE(pages.empty());
+        expectItemsInBoxes({"per payee copy " + std::to_string(copy), b.stemOf(pages[0].picture), 0,
+                            formItems(pages[0], 1, fields), b.boxOf, b.payeeAtLeast});
+    }
+    const auto& pages = printPayee1096(payee).pages;
+    ASSERT_FALSE(pages.empty());
+    expectItemsInBoxes(
+        {"1096 per payee", "frm109622", 0, formItems(pages[0], 0, b.count1096), b.boxOf1096, b.atLeast1096});
+}
+
 void expectOnYearPicture(const std::string& what, const QString& stem, int slot, std::vector<printing::FormItem> items,
                          const std::vector<int>& beyond) {
     std::erase_if(items, [&](const printing::FormItem& it) {
@@ -389,6 +688,7 @@ void expectPlaced(const f1099::FormPrintConfig& config, const print::PrintPage& 
                   int form, double dy, const Placement& how) {
     const auto rows = f1099::routineFields(config, r, copy);
     for (int field = how.first; field < how.first + how.count; ++field) {
+        if (std::find(how.except.begin(), how.except.end(), field) != how.except.end()) continue;
         const auto at = std::find_if(rows.begin(), rows.end(), [&](const auto& f) { return f.field == field; });
         if (at == rows.end()) {
             ADD_FAILURE() << "no row of field " << field;

@@ -48,6 +48,7 @@ struct FormUnderTest {
     int stateCopy = 0;   // the copy that asks for the state (0: none)
     QString statePrompt = StatePrompt;
     QString originalsForm = "1099";  // how the originals question names the form
+    QString departmentForm = {};     // how the department entry names the form (empty: as `prompt`)
 };
 
 // A column of a row to insert and its value.
@@ -87,12 +88,35 @@ Columns without(Columns row, const QString& column);
 // The prompts every per-payer run asks first, answered: all departments or
 // `department`, originals or corrected forms; `form` as the prompt names it
 // ("1099-Misc", "1096"), `originalsForm` as the originals question does
-// ("1099", "1098").
+// ("1099", "1098") and `departmentForm` as the department entry does (empty:
+// as `form`).
 void departmentAndOriginalsOf(ScriptedDialogs& d, const QString& form, const QString& department = QString(),
-                              bool originals = true, const QString& originalsForm = "1099");
+                              bool originals = true, const QString& originalsForm = "1099",
+                              const QString& departmentForm = QString());
 // Copy A's year digits question, and the truncation of SSNs on Copy B.
 void yearDigits(ScriptedDialogs& d, bool twoDigits);
 void truncation(ScriptedDialogs& d, bool truncate);
+
+// How expectPlaced reads a page: fields `first` to `first + count - 1` a
+// form, each drawn `drawings` times.
+struct Placement {
+    int count = 0;
+    int first = 1;
+    int drawings = 1;
+    bool fontSize = true;      // the form's 10 points
+    double tolerance = 1e-12;  // of the top edge
+    std::vector<int> except = {};  // fields a named rule places apart, not checked
+};
+
+// How the per-payee copies are run: Copy A's year digits, Copy B's
+// truncation of SSNs, where Copy B's second drawing stands below its rows' Y
+// (0: Copy B is drawn once), and whether the template's name is compared in
+// its case.
+struct PayeeRuns {
+    bool twoDigitYear = false, truncate = true;
+    double secondDy = 0;
+    bool templateCase = true;
+};
 
 class FormPrintFixture : public ::testing::Test {
 protected:
@@ -107,6 +131,16 @@ protected:
     void payee(const PayeeRow& p);
     void payees(const std::vector<PayeeRow>& rows) {
         for (const PayeeRow& p : rows) payee(p);
+    }
+    // Payer 1 without a contact phone, payer 2 with its address, and the
+    // standard payees with ZED ZULU's US ZIP of 4 digits (the 1099-OID and
+    // 5498 fixtures' payers and payees).
+    void payersAndShortZipPayees() {
+        payer(with(acmePayer(), {{"ContactPhone", ""}}));
+        payer(betaPayer(true));
+        std::vector<PayeeRow> rows = standardPayees();
+        rows[0].zip = "1234";
+        payees(rows);
     }
 
     // ---- The screens ----
@@ -133,7 +167,7 @@ protected:
     // The prompts every per-payer run asks first for this form type
     // (departmentAndOriginalsOf above).
     void departmentAndOriginals(ScriptedDialogs& d, const QString& department = QString(), bool originals = true) const {
-        departmentAndOriginalsOf(d, form_.prompt, department, originals, form_.originalsForm);
+        departmentAndOriginalsOf(d, form_.prompt, department, originals, form_.originalsForm, form_.departmentForm);
     }
     void stateEntry(ScriptedDialogs& d, const QString& answer) const;
     // A copy's own prompt: the year digits, the truncation of SSNs on Copy B
@@ -191,6 +225,82 @@ protected:
     // totals page, in print order.
     std::vector<QString> printedPayees(const print::PrintJob& job, int nameField = 14) const;
 
+    // ---- Checks every form type makes ----
+    // The per-payer screen's Close button unloads it (screen `name`) and
+    // shows the print selection again.
+    void expectCloseShowsTheSelection(f1099::FormPrintScreen& payer, const QString& name);
+    // The open amount screen's Close button unloads the per-payee screen
+    // over it (screen `name`) too.
+    void expectClosedWithItsAmountScreen(const QString& name);
+    // A filter check's per-payer run: the department asked (empty: all
+    // departments), originals or corrected forms, the copy run (its year
+    // digits answered with 2, its truncation with yes), the entries answered
+    // to the state copy's question in turn (none: all states), and the payees
+    // whose forms print, in order.
+    struct FilterRun {
+        const char* what;
+        QString department;
+        bool originals;
+        int copy;
+        std::vector<QString> states;
+        std::vector<QString> payees;
+    };
+    // Each run of `screen` prints the forms of its payees (field 14 of every
+    // form of every page but the last) and the totals page last, named after
+    // the job's page count, whose field `countField` counts them after
+    // `countLabel`; a state entry longer than `stateLimit` is refused and
+    // asked again. `more` checks a run's job further.
+    void expectFilters(f1099::FormPrintScreen& screen, const std::vector<FilterRun>& runs, int countField,
+                       const QString& countLabel, int stateLimit = 17,
+                       const std::function<void(const FilterRun&, const print::PrintJob&)>& more = {});
+    // A per-payee print screen whose amount screen is moved past its last
+    // record: each of `buttons` (DMWin n; 5 for Form 1096) says that there
+    // is no current record under `title` (unchecked where empty) before any
+    // question and prints nothing, and the payee screen stays on its row.
+    // The amount screen, for a test's further steps.
+    f1099::AmountScreen* expectNothingWithoutACurrentRecord(f1099::FormPrintScreen& screen,
+                                                            const std::vector<int>& buttons, const QString& title);
+    // The same with the amount screen back on its first record and the
+    // payee screen moved past its last row: no page with the payer block
+    // alone.
+    void expectNothingWithoutACurrentPayee(f1099::FormPrintScreen& screen, const std::vector<int>& buttons);
+    // The message of a per-payee run without a current record.
+    QString noRecordMessage() const {
+        return "There is no current payer, payee or " + form_.name + " record to print.";
+    }
+
+    // A per-payee copy of the shown record as the copies check has it: its
+    // job's title (empty: not checked), its picture, and how much lower than
+    // its per-payee rows its fields stand.
+    struct PayeeCopy {
+        int copy;
+        QString title, picture;
+        double dy;
+    };
+    // Each copy's run of `screen` prints the form on one page, "Page 1",
+    // over `templateFile` and its picture, every field where its per-payee
+    // row puts it, `dy` lower, as `how` reads the page; `more` checks the
+    // page further.
+    void expectPayeeCopies(f1099::FormPrintScreen& screen, const std::vector<PayeeCopy>& copies,
+                           const QString& templateFile, const Placement& how, const PayeeRuns& runs = {},
+                           const std::function<void(const PayeeCopy&, const print::PrintPage&)>& more = {});
+
+    // What a Form 1096 job must show: its title, its template (and no
+    // picture), its texts field by field from 0 (as many as the page's
+    // items), and where they stand, `dy` lower than the X and Y written out
+    // in `xs` and `ys` (empty: the X and the per-payer or per-payee Y of the
+    // form type's 1096 table).
+    struct Expected1096 {
+        QString title, templateFile;
+        std::vector<QString> texts;
+        double dy;
+        std::vector<double> xs = {}, ys = {};
+        double tolerance = 1e-12;
+    };
+    // The job's one page, checked against `e` (a blank page of 18 items when
+    // the job has no one page, so that further checks fail and do not crash).
+    const print::PrintPage& expect1096(const print::PrintJob& job, const Expected1096& e, bool perPayee = false) const;
+
     // ---- Looking at the output ----
     // With TW_PRINT_PNG_DIR set, writes every page of the captured jobs
     // there as PNG files named after `what`, to look at.
@@ -198,6 +308,13 @@ protected:
     // Runs `body` with every job printed to a PDF file in the test folder in
     // place of being captured; the page count of each file written, in order.
     std::vector<int> pdfPages(const std::function<void()>& body);
+    // Every run of the form type printed to PDF files: the per-payer copies 1
+    // to 4 (two-digit years, truncated SSNs, all states) and Form 1096 (its
+    // originals question naming `originals1096`; empty: as the copies'), then
+    // payee `payeeNo`'s copies 1 to 4 (four-digit years, truncated SSNs) and
+    // Form 1096; the page count of each file, per payer and per payee.
+    std::pair<std::vector<int>, std::vector<int>> pdfPagesOfEveryRun(const QString& originals1096 = QString(),
+                                                                     int payeeNo = 101);
     // The message that tells where a PDF file went.
     static void pdfSaved(ScriptedDialogs& d);
 
@@ -223,6 +340,75 @@ protected:
     // Form 1096's, lies in its box on its picture.
     void expectThreeUpItemsInBoxes(const ThreeUpBoxes& b);
 
+    // ---- A recipient run ----
+    // What a per-payer recipient run prints: its job's title, each record's
+    // pages on `templateFile` with their pictures in turn, how many records,
+    // and the fields of a page as `how` has them, at the recipient copy's
+    // per-payer rows `dy` lower.
+    struct RecipientPages {
+        QString title, templateFile;
+        std::vector<QString> pictures;
+        int records;
+        Placement how;
+        double dy;
+    };
+    // The recipient run of `screen` (Copy B's button, SSNs truncated) prints
+    // each record's pages and then the totals page, every page named in
+    // order; the job, for a test's further checks.
+    const print::PrintJob& expectRecipientRun(f1099::FormPrintScreen& screen, const RecipientPages& r);
+
+    // ---- A three-up form type's per-payer copies ----
+    // A per-payer copy run as the sheet check has it: its job's title, its
+    // pages' picture, each slot's offset below its rows' Y (Copy B: its one
+    // form's), and its page count.
+    struct SheetCopy {
+        int copy;
+        QString title, picture;
+        double slotDy[3];
+        int pages;
+    };
+    // How the check reads the pages: the copies' template and the totals
+    // page's (compared in any case unless `templateCase`), the fields of a
+    // form as `how` has them (its count: the form's fields), where Copy B's
+    // second drawing stands below its rows' Y, and the totals page's items
+    // (from field 0, at their rows 0.1 inch lower; their font size checked
+    // with `totalsFontSize`).
+    struct SheetLayout {
+        QString templateFile, totalsTemplate;
+        Placement how;
+        int totalsCount;
+        bool templateCase = true, totalsFontSize = false;
+        double secondDy = 7.2 + 0.166;
+    };
+    // Each copy's run of `screen` (two-digit years, whole SSNs, all states) prints three
+    // forms a sheet, Copy B one form a sheet drawn twice, then the totals
+    // page, every page named in order, every field where the table and the
+    // slot put it; `more` checks a copy's job further.
+    void expectSheetCopies(f1099::FormPrintScreen& screen, const std::vector<SheetCopy>& copies, const SheetLayout& layout,
+                           const std::function<void(const SheetCopy&, const print::PrintJob&)>& more = {});
+
+    // ---- A two-up form type's items on its pictures ----
+    // What they are checked against: the box of each field and of Form
+    // 1096's fields, the stem whose boxes hold a page's items (by its
+    // picture), how many items with text each check wants (the upper and the
+    // lower form, the totals page of `totalsCount` items from field 0, Form
+    // 1096 of `count1096` items, a per-payee copy), the amount record of
+    // payee 101 the per-payee runs print, and how the per-payer Form 1096's
+    // department and originals questions name the form (empty: as the
+    // copies' do).
+    struct TwoUpBoxes {
+        std::function<QString(int)> boxOf, boxOf1096;
+        std::function<QString(const QString&)> stemOf;
+        int upperAtLeast, lowerAtLeast, totalsCount, totalsAtLeast, count1096, atLeast1096, payeeAtLeast;
+        int payeeIndex = 0;
+        QString prompt1096 = {}, originals1096 = {};
+    };
+    // Every item every copy prints, per payer (the upper and lower form of a
+    // sheet, Copy B's one form, the totals page; two-digit years, whole SSNs,
+    // all states) and per payee (four-digit years, truncated SSNs), and Form
+    // 1096's, lies in its box on its picture.
+    void expectTwoUpItemsInBoxes(const TwoUpBoxes& b);
+
     TempProgramFolder folder;
     TempCurrentFolder cwd;
     std::unique_ptr<db::Database> database;
@@ -240,15 +426,6 @@ private:
 // rows without any copy's own), or a row of field 0 at 0, 0.
 f1099::PrintField rowOf(const f1099::FormPrintConfig& config, f1099::PrintRoutine r, int field, int copy = 0);
 
-// How expectPlaced reads a page: fields `first` to `first + count - 1` a
-// form, each drawn `drawings` times.
-struct Placement {
-    int count = 0;
-    int first = 1;
-    int drawings = 1;
-    bool fontSize = true;      // the form's 10 points
-    double tolerance = 1e-12;  // of the top edge
-};
 // Every field of form `form` of a page lies where its row puts it on `copy`,
 // `dy` lower, in the page's font and width.
 void expectPlaced(const f1099::FormPrintConfig& config, const print::PrintPage& page, f1099::PrintRoutine r, int copy,
@@ -275,6 +452,18 @@ struct PageFields {
         return out;
     }
 };
+
+// ---- Form 1096 ----
+
+// A Form 1096 page's number of forms (field 9), box 4 (field 10) and box 5
+// (field 11).
+inline void expect1096Sums(const print::PrintPage& page, const QString& count, const QString& box4,
+                           const QString& box5) {
+    ASSERT_GE(page.items.size(), 12u);
+    EXPECT_EQ(page.items[9].text, count) << "the number of forms";
+    EXPECT_EQ(page.items[10].text, box4) << "box 4";
+    EXPECT_EQ(page.items[11].text, box5) << "box 5";
+}
 
 // ---- Pictures ----
 

@@ -33,32 +33,6 @@ protected:
     }
 };
 
-// Every field of form `form` lies at its table position moved down by `dy`;
-// with `drawings` 2 each is drawn again 7.366 inches below its table Y.
-inline void expectPlaced(const f1099::FormPrintConfig& config, const print::PrintPage& page, f1099::PrintRoutine r,
-                         int copy, int form, double dy, int drawings = 1) {
-    expectPlaced(config, page, r, copy, form, dy, {.count = FormFields, .drawings = drawings, .tolerance = 1e-9});
-    if (drawings != 2) return;
-    for (int field = 1; field <= FormFields; ++field) {
-        const auto p = f1099::fieldPosition(rowOf(config, r, field, copy), copy);
-        const print::PrintItem& it = page.items.at(size_t((form * FormFields + field - 1) * 2));
-        const print::PrintItem& again = page.items.at(size_t((form * FormFields + field - 1) * 2 + 1));
-        EXPECT_DOUBLE_EQ(again.left, p.x) << "field " << field;
-        EXPECT_NEAR(again.top, p.y + 7.2 + 0.166, 1e-9) << "second copy, field " << field;
-        EXPECT_EQ(again.text, it.text);
-    }
-}
-
-// The totals page's fields lie at their table positions 0.1 inch down.
-inline void expectTotalsPlaced(const f1099::FormPrintConfig& config, const print::PrintPage& totals, int copy) {
-    ASSERT_EQ(totals.items.size(), size_t(FormFields + 1));
-    for (int field = 0; field <= FormFields; ++field) {
-        const auto p = f1099::fieldPosition(rowOf(config, f1099::PrintRoutine::PerPayer, field), copy);
-        EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, p.x) << field;
-        EXPECT_NEAR(totals.items[size_t(field)].top, p.y + 0.1, 1e-9) << field;
-    }
-}
-
 // The recipient's sheet: the first copy at the top, the second where the run
 // draws it again.
 constexpr printing::Sheet RecipientSheet{2, {0, 7.236, 0, 0}};

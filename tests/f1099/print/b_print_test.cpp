@@ -116,27 +116,13 @@ TEST_F(BPrintFixture, CopiesACAnd1PrintTwoFormsASheetAndTheTotalsPage) {
 TEST_F(BPrintFixture, TheRecipientRunPrintsCopyBThenCopy2OfEachRecordThenTheTotals) {
     auto& screen = payerScreen();
     jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        truncation(d, true);
-        screen.DMWin2.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    const print::PrintJob& job = jobs[0];
-    EXPECT_EQ(job.title, "Print Recipient's Copy B and Copy 2 of Form 1099-B");
+    const print::PrintJob& job = expectRecipientRun(
+        screen, {"Print Recipient's Copy B and Copy 2 of Form 1099-B", "1099divb.TFL", {"1099BB22.wmf", "1099B222.wmf"},
+                 3, {.count = FormFields, .first = 1}, 0.12});
     ASSERT_EQ(job.pages.size(), 7u);
-    for (size_t p = 0; p < 7; ++p) {
-        SCOPED_TRACE(p);
-        const print::PrintPage& page = job.pages[p];
-        EXPECT_EQ(page.name, "Page " + QString::number(p + 1));
-        EXPECT_EQ(page.templateFile, "1099divb.TFL");
-        if (p == 6) break;
-        EXPECT_EQ(page.picture, p % 2 == 0 ? "1099BB22.wmf" : "1099B222.wmf");
-        ASSERT_EQ(page.items.size(), size_t(FormFields));
-        expectPlaced(page, PrintRoutine::PerPayer, 2, 0, 0.12, 1, 46, FormFields);
-        if (p % 2 == 1) EXPECT_EQ(page.items, job.pages[p - 1].items);
-    }
+    // Copy 2 of a record carries its Copy B's items; the totals page its template.
+    for (size_t p = 1; p < 6; p += 2) EXPECT_EQ(job.pages[p].items, job.pages[p - 1].items) << p;
+    EXPECT_EQ(job.pages[6].templateFile, "1099divb.TFL");
     const print::PrintPage& zed = job.pages[2];
     EXPECT_NEAR(itemAt(zed, 2).top, 0.86, 1e-12);
     EXPECT_DOUBLE_EQ(itemAt(zed, 46).left, 6.53);
@@ -226,48 +212,18 @@ TEST_F(BPrintFixture, TheTotalsPageSumsThePrintedFormsBoxByBox) {
 
 TEST_F(BPrintFixture, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
     auto& screen = payerScreen();
-    struct Case {
-        const char* what;
-        QString department;
-        bool originals;
-        int copy;
-        std::vector<QString> states;  // Copy 1 answers
-        std::vector<QString> payees;  // field 14 of the forms, in order
-    } cases[] = {
-        {"department, asked in lower case", "admn", true, 3, {}, {"ZED ZULU", "ZED ZULU"}},
-        {"a department cut to four characters", "SALES", true, 1, {}, {"ALPHA ONE"}},
-        {"corrected forms only", "", false, 3, {}, {"MID PERSON"}},
-        {"the second state id, after a refused entry", "", true, 4, {"MA5555555555555555", "ma55"}, {"ALPHA ONE"}},
-        {"the first state id", "", true, 4, {"ny987654321"}, {"ZED ZULU"}},
-        {"all states in any case", "", true, 4, {"all"}, {"ALPHA ONE", "ZED ZULU", "ZED ZULU"}},
-        {"no form passes", "NONE", true, 3, {}, {}},
-    };
-    print::DMWin* buttons[] = {&screen.DMWin1, &screen.DMWin2, &screen.DMWin3, &screen.DMWin4};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            departmentAndOriginals(d, c.department, c.originals);
-            for (const QString& s : c.states) {
-                d.input("Press Enter for All Records", s, "Enter the State to be printed");
-                if (s.size() > 17)
-                    d.message("Enter up to a 17 character STate/Payer's state no of the State to be printed. "
-                              "Please re-enter.",
-                              mb::OK, "Error entering the State to be printed");
-            }
-            buttons[c.copy - 1]->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        std::vector<QString> printed;
-        const auto& pages = jobs[0].pages;
-        for (size_t p = 0; p + 1 < pages.size(); ++p)
-            for (int form = 0; form * FormFields < int(pages[p].items.size()); ++form)
-                printed.push_back(textAt(pages[p], 14, form));
-        EXPECT_EQ(printed, c.payees);
-        EXPECT_EQ(totalAt(pages.back(), 21), "Total No. of Records " + QString::number(c.payees.size()));
-        EXPECT_EQ(pages.back().name, "Page " + QString::number(pages.size()));
-    }
+    expectFilters(screen,
+                  {
+                      {"department, asked in lower case", "admn", true, 3, {}, {"ZED ZULU", "ZED ZULU"}},
+                      {"a department cut to four characters", "SALES", true, 1, {}, {"ALPHA ONE"}},
+                      {"corrected forms only", "", false, 3, {}, {"MID PERSON"}},
+                      {"the second state id, after a refused entry", "", true, 4, {"MA5555555555555555", "ma55"},
+                       {"ALPHA ONE"}},
+                      {"the first state id", "", true, 4, {"ny987654321"}, {"ZED ZULU"}},
+                      {"all states in any case", "", true, 4, {"all"}, {"ALPHA ONE", "ZED ZULU", "ZED ZULU"}},
+                      {"no form passes", "NONE", true, 3, {}, {}},
+                  },
+                  21, "Total No. of Records ");
 }
 
 TEST_F(BPrintFixture, Form1096SumsProceedsAndBarteringIntoBox5) {
@@ -427,35 +383,12 @@ TEST_F(BPrintFixture, AHiddenAmountWithoutAValueStopsTheRunWithNothingPrinted) {
 
 TEST_F(BPrintFixture, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
     auto& screen = payeeScreen(101);
-    f1099::AmountScreen* amounts = amountScreen();
-    ASSERT_NE(amounts, nullptr);
-    amounts->datDollars.Recordset().MoveLast();
-    amounts->datDollars.Recordset().MoveNext();  // past the last record
-    for (print::DMWin* b : {&screen.DMWin1, &screen.DMWin3, &screen.DMWin4, &screen.DMWin5}) {
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-B record to print.", mb::OK,
-                  "Print Form 1099-B for this Payee");
-        b->click();
-    }
-    {
-        // The recipient pages ask nothing either.
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-B record to print.", mb::OK);
-        screen.DMWin2.click();
-    }
-    EXPECT_TRUE(jobs.empty());
+    ASSERT_NE(expectNothingWithoutACurrentRecord(screen, {1, 3, 4, 5}, "Print Form 1099-B for this Payee"), nullptr);
+    // The recipient pages ask nothing either.
+    expectNothingWithoutACurrentRecord(screen, {2}, QString());
 
     // Without a current payee, no page with the payer block alone.
-    amounts->datDollars.Recordset().MoveFirst();
-    auto& payees = ui::Forms::get<f1099::entrytest::PayeeStandIn>();
-    payees.datPayees.Recordset().MoveLast();
-    payees.datPayees.Recordset().MoveNext();
-    {
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-B record to print.", mb::OK);
-        screen.DMWin3.click();
-    }
-    EXPECT_TRUE(jobs.empty());
+    expectNothingWithoutACurrentPayee(screen, {3});
 }
 
 TEST_F(BPrintFixture, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {

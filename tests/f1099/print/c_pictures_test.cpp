@@ -17,30 +17,17 @@ const std::vector<QString> CCaptions{
     "OMB No. 1545-1424", "1099-C", "Cancellation", "CORRECTED", "2022"};
 
 // The box each field prints in.
-QString cBoxOf(int field) {
-    static const char* boxes[28] = {
-        "heading", "corrected", "payer", "box1", "payer", "payer", "box3", "payer", "payer", "box3",
-        "payer-tin", "recipient-tin", "box1", "box2", "recipient", "box4", "box4", "recipient", "recipient", "box3",
-        "box4", "recipient", "box5", "box5", "account", "account", "box6", "box7"};
-    return field >= 0 && field < 28 ? QString::fromLatin1(boxes[field]) : QString();
-}
+const auto cBoxOf = boxesByField({
+    "heading", "corrected", "payer", "box1", "payer", "payer", "box3", "payer", "payer", "box3", "payer-tin",
+    "recipient-tin", "box1", "box2", "recipient", "box4", "box4", "recipient", "recipient", "box3", "box4",
+    "recipient", "box5", "box5", "account", "account", "box6", "box7"});
 
 TEST(CDrawings, EveryCopyIsAWholeFormWithItsBoxes) {
     const printing::Sheet recipientSheet{2, {0, 7.26, 0, 0}};
-    const struct {
-        const char* stem;
-        printing::Sheet sheet;
-        std::vector<QString> texts;
-    } pictures[] = {
-        {"1099CB22", recipientSheet, {"Copy B", "For Debtor", "CORRECTED (if checked)"}},
-        {"1099CC22", printing::ThreeUp, {"Copy C", "For Creditor", "VOID"}},
-        {"1099C122", printing::ThreeUp, {"Copy 1", "For State Tax", "VOID"}},
-    };
-    for (const auto& p : pictures) {
-        FormDrawing d{p.stem, p.sheet, CBoxes, {}, p.texts};
-        d.texts.insert(d.texts.end(), CCaptions.begin(), CCaptions.end());
-        expectFormDrawing(d);
-    }
+    expectCopyDrawings({{"1099CB22", recipientSheet, {"Copy B", "For Debtor", "CORRECTED (if checked)"}},
+                        {"1099CC22", printing::ThreeUp, {"Copy C", "For Creditor", "VOID"}},
+                        {"1099C122", printing::ThreeUp, {"Copy 1", "For State Tax", "VOID"}}},
+                       CBoxes, CCaptions);
 }
 
 class CPictures : public CGPrintFixture {

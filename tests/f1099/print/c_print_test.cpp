@@ -23,70 +23,19 @@ const f1099::PrintField& rowOf(PrintRoutine r, int field) {
     return none;
 }
 
-// Every field of form `form` (and its second image) at the table's X and at
-// its Y plus `dy` (the second image at Y + `secondDy`).
-void expectPlaced(const PageFields& p, PrintRoutine r, int copy, int form, double dy, double secondDy = 0) {
-    for (int field = p.first; field <= p.last; ++field) {
-        const auto pos = f1099::fieldPosition(rowOf(r, field), copy);
-        EXPECT_DOUBLE_EQ(p.at(field, form).left, pos.x) << "copy " << copy << " field " << field;
-        EXPECT_NEAR(p.at(field, form).top, pos.y + dy, 1e-9) << "copy " << copy << " field " << field;
-        EXPECT_DOUBLE_EQ(p.at(field, form).fontSize, 10);
-        if (p.times == 2) {
-            EXPECT_DOUBLE_EQ(p.at(field, form, 1).left, pos.x);
-            EXPECT_NEAR(p.at(field, form, 1).top, pos.y + secondDy, 1e-9) << "second image, field " << field;
-            EXPECT_EQ(p.at(field, form, 1).text, p.at(field, form).text);
-        }
-    }
-}
-
 TEST_F(CPrint, EveryCopyPlacesThreeFormsASheetAndCopyBOneRecordDrawnTwice) {
     // Three originals (the corrected form is left out): one sheet of three
-    // forms, or three Copy B sheets, then the totals page.
-    const struct {
-        int copy;
-        const char* title;
-        const char* picture;
-        double top, middle, bottom;
-        int pages;
-    } cases[] = {
-        {1, "Print Federal Copy A of Form 1099-C", "NECA22.wmf", 0.14, 3.63 + 0.2, 7.26 + 0.24, 2},
-        {2, "Print Debtor's Copy B of Form 1099-C", "1099CB22.wmf", 0.13, 0, 0, 4},
-        {3, "Print Filer's Copy C of Form 1099-C", "1099CC22.wmf", 0.13, 3.63 + 0.13, 7.26 + 0.13, 2},
-        {4, "Print the State Copy 1 or  Extra File Copy of Form 1099-C", "1099C122.wmf", 0.13, 3.63 + 0.13,
-         7.26 + 0.13, 2},
-    };
+    // forms, or three Copy B sheets, then the totals page (every field at
+    // Y + 0.1 of the copy's table).
     auto& s = payerScreen();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.copy);
-        jobs.clear();
-        runPayerCopy(s, c.copy);
-        ASSERT_EQ(jobs.size(), 1u);
-        const auto& job = jobs[0];
-        EXPECT_EQ(job.title, c.title);
-        ASSERT_EQ(int(job.pages.size()), c.pages);
-        for (size_t p = 0; p < job.pages.size(); ++p) {
-            EXPECT_EQ(job.pages[p].name, "Page " + QString::number(p + 1));
-            EXPECT_EQ(job.pages[p].templateFile, p + 1 < job.pages.size() ? "1099SC.TFL" : "1099divC.TFL");
-            EXPECT_EQ(job.pages[p].picture, c.picture);
-        }
-        if (c.copy == 2) {
-            for (int p = 0; p < 3; ++p) {
-                const PageFields f{job.pages[size_t(p)], 1, 27, 2};
-                ASSERT_EQ(f.forms(), 1);
-                expectPlaced(f, PrintRoutine::PerPayer, 2, 0, 0.13, 7.2 + 0.166);
-            }
-        } else {
-            const PageFields f{job.pages[0], 1, 27};
-            ASSERT_EQ(f.forms(), 3);
-            expectPlaced(f, PrintRoutine::PerPayer, c.copy, 0, c.top);
-            expectPlaced(f, PrintRoutine::PerPayer, c.copy, 1, c.middle);
-            expectPlaced(f, PrintRoutine::PerPayer, c.copy, 2, c.bottom);
-        }
-        // The totals page: every field at Y + 0.1 of the copy's table.
-        const PageFields t{job.pages.back(), 0, 27};
-        ASSERT_EQ(t.forms(), 1);
-        expectPlaced(t, PrintRoutine::PerPayer, c.copy, 0, 0.1);
-    }
+    expectSheetCopies(
+        s,
+        {{1, "Print Federal Copy A of Form 1099-C", "NECA22.wmf", {0.14, 3.63 + 0.2, 7.26 + 0.24}, 2},
+         {2, "Print Debtor's Copy B of Form 1099-C", "1099CB22.wmf", {0.13, 0, 0}, 4},
+         {3, "Print Filer's Copy C of Form 1099-C", "1099CC22.wmf", {0.13, 3.63 + 0.13, 7.26 + 0.13}, 2},
+         {4, "Print the State Copy 1 or  Extra File Copy of Form 1099-C", "1099C122.wmf", {0.13, 3.63 + 0.13, 7.26 + 0.13},
+          2}},
+        {"1099SC.TFL", "1099divC.TFL", {.count = 27, .tolerance = 1e-9}, 28, true, true});
     // Box 2 of the middle form: Copy A at 4.79, Copy C at 4.72.
     jobs.clear();
     runPayerCopy(s, 1, true, false, false);
@@ -217,33 +166,17 @@ TEST_F(CPrint, Form1096TotalsTheDebtCanceledOfTheChosenForms) {
         s.DMWin5.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-C");
-    ASSERT_EQ(jobs[0].pages.size(), 1u);
-    const auto& p = jobs[0].pages[0];
-    EXPECT_EQ(p.templateFile, "1099divc.tfl");
-    EXPECT_EQ(p.picture, "");
-    ASSERT_EQ(p.items.size(), 18u);
-    const char* texts[18] = {" ",  "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH",
-                             "860 555-0000", "12-3456789", " ", "3", " ", "1200.50", "X", "PAT JONES", "OWNER",
-                             "jo@acme.test", " ", " "};
-    const double y[18] = {0.3, 1.34, 1.5, 1.85, 2.33, 2.66, 2.66, 3.34, 3.34, 3.34, 3.34, 3.34,
-                          4.06, 5.97, 5.97, 2.97, 2.97, 3.45};
-    const double x[18] = {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.76, 6.2,
-                          4.99, 1.3, 5.3, 0.63, 3.4, 7.49};
-    for (size_t i = 0; i < 18; ++i) {
-        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
-        EXPECT_DOUBLE_EQ(p.items[i].left, x[i]) << "field " << i;
-        EXPECT_NEAR(p.items[i].top, y[i] + 0.13, 1e-9) << "field " << i;
-    }
+    expect1096(jobs[0],
+               {"Print Transmittal Form 1096 for Form 1099-C", "1099divc.tfl",
+                {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000", "12-3456789",
+                 " ", "3", " ", "1200.50", "X", "PAT JONES", "OWNER", "jo@acme.test", " ", " "},
+                0.13,
+                {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.76, 6.2, 4.99, 1.3, 5.3, 0.63, 3.4, 7.49},
+                {0.3, 1.34, 1.5, 1.85, 2.33, 2.66, 2.66, 3.34, 3.34, 3.34, 3.34, 3.34, 4.06, 5.97, 5.97, 2.97, 2.97, 3.45},
+                1e-9});
     // Corrected forms of all departments; a payer without a contact phone.
     exec("UPDATE Payers SET ContactPhone = '' WHERE PayerNo = 1");
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), false);
-        s.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayer1096(s, QString(), false);
     EXPECT_EQ(jobs[0].pages[0].items[6].text, " ");  // not "  - "
     EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
     EXPECT_EQ(jobs[0].pages[0].items[11].text, "400.00");
@@ -251,40 +184,19 @@ TEST_F(CPrint, Form1096TotalsTheDebtCanceledOfTheChosenForms) {
 
 TEST_F(CPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
     auto& s = payeeScreen(101);
-    const struct {
-        int copy;
-        const char* title;
-        const char* picture;
-        double dy;
-    } cases[] = {
-        {1, "Print Federal Copy A of Form 1099-C", "99NECA22.wmf", 0.15},
-        {2, "Print Debtor's Copy B of Form 1099-C", "1099CB22.wmf", 0.1},
-        {3, "Print Creditor's Copy C of Form 1099-C", "1099CC22.wmf", 0.1},
-        {4, "Print State Copy 1 or  Extra File Copy of Form 1099-C", "1099C122.wmf", 0.1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.copy);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            copyPrompt(d, c.copy, false, true, false);
-            button(s, c.copy).click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        EXPECT_EQ(jobs[0].title, c.title);
-        ASSERT_EQ(jobs[0].pages.size(), 1u);
-        const auto& p = jobs[0].pages[0];
-        EXPECT_EQ(p.name, "Page 1");
-        EXPECT_EQ(p.templateFile, "1099divC.TFL");
-        EXPECT_EQ(p.picture, c.picture);
-        const PageFields f{p, 1, 27, c.copy == 2 ? 2 : 1};
-        ASSERT_EQ(f.forms(), 1);
-        expectPlaced(f, PrintRoutine::PerPayee, c.copy, 0, c.dy, 7.2 + 0.166);
-        EXPECT_EQ(f.text(7), "HARTFORD CT 06103");
-        EXPECT_EQ(f.text(11), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
-        EXPECT_EQ(f.text(12), "03152022");
-        EXPECT_EQ(f.text(13), "1000.00");
-    }
+    expectPayeeCopies(s,
+                      {{1, "Print Federal Copy A of Form 1099-C", "99NECA22.wmf", 0.15},
+                       {2, "Print Debtor's Copy B of Form 1099-C", "1099CB22.wmf", 0.1},
+                       {3, "Print Creditor's Copy C of Form 1099-C", "1099CC22.wmf", 0.1},
+                       {4, "Print State Copy 1 or  Extra File Copy of Form 1099-C", "1099C122.wmf", 0.1}},
+                      "1099divC.TFL", {.count = 27, .tolerance = 1e-9}, {.secondDy = 7.2 + 0.166},
+                      [&](const PayeeCopy& c, const print::PrintPage& p) {
+                          const PageFields f{p, 1, 27, c.copy == 2 ? 2 : 1};
+                          EXPECT_EQ(f.text(7), "HARTFORD CT 06103");
+                          EXPECT_EQ(f.text(11), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
+                          EXPECT_EQ(f.text(12), "03152022");
+                          EXPECT_EQ(f.text(13), "1000.00");
+                      });
     // The per-payee table: the TINs at 1.62 on Copy A too, the name at 1.94.
     EXPECT_DOUBLE_EQ(f1099::fieldPosition(rowOf(PrintRoutine::PerPayee, 10), 1).y, 1.62);
     EXPECT_DOUBLE_EQ(f1099::fieldPosition(rowOf(PrintRoutine::PerPayee, 14), 1).y, 1.94);
@@ -297,9 +209,7 @@ TEST_F(CPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
     ASSERT_EQ(jobs.size(), 1u);
     const auto& p = jobs[0].pages.at(0);
     ASSERT_EQ(p.items.size(), 18u);
-    EXPECT_EQ(p.items[9].text, "1");
-    EXPECT_EQ(p.items[10].text, " ");
-    EXPECT_EQ(p.items[11].text, "1000.00");
+    expect1096Sums(p, "1", " ", "1000.00");
     EXPECT_NEAR(p.items[9].top, 3.33 + 0.13, 1e-9);
     EXPECT_NEAR(p.items[17].top, 3.48 + 0.13, 1e-9);
 }
@@ -328,18 +238,7 @@ TEST_F(CPrint, APerPayerRunPrintsThePayerItWasGiven) {
 }
 
 TEST_F(CPrint, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    auto& s = payeeScreen(101);
-    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099CDE));
-    ASSERT_NE(amounts, nullptr);
-    amounts->datDollars.Recordset().MoveLast();
-    amounts->datDollars.Recordset().MoveNext();
-    for (int copy : {1, 2, 3, 4, 5}) {
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-C record to print.", mb::OK,
-                  "Print Form 1099-C for this Payee");
-        (copy == 5 ? s.DMWin5 : button(s, copy)).click();
-    }
-    EXPECT_TRUE(jobs.empty());
+    expectNothingWithoutACurrentRecord(payeeScreen(101), {1, 2, 3, 4, 5}, "Print Form 1099-C for this Payee");
 }
 
 TEST_F(CPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
@@ -365,13 +264,7 @@ TEST_F(CPrint, RecordSourcesEmptiedWhileOpenGiveOneTotalsPageAndA1096OfNoForms) 
     ASSERT_EQ(jobs[0].pages.size(), 1u);
     EXPECT_EQ(PageFields({jobs[0].pages[0], 0, 27}).text(21), "Total No. of Records 0");
     EXPECT_EQ(PageFields({jobs[0].pages[0], 0, 27}).text(13), " ");
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), true);
-        s.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayer1096(s, QString(), true);
     ASSERT_EQ(jobs[0].pages.size(), 1u);
     EXPECT_EQ(jobs[0].pages[0].items.at(9).text, "0");
     EXPECT_EQ(jobs[0].pages[0].items.at(11).text, " ");

@@ -27,27 +27,13 @@ const std::vector<QString> DivCaptions{
     "CORRECTED"};
 
 // The box each field prints in (field 13 is always blank).
-QString divBoxOf(int field) {
-    static const char* boxes[39] = {
-        "heading", "corrected", "payer", "box1a", "payer", "payer", "box1b", "payer", "box2a", "box2b",
-        "payer-tin", "recipient-tin", "box5", "box2f", "recipient-name", "recipient-name", "box2c", "box2d",
-        "street", "box3", "box4", "city", "payer", "box6", "account", "tin-not", "box7", "box8", "box9", "box10",
-        "void", "box12", "box13", "box14", "box15", "box16", "box11", "box2e", "box2f"};
-    return field >= 0 && field < 39 ? QString::fromLatin1(boxes[field]) : QString();
-}
+const auto divBoxOf = boxesByField({
+    "heading", "corrected", "payer", "box1a", "payer", "payer", "box1b", "payer", "box2a", "box2b", "payer-tin",
+    "recipient-tin", "box5", "box2f", "recipient-name", "recipient-name", "box2c", "box2d", "street", "box3", "box4",
+    "city", "payer", "box6", "account", "tin-not", "box7", "box8", "box9", "box10", "void", "box12", "box13",
+    "box14", "box15", "box16", "box11", "box2e", "box2f"});
 
-QString box1096Of(int field) {
-    static const char* boxes[17] = {"official", "filer", "filer", "filer", "filer", "contact", "phone", "box1",
-                                    "box2", "box3", "box4", "box5", "type-1099-div", "signature", "title",
-                                    "email", "fax"};
-    return field >= 0 && field < 17 ? QString::fromLatin1(boxes[field]) : QString();
-}
-
-std::vector<printing::FormItem> formItems(const print::PrintPage& page, int first, int count, int form = 0) {
-    std::vector<printing::FormItem> out;
-    for (int i = 0; i < count; ++i) out.push_back({first + i, page.items.at(size_t(form * count + i))});
-    return out;
-}
+const auto box1096Of = boxes1096("type-1099-div");
 
 // The drawing a copy's items are checked against: Copy A's year pictures
 // stand for the red form, drawn as Copy C.
@@ -60,20 +46,10 @@ QString boxesOf(const QString& picture) {
 }
 
 TEST(DivPictures, EveryCopyIsAWholeFormWithItsBoxesAndCopyAOnlyItsYear) {
-    const struct {
-        const char* stem;
-        bool twoUp;
-        std::vector<QString> texts;
-    } pictures[] = {
-        {"99DivB22", false, {"Copy B", "For Recipient", "CORRECTED (if checked)", "2022"}},
-        {"99DivC22", true, {"Copy C", "For Payer", "VOID", "2022"}},
-        {"99Div122", true, {"Copy 1", "For State Tax", "2022"}},
-    };
-    for (const auto& p : pictures) {
-        FormDrawing d{p.stem, p.twoUp ? printing::TwoUp : printing::OneUp, DivBoxes, {}, p.texts};
-        d.texts.insert(d.texts.end(), DivCaptions.begin(), DivCaptions.end());
-        expectFormDrawing(d);
-    }
+    expectCopyDrawings({{"99DivB22", printing::OneUp, {"Copy B", "For Recipient", "CORRECTED (if checked)", "2022"}},
+                        {"99DivC22", printing::TwoUp, {"Copy C", "For Payer", "VOID", "2022"}},
+                        {"99Div122", printing::TwoUp, {"Copy 1", "For State Tax", "2022"}}},
+                       DivBoxes, DivCaptions);
     // The year pictures: the year in each form's calendar-year place, and
     // nothing of the red form itself.
     const auto drawn = boxRects(pictureText("99DivC22"));
@@ -108,53 +84,7 @@ protected:
 };
 
 TEST_F(DivPicturePrint, EveryPrintedItemLiesInItsBoxOnThePicture) {
-    auto& payer = payerScreen();
-    print::DMWin* buttons[] = {&payer.DMWin1, &payer.DMWin2, &payer.DMWin3, &payer.DMWin4};
-    for (int copy = 1; copy <= 4; ++copy) {
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            departmentAndOriginals(d);
-            if (copy == 1) d.message("Do you wish to print a 2 digit year", mb::Yes);
-            if (copy == 2) d.message("Do you wish to truncate SSNs", mb::No);
-            if (copy == 4) d.input("Press Enter for All Records", "");
-            buttons[copy - 1]->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        const auto& pages = jobs[0].pages;
-        const QString stem = boxesOf(pages[0].picture);
-        const std::string what = "copy " + std::to_string(copy);
-        expectItemsInBoxes({what + " upper", stem, 0, formItems(pages[0], 1, 38), divBoxOf, 20});
-        if (copy != 2) expectItemsInBoxes({what + " lower", stem, 1, formItems(pages[0], 1, 38, 1), divBoxOf, 8});
-        expectItemsInBoxes({what + " totals", stem, 0, formItems(pages.back(), 0, 39), divBoxOf, 20});
-    }
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        payer.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    expectItemsInBoxes({"1096 per payer", "frm109622", 0, formItems(jobs[0].pages[0], 0, 17), box1096Of, 12});
-
-    auto& payee = payeeScreen(101);
-    print::DMWin* payeeButtons[] = {&payee.DMWin1, &payee.DMWin2, &payee.DMWin3, &payee.DMWin4};
-    for (int copy = 1; copy <= 4; ++copy) {
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            if (copy == 1) d.message("Do you wish to print a 2 digit year", mb::No);
-            if (copy == 2) d.message("Do you wish to truncate SSNs", mb::Yes);
-            payeeButtons[copy - 1]->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        expectItemsInBoxes({"per payee copy " + std::to_string(copy), boxesOf(jobs[0].pages[0].picture), 0,
-                            formItems(jobs[0].pages[0], 1, 38), divBoxOf, 20});
-    }
-    jobs.clear();
-    payee.DMWin5.click();
-    ASSERT_EQ(jobs.size(), 1u);
-    expectItemsInBoxes({"1096 per payee", "frm109622", 0, formItems(jobs[0].pages[0], 0, 17), box1096Of, 12});
+    expectTwoUpItemsInBoxes({divBoxOf, box1096Of, boxesOf, 20, 8, 39, 20, 17, 12, 20});
 }
 
 }  // namespace

@@ -35,34 +35,11 @@ protected:
         exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Cor_RetInd) VALUES (1, 103, '1', -25, 1)");
     }
 
-    const f1099::PrintField& rowOf(PrintRoutine r, int copy, int field) {
-        rows_ = f1099::routineFields(config(), r, copy);
-        for (const f1099::PrintField& f : rows_)
-            if (f.field == field) return f;
-        static const f1099::PrintField none;
-        return none;
-    }
-    void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy) {
-        for (int field = 1; field <= FormFields; ++field) {
-            const auto p = f1099::fieldPosition(rowOf(r, copy, field), copy);
-            const print::PrintItem& it = page.items.at(size_t(form * FormFields + field - 1));
-            EXPECT_DOUBLE_EQ(it.left, p.x) << "copy " << copy << " field " << field;
-            EXPECT_NEAR(it.top, p.y + dy, 1e-12) << "copy " << copy << " field " << field;
-            EXPECT_EQ(it.fontName, "Courier New");
-            EXPECT_DOUBLE_EQ(it.fontSize, 10);
-        }
+    void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy) const {
+        test::expectPlaced(config(), page, r, copy, form, dy, {.count = FormFields});
     }
 
-
-    std::vector<f1099::PrintField> rows_;
 };
-
-QString textAt(const print::PrintPage& page, int field, int form = 0) {
-    return page.items.at(size_t(form * FormFields + field - 1)).text;
-}
-const print::PrintItem& itemAt(const print::PrintPage& page, int field, int form = 0) {
-    return page.items.at(size_t(form * FormFields + field - 1));
-}
 
 TEST_F(DivPrint, EveryCopyPlacesItsFieldsByTheTableAndTheSlotAndCopyOffsets) {
     const struct {
@@ -109,7 +86,7 @@ TEST_F(DivPrint, EveryCopyPlacesItsFieldsByTheTableAndTheSlotAndCopyOffsets) {
         const print::PrintPage& totals = job.pages.back();
         ASSERT_EQ(totals.items.size(), size_t(TotalsFields));
         for (int field = 0; field < TotalsFields; ++field) {
-            const auto p = f1099::fieldPosition(rowOf(PrintRoutine::PerPayer, c.copy, field), c.copy);
+            const auto p = f1099::fieldPosition(test::rowOf(config(), PrintRoutine::PerPayer, field, c.copy), c.copy);
             EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, p.x) << "field " << field;
             EXPECT_NEAR(totals.items[size_t(field)].top, p.y + c.totals, 1e-12) << "field " << field;
         }
@@ -216,46 +193,17 @@ TEST_F(DivPrint, TheTotalsPageSumsThePrintedFormsBoxByBox) {
 
 TEST_F(DivPrint, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
     auto& screen = payerScreen();
-    const struct {
-        const char* what;
-        QString department;
-        bool originals;
-        print::DMWin* button;
-        QString state;                // Copy 1's answer
-        std::vector<QString> payees;  // field 14 of the forms, in order
-    } cases[] = {
-        {"a department asked in lower case", "admn", true, &screen.DMWin3, {}, {"ZED ZULU", "ZED ZULU"}},
-        {"a department cut to four characters", "SALES", true, &screen.DMWin3, {}, {"ALPHA ONE"}},
-        {"corrected forms only", "", false, &screen.DMWin3, {}, {"MID PERSON"}},
-        {"the second state id, in lower case", "", true, &screen.DMWin4, "ny987654321", {"ALPHA ONE"}},
-        {"the first state id", "", true, &screen.DMWin4, "NY", {"ZED ZULU"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            departmentAndOriginals(d, c.department, c.originals);
-            if (c.button == &screen.DMWin4) d.input("Press Enter for All Records", c.state);
-            c.button->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        std::vector<QString> printed;
-        const auto& pages = jobs[0].pages;
-        for (size_t p = 0; p + 1 < pages.size(); ++p)
-            for (int form = 0; form * FormFields < int(pages[p].items.size()); ++form)
-                printed.push_back(textAt(pages[p], 14, form));
-        EXPECT_EQ(printed, c.payees);
-        EXPECT_EQ(pages.back().items.at(15).text, "Total Records =  " + QString::number(c.payees.size()));
-    }
+    expectFilters(screen,
+                  {
+                      {"a department asked in lower case", "admn", true, 3, {}, {"ZED ZULU", "ZED ZULU"}},
+                      {"a department cut to four characters", "SALES", true, 3, {}, {"ALPHA ONE"}},
+                      {"corrected forms only", "", false, 3, {}, {"MID PERSON"}},
+                      {"the second state id, in lower case", "", true, 4, {"ny987654321"}, {"ALPHA ONE"}},
+                      {"the first state id", "", true, 4, {"NY"}, {"ZED ZULU"}},
+                  },
+                  15, "Total Records =  ");
     // The corrected form carries its mark and its foreign city line.
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), false);
-        screen.DMWin3.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayerCopy(screen, 3, true, QString(), false);
     EXPECT_EQ(textAt(jobs[0].pages[0], 1), "X");
     EXPECT_EQ(textAt(jobs[0].pages[0], 3), "-25.00");
     EXPECT_EQ(textAt(jobs[0].pages[0], 21), "TORONTO ");
@@ -264,89 +212,39 @@ TEST_F(DivPrint, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
 
 TEST_F(DivPrint, Form1096TotalsTheChosenFormsOntoOnePage) {
     auto& screen = payerScreen();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        screen.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096");
-    ASSERT_EQ(jobs[0].pages.size(), 1u);
-    const print::PrintPage& p = jobs[0].pages[0];
-    EXPECT_EQ(p.templateFile, "1099divc.tfl");
-    EXPECT_EQ(p.picture, "");
     // No final-return box: fields 0 to 16. Box 4 is box 4 of the forms
     // (Amt_10), box 5 boxes 1a, 2a, 3, 9, 10 and 12; Amt_4 is no box.
-    ASSERT_EQ(p.items.size(), size_t(Fields1096));
-    const char* texts[Fields1096] = {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH",
-                                     "860 555-0000", "12-3456789", " ", "3", "10.00", "1234767.39", "X",
-                                     "PAT JONES", "OWNER", "jo@acme.test", " "};
-    const auto& f = config().form1096;
-    for (size_t i = 0; i < size_t(Fields1096); ++i) {
-        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
-        EXPECT_DOUBLE_EQ(p.items[i].left, f.fields[i].x);
-        EXPECT_NEAR(p.items[i].top, f.fields[i].payerY + 0.09, 1e-12);
-    }
+    const print::PrintPage& p = expect1096(
+        printPayer1096(screen),
+        {"Print Transmittal Form 1096", "1099divc.tfl",
+         {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000", "12-3456789", " ",
+          "3", "10.00", "1234767.39", "X", "PAT JONES", "OWNER", "jo@acme.test", " "},
+         0.09});
     EXPECT_DOUBLE_EQ(p.items[12].left, 5.81);
     EXPECT_NEAR(p.items[12].top, 4.19, 1e-12);
     // Corrected forms of a department.
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, "ADMN", false);
-        screen.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
-    EXPECT_EQ(jobs[0].pages[0].items[10].text, " ");
-    EXPECT_EQ(jobs[0].pages[0].items[11].text, "-25.00");
+    printPayer1096(screen, "ADMN", false);
+    expect1096Sums(jobs[0].pages[0], "1", " ", "-25.00");
 }
 
 TEST_F(DivPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
     auto& screen = payeeScreen(101, 0);
-    const struct {
-        print::DMWin* button;
-        int copy;
-        const char* prompt;
-        int answer;
-        const char* title;
-        const char* picture;
-        double dy;
-    } cases[] = {
-        {&screen.DMWin1, 1, "Do you wish to print a 2 digit year", mb::No, "Print Federal Copy A of Form 1099-Div",
-         "99DivA22.wmf", 0.18},
-        {&screen.DMWin2, 2, "Do you wish to truncate SSNs", mb::Yes, "Print Payee's Copy B of Form 1099-Div",
-         "99DivB22.wmf", 0.19},
-        {&screen.DMWin3, 3, nullptr, 0, "Print Payer's Copy C of Form 1099-Div", "99DivC22.wmf", 0.19},
-        {&screen.DMWin4, 4, nullptr, 0, "Print State/Local Tax Dept Copy 1, or Extra File Copy, of Form 1099-Div",
-         "99Div122.wmf", 0.19},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.copy);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            if (c.prompt) d.message(c.prompt, c.answer);
-            c.button->click();
-        }
-        savePages(QStringLiteral("div-payee-copy%1").arg(c.copy));
-        ASSERT_EQ(jobs.size(), 1u);
-        EXPECT_EQ(jobs[0].title, c.title);
-        ASSERT_EQ(jobs[0].pages.size(), 1u);
-        const print::PrintPage& p = jobs[0].pages[0];
-        EXPECT_EQ(p.templateFile, "1099DivB.TFL");
-        EXPECT_EQ(p.picture, c.picture);
-        ASSERT_EQ(p.items.size(), size_t(FormFields));
-        expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, c.dy);
-        // Both TINs 0.02 inch above the per-payer copies' place.
-        EXPECT_NEAR(itemAt(p, 10).top, 2.27 + c.dy, 1e-12);
-        EXPECT_NEAR(itemAt(p, 11).top, 2.27 + c.dy, 1e-12);
-        EXPECT_EQ(textAt(p, 7), "HARTFORD CT 06103");
-        EXPECT_EQ(textAt(p, 3), "100.00");
-        EXPECT_EQ(textAt(p, 11), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
-        EXPECT_EQ(textAt(p, 25), c.copy == 1 || c.copy == 3 ? "X" : " ");
-        if (c.copy == 1) EXPECT_NEAR(itemAt(p, 21).top, 3.76, 1e-12);
-    }
+    expectPayeeCopies(
+        screen,
+        {{1, "Print Federal Copy A of Form 1099-Div", "99DivA22.wmf", 0.18},
+         {2, "Print Payee's Copy B of Form 1099-Div", "99DivB22.wmf", 0.19},
+         {3, "Print Payer's Copy C of Form 1099-Div", "99DivC22.wmf", 0.19},
+         {4, "Print State/Local Tax Dept Copy 1, or Extra File Copy, of Form 1099-Div", "99Div122.wmf", 0.19}},
+        "1099DivB.TFL", {.count = FormFields}, {}, [&](const PayeeCopy& c, const print::PrintPage& p) {
+            // Both TINs 0.02 inch above the per-payer copies' place.
+            EXPECT_NEAR(itemAt(p, 10).top, 2.27 + c.dy, 1e-12);
+            EXPECT_NEAR(itemAt(p, 11).top, 2.27 + c.dy, 1e-12);
+            EXPECT_EQ(textAt(p, 7), "HARTFORD CT 06103");
+            EXPECT_EQ(textAt(p, 3), "100.00");
+            EXPECT_EQ(textAt(p, 11), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
+            EXPECT_EQ(textAt(p, 25), c.copy == 1 || c.copy == 3 ? "X" : " ");
+            if (c.copy == 1) EXPECT_NEAR(itemAt(p, 21).top, 3.76, 1e-12);
+        });
     // Form 1096 of the record, without a question, over its own template.
     jobs.clear();
     screen.DMWin5.click();
@@ -355,9 +253,7 @@ TEST_F(DivPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
     const print::PrintPage& p = jobs[0].pages.at(0);
     EXPECT_EQ(p.templateFile, "1099divb.tfl");
     ASSERT_EQ(p.items.size(), size_t(Fields1096));
-    EXPECT_EQ(p.items[9].text, "1");
-    EXPECT_EQ(p.items[10].text, "10.00");
-    EXPECT_EQ(p.items[11].text, "100.00");
+    expect1096Sums(p, "1", "10.00", "100.00");
     for (size_t i = 0; i < size_t(Fields1096); ++i)
         EXPECT_NEAR(p.items[i].top, config().form1096.fields[i].payeeY + 0.09, 1e-12);
     EXPECT_NEAR(p.items[1].top, 1.33 + 0.09, 1e-12);
@@ -387,61 +283,22 @@ TEST_F(DivPrint, APerPayeeRunPrintsACorrectedRecordAndMovesNoScreensRow) {
 }
 
 TEST_F(DivPrint, EveryRunPrintsToAPdfFile) {
-    auto& payer = payerScreen();
-    const auto perPayer = pdfPages([&] {
-        print::DMWin* buttons[] = {&payer.DMWin1, &payer.DMWin2, &payer.DMWin3, &payer.DMWin4};
-        for (int copy = 1; copy <= 4; ++copy) {
-            ScriptedDialogs d;
-            payerCopyPrompts(d, copy);
-            pdfSaved(d);
-            buttons[copy - 1]->click();
-        }
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        pdfSaved(d);
-        payer.DMWin5.click();
-    });
+    const auto [perPayer, perPayee] = pdfPagesOfEveryRun();
     // Three forms: two sheets and the totals page; Copy B a sheet each.
     EXPECT_EQ(perPayer, (std::vector<int>{3, 4, 3, 3, 1}));
-    auto& payee = payeeScreen(101);
-    const auto perPayee = pdfPages([&] {
-        ScriptedDialogs d;
-        d.message("Do you wish to print a 2 digit year", mb::No);
-        pdfSaved(d);
-        d.message("Do you wish to truncate SSNs", mb::Yes);
-        pdfSaved(d);
-        for (int i = 0; i < 3; ++i) pdfSaved(d);
-        for (print::DMWin* b : {&payee.DMWin1, &payee.DMWin2, &payee.DMWin3, &payee.DMWin4, &payee.DMWin5}) b->click();
-    });
     EXPECT_EQ(perPayee, (std::vector<int>{1, 1, 1, 1, 1}));
 }
 
 // ---- Mended faults and decided points ----
 
 TEST_F(DivPrint, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    auto& screen = payeeScreen(101);
-    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099DivDE));
-    ASSERT_NE(amounts, nullptr);
-    amounts->datDollars.Recordset().MoveLast();
-    amounts->datDollars.Recordset().MoveNext();  // past the last record
-    for (print::DMWin* b : {&screen.DMWin1, &screen.DMWin3, &screen.DMWin5}) {
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-DIV record to print.", mb::OK,
-                  "Print Form 1099-DIV for this Payee");
-        b->click();
-    }
-    EXPECT_TRUE(jobs.empty());
+    expectNothingWithoutACurrentRecord(payeeScreen(101), {1, 3, 5}, "Print Form 1099-DIV for this Payee");
 }
 
 TEST_F(DivPrint, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
     auto& screen = payerScreen(1);
     currentPayer(2);
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        screen.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayer1096(screen);
     EXPECT_EQ(jobs[0].pages[0].items[1].text, "ACME SUPPLY");
     EXPECT_EQ(jobs[0].pages[0].items[9].text, "3");
 }
@@ -449,12 +306,7 @@ TEST_F(DivPrint, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
 TEST_F(DivPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
     exec("UPDATE Payees SET PayeeZip = '1234' WHERE PayeeNo = 101");
     auto& screen = payerScreen();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, "ADMN");
-        screen.DMWin3.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayerCopy(screen, 3, true, "ADMN");
     EXPECT_EQ(textAt(jobs[0].pages[0], 21), "ALBANY NY 1234");
     EXPECT_EQ(textAt(jobs[0].pages[0], 21, 1), "ALBANY NY 1234");
 }
@@ -484,20 +336,10 @@ TEST_F(DivPrint, TheScreensCloseAsTheFamilyDoes) {
     auto& screen = payerScreen();
     EXPECT_EQ(screen.Caption(), "Print Form 1099-DIV for this Payer");
     EXPECT_EQ(screen.DMWin4.Caption(), "Copy 1 for State or Extra File Copy");
-    ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect);
-    ASSERT_NE(selection, nullptr);
-    screen.cmdClose.Press();
-    settleEvents();
-    EXPECT_EQ(ui::Forms::findByName(screens::frmPrint1099DIV), nullptr);
-    EXPECT_TRUE(selection->isVisible());
-
-    auto& payee = payeeScreen(101);
-    EXPECT_EQ(payee.Caption(), "Print Form 1099-DIV for this Payee");
-    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099DivDE));
-    ASSERT_NE(amounts, nullptr);
-    amounts->cmdClose.Press();
-    settleEvents();
-    EXPECT_EQ(ui::Forms::findByName(screens::frmPrintDIV), nullptr);
+    expectCloseShowsTheSelection(screen, screens::frmPrint1099DIV);
+    EXPECT_EQ(payeeScreen(101).Caption(), "Print Form 1099-DIV for this Payee");
+    EXPECT_EQ(amountScreen(), ui::Forms::findByName(screens::frm1099DivDE));
+    expectClosedWithItsAmountScreen(screens::frmPrintDIV);
 }
 
 }  // namespace

@@ -24,27 +24,13 @@ const std::vector<QString> Captions1098{
     "Address or description of property securing mortgage", "Mortgage acquisition date", "OMB No. 1545-1380",
     "Form 1098", "Mortgage", "CORRECTED"};
 
-QString box1098Of(int field) {
-    static const char* boxes[33] = {
-        "heading", "corrected", "payer", "caution", "payer", "payer", "caution", "payer", "payer", "caution",
-        "payer-tin", "recipient-tin", "box1", "box3", "recipient-name", "box2", "box7-check", "recipient-name",
-        "street", "box4", "box6", "city", "box5", "box10", "account", "street", "box10", "box9", "box8", "box8",
-        "box8", "box8", "box11"};
-    return field >= 0 && field < 33 ? QString::fromLatin1(boxes[field]) : QString();
-}
+const auto box1098Of = boxesByField({
+    "heading", "corrected", "payer", "caution", "payer", "payer", "caution", "payer", "payer", "caution",
+    "payer-tin", "recipient-tin", "box1", "box3", "recipient-name", "box2", "box7-check", "recipient-name", "street",
+    "box4", "box6", "city", "box5", "box10", "account", "street", "box10", "box9", "box8", "box8", "box8", "box8",
+    "box11"});
 
-QString box1096Of(int field) {
-    static const char* boxes[18] = {"official", "filer", "filer", "filer", "filer", "contact", "phone", "box1",
-                                    "box2", "box3", "box4", "box5", "type-1098", "signature", "title",
-                                    "email", "fax", "final"};
-    return field >= 0 && field < 18 ? QString::fromLatin1(boxes[field]) : QString();
-}
-
-std::vector<printing::FormItem> formItems(const print::PrintPage& page, int first, int count, int form = 0) {
-    std::vector<printing::FormItem> out;
-    for (int i = 0; i < count; ++i) out.push_back({first + i, page.items.at(size_t(form * count + i))});
-    return out;
-}
+const auto box1096Of = boxes1096("type-1098");
 
 // Copy A prints onto the red form, drawn as Copy C.
 QString boxesOf(const QString& picture) {
@@ -53,20 +39,10 @@ QString boxesOf(const QString& picture) {
 }
 
 TEST(Pictures1098, EveryCopyIsAWholeFormWithItsBoxes) {
-    const struct {
-        const char* stem;
-        bool twoUp;
-        std::vector<QString> texts;
-    } pictures[] = {
-        {"1098B22", false, {"Copy B", "For Payer/Borrower", "CORRECTED (if checked)", "2022"}},
-        {"1098C22", true, {"Copy C", "For Recipient/Lender", "2022"}},
-        {"1098-122", true, {"Copy 1", "For State Tax", "2022"}},
-    };
-    for (const auto& p : pictures) {
-        FormDrawing d{p.stem, p.twoUp ? printing::TwoUp : printing::OneUp, Boxes1098, {}, p.texts};
-        d.texts.insert(d.texts.end(), Captions1098.begin(), Captions1098.end());
-        expectFormDrawing(d);
-    }
+    expectCopyDrawings({{"1098B22", printing::OneUp, {"Copy B", "For Payer/Borrower", "CORRECTED (if checked)", "2022"}},
+                        {"1098C22", printing::TwoUp, {"Copy C", "For Recipient/Lender", "2022"}},
+                        {"1098-122", printing::TwoUp, {"Copy 1", "For State Tax", "2022"}}},
+                       Boxes1098, Captions1098);
     expectFormDrawing({"frm109622", printing::OneUp, {"type-1098", "type-1099-div", "type-1099-misc"}, {}, {"1098"}});
 }
 
@@ -104,53 +80,8 @@ protected:
 };
 
 TEST_F(Print1098Pictures, EveryPrintedItemLiesInItsBoxOnThePicture) {
-    auto& payer = payerScreen();
-    print::DMWin* buttons[] = {&payer.DMWin1, &payer.DMWin2, &payer.DMWin3, &payer.DMWin4};
-    for (int copy = 1; copy <= 4; ++copy) {
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            departmentAndOriginals(d);
-            if (copy == 1) d.message("Do you wish to print a 2 digit year", mb::Yes);
-            if (copy == 2) d.message("Do you wish to truncate SSNs", mb::No);
-            buttons[copy - 1]->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        const auto& pages = jobs[0].pages;
-        const QString stem = boxesOf(pages[0].picture);
-        const std::string what = "copy " + std::to_string(copy);
-        expectItemsInBoxes({what + " upper", stem, 0, formItems(pages[0], 1, 32), box1098Of, 20});
-        if (copy != 2) expectItemsInBoxes({what + " lower", stem, 1, formItems(pages[0], 1, 32, 1), box1098Of, 20});
-        expectItemsInBoxes({what + " totals", stem, 0, formItems(pages.back(), 0, 28), box1098Of, 10});
-    }
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        d.message("Print 1098 for all Departments", mb::Yes);
-        d.message("Print Form 1099 originals only?", mb::Yes);
-        payer.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    expectItemsInBoxes({"1096 per payer", "frm109622", 0, formItems(jobs[0].pages[0], 0, 18), box1096Of, 12});
-
-    auto& payee = payeeScreen(101);
-    print::DMWin* payeeButtons[] = {&payee.DMWin1, &payee.DMWin2, &payee.DMWin3, &payee.DMWin4};
-    for (int copy = 1; copy <= 4; ++copy) {
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            if (copy == 1) d.message("Do you wish to print a 2 digit year", mb::No);
-            if (copy == 2) d.message("Do you wish to truncate SSNs", mb::Yes);
-            payeeButtons[copy - 1]->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        expectItemsInBoxes({"per payee copy " + std::to_string(copy), boxesOf(jobs[0].pages[0].picture), 0,
-                            formItems(jobs[0].pages[0], 1, 32), box1098Of, 20});
-    }
-    jobs.clear();
-    payee.DMWin5.click();
-    ASSERT_EQ(jobs.size(), 1u);
-    expectItemsInBoxes({"1096 per payee", "frm109622", 0, formItems(jobs[0].pages[0], 0, 18), box1096Of, 12});
+    // The per-payer Form 1096 asks for the 1098 and its originals as Form 1099.
+    expectTwoUpItemsInBoxes({box1098Of, box1096Of, boxesOf, 20, 20, 28, 10, 18, 12, 20, 0, "1098", "1099"});
 }
 
 }  // namespace

@@ -38,37 +38,15 @@ protected:
         exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Cor_RetInd) VALUES (1, 103, '3', -12.5, 1)");
     }
 
-    const f1099::PrintField& rowOf(PrintRoutine r, int copy, int field) {
-        rows_ = f1099::routineFields(config(), r, copy);
-        for (const f1099::PrintField& f : rows_)
-            if (f.field == field) return f;
-        static const f1099::PrintField none;
-        return none;
-    }
-    void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy) {
-        for (int field = 1; field <= FormFields; ++field) {
-            const auto p = f1099::fieldPosition(rowOf(r, copy, field), copy);
-            const print::PrintItem& it = page.items.at(size_t(form * FormFields + field - 1));
-            EXPECT_DOUBLE_EQ(it.left, p.x) << "copy " << copy << " field " << field;
-            EXPECT_NEAR(it.top, p.y + dy, 1e-12) << "copy " << copy << " field " << field;
-            EXPECT_EQ(it.fontName, "Courier New");
-        }
+    void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy) const {
+        test::expectPlaced(config(), page, r, copy, form, dy, {.count = FormFields, .fontSize = false});
     }
     // The per-payer Form 1096's prompts: its department question names the
     // 1098, its originals question Form 1099.
     static void prompts1096(ScriptedDialogs& d, const QString& department = QString(), bool originals = true) {
         departmentAndOriginalsOf(d, "1098", department, originals, "1099");
     }
-
-    std::vector<f1099::PrintField> rows_;
 };
-
-QString textAt(const print::PrintPage& page, int field, int form = 0) {
-    return page.items.at(size_t(form * FormFields + field - 1)).text;
-}
-const print::PrintItem& itemAt(const print::PrintPage& page, int field, int form = 0) {
-    return page.items.at(size_t(form * FormFields + field - 1));
-}
 
 TEST_F(F1098Print, EveryCopyPlacesItsFieldsByTheTableAndTheSlotAndCopyOffsets) {
     const struct {
@@ -123,7 +101,7 @@ TEST_F(F1098Print, EveryCopyPlacesItsFieldsByTheTableAndTheSlotAndCopyOffsets) {
         const print::PrintPage& totals = job.pages.back();
         ASSERT_EQ(totals.items.size(), size_t(TotalsFields));
         for (int field = 0; field < TotalsFields; ++field) {
-            const auto p = f1099::fieldPosition(rowOf(PrintRoutine::PerPayer, c.copy, field), c.copy);
+            const auto p = f1099::fieldPosition(test::rowOf(config(), PrintRoutine::PerPayer, field, c.copy), c.copy);
             EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, p.x) << "field " << field;
             EXPECT_NEAR(totals.items[size_t(field)].top, p.y + 0.1, 1e-12) << "field " << field;
         }
@@ -211,41 +189,15 @@ TEST_F(F1098Print, CopyFieldsCarryTheRecordsTexts) {
 
 TEST_F(F1098Print, FiltersChooseTheFormsByDepartmentAndCorrection) {
     auto& screen = payerScreen();
-    const struct {
-        const char* what;
-        QString department;
-        bool originals;
-        std::vector<QString> payees;  // field 14 of the forms, in order
-    } cases[] = {
-        {"a department asked in lower case", "admn", true, {"ZED ZULU", "ZED ZULU"}},
-        {"a department nobody has", "NONE", true, {}},
-        {"corrected forms only", "", false, {"MID PERSON"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            departmentAndOriginals(d, c.department, c.originals);
-            screen.DMWin4.click();  // Copy 1 asks for no state
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        std::vector<QString> printed;
-        const auto& pages = jobs[0].pages;
-        for (size_t p = 0; p + 1 < pages.size(); ++p)
-            for (int form = 0; form * FormFields < int(pages[p].items.size()); ++form)
-                printed.push_back(textAt(pages[p], 14, form));
-        EXPECT_EQ(printed, c.payees);
-        EXPECT_EQ(pages.back().items.at(21).text, "Total No. of Records " + QString::number(c.payees.size()));
-        EXPECT_EQ(pages.back().name, "Page " + QString::number(pages.size()));
-    }
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), false);
-        screen.DMWin3.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    // Copy 1 asks for no state.
+    expectFilters(screen,
+                  {
+                      {"a department asked in lower case", "admn", true, 4, {}, {"ZED ZULU", "ZED ZULU"}},
+                      {"a department nobody has", "NONE", true, 4, {}, {}},
+                      {"corrected forms only", "", false, 4, {}, {"MID PERSON"}},
+                  },
+                  21, "Total No. of Records ");
+    printPayerCopy(screen, 3, true, QString(), false);
     EXPECT_EQ(textAt(jobs[0].pages[0], 1), "X");
     EXPECT_EQ(textAt(jobs[0].pages[0], 12), "-12.50");
     EXPECT_EQ(textAt(jobs[0].pages[0], 21), "TORONTO ");
@@ -254,29 +206,20 @@ TEST_F(F1098Print, FiltersChooseTheFormsByDepartmentAndCorrection) {
 TEST_F(F1098Print, Form1096TotalsBoxes1And6OfTheChosenForms) {
     exec("UPDATE Payers SET ContactPhone = '' WHERE PayerNo = 1");
     auto& screen = payerScreen();
+    jobs.clear();
     {
         ScriptedDialogs d;
         prompts1096(d);
         screen.DMWin5.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1098");
-    ASSERT_EQ(jobs[0].pages.size(), 1u);
-    const print::PrintPage& p = jobs[0].pages[0];
-    EXPECT_EQ(p.templateFile, "1099divc.tfl");
-    EXPECT_EQ(p.picture, "");
-    ASSERT_EQ(p.items.size(), size_t(Fields1096));
     // Box 4 blank (no withholding), box 5 = Amt_1 + Amt_2; a blank contact
     // phone and fax print blank; no final-return mark.
-    const char* texts[Fields1096] = {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", " ",
-                                     "12-3456789", " ", "3", " ", "1235818.89", "X", "PAT JONES", "OWNER",
-                                     "jo@acme.test", " ", " "};
-    const auto& f = config().form1096;
-    for (size_t i = 0; i < size_t(Fields1096); ++i) {
-        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
-        EXPECT_DOUBLE_EQ(p.items[i].left, f.fields[i].x);
-        EXPECT_NEAR(p.items[i].top, f.fields[i].payerY + 0.13, 1e-12);
-    }
+    const print::PrintPage& p =
+        expect1096(jobs[0], {"Print Transmittal Form 1096 for Form 1098", "1099divc.tfl",
+                             {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", " ", "12-3456789",
+                              " ", "3", " ", "1235818.89", "X", "PAT JONES", "OWNER", "jo@acme.test", " ", " "},
+                             0.13});
     EXPECT_DOUBLE_EQ(p.items[12].left, 1.5);
     EXPECT_NEAR(p.items[12].top, 4.18, 1e-12);
     EXPECT_NEAR(p.items[17].top, 3.59, 1e-12);
@@ -294,50 +237,25 @@ TEST_F(F1098Print, Form1096TotalsBoxes1And6OfTheChosenForms) {
 
 TEST_F(F1098Print, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
     auto& screen = payeeScreen(101, 0);
-    const struct {
-        print::DMWin* button;
-        int copy;
-        const char* prompt;
-        int answer;
-        const char* title;
-        const char* picture;
-        double tinY;
-    } cases[] = {
-        {&screen.DMWin1, 1, "Do you wish to print a 2 digit year", mb::No, "Print Federal Copy A of Form 1098",
-         "99DIVA22.wmf", 2.45},
-        {&screen.DMWin2, 2, "Do you wish to truncate SSNs", mb::Yes, "Print Payer's/Borrower's Copy B of Form 1098",
-         "1098B22.wmf", 2.35},
-        {&screen.DMWin3, 3, nullptr, 0, "Print Recipient's/Lender's Copy C of Form 1098", "1098C22.wmf", 2.35},
-        {&screen.DMWin4, 4, nullptr, 0, "Print State Copy 1 or  Extra File Copy of Form 1098", "1098-122.wmf", 2.35},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.copy);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            if (c.prompt) d.message(c.prompt, c.answer);
-            c.button->click();
-        }
-        savePages(QStringLiteral("f1098-payee-copy%1").arg(c.copy));
-        ASSERT_EQ(jobs.size(), 1u);
-        EXPECT_EQ(jobs[0].title, c.title);
-        ASSERT_EQ(jobs[0].pages.size(), 1u);
-        const print::PrintPage& p = jobs[0].pages[0];
-        EXPECT_EQ(p.templateFile, "1099SC.TFL");
-        EXPECT_EQ(p.picture, c.picture);
-        ASSERT_EQ(p.items.size(), size_t(FormFields));
-        expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, 0.1);
-        EXPECT_NEAR(itemAt(p, 10).top, c.tinY, 1e-12);
-        EXPECT_NEAR(itemAt(p, 11).top, c.tinY, 1e-12);
-        EXPECT_NEAR(itemAt(p, 12).top, 1.75, 1e-12);
-        EXPECT_DOUBLE_EQ(itemAt(p, 16).left, 4.05);
-        EXPECT_DOUBLE_EQ(itemAt(p, 27).left, 1.0);
-        EXPECT_EQ(textAt(p, 7), "HARTFORD CT 06103");
-        EXPECT_EQ(textAt(p, 11), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
-        // The first line of a two-line text is followed by a blank.
-        EXPECT_EQ(textAt(p, 23), "ESCROW ACCOUNT HELD ");
-        EXPECT_EQ(textAt(p, 26), "BY BANK OF THE WEST");
-    }
+    expectPayeeCopies(screen,
+                      {{1, "Print Federal Copy A of Form 1098", "99DIVA22.wmf", 0.1},
+                       {2, "Print Payer's/Borrower's Copy B of Form 1098", "1098B22.wmf", 0.1},
+                       {3, "Print Recipient's/Lender's Copy C of Form 1098", "1098C22.wmf", 0.1},
+                       {4, "Print State Copy 1 or  Extra File Copy of Form 1098", "1098-122.wmf", 0.1}},
+                      "1099SC.TFL", {.count = FormFields, .fontSize = false}, {},
+                      [&](const PayeeCopy& c, const print::PrintPage& p) {
+                          const double tinY = c.copy == 1 ? 2.45 : 2.35;
+                          EXPECT_NEAR(itemAt(p, 10).top, tinY, 1e-12);
+                          EXPECT_NEAR(itemAt(p, 11).top, tinY, 1e-12);
+                          EXPECT_NEAR(itemAt(p, 12).top, 1.75, 1e-12);
+                          EXPECT_DOUBLE_EQ(itemAt(p, 16).left, 4.05);
+                          EXPECT_DOUBLE_EQ(itemAt(p, 27).left, 1.0);
+                          EXPECT_EQ(textAt(p, 7), "HARTFORD CT 06103");
+                          EXPECT_EQ(textAt(p, 11), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
+                          // The first line of a two-line text is followed by a blank.
+                          EXPECT_EQ(textAt(p, 23), "ESCROW ACCOUNT HELD ");
+                          EXPECT_EQ(textAt(p, 26), "BY BANK OF THE WEST");
+                      });
     // Form 1096 of the record: box 1 + box 6, the per-payee mark place.
     jobs.clear();
     screen.DMWin5.click();
@@ -345,9 +263,7 @@ TEST_F(F1098Print, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
     const print::PrintPage& p = jobs[0].pages.at(0);
     EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1098");
     ASSERT_EQ(p.items.size(), size_t(Fields1096));
-    EXPECT_EQ(p.items[9].text, "1");
-    EXPECT_EQ(p.items[10].text, " ");
-    EXPECT_EQ(p.items[11].text, "1250.50");
+    expect1096Sums(p, "1", " ", "1250.50");
     EXPECT_DOUBLE_EQ(p.items[12].left, 1.49);
     EXPECT_DOUBLE_EQ(p.items[17].left, 7.49);
     EXPECT_NEAR(p.items[17].top, 3.61, 1e-12);
@@ -367,31 +283,10 @@ TEST_F(F1098Print, APerPayeeRunPrintsACorrectedRecordWithItsMark) {
 }
 
 TEST_F(F1098Print, EveryRunPrintsToAPdfFile) {
-    auto& payer = payerScreen();
-    const auto perPayer = pdfPages([&] {
-        print::DMWin* buttons[] = {&payer.DMWin1, &payer.DMWin2, &payer.DMWin3, &payer.DMWin4};
-        for (int copy = 1; copy <= 4; ++copy) {
-            ScriptedDialogs d;
-            payerCopyPrompts(d, copy);
-            pdfSaved(d);
-            buttons[copy - 1]->click();
-        }
-        ScriptedDialogs d;
-        prompts1096(d);
-        pdfSaved(d);
-        payer.DMWin5.click();
-    });
+    const auto [perPayer, perPayee] = pdfPagesOfEveryRun("1099");
+    // Three forms: two sheets and the totals page; Copy B a sheet each; the
+    // per-payer Form 1096 asks for originals of Form 1099.
     EXPECT_EQ(perPayer, (std::vector<int>{3, 4, 3, 3, 1}));
-    auto& payee = payeeScreen(101);
-    const auto perPayee = pdfPages([&] {
-        ScriptedDialogs d;
-        d.message("Do you wish to print a 2 digit year", mb::No);
-        pdfSaved(d);
-        d.message("Do you wish to truncate SSNs", mb::Yes);
-        pdfSaved(d);
-        for (int i = 0; i < 3; ++i) pdfSaved(d);
-        for (print::DMWin* b : {&payee.DMWin1, &payee.DMWin2, &payee.DMWin3, &payee.DMWin4, &payee.DMWin5}) b->click();
-    });
     EXPECT_EQ(perPayee, (std::vector<int>{1, 1, 1, 1, 1}));
 }
 
@@ -410,29 +305,14 @@ TEST_F(F1098Print, ACopyRunsPrintErrorMessageNamesThePayee) {
 }
 
 TEST_F(F1098Print, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    auto& screen = payeeScreen(101);
-    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1098DE));
-    ASSERT_NE(amounts, nullptr);
-    amounts->datDollars.Recordset().MoveLast();
-    amounts->datDollars.Recordset().MoveNext();
-    for (print::DMWin* b : {&screen.DMWin1, &screen.DMWin3, &screen.DMWin5}) {
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1098 record to print.", mb::OK, "Print Form 1098 for this Payee");
-        b->click();
-    }
-    EXPECT_TRUE(jobs.empty());
+    expectNothingWithoutACurrentRecord(payeeScreen(101), {1, 3, 5}, "Print Form 1098 for this Payee");
 }
 
 TEST_F(F1098Print, APerPayerRunPrintsThePayerItWasGivenAndKeepsAnOddZipsCityLine) {
     exec("UPDATE Payees SET PayeeZip = '1234' WHERE PayeeNo = 101");
     auto& screen = payerScreen(1);
     currentPayer(2);
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, "ADMN");
-        screen.DMWin3.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayerCopy(screen, 3, true, "ADMN");
     EXPECT_EQ(textAt(jobs[0].pages[0], 2), "ACME SUPPLY");
     EXPECT_EQ(textAt(jobs[0].pages[0], 21), "ALBANY NY 1234");
 }
@@ -479,20 +359,10 @@ TEST_F(F1098Print, TheScreensOpenAndCloseAsTheFamilyDoes) {
     auto& screen = payerScreen();
     EXPECT_EQ(screen.Caption(), "Print Form 1098 for this Payer");
     EXPECT_EQ(screen.DMWin2.Caption(), "Copy B for Payer(s)/Borrower(s)");
-    ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect);
-    ASSERT_NE(selection, nullptr);
-    screen.cmdClose.Press();
-    settleEvents();
-    EXPECT_EQ(ui::Forms::findByName(screens::frmPrint1098), nullptr);
-    EXPECT_TRUE(selection->isVisible());
-
-    auto& payee = payeeScreen(101);
-    EXPECT_EQ(payee.Caption(), "Print Form 1098 for this Payee");
-    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1098DE));
-    ASSERT_NE(amounts, nullptr);
-    amounts->cmdClose.Press();
-    settleEvents();
-    EXPECT_EQ(ui::Forms::findByName(screens::frmPrintPayee1098), nullptr);
+    expectCloseShowsTheSelection(screen, screens::frmPrint1098);
+    EXPECT_EQ(payeeScreen(101).Caption(), "Print Form 1098 for this Payee");
+    EXPECT_EQ(amountScreen(), ui::Forms::findByName(screens::frm1098DE));
+    expectClosedWithItsAmountScreen(screens::frmPrintPayee1098);
 }
 
 }  // namespace

@@ -20,94 +20,46 @@ const f1099::PrintField& rowOf(int field) {
     return none;
 }
 
-const print::PrintItem& itemOf(const print::PrintPage& page, int field, int form = 0, bool twice = false,
-                               bool second = false) {
-    return PageFields{page, 1, FormFields, twice ? 2 : 1}.at(field, form, second ? 1 : 0);
-}
-QString textOf(const print::PrintPage& page, int field, int form = 0, bool twice = false) {
-    return itemOf(page, field, form, twice).text;
-}
-
 // Copy A draws box 8's mark 0.1 inch right of its row.
 double xOnCopy(int field, int copy) {
     const double x = f1099::fieldPosition(rowOf(field), copy).x;
     return copy == 1 && field == 26 ? x + 0.1 : x;
 }
 
-void expectPlaced(const print::PrintPage& page, int copy, int form, double dy, bool twice = false,
-                  bool second = false) {
-    for (int field = 1; field <= FormFields; ++field) {
-        const print::PrintItem& it = itemOf(page, field, form, twice, second);
-        EXPECT_NEAR(it.left, xOnCopy(field, copy), 1e-9) << "copy " << copy << " field " << field;
-        EXPECT_NEAR(it.top, f1099::fieldPosition(rowOf(field), copy).y + dy, 1e-9)
-            << "copy " << copy << " field " << field;
-        EXPECT_DOUBLE_EQ(it.width, 4.5);
-        EXPECT_EQ(it.fontName, "Courier New");
-        EXPECT_DOUBLE_EQ(it.fontSize, 10);
-    }
-}
-
-void answerCopyPrompts(ScriptedDialogs& d, int copy, bool truncate = false, const QString& department = QString(),
-                       bool originals = true) {
-    departmentAndOriginalsOf(d, "1098-T", department, originals, "1098-T");
-    if (copy == 2) truncation(d, truncate);
-}
-
-struct CopyCase {
-    int copy;
-    const char* title;
-    const char* picture;
-    double slotDy[3];
+class T1098Print : public CoopTuitionPrintFixture {
+protected:
+    T1098Print() : CoopTuitionPrintFixture(t1098Form()) {}
 };
-const CopyCase Copies[] = {
-    {1, "Print Federal Copy A of Form 1098-T", "", {0.12, 3.63 + 0.16, 7.32 + 0.14}},
-    {2, "Print Recipient's Copy B of Form 1098-T", "1098tb22.wmf", {0.12, 0, 0}},
-    {3, "Print Payer's Copy C of Form 1098-T", "1098tc22.wmf", {0.12, 3.63 + 0.1, 7.26 + 0.1}},
-    {4, "Print State Copy 1 or Extra File Copy of Form 1098-T", "1098t122.wmf", {0.12, 3.63 + 0.1, 7.26 + 0.1}},
-};
-
-using T1098Print = CoopTuitionPrintFixture;
 
 TEST_F(T1098Print, EveryCopyPlacesItsFormsThreeASheetAndCopyBOneASheetDrawnTwice) {
-    auto& screen = payerScreen(t1098());
-    print::DMWin* buttons[] = {&screen.DMWin1, &screen.DMWin2, &screen.DMWin3, &screen.DMWin4};
-    for (const CopyCase& c : Copies) {
-        SCOPED_TRACE(c.copy);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            answerCopyPrompts(d, c.copy);
-            buttons[c.copy - 1]->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        const print::PrintJob& job = jobs[0];
-        EXPECT_EQ(job.title, c.title);
-        const bool b = c.copy == 2;
-        ASSERT_EQ(job.pages.size(), b ? 4u : 2u);
-        for (size_t p = 0; p < job.pages.size(); ++p) {
-            EXPECT_EQ(job.pages[p].name, "Page " + QString::number(p + 1));
-            EXPECT_EQ(job.pages[p].templateFile, p + 1 < job.pages.size() ? "1099DIVC.TFL" : "1099Divc.TFL");
-            EXPECT_EQ(job.pages[p].picture, c.picture);
-        }
-        if (b) {
-            for (int p = 0; p < 3; ++p) {
-                ASSERT_EQ(job.pages[size_t(p)].items.size(), size_t(2 * FormFields));
-                expectPlaced(job.pages[size_t(p)], c.copy, 0, 0.12, true);
-                expectPlaced(job.pages[size_t(p)], c.copy, 0, 7.2 + 0.166, true, true);
-            }
-        } else {
-            ASSERT_EQ(job.pages[0].items.size(), size_t(3 * FormFields));
-            for (int slot = 0; slot < 3; ++slot) expectPlaced(job.pages[0], c.copy, slot, c.slotDy[slot]);
-        }
-        // The totals page: fields 0 to 27 at the table's X and Y + 0.1.
-        const print::PrintPage& totals = job.pages.back();
-        ASSERT_EQ(totals.items.size(), size_t(FormFields + 1));
-        for (int field = 0; field <= FormFields; ++field) {
-            const auto p = f1099::fieldPosition(rowOf(field), c.copy);
-            EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, p.x) << field;
-            EXPECT_NEAR(totals.items[size_t(field)].top, p.y + 0.1, 1e-9) << field;
-        }
-    }
+    // Three originals: one sheet of three forms (Copy B three sheets), then
+    // the totals page. Copy A draws box 8's mark 0.1 inch right of its row,
+    // which the shared placement leaves to this test.
+    auto& screen = payerScreen();
+    // Each copy's three slots: the sheet's offset and the copy's together.
+    const std::vector<SheetCopy> copies{
+        {1, "Print Federal Copy A of Form 1098-T", "", {0.12, 3.63 + 0.16, 7.32 + 0.14}, 2},
+        {2, "Print Recipient's Copy B of Form 1098-T", "1098tb22.wmf", {0.12, 0, 0}, 4},
+        {3, "Print Payer's Copy C of Form 1098-T", "1098tc22.wmf", {0.12, 3.63 + 0.1, 7.26 + 0.1}, 2},
+        {4, "Print State Copy 1 or Extra File Copy of Form 1098-T", "1098t122.wmf", {0.12, 3.63 + 0.1, 7.26 + 0.1}, 2}};
+    expectSheetCopies(screen, copies,
+                      {"1099DIVC.TFL", "1099Divc.TFL", {.count = FormFields, .tolerance = 1e-9, .except = {26}},
+                       FormFields + 1},
+                      [&](const SheetCopy& c, const print::PrintJob& job) {
+                          const double y = f1099::fieldPosition(rowOf(26), c.copy).y;
+                          if (c.copy == 2) {
+                              for (size_t p = 0; p + 1 < job.pages.size(); ++p) {
+                                  EXPECT_NEAR(itemOf(job.pages[p], 26, 0, true).left, xOnCopy(26, 2), 1e-9);
+                                  EXPECT_NEAR(itemOf(job.pages[p], 26, 0, true).top, y + 0.12, 1e-9);
+                                  EXPECT_NEAR(itemOf(job.pages[p], 26, 0, true, true).top, y + 7.2 + 0.166, 1e-9);
+                              }
+                              return;
+                          }
+                          for (int slot = 0; slot < 3; ++slot) {
+                              EXPECT_NEAR(itemOf(job.pages[0], 26, slot).left, xOnCopy(26, c.copy), 1e-9) << slot;
+                              EXPECT_NEAR(itemOf(job.pages[0], 26, slot).top, y + c.slotDy[slot], 1e-9) << slot;
+                          }
+                      });
 }
 
 TEST_F(T1098Print, CopyAPlacesItsOwnMarksAndLines) {
@@ -182,38 +134,18 @@ TEST_F(T1098Print, TheTotalsPageSumsThePrintedFormsBoxByBox) {
 }
 
 TEST_F(T1098Print, FiltersChooseTheFormsByDepartmentAndCorrection) {
-    auto& screen = payerScreen(t1098());
-    const struct {
-        const char* what;
-        QString department;
-        bool originals;
-        std::vector<QString> payees;
-    } cases[] = {
-        {"a department asked in lower case", "admn", true, {"ZED ZULU", "ZED ZULU"}},
-        {"a department no payee has", "NONE", true, {}},
-        {"corrected forms only", "", false, {"MID PERSON"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            answerCopyPrompts(d, 3, false, c.department, c.originals);
-            screen.DMWin3.click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        const auto& pages = jobs[0].pages;
-        std::vector<QString> printed;
-        for (size_t p = 0; p + 1 < pages.size(); ++p)
-            for (int form = 0; form * FormFields < int(pages[p].items.size()); ++form)
-                printed.push_back(textOf(pages[p], 14, form));
-        EXPECT_EQ(printed, c.payees);
-        EXPECT_EQ(totalAt(pages.back(), 21), "Total No. of Records " + QString::number(c.payees.size()));
-        if (!c.originals) {
-            EXPECT_EQ(textOf(pages[0], 1), "X");
-            EXPECT_EQ(textOf(pages[0], 21), "TORONTO ");
-        }
-    }
+    auto& screen = payerScreen();
+    expectFilters(screen,
+                  {
+                      {"a department asked in lower case", "admn", true, 3, {}, {"ZED ZULU", "ZED ZULU"}},
+                      {"a department no payee has", "NONE", true, 3, {}, {}},
+                      {"corrected forms only", "", false, 3, {}, {"MID PERSON"}},
+                  },
+                  21, "Total No. of Records ", 17, [&](const FilterRun& r, const print::PrintJob& job) {
+                      if (r.originals) return;
+                      EXPECT_EQ(textOf(job.pages[0], 1), "X");
+                      EXPECT_EQ(textOf(job.pages[0], 21), "TORONTO ");
+                  });
 }
 
 TEST_F(T1098Print, Form1096CountsTheChosenFormsWithBoxes4And5Blank) {
@@ -254,41 +186,24 @@ TEST_F(T1098Print, Form1096CountsTheChosenFormsWithBoxes4And5Blank) {
 }
 
 TEST_F(T1098Print, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
-    auto& screen = payeeScreen(t1098(), 101);
-    const struct {
-        print::DMWin* button;
-        int copy;
-        const char* picture;
-        double dy;
-    } cases[] = {
-        {&screen.DMWin1, 1, "", 0.12},
-        {&screen.DMWin2, 2, "1098tb22.wmf", 0.1},
-        {&screen.DMWin3, 3, "1098tc22.wmf", 0.1},
-        {&screen.DMWin4, 4, "1098t122.wmf", 0.1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.copy);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            if (c.copy == 2) d.message("Do you wish to truncate SSNs on Recipient's CopyB?", mb::No);
-            c.button->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        ASSERT_EQ(jobs[0].pages.size(), 1u);
-        const print::PrintPage& p = jobs[0].pages[0];
-        EXPECT_EQ(p.name, "Page 1");
-        EXPECT_EQ(p.picture, c.picture);
-        EXPECT_EQ(p.templateFile, "1099divC.TFL");
-        const bool b = c.copy == 2;
-        ASSERT_EQ(p.items.size(), size_t((b ? 2 : 1) * FormFields));
-        expectPlaced(p, c.copy, 0, c.dy, b);
-        if (b) expectPlaced(p, c.copy, 0, 7.366, true, true);
-        EXPECT_EQ(textOf(p, 3, 0, b), "5000.00");
-        EXPECT_EQ(textOf(p, 11, 0, b), "111-22-3333");
-        EXPECT_EQ(textOf(p, 13, 0, b), "X");
-        EXPECT_EQ(textOf(p, 26, 0, b), "X");
-    }
+    auto& screen = payeeScreen(101);
+    // Whole SSNs; the titles are not checked here. Copy A draws box 8's mark
+    // 0.1 inch right of its row.
+    expectPayeeCopies(screen,
+                      {{1, "", "", 0.12}, {2, "", "1098tb22.wmf", 0.1}, {3, "", "1098tc22.wmf", 0.1},
+                       {4, "", "1098t122.wmf", 0.1}},
+                      "1099divC.TFL", {.count = FormFields, .tolerance = 1e-9, .except = {26}},
+                      {.truncate = false, .secondDy = 7.2 + 0.166}, [&](const PayeeCopy& c, const print::PrintPage& p) {
+                          const bool b = c.copy == 2;
+                          const double y = f1099::fieldPosition(rowOf(26), c.copy).y;
+                          EXPECT_NEAR(itemOf(p, 26, 0, b).left, xOnCopy(26, c.copy), 1e-9);
+                          EXPECT_NEAR(itemOf(p, 26, 0, b).top, y + c.dy, 1e-9);
+                          if (b) EXPECT_NEAR(itemOf(p, 26, 0, true, true).top, y + 7.366, 1e-9);
+                          EXPECT_EQ(textOf(p, 3, 0, b), "5000.00");
+                          EXPECT_EQ(textOf(p, 11, 0, b), "111-22-3333");
+                          EXPECT_EQ(textOf(p, 13, 0, b), "X");
+                          EXPECT_EQ(textOf(p, 26, 0, b), "X");
+                      });
 }
 
 TEST_F(T1098Print, PerPayeeMarksTakeCodesWithLeadingBlanks) {
@@ -321,9 +236,7 @@ TEST_F(T1098Print, PerPayeeForm1096ReportsTheShownRecordAlone) {
     ASSERT_EQ(jobs.size(), 1u);
     const print::PrintPage& p = jobs[0].pages.at(0);
     ASSERT_EQ(p.items.size(), 18u);
-    EXPECT_EQ(p.items[9].text, "1");
-    EXPECT_EQ(p.items[10].text, " ");
-    EXPECT_EQ(p.items[11].text, " ");
+    expect1096Sums(p, "1", " ", " ");
     EXPECT_EQ(p.items[12].text, "X");
     EXPECT_DOUBLE_EQ(p.items[12].left, 3.68);
     EXPECT_NEAR(p.items[12].top, 4.19, 1e-9);
@@ -363,18 +276,7 @@ TEST_F(T1098Print, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
 }
 
 TEST_F(T1098Print, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    auto& screen = payeeScreen(t1098(), 101);
-    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1098TDE));
-    ASSERT_NE(amounts, nullptr);
-    amounts->datDollars.Recordset().MoveLast();
-    amounts->datDollars.Recordset().MoveNext();
-    for (print::DMWin* b : {&screen.DMWin3, &screen.DMWin5}) {
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1098-T record to print.", mb::OK,
-                  "Print Form 1098-T for this Payee");
-        b->click();
-    }
-    EXPECT_TRUE(jobs.empty());
+    expectNothingWithoutACurrentRecord(payeeScreen(101), {3, 5}, "Print Form 1098-T for this Payee");
 }
 
 TEST_F(T1098Print, AUsZipOfAnotherLengthPrintsTheCityLineWithTheZipAsItIs) {

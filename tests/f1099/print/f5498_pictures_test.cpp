@@ -35,29 +35,14 @@ QString boxOf(int field, bool copyA) {
     return field >= 0 && field < 37 ? QString::fromLatin1(boxes[field]) : QString();
 }
 
-QString box1096Of(int field) {
-    static const char* boxes[18] = {"official", "filer", "filer", "filer", "filer", "contact", "phone", "box1",
-                                    "box2", "box3", "box4", "box5", "type-5498", "signature", "title",
-                                    "email", "fax", "final"};
-    return field >= 0 && field < 18 ? QString::fromLatin1(boxes[field]) : QString();
-}
+const auto box1096Of = boxes1096("type-5498");
 
 TEST(F5498Pictures, EveryCopyIsAWholeFormWithItsBoxes) {
-    const struct {
-        const char* stem;
-        bool twoUp;
-        std::vector<QString> texts;
-    } pictures[] = {
-        {"5498a22", true, {"Copy A", "Revenue Service", "2828", "Do Not Cut or Separate Forms on This Page", "VOID"}},
-        {"5498b22", false, {"Copy B", "For Participant", "CORRECTED (if checked)", "2022"}},
-        {"5498c22", true, {"Copy C", "For Trustee", "VOID"}},
-        {"5498122", true, {"Copy 1", "For State Tax"}},
-    };
-    for (const auto& p : pictures) {
-        FormDrawing d{p.stem, p.twoUp ? printing::TwoUp : printing::OneUp, BoxesOf5498, {}, p.texts};
-        d.texts.insert(d.texts.end(), CaptionsOf5498.begin(), CaptionsOf5498.end());
-        expectFormDrawing(d);
-    }
+    expectCopyDrawings({{"5498a22", printing::TwoUp, {"Copy A", "Revenue Service", "2828", "Do Not Cut or Separate Forms on This Page", "VOID"}},
+                        {"5498b22", printing::OneUp, {"Copy B", "For Participant", "CORRECTED (if checked)", "2022"}},
+                        {"5498c22", printing::TwoUp, {"Copy C", "For Trustee", "VOID"}},
+                        {"5498122", printing::TwoUp, {"Copy 1", "For State Tax"}}},
+                       BoxesOf5498, CaptionsOf5498);
 }
 
 class F5498PictureRuns : public F5498PrintFixture {
@@ -98,13 +83,7 @@ TEST_F(F5498PictureRuns, EveryPerPayerItemLiesInItsBox) {
         expectItemsInBoxes({what + " totals", stemOf(pages.back()), 0, formItems(pages.back(), 0, 37),
                             [copyA](int f) { return boxOf(f, copyA); }, 12});
     }
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        screen.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayer1096(screen);
     expectItemsInBoxes({"1096 per payer", "frm109622", 0, formItems(jobs[0].pages[0], 0, 18), box1096Of, 10});
 }
 

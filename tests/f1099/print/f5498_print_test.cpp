@@ -9,29 +9,10 @@ using f1099::PrintRoutine;
 
 constexpr int FormFields = 36;  // fields 1 to 36 a form, 0 to 36 the totals page
 
-f1099::PrintField rowOf(PrintRoutine r, int copy, int field) {
-    for (const f1099::PrintField& f : f1099::routineFields(f1099::form5498PrintConfig(), r, copy))
-        if (f.field == field) return f;
-    ADD_FAILURE() << "no row " << field;
-    return {};
-}
-
-const print::PrintItem& itemAt(const print::PrintPage& page, int field, int form = 0) {
-    return page.items.at(size_t(form * FormFields + field - 1));
-}
-QString textAt(const print::PrintPage& page, int field, int form = 0) { return itemAt(page, field, form).text; }
-QString totalAt(const print::PrintPage& page, int field) { return page.items.at(size_t(field)).text; }
-
 // Every item of form `form` but the box 7 mark lies at its row's place plus `dy`.
 void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy) {
-    for (int field = 1; field <= FormFields; ++field) {
-        if (field == 19) continue;
-        const auto p = f1099::fieldPosition(rowOf(r, copy, field), copy);
-        const print::PrintItem& it = itemAt(page, field, form);
-        EXPECT_DOUBLE_EQ(it.left, p.x) << "copy " << copy << " field " << field;
-        EXPECT_NEAR(it.top, p.y + dy, 1e-12) << "copy " << copy << " field " << field;
-        EXPECT_DOUBLE_EQ(it.width, 4.5);
-    }
+    test::expectPlaced(f1099::form5498PrintConfig(), page, r, copy, form, dy,
+                       {.count = FormFields, .fontSize = false, .except = {19}});
 }
 
 class F5498Print : public F5498PrintFixture {};
@@ -84,7 +65,8 @@ TEST_F(F5498Print, EveryCopyPlacesItsFormsByTheTableAndTheSlotAndCopyOffsets) {
         const print::PrintPage& totals = job.pages.back();
         ASSERT_EQ(totals.items.size(), 37u);
         for (int field = 0; field <= FormFields; ++field) {
-            const auto p = f1099::fieldPosition(rowOf(PrintRoutine::PerPayer, c.copy, field), c.copy);
+            const auto p =
+                f1099::fieldPosition(test::rowOf(f1099::form5498PrintConfig(), PrintRoutine::PerPayer, field, c.copy), c.copy);
             EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, p.x) << field;
             EXPECT_NEAR(totals.items[size_t(field)].top, p.y + 0.1, 1e-12) << field;
         }
@@ -166,41 +148,14 @@ TEST_F(F5498Print, CopyBPrintsOneFormASheetWithTheTruncatedSsn) {
 
 TEST_F(F5498Print, FiltersChooseTheFormsByDepartmentAndCorrection) {
     auto& screen = payerScreen();
-    const struct {
-        const char* what;
-        QString department;
-        bool originals;
-        std::vector<QString> payees;
-    } cases[] = {
-        {"a department asked in lower case", "admn", true, {"ZED ZULU", "ZED ZULU"}},
-        {"a department of no payee", "SAL", true, {}},
-        {"corrected forms only", "", false, {"MID PERSON"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            departmentAndOriginals(d, c.department, c.originals);
-            screen.DMWin3.click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        const auto& pages = jobs[0].pages;
-        std::vector<QString> printed;
-        for (size_t p = 0; p + 1 < pages.size(); ++p)
-            for (int form = 0; form * FormFields < int(pages[p].items.size()); ++form)
-                printed.push_back(textAt(pages[p], 14, form));
-        EXPECT_EQ(printed, c.payees);
-        EXPECT_EQ(totalAt(pages.back(), 21), "Total No. of Records " + QString::number(c.payees.size()));
-        EXPECT_EQ(pages.back().name, "Page " + QString::number(pages.size()));
-    }
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), false);
-        screen.DMWin3.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    expectFilters(screen,
+                  {
+                      {"a department asked in lower case", "admn", true, 3, {}, {"ZED ZULU", "ZED ZULU"}},
+                      {"a department of no payee", "SAL", true, 3, {}, {}},
+                      {"corrected forms only", "", false, 3, {}, {"MID PERSON"}},
+                  },
+                  21, "Total No. of Records ");
+    printPayerCopy(screen, 3, true, QString(), false);
     EXPECT_EQ(textAt(jobs[0].pages[0], 1), "X");
     EXPECT_EQ(textAt(jobs[0].pages[0], 21), "TORONTO ");
     EXPECT_DOUBLE_EQ(itemAt(jobs[0].pages[0], 19).left, 4.35 + 0.67);
@@ -208,81 +163,39 @@ TEST_F(F5498Print, FiltersChooseTheFormsByDepartmentAndCorrection) {
 
 TEST_F(F5498Print, Form1096TotalsTheChosenFormsOntoOnePage) {
     auto& screen = payerScreen();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        screen.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 5498");
-    ASSERT_EQ(jobs[0].pages.size(), 1u);
-    const print::PrintPage& p = jobs[0].pages[0];
-    EXPECT_EQ(p.templateFile, "1099divc.tfl");
-    EXPECT_EQ(p.picture, "");
-    ASSERT_EQ(p.items.size(), 18u);
     // Box 5: boxes 1 to 5, 8 to 10, 12b, 13a and 14a; box 4 blank; the blank
     // contact telephone blank.
-    const char* texts[18] = {" ", "ACME SUPPLY", " ",     "1 MAIN ST",    "HARTFORD CT 06103", "JO SMITH",
-                             " ", "12-3456789",  " ",     "3",            " ",                 "19375.17",
-                             "X", "PAT JONES",   "OWNER", "jo@acme.test", " ",                 " "};
-    const double xs[18] = {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125,
-                           3.8,  4.75, 6.2,  6.28, 1.3,  5.3,  0.63, 3.4, 7.48};
-    const double ys[18] = {0.3, 1.32, 1.48, 1.83, 2.3,  2.63, 2.63, 3.3,  3.3,
-                           3.3, 3.3,  3.3,  4.71, 5.97, 5.97, 2.97, 2.97, 3.48};
-    for (size_t i = 0; i < 18; ++i) {
-        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
-        EXPECT_DOUBLE_EQ(p.items[i].left, xs[i]) << "field " << i;
-        EXPECT_NEAR(p.items[i].top, ys[i] + 0.13, 1e-12) << "field " << i;
-    }
+    expect1096(printPayer1096(screen),
+               {"Print Transmittal Form 1096 for Form 5498", "1099divc.tfl",
+                {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", " ", "12-3456789", " ", "3", " ",
+                 "19375.17", "X", "PAT JONES", "OWNER", "jo@acme.test", " ", " "},
+                0.13,
+                {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.75, 6.2, 6.28, 1.3, 5.3, 0.63, 3.4, 7.48},
+                {0.3, 1.32, 1.48, 1.83, 2.3, 2.63, 2.63, 3.3, 3.3, 3.3, 3.3, 3.3, 4.71, 5.97, 5.97, 2.97, 2.97, 3.48}});
     // Corrected forms only: box 6 is no part of box 5.
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), false);
-        screen.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayer1096(screen, QString(), false);
     EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
     EXPECT_EQ(jobs[0].pages[0].items[11].text, "10.00");
 }
 
 TEST_F(F5498Print, PerPayeeCopiesPrintTheShownRecordOnOnePage) {
     auto& screen = payeeScreen(102);
-    const struct {
-        print::DMWin* button;
-        int copy;
-        const char* picture;
-        double dy, simple;
-    } cases[] = {
-        {&screen.DMWin1, 1, "", 0.12, 4.35 + 1.43},
-        {&screen.DMWin2, 2, "5498b22.wmf", 0.1, 4.35 + 1.39},
-        {&screen.DMWin3, 3, "5498c22.wmf", 0.1, 4.35 + 1.39},
-        {&screen.DMWin4, 4, "5498122.wmf", 0.1, 4.35 + 1.39},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.copy);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            if (c.copy == 2) truncation(d, true);
-            c.button->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        ASSERT_EQ(jobs[0].pages.size(), 1u);
-        const print::PrintPage& p = jobs[0].pages[0];
-        EXPECT_EQ(p.name, "Page 1");
-        EXPECT_EQ(p.templateFile, "1099divC.TFL");
-        EXPECT_EQ(p.picture, c.picture);
-        ASSERT_EQ(p.items.size(), size_t(FormFields));
-        expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, c.dy);
-        EXPECT_DOUBLE_EQ(itemAt(p, 19).left, c.simple);
-        EXPECT_NEAR(itemAt(p, 3).top, 0.9 + c.dy, 1e-12);
-        EXPECT_NEAR(itemAt(p, 10).top, c.copy == 1 ? 2.42 : 2.36, 1e-12);
-        EXPECT_EQ(textAt(p, 28), "12312023");
-        EXPECT_EQ(textAt(p, 31), " ");  // the year not given
-        EXPECT_EQ(textAt(p, 32), "PO");
-        EXPECT_EQ(textAt(p, 34), " ");  // no repayment, no repayment code
-    }
+    // Box 7's SIMPLE mark stands apart.
+    expectPayeeCopies(screen,
+                      {{1, "Print Federal Copy A of Form 5498", "", 0.12},
+                       {2, "Print Recipient's Copy B of Form 5498", "5498b22.wmf", 0.1},
+                       {3, "Print Payer's Copy C of Form 5498", "5498c22.wmf", 0.1},
+                       {4, "Print State Copy 1 or Extra File Copy of Form 5498", "5498122.wmf", 0.1}},
+                      "1099divC.TFL", {.count = FormFields, .fontSize = false, .except = {19}}, {},
+                      [&](const PayeeCopy& c, const print::PrintPage& p) {
+                          EXPECT_DOUBLE_EQ(itemAt(p, 19).left, 4.35 + (c.copy == 1 ? 1.43 : 1.39));
+                          EXPECT_NEAR(itemAt(p, 3).top, 0.9 + c.dy, 1e-12);
+                          EXPECT_NEAR(itemAt(p, 10).top, c.copy == 1 ? 2.42 : 2.36, 1e-12);
+                          EXPECT_EQ(textAt(p, 28), "12312023");
+                          EXPECT_EQ(textAt(p, 31), " ");  // the year not given
+                          EXPECT_EQ(textAt(p, 32), "PO");
+                          EXPECT_EQ(textAt(p, 34), " ");  // no repayment, no repayment code
+                      });
 }
 
 TEST_F(F5498Print, PerPayeeRulesOnTheSecondRecordAndForm1096) {
@@ -335,18 +248,7 @@ TEST_F(F5498Print, APerPayerRunPrintsThePayerItWasGiven) {
 }
 
 TEST_F(F5498Print, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    auto& screen = payeeScreen(101);
-    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm5498DE));
-    ASSERT_NE(amounts, nullptr);
-    amounts->datDollars.Recordset().MoveLast();
-    amounts->datDollars.Recordset().MoveNext();
-    for (print::DMWin* b : {&screen.DMWin2, &screen.DMWin3, &screen.DMWin5}) {
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 5498 record to print.", mb::OK,
-                  "Print Form 5498 for this Payee");
-        b->click();
-    }
-    EXPECT_TRUE(jobs.empty());
+    expectNothingWithoutACurrentRecord(payeeScreen(101), {2, 3, 5}, "Print Form 5498 for this Payee");
 }
 
 }  // namespace

@@ -19,30 +19,17 @@ const std::vector<QString> GCaptions{
     "OMB No. 1545-0120", "1099-G", "Government", "CORRECTED", "2022"};
 
 // The box each field prints in.
-QString gBoxOf(int field) {
-    static const char* boxes[30] = {
-        "heading", "corrected", "payer", "box1", "payer", "payer", "box2", "payer", "payer", "box3",
-        "payer-tin", "recipient-tin", "box4", "box4", "recipient", "box3", "box5", "recipient", "recipient", "box6",
-        "box7", "recipient", "box9", "box8", "account", "account", "box9", "box10a", "box10b", "box11"};
-    return field >= 0 && field < 30 ? QString::fromLatin1(boxes[field]) : QString();
-}
+const auto gBoxOf = boxesByField({
+    "heading", "corrected", "payer", "box1", "payer", "payer", "box2", "payer", "payer", "box3", "payer-tin",
+    "recipient-tin", "box4", "box4", "recipient", "box3", "box5", "recipient", "recipient", "box6", "box7",
+    "recipient", "box9", "box8", "account", "account", "box9", "box10a", "box10b", "box11"});
 
 TEST(GDrawings, EveryCopyIsAWholeFormWithItsBoxes) {
     const printing::Sheet recipientSheet{2, {0, 7.26, 0, 0}};
-    const struct {
-        const char* stem;
-        printing::Sheet sheet;
-        std::vector<QString> texts;
-    } pictures[] = {
-        {"1099GB22", recipientSheet, {"Copy B", "For Recipient", "CORRECTED (if checked)"}},
-        {"1099GC22", printing::ThreeUp, {"Copy C", "For Payer", "VOID"}},
-        {"1099G122", printing::ThreeUp, {"Copy 1", "For State Tax", "VOID"}},
-    };
-    for (const auto& p : pictures) {
-        FormDrawing d{p.stem, p.sheet, GBoxes, {}, p.texts};
-        d.texts.insert(d.texts.end(), GCaptions.begin(), GCaptions.end());
-        expectFormDrawing(d);
-    }
+    expectCopyDrawings({{"1099GB22", recipientSheet, {"Copy B", "For Recipient", "CORRECTED (if checked)"}},
+                        {"1099GC22", printing::ThreeUp, {"Copy C", "For Payer", "VOID"}},
+                        {"1099G122", printing::ThreeUp, {"Copy 1", "For State Tax", "VOID"}}},
+                       GBoxes, GCaptions);
 }
 
 class GPictures : public CGPrintFixture {

@@ -12,75 +12,16 @@ protected:
     GPrint() : CGPrintFixture(gForm()) {}
 };
 
-const f1099::FormPrintConfig& config() { return f1099::g1099PrintConfig(); }
-
-const f1099::PrintField& rowOf(PrintRoutine r, int field) {
-    static const auto payer = f1099::routineFields(config(), PrintRoutine::PerPayer);
-    static const auto payee = f1099::routineFields(config(), PrintRoutine::PerPayee);
-    for (const f1099::PrintField& f : r == PrintRoutine::PerPayer ? payer : payee)
-        if (f.field == field) return f;
-    static const f1099::PrintField none;
-    return none;
-}
-
-void expectPlaced(const PageFields& p, PrintRoutine r, int copy, int form, double dy, double secondDy = 0) {
-    for (int field = p.first; field <= p.last; ++field) {
-        const auto pos = f1099::fieldPosition(rowOf(r, field), copy);
-        EXPECT_DOUBLE_EQ(p.at(field, form).left, pos.x) << "copy " << copy << " field " << field;
-        EXPECT_NEAR(p.at(field, form).top, pos.y + dy, 1e-9) << "copy " << copy << " field " << field;
-        if (p.times == 2) {
-            EXPECT_DOUBLE_EQ(p.at(field, form, 1).left, pos.x);
-            EXPECT_NEAR(p.at(field, form, 1).top, pos.y + secondDy, 1e-9) << "second image, field " << field;
-            EXPECT_EQ(p.at(field, form, 1).text, p.at(field, form).text);
-        }
-    }
-}
-
 TEST_F(GPrint, EveryCopyPlacesThreeFormsASheetAndCopyBOneRecordDrawnTwice) {
-    const struct {
-        int copy;
-        const char* title;
-        const char* picture;
-        double top, middle, bottom;
-        int pages;
-    } cases[] = {
-        {1, "Print Federal Copy A of Form 1099-G", "NECA22.wmf", 0.12, 3.63 + 0.16, 7.26 + 0.19, 2},
-        {2, "Print Recipient's Copy B of Form 1099-G", "1099gB22.wmf", 0.12, 0, 0, 4},
-        {3, "Print Filer's Copy C of Form 1099-G", "1099gC22.wmf", 0.12, 3.63 + 0.13, 7.26 + 0.13, 2},
-        {4, "Print the State Copy 1 or  Extra File Copy of Form 1099-G", "1099G122.wmf", 0.12, 3.63 + 0.13,
-         7.26 + 0.13, 2},
-    };
     auto& s = payerScreen();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.copy);
-        jobs.clear();
-        runPayerCopy(s, c.copy);
-        ASSERT_EQ(jobs.size(), 1u);
-        const auto& job = jobs[0];
-        EXPECT_EQ(job.title, c.title);
-        ASSERT_EQ(int(job.pages.size()), c.pages);
-        for (size_t p = 0; p < job.pages.size(); ++p) {
-            EXPECT_EQ(job.pages[p].name, "Page " + QString::number(p + 1));
-            EXPECT_EQ(job.pages[p].templateFile, p + 1 < job.pages.size() ? "1099divc.TFL" : "1099divC.TFL");
-            EXPECT_EQ(job.pages[p].picture, c.picture);
-        }
-        if (c.copy == 2) {
-            for (int p = 0; p < 3; ++p) {
-                const PageFields f{job.pages[size_t(p)], 1, 29, 2};
-                ASSERT_EQ(f.forms(), 1);
-                expectPlaced(f, PrintRoutine::PerPayer, 2, 0, 0.12, 7.2 + 0.166);
-            }
-        } else {
-            const PageFields f{job.pages[0], 1, 29};
-            ASSERT_EQ(f.forms(), 3);
-            expectPlaced(f, PrintRoutine::PerPayer, c.copy, 0, c.top);
-            expectPlaced(f, PrintRoutine::PerPayer, c.copy, 1, c.middle);
-            expectPlaced(f, PrintRoutine::PerPayer, c.copy, 2, c.bottom);
-        }
-        const PageFields t{job.pages.back(), 0, 29};
-        ASSERT_EQ(t.forms(), 1);
-        expectPlaced(t, PrintRoutine::PerPayer, c.copy, 0, 0.1);
-    }
+    expectSheetCopies(
+        s,
+        {{1, "Print Federal Copy A of Form 1099-G", "NECA22.wmf", {0.12, 3.63 + 0.16, 7.26 + 0.19}, 2},
+         {2, "Print Recipient's Copy B of Form 1099-G", "1099gB22.wmf", {0.12, 0, 0}, 4},
+         {3, "Print Filer's Copy C of Form 1099-G", "1099gC22.wmf", {0.12, 3.63 + 0.13, 7.26 + 0.13}, 2},
+         {4, "Print the State Copy 1 or  Extra File Copy of Form 1099-G", "1099G122.wmf", {0.12, 3.63 + 0.13, 7.26 + 0.13},
+          2}},
+        {"1099divc.TFL", "1099divC.TFL", {.count = 29, .fontSize = false, .tolerance = 1e-9}, 30});
     // Box 1 of the bottom form of Copy A at 8.30.
     jobs.clear();
     runPayerCopy(s, 1, true, false, false);
@@ -176,82 +117,47 @@ TEST_F(GPrint, Form1096TotalsTaxWithheldInBox4AndTheAmountBoxesInBox5) {
         s.DMWin5.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-G");
-    const auto& p = jobs[0].pages.at(0);
-    EXPECT_EQ(p.templateFile, "1099divc.tfl");
-    EXPECT_EQ(p.picture, "");
-    ASSERT_EQ(p.items.size(), 18u);
     // Box 5: boxes 1, 2, 5, 6, 7 and 9 (5000.07 + 120 + 10 + 20 + 30 - 250).
-    const char* texts[18] = {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH",
-                             "860 555-0000", "12-3456789", " ", "3", "500.00", "4930.07", "X", "PAT JONES", "OWNER",
-                             "jo@acme.test", " ", " "};
-    const auto& f = config().form1096;
-    for (size_t i = 0; i < 18; ++i) {
-        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
-        EXPECT_DOUBLE_EQ(p.items[i].left, f.fields[i].x);
-        EXPECT_NEAR(p.items[i].top, f.fields[i].payerY + 0.13, 1e-9);
-    }
+    const print::PrintPage& p =
+        expect1096(jobs[0], {"Print Transmittal Form 1096 for Form 1099-G", "1099divc.tfl",
+                             {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000",
+                              "12-3456789", " ", "3", "500.00", "4930.07", "X", "PAT JONES", "OWNER", "jo@acme.test",
+                              " ", " "},
+                             0.13, {}, {}, 1e-9});
     EXPECT_DOUBLE_EQ(p.items[12].left, 6.3);
     EXPECT_NEAR(p.items[12].top, 4.19, 1e-9);
     EXPECT_DOUBLE_EQ(p.items[10].left, 4.75);
 
     // A department that no payee has: no forms, blank boxes 4 and 5.
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, "NONE", true);
-        s.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].pages[0].items[9].text, "0");
-    EXPECT_EQ(jobs[0].pages[0].items[10].text, " ");
-    EXPECT_EQ(jobs[0].pages[0].items[11].text, " ");
+    printPayer1096(s, "NONE", true);
+    expect1096Sums(jobs[0].pages[0], "0", " ", " ");
 }
 
 TEST_F(GPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
     auto& s = payeeScreen(101, 1);
-    const struct {
-        int copy;
-        const char* title;
-        const char* picture;
-    } cases[] = {
-        {1, "Print Federal Copy A of Form 1099-G", "NECA22.wmf"},
-        {2, "Print Recipient's Copy B of Form 1099-G", "1099Gb22.wmf"},
-        {3, "Print Payer's Copy C of Form 1099-G", "1099Gc22.wmf"},
-        {4, "Print State Copy 1 or Extra File Copy of Form 1099-G", "1099G122.wmf"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.copy);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            copyPrompt(d, c.copy, true, false, false);  // no state question
-            button(s, c.copy).click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        EXPECT_EQ(jobs[0].title, c.title);
-        ASSERT_EQ(jobs[0].pages.size(), 1u);
-        const auto& p = jobs[0].pages[0];
-        EXPECT_EQ(p.templateFile, "1099PATC.TFL");
-        EXPECT_EQ(p.picture, c.picture);
-        const PageFields f{p, 1, 29, c.copy == 2 ? 2 : 1};
-        ASSERT_EQ(f.forms(), 1);
-        expectPlaced(f, PrintRoutine::PerPayee, c.copy, 0, 0.1, 7.2 + 0.166);
-        EXPECT_EQ(f.text(11), "111-22-3333");
-        EXPECT_EQ(f.text(26), "-250.00");
-        EXPECT_EQ(f.text(28), "1234567890123");
-        EXPECT_DOUBLE_EQ(f.at(28).fontSize, 8);
-        EXPECT_DOUBLE_EQ(f.at(29).fontSize, 10);
-    }
+    // Two-digit years, whole SSNs; no state question.
+    expectPayeeCopies(s,
+                      {{1, "Print Federal Copy A of Form 1099-G", "NECA22.wmf", 0.1},
+                       {2, "Print Recipient's Copy B of Form 1099-G", "1099Gb22.wmf", 0.1},
+                       {3, "Print Payer's Copy C of Form 1099-G", "1099Gc22.wmf", 0.1},
+                       {4, "Print State Copy 1 or Extra File Copy of Form 1099-G", "1099G122.wmf", 0.1}},
+                      "1099PATC.TFL", {.count = 29, .fontSize = false, .tolerance = 1e-9},
+                      {.twoDigitYear = true, .truncate = false, .secondDy = 7.2 + 0.166},
+                      [&](const PayeeCopy& c, const print::PrintPage& p) {
+                          const PageFields f{p, 1, 29, c.copy == 2 ? 2 : 1};
+                          EXPECT_EQ(f.text(11), "111-22-3333");
+                          EXPECT_EQ(f.text(26), "-250.00");
+                          EXPECT_EQ(f.text(28), "1234567890123");
+                          EXPECT_DOUBLE_EQ(f.at(28).fontSize, 8);
+                          EXPECT_DOUBLE_EQ(f.at(29).fontSize, 10);
+                      });
     // Form 1096 of the shown record: one form, box 5 its amount boxes.
     jobs.clear();
     s.DMWin5.click();
     ASSERT_EQ(jobs.size(), 1u);
     const auto& p = jobs[0].pages.at(0);
     ASSERT_EQ(p.items.size(), 18u);
-    EXPECT_EQ(p.items[9].text, "1");
-    EXPECT_EQ(p.items[10].text, " ");
-    EXPECT_EQ(p.items[11].text, "-190.00");
+    expect1096Sums(p, "1", " ", "-190.00");
     EXPECT_NEAR(p.items[9].top, 3.33 + 0.13, 1e-9);
 }
 
@@ -275,30 +181,13 @@ TEST_F(GPrint, APerPayerRunPrintsThePayerItWasGiven) {
     runPayerCopy(s, 3);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(PageFields({jobs[0].pages[0], 1, 29}).text(2), "ACME SUPPLY");
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), true);
-        s.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayer1096(s, QString(), true);
     EXPECT_EQ(jobs[0].pages[0].items.at(1).text, "ACME SUPPLY");
     EXPECT_EQ(jobs[0].pages[0].items.at(9).text, "3");
 }
 
 TEST_F(GPrint, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    auto& s = payeeScreen(101);
-    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099GDE));
-    ASSERT_NE(amounts, nullptr);
-    amounts->datDollars.Recordset().MoveLast();
-    amounts->datDollars.Recordset().MoveNext();
-    for (int copy : {1, 2, 3, 4, 5}) {
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-G record to print.", mb::OK,
-                  "Print Form 1099-G for this Payee");
-        (copy == 5 ? s.DMWin5 : button(s, copy)).click();
-    }
-    EXPECT_TRUE(jobs.empty());
+    expectNothingWithoutACurrentRecord(payeeScreen(101), {1, 2, 3, 4, 5}, "Print Form 1099-G for this Payee");
 }
 
 TEST_F(GPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {

@@ -36,10 +36,7 @@ TEST_F(IntPrintFixture, TheScreensCarryTheirCaptionsAndOpenFromTheSelectionAndTh
     ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect);
     ASSERT_NE(selection, nullptr);
     EXPECT_FALSE(selection->isVisible());
-    payer.cmdClose.Press();
-    settleEvents();
-    EXPECT_EQ(ui::Forms::findByName(screens::frmPrint1099INT), nullptr);
-    EXPECT_TRUE(selection->isVisible());
+    expectCloseShowsTheSelection(payer, screens::frmPrint1099INT);
 
     auto& payee = payeeScreen(101);
     EXPECT_EQ(payee.Caption(), "Print Form 1099-INT for this Payee");
@@ -52,10 +49,7 @@ TEST_F(IntPrintFixture, TheScreensCarryTheirCaptionsAndOpenFromTheSelectionAndTh
     EXPECT_TRUE(amountScreen()->isVisible());
     // The per-payee screen closes with its amount screen.
     payeeScreen(101);
-    ASSERT_NE(amountScreen(), nullptr);
-    amountScreen()->cmdClose.Press();
-    settleEvents();
-    EXPECT_EQ(ui::Forms::findByName(screens::frmPrintINT), nullptr);
+    expectClosedWithItsAmountScreen(screens::frmPrintINT);
 }
 
 // ---- Copies A, C and 1 for a payer ----
@@ -254,51 +248,22 @@ TEST_F(IntPrintFixture, TheTotalsPageSumsThePrintedFormsBoxByBox) {
 
 TEST_F(IntPrintFixture, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
     auto& screen = payerScreen();
-    struct Case {
-        const char* what;
-        QString department;
-        bool originals;
-        print::DMWin* button;
-        std::vector<QString> states;  // Copy 1 answers
-        std::vector<QString> payees;  // field 14 of the forms, in order
-    } cases[] = {
-        {"department, asked in lower case", "admn", true, &screen.DMWin3, {}, {"ZED ZULU", "ZED ZULU"}},
-        {"a department cut to four characters", "ADMINISTRATION", true, &screen.DMWin3, {}, {}},
-        {"corrected forms only", "", false, &screen.DMWin3, {}, {"MID PERSON"}},
-        {"either state id, after a refused entry", "", true, &screen.DMWin4,
-         {"CT1234567890123456", "ny987654321"}, {"ALPHA ONE"}},
-        {"a state no record has", "", true, &screen.DMWin4, {"TX1"}, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            departmentAndOriginals(d, c.department, c.originals);
-            for (const QString& s : c.states) {
-                d.input("Press Enter for All Records", s, "Enter the State to be printed");
-                if (s.size() > 17)
-                    d.message("Enter up to a 17 character STate/Payer's state no of the State to be printed. Please re-enter.",
-                              mb::OK, "Error entering the State to be printed");
-            }
-            c.button->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        std::vector<QString> printed;
-        const auto& pages = jobs[0].pages;
-        for (size_t p = 0; p + 1 < pages.size(); ++p)
-            for (int form = 0; form * FormFields < int(pages[p].items.size()); ++form)
-                printed.push_back(textAt(pages[p], 14, form));
-        EXPECT_EQ(printed, c.payees);
-        EXPECT_EQ(totalAt(pages.back(), 21), "Total No. of Records " + QString::number(c.payees.size()));
-        EXPECT_EQ(pages.back().name, "Page " + QString::number(pages.size()));
-        if (c.payees.empty()) {
-            // The totals page alone, every total blank.
-            ASSERT_EQ(pages.size(), 1u);
-            for (int field : {6, 9, 12, 15, 16, 19, 22, 23, 26, 27, 31, 33, 35})
-                EXPECT_EQ(totalAt(pages[0], field), " ") << field;
-        }
-    }
+    expectFilters(screen,
+                  {
+                      {"department, asked in lower case", "admn", true, 3, {}, {"ZED ZULU", "ZED ZULU"}},
+                      {"a department cut to four characters", "ADMINISTRATION", true, 3, {}, {}},
+                      {"corrected forms only", "", false, 3, {}, {"MID PERSON"}},
+                      {"either state id, after a refused entry", "", true, 4, {"CT1234567890123456", "ny987654321"},
+                       {"ALPHA ONE"}},
+                      {"a state no record has", "", true, 4, {"TX1"}, {}},
+                  },
+                  21, "Total No. of Records ", 17, [](const FilterRun& r, const print::PrintJob& job) {
+                      if (!r.payees.empty()) return;
+                      // The totals page alone, every total blank.
+                      ASSERT_EQ(job.pages.size(), 1u);
+                      for (int field : {6, 9, 12, 15, 16, 19, 22, 23, 26, 27, 31, 33, 35})
+                          EXPECT_EQ(totalAt(job.pages[0], field), " ") << field;
+                  });
     // The corrected form: its mark, and a US ZIP of seven characters keeps the
     // city line, with the ZIP as stored.
     printPayerCopy(screen, 3, true, QString(), false);
@@ -475,25 +440,14 @@ TEST_F(IntPrintFixture, PerPayeeRecipientCopiesPrintTwoPagesOnTheCopyBTemplate) 
 
 TEST_F(IntPrintFixture, Form1096TotalsTheChosenFormsOntoOnePage) {
     auto& screen = payerScreen();
-    printPayer1096(screen);
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-INT");
-    ASSERT_EQ(jobs[0].pages.size(), 1u);
-    const print::PrintPage& p = jobs[0].pages[0];
-    EXPECT_EQ(p.name, "Page 1");
-    EXPECT_EQ(p.templateFile, "1099divc.tfl");
-    EXPECT_EQ(p.picture, "");
     // Fields 0 to 16; box 5 = boxes 1, 3, 8, 10, 11 and 13 (not the penalty
     // of box 2, nor box 12): 100 + 50 + 10 + 5 + 0.5 * 2 + 0.5 = 166.50.
-    const char* texts[17] = {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000",
-                             "12-3456789", " ", "3", "10.00", "166.50", "X", "PAT JONES", "OWNER", "jo@acme.test", " "};
-    ASSERT_EQ(p.items.size(), 17u);
-    const auto& f = config().form1096;
-    for (size_t i = 0; i < 17; ++i) {
-        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
-        EXPECT_DOUBLE_EQ(p.items[i].left, f.fields[i].x) << "field " << i;
-        EXPECT_NEAR(p.items[i].top, f.fields[i].payerY + 0.066, 1e-12) << "field " << i;
-    }
+    const print::PrintPage& p = expect1096(
+        printPayer1096(screen),
+        {"Print Transmittal Form 1096 for Form 1099-INT", "1099divc.tfl",
+         {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000", "12-3456789", " ",
+          "3", "10.00", "166.50", "X", "PAT JONES", "OWNER", "jo@acme.test", " "},
+         0.066});
     EXPECT_DOUBLE_EQ(p.items[12].left, 6.7);
     EXPECT_NEAR(p.items[12].top, 4.11 + 0.066, 1e-12);
 
@@ -502,9 +456,7 @@ TEST_F(IntPrintFixture, Form1096TotalsTheChosenFormsOntoOnePage) {
     exec("UPDATE Payers SET ContactPhone = '', ContactName = '  ' WHERE PayerNo = 1");
     printPayer1096(screen, "ADMN", false);
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
-    EXPECT_EQ(jobs[0].pages[0].items[10].text, " ");
-    EXPECT_EQ(jobs[0].pages[0].items[11].text, "-12.50");
+    expect1096Sums(jobs[0].pages[0], "1", " ", "-12.50");
     EXPECT_EQ(jobs[0].pages[0].items[6].text, " ");
     EXPECT_EQ(jobs[0].pages[0].items[5].text, " ");
 }
@@ -585,22 +537,7 @@ TEST_F(IntPrintFixture, EveryRunPrintsToAPdfFile) {
 // ---- Mended faults ----
 
 TEST_F(IntPrintFixture, APerPayeeRunWithoutACurrentRecordSaysSoPrintsNothingAndMovesNoRow) {
-    auto& screen = payeeScreen(101);
-    f1099::AmountScreen* amounts = amountScreen();
-    ASSERT_NE(amounts, nullptr);
-    amounts->datDollars.Recordset().MoveLast();
-    amounts->datDollars.Recordset().MoveNext();  // past the last record
-    const int payeeRow = payeeRecords().datPayees.Recordset().AbsolutePosition();
-    for (print::DMWin* b : {&screen.DMWin1, &screen.DMWin2, &screen.DMWin3, &screen.DMWin4, &screen.DMWin5}) {
-        // The missing record is found before any question is asked.
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-INT record to print.", mb::OK,
-                  "Print Form 1099-INT for this Payee");
-        b->click();
-    }
-    EXPECT_TRUE(jobs.empty());
-    EXPECT_EQ(payeeRecords().datPayees.Recordset().AbsolutePosition(), payeeRow);
-    EXPECT_EQ(payeeRecords().datPayees.Recordset().value("PayeeNo").toLong(), 101);
+    expectNothingWithoutACurrentRecord(payeeScreen(101), {1, 2, 3, 4, 5}, "Print Form 1099-INT for this Payee");
 }
 
 TEST_F(IntPrintFixture, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {

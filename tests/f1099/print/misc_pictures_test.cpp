@@ -48,32 +48,10 @@ TEST(MiscPictures, EveryCopyIsAWholeFormWithItsBoxes) {
 }
 
 TEST_F(MiscPrintFixture, EveryPrintedItemLiesInItsBoxOnThePicture) {
-    auto& payer = payerScreen();
-    for (int copy = 1; copy <= 4; ++copy) {
-        // Two-digit years on Copy A, whole SSNs on Copy B.
-        const auto& pages = printPayerCopy(payer, copy, copy != 2).pages;
-        ASSERT_EQ(jobs.size(), 1u);
-        const QString stem = pictureStem(pages[0].picture);
-        const std::string what = "copy " + std::to_string(copy);
-        expectItemsInBoxes({what + " upper", stem, 0, formItems(pages[0], 1, 35), miscBoxOf, 12});
-        if (copy != 2) expectItemsInBoxes({what + " lower", stem, 1, formItems(pages[0], 1, 35, 1), miscBoxOf, 12});
-        expectItemsInBoxes({what + " totals", stem, 0, formItems(pages.back(), 0, 35), miscBoxOf, 10});
-    }
-    printPayer1096Of(payer, "1096");
-    ASSERT_EQ(jobs.size(), 1u);
-    expectItemsInBoxes({"1096 per payer", "frm109622", 0, formItems(jobs[0].pages[0], 0, 18), box1096Of, 12});
-
-    auto& payee = payeeScreen(101, 1);
-    for (int copy = 1; copy <= 4; ++copy) {
-        // Four-digit years on Copy A, truncated SSNs on Copy B.
-        printPayeeCopy(payee, copy, copy == 2);
-        ASSERT_EQ(jobs.size(), 1u);
-        expectItemsInBoxes({"per payee copy " + std::to_string(copy), pictureStem(jobs[0].pages[0].picture), 0,
-                            formItems(jobs[0].pages[0], 1, 35), miscBoxOf, 12});
-    }
-    printPayee1096(payee);
-    ASSERT_EQ(jobs.size(), 1u);
-    expectItemsInBoxes({"1096 per payee", "frm109622", 0, formItems(jobs[0].pages[0], 0, 18), box1096Of, 12});
+    // The per-payer Form 1096's department question names the 1096; the
+    // per-payee runs print payee 101's second form.
+    expectTwoUpItemsInBoxes(
+        {miscBoxOf, box1096Of, [](const QString& p) { return pictureStem(p); }, 12, 12, 35, 10, 18, 12, 12, 1, "1096"});
 }
 
 }  // namespace

@@ -112,40 +112,15 @@ TEST_F(MiscPrintFixture, CopyFieldsCarryTheRecordsTexts) {
 
 TEST_F(MiscPrintFixture, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
     auto& screen = payerScreen();
-    struct Case {
-        const char* what;
-        QString department;
-        bool originals;
-        print::DMWin* button;
-        std::vector<QString> states;  // Copy 1 answers
-        std::vector<QString> payees;  // field 14 of the forms, in order
-    } cases[] = {
-        {"department, asked in lower case", "admn", true, &screen.DMWin3, {}, {"ZED ZULU", "ZED ZULU"}},
-        {"a department cut to four characters", "ADMINISTRATION", true, &screen.DMWin3, {}, {}},
-        {"corrected forms only", "", false, &screen.DMWin3, {}, {"MID PERSON"}},
-        {"either state id, after a refused entry", "", true, &screen.DMWin4,
-         {"CT1234567890123456", "ct123456789"}, {"ALPHA ONE"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            departmentAndOriginals(d, c.department, c.originals);
-            for (const QString& s : c.states) {
-                stateEntry(d, s);
-                if (s.size() > 17)
-                    d.message("Enter up to a 17 character STate/Payer's state no of the State to be printed. Please re-enter.",
-                              mb::OK, "Error entering the State to be printed");
-            }
-            c.button->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        const auto& pages = jobs[0].pages;
-        EXPECT_EQ(printedPayees(jobs[0]), c.payees);
-        EXPECT_EQ(totalAt(pages.back(), 15), "Total Records =  " + QString::number(c.payees.size()));
-        EXPECT_EQ(pages.back().name, "Page " + QString::number(pages.size()));
-    }
+    expectFilters(screen,
+                  {
+                      {"department, asked in lower case", "admn", true, 3, {}, {"ZED ZULU", "ZED ZULU"}},
+                      {"a department cut to four characters", "ADMINISTRATION", true, 3, {}, {}},
+                      {"corrected forms only", "", false, 3, {}, {"MID PERSON"}},
+                      {"either state id, after a refused entry", "", true, 4, {"CT1234567890123456", "ct123456789"},
+                       {"ALPHA ONE"}},
+                  },
+                  15, "Total Records =  ");
     // The corrected form carries its mark and its foreign city line.
     printPayerCopy(screen, 3, true, QString(), false);
     ASSERT_EQ(jobs.size(), 1u);
@@ -172,30 +147,16 @@ TEST_F(MiscPrintFixture, TheTotalsPageSumsThePrintedFormsBoxByBox) {
 
 TEST_F(MiscPrintFixture, Form1096TotalsTheChosenFormsOntoOnePage) {
     auto& screen = payerScreen();
-    printPayer1096Of(screen, "1096");
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-MISC");
-    ASSERT_EQ(jobs[0].pages.size(), 1u);
-    const print::PrintPage& p = jobs[0].pages[0];
-    EXPECT_EQ(p.templateFile, "1099divc.tfl");
-    EXPECT_EQ(p.picture, "");
-    ASSERT_EQ(p.items.size(), 18u);
-    const char* texts[18] = {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000",
-                             "12-3456789", " ", "3", "10.00", "1234718.39", "X", "PAT JONES", "OWNER",
-                             "jo@acme.test", " ",
-                             " "};  // no final-return mark for the legacy Amt_7
-    const auto& f = misc().form1096;
-    for (size_t i = 0; i < 18; ++i) {
-        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
-        EXPECT_DOUBLE_EQ(p.items[i].left, f.fields[i].x);
-        EXPECT_NEAR(p.items[i].top, f.fields[i].payerY + 0.116, 1e-12);
-    }
+    // No final-return mark for the legacy Amt_7.
+    expect1096(printPayer1096Of(screen, "1096"),
+               {"Print Transmittal Form 1096 for Form 1099-MISC", "1099divc.tfl",
+                {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000", "12-3456789",
+                 " ", "3", "10.00", "1234718.39", "X", "PAT JONES", "OWNER", "jo@acme.test", " ", " "},
+                0.116});
     // Corrected forms of a department.
     printPayer1096Of(screen, "1096", "ADMN", false);
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
-    EXPECT_EQ(jobs[0].pages[0].items[10].text, " ");
-    EXPECT_EQ(jobs[0].pages[0].items[11].text, "-12.50");
+    expect1096Sums(jobs[0].pages[0], "1", " ", "-12.50");
 }
 
 TEST_F(MiscPrintFixture, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
@@ -265,18 +226,7 @@ TEST_F(MiscPrintFixture, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensR
 }
 
 TEST_F(MiscPrintFixture, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    auto& screen = payeeScreen(101);
-    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099MiscDE));
-    ASSERT_NE(amounts, nullptr);
-    amounts->datDollars.Recordset().MoveLast();
-    amounts->datDollars.Recordset().MoveNext();  // past the last record
-    for (print::DMWin* b : {&screen.DMWin3, &screen.DMWin5}) {
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-MISC record to print.", mb::OK,
-                  "Print this Payee's Form 1099-MISC");
-        b->click();
-    }
-    EXPECT_TRUE(jobs.empty());
+    expectNothingWithoutACurrentRecord(payeeScreen(101), {3, 5}, "Print this Payee's Form 1099-MISC");
 }
 
 TEST_F(MiscPrintFixture, ThePerPayeeFormClosesWithItsAmountScreen) {

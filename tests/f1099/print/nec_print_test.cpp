@@ -30,51 +30,22 @@ protected:
     }
 };
 
-void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy, int drawings = 1) {
-    test::expectPlaced(nec(), page, r, copy, form, dy, drawings);
-}
-
 // ---- Per-payer copies ----
 
 TEST_F(NecPrint, EveryPayerCopyPlacesItsFieldsByTheTableSlotAndCopyOffsets) {
-    struct Case {
-        int copy;
-        const char* title;
-        const char* picture;
-        double slotDy[3];
-        int pages;  // three originals: one sheet (Copy B one a record), then the totals page
-    } cases[] = {
-        {1, "Print Federal Copy A of Form 1099-NEC", "NECA22.wmf", {0.14, 3.83, 7.50}, 2},
-        {2, "Print Recipients' Copy B and 2 of Form 1099-NEC", "99NECB22.wmf", {0.13, 0, 0}, 4},
-        {3, "Print Filer's Copy C of Form 1099-NEC", "99NECC22.wmf", {0.13, 3.76, 7.39}, 2},
-        {4, "Print the State Copy 1 or Extra File Copy of Form 1099-NEC", "99NEC122.wmf", {0.13, 3.76, 7.39}, 2},
-    };
-    auto& screen = payerScreen(nec());
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.copy);
-        const print::PrintJob& job = printPayerCopy(screen, Nec, c.copy, c.copy != 2);
-        EXPECT_EQ(job.title, c.title);
-        ASSERT_EQ(int(job.pages.size()), c.pages);
-        for (size_t p = 0; p < job.pages.size(); ++p) {
-            EXPECT_EQ(job.pages[p].name, "Page " + QString::number(p + 1));
-            EXPECT_EQ(job.pages[p].templateFile, p + 1 < job.pages.size() ? "1099SC.TFL" : "1099divC.TFL");
-            EXPECT_EQ(job.pages[p].picture, c.picture);
-        }
-        if (c.copy == 2) {
-            for (int p = 0; p < 3; ++p) {
-                ASSERT_EQ(job.pages[size_t(p)].items.size(), size_t(2 * FormFields));
-                expectPlaced(job.pages[size_t(p)], PrintRoutine::PerPayer, 2, 0, 0.13, 2);
-            }
-        } else {
-            ASSERT_EQ(job.pages[0].items.size(), size_t(3 * FormFields));
-            for (int slot = 0; slot < 3; ++slot)
-                expectPlaced(job.pages[0], PrintRoutine::PerPayer, c.copy, slot, c.slotDy[slot]);
-        }
-        const print::PrintPage& totals = job.pages.back();
-        expectTotalsPlaced(nec(), totals, c.copy);
-        // The record count stands where the copy prints the city line.
-        EXPECT_NEAR(totals.items[21].top, c.copy == 1 ? 2.92 : 2.82, 1e-9);
-    }
+    // Three originals: one sheet (Copy B one a record), then the totals page.
+    auto& screen = payerScreen();
+    expectSheetCopies(
+        screen,
+        {{1, "Print Federal Copy A of Form 1099-NEC", "NECA22.wmf", {0.14, 3.83, 7.50}, 2},
+         {2, "Print Recipients' Copy B and 2 of Form 1099-NEC", "99NECB22.wmf", {0.13, 0, 0}, 4},
+         {3, "Print Filer's Copy C of Form 1099-NEC", "99NECC22.wmf", {0.13, 3.76, 7.39}, 2},
+         {4, "Print the State Copy 1 or Extra File Copy of Form 1099-NEC", "99NEC122.wmf", {0.13, 3.76, 7.39}, 2}},
+        {"1099SC.TFL", "1099divC.TFL", {.count = FormFields, .tolerance = 1e-9}, FormFields + 1},
+        [](const SheetCopy& c, const print::PrintJob& job) {
+            // The record count stands where the copy prints the city line.
+            EXPECT_NEAR(job.pages.back().items.at(21).top, c.copy == 1 ? 2.92 : 2.82, 1e-9);
+        });
     // Box 1 of Copy C in the three slots, and again on Copy B.
     const print::PrintJob& copyC = printPayerCopy(screen, Nec, 3);
     const double box1Tops[] = {1.79, 5.42, 9.05};
@@ -206,9 +177,7 @@ TEST_F(NecPrint, Form1096TotalsThePayersChosenFormsOntoOnePage) {
         EXPECT_EQ(p.items[6].text, " ");  // no contact phone
         EXPECT_EQ(p.items[7].text, "12-3456789");
         EXPECT_EQ(p.items[8].text, " ");
-        EXPECT_EQ(p.items[9].text, c.count);
-        EXPECT_EQ(p.items[10].text, c.box4);
-        EXPECT_EQ(p.items[11].text, c.box5);
+        expect1096Sums(p, c.count, c.box4, c.box5);
         EXPECT_EQ(p.items[12].text, "X");
         EXPECT_DOUBLE_EQ(p.items[12].left, 1.49);
         EXPECT_NEAR(p.items[12].top, 4.72 + 0.13, 1e-9);
@@ -222,9 +191,7 @@ TEST_F(NecPrint, Form1096ForOnePayeeCountsTheShownRecordWithoutAQuestion) {
     ASSERT_EQ(jobs.size(), 1u);
     const print::PrintPage& p = jobs[0].pages.at(0);
     ASSERT_EQ(p.items.size(), 18u);
-    EXPECT_EQ(p.items[9].text, "1");
-    EXPECT_EQ(p.items[10].text, "3.00");
-    EXPECT_EQ(p.items[11].text, "-25.00");
+    expect1096Sums(p, "1", "3.00", "-25.00");
     EXPECT_NEAR(p.items[1].top, 1.32 + 0.13, 1e-9);
     for (size_t i = 0; i < 18; ++i) EXPECT_NEAR(p.items[i].top, nec().form1096.fields[i].payeeY + 0.13, 1e-9);
 }
@@ -232,34 +199,21 @@ TEST_F(NecPrint, Form1096ForOnePayeeCountsTheShownRecordWithoutAQuestion) {
 // ---- Per-payee copies ----
 
 TEST_F(NecPrint, PerPayeeCopiesPrintTheShownRecordOnOnePage) {
-    auto& screen = payeeScreen(nec(), 101);
-    struct Case {
-        int copy;
-        const char* title;
-        const char* picture;
-        double dy;
-    } cases[] = {
-        {1, "Print Federal Copy A of Form 1099-NEC", "NECA22.wmf", 0.15},
-        {2, "Print Recipients' Copy B and 2 of Form 1099-NEC", "99NECB22.wmf", 0.1},
-        {3, "Print Filer's Copy C of Form 1099-NEC", "99NECC22.wmf", 0.1},
-        {4, "Print State Copy 1 or  Extra File Copy of Form 1099-NEC", "99NEC122.wmf", 0.1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.copy);
-        const print::PrintJob& job = printPayeeCopy(screen, c.copy, true);
-        EXPECT_EQ(job.title, c.title);
-        ASSERT_EQ(job.pages.size(), 1u);
-        const print::PrintPage& p = job.pages[0];
-        EXPECT_EQ(p.name, "Page 1");
-        EXPECT_EQ(p.templateFile, "1099divC.TFL");
-        EXPECT_EQ(p.picture, c.picture);
-        const int drawings = c.copy == 2 ? 2 : 1;
-        ASSERT_EQ(p.items.size(), size_t(drawings * FormFields));
-        expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, c.dy, drawings);
-        EXPECT_EQ(textAt(p, 11, 0, drawings), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
-        EXPECT_EQ(textAt(p, 7, 0, drawings), "HARTFORD CT 06103");
-        EXPECT_EQ(textAt(p, 23, 0, drawings), c.copy == 1 || c.copy == 3 ? "X" : " ");
-    }
+    auto& screen = payeeScreen(101);
+    // Two-digit years, truncated SSNs.
+    expectPayeeCopies(screen,
+                      {{1, "Print Federal Copy A of Form 1099-NEC", "NECA22.wmf", 0.15},
+                       {2, "Print Recipients' Copy B and 2 of Form 1099-NEC", "99NECB22.wmf", 0.1},
+                       {3, "Print Filer's Copy C of Form 1099-NEC", "99NECC22.wmf", 0.1},
+                       {4, "Print State Copy 1 or  Extra File Copy of Form 1099-NEC", "99NEC122.wmf", 0.1}},
+                      "1099divC.TFL", {.count = FormFields, .tolerance = 1e-9},
+                      {.twoDigitYear = true, .secondDy = 7.2 + 0.166},
+                      [&](const PayeeCopy& c, const print::PrintPage& p) {
+                          const int drawings = c.copy == 2 ? 2 : 1;
+                          EXPECT_EQ(textAt(p, 11, 0, drawings), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
+                          EXPECT_EQ(textAt(p, 7, 0, drawings), "HARTFORD CT 06103");
+                          EXPECT_EQ(textAt(p, 23, 0, drawings), c.copy == 1 || c.copy == 3 ? "X" : " ");
+                      });
     // Box 1 of the per-payee Copy A, and the direct-sales mark's own place.
     const print::PrintJob& a = printPayeeCopy(screen, 1, false);
     EXPECT_EQ(a.pages[0].picture, "99NECA22.wmf");
@@ -281,21 +235,7 @@ TEST_F(NecPrint, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
 }
 
 TEST_F(NecPrint, APerPayeeRunWithoutACurrentRecordSaysSoPrintsNothingAndMovesNoScreen) {
-    auto& screen = payeeScreen(nec(), 101);
-    auto& payees = ui::Forms::get<f1099::entrytest::PayeeStandIn>();
-    const int payeeRow = payees.datPayees.Recordset().AbsolutePosition();
-    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099necDE));
-    ASSERT_NE(amounts, nullptr);
-    amounts->datDollars.Recordset().MoveLast();
-    amounts->datDollars.Recordset().MoveNext();  // past the last record
-    for (int b = 1; b <= 5; ++b) {
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-NEC record to print.", mb::OK,
-                  "Print Form 1099-Nec for this Payee");
-        button(screen, b).click();
-    }
-    EXPECT_TRUE(jobs.empty());
-    EXPECT_EQ(payees.datPayees.Recordset().AbsolutePosition(), payeeRow);
+    expectNothingWithoutACurrentRecord(payeeScreen(101), {1, 2, 3, 4, 5}, "Print Form 1099-Nec for this Payee");
 }
 
 TEST_F(NecPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {

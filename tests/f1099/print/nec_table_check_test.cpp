@@ -27,12 +27,7 @@ bool drawsAt(const print::PrintPage& page, double left, double top) {
 
 TEST_F(NecForm1096, ThePerPayerPageDrawsFieldsZeroToSixteenOnly) {
     auto& screen = payerScreen(nec());
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        screen.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayer1096(screen);
     const print::PrintPage& p = jobs[0].pages.at(0);
     ASSERT_EQ(p.items.size(), 17u);
     // The last item is the fax number, field 16 at (3.40, 2.99 + 0.13).

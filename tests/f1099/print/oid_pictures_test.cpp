@@ -21,38 +21,19 @@ const std::vector<QString> OidCaptions{
     "Investment expenses", "Bond premium", "Tax-exempt OID", "State identification no.", "State tax withheld",
     "OMB No. 1545-0117", "1099-OID", "Original Issue", "For calendar year", "CORRECTED"};
 
-QString oidBoxOf(int field) {
-    static const char* boxes[33] = {
-        "heading", "corrected", "payer", "box1", "payer", "payer", "box2", "payer", "payer", "box3", "payer-tin",
-        "recipient-tin", "box4", "year", "recipient-name", "box7", "box7", "recipient-name", "street", "box8",
-        "box9", "city", "box5", "box6", "account", "tin-not", "box12", "box13", "box14", "fatca", "box10", "box11",
-        "year"};
-    return field >= 0 && field < 33 ? QString::fromLatin1(boxes[field]) : QString();
-}
+const auto oidBoxOf = boxesByField({
+    "heading", "corrected", "payer", "box1", "payer", "payer", "box2", "payer", "payer", "box3", "payer-tin",
+    "recipient-tin", "box4", "year", "recipient-name", "box7", "box7", "recipient-name", "street", "box8", "box9",
+    "city", "box5", "box6", "account", "tin-not", "box12", "box13", "box14", "fatca", "box10", "box11", "year"});
 
-QString box1096Of(int field) {
-    static const char* boxes[18] = {"official", "filer", "filer", "filer", "filer", "contact", "phone", "box1",
-                                    "box2", "box3", "box4", "box5", "type-1099-oid", "signature", "title",
-                                    "email", "fax", "final"};
-    return field >= 0 && field < 18 ? QString::fromLatin1(boxes[field]) : QString();
-}
+const auto box1096Of = boxes1096("type-1099-oid");
 
 TEST(OidPictures, EveryCopyIsAWholeFormWithItsBoxes) {
-    const struct {
-        const char* stem;
-        bool twoUp;
-        std::vector<QString> texts;
-    } pictures[] = {
-        {"99oidb22", false, {"Copy B", "For Recipient", "CORRECTED (if checked)", "2022"}},
-        {"99oid222", false, {"Copy 2", "To be filed with", "CORRECTED (if checked)"}},
-        {"99OIDC22", true, {"Copy C", "For Payer", "VOID"}},
-        {"99OID122", true, {"Copy 1", "For State Tax"}},
-    };
-    for (const auto& p : pictures) {
-        FormDrawing d{p.stem, p.twoUp ? printing::TwoUp : printing::OneUp, OidBoxes, {}, p.texts};
-        d.texts.insert(d.texts.end(), OidCaptions.begin(), OidCaptions.end());
-        expectFormDrawing(d);
-    }
+    expectCopyDrawings({{"99oidb22", printing::OneUp, {"Copy B", "For Recipient", "CORRECTED (if checked)", "2022"}},
+                        {"99oid222", printing::OneUp, {"Copy 2", "To be filed with", "CORRECTED (if checked)"}},
+                        {"99OIDC22", printing::TwoUp, {"Copy C", "For Payer", "VOID"}},
+                        {"99OID122", printing::TwoUp, {"Copy 1", "For State Tax"}}},
+                       OidBoxes, OidCaptions);
     expectFormDrawing({"frm109622", printing::OneUp, {"type-1099-oid", "type-5498", "type-1099-misc"}, {}, {"1096"}});
 }
 
@@ -109,13 +90,7 @@ TEST_F(OidPictureRuns, EveryPerPayerItemLiesInItsBox) {
                             formItems(pages[p], 1, 31), oidBoxOf, 12});
     expectItemsInBoxes({"recipient totals", stemOf(pages[6]), 0, formItems(pages[6], 0, 32), oidBoxOf, 15});
 
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        screen.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayer1096(screen);
     expectItemsInBoxes({"1096 per payer", "frm109622", 0, formItems(jobs[0].pages[0], 0, 18), box1096Of, 12});
 }
 

@@ -11,28 +11,9 @@ using f1099::PrintRoutine;
 constexpr int FormFields = 32;       // fields 1 to 32 a form of Copies A, C and 1
 constexpr int RecipientFields = 31;  // fields 1 to 31 a Copy B or Copy 2 page
 
-f1099::PrintField rowOf(PrintRoutine r, int copy, int field) {
-    for (const f1099::PrintField& f : f1099::routineFields(f1099::oid1099PrintConfig(), r, copy))
-        if (f.field == field) return f;
-    ADD_FAILURE() << "no row " << field;
-    return {};
-}
-
-QString textAt(const print::PrintPage& page, int field, int form = 0, int perForm = FormFields) {
-    return page.items.at(size_t(form * perForm + field - 1)).text;
-}
-QString totalAt(const print::PrintPage& page, int field) { return page.items.at(size_t(field)).text; }
-
 // Every item of form `form` lies at its row's place plus `dy`.
 void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy, int perForm) {
-    for (int field = 1; field <= perForm; ++field) {
-        const auto p = f1099::fieldPosition(rowOf(r, copy, field), copy);
-        const print::PrintItem& it = page.items.at(size_t(form * perForm + field - 1));
-        EXPECT_DOUBLE_EQ(it.left, p.x) << "copy " << copy << " field " << field;
-        EXPECT_NEAR(it.top, p.y + dy, 1e-12) << "copy " << copy << " field " << field;
-        EXPECT_DOUBLE_EQ(it.fontSize, 10);
-        EXPECT_DOUBLE_EQ(it.width, 4.5);
-    }
+    test::expectPlaced(f1099::oid1099PrintConfig(), page, r, copy, form, dy, {.count = perForm});
 }
 
 class OidPrint : public OidPrintFixture {};
@@ -82,7 +63,8 @@ TEST_F(OidPrint, CopiesACAnd1PrintTwoFormsASheetAndTheTotalsPage) {
         const print::PrintPage& totals = job.pages[2];
         ASSERT_EQ(totals.items.size(), 33u);
         for (int field = 0; field <= 32; ++field) {
-            const auto p = f1099::fieldPosition(rowOf(PrintRoutine::PerPayer, c.copy, field), c.copy);
+            const auto p =
+                f1099::fieldPosition(test::rowOf(f1099::oid1099PrintConfig(), PrintRoutine::PerPayer, field, c.copy), c.copy);
             EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, p.x) << field;
             EXPECT_NEAR(totals.items[size_t(field)].top, p.y + 0.1, 1e-12) << field;
         }
@@ -191,55 +173,17 @@ TEST_F(OidPrint, FormFieldsCarryTheRecordsTexts) {
 
 TEST_F(OidPrint, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
     auto& screen = payerScreen();
-    const struct {
-        const char* what;
-        QString department;
-        bool originals;
-        print::DMWin* button;
-        std::vector<QString> states;  // Copy 1 answers
-        std::vector<QString> payees;  // field 14 of the forms, in order
-    } cases[] = {
-        {"a department asked in lower case", "admn", true, &screen.DMWin3, {}, {"ZED ZULU", "ZED ZULU"}},
-        {"a department cut to four characters", "ADMINISTRATION", true, &screen.DMWin3, {}, {}},
-        {"corrected forms only", "", false, &screen.DMWin3, {}, {"MID PERSON"}},
-        {"either state id, after a refused entry", "", true, &screen.DMWin4,
-         {"CT1234567890123456", "ct123456789"}, {"ALPHA ONE"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            departmentAndOriginals(d, c.department, c.originals);
-            for (const QString& s : c.states) {
-                d.input("Press Enter for All Records or enter the STate/Payer's state no. of the State to be printed, "
-                        "EX:  CT123456789 ",
-                        s, "Enter the State to be printed");
-                if (s.size() > 17)
-                    d.message("Enter up to a 17 character STate/Payer's state no of the State to be printed. Please "
-                              "re-enter.",
-                              mb::OK, "Error entering the State to be printed");
-            }
-            c.button->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        const auto& pages = jobs[0].pages;
-        std::vector<QString> printed;
-        for (size_t p = 0; p + 1 < pages.size(); ++p)
-            for (int form = 0; form * FormFields < int(pages[p].items.size()); ++form)
-                printed.push_back(textAt(pages[p], 14, form));
-        EXPECT_EQ(printed, c.payees);
-        EXPECT_EQ(totalAt(pages.back(), 21), "Total No. of Records " + QString::number(c.payees.size()));
-        EXPECT_EQ(pages.back().name, "Page " + QString::number(pages.size()));
-    }
+    expectFilters(screen,
+                  {
+                      {"a department asked in lower case", "admn", true, 3, {}, {"ZED ZULU", "ZED ZULU"}},
+                      {"a department cut to four characters", "ADMINISTRATION", true, 3, {}, {}},
+                      {"corrected forms only", "", false, 3, {}, {"MID PERSON"}},
+                      {"either state id, after a refused entry", "", true, 4, {"CT1234567890123456", "ct123456789"},
+                       {"ALPHA ONE"}},
+                  },
+                  21, "Total No. of Records ");
     // The corrected form: its mark, its foreign city line and its box 3 total.
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), false);
-        screen.DMWin3.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
+    printPayerCopy(screen, 3, true, QString(), false);
     EXPECT_EQ(textAt(jobs[0].pages[0], 1), "X");
     EXPECT_EQ(textAt(jobs[0].pages[0], 21), "TORONTO ");
     EXPECT_EQ(totalAt(jobs[0].pages[1], 9), "100.00");
@@ -247,26 +191,11 @@ TEST_F(OidPrint, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
 
 TEST_F(OidPrint, RecipientCopiesPrintACopyBAndACopy2PageARecordThenTheTotals) {
     auto& screen = payerScreen();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        truncation(d, true);
-        screen.DMWin2.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    const print::PrintJob& job = jobs[0];
-    EXPECT_EQ(job.title, "Print Recipient's Copy B of Form 1099-OID");
     // Three records: seven pages.
+    const print::PrintJob& job =
+        expectRecipientRun(screen, {"Print Recipient's Copy B of Form 1099-OID", "1099divc.TFL",
+                                    {"99oidb22.wmf", "99oid222.wmf"}, 3, {.count = RecipientFields}, 0.12});
     ASSERT_EQ(job.pages.size(), 7u);
-    for (size_t p = 0; p < 6; ++p) {
-        SCOPED_TRACE(p);
-        const print::PrintPage& page = job.pages[p];
-        EXPECT_EQ(page.name, "Page " + QString::number(p + 1));
-        EXPECT_EQ(page.templateFile, "1099divc.TFL");
-        EXPECT_EQ(page.picture, p % 2 == 0 ? "99oidb22.wmf" : "99oid222.wmf");
-        ASSERT_EQ(page.items.size(), size_t(RecipientFields));
-        expectPlaced(page, PrintRoutine::PerPayer, 2, 0, 0.12, RecipientFields);
-    }
     // The recipient's own places.
     const std::vector<std::tuple<int, double, double>> places = {
         {3, 4.1, 0.82}, {6, 4.1, 1.51}, {9, 4.1, 2.0}, {10, 0.6, 2.33}, {11, 2.4, 2.33}, {12, 5.55, 2.0},
@@ -278,13 +207,13 @@ TEST_F(OidPrint, RecipientCopiesPrintACopyBAndACopy2PageARecordThenTheTotals) {
     }
     // Both pages of a record carry the same texts.
     for (int field = 1; field <= RecipientFields; ++field)
-        EXPECT_EQ(textAt(job.pages[2], field, 0, RecipientFields), textAt(job.pages[3], field, 0, RecipientFields));
-    EXPECT_EQ(textAt(job.pages[0], 14, 0, RecipientFields), "ALPHA ONE");
-    EXPECT_EQ(textAt(job.pages[0], 11, 0, RecipientFields), "22-2334444");  // an EIN is never truncated
-    EXPECT_EQ(textAt(job.pages[2], 11, 0, RecipientFields), "XXX-XX-3333");
-    EXPECT_EQ(textAt(job.pages[2], 25, 0, RecipientFields), " ");  // no 2nd TIN notice on Copy B
-    EXPECT_EQ(textAt(job.pages[2], 16, 0, RecipientFields), "SERIES A 2022 BOND");
-    EXPECT_EQ(textAt(job.pages[4], 27, 0, RecipientFields), "123456789012");
+        EXPECT_EQ(textAt(job.pages[2], field), textAt(job.pages[3], field));
+    EXPECT_EQ(textAt(job.pages[0], 14), "ALPHA ONE");
+    EXPECT_EQ(textAt(job.pages[0], 11), "22-2334444");  // an EIN is never truncated
+    EXPECT_EQ(textAt(job.pages[2], 11), "XXX-XX-3333");
+    EXPECT_EQ(textAt(job.pages[2], 25), " ");  // no 2nd TIN notice on Copy B
+    EXPECT_EQ(textAt(job.pages[2], 16), "SERIES A 2022 BOND");
+    EXPECT_EQ(textAt(job.pages[4], 27), "123456789012");
 
     const print::PrintPage& totals = job.pages[6];
     EXPECT_EQ(totals.name, "Page 7");
@@ -305,7 +234,7 @@ TEST_F(OidPrint, RecipientCopiesPrintACopyBAndACopy2PageARecordThenTheTotals) {
         screen.DMWin2.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textAt(jobs[0].pages.at(2), 11, 0, RecipientFields), "111-22-3333");
+    EXPECT_EQ(textAt(jobs[0].pages.at(2), 11), "111-22-3333");
 }
 
 TEST_F(OidPrint, RecipientCopiesOfNoRecordPrintTheTotalsPageAlone) {
@@ -325,87 +254,40 @@ TEST_F(OidPrint, RecipientCopiesOfNoRecordPrintTheTotalsPageAlone) {
 
 TEST_F(OidPrint, Form1096TotalsTheChosenFormsOntoOnePage) {
     auto& screen = payerScreen();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        screen.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-OID");
-    ASSERT_EQ(jobs[0].pages.size(), 1u);
-    const print::PrintPage& p = jobs[0].pages[0];
-    EXPECT_EQ(p.templateFile, "1099divc.tfl");
-    EXPECT_EQ(p.picture, "");
-    ASSERT_EQ(p.items.size(), 18u);
     // Box 5: boxes 1, 2, 5, 6 and 8. The blank contact telephone prints blank.
-    const char* texts[18] = {" ",  "ACME SUPPLY", " ",         "1 MAIN ST",  "HARTFORD CT 06103", "JO SMITH",
-                             " ",  "12-3456789",  " ",         "3",          "10.00",             "1235961.30",
-                             "XX", "PAT JONES",   "OWNER",     "jo@acme.test", " ",               " "};
-    const double xs[18] = {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125,
-                           3.8,  4.75, 6.2,  1.93, 1.3,  5.3,  0.63, 3.4, 7.48};
-    const double ys[18] = {0.3,  1.32, 1.48, 1.83, 2.33, 2.66, 2.66, 3.33, 3.33,
-                           3.33, 3.33, 3.33, 4.72, 5.97, 5.97, 2.99, 2.99, 3.44};
-    for (size_t i = 0; i < 18; ++i) {
-        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
-        EXPECT_DOUBLE_EQ(p.items[i].left, xs[i]) << "field " << i;
-        EXPECT_NEAR(p.items[i].top, ys[i] + 0.13, 1e-12) << "field " << i;
-    }
+    const print::PrintPage& p = expect1096(
+        printPayer1096(screen),
+        {"Print Transmittal Form 1096 for Form 1099-OID", "1099divc.tfl",
+         {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", " ", "12-3456789", " ", "3", "10.00",
+          "1235961.30", "XX", "PAT JONES", "OWNER", "jo@acme.test", " ", " "},
+         0.13,
+         {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.75, 6.2, 1.93, 1.3, 5.3, 0.63, 3.4, 7.48},
+         {0.3, 1.32, 1.48, 1.83, 2.33, 2.66, 2.66, 3.33, 3.33, 3.33, 3.33, 3.33, 4.72, 5.97, 5.97, 2.99, 2.99, 3.44}});
     EXPECT_NEAR(p.items[12].top, 4.85, 1e-12);
 
     // Corrected forms only: one record whose only amount is box 3, which box 5 leaves out.
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), false);
-        screen.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
-    EXPECT_EQ(jobs[0].pages[0].items[10].text, " ");
-    EXPECT_EQ(jobs[0].pages[0].items[11].text, " ");
+    printPayer1096(screen, QString(), false);
+    expect1096Sums(jobs[0].pages[0], "1", " ", " ");
     EXPECT_EQ(jobs[0].pages[0].items[12].text, "XX");
 }
 
 TEST_F(OidPrint, PerPayeeCopiesPrintTheShownRecordOnOnePage) {
     auto& screen = payeeScreen(101);
-    const struct {
-        print::DMWin* button;
-        int copy;
-        const char* title;
-        const char* picture;
-        double streetY, stateIdX;
-    } cases[] = {
-        {&screen.DMWin1, 1, "Print Federal Copy A of Form 1099-OID", "", 3.37, 4.31},
-        {&screen.DMWin3, 3, "Print Payer's Copy C of Form 1099-OID", "99oidc22.wmf", 3.25, 4.45},
-        {&screen.DMWin4, 4, "Print State Copy 1 or Extra File Copy of Form 1099-OID", "99oid122.wmf", 3.25, 4.45},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.copy);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            if (c.copy == 1) yearDigits(d, false);
-            c.button->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        EXPECT_EQ(jobs[0].title, c.title);
-        ASSERT_EQ(jobs[0].pages.size(), 1u);
-        const print::PrintPage& p = jobs[0].pages[0];
-        EXPECT_EQ(p.name, "Page 1");
-        EXPECT_EQ(p.templateFile, "1099divC.TFL");
-        EXPECT_EQ(p.picture, c.picture);
-        ASSERT_EQ(p.items.size(), size_t(FormFields));
-        expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, 0.1, FormFields);
-        EXPECT_NEAR(p.items[17].top, c.streetY, 1e-12);
-        EXPECT_DOUBLE_EQ(p.items[26].left, c.stateIdX);
-        EXPECT_NEAR(p.items[2].top, 0.92, 1e-12);
-        EXPECT_EQ(textAt(p, 32), c.copy == 1 ? "2022" : " ");
-        EXPECT_EQ(textAt(p, 25), c.copy == 4 ? " " : "X");
-        EXPECT_EQ(textAt(p, 7), "HARTFORD CT 06103");
-        EXPECT_EQ(textAt(p, 15), "CUSIP 912828XY1 NOTE");
-        EXPECT_EQ(textAt(p, 16), " SERIES A 2022 BOND");  // the per-payee line is not trimmed
-        EXPECT_EQ(textAt(p, 11), "111-22-3333");
-    }
+    expectPayeeCopies(screen,
+                      {{1, "Print Federal Copy A of Form 1099-OID", "", 0.1},
+                       {3, "Print Payer's Copy C of Form 1099-OID", "99oidc22.wmf", 0.1},
+                       {4, "Print State Copy 1 or Extra File Copy of Form 1099-OID", "99oid122.wmf", 0.1}},
+                      "1099divC.TFL", {.count = FormFields}, {}, [&](const PayeeCopy& c, const print::PrintPage& p) {
+                          EXPECT_NEAR(p.items[17].top, c.copy == 1 ? 3.37 : 3.25, 1e-12);
+                          EXPECT_DOUBLE_EQ(p.items[26].left, c.copy == 1 ? 4.31 : 4.45);
+                          EXPECT_NEAR(p.items[2].top, 0.92, 1e-12);
+                          EXPECT_EQ(textAt(p, 32), c.copy == 1 ? "2022" : " ");
+                          EXPECT_EQ(textAt(p, 25), c.copy == 4 ? " " : "X");
+                          EXPECT_EQ(textAt(p, 7), "HARTFORD CT 06103");
+                          EXPECT_EQ(textAt(p, 15), "CUSIP 912828XY1 NOTE");
+                          EXPECT_EQ(textAt(p, 16), " SERIES A 2022 BOND");  // the per-payee line is not trimmed
+                          EXPECT_EQ(textAt(p, 11), "111-22-3333");
+                      });
 }
 
 TEST_F(OidPrint, PerPayeeRecipientCopiesPrintTwoPages) {
@@ -430,10 +312,10 @@ TEST_F(OidPrint, PerPayeeRecipientCopiesPrintTwoPages) {
         EXPECT_NEAR(p.items[17].top, 3.25, 1e-12);
         EXPECT_DOUBLE_EQ(p.items[30].left, 5.55);
         EXPECT_NEAR(p.items[5].top, 1.61, 1e-12);
-        EXPECT_EQ(textAt(p, 11, 0, RecipientFields), "XXX-XX-3333");
+        EXPECT_EQ(textAt(p, 11), "XXX-XX-3333");
         // Box 13: characters 3 to 14 of the state id.
-        EXPECT_EQ(textAt(p, 27, 0, RecipientFields), "123456789012");
-        EXPECT_EQ(textAt(p, 31, 0, RecipientFields), "-12.00");
+        EXPECT_EQ(textAt(p, 27), "123456789012");
+        EXPECT_EQ(textAt(p, 31), "-12.00");
     }
 }
 
@@ -486,23 +368,12 @@ TEST_F(OidPrint, APerPayerRunPrintsThePayerItWasGiven) {
         screen.DMWin2.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textAt(jobs[0].pages[0], 2, 0, RecipientFields), "ACME SUPPLY");
+    EXPECT_EQ(textAt(jobs[0].pages[0], 2), "ACME SUPPLY");
     EXPECT_EQ(totalAt(jobs[0].pages.back(), 10), "12-3456789");
 }
 
 TEST_F(OidPrint, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    auto& screen = payeeScreen(101);
-    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099oidDE));
-    ASSERT_NE(amounts, nullptr);
-    amounts->datDollars.Recordset().MoveLast();
-    amounts->datDollars.Recordset().MoveNext();  // past the last record
-    for (print::DMWin* b : {&screen.DMWin1, &screen.DMWin2, &screen.DMWin5}) {
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-OID record to print.", mb::OK,
-                  "Print Form 1099-OID for this Payee");
-        b->click();
-    }
-    EXPECT_TRUE(jobs.empty());
+    expectNothingWithoutACurrentRecord(payeeScreen(101), {1, 2, 5}, "Print Form 1099-OID for this Payee");
 }
 
 TEST_F(OidPrint, AnAmountWithoutAValueStopsTheRunWithNothingPrinted) {

@@ -12,110 +12,37 @@ const f1099::FormPrintConfig& patr() { return f1099::patr1099PrintConfig(); }
 // A form draws fields 1 to 29, the totals page fields 0 to 28.
 constexpr int FormFields = 29;
 
-const f1099::PrintField& rowOf(PrintRoutine r, int field) {
-    static const auto payer = f1099::routineFields(patr(), PrintRoutine::PerPayer);
-    static const auto payee = f1099::routineFields(patr(), PrintRoutine::PerPayee);
-    for (const f1099::PrintField& f : r == PrintRoutine::PerPayer ? payer : payee)
-        if (f.field == field) return f;
-    static const f1099::PrintField none;
-    return none;
-}
-
-// Field `field` of form `form` of a page; a Copy B page draws every item
-// twice in a row, `second` the lower drawing.
-const print::PrintItem& itemOf(const print::PrintPage& page, int field, int form = 0, bool twice = false,
-                               bool second = false) {
-    return PageFields{page, 1, FormFields, twice ? 2 : 1}.at(field, form, second ? 1 : 0);
-}
-QString textOf(const print::PrintPage& page, int field, int form = 0, bool twice = false) {
-    return itemOf(page, field, form, twice).text;
-}
-
-void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy, bool twice = false,
-                  bool second = false) {
-    for (int field = 1; field <= FormFields; ++field) {
-        const auto p = f1099::fieldPosition(rowOf(r, field), copy);
-        const print::PrintItem& it = itemOf(page, field, form, twice, second);
-        EXPECT_DOUBLE_EQ(it.left, p.x) << "copy " << copy << " field " << field;
-        EXPECT_NEAR(it.top, p.y + dy, 1e-9) << "copy " << copy << " field " << field;
-        EXPECT_DOUBLE_EQ(it.width, 4.5);
-        EXPECT_EQ(it.fontName, "Courier New");
-        EXPECT_DOUBLE_EQ(it.fontSize, 10);
-    }
-}
-
-void answerCopyPrompts(ScriptedDialogs& d, int copy, bool truncate = false) {
-    departmentAndOriginalsOf(d, "1099-PATR");
-    if (copy == 2) truncation(d, truncate);
-}
-
-struct CopyCase {
-    int copy;
-    const char* title;
-    const char* picture;
-    double slotDy[3];  // each slot's offset: the sheet's and the copy's
+class PatrPrint : public CoopTuitionPrintFixture {
+protected:
+    PatrPrint() : CoopTuitionPrintFixture(patrForm()) {}
 };
-const CopyCase PayerCopies[] = {
-    {1, "Print Federal Copy A of Form 1099-PATR", "99NECA22.wmf", {0.12, 3.63 + 0.145, 7.26 + 0.196}},
-    {2, "Print Recipient's Copy B of Form 1099-PATR", "99Patb22.wmf", {0.12, 0, 0}},
-    {3, "Print Payer's Copy C of Form 1099-PATR", "99Patc22.wmf", {0.12, 3.63 + 0.1, 7.26 + 0.1}},
-    {4, "Print State Copy 1 or Extra File Copy of Form 1099-PATR", "99Pat122.wmf", {0.12, 3.63 + 0.1, 7.26 + 0.1}},
-};
-
-using PatrPrint = CoopTuitionPrintFixture;
 
 TEST_F(PatrPrint, EveryCopyPlacesItsFormsThreeASheetAndCopyBOneASheetDrawnTwice) {
-    auto& screen = payerScreen(patr());
-    print::DMWin* buttons[] = {&screen.DMWin1, &screen.DMWin2, &screen.DMWin3, &screen.DMWin4};
-    for (const CopyCase& c : PayerCopies) {
-        SCOPED_TRACE(c.copy);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            answerCopyPrompts(d, c.copy);
-            buttons[c.copy - 1]->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        const print::PrintJob& job = jobs[0];
-        EXPECT_EQ(job.title, c.title);
-        // Three originals: one sheet of three forms (Copy B three sheets), then the totals page.
-        const bool b = c.copy == 2;
-        ASSERT_EQ(job.pages.size(), b ? 4u : 2u);
-        for (size_t p = 0; p < job.pages.size(); ++p) {
-            EXPECT_EQ(job.pages[p].name, "Page " + QString::number(p + 1));
-            EXPECT_EQ(job.pages[p].templateFile.toUpper(), "1099PATC.TFL");
-            EXPECT_EQ(job.pages[p].picture, c.picture);
-        }
-        if (b) {
-            for (int p = 0; p < 3; ++p) {
-                ASSERT_EQ(job.pages[size_t(p)].items.size(), size_t(2 * FormFields));
-                expectPlaced(job.pages[size_t(p)], PrintRoutine::PerPayer, c.copy, 0, 0.12, true);
-                expectPlaced(job.pages[size_t(p)], PrintRoutine::PerPayer, c.copy, 0, 7.2 + 0.166, true, true);
+    // Three originals: one sheet of three forms (Copy B three sheets), then
+    // the totals page of fields 0 to 28.
+    auto& screen = payerScreen();
+    // Each copy's three slots: the sheet's offset and the copy's together.
+    const std::vector<SheetCopy> copies{
+        {1, "Print Federal Copy A of Form 1099-PATR", "99NECA22.wmf", {0.12, 3.63 + 0.145, 7.26 + 0.196}, 2},
+        {2, "Print Recipient's Copy B of Form 1099-PATR", "99Patb22.wmf", {0.12, 0, 0}, 4},
+        {3, "Print Payer's Copy C of Form 1099-PATR", "99Patc22.wmf", {0.12, 3.63 + 0.1, 7.26 + 0.1}, 2},
+        {4, "Print State Copy 1 or Extra File Copy of Form 1099-PATR", "99Pat122.wmf", {0.12, 3.63 + 0.1, 7.26 + 0.1}, 2}};
+    expectSheetCopies(
+        screen, copies,
+        {"1099PATC.TFL", "1099PATC.TFL", {.count = FormFields, .tolerance = 1e-9}, FormFields, false},
+        [&](const SheetCopy& c, const print::PrintJob& job) {
+            if (c.copy == 1) {
+                // Box 1 of the bottom form; the payee's lines stand higher on the red Copy A.
+                EXPECT_DOUBLE_EQ(itemOf(job.pages[0], 3, 2).left, 4.1);
+                EXPECT_NEAR(itemOf(job.pages[0], 3, 2).top, 8.116, 1e-9);
+                const double payeeLines[][2] = {{14, 1.94}, {17, 2.1}, {18, 2.47}, {21, 2.82}};
+                for (const auto& [field, y] : payeeLines) EXPECT_NEAR(itemOf(job.pages[0], int(field)).top, y + 0.12, 1e-9);
             }
-        } else {
-            ASSERT_EQ(job.pages[0].items.size(), size_t(3 * FormFields));
-            for (int slot = 0; slot < 3; ++slot)
-                expectPlaced(job.pages[0], PrintRoutine::PerPayer, c.copy, slot, c.slotDy[slot]);
-        }
-        const print::PrintPage& totals = job.pages.back();
-        ASSERT_EQ(totals.items.size(), size_t(FormFields));  // fields 0 to 28
-        for (int field = 0; field < FormFields; ++field) {
-            const auto p = f1099::fieldPosition(rowOf(PrintRoutine::PerPayer, field), c.copy);
-            EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, p.x);
-            EXPECT_NEAR(totals.items[size_t(field)].top, p.y + 0.1, 1e-9);
-        }
-        if (c.copy == 1) {
-            // Box 1 of the bottom form; the payee's lines stand higher on the red Copy A.
-            EXPECT_DOUBLE_EQ(itemOf(job.pages[0], 3, 2).left, 4.1);
-            EXPECT_NEAR(itemOf(job.pages[0], 3, 2).top, 8.116, 1e-9);
-            const double payeeLines[][2] = {{14, 1.94}, {17, 2.1}, {18, 2.47}, {21, 2.82}};
-            for (const auto& [field, y] : payeeLines) EXPECT_NEAR(itemOf(job.pages[0], int(field)).top, y + 0.12, 1e-9);
-        }
-        if (c.copy == 3) {
-            const double payeeLines[][2] = {{14, 2.15}, {17, 2.36}, {18, 2.54}, {21, 2.72}};
-            for (const auto& [field, y] : payeeLines) EXPECT_NEAR(itemOf(job.pages[0], int(field)).top, y + 0.12, 1e-9);
-        }
-    }
+            if (c.copy == 3) {
+                const double payeeLines[][2] = {{14, 2.15}, {17, 2.36}, {18, 2.54}, {21, 2.72}};
+                for (const auto& [field, y] : payeeLines) EXPECT_NEAR(itemOf(job.pages[0], int(field)).top, y + 0.12, 1e-9);
+            }
+        });
 }
 
 TEST_F(PatrPrint, CopyFieldsCarryTheRecordsTexts) {
@@ -184,36 +111,15 @@ TEST_F(PatrPrint, TheTotalsPageSumsThePrintedFormsBoxByBox) {
 }
 
 TEST_F(PatrPrint, FiltersChooseTheFormsByDepartmentAndCorrection) {
-    auto& screen = payerScreen(patr());
-    const struct {
-        const char* what;
-        QString department;
-        bool originals;
-        std::vector<QString> payees;  // field 14 of the forms, in order
-    } cases[] = {
-        {"a department asked in lower case", "admn", true, {"ZED ZULU", "ZED ZULU"}},
-        {"a department cut to four characters", "SALES", true, {"ALPHA ONE"}},
-        {"a department no payee has", "NONE", true, {}},
-        {"corrected forms only", "", false, {"MID PERSON"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            departmentAndOriginalsOf(d, "1099-PATR", c.department, c.originals);
-            screen.DMWin4.click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        const auto& pages = jobs[0].pages;
-        std::vector<QString> printed;
-        for (size_t p = 0; p + 1 < pages.size(); ++p)
-            for (int form = 0; form * FormFields < int(pages[p].items.size()); ++form)
-                printed.push_back(textOf(pages[p], 14, form));
-        EXPECT_EQ(printed, c.payees);
-        EXPECT_EQ(totalAt(pages.back(), 21), "Total No. of Records " + QString::number(c.payees.size()));
-        EXPECT_EQ(pages.back().name, "Page " + QString::number(pages.size()));
-    }
+    auto& screen = payerScreen();
+    expectFilters(screen,
+                  {
+                      {"a department asked in lower case", "admn", true, 4, {}, {"ZED ZULU", "ZED ZULU"}},
+                      {"a department cut to four characters", "SALES", true, 4, {}, {"ALPHA ONE"}},
+                      {"a department no payee has", "NONE", true, 4, {}, {}},
+                      {"corrected forms only", "", false, 4, {}, {"MID PERSON"}},
+                  },
+                  21, "Total No. of Records ");
     // The corrected form carries its mark and its foreign city line.
     jobs.clear();
     {
@@ -261,53 +167,31 @@ TEST_F(PatrPrint, Form1096TotalsTheChosenFormsOntoOnePage) {
         screen.DMWin5.click();
     }
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].pages[0].items[9].text, "0");
-    EXPECT_EQ(jobs[0].pages[0].items[10].text, " ");
-    EXPECT_EQ(jobs[0].pages[0].items[11].text, " ");
+    expect1096Sums(jobs[0].pages[0], "0", " ", " ");
     EXPECT_EQ(jobs[0].pages[0].items[12].text, "X");
 }
 
 TEST_F(PatrPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
-    auto& screen = payeeScreen(patr(), 101);
-    const struct {
-        print::DMWin* button;
-        int copy;
-        const char* title;
-        const char* picture;
-    } cases[] = {
-        {&screen.DMWin1, 1, "Print Federal Copy A of Form 1099-PATR", "99NECA22.wmf"},
-        {&screen.DMWin2, 2, "Print Recipient's Copy B of Form 1099-PATR", "99Patb22.wmf"},
-        {&screen.DMWin3, 3, "Print Payer's Copy C of Form 1099-PATR", "99Patc22.wmf"},
-        {&screen.DMWin4, 4, "Print State Copy 1 or Extra File Copy of Form 1099-PATR", "99Pat122.wmf"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.copy);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            if (c.copy == 2) d.message("Do you wish to truncate SSNs on Recipient's CopyB?", mb::Yes);
-            c.button->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        EXPECT_EQ(jobs[0].title, c.title);
-        ASSERT_EQ(jobs[0].pages.size(), 1u);
-        const print::PrintPage& p = jobs[0].pages[0];
-        EXPECT_EQ(p.name, "Page 1");
-        EXPECT_EQ(p.picture, c.picture);
-        EXPECT_EQ(p.templateFile.toUpper(), "1099PATC.TFL");
-        const bool b = c.copy == 2;
-        ASSERT_EQ(p.items.size(), size_t((b ? 2 : 1) * FormFields));
-        expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, 0.1, b);
-        if (b) expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, 7.366, true, true);
-        // Boxes 2, 3, 6 and 7 stand lower than on the per-payer copies.
-        const double lower[][2] = {{6, 1.01}, {9, 1.34}, {16, 2.19}, {19, 2.19}};
-        for (const auto& [field, y] : lower) EXPECT_NEAR(itemOf(p, int(field), 0, b).top, y + 0.1, 1e-9);
-        EXPECT_EQ(textOf(p, 7, 0, b), "HARTFORD CT 06103");
-        EXPECT_EQ(textOf(p, 3, 0, b), "100.00");
-        EXPECT_EQ(textOf(p, 11, 0, b), b ? "XXX-XX-3333" : "111-22-3333");
-        EXPECT_EQ(textOf(p, 25, 0, b), b ? " " : "X");
-        EXPECT_EQ(textOf(p, 29, 0, b), "X");
-    }
+    auto& screen = payeeScreen(101);
+    expectPayeeCopies(screen,
+                      {{1, "Print Federal Copy A of Form 1099-PATR", "99NECA22.wmf", 0.1},
+                       {2, "Print Recipient's Copy B of Form 1099-PATR", "99Patb22.wmf", 0.1},
+                       {3, "Print Payer's Copy C of Form 1099-PATR", "99Patc22.wmf", 0.1},
+                       {4, "Print State Copy 1 or Extra File Copy of Form 1099-PATR", "99Pat122.wmf", 0.1}},
+                      "1099PATC.TFL", {.count = FormFields, .tolerance = 1e-9},
+                      {.secondDy = 7.2 + 0.166, .templateCase = false},
+                      [&](const PayeeCopy& c, const print::PrintPage& p) {
+                          const bool b = c.copy == 2;
+                          // Boxes 2, 3, 6 and 7 stand lower than on the per-payer copies.
+                          const double lower[][2] = {{6, 1.01}, {9, 1.34}, {16, 2.19}, {19, 2.19}};
+                          for (const auto& [field, y] : lower)
+                              EXPECT_NEAR(itemOf(p, int(field), 0, b).top, y + 0.1, 1e-9);
+                          EXPECT_EQ(textOf(p, 7, 0, b), "HARTFORD CT 06103");
+                          EXPECT_EQ(textOf(p, 3, 0, b), "100.00");
+                          EXPECT_EQ(textOf(p, 11, 0, b), b ? "XXX-XX-3333" : "111-22-3333");
+                          EXPECT_EQ(textOf(p, 25, 0, b), b ? " " : "X");
+                          EXPECT_EQ(textOf(p, 29, 0, b), "X");
+                      });
 }
 
 TEST_F(PatrPrint, PerPayeeForm1096ReportsTheShownRecordAlone) {
@@ -317,9 +201,7 @@ TEST_F(PatrPrint, PerPayeeForm1096ReportsTheShownRecordAlone) {
     EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-PATR");
     const print::PrintPage& p = jobs[0].pages.at(0);
     ASSERT_EQ(p.items.size(), 18u);
-    EXPECT_EQ(p.items[9].text, "1");
-    EXPECT_EQ(p.items[10].text, "12.00");
-    EXPECT_EQ(p.items[11].text, "123.75");
+    expect1096Sums(p, "1", "12.00", "123.75");
     EXPECT_DOUBLE_EQ(p.items[17].left, 7.44);
     EXPECT_NEAR(p.items[17].top, 3.57, 1e-9);
     EXPECT_NEAR(p.items[12].top, 4.85, 1e-9);
@@ -369,18 +251,7 @@ TEST_F(PatrPrint, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
 }
 
 TEST_F(PatrPrint, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    auto& screen = payeeScreen(patr(), 101);
-    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099PatrDE));
-    ASSERT_NE(amounts, nullptr);
-    amounts->datDollars.Recordset().MoveLast();
-    amounts->datDollars.Recordset().MoveNext();  // past the last record
-    for (print::DMWin* b : {&screen.DMWin1, &screen.DMWin2, &screen.DMWin5}) {
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-PATR record to print.", mb::OK,
-                  "Print Form 1099-PATR for this Payee");
-        b->click();
-    }
-    EXPECT_TRUE(jobs.empty());
+    expectNothingWithoutACurrentRecord(payeeScreen(101), {1, 2, 5}, "Print Form 1099-PATR for this Payee");
 }
 
 TEST_F(PatrPrint, AUsZipOfAnotherLengthPrintsTheCityLineWithTheZipAsItIs) {
@@ -451,12 +322,7 @@ TEST_F(PatrPrint, TheScreensCarryTheirCaptionsAndCloseAsTheyShould) {
     auto& screen = payerScreen(patr());
     EXPECT_EQ(screen.Caption(), "Print Form 1099-PATR for this Payer");
     EXPECT_EQ(screen.DMWin1.ToolTipText(), "Print Federal Copy A of Form 1099-PATR for this Payer");
-    ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect);
-    ASSERT_NE(selection, nullptr);
-    screen.cmdClose.Press();
-    settleEvents();
-    EXPECT_EQ(ui::Forms::findByName(screens::frmPrint1099Patr), nullptr);
-    EXPECT_TRUE(selection->isVisible());
+    expectCloseShowsTheSelection(screen, screens::frmPrint1099Patr);
 
     auto& payee = payeeScreen(patr(), 101);
     EXPECT_EQ(payee.Caption(), "Print Form 1099-PATR for this Payee");

@@ -202,87 +202,39 @@ TEST_F(RPrintFixture, TheRecipientRunPrintsCopy2BAndCOfEachRecordThenTheTotalsPa
 
 TEST_F(RPrintFixture, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
     auto& screen = payerScreen();
-    struct Case {
-        const char* what;
-        QString department;
-        bool originals;
-        int copy;
-        std::vector<QString> states;  // Copy 1 answers
-        std::vector<QString> payees;  // field 14 of the forms, in order
-    } cases[] = {
-        {"department, asked in lower case", "admn", true, 3, {}, {"ZED ZULU", "ZED ZULU"}},
-        {"a department cut to four characters", "SALES", true, 3, {}, {"ALPHA ONE"}},
-        {"corrected forms only", "", false, 3, {}, {"MID PERSON"}},
-        {"the second state id, after a refused entry", "", true, 4, {"CT1234567890123", "ct123456789"},
-         {"ALPHA ONE"}},
-        {"fifteen characters are taken", "", true, 4, {"NY9876543210123"}, {}},
-        {"ALL in any case prints every state", "", true, 4, {"all"}, {"ALPHA ONE", "ZED ZULU", "ZED ZULU"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            departmentAndOriginals(d, c.department, c.originals);
-            for (const QString& s : c.states) {
-                // A 16th character is refused.
-                const QString entry = s == "CT1234567890123" ? s + "4" : s;
-                stateEntry(d, entry);
-                if (entry.size() > 15)
-                    d.message("Enter up to a 15 character STate/Payer's state no of the State to be printed. "
-                              "Please re-enter.",
-                              mb::OK, "Error entering the State to be printed");
-            }
-            print::DMWin* buttons[] = {&screen.DMWin1, &screen.DMWin2, &screen.DMWin3, &screen.DMWin4};
-            buttons[c.copy - 1]->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        std::vector<QString> printed;
-        const auto& pages = jobs[0].pages;
-        for (size_t p = 0; p + 1 < pages.size(); ++p)
-            for (int form = 0; form * FormFields < int(pages[p].items.size()); ++form)
-                printed.push_back(textAt(pages[p], 14, form));
-        EXPECT_EQ(printed, c.payees);
-        EXPECT_EQ(totalAt(pages.back(), 15), "Total Records =  " + QString::number(c.payees.size()));
-        EXPECT_EQ(pages.back().name, "Page " + QString::number(pages.size()));
-    }
+    // A 16th character of a state entry is refused.
+    expectFilters(screen,
+                  {
+                      {"department, asked in lower case", "admn", true, 3, {}, {"ZED ZULU", "ZED ZULU"}},
+                      {"a department cut to four characters", "SALES", true, 3, {}, {"ALPHA ONE"}},
+                      {"corrected forms only", "", false, 3, {}, {"MID PERSON"}},
+                      {"the second state id, after a refused entry", "", true, 4, {"CT12345678901234", "ct123456789"},
+                       {"ALPHA ONE"}},
+                      {"fifteen characters are taken", "", true, 4, {"NY9876543210123"}, {}},
+                      {"ALL in any case prints every state", "", true, 4, {"all"},
+                       {"ALPHA ONE", "ZED ZULU", "ZED ZULU"}},
+                  },
+                  15, "Total Records =  ", 15);
 }
 
 TEST_F(RPrintFixture, Form1096TotalsTheChosenFormsOntoOnePage) {
     auto& screen = payerScreen();
-    printPayer1096(screen);
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-R");
-    ASSERT_EQ(jobs[0].pages.size(), 1u);
-    const print::PrintPage& p = jobs[0].pages[0];
-    EXPECT_EQ(p.templateFile, "1099divc.tfl");
-    EXPECT_EQ(p.picture, "");
-    ASSERT_EQ(p.items.size(), 18u);
-    const char* texts[18] = {" ",           "ACME PENSION", "TRUST DEPT", "1 MAIN ST",   "HARTFORD CT 06103",
-                             "JO SMITH",    "860 555-0000", "12-3456789", " ",           "3",
-                             "160.25",      "1650.50",      "X",          "PAT JONES",   "TRUSTEE",
-                             "jo@acme.test", "860 555-9999", " "};
-    const double xs[18] = {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.75, 6.2, 3.68, 1.3, 5.3,
-                           0.63, 3.4, 7.48};
-    const double ys[18] = {0.3,  1.34, 1.5,  1.85, 2.33, 2.66, 2.66, 3.34, 3.34, 3.34, 3.34, 3.34, 4.72, 5.97,
-                           5.97, 2.99, 2.99, 3.48};
-    for (size_t i = 0; i < 18; ++i) {
-        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
-        EXPECT_DOUBLE_EQ(p.items[i].left, xs[i]) << "field " << i;
-        EXPECT_NEAR(p.items[i].top, ys[i] + 0.13, 1e-12) << "field " << i;
-    }
+    expect1096(printPayer1096(screen),
+               {"Print Transmittal Form 1096 for Form 1099-R", "1099divc.tfl",
+                {" ", "ACME PENSION", "TRUST DEPT", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000",
+                 "12-3456789", " ", "3", "160.25", "1650.50", "X", "PAT JONES", "TRUSTEE", "jo@acme.test",
+                 "860 555-9999", " "},
+                0.13,
+                {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.75, 6.2, 3.68, 1.3, 5.3, 0.63, 3.4, 7.48},
+                {0.3, 1.34, 1.5, 1.85, 2.33, 2.66, 2.66, 3.34, 3.34, 3.34, 3.34, 3.34, 4.72, 5.97, 5.97, 2.99, 2.99, 3.48}});
     // The corrected forms of a department.
     printPayer1096(screen, "ADMN", false);
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
-    EXPECT_EQ(jobs[0].pages[0].items[10].text, "50.00");
-    EXPECT_EQ(jobs[0].pages[0].items[11].text, "500.00");
+    expect1096Sums(jobs[0].pages[0], "1", "50.00", "500.00");
     // No form of the department: the count 0, boxes 4 and 5 blank.
     printPayer1096(screen, "NONE", true);
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].pages[0].items[9].text, "0");
-    EXPECT_EQ(jobs[0].pages[0].items[10].text, " ");
-    EXPECT_EQ(jobs[0].pages[0].items[11].text, " ");
+    expect1096Sums(jobs[0].pages[0], "0", " ", " ");
     EXPECT_EQ(jobs[0].pages[0].items[12].text, "X");
 }
 
@@ -442,34 +394,12 @@ TEST_F(RRuleFixture, PercentagesPrintAsWholeNumbersWithoutLeadingZeros) {
 
 TEST_F(RPrintFixture, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
     auto& screen = payeeScreen(101);
-    auto* amounts = amountScreen();
-    ASSERT_NE(amounts, nullptr);
-    amounts->datDollars.Recordset().MoveLast();
-    amounts->datDollars.Recordset().MoveNext();  // past the last record
-    for (print::DMWin* b : {&screen.DMWin1, &screen.DMWin3, &screen.DMWin4, &screen.DMWin5}) {
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-R record to print.", mb::OK,
-                  "Print Form 1099-R for this Payee");
-        b->click();
-    }
-    {
-        // The recipient copies find the record missing before their question.
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-R record to print.", mb::OK);
-        screen.DMWin2.click();
-    }
-    EXPECT_TRUE(jobs.empty());
+    ASSERT_NE(expectNothingWithoutACurrentRecord(screen, {1, 3, 4, 5}, "Print Form 1099-R for this Payee"), nullptr);
+    // The recipient copies find the record missing before their question.
+    expectNothingWithoutACurrentRecord(screen, {2}, QString());
     // Nor without a current payee (the payee screen past its last row).
-    amounts->datDollars.Recordset().MoveFirst();
-    auto& payees = ui::Forms::get<f1099::entrytest::PayeeStandIn>();
-    payees.datPayees.Recordset().MoveLast();
-    payees.datPayees.Recordset().MoveNext();
-    {
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-R record to print.", mb::OK);
-        screen.DMWin3.click();
-    }
-    EXPECT_TRUE(jobs.empty());
+    expectNothingWithoutACurrentPayee(screen, {3});
+    auto& payees = payeeRecords();
     // Nor without a current payer: no copy and no Form 1096 claiming 0 forms.
     payees.datPayees.Recordset().MoveFirst();
     auto& payers = ui::Forms::get<PayerStandIn>();
@@ -477,7 +407,7 @@ TEST_F(RPrintFixture, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
     payers.datPayers.Recordset().MoveNext();
     for (print::DMWin* b : {&screen.DMWin3, &screen.DMWin5}) {
         ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-R record to print.", mb::OK);
+        d.message(noRecordMessage(), mb::OK);
         b->click();
     }
     EXPECT_TRUE(jobs.empty());

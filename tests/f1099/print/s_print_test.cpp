@@ -36,48 +36,18 @@ protected:
     }
 };
 
-void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy, int drawings = 1) {
-    test::expectPlaced(s1099(), page, r, copy, form, dy, drawings);
-}
-
 // ---- Per-payer copies ----
 
 TEST_F(SPrint, EveryPayerCopyPlacesItsFieldsByTheTableSlotAndCopyOffsets) {
-    struct Case {
-        int copy;
-        const char* title;
-        const char* picture;
-        double slotDy[3];
-        int pages;  // three originals: one sheet (Copy B one a record), then the totals page
-    } cases[] = {
-        {1, "Print Federal Copy A of Form 1099-S", "NECA22.wmf", {0.13, 3.81, 7.50}, 2},
-        {2, "Print Transferors' Copy B of Form 1099-S", "1099SB22.wmf", {0.13, 0, 0}, 4},
-        {3, "Print Filer's Copy C of Form 1099-S", "1099SC22.wmf", {0.13, 3.76, 7.39}, 2},
-        {4, "Print the State Copy 1 or  Extra File Copy of Form 1099-S", "1099S122.wmf", {0.13, 3.76, 7.39}, 2},
-    };
-    auto& screen = payerScreen(s1099());
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.copy);
-        const print::PrintJob& job = printPayerCopy(screen, S, c.copy, c.copy != 2);
-        EXPECT_EQ(job.title, c.title);
-        ASSERT_EQ(int(job.pages.size()), c.pages);
-        for (size_t p = 0; p < job.pages.size(); ++p) {
-            EXPECT_EQ(job.pages[p].name, "Page " + QString::number(p + 1));
-            EXPECT_EQ(job.pages[p].templateFile, "1099SC.TFL");
-            EXPECT_EQ(job.pages[p].picture, c.picture);
-        }
-        if (c.copy == 2) {
-            for (int p = 0; p < 3; ++p) {
-                ASSERT_EQ(job.pages[size_t(p)].items.size(), size_t(2 * FormFields));
-                expectPlaced(job.pages[size_t(p)], PrintRoutine::PerPayer, 2, 0, 0.13, 2);
-            }
-        } else {
-            ASSERT_EQ(job.pages[0].items.size(), size_t(3 * FormFields));
-            for (int slot = 0; slot < 3; ++slot)
-                expectPlaced(job.pages[0], PrintRoutine::PerPayer, c.copy, slot, c.slotDy[slot]);
-        }
-        expectTotalsPlaced(s1099(), job.pages.back(), c.copy);
-    }
+    // Three originals: one sheet (Copy B one a record), then the totals page.
+    auto& screen = payerScreen();
+    expectSheetCopies(
+        screen,
+        {{1, "Print Federal Copy A of Form 1099-S", "NECA22.wmf", {0.13, 3.81, 7.50}, 2},
+         {2, "Print Transferors' Copy B of Form 1099-S", "1099SB22.wmf", {0.13, 0, 0}, 4},
+         {3, "Print Filer's Copy C of Form 1099-S", "1099SC22.wmf", {0.13, 3.76, 7.39}, 2},
+         {4, "Print the State Copy 1 or  Extra File Copy of Form 1099-S", "1099S122.wmf", {0.13, 3.76, 7.39}, 2}},
+        {"1099SC.TFL", "1099SC.TFL", {.count = FormFields, .tolerance = 1e-9}, FormFields + 1});
     // Box 2 in Copy A's middle slot, and on both drawings of Copy B.
     const print::PrintJob& a = printPayerCopy(screen, S, 1);
     EXPECT_DOUBLE_EQ(itemAt(a.pages[0], 6, 1).left, 4.2);
@@ -182,9 +152,7 @@ TEST_F(SPrint, Form1096TotalsGrossProceedsOfTheChosenForms) {
         EXPECT_EQ(p.picture, "");
         ASSERT_EQ(p.items.size(), 18u);
         EXPECT_EQ(p.items[1].text, "ACME SUPPLY");
-        EXPECT_EQ(p.items[9].text, c.count);
-        EXPECT_EQ(p.items[10].text, " ");
-        EXPECT_EQ(p.items[11].text, c.box5);
+        expect1096Sums(p, c.count, " ", c.box5);
         EXPECT_EQ(p.items[12].text, "X");
         EXPECT_EQ(p.items[17].text, " ");
         EXPECT_DOUBLE_EQ(p.items[12].left, 4.12);
@@ -205,34 +173,22 @@ TEST_F(SPrint, Form1096TotalsGrossProceedsOfTheChosenForms) {
 // ---- Per-payee copies ----
 
 TEST_F(SPrint, PerPayeeCopiesPrintTheShownRecordOnOnePage) {
-    auto& screen = payeeScreen(s1099(), 101);
-    struct Case {
-        int copy;
-        const char* title;
-        const char* picture;
-    } cases[] = {
-        {1, "Print Federal Copy A of Form 1099-S", "NECA22.wmf"},
-        {2, "Print Transferor's Copy B of Form 1099-S", "1099SB22.wmf"},
-        {3, "Print Filer's Copy C of Form 1099-S", "1099SC22.wmf"},
-        {4, "Print State Copy 1 or  Extra File Copy of Form 1099-S", "1099S122.wmf"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.copy);
-        const print::PrintJob& job = printPayeeCopy(screen, c.copy, true);
-        EXPECT_EQ(job.title, c.title);
-        ASSERT_EQ(job.pages.size(), 1u);
-        const print::PrintPage& p = job.pages[0];
-        EXPECT_EQ(p.name, "Page 1");
-        EXPECT_EQ(p.templateFile, "1099SC.TFL");
-        EXPECT_EQ(p.picture, c.picture);
-        const int drawings = c.copy == 2 ? 2 : 1;
-        ASSERT_EQ(p.items.size(), size_t(drawings * FormFields));
-        expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, 0.1, drawings);
-        EXPECT_EQ(textAt(p, 3, 0, drawings), "03052022");
-        EXPECT_EQ(textAt(p, 16, 0, drawings), "LOT 7 BLOCK 12 N/Z");
-        EXPECT_EQ(textAt(p, 11, 0, drawings), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
-        EXPECT_EQ(textAt(p, 7, 0, drawings), "HARTFORD CT 06103");
-    }
+    auto& screen = payeeScreen(101);
+    // Two-digit years, truncated SSNs.
+    expectPayeeCopies(screen,
+                      {{1, "Print Federal Copy A of Form 1099-S", "NECA22.wmf", 0.1},
+                       {2, "Print Transferor's Copy B of Form 1099-S", "1099SB22.wmf", 0.1},
+                       {3, "Print Filer's Copy C of Form 1099-S", "1099SC22.wmf", 0.1},
+                       {4, "Print State Copy 1 or  Extra File Copy of Form 1099-S", "1099S122.wmf", 0.1}},
+                      "1099SC.TFL", {.count = FormFields, .tolerance = 1e-9},
+                      {.twoDigitYear = true, .secondDy = 7.2 + 0.166},
+                      [&](const PayeeCopy& c, const print::PrintPage& p) {
+                          const int drawings = c.copy == 2 ? 2 : 1;
+                          EXPECT_EQ(textAt(p, 3, 0, drawings), "03052022");
+                          EXPECT_EQ(textAt(p, 16, 0, drawings), "LOT 7 BLOCK 12 N/Z");
+                          EXPECT_EQ(textAt(p, 11, 0, drawings), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
+                          EXPECT_EQ(textAt(p, 7, 0, drawings), "HARTFORD CT 06103");
+                      });
     // The per-payee Copy A's own lines: box 6 at Y 3.18 + 0.1, box 4 at X 6.49.
     const print::PrintJob& a = printPayeeCopy(screen, 1, false);
     EXPECT_EQ(a.pages[0].picture, "99NECA22.wmf");
@@ -258,25 +214,17 @@ TEST_F(SPrint, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
 }
 
 TEST_F(SPrint, APerPayeeRunWithoutACurrentRecordSaysSoPrintsNothingAndMovesNoScreen) {
-    auto& screen = payeeScreen(s1099(), 101);
+    auto& screen = payeeScreen(101);
+    f1099::AmountScreen* amounts =
+        expectNothingWithoutACurrentRecord(screen, {1, 2, 3, 4, 5}, "Print Form 1099-S for this Payee");
+    ASSERT_NE(amounts, nullptr);
+    // A printed copy moves the payee screen no more than a refused one.
     auto& payees = ui::Forms::get<f1099::entrytest::PayeeStandIn>();
     const int payeeRow = payees.datPayees.Recordset().AbsolutePosition();
-    auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099SDE));
-    ASSERT_NE(amounts, nullptr);
-    amounts->datDollars.Recordset().MoveLast();
-    amounts->datDollars.Recordset().MoveNext();
-    for (int b = 1; b <= 5; ++b) {
-        ScriptedDialogs d;
-        d.message("There is no current payer, payee or 1099-S record to print.", mb::OK,
-                  "Print Form 1099-S for this Payee");
-        button(screen, b).click();
-    }
-    EXPECT_TRUE(jobs.empty());
-    EXPECT_EQ(payees.datPayees.Recordset().AbsolutePosition(), payeeRow);
-    // A printed copy moves the payee screen no more than a refused one.
     amounts->datDollars.Recordset().MoveFirst();
     printPayeeCopy(screen, 3);
     EXPECT_EQ(payees.datPayees.Recordset().AbsolutePosition(), payeeRow);
+
 }
 
 TEST_F(SPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
