@@ -681,6 +681,7 @@ void expectOnYearPicture(const std::string& what, const QString& stem, int slot,
 f1099::PrintField rowOf(const f1099::FormPrintConfig& config, f1099::PrintRoutine r, int field, int copy) {
     for (const f1099::PrintField& f : f1099::routineFields(config, r, copy))
         if (f.field == field) return f;
+    ADD_FAILURE() << "no row of field " << field;
     return {};
 }
 
