@@ -74,6 +74,15 @@ THREE_UP_LEGEND = dict(head_dy=0.2, sub_size=6, sub_dy=0.33, sub_step=0.09, sub_
                        text_size=4.6, text_step=0.07, text_dx=0.05)
 
 
+def form_title(dr, ident, x0, y0, x1, y1, lines, first, step, size, dx=0.08):
+    """The form's title area x0..x1, y0..y1 and its lines in bold `size`
+    points, `dx` right of the area's left edge, the first baseline `first`
+    below its top and each next one `step` lower."""
+    dr.rect(ident, x0, y0, x1, y1, cls='area')
+    for i, line in enumerate(lines):
+        dr.text(x0 + dx, y0 + first + i * step, line, size=size, bold=True)
+
+
 def legend(dr, ident, x0, y0, x1, y1, texts, style, sub_width=None, **changes):
     """The copy legend area (head, sub-heading, body text) in x0..x1 from y0;
     `sub_width` the sub-heading's width where it is not the style's share of
