@@ -7,8 +7,8 @@ form type (the 1099-DIV ones, and the 1099-INT four-digit one on the totals
 page): the tall OMB box holds the calendar-year places of both. Drawn by
 make_forms.py.
 """
-from make_forms import CAP_DX, CAP_DY, HEAVY, SLOT_OFFSET, THIN, esc, pt, u, FONT  # noqa: F401
-from f1099common import caption, wrap
+from make_forms import CAP_DX, HEAVY, SLOT_OFFSET
+from f1099common import TWO_UP_LEGEND, caption, cut_line, footer, form_title, legend, legend_title, marks
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -76,11 +76,8 @@ def draw_form(dr, copy, slot):
 
     # Above the form: the CORRECTED mark and the band over the right part.
     band_top = 0.30 + dy
-    dr.rect(s + 'corrected', 3.1, band_top, COL1, TOP + dy, cls='area')
-    dr.square(3.17, band_top + 0.19)
-    dr.text(3.38, band_top + 0.22, 'CORRECTED' + (' (if checked)' if copy['copy'] == 'B' else ''), size=7,
-            bold=True)
-    dr.rect(s + 'heading', COL1, band_top, RIGHT, TOP + dy, cls='area')
+    marks(dr, s, band_top, TOP + dy, COL1, RIGHT, (3.17, 0.19, 3.38), recipient=copy['copy'] == 'B', void_area=None,
+          word_dy=0.22)
 
     for ident, x0, y0, x1, y1, number, words in BOXES:
         dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
@@ -103,37 +100,23 @@ def draw_form(dr, copy, slot):
     dr.text(COL2 + CAP_DX, TOP + dy + 0.88, 'For calendar year 2022', size=5.5)
 
     # Title and copy legend in the right-hand column.
-    dr.rect(s + 'title', COL3, TOP + dy, RIGHT, 2.05 + dy, cls='area')
-    dr.text(COL3 + 0.08, TOP + dy + 0.55, 'Mortgage', size=9, bold=True)
-    dr.text(COL3 + 0.08, TOP + dy + 0.70, 'Interest', size=9, bold=True)
-    dr.text(COL3 + 0.08, TOP + dy + 0.85, 'Statement', size=9, bold=True)
-    dr.rect(s + 'legend', COL3, 2.05 + dy, RIGHT, 4.55 + dy, cls='area')
-    head, sub, text = copy['legend']
-    dr.text(RIGHT - 0.05, 2.05 + dy + 0.22, head, size=11, bold=True, anchor='end')
-    subs = wrap(sub, RIGHT - COL3 - 0.03, 6.5)
-    for i, line in enumerate(subs):
-        dr.text(RIGHT - 0.05, 2.05 + dy + 0.36 + i * 0.1, line, size=6.5, bold=True, anchor='end')
-    body = 2.05 + dy + 0.45 + len(subs) * 0.1
-    for i, line in enumerate(wrap(text, RIGHT - COL3 - 0.05, 4.5)):
-        dr.text(COL3 + 0.06, body + i * 0.068, line, size=4.5)
+    form_title(dr, s + 'title', COL3, TOP + dy, RIGHT, 2.05 + dy, ['Mortgage', 'Interest', 'Statement'], 0.55, 0.15,
+               9)
+    legend(dr, s + 'legend', COL3, 2.05 + dy, RIGHT, 4.55 + dy, copy['legend'], TWO_UP_LEGEND,
+           sub_width=RIGHT - COL3 - 0.03, text_size=4.5, text_step=0.068)
 
     # The frame and the line under the form.
     dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
-    base = BOTTOM + dy + 0.13
-    dr.add(f'<text x="{u(LEFT)}" y="{u(base)}" font-family="{FONT}" font-size="{pt(6)}">Form '
-           f'<tspan font-weight="bold" font-size="{pt(9)}">1098</tspan> (Rev. 1-2022)</text>')
-    dr.text(2.6, base, 'Cat. No. 14402K', size=6)
-    dr.text(3.9, base, 'www.irs.gov/Form1098', size=6)
-    dr.text(RIGHT, base, 'Department of the Treasury - Internal Revenue Service', size=6, anchor='end')
+    footer(dr, LEFT, RIGHT, BOTTOM + dy + 0.13, '1098', [(2.6, 'Cat. No. 14402K'), (3.9, 'www.irs.gov/Form1098')])
     dr.add('</g>')
 
 
 def title(copy):
-    return f'Form 1098 2022, {copy["legend"][0]} {copy["legend"][1]}'
+    return legend_title('1098', copy)
 
 
 def after_slots(dr, copy):
     if copy['slots'] != 2:
         return
     y = (BOTTOM + 0.2 + SLOT_OFFSET + 0.30) / 2
-    dr.line(0.3, y, 8.2, y, dash='60,50')
+    cut_line(dr, y)

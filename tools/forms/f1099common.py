@@ -36,19 +36,27 @@ def caption(dr, x0, y0, x1, number, words, size=5.5, lift=0.0):
 
 
 def marks(dr, s, band_top, top, split, right, corrected, void=None, recipient=False, heading_top=None,
-          heading_first=False):
-    """The marks above a two-up form, between `band_top` and the form's `top`:
-    the VOID area (its square and word at `void` = (word x, square x) unless
-    the form has none or is a recipient's copy), the CORRECTED area up to
-    `split` with its square and word at `corrected` = (square x, square's
-    distance below the band, word x), and the heading band from `split` to
-    `right` (from `heading_top` when it starts higher; drawn before the
-    CORRECTED mark with `heading_first`)."""
-    dr.rect(s + 'void', 2.3, band_top, 3.1, top, cls='area')
+          heading_first=False, void_area='before', void_square_first=False, word_dy=0.2):
+    """The marks above a form, between `band_top` and the form's `top`: the
+    VOID area (marked before or after its mark by `void_area`, or not at all
+    with None; its square and word at `void` = (word x, square x), the square
+    first with `void_square_first`, unless the form has none or is a
+    recipient's copy), the CORRECTED area up to `split` with its square and
+    word at `corrected` = (square x, square's distance below the band, word
+    x), the words' baselines `word_dy` below the band, and the heading band
+    from `split` to `right` (from `heading_top` when it starts higher; drawn
+    before the CORRECTED mark with `heading_first`)."""
+    if void_area == 'before':
+        dr.rect(s + 'void', 2.3, band_top, 3.1, top, cls='area')
     if void and not recipient:
         word_x, square_x = void
-        dr.text(word_x, band_top + 0.2, 'VOID', size=7, bold=True)
-        dr.square(square_x, band_top + 0.17)
+        if void_square_first:
+            dr.square(square_x, band_top + 0.17)
+        dr.text(word_x, band_top + word_dy, 'VOID', size=7, bold=True)
+        if not void_square_first:
+            dr.square(square_x, band_top + 0.17)
+    if void_area == 'after':
+        dr.rect(s + 'void', 2.3, band_top, 3.1, top, cls='area')
     dr.rect(s + 'corrected', 3.1, band_top, split, top, cls='area')
 
     def heading():
@@ -58,7 +66,7 @@ def marks(dr, s, band_top, top, split, right, corrected, void=None, recipient=Fa
         heading()
     square_x, square_dy, word_x = corrected
     dr.square(square_x, band_top + square_dy)
-    dr.text(word_x, band_top + 0.2, 'CORRECTED' + (' (if checked)' if recipient else ''), size=7, bold=True)
+    dr.text(word_x, band_top + word_dy, 'CORRECTED' + (' (if checked)' if recipient else ''), size=7, bold=True)
     if not heading_first:
         heading()
 
@@ -83,10 +91,11 @@ def form_title(dr, ident, x0, y0, x1, y1, lines, first, step, size, dx=0.08):
         dr.text(x0 + dx, y0 + first + i * step, line, size=size, bold=True)
 
 
-def legend(dr, ident, x0, y0, x1, y1, texts, style, sub_width=None, **changes):
+def legend(dr, ident, x0, y0, x1, y1, texts, style, sub_width=None, whole=False, **changes):
     """The copy legend area (head, sub-heading, body text) in x0..x1 from y0;
     `sub_width` the sub-heading's width where it is not the style's share of
-    the legend's, `changes` any other setting of the style."""
+    the legend's, `changes` any other setting of the style. With `whole` the
+    body is set only where all its lines fit above y1."""
     st = dict(style, **changes)
     dr.rect(ident, x0, y0, x1, y1, cls='area')
     head, sub, text = texts
@@ -100,7 +109,10 @@ def legend(dr, ident, x0, y0, x1, y1, texts, style, sub_width=None, **changes):
             dr.text(x1 - 0.05, y0 + st['sub_dy'] + i * st['sub_step'], line, size=st['sub_size'], bold=True,
                     anchor='end')
         body = y0 + st['body_dy'] + len(subs) * st['sub_step']
-    for i, line in enumerate(wrap(text, x1 - x0 - 0.05, st['text_size'])):
+    lines = wrap(text, x1 - x0 - 0.05, st['text_size'])
+    if whole and body + len(lines) * st['text_step'] >= y1:
+        return
+    for i, line in enumerate(lines):
         dr.text(x0 + st['text_dx'], body + i * st['text_step'], line, size=st['text_size'])
 
 
