@@ -5,6 +5,7 @@ a sheet in the top and the bottom third; Copy A goes onto the red form
 without a picture. The forms are drawn by the three-up routine of
 f1099patr.py from this module's table. Drawn by make_forms.py.
 """
+from f1099common import legend_title
 from f1099patr import RECIPIENT_TWICE, THREE_UP, draw_three_up, three_up_cut_lines
 
 # Box edges in inches from the sheet's top-left corner, for the top form:
@@ -75,4 +76,4 @@ def after_slots(dr, copy):
 
 
 def title(copy):
-    return f'Form 1098-T 2022, {copy["legend"][0]} {copy["legend"][1]}'
+    return legend_title('1098-T', copy)

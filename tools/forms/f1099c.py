@@ -10,7 +10,8 @@ The three-up drawing itself (a table of boxes, check squares, the title and
 copy legend, the cut lines between the forms) is `draw_three_up`, which the
 other three-up forms (1099-G) use with their own tables.
 """
-from make_forms import CAP_DX, CAP_DY, HEAVY, THIN, esc, pt, u, FONT  # noqa: F401
+from make_forms import CAP_DX, HEAVY
+from f1099common import TWO_UP_LEGEND, caption, cut_line, footer, form_title, legend, legend_title, marks
 
 THREE_UP = 3.63           # the slot offset of a three-up sheet
 SLOTS_THREE = [0, THREE_UP, 2 * THREE_UP]
@@ -18,33 +19,8 @@ SLOTS_RECIPIENT = [0, 2 * THREE_UP]  # Copy B: top and bottom places
 
 BAND_TOP = 0.33  # the VOID / CORRECTED band above a form
 LEFT, RIGHT = 0.5, 8.0
-
-
-def wrap(text, width, size):
-    """Splits text into lines that fit `width` inches at `size` points."""
-    per_line = max(8, int((width - 0.06) / (size / 72.0 * 0.5)))
-    lines, line = [], ''
-    for word in text.split():
-        if line and len(line) + 1 + len(word) > per_line:
-            lines.append(line)
-            line = word
-        else:
-            line = f'{line} {word}' if line else word
-    if line:
-        lines.append(line)
-    return lines
-
-
-def caption(dr, x0, y0, x1, number, words, size=5.5):
-    lines = wrap((number + ' ' if number else '') + words, x1 - x0, size)
-    for i, line in enumerate(lines):
-        y = y0 + CAP_DY + i * size / 72.0 * 1.05
-        if i == 0 and number:
-            rest = line[len(number):]
-            dr.add(f'<text x="{u(x0 + CAP_DX)}" y="{u(y)}" font-family="{FONT}" font-size="{pt(size)}">'
-                   f'<tspan font-weight="bold">{esc(number)}</tspan>{esc(rest)}</text>')
-        else:
-            dr.text(x0 + CAP_DX, y, line, size=size)
+# The copy legend: the two-up setting, its sub-heading wider and set higher.
+LEGEND_STYLE = dict(TWO_UP_LEGEND, head_dy=0.2, sub_dy=0.32, sub_share=0.9, body_dy=0.4, text_dx=0.04)
 
 
 def draw_three_up(dr, form, copy, slot):
@@ -62,14 +38,8 @@ def draw_three_up(dr, form, copy, slot):
     # Above the form: the VOID and CORRECTED marks and the heading band.
     band = BAND_TOP + dy
     recipient = copy['copy'] == 'B'
-    dr.rect(s + 'void', 2.3, band, 3.1, top, cls='area')
-    if not recipient:
-        dr.square(2.46, band + 0.17)
-        dr.text(2.58, band + 0.2, 'VOID', size=7, bold=True)
-    dr.rect(s + 'corrected', 3.1, band, form.COL, top, cls='area')
-    dr.square(3.29, band + 0.18)
-    dr.text(3.42, band + 0.2, 'CORRECTED' + (' (if checked)' if recipient else ''), size=7, bold=True)
-    dr.rect(s + 'heading', form.COL, band, RIGHT, top, cls='area')
+    marks(dr, s, band, top, form.COL, RIGHT, (3.29, 0.18, 3.42), void=(2.58, 2.46), recipient=recipient,
+          void_square_first=True)
 
     for ident, x0, y0, x1, y1, number, words in form.BOXES:
         dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
@@ -87,31 +57,15 @@ def draw_three_up(dr, form, copy, slot):
 
     # Title and copy legend in the right-hand column.
     x0, y0, x1, y1, lines = form.TITLE
-    dr.rect(s + 'title', x0, y0 + dy, x1, y1 + dy, cls='area')
-    for i, line in enumerate(lines):
-        dr.text(x0 + 0.08, y0 + dy + 0.2 + i * 0.16, line, size=10, bold=True)
+    form_title(dr, s + 'title', x0, y0 + dy, x1, y1 + dy, lines, 0.2, 0.16, 10)
     x0, y0, x1, y1 = form.LEGEND
-    dr.rect(s + 'legend', x0, y0 + dy, x1, y1 + dy, cls='area')
-    head, sub, text = copy['legend']
-    dr.text(x1 - 0.05, y0 + dy + 0.2, head, size=11, bold=True, anchor='end')
-    subs = wrap(sub, (x1 - x0) * 0.9, 6.5)
-    for i, line in enumerate(subs):
-        dr.text(x1 - 0.05, y0 + dy + 0.32 + i * 0.1, line, size=6.5, bold=True, anchor='end')
-    body = y0 + dy + 0.4 + len(subs) * 0.1
-    lines = wrap(text, x1 - x0 - 0.05, 5)
-    if body + len(lines) * 0.075 < y1 + dy:  # the notice only where it fits whole
-        for i, line in enumerate(lines):
-            dr.text(x0 + 0.04, body + i * 0.075, line, size=5)
+    # The notice only where it fits whole.
+    legend(dr, s + 'legend', x0, y0 + dy, x1, y1 + dy, copy['legend'], LEGEND_STYLE, whole=True)
 
     # The frame and the line under the form.
     dr.rect(s + 'form', LEFT, top, RIGHT, bottom, width=HEAVY)
-    base = bottom + 0.085
     cat, web = form.FOOTER
-    dr.add(f'<text x="{u(LEFT)}" y="{u(base)}" font-family="{FONT}" font-size="{pt(6)}">Form '
-           f'<tspan font-weight="bold" font-size="{pt(8)}">{esc(form.NAME)}</tspan> (Rev. 1-2022)</text>')
-    dr.text(2.4, base, cat, size=6)
-    dr.text(3.6, base, web, size=6)
-    dr.text(RIGHT, base, 'Department of the Treasury - Internal Revenue Service', size=6, anchor='end')
+    footer(dr, LEFT, RIGHT, bottom + 0.085, form.NAME, [(2.4, cat), (3.6, web)], form_pt=8)
     dr.add('</g>')
 
 
@@ -122,7 +76,7 @@ def cut_lines(dr, form, copy):
         if lower - upper > THREE_UP + 0.01:
             continue  # Copy B: the sheet's middle stays empty
         y = (form.BOTTOM + upper + 0.14 + BAND_TOP + lower) / 2
-        dr.line(0.3, y, 8.2, y, dash='60,50')
+        cut_line(dr, y)
 
 
 # ---- Form 1099-C ----
@@ -181,7 +135,7 @@ of class "box" are drawn; class "area" marks a region."""
 
 
 def title(copy):
-    return f'Form 1099-C 2022, {copy["legend"][0]} {copy["legend"][1]}'
+    return legend_title('1099-C', copy)
 
 
 def draw_form(dr, copy, slot):

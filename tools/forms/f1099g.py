@@ -9,6 +9,7 @@ of f1099c.
 """
 import sys
 
+from f1099common import legend_title
 from f1099c import BAND_TOP, LEFT, RIGHT, SLOTS_RECIPIENT, SLOTS_THREE, cut_lines, draw_three_up  # noqa: F401
 
 TOP, BOTTOM = 0.70, 3.485
@@ -70,7 +71,7 @@ region."""
 
 
 def title(copy):
-    return f'Form 1099-G 2022, {copy["legend"][0]} {copy["legend"][1]}'
+    return legend_title('1099-G', copy)
 
 
 def draw_form(dr, copy, slot):
