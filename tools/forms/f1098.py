@@ -8,7 +8,7 @@ page): the tall OMB box holds the calendar-year places of both. Drawn by
 make_forms.py.
 """
 from make_forms import CAP_DX, HEAVY, SLOT_OFFSET
-from f1099common import TWO_UP_LEGEND, caption, cut_line, footer, form_title, legend, legend_title, marks
+from f1099common import TWO_UP_LEGEND, caption, footer, form_title, legend, legend_title, marks, two_up_cut
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -116,7 +116,4 @@ def title(copy):
 
 
 def after_slots(dr, copy):
-    if copy['slots'] != 2:
-        return
-    y = (BOTTOM + 0.2 + SLOT_OFFSET + 0.30) / 2
-    cut_line(dr, y)
+    two_up_cut(dr, copy, BOTTOM, 0.30)

@@ -11,7 +11,7 @@ reaches within 0.17 inch of the sheet's bottom edge, where the copies print
 their box 12 mark and box 13 amount.
 """
 from make_forms import CAP_DX, HEAVY, SLOT_OFFSET, esc, pt, u, FONT
-from f1099common import TWO_UP_LEGEND, caption, cut_line, legend, legend_title, marks
+from f1099common import TWO_UP_LEGEND, caption, form_title, legend, legend_title, marks, two_up_cut
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -131,9 +131,8 @@ def draw_form(dr, copy, slot):
     dr.text(SPLIT + CAP_DX, TOP + dy + 0.45, 'Form 1099-B', size=8, bold=True)
 
     # Title, the legacy quantity area and the copy legend in the right-hand column.
-    dr.rect(s + 'title', TITLE, TOP + dy, RIGHT, 1.62 + dy, cls='area')
-    for i, line in enumerate(['Proceeds From', 'Broker and', 'Barter Exchange', 'Transactions']):
-        dr.text(TITLE + 0.08, TOP + dy + 0.28 + i * 0.15, line, size=9, bold=True)
+    form_title(dr, s + 'title', TITLE, TOP + dy, RIGHT, 1.62 + dy,
+               ['Proceeds From', 'Broker and', 'Barter Exchange', 'Transactions'], 0.28, 0.15, 9)
     dr.rect(s + 'quantity', TITLE, 1.62 + dy, RIGHT, 1.98 + dy, cls='area')
     legend(dr, s + 'legend', TITLE, 1.98 + dy, RIGHT, BOTTOM + dy, copy['legend'], TWO_UP_LEGEND, sub_share=0.9)
 
@@ -147,7 +146,4 @@ def title(copy):
 
 
 def after_slots(dr, copy):
-    if copy['slots'] != 2:
-        return
-    y = (BOTTOM + SLOT_OFFSET + BAND) / 2
-    cut_line(dr, y)
+    two_up_cut(dr, copy, BOTTOM, BAND, gap=0)

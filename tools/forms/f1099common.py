@@ -3,7 +3,7 @@ captions, the VOID and CORRECTED marks over a two-up form, the copy legend,
 the line under a form and the cut line between forms. Each form's module
 gives its own positions and texts.
 """
-from make_forms import CAP_DX, CAP_DY, FONT, esc, pt, u
+from make_forms import CAP_DX, CAP_DY, FONT, SLOT_OFFSET, esc, pt, u
 
 
 def wrap(text, width, size):
@@ -134,3 +134,18 @@ def footer(dr, left, right, base, form, texts, form_pt=9, revision=' (Rev. 1-202
 def cut_line(dr, y):
     """The dashed line to cut forms apart along."""
     dr.line(0.3, y, 8.2, y, dash='60,50')
+
+
+def two_up_cut(dr, copy, bottom, band, gap=0.2, red=False):
+    """Between the two forms of a two-up sheet, halfway from `gap` below the
+    upper form's `bottom` to the lower form's marks band (`band` below its
+    slot's top): the cut line, or on the red Copy A sheet of a form that
+    says so (`red`) the notice not to cut it apart. One-form sheets have
+    neither."""
+    if copy['slots'] != 2:
+        return
+    y = (bottom + gap + SLOT_OFFSET + band) / 2
+    if red and copy['copy'] == 'A':
+        dr.text(4.25, y + 0.03, 'Do Not Cut or Separate Forms on This Page', size=8, bold=True, anchor='middle')
+    else:
+        cut_line(dr, y)

@@ -7,7 +7,7 @@ pictures, which go onto the red preprinted form and so carry nothing but the
 year in each form's calendar-year box. Drawn by make_forms.py.
 """
 from make_forms import CAP_DX, HEAVY, SLOT_OFFSET
-from f1099common import TWO_UP_LEGEND, caption, cut_line, footer, legend, legend_title, marks, wrap
+from f1099common import TWO_UP_LEGEND, caption, footer, form_title, legend, legend_title, marks, two_up_cut, wrap
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -142,9 +142,7 @@ def draw_form(dr, copy, slot):
     year_text(dr, copy, dy)
 
     # Title and copy legend in the right-hand column.
-    dr.rect(s + 'title', COL3, TOP + dy, RIGHT, 1.80 + dy, cls='area')
-    dr.text(COL3 + 0.08, TOP + dy + 0.5, 'Interest', size=10, bold=True)
-    dr.text(COL3 + 0.08, TOP + dy + 0.67, 'Income', size=10, bold=True)
+    form_title(dr, s + 'title', COL3, TOP + dy, RIGHT, 1.80 + dy, ['Interest', 'Income'], 0.5, 0.17, 10)
     legend(dr, s + 'legend', COL3, 1.80 + dy, RIGHT, LAST_ROW + dy, copy['legend'], TWO_UP_LEGEND)
 
     # The frame and the line under the form.
@@ -161,7 +159,5 @@ def title(copy):
 
 
 def after_slots(dr, copy):
-    if copy['slots'] != 2 or copy.get('year_only'):
-        return
-    y = (BOTTOM + 0.2 + SLOT_OFFSET + 0.36) / 2
-    cut_line(dr, y)
+    if not copy.get('year_only'):
+        two_up_cut(dr, copy, BOTTOM, 0.36)

@@ -6,7 +6,7 @@ digits the user asks for), Copy B (one form to a sheet), Copy C and Copy 1
 by make_forms.py.
 """
 from make_forms import CAP_DX, HEAVY, SLOT_OFFSET
-from f1099common import TWO_UP_LEGEND, caption, cut_line, footer, legend, legend_title, marks
+from f1099common import TWO_UP_LEGEND, caption, footer, form_title, legend, legend_title, marks, two_up_cut
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -110,9 +110,7 @@ def draw_form(dr, copy, slot):
         dr.text(COL2 + CAP_DX, TOP + dy + 0.86, 'For calendar year 2022', size=5.5)
 
     # Title and copy legend in the right-hand column.
-    dr.rect(s + 'title', COL3, TOP + dy, RIGHT, 2.10 + dy, cls='area')
-    dr.text(COL3 + 0.08, TOP + dy + 0.55, 'Miscellaneous', size=10, bold=True)
-    dr.text(COL3 + 0.08, TOP + dy + 0.72, 'Information', size=10, bold=True)
+    form_title(dr, s + 'title', COL3, TOP + dy, RIGHT, 2.10 + dy, ['Miscellaneous', 'Information'], 0.55, 0.17, 10)
     legend(dr, s + 'legend', COL3, 2.10 + dy, RIGHT, 4.64 + dy, copy['legend'], TWO_UP_LEGEND)
 
     # The frame and the line under the form.
@@ -127,10 +125,4 @@ def title(copy):
 
 
 def after_slots(dr, copy):
-    if copy['slots'] != 2:
-        return
-    y = (BOTTOM + 0.2 + SLOT_OFFSET + 0.34) / 2
-    if copy['copy'] == 'A':
-        dr.text(4.25, y + 0.03, 'Do Not Cut or Separate Forms on This Page', size=8, bold=True, anchor='middle')
-    else:
-        cut_line(dr, y)
+    two_up_cut(dr, copy, BOTTOM, 0.34, red=True)

@@ -16,7 +16,7 @@ the cut lines between forms) live here and serve f1099s.py too; the pieces
 every 1099 drawing shares are in f1099common.py. Drawn by make_forms.py.
 """
 from make_forms import CAP_DX, HEAVY
-from f1099common import THREE_UP_LEGEND, caption, cut_line, footer, legend
+from f1099common import THREE_UP_LEGEND, caption, cut_line, footer, form_title, legend
 
 SLOT_PITCH = 3.63      # the middle and bottom forms of a three-up sheet
 # The recipient's sheet: the second copy lies where the run draws it again.
@@ -146,9 +146,7 @@ def draw_form(dr, copy, slot):
     dr.text(COL1 + CAP_DX, TOP + dy + 0.62, 'For calendar year', size=5.5)
     dr.text(COL1 + 1.65, TOP + dy + 0.66, '2022', size=14, bold=True, anchor='middle')
     # Title and copy legend in the right-hand column.
-    dr.rect(s + 'title', COL2, TOP + dy, RIGHT, 1.25 + dy, cls='area')
-    dr.text(COL2 + 0.08, TOP + dy + 0.3, 'Nonemployee', size=10, bold=True)
-    dr.text(COL2 + 0.08, TOP + dy + 0.46, 'Compensation', size=10, bold=True)
+    form_title(dr, s + 'title', COL2, TOP + dy, RIGHT, 1.25 + dy, ['Nonemployee', 'Compensation'], 0.3, 0.16, 10)
     legend(dr, s + 'legend', COL2, 1.25 + dy, RIGHT, 2.95 + dy, LEGENDS[which], THREE_UP_LEGEND)
     dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
     footer(dr, LEFT, RIGHT, BOTTOM + dy + 0.12, '1099-NEC', [(2.3, 'Cat. No. 72590N'), (3.5, 'www.irs.gov/Form1099NEC')],

@@ -6,7 +6,7 @@ sheet, the lower one 5.5 inches below the upper one). Copy A is printed onto
 the red form, which has the same boxes. Drawn by make_forms.py.
 """
 from make_forms import CAP_DX, HEAVY, SLOT_OFFSET
-from f1099common import TWO_UP_LEGEND, caption, cut_line, footer, form_title, legend, legend_title, marks
+from f1099common import TWO_UP_LEGEND, caption, footer, form_title, legend, legend_title, marks, two_up_cut
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -110,7 +110,4 @@ def title(copy):
 
 
 def after_slots(dr, copy):
-    if copy['slots'] != 2:
-        return
-    y = (BOTTOM + 0.2 + SLOT_OFFSET + 0.34) / 2
-    cut_line(dr, y)
+    two_up_cut(dr, copy, BOTTOM, 0.34)

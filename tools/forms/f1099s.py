@@ -7,7 +7,7 @@ prints onto the red form with the three-up Copy A year pictures of
 f1099nec.py. One table of box edges serves every copy. Drawn by make_forms.py.
 """
 from make_forms import CAP_DX, HEAVY
-from f1099common import THREE_UP_LEGEND, footer, legend
+from f1099common import THREE_UP_LEGEND, footer, form_title, legend
 from f1099nec import COL1, COL2, LEFT, RIGHT, SECOND_COPY_OFFSET, SLOT_PITCH, TIN_SPLIT, cut_lines, draw_boxes, draw_marks
 
 TOP, BOTTOM = 0.62, 3.45
@@ -73,10 +73,8 @@ def draw_form(dr, copy, slot):
     dr.text(COL2 + CAP_DX, TOP + dy + 0.42, '(Rev. January 2022)', size=5.5)
     dr.text(COL2 + CAP_DX, TOP + dy + 0.62, 'For calendar year', size=5.5)
     dr.text(COL2 + 0.62, TOP + dy + 0.86, '2022', size=14, bold=True, anchor='middle')
-    dr.rect(s + 'title', COL2, 1.62 + dy, RIGHT, 2.22 + dy, cls='area')
-    dr.text(COL2 + 0.06, 1.62 + dy + 0.16, 'Proceeds From', size=9, bold=True)
-    dr.text(COL2 + 0.06, 1.62 + dy + 0.30, 'Real Estate', size=9, bold=True)
-    dr.text(COL2 + 0.06, 1.62 + dy + 0.44, 'Transactions', size=9, bold=True)
+    form_title(dr, s + 'title', COL2, 1.62 + dy, RIGHT, 2.22 + dy, ['Proceeds From', 'Real Estate', 'Transactions'],
+               0.16, 0.14, 9, dx=0.06)
     legend(dr, s + 'legend', COL2, 2.22 + dy, RIGHT, BOTTOM + dy, LEGENDS[which], THREE_UP_LEGEND, sub_share=None,
            body_dy=0.44)
     dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)

@@ -7,7 +7,7 @@ any routine but holds its boxes so that Copy A's positions can be checked
 against them. Drawn by make_forms.py.
 """
 from make_forms import CAP_DX, HEAVY, SLOT_OFFSET
-from f1099common import TWO_UP_LEGEND, caption, cut_line, footer, form_title, legend, legend_title, marks
+from f1099common import TWO_UP_LEGEND, caption, footer, form_title, legend, legend_title, marks, two_up_cut
 
 TOP, BOTTOM = 0.88, 5.15
 LEFT, RIGHT = 0.5, 8.0
@@ -131,10 +131,4 @@ def title(copy):
 
 
 def after_slots(dr, copy):
-    if copy['slots'] != 2:
-        return
-    y = (BOTTOM + 0.2 + SLOT_OFFSET + 0.34) / 2
-    if copy['copy'] == 'A':
-        dr.text(4.25, y + 0.03, 'Do Not Cut or Separate Forms on This Page', size=8, bold=True, anchor='middle')
-    else:
-        cut_line(dr, y)
+    two_up_cut(dr, copy, BOTTOM, 0.34, red=True)
