@@ -8,7 +8,8 @@ page): the tall OMB box holds the calendar-year places of both. Drawn by
 make_forms.py.
 """
 from make_forms import CAP_DX, HEAVY, SLOT_OFFSET
-from f1099common import TWO_UP_LEGEND, caption, footer, form_title, legend, legend_title, marks, two_up_cut
+from f1099common import (
+    PAYER_NOTICE, STATE_LEGEND, TWO_UP_LEGEND, caption, footer, form_title, legend, legend_title, marks, two_up_cut)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -52,12 +53,8 @@ COPIES = [
         'if the IRS determines that an underpayment of tax results because you overstated a deduction for this '
         'mortgage interest or for these points, reported in boxes 1 and 6; or because you didn\u2019t report the '
         'refund of interest (box 4); or because you claimed a nondeductible item.')),
-    dict(stem='1098C22', slots=2, copy='C', legend=(
-        'Copy C', 'For Recipient/Lender',
-        'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
-        'Information Returns.')),
-    dict(stem='1098-122', slots=2, copy='1', legend=(
-        'Copy 1', 'For State Tax Department', '')),
+    dict(stem='1098C22', slots=2, copy='C', legend=('Copy C', 'For Recipient/Lender', PAYER_NOTICE)),
+    dict(stem='1098-122', slots=2, copy='1', legend=STATE_LEGEND),
 ]
 
 ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the upper form, slot 2 the lower form of a

@@ -11,7 +11,9 @@ reaches within 0.17 inch of the sheet's bottom edge, where the copies print
 their box 12 mark and box 13 amount.
 """
 from make_forms import CAP_DX, HEAVY, SLOT_OFFSET, esc, pt, u, FONT
-from f1099common import TWO_UP_LEGEND, caption, form_title, legend, legend_title, marks, two_up_cut
+from f1099common import (
+    PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, STATE_RETURN_LEGEND, TWO_UP_LEGEND, caption, form_title, legend,
+    legend_title, marks, two_up_cut)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -73,19 +75,10 @@ SQUARES = [
 ]
 
 COPIES = [
-    dict(stem='1099BC22', slots=2, copy='C', legend=(
-        'Copy C', 'For Payer',
-        'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
-        'Information Returns.')),
-    dict(stem='1099B122', slots=2, copy='1', legend=(
-        'Copy 1', 'For State Tax Department', '')),
-    dict(stem='1099BB22', slots=1, copy='B', legend=(
-        'Copy B', 'For Recipient',
-        'This is important tax information and is being furnished to the IRS. If you are required to file a '
-        'return, a negligence penalty or other sanction may be imposed on you if this income is taxable and '
-        'the IRS determines that it has not been reported.')),
-    dict(stem='1099B222', slots=1, copy='2', legend=(
-        'Copy 2', 'To be filed with recipient\u2019s state income tax return, when required.', '')),
+    dict(stem='1099BC22', slots=2, copy='C', legend=PAYER_LEGEND),
+    dict(stem='1099B122', slots=2, copy='1', legend=STATE_LEGEND),
+    dict(stem='1099BB22', slots=1, copy='B', legend=RECIPIENT_LEGEND),
+    dict(stem='1099B222', slots=1, copy='2', legend=STATE_RETURN_LEGEND),
 ]
 
 ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the upper form, slot 2 the lower form of a

@@ -11,7 +11,8 @@ copy legend, the cut lines between the forms) is `draw_three_up`, which the
 other three-up forms (1099-G) use with their own tables.
 """
 from make_forms import CAP_DX, HEAVY
-from f1099common import TWO_UP_LEGEND, caption, cut_line, footer, form_title, legend, legend_title, marks
+from f1099common import (
+    PAYER_NOTICE, STATE_LEGEND, TWO_UP_LEGEND, caption, cut_line, footer, form_title, legend, legend_title, marks, sheet)
 
 THREE_UP = 3.63           # the slot offset of a three-up sheet
 SLOTS_THREE = [0, THREE_UP, 2 * THREE_UP]
@@ -112,17 +113,13 @@ TITLE = (6.9, TOP, RIGHT, 1.16, ['Cancellation', 'of Debt'])
 LEGEND = (6.9, 1.16, RIGHT, 1.70)
 
 COPIES = [
-    dict(stem='1099CB22', dys=SLOTS_RECIPIENT, slots=2, copy='B', legend=(
+    sheet('1099CB22', SLOTS_RECIPIENT, (
         'Copy B', 'For Debtor',
         'This is important tax information and is being furnished to the IRS. If you are required to file a '
         'return, a negligence penalty or other sanction may be imposed on you if taxable income results from '
-        'this transaction and the IRS determines that it has not been reported.')),
-    dict(stem='1099CC22', dys=SLOTS_THREE, slots=3, copy='C', legend=(
-        'Copy C', 'For Creditor',
-        'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
-        'Information Returns.')),
-    dict(stem='1099C122', dys=SLOTS_THREE, slots=3, copy='1', legend=(
-        'Copy 1', 'For State Tax Department', '')),
+        'this transaction and the IRS determines that it has not been reported.'), copy='B'),
+    sheet('1099CC22', SLOTS_THREE, ('Copy C', 'For Creditor', PAYER_NOTICE), copy='C'),
+    sheet('1099C122', SLOTS_THREE, STATE_LEGEND, copy='1'),
 ]
 
 ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the top form; slots 2 and 3 the middle and

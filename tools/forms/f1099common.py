@@ -71,6 +71,26 @@ def marks(dr, s, band_top, top, split, right, corrected, void=None, recipient=Fa
         heading()
 
 
+# The copy legends' texts most forms share.
+RECIPIENT_NOTICE = ('This is important tax information and is being furnished to the IRS. If you are required to '
+                    'file a return, a negligence penalty or other sanction may be imposed on you if this income is '
+                    'taxable and the IRS determines that it has not been reported.')
+PAYER_NOTICE = ('For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for '
+                'Certain Information Returns.')
+FILE_NOTICE = 'File with Form 1096. ' + PAYER_NOTICE
+IRS_LEGEND = ('Copy A', 'For Internal Revenue Service Center', FILE_NOTICE)
+RECIPIENT_LEGEND = ('Copy B', 'For Recipient', RECIPIENT_NOTICE)
+PAYER_LEGEND = ('Copy C', 'For Payer', PAYER_NOTICE)
+STATE_LEGEND = ('Copy 1', 'For State Tax Department', '')
+STATE_RETURN_LEGEND = ('Copy 2', 'To be filed with recipient\u2019s state income tax return, when required.', '')
+
+
+def sheet(stem, dys, legend=None, **more):
+    """A copy whose sheet holds a form at each of the offsets `dys` (inches
+    below the top form), with its legend and any more settings."""
+    return dict(stem=stem, dys=dys, slots=len(dys), legend=legend, **more)
+
+
 # How a copy legend is set: its head's baseline below the legend's top; its
 # sub-heading's size, first baseline and line step, and the width it wraps to
 # (a share of the legend's width, or None: one line); the body's first

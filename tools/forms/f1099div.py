@@ -10,7 +10,9 @@ picture can check that the year falls into its own calendar-year box. Drawn
 by make_forms.py.
 """
 from make_forms import CAP_DX, HEAVY, SLOT_OFFSET
-from f1099common import TWO_UP_LEGEND, caption, footer, form_title, legend, legend_title, marks, two_up_cut
+from f1099common import (
+    PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, TWO_UP_LEGEND, caption, footer, form_title, legend, legend_title,
+    marks, two_up_cut)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -62,17 +64,9 @@ YEAR = (COL2 + 0.25, TOP + 0.12, COL3 - 0.05, TOP + 0.46)
 COPIES = [
     dict(stem='DivA22', slots=2, copy='A', year='2', legend=('Copy A', 'For Internal Revenue Service Center', '')),
     dict(stem='99DivA22', slots=2, copy='A', year='4', legend=('Copy A', 'For Internal Revenue Service Center', '')),
-    dict(stem='99DivB22', slots=1, copy='B', year='4', legend=(
-        'Copy B', 'For Recipient',
-        'This is important tax information and is being furnished to the IRS. If you are required to file a '
-        'return, a negligence penalty or other sanction may be imposed on you if this income is taxable and '
-        'the IRS determines that it has not been reported.')),
-    dict(stem='99DivC22', slots=2, copy='C', year='4', legend=(
-        'Copy C', 'For Payer',
-        'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
-        'Information Returns.')),
-    dict(stem='99Div122', slots=2, copy='1', year='4', legend=(
-        'Copy 1', 'For State Tax Department', '')),
+    dict(stem='99DivB22', slots=1, copy='B', year='4', legend=RECIPIENT_LEGEND),
+    dict(stem='99DivC22', slots=2, copy='C', year='4', legend=PAYER_LEGEND),
+    dict(stem='99Div122', slots=2, copy='1', year='4', legend=STATE_LEGEND),
 ]
 
 ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the upper form, slot 2 the lower form of a
@@ -134,7 +128,8 @@ def draw_form(dr, copy, slot):
 
     # The frame and the line under the form.
     dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
-    footer(dr, LEFT, RIGHT, BOTTOM + dy + 0.13, '1099-DIV', [(2.6, 'Cat. No. 14415N'), (3.9, 'www.irs.gov/Form1099DIV')])
+    footer(dr, LEFT, RIGHT, BOTTOM + dy + 0.13, '1099-DIV',
+           [(2.6, 'Cat. No. 14415N'), (3.9, 'www.irs.gov/Form1099DIV')])
     dr.add('</g>')
 
 

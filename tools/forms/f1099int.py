@@ -7,7 +7,9 @@ pictures, which go onto the red preprinted form and so carry nothing but the
 year in each form's calendar-year box. Drawn by make_forms.py.
 """
 from make_forms import CAP_DX, HEAVY, SLOT_OFFSET
-from f1099common import TWO_UP_LEGEND, caption, footer, form_title, legend, legend_title, marks, two_up_cut, wrap
+from f1099common import (
+    IRS_LEGEND, PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, STATE_RETURN_LEGEND, TWO_UP_LEGEND, caption, footer,
+    form_title, legend, legend_title, marks, two_up_cut, wrap)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -54,26 +56,14 @@ YEAR = (COL2, 1.40, COL3, 1.90)
 SQUARES = [('fatca', 3.64, 4.52), ('tin-not', 3.64, 4.90)]
 SQUARES_A = [('fatca', 3.62, 4.52), ('tin-not', 3.62, 4.90)]
 
-IRS_LEGEND = ('Copy A', 'For Internal Revenue Service Center',
-              'File with Form 1096. For Privacy Act and Paperwork Reduction Act Notice, see the current General '
-              'Instructions for Certain Information Returns.')
 COPIES = [
     # The Copy A year pictures: the red form carries everything else.
     dict(stem='INTa22', slots=2, copy='A', year='2', year_only=True, legend=IRS_LEGEND),
     dict(stem='99inta22', slots=2, copy='A', year='4', year_only=True, legend=IRS_LEGEND),
-    dict(stem='99intb22', slots=1, copy='B', year='4', legend=(
-        'Copy B', 'For Recipient',
-        'This is important tax information and is being furnished to the IRS. If you are required to file a '
-        'return, a negligence penalty or other sanction may be imposed on you if this income is taxable and '
-        'the IRS determines that it has not been reported.')),
-    dict(stem='99intc22', slots=2, copy='C', year='4', legend=(
-        'Copy C', 'For Payer',
-        'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
-        'Information Returns.')),
-    dict(stem='99int122', slots=2, copy='1', year='4', legend=(
-        'Copy 1', 'For State Tax Department', '')),
-    dict(stem='99int222', slots=1, copy='2', year='4', legend=(
-        'Copy 2', 'To be filed with recipient\u2019s state income tax return, when required.', '')),
+    dict(stem='99intb22', slots=1, copy='B', year='4', legend=RECIPIENT_LEGEND),
+    dict(stem='99intc22', slots=2, copy='C', year='4', legend=PAYER_LEGEND),
+    dict(stem='99int122', slots=2, copy='1', year='4', legend=STATE_LEGEND),
+    dict(stem='99int222', slots=1, copy='2', year='4', legend=STATE_RETURN_LEGEND),
 ]
 
 ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the upper form, slot 2 the lower form of a

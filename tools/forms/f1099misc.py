@@ -6,7 +6,9 @@ digits the user asks for), Copy B (one form to a sheet), Copy C and Copy 1
 by make_forms.py.
 """
 from make_forms import CAP_DX, HEAVY, SLOT_OFFSET
-from f1099common import TWO_UP_LEGEND, caption, footer, form_title, legend, legend_title, marks, two_up_cut
+from f1099common import (
+    IRS_LEGEND, PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, TWO_UP_LEGEND, caption, footer, form_title, legend,
+    legend_title, marks, two_up_cut)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -49,25 +51,11 @@ SQUARES = [('box13', 3.57, 4.50), ('tin-not', 3.62, 4.86), ('box7', 5.14, 3.04)]
 SQUARES_A = [('box13', 3.55, 4.54), ('tin-not', 3.54, 4.87), ('box7', 5.14, 3.05)]
 
 COPIES = [
-    dict(stem='MISCA22', slots=2, copy='A', year='2', legend=(
-        'Copy A', 'For Internal Revenue Service Center',
-        'File with Form 1096. For Privacy Act and Paperwork Reduction Act Notice, see the current General '
-        'Instructions for Certain Information Returns.')),
-    dict(stem='99MISA22', slots=2, copy='A', year='4', legend=(
-        'Copy A', 'For Internal Revenue Service Center',
-        'File with Form 1096. For Privacy Act and Paperwork Reduction Act Notice, see the current General '
-        'Instructions for Certain Information Returns.')),
-    dict(stem='99MISB22', slots=1, copy='B', year='4', legend=(
-        'Copy B', 'For Recipient',
-        'This is important tax information and is being furnished to the IRS. If you are required to file a '
-        'return, a negligence penalty or other sanction may be imposed on you if this income is taxable and '
-        'the IRS determines that it has not been reported.')),
-    dict(stem='99MISC22', slots=2, copy='C', year='4', legend=(
-        'Copy C', 'For Payer',
-        'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
-        'Information Returns.')),
-    dict(stem='99MIS122', slots=2, copy='1', year='4', legend=(
-        'Copy 1', 'For State Tax Department', '')),
+    dict(stem='MISCA22', slots=2, copy='A', year='2', legend=IRS_LEGEND),
+    dict(stem='99MISA22', slots=2, copy='A', year='4', legend=IRS_LEGEND),
+    dict(stem='99MISB22', slots=1, copy='B', year='4', legend=RECIPIENT_LEGEND),
+    dict(stem='99MISC22', slots=2, copy='C', year='4', legend=PAYER_LEGEND),
+    dict(stem='99MIS122', slots=2, copy='1', year='4', legend=STATE_LEGEND),
 ]
 
 ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the upper form, slot 2 the lower form of a

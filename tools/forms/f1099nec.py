@@ -16,7 +16,9 @@ the cut lines between forms) live here and serve f1099s.py too; the pieces
 every 1099 drawing shares are in f1099common.py. Drawn by make_forms.py.
 """
 from make_forms import CAP_DX, HEAVY
-from f1099common import THREE_UP_LEGEND, caption, cut_line, footer, form_title, legend
+from f1099common import (
+    PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, STATE_RETURN_LEGEND, THREE_UP_LEGEND, caption, cut_line, footer,
+    form_title, legend)
 
 SLOT_PITCH = 3.63      # the middle and bottom forms of a three-up sheet
 # The recipient's sheet: the second copy lies where the run draws it again.
@@ -50,15 +52,10 @@ BOXES = [
 SQUARES = [(6.56, 2.18), (3.63, 3.34)]
 
 LEGENDS = {
-    'B': ('Copy B', 'For Recipient',
-          'This is important tax information and is being furnished to the IRS. If you are required to file a '
-          'return, a negligence penalty or other sanction may be imposed on you if this income is taxable and '
-          'the IRS determines that it has not been reported.'),
-    '2': ('Copy 2', 'To be filed with recipient\u2019s state income tax return, when required.', ''),
-    'C': ('Copy C', 'For Payer',
-          'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
-          'Information Returns.'),
-    '1': ('Copy 1', 'For State Tax Department', ''),
+    'B': RECIPIENT_LEGEND,
+    '2': STATE_RETURN_LEGEND,
+    'C': PAYER_LEGEND,
+    '1': STATE_LEGEND,
 }
 
 # A year picture's regions in each form: the frame and the calendar-year box.

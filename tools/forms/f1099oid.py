@@ -6,7 +6,9 @@ sheet, the lower one 5.5 inches below the upper one). Copy A is printed onto
 the red form, which has the same boxes. Drawn by make_forms.py.
 """
 from make_forms import CAP_DX, HEAVY, SLOT_OFFSET
-from f1099common import TWO_UP_LEGEND, caption, footer, form_title, legend, legend_title, marks, two_up_cut
+from f1099common import (
+    PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, STATE_RETURN_LEGEND, TWO_UP_LEGEND, caption, footer, form_title,
+    legend, legend_title, marks, two_up_cut)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -44,15 +46,10 @@ BOXES = [
 SQUARES = [('fatca', 3.63, 4.52), ('tin-not', 3.66, 4.92)]
 
 LEGENDS = {
-    'B': ('Copy B', 'For Recipient',
-          'This is important tax information and is being furnished to the IRS. If you are required to file a '
-          'return, a negligence penalty or other sanction may be imposed on you if this income is taxable and '
-          'the IRS determines that it has not been reported.'),
-    '2': ('Copy 2', 'To be filed with recipient\u2019s state income tax return, when required.', ''),
-    'C': ('Copy C', 'For Payer',
-          'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
-          'Information Returns.'),
-    '1': ('Copy 1', 'For State Tax Department', ''),
+    'B': RECIPIENT_LEGEND,
+    '2': STATE_RETURN_LEGEND,
+    'C': PAYER_LEGEND,
+    '1': STATE_LEGEND,
 }
 
 COPIES = [

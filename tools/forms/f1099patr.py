@@ -11,7 +11,9 @@ gives its FORM table (boxes, check squares, names and legends) and calls
 draw_three_up().
 """
 from make_forms import CAP_DX, HEAVY
-from f1099common import TWO_UP_LEGEND, caption, cut_line, footer, form_title, legend, legend_title, marks
+from f1099common import (
+    PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, TWO_UP_LEGEND, caption, cut_line, footer, form_title, legend,
+    legend_title, marks, sheet)
 
 # The sheet: three forms a third of a page apart; the recipient copy's
 # second form stands in the bottom third.
@@ -61,19 +63,11 @@ FORM = dict(
     geometry=dict(top=TOP, bottom=BOTTOM, left=LEFT, right=RIGHT, col1=COL1, col3=COL3,
                   legend_top=1.6))
 
-RECIPIENT_TEXT = ('This is important tax information and is being furnished to the IRS. If you are required to '
-                  'file a return, a negligence penalty or other sanction may be imposed on you if this income is '
-                  'taxable and the IRS determines that it has not been reported.')
-PAYER_TEXT = ('For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for '
-              'Certain Information Returns.')
-
 COPIES = [
-    dict(stem='99PATB22', dys=RECIPIENT_TWICE, legend=('Copy B', 'For Recipient', RECIPIENT_TEXT)),
-    dict(stem='99PATC22', dys=THREE_UP, legend=('Copy C', 'For Payer', PAYER_TEXT)),
-    dict(stem='99PAT122', dys=THREE_UP, legend=('Copy 1', 'For State Tax Department', '')),
+    sheet('99PATB22', RECIPIENT_TWICE, RECIPIENT_LEGEND),
+    sheet('99PATC22', THREE_UP, PAYER_LEGEND),
+    sheet('99PAT122', THREE_UP, STATE_LEGEND),
 ]
-for _c in COPIES:
-    _c['slots'] = len(_c['dys'])
 
 ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the top form; on Copy C and Copy 1 slots 2
 and 3 the middle and bottom forms of the three-up sheet, on Copy B slot 2 the

@@ -7,7 +7,7 @@ prints onto the red form with the three-up Copy A year pictures of
 f1099nec.py. One table of box edges serves every copy. Drawn by make_forms.py.
 """
 from make_forms import CAP_DX, HEAVY
-from f1099common import THREE_UP_LEGEND, footer, form_title, legend
+from f1099common import PAYER_NOTICE, STATE_LEGEND, THREE_UP_LEGEND, footer, form_title, legend
 from f1099nec import COL1, COL2, LEFT, RIGHT, SECOND_COPY_OFFSET, SLOT_PITCH, TIN_SPLIT, cut_lines, draw_boxes, draw_marks
 
 TOP, BOTTOM = 0.62, 3.45
@@ -38,10 +38,8 @@ LEGENDS = {
           'This is important tax information and is being furnished to the IRS. If you are required to file a '
           'return, a negligence penalty or other sanction may be imposed on you if this item is required to be '
           'reported and the IRS determines that it has not been reported.'),
-    'C': ('Copy C', 'For Filer',
-          'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
-          'Information Returns.'),
-    '1': ('Copy 1', 'For State Tax Department', ''),
+    'C': ('Copy C', 'For Filer', PAYER_NOTICE),
+    '1': STATE_LEGEND,
 }
 
 COPIES = [

@@ -7,7 +7,9 @@ any routine but holds its boxes so that Copy A's positions can be checked
 against them. Drawn by make_forms.py.
 """
 from make_forms import CAP_DX, HEAVY, SLOT_OFFSET
-from f1099common import TWO_UP_LEGEND, caption, footer, form_title, legend, legend_title, marks, two_up_cut
+from f1099common import (
+    IRS_LEGEND, PAYER_NOTICE, STATE_LEGEND, TWO_UP_LEGEND, caption, footer, form_title, legend, legend_title, marks,
+    two_up_cut)
 
 TOP, BOTTOM = 0.88, 5.15
 LEFT, RIGHT = 0.5, 8.0
@@ -58,15 +60,11 @@ def boxes(layout):
 ACCOUNT_TYPES = [('IRA', 4.39), ('SEP', 5.06), ('SIMPLE', 5.78), ('Roth IRA', 6.57)]
 
 LEGENDS = {
-    'A': ('Copy A', 'For Internal Revenue Service Center',
-          'File with Form 1096. For Privacy Act and Paperwork Reduction Act Notice, see the current General '
-          'Instructions for Certain Information Returns.'),
+    'A': IRS_LEGEND,
     'B': ('Copy B', 'For Participant',
           'This information is being furnished to the IRS.'),
-    'C': ('Copy C', 'For Trustee or Issuer',
-          'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
-          'Information Returns.'),
-    '1': ('Copy 1', 'For State Tax Department', ''),
+    'C': ('Copy C', 'For Trustee or Issuer', PAYER_NOTICE),
+    '1': STATE_LEGEND,
 }
 
 COPIES = [
