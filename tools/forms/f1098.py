@@ -9,7 +9,8 @@ make_forms.py.
 """
 from make_forms import CAP_DX, HEAVY, SLOT_OFFSET
 from f1099common import (
-    PAYER_NOTICE, STATE_LEGEND, TWO_UP_LEGEND, caption, footer, form_title, legend, legend_title, marks, two_up_cut)
+    PAYER_NOTICE, STATE_LEGEND, TWO_UP_LEGEND, caption, draw_boxes, footer, form_title, legend, legend_title, marks,
+    two_up_cut)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -76,9 +77,7 @@ def draw_form(dr, copy, slot):
     marks(dr, s, band_top, TOP + dy, COL1, RIGHT, (3.17, 0.19, 3.38), recipient=copy['copy'] == 'B', void_area=None,
           word_dy=0.22)
 
-    for ident, x0, y0, x1, y1, number, words in BOXES:
-        dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
-        caption(dr, x0, y0 + dy, x1, number, words, size=5 if len(words) > 45 else 5.5)
+    draw_boxes(dr, s, BOXES, dy, [(45, 5)])
 
     x0, y0, x1, y1 = BOX7
     dr.rect(s + 'box7', x0, y0 + dy, x1, y1 + dy)

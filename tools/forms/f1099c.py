@@ -12,7 +12,8 @@ other three-up forms (1099-G) use with their own tables.
 """
 from make_forms import CAP_DX, HEAVY
 from f1099common import (
-    PAYER_NOTICE, STATE_LEGEND, TWO_UP_LEGEND, caption, cut_line, footer, form_title, legend, legend_title, marks, sheet)
+    PAYER_NOTICE, STATE_LEGEND, TWO_UP_LEGEND, cut_line, draw_boxes, footer, form_title, legend, legend_title,
+    marks, sheet)
 
 THREE_UP = 3.63           # the slot offset of a three-up sheet
 SLOTS_THREE = [0, THREE_UP, 2 * THREE_UP]
@@ -42,11 +43,7 @@ def draw_three_up(dr, form, copy, slot):
     marks(dr, s, band, top, form.COL, RIGHT, (3.29, 0.18, 3.42), void=(2.58, 2.46), recipient=recipient,
           void_square_first=True)
 
-    for ident, x0, y0, x1, y1, number, words in form.BOXES:
-        dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
-        caption(dr, x0, y0 + dy, x1, number, words, size=4.5 if len(words) > 100 else 5 if len(words) > 70 else 5.5)
-    for cx, cy in form.SQUARES:
-        dr.square(cx, cy + dy, side=0.12)
+    draw_boxes(dr, s, form.BOXES, dy, [(100, 4.5), (70, 5)], squares=form.SQUARES)
 
     # OMB number, year and form name.
     x0, y0, x1, y1 = form.OMB

@@ -35,6 +35,24 @@ def caption(dr, x0, y0, x1, number, words, size=5.5, lift=0.0):
             dr.text(x0 + CAP_DX, y, line, size=size)
 
 
+def draw_boxes(dr, s, table, dy, sizes=(), size=5.5, lift=0.0, squares=(), side=0.12):
+    """The boxes of `table` (id, left, top, right, bottom, number, caption
+    words) `dy` lower, each with its caption: in `size` points, or in the
+    size of the first (length, size) step of `sizes` whose length the words
+    exceed (or in `sizes(x0, x1, number, words)` where the form gives a
+    rule of its own), `lift` higher than usual. Then the check squares,
+    each row ending in its centre (x, y)."""
+    for ident, x0, y0, x1, y1, number, words in table:
+        dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
+        if callable(sizes):
+            points = sizes(x0, x1, number, words)
+        else:
+            points = next((smaller for length, smaller in sizes if len(words) > length), size)
+        caption(dr, x0, y0 + dy, x1, number, words, size=points, lift=lift)
+    for *_, cx, cy in squares:
+        dr.square(cx, cy + dy, side=side)
+
+
 def marks(dr, s, band_top, top, split, right, corrected, void=None, recipient=False, heading_top=None,
           heading_first=False, void_area='before', void_square_first=False, word_dy=0.2):
     """The marks above a form, between `band_top` and the form's `top`: the

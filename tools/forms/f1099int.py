@@ -8,8 +8,8 @@ year in each form's calendar-year box. Drawn by make_forms.py.
 """
 from make_forms import CAP_DX, HEAVY, SLOT_OFFSET
 from f1099common import (
-    IRS_LEGEND, PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, STATE_RETURN_LEGEND, TWO_UP_LEGEND, caption, footer,
-    form_title, legend, legend_title, marks, two_up_cut, wrap)
+    IRS_LEGEND, PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, STATE_RETURN_LEGEND, TWO_UP_LEGEND, draw_boxes,
+    footer, form_title, legend, legend_title, marks, two_up_cut, wrap)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -117,11 +117,8 @@ def draw_form(dr, copy, slot):
     marks(dr, s, band_top, TOP + dy, COL1, RIGHT, (3.27, 0.17, 3.39), void=(2.62, 2.49),
           recipient=copy['copy'] in ('B', '2'), heading_top=0.25 + dy, heading_first=True)
 
-    for ident, bx0, by0, bx1, by1, number, words in BOXES:
-        dr.rect(s + ident, bx0, by0 + dy, bx1, by1 + dy)
-        caption(dr, bx0, by0 + dy, bx1, number, words, size=caption_size(bx1 - bx0, number, words))
-    for ident, cx, cy in (SQUARES_A if copy['copy'] == 'A' else SQUARES):
-        dr.square(cx, cy + dy, side=0.12)
+    draw_boxes(dr, s, BOXES, dy, lambda x0, x1, number, words: caption_size(x1 - x0, number, words),
+          squares=SQUARES_A if copy['copy'] == 'A' else SQUARES)
 
     # OMB number, form name and the calendar year.
     dr.rect(s + 'omb', COL2, TOP + dy, COL3, TIN_ROW + dy)

@@ -7,7 +7,7 @@ by make_forms.py.
 """
 from make_forms import CAP_DX, HEAVY, SLOT_OFFSET
 from f1099common import (
-    IRS_LEGEND, PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, TWO_UP_LEGEND, caption, footer, form_title, legend,
+    IRS_LEGEND, PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, TWO_UP_LEGEND, draw_boxes, footer, form_title, legend,
     legend_title, marks, two_up_cut)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
@@ -78,11 +78,7 @@ def draw_form(dr, copy, slot):
     marks(dr, s, band_top, TOP + dy, COL1, RIGHT, (3.26, 0.17, 3.38), void=(2.58, 2.46),
           recipient=copy['copy'] == 'B')
 
-    for ident, x0, y0, x1, y1, number, words in BOXES:
-        dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
-        caption(dr, x0, y0 + dy, x1, number, words, size=5 if len(words) > 60 else 5.5)
-    for ident, cx, cy in (SQUARES_A if copy['copy'] == 'A' else SQUARES):
-        dr.square(cx, cy + dy, side=0.12)
+    draw_boxes(dr, s, BOXES, dy, [(60, 5)], squares=SQUARES_A if copy['copy'] == 'A' else SQUARES)
 
     # OMB number, form name and year.
     dr.rect(s + 'omb', COL2, TOP + dy, COL3, 1.60 + dy)

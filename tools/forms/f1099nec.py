@@ -11,14 +11,14 @@ year) go with the preprinted red Copy A of the three-up 1099 forms (1099-NEC,
 form's calendar-year box. Their frame and year regions are marked (class
 "area", not drawn) so that the tests can place the printed items on them.
 
-The helpers of a three-up 1099 sheet (its boxes, the marks over each form,
-the cut lines between forms) live here and serve f1099s.py too; the pieces
-every 1099 drawing shares are in f1099common.py. Drawn by make_forms.py.
+The helpers of a three-up 1099 sheet (how it sets its box captions, the
+marks over each form, the cut lines between forms) live here and serve
+f1099s.py too; the pieces every 1099 drawing shares are in f1099common.py. Drawn by make_forms.py.
 """
 from make_forms import CAP_DX, HEAVY
 from f1099common import (
-    PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, STATE_RETURN_LEGEND, THREE_UP_LEGEND, caption, cut_line, footer,
-    form_title, legend)
+    PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, STATE_RETURN_LEGEND, THREE_UP_LEGEND, cut_line, draw_boxes,
+    footer, form_title, legend)
 
 SLOT_PITCH = 3.63      # the middle and bottom forms of a three-up sheet
 # The recipient's sheet: the second copy lies where the run draws it again.
@@ -79,11 +79,8 @@ box1 .. box7, title, legend and form (the frame). A year picture has only
 form and year, both of class "area"."""
 
 
-def draw_boxes(dr, prefix, boxes, dy):
-    for ident, x0, y0, x1, y1, number, words in boxes:
-        dr.rect(prefix + ident, x0, y0 + dy, x1, y1 + dy)
-        if number or words:
-            caption(dr, x0, y0 + dy, x1, number, words, size=4.6 if len(words) > 70 else 5.0, lift=0.012)
+# How a three-up sheet sets its box captions and check squares.
+CAPTIONS = dict(sizes=[(70, 4.6)], size=5.0, lift=0.012, side=0.11)
 
 
 def draw_marks(dr, prefix, dy, copy, top, corrected, void_x):
@@ -133,9 +130,7 @@ def draw_form(dr, copy, slot):
     s = f's{slot}-'
     dr.add(f'<g id="s{slot}">')
     draw_marks(dr, s, dy, which, TOP, (3.27, 0.55), 2.45)
-    draw_boxes(dr, s, BOXES, dy)
-    for cx, cy in SQUARES:
-        dr.square(cx, cy + dy, side=0.11)
+    draw_boxes(dr, s, BOXES, dy, squares=SQUARES, **CAPTIONS)
     # The calendar-year box.
     dr.text(COL1 + CAP_DX, TOP + dy + 0.1, 'OMB No. 1545-0116', size=5.5)
     dr.text(COL1 + CAP_DX, TOP + dy + 0.3, 'Form 1099-NEC', size=9, bold=True)

@@ -12,7 +12,7 @@ draw_three_up().
 """
 from make_forms import CAP_DX, HEAVY
 from f1099common import (
-    PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, TWO_UP_LEGEND, caption, cut_line, footer, form_title, legend,
+    PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, TWO_UP_LEGEND, cut_line, draw_boxes, footer, form_title, legend,
     legend_title, marks, sheet)
 
 # The sheet: three forms a third of a page apart; the recipient copy's
@@ -92,11 +92,7 @@ def draw_three_up(dr, form, copy, slot):
     marks(dr, s, band_top, top + dy, g['col1'], right, (3.29, 0.17, 3.41), void=(2.58, 2.46), recipient=recipient,
           void_area=None)
 
-    for ident, x0, y0, x1, y1, number, words in form['boxes']:
-        dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
-        caption(dr, x0, y0 + dy, x1, number, words, size=5 if len(words) > 50 else 5.5)
-    for ident, cx, cy in form['squares']:
-        dr.square(cx, cy + dy, side=0.12)
+    draw_boxes(dr, s, form['boxes'], dy, [(50, 5)], squares=form['squares'])
 
     # OMB number, form name and year.
     x0, y0, x1, y1 = form['omb_box']

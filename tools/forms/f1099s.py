@@ -7,8 +7,9 @@ prints onto the red form with the three-up Copy A year pictures of
 f1099nec.py. One table of box edges serves every copy. Drawn by make_forms.py.
 """
 from make_forms import CAP_DX, HEAVY
-from f1099common import PAYER_NOTICE, STATE_LEGEND, THREE_UP_LEGEND, footer, form_title, legend
-from f1099nec import COL1, COL2, LEFT, RIGHT, SECOND_COPY_OFFSET, SLOT_PITCH, TIN_SPLIT, cut_lines, draw_boxes, draw_marks
+from f1099common import PAYER_NOTICE, STATE_LEGEND, THREE_UP_LEGEND, draw_boxes, footer, form_title, legend
+from f1099nec import (
+    CAPTIONS, COL1, COL2, LEFT, RIGHT, SECOND_COPY_OFFSET, SLOT_PITCH, TIN_SPLIT, cut_lines, draw_marks)
 
 TOP, BOTTOM = 0.62, 3.45
 # (id, left, top, right, bottom, number, caption words)
@@ -62,9 +63,7 @@ def draw_form(dr, copy, slot):
     s = f's{slot}-'
     dr.add(f'<g id="s{slot}">')
     draw_marks(dr, s, dy, which, TOP, (3.29, 0.51), 2.45)
-    draw_boxes(dr, s, BOXES, dy)
-    for cx, cy in SQUARES:
-        dr.square(cx, cy + dy, side=0.11)
+    draw_boxes(dr, s, BOXES, dy, squares=SQUARES, **CAPTIONS)
     # The calendar-year box.
     dr.text(COL2 + CAP_DX, TOP + dy + 0.1, 'OMB No. 1545-0997', size=5.5)
     dr.text(COL2 + CAP_DX, TOP + dy + 0.3, 'Form 1099-S', size=9, bold=True)

@@ -8,8 +8,8 @@ against them. Drawn by make_forms.py.
 """
 from make_forms import CAP_DX, HEAVY, SLOT_OFFSET
 from f1099common import (
-    IRS_LEGEND, PAYER_NOTICE, STATE_LEGEND, TWO_UP_LEGEND, caption, footer, form_title, legend, legend_title, marks,
-    two_up_cut)
+    IRS_LEGEND, PAYER_NOTICE, STATE_LEGEND, TWO_UP_LEGEND, draw_boxes, footer, form_title, legend, legend_title,
+    marks, two_up_cut)
 
 TOP, BOTTOM = 0.88, 5.15
 LEFT, RIGHT = 0.5, 8.0
@@ -96,10 +96,8 @@ def draw_form(dr, copy, slot):
           recipient=copy['copy'] == 'B')
 
     table = boxes(copy['layout'])
-    for ident, x0, y0, x1, y1, number, words in table:
-        dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
-        # Long captions a size smaller, so that each stays on the lines above its values.
-        caption(dr, x0, y0 + dy, x1, number, words, size=4.5 if len(words) > 28 else 5.5)
+    # Long captions a size smaller, so that each stays on the lines above its values.
+    draw_boxes(dr, s, table, dy, [(28, 4.5)])
     b7 = BOX7_TOP[copy['layout']] + dy
     for label, cx in ACCOUNT_TYPES:
         dr.square(cx, b7 + 0.15, side=0.12)
