@@ -7,9 +7,9 @@ form type (the 1099-DIV ones, and the 1099-INT four-digit one on the totals
 page): the tall OMB box holds the calendar-year places of both. Drawn by
 make_forms.py.
 """
-from make_forms import CAP_DX, HEAVY, SLOT_OFFSET
+from make_forms import CAP_DX, SLOT_OFFSET
 from f1099common import (
-    PAYER_NOTICE, STATE_LEGEND, TWO_UP_LEGEND, caption, draw_boxes, footer, form_title, legend, legend_title, marks,
+    PAYER_NOTICE, STATE_LEGEND, TWO_UP_LEGEND, caption, draw_boxes, form_title, frame, legend, legend_title, marks,
     two_up_cut)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
@@ -102,8 +102,8 @@ def draw_form(dr, copy, slot):
            sub_width=RIGHT - COL3 - 0.03, text_size=4.5, text_step=0.068)
 
     # The frame and the line under the form.
-    dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
-    footer(dr, LEFT, RIGHT, BOTTOM + dy + 0.13, '1098', [(2.6, 'Cat. No. 14402K'), (3.9, 'www.irs.gov/Form1098')])
+    frame(dr, s, LEFT, TOP + dy, RIGHT, BOTTOM + dy, 0.13, '1098',
+          [(2.6, 'Cat. No. 14402K'), (3.9, 'www.irs.gov/Form1098')])
     dr.add('</g>')
 
 

@@ -10,10 +10,10 @@ The three-up drawing itself (a table of boxes, check squares, the title and
 copy legend, the cut lines between the forms) is `draw_three_up`, which the
 other three-up forms (1099-G) use with their own tables.
 """
-from make_forms import CAP_DX, HEAVY
+from make_forms import CAP_DX
 from f1099common import (
-    PAYER_NOTICE, STATE_LEGEND, TWO_UP_LEGEND, cut_line, draw_boxes, footer, form_title, legend, legend_title,
-    marks, sheet)
+    PAYER_NOTICE, STATE_LEGEND, TWO_UP_LEGEND, cut_line, draw_boxes, form_title, frame, legend, legend_title, marks,
+    sheet)
 
 THREE_UP = 3.63           # the slot offset of a three-up sheet
 SLOTS_THREE = [0, THREE_UP, 2 * THREE_UP]
@@ -61,9 +61,8 @@ def draw_three_up(dr, form, copy, slot):
     legend(dr, s + 'legend', x0, y0 + dy, x1, y1 + dy, copy['legend'], LEGEND_STYLE, whole=True)
 
     # The frame and the line under the form.
-    dr.rect(s + 'form', LEFT, top, RIGHT, bottom, width=HEAVY)
     cat, web = form.FOOTER
-    footer(dr, LEFT, RIGHT, bottom + 0.085, form.NAME, [(2.4, cat), (3.6, web)], form_pt=8)
+    frame(dr, s, LEFT, top, RIGHT, bottom, 0.085, form.NAME, [(2.4, cat), (3.6, web)], form_pt=8)
     dr.add('</g>')
 
 

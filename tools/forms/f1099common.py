@@ -3,7 +3,7 @@ captions, the VOID and CORRECTED marks over a two-up form, the copy legend,
 the line under a form and the cut line between forms. Each form's module
 gives its own positions and texts.
 """
-from make_forms import CAP_DX, CAP_DY, FONT, SLOT_OFFSET, esc, pt, u
+from make_forms import CAP_DX, CAP_DY, FONT, HEAVY, SLOT_OFFSET, esc, pt, u
 
 
 def wrap(text, width, size):
@@ -167,6 +167,13 @@ def footer(dr, left, right, base, form, texts, form_pt=9, revision=' (Rev. 1-202
     for x, text in texts:
         dr.text(x, base, text, size=6)
     dr.text(right, base, 'Department of the Treasury - Internal Revenue Service', size=6, anchor='end')
+
+
+def frame(dr, s, left, top, right, bottom, gap, form, texts, **options):
+    """The form's frame and, `gap` below it, the line under the form (see
+    footer() for `form`, `texts` and the `options`)."""
+    dr.rect(s + 'form', left, top, right, bottom, width=HEAVY)
+    footer(dr, left, right, bottom + gap, form, texts, **options)
 
 
 def cut_line(dr, y):

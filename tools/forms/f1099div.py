@@ -9,9 +9,9 @@ that place (s<slot>-year) so that another form printing over the same
 picture can check that the year falls into its own calendar-year box. Drawn
 by make_forms.py.
 """
-from make_forms import CAP_DX, HEAVY, SLOT_OFFSET
+from make_forms import CAP_DX, SLOT_OFFSET
 from f1099common import (
-    PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, TWO_UP_LEGEND, caption, footer, form_title, legend, legend_title,
+    PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, TWO_UP_LEGEND, caption, form_title, frame, legend, legend_title,
     marks, two_up_cut)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
@@ -127,9 +127,8 @@ def draw_form(dr, copy, slot):
     legend(dr, s + 'legend', COL3, 2.00 + dy, RIGHT, BOTTOM + dy, copy['legend'], TWO_UP_LEGEND)
 
     # The frame and the line under the form.
-    dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
-    footer(dr, LEFT, RIGHT, BOTTOM + dy + 0.13, '1099-DIV',
-           [(2.6, 'Cat. No. 14415N'), (3.9, 'www.irs.gov/Form1099DIV')])
+    frame(dr, s, LEFT, TOP + dy, RIGHT, BOTTOM + dy, 0.13, '1099-DIV',
+          [(2.6, 'Cat. No. 14415N'), (3.9, 'www.irs.gov/Form1099DIV')])
     dr.add('</g>')
 
 

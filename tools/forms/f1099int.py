@@ -6,10 +6,10 @@ and Copy 2 (one form in the upper half of a sheet), and the two Copy A year
 pictures, which go onto the red preprinted form and so carry nothing but the
 year in each form's calendar-year box. Drawn by make_forms.py.
 """
-from make_forms import CAP_DX, HEAVY, SLOT_OFFSET
+from make_forms import CAP_DX, SLOT_OFFSET
 from f1099common import (
     IRS_LEGEND, PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, STATE_RETURN_LEGEND, TWO_UP_LEGEND, draw_boxes,
-    footer, form_title, legend, legend_title, marks, two_up_cut, wrap)
+    form_title, frame, legend, legend_title, marks, two_up_cut, wrap)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -133,9 +133,8 @@ def draw_form(dr, copy, slot):
     legend(dr, s + 'legend', COL3, 1.80 + dy, RIGHT, LAST_ROW + dy, copy['legend'], TWO_UP_LEGEND)
 
     # The frame and the line under the form.
-    dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
-    footer(dr, LEFT, RIGHT, BOTTOM + dy + 0.13, '1099-INT',
-           [(2.6, 'Cat. No. 14410K'), (3.9, 'www.irs.gov/Form1099INT')])
+    frame(dr, s, LEFT, TOP + dy, RIGHT, BOTTOM + dy, 0.13, '1099-INT',
+          [(2.6, 'Cat. No. 14410K'), (3.9, 'www.irs.gov/Form1099INT')])
     dr.add('</g>')
 
 

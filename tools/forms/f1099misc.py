@@ -5,9 +5,9 @@ digits the user asks for), Copy B (one form to a sheet), Copy C and Copy 1
 (two forms to a sheet, the lower one 5.5 inches below the upper one). Drawn
 by make_forms.py.
 """
-from make_forms import CAP_DX, HEAVY, SLOT_OFFSET
+from make_forms import CAP_DX, SLOT_OFFSET
 from f1099common import (
-    IRS_LEGEND, PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, TWO_UP_LEGEND, draw_boxes, footer, form_title, legend,
+    IRS_LEGEND, PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, TWO_UP_LEGEND, draw_boxes, form_title, frame, legend,
     legend_title, marks, two_up_cut)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
@@ -98,9 +98,8 @@ def draw_form(dr, copy, slot):
     legend(dr, s + 'legend', COL3, 2.10 + dy, RIGHT, 4.64 + dy, copy['legend'], TWO_UP_LEGEND)
 
     # The frame and the line under the form.
-    dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
-    footer(dr, LEFT, RIGHT, BOTTOM + dy + 0.13, '1099-MISC',
-           [(2.6, 'Cat. No. 14425J'), (3.9, 'www.irs.gov/Form1099MISC')])
+    frame(dr, s, LEFT, TOP + dy, RIGHT, BOTTOM + dy, 0.13, '1099-MISC',
+          [(2.6, 'Cat. No. 14425J'), (3.9, 'www.irs.gov/Form1099MISC')])
     dr.add('</g>')
 
 

@@ -15,10 +15,10 @@ The helpers of a three-up 1099 sheet (how it sets its box captions, the
 marks over each form, the cut lines between forms) live here and serve
 f1099s.py too; the pieces every 1099 drawing shares are in f1099common.py. Drawn by make_forms.py.
 """
-from make_forms import CAP_DX, HEAVY
+from make_forms import CAP_DX
 from f1099common import (
     PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, STATE_RETURN_LEGEND, THREE_UP_LEGEND, cut_line, draw_boxes,
-    footer, form_title, legend)
+    form_title, frame, legend)
 
 SLOT_PITCH = 3.63      # the middle and bottom forms of a three-up sheet
 # The recipient's sheet: the second copy lies where the run draws it again.
@@ -140,9 +140,8 @@ def draw_form(dr, copy, slot):
     # Title and copy legend in the right-hand column.
     form_title(dr, s + 'title', COL2, TOP + dy, RIGHT, 1.25 + dy, ['Nonemployee', 'Compensation'], 0.3, 0.16, 10)
     legend(dr, s + 'legend', COL2, 1.25 + dy, RIGHT, 2.95 + dy, LEGENDS[which], THREE_UP_LEGEND)
-    dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
-    footer(dr, LEFT, RIGHT, BOTTOM + dy + 0.12, '1099-NEC', [(2.3, 'Cat. No. 72590N'), (3.5, 'www.irs.gov/Form1099NEC')],
-           form_pt=8)
+    frame(dr, s, LEFT, TOP + dy, RIGHT, BOTTOM + dy, 0.12, '1099-NEC',
+          [(2.3, 'Cat. No. 72590N'), (3.5, 'www.irs.gov/Form1099NEC')], form_pt=8)
     dr.add('</g>')
 
 

@@ -5,10 +5,10 @@ top of a sheet, the recipient's pages), Copy C and Copy 1 (two forms to a
 sheet, the lower one 5.5 inches below the upper one). Copy A is printed onto
 the red form, which has the same boxes. Drawn by make_forms.py.
 """
-from make_forms import CAP_DX, HEAVY, SLOT_OFFSET
+from make_forms import CAP_DX, SLOT_OFFSET
 from f1099common import (
-    PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, STATE_RETURN_LEGEND, TWO_UP_LEGEND, draw_boxes, footer,
-    form_title, legend, legend_title, marks, two_up_cut)
+    PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, STATE_RETURN_LEGEND, TWO_UP_LEGEND, draw_boxes, form_title, frame,
+    legend, legend_title, marks, two_up_cut)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -93,8 +93,7 @@ def draw_form(dr, copy, slot):
     legend(dr, s + 'legend', COL3, 2.00 + dy, RIGHT, BOTTOM + dy, copy['legend'], TWO_UP_LEGEND)
 
     # The frame and the line under the form.
-    dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
-    footer(dr, LEFT, RIGHT, BOTTOM + dy + 0.1, '1099-OID', [(3.9, 'www.irs.gov/Form1099OID')])
+    frame(dr, s, LEFT, TOP + dy, RIGHT, BOTTOM + dy, 0.1, '1099-OID', [(3.9, 'www.irs.gov/Form1099OID')])
     dr.add('</g>')
 
 

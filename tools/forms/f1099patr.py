@@ -10,9 +10,9 @@ The drawing routine serves every three-up form of the family: a form module
 gives its FORM table (boxes, check squares, names and legends) and calls
 draw_three_up().
 """
-from make_forms import CAP_DX, HEAVY
+from make_forms import CAP_DX
 from f1099common import (
-    PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, TWO_UP_LEGEND, cut_line, draw_boxes, footer, form_title, legend,
+    PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, TWO_UP_LEGEND, cut_line, draw_boxes, form_title, frame, legend,
     legend_title, marks, sheet)
 
 # The sheet: three forms a third of a page apart; the recipient copy's
@@ -107,9 +107,8 @@ def draw_three_up(dr, form, copy, slot):
     legend(dr, s + 'legend', g['col3'], g['legend_top'] + dy, right, bottom + dy, copy['legend'], LEGEND_STYLE)
 
     # The frame and the line under the form.
-    dr.rect(s + 'form', left, top + dy, right, bottom + dy, width=HEAVY)
-    footer(dr, left, right, bottom + dy + 0.1, form['name'], [(2.6, form['catalogue']), (3.9, form['site'])],
-           form_pt=8, revision='')
+    frame(dr, s, left, top + dy, right, bottom + dy, 0.1, form['name'], [(2.6, form['catalogue']), (3.9, form['site'])],
+          form_pt=8, revision='')
     dr.add('</g>')
 
 

@@ -5,8 +5,8 @@ sheet (the lower one 5.5 inches below the upper one), Copy B, Copy C and
 Copy 2 one form in the upper half of the sheet. Copy A prints onto the red
 form and has no picture. Drawn by make_forms.py.
 """
-from make_forms import CAP_DX, CAP_DY, HEAVY, SLOT_OFFSET
-from f1099common import TWO_UP_LEGEND, caption, footer, form_title, legend, legend_title, marks, two_up_cut, wrap
+from make_forms import CAP_DX, CAP_DY, SLOT_OFFSET
+from f1099common import TWO_UP_LEGEND, caption, form_title, frame, legend, legend_title, marks, two_up_cut, wrap
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -122,8 +122,7 @@ def draw_form(dr, copy, slot):
            sub_width=RIGHT - COL3 - 0.05, sub_size=6, sub_step=0.095)
 
     # The frame and the line under the form.
-    dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
-    footer(dr, LEFT, RIGHT, BOTTOM + dy + 0.13, '1099-R', [(3.0, 'www.irs.gov/Form1099R')], revision='')
+    frame(dr, s, LEFT, TOP + dy, RIGHT, BOTTOM + dy, 0.13, '1099-R', [(3.0, 'www.irs.gov/Form1099R')], revision='')
     dr.add('</g>')
 
 

@@ -6,8 +6,8 @@ again at the bottom, where the run draws each record a second time. Copy A
 prints onto the red form with the three-up Copy A year pictures of
 f1099nec.py. One table of box edges serves every copy. Drawn by make_forms.py.
 """
-from make_forms import CAP_DX, HEAVY
-from f1099common import PAYER_NOTICE, STATE_LEGEND, THREE_UP_LEGEND, draw_boxes, footer, form_title, legend
+from make_forms import CAP_DX
+from f1099common import PAYER_NOTICE, STATE_LEGEND, THREE_UP_LEGEND, draw_boxes, form_title, frame, legend
 from f1099nec import (
     CAPTIONS, COL1, COL2, LEFT, RIGHT, SECOND_COPY_OFFSET, SLOT_PITCH, TIN_SPLIT, cut_lines, draw_marks)
 
@@ -74,9 +74,8 @@ def draw_form(dr, copy, slot):
                0.16, 0.14, 9, dx=0.06)
     legend(dr, s + 'legend', COL2, 2.22 + dy, RIGHT, BOTTOM + dy, LEGENDS[which], THREE_UP_LEGEND, sub_share=None,
            body_dy=0.44)
-    dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
-    footer(dr, LEFT, RIGHT, BOTTOM + dy + 0.12, '1099-S', [(2.3, 'Cat. No. 64292E'), (3.5, 'www.irs.gov/Form1099S')],
-           form_pt=8)
+    frame(dr, s, LEFT, TOP + dy, RIGHT, BOTTOM + dy, 0.12, '1099-S',
+          [(2.3, 'Cat. No. 64292E'), (3.5, 'www.irs.gov/Form1099S')], form_pt=8)
     dr.add('</g>')
 
 

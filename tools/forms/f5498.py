@@ -6,9 +6,9 @@ form, whose box 7 row starts a little lower; its drawing is not printed by
 any routine but holds its boxes so that Copy A's positions can be checked
 against them. Drawn by make_forms.py.
 """
-from make_forms import CAP_DX, HEAVY, SLOT_OFFSET
+from make_forms import CAP_DX, SLOT_OFFSET
 from f1099common import (
-    IRS_LEGEND, PAYER_NOTICE, STATE_LEGEND, TWO_UP_LEGEND, draw_boxes, footer, form_title, legend, legend_title,
+    IRS_LEGEND, PAYER_NOTICE, STATE_LEGEND, TWO_UP_LEGEND, draw_boxes, form_title, frame, legend, legend_title,
     marks, two_up_cut)
 
 TOP, BOTTOM = 0.88, 5.15
@@ -117,8 +117,7 @@ def draw_form(dr, copy, slot):
     legend(dr, s + 'legend', COL3, 2.20 + dy, RIGHT, BOTTOM + dy, copy['legend'], TWO_UP_LEGEND)
 
     # The frame and the line under the form.
-    dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
-    footer(dr, LEFT, RIGHT, BOTTOM + dy + 0.1, '5498', [(3.9, 'www.irs.gov/Form5498')], revision=' (2022)')
+    frame(dr, s, LEFT, TOP + dy, RIGHT, BOTTOM + dy, 0.1, '5498', [(3.9, 'www.irs.gov/Form5498')], revision=' (2022)')
     dr.add('</g>')
 
 
