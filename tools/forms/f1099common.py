@@ -54,7 +54,7 @@ def draw_boxes(dr, s, table, dy, sizes=(), size=5.5, lift=0.0, squares=(), side=
 
 
 def marks(dr, s, band_top, top, split, right, corrected, void=None, recipient=False, heading_top=None,
-          heading_first=False, void_area='before', void_square_first=False, word_dy=0.2):
+          heading_first=False, void_area='before', void_square_first=False, word_dy=0.2, code=None):
     """The marks above a form, between `band_top` and the form's `top`: the
     VOID area (marked before or after its mark by `void_area`, or not at all
     with None; its square and word at `void` = (word x, square x), the square
@@ -63,7 +63,10 @@ def marks(dr, s, band_top, top, split, right, corrected, void=None, recipient=Fa
     word at `corrected` = (square x, square's distance below the band, word
     x), the words' baselines `word_dy` below the band, and the heading band
     from `split` to `right` (from `heading_top` when it starts higher; drawn
-    before the CORRECTED mark with `heading_first`)."""
+    before the CORRECTED mark with `heading_first`). A red Copy A form gives
+    its form code as `code` = (x, digits), set at the left first."""
+    if code:
+        dr.text(code[0], band_top + 0.24, code[1], size=11, bold=True)
     if void_area == 'before':
         dr.rect(s + 'void', 2.3, band_top, 3.1, top, cls='area')
     if void and not recipient:

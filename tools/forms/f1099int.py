@@ -112,10 +112,9 @@ def draw_form(dr, copy, slot):
 
     # Above the form: the VOID and CORRECTED marks.
     band_top = 0.36 + dy
-    if copy['copy'] == 'A':
-        dr.text(LEFT, band_top + 0.24, '9292', size=11, bold=True)
     marks(dr, s, band_top, TOP + dy, COL1, RIGHT, (3.27, 0.17, 3.39), void=(2.62, 2.49),
-          recipient=copy['copy'] in ('B', '2'), heading_top=0.25 + dy, heading_first=True)
+          recipient=copy['copy'] in ('B', '2'), heading_top=0.25 + dy, heading_first=True,
+          code=(LEFT, '9292') if copy['copy'] == 'A' else None)
 
     draw_boxes(dr, s, BOXES, dy, lambda x0, x1, number, words: caption_size(x1 - x0, number, words),
           squares=SQUARES_A if copy['copy'] == 'A' else SQUARES)

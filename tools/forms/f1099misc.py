@@ -73,10 +73,8 @@ def draw_form(dr, copy, slot):
 
     # Above the form: the VOID and CORRECTED marks, the band over boxes 1 to 4.
     band_top = 0.34 + dy
-    if copy['copy'] == 'A':
-        dr.text(LEFT, band_top + 0.24, '9595', size=11, bold=True)
     marks(dr, s, band_top, TOP + dy, COL1, RIGHT, (3.26, 0.17, 3.38), void=(2.58, 2.46),
-          recipient=copy['copy'] == 'B')
+          recipient=copy['copy'] == 'B', code=(LEFT, '9595') if copy['copy'] == 'A' else None)
 
     draw_boxes(dr, s, BOXES, dy, [(60, 5)], squares=SQUARES_A if copy['copy'] == 'A' else SQUARES)
 

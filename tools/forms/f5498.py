@@ -90,10 +90,8 @@ def draw_form(dr, copy, slot):
 
     # Above the form: the VOID and CORRECTED marks, the band over box 1.
     band_top = 0.34 + dy
-    if copy['copy'] == 'A':
-        dr.text(LEFT, band_top + 0.24, '2828', size=11, bold=True)
     marks(dr, s, band_top, TOP + dy, COL1, RIGHT, (3.26, 0.17, 3.38), void=(2.58, 2.46),
-          recipient=copy['copy'] == 'B')
+          recipient=copy['copy'] == 'B', code=(LEFT, '2828') if copy['copy'] == 'A' else None)
 
     table = boxes(copy['layout'])
     # Long captions a size smaller, so that each stays on the lines above its values.
