@@ -5,8 +5,8 @@ a sheet in the top and the bottom third; Copy A goes onto the red form
 without a picture. The forms are drawn by the three-up routine of
 f1099patr.py from this module's table. Drawn by make_forms.py.
 """
-from f1099common import STATE_LEGEND, legend_title, sheet
-from f1099patr import RECIPIENT_TWICE, THREE_UP, draw_three_up, three_up_cut_lines
+from f1099common import STATE_LEGEND, sheet
+from f1099patr import RECIPIENT_TWICE, THREE_UP, hooks
 
 # Box edges in inches from the sheet's top-left corner, for the top form:
 # (id, left, top, right, bottom, number, caption words).
@@ -65,13 +65,4 @@ omb, title, legend and form (the frame). Rectangles of class "box" are drawn;
 class "area" marks a region."""
 
 
-def draw_form(dr, copy, slot):
-    draw_three_up(dr, FORM, copy, slot)
-
-
-def after_slots(dr, copy):
-    three_up_cut_lines(dr, copy)
-
-
-def title(copy):
-    return legend_title('1098-T', copy)
+draw_form, after_slots, title = hooks(FORM)

@@ -8,8 +8,10 @@ year picture of the family. Drawn by make_forms.py.
 
 The three-up drawing itself (a table of boxes, check squares, the title and
 copy legend, the cut lines between the forms) is `draw_three_up`, which the
-other three-up forms (1099-G) use with their own tables.
+other three-up forms (1099-G) use with their own tables through `hooks`.
 """
+import sys
+
 from make_forms import CAP_DX
 from f1099common import (
     PAYER_NOTICE, STATE_LEGEND, TWO_UP_LEGEND, cut_line, draw_boxes, form_title, frame, legend, legend_title, marks,
@@ -64,6 +66,21 @@ def draw_three_up(dr, form, copy, slot):
     cat, web = form.FOOTER
     frame(dr, s, LEFT, top, RIGHT, bottom, 0.085, form.NAME, [(2.4, cat), (3.6, web)], form_pt=8)
     dr.add('</g>')
+
+
+def hooks(form):
+    """The drawing hooks make_forms.py calls (draw_form, after_slots, title)
+    for a form module drawn by this routine from its tables."""
+    def draw_form(dr, copy, slot):
+        draw_three_up(dr, form, copy, slot)
+
+    def after_slots(dr, copy):
+        cut_lines(dr, form, copy)
+
+    def title(copy):
+        return legend_title(form.NAME, copy)
+
+    return draw_form, after_slots, title
 
 
 def cut_lines(dr, form, copy):
@@ -127,15 +144,4 @@ account, box1 .. box7, omb, title, legend and form (the frame). Rectangles
 of class "box" are drawn; class "area" marks a region."""
 
 
-def title(copy):
-    return legend_title('1099-C', copy)
-
-
-def draw_form(dr, copy, slot):
-    import sys
-    draw_three_up(dr, sys.modules[__name__], copy, slot)
-
-
-def after_slots(dr, copy):
-    import sys
-    cut_lines(dr, sys.modules[__name__], copy)
+draw_form, after_slots, title = hooks(sys.modules[__name__])

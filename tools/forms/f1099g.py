@@ -9,8 +9,8 @@ of f1099c.
 """
 import sys
 
-from f1099common import PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, legend_title, sheet
-from f1099c import BAND_TOP, LEFT, RIGHT, SLOTS_RECIPIENT, SLOTS_THREE, cut_lines, draw_three_up  # noqa: F401
+from f1099common import PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, sheet
+from f1099c import LEFT, RIGHT, SLOTS_RECIPIENT, SLOTS_THREE, hooks
 
 TOP, BOTTOM = 0.70, 3.485
 COL = 4.05                # the left column's right edge
@@ -62,13 +62,4 @@ form (the frame). Rectangles of class "box" are drawn; class "area" marks a
 region."""
 
 
-def title(copy):
-    return legend_title('1099-G', copy)
-
-
-def draw_form(dr, copy, slot):
-    draw_three_up(dr, sys.modules[__name__], copy, slot)
-
-
-def after_slots(dr, copy):
-    cut_lines(dr, sys.modules[__name__], copy)
+draw_form, after_slots, title = hooks(sys.modules[__name__])

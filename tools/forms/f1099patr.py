@@ -7,8 +7,8 @@ copy, 7.26 inches lower). Copy A goes onto the red form over the Copy A year
 picture of the 1099 family. Drawn by make_forms.py.
 
 The drawing routine serves every three-up form of the family: a form module
-gives its FORM table (boxes, check squares, names and legends) and calls
-draw_three_up().
+gives its FORM table (boxes, check squares, names and legends) and takes its
+drawing hooks from hooks(FORM).
 """
 from make_forms import CAP_DX
 from f1099common import (
@@ -121,13 +121,19 @@ def three_up_cut_lines(dr, copy):
         cut_line(dr, y)
 
 
-def draw_form(dr, copy, slot):
-    draw_three_up(dr, FORM, copy, slot)
+def hooks(form):
+    """The drawing hooks make_forms.py calls (draw_form, after_slots, title)
+    for a form drawn by this routine from its table `form`."""
+    def draw_form(dr, copy, slot):
+        draw_three_up(dr, form, copy, slot)
+
+    def after_slots(dr, copy):
+        three_up_cut_lines(dr, copy)
+
+    def title(copy):
+        return legend_title(form['name'], copy)
+
+    return draw_form, after_slots, title
 
 
-def after_slots(dr, copy):
-    three_up_cut_lines(dr, copy)
-
-
-def title(copy):
-    return legend_title('1099-PATR', copy)
+draw_form, after_slots, title = hooks(FORM)
