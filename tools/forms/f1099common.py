@@ -1,7 +1,8 @@
-"""The drawing pieces the 1099 family's form drawings share: wrapped box
-captions, the VOID and CORRECTED marks over a two-up form, the copy legend,
-the line under a form and the cut line between forms. Each form's module
-gives its own positions and texts.
+"""The drawing pieces the 1099 family's form drawings share: a table of boxes
+with their wrapped captions and check squares, the VOID and CORRECTED marks
+over a form, the title lines, the copy legend and the notices most legends
+share, the frame and the line under a form, the cut line between forms and
+the copies of a sheet. Each form's module gives its own positions and texts.
 """
 from make_forms import CAP_DX, CAP_DY, FONT, HEAVY, SLOT_OFFSET, esc, pt, u
 
