@@ -108,11 +108,28 @@ def cut_lines(dr, copy, bottom, top):
         cut_line(dr, y)
 
 
+def open_slot(dr, copy, slot):
+    """Opens the group of the form in `slot`; returns which copy it is (None
+    on a year picture), its offset below the top form and its box ids'
+    prefix."""
+    dr.add(f'<g id="s{slot}">')
+    return copy['copies'][slot - 1] if 'copies' in copy else None, copy['offsets'][slot - 1], f's{slot}-'
+
+
+def year_box(dr, x, top, omb, name, year_at):
+    """The calendar-year box's texts, from its left edge `x` and the form's
+    `top`: the OMB number, the form's name and revision, "For calendar year"
+    and the year, centred at `year_at` (x, distance below the top)."""
+    dr.text(x + CAP_DX, top + 0.1, omb, size=5.5)
+    dr.text(x + CAP_DX, top + 0.3, 'Form ' + name, size=9, bold=True)
+    dr.text(x + CAP_DX, top + 0.42, '(Rev. January 2022)', size=5.5)
+    dr.text(x + CAP_DX, top + 0.62, 'For calendar year', size=5.5)
+    dr.text(year_at[0], top + year_at[1], '2022', size=14, bold=True, anchor='middle')
+
+
 def draw_year(dr, copy, slot):
     """A year picture's form: only the year digits in the calendar-year box."""
-    dy = copy['offsets'][slot - 1]
-    s = f's{slot}-'
-    dr.add(f'<g id="s{slot}">')
+    _, dy, s = open_slot(dr, copy, slot)
     x0, y0, x1, y1 = YEAR_FORM
     dr.rect(s + 'form', x0, y0 + dy, x1, y1 + dy, cls='area')
     x0, y0, x1, y1 = YEAR_BOX
@@ -125,18 +142,10 @@ def draw_form(dr, copy, slot):
     if copy['kind'] == 'year':
         draw_year(dr, copy, slot)
         return
-    which = copy['copies'][slot - 1]
-    dy = copy['offsets'][slot - 1]
-    s = f's{slot}-'
-    dr.add(f'<g id="s{slot}">')
+    which, dy, s = open_slot(dr, copy, slot)
     draw_marks(dr, s, dy, which, TOP, (3.27, 0.55), 2.45)
     draw_boxes(dr, s, BOXES, dy, squares=SQUARES, **CAPTIONS)
-    # The calendar-year box.
-    dr.text(COL1 + CAP_DX, TOP + dy + 0.1, 'OMB No. 1545-0116', size=5.5)
-    dr.text(COL1 + CAP_DX, TOP + dy + 0.3, 'Form 1099-NEC', size=9, bold=True)
-    dr.text(COL1 + CAP_DX, TOP + dy + 0.42, '(Rev. January 2022)', size=5.5)
-    dr.text(COL1 + CAP_DX, TOP + dy + 0.62, 'For calendar year', size=5.5)
-    dr.text(COL1 + 1.65, TOP + dy + 0.66, '2022', size=14, bold=True, anchor='middle')
+    year_box(dr, COL1, TOP + dy, 'OMB No. 1545-0116', '1099-NEC', (COL1 + 1.65, 0.66))
     # Title and copy legend in the right-hand column.
     form_title(dr, s + 'title', COL2, TOP + dy, RIGHT, 1.25 + dy, ['Nonemployee', 'Compensation'], 0.3, 0.16, 10)
     legend(dr, s + 'legend', COL2, 1.25 + dy, RIGHT, 2.95 + dy, LEGENDS[which], THREE_UP_LEGEND)

@@ -6,10 +6,10 @@ again at the bottom, where the run draws each record a second time. Copy A
 prints onto the red form with the three-up Copy A year pictures of
 f1099nec.py. One table of box edges serves every copy. Drawn by make_forms.py.
 """
-from make_forms import CAP_DX
 from f1099common import PAYER_NOTICE, STATE_LEGEND, THREE_UP_LEGEND, draw_boxes, form_title, frame, legend
 from f1099nec import (
-    CAPTIONS, COL1, COL2, LEFT, RIGHT, SECOND_COPY_OFFSET, SLOT_PITCH, TIN_SPLIT, cut_lines, draw_marks)
+    CAPTIONS, COL1, COL2, LEFT, RIGHT, SECOND_COPY_OFFSET, SLOT_PITCH, TIN_SPLIT, cut_lines, draw_marks, open_slot,
+    year_box)
 
 TOP, BOTTOM = 0.62, 3.45
 # (id, left, top, right, bottom, number, caption words)
@@ -58,18 +58,10 @@ box6, omb (the calendar-year box), title, legend and form (the frame)."""
 
 
 def draw_form(dr, copy, slot):
-    which = copy['copies'][slot - 1]
-    dy = copy['offsets'][slot - 1]
-    s = f's{slot}-'
-    dr.add(f'<g id="s{slot}">')
+    which, dy, s = open_slot(dr, copy, slot)
     draw_marks(dr, s, dy, which, TOP, (3.29, 0.51), 2.45)
     draw_boxes(dr, s, BOXES, dy, squares=SQUARES, **CAPTIONS)
-    # The calendar-year box.
-    dr.text(COL2 + CAP_DX, TOP + dy + 0.1, 'OMB No. 1545-0997', size=5.5)
-    dr.text(COL2 + CAP_DX, TOP + dy + 0.3, 'Form 1099-S', size=9, bold=True)
-    dr.text(COL2 + CAP_DX, TOP + dy + 0.42, '(Rev. January 2022)', size=5.5)
-    dr.text(COL2 + CAP_DX, TOP + dy + 0.62, 'For calendar year', size=5.5)
-    dr.text(COL2 + 0.62, TOP + dy + 0.86, '2022', size=14, bold=True, anchor='middle')
+    year_box(dr, COL2, TOP + dy, 'OMB No. 1545-0997', '1099-S', (COL2 + 0.62, 0.86))
     form_title(dr, s + 'title', COL2, 1.62 + dy, RIGHT, 2.22 + dy, ['Proceeds From', 'Real Estate', 'Transactions'],
                0.16, 0.14, 9, dx=0.06)
     legend(dr, s + 'legend', COL2, 2.22 + dy, RIGHT, BOTTOM + dy, LEGENDS[which], THREE_UP_LEGEND, sub_share=None,
