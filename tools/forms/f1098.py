@@ -7,10 +7,10 @@ form type (the 1099-DIV ones, and the 1099-INT four-digit one on the totals
 page): the tall OMB box holds the calendar-year places of both. Drawn by
 make_forms.py.
 """
-from make_forms import CAP_DX, SLOT_OFFSET
+from make_forms import CAP_DX
 from f1099common import (
     PAYER_NOTICE, STATE_LEGEND, TWO_UP_LEGEND, caption, draw_boxes, form_title, frame, legend, legend_title, marks,
-    two_up_cut)
+    two_up_cut, two_up_slot)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -68,9 +68,7 @@ of class "box" are drawn; class "area" marks a region."""
 
 
 def draw_form(dr, copy, slot):
-    dy = SLOT_OFFSET * (slot - 1)
-    s = f's{slot}-'
-    dr.add(f'<g id="s{slot}">')
+    dy, s = two_up_slot(dr, slot)
 
     # Above the form: the CORRECTED mark and the band over the right part.
     band_top = 0.30 + dy

@@ -10,10 +10,10 @@ ends 5.33 inches from the top of its half, so the lower form of a sheet
 reaches within 0.17 inch of the sheet's bottom edge, where the copies print
 their box 12 mark and box 13 amount.
 """
-from make_forms import CAP_DX, HEAVY, SLOT_OFFSET, esc, pt, u, FONT
+from make_forms import CAP_DX, HEAVY, esc, pt, u, FONT
 from f1099common import (
     PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, STATE_RETURN_LEGEND, TWO_UP_LEGEND, caption, form_title, legend,
-    legend_title, marks, two_up_cut)
+    legend_title, marks, two_up_cut, two_up_slot)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -92,10 +92,8 @@ their number of shares), legend and form (the frame). Rectangles of class
 
 
 def draw_form(dr, copy, slot):
-    dy = SLOT_OFFSET * (slot - 1)
-    s = f's{slot}-'
+    dy, s = two_up_slot(dr, slot)
     recipient = copy['copy'] in ('B', '2')
-    dr.add(f'<g id="s{slot}">')
 
     # Above the form: the VOID and CORRECTED marks, the band over boxes 1a to 13.
     band_top = BAND + dy

@@ -185,6 +185,13 @@ def cut_line(dr, y):
     dr.line(0.3, y, 8.2, y, dash='60,50')
 
 
+def two_up_slot(dr, slot):
+    """Opens the group of the form in `slot` of a two-up sheet; returns its
+    offset below the upper form and its box ids' prefix."""
+    dr.add(f'<g id="s{slot}">')
+    return SLOT_OFFSET * (slot - 1), f's{slot}-'
+
+
 def two_up_cut(dr, copy, bottom, band, gap=0.2, red=False):
     """Between the two forms of a two-up sheet, halfway from `gap` below the
     upper form's `bottom` to the lower form's marks band (`band` below its

@@ -9,10 +9,10 @@ that place (s<slot>-year) so that another form printing over the same
 picture can check that the year falls into its own calendar-year box. Drawn
 by make_forms.py.
 """
-from make_forms import CAP_DX, SLOT_OFFSET
+from make_forms import CAP_DX
 from f1099common import (
     PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, TWO_UP_LEGEND, caption, form_title, frame, legend, legend_title,
-    marks, two_up_cut)
+    marks, two_up_cut, two_up_slot)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -91,9 +91,7 @@ def draw_year(dr, copy, dy, s):
 
 
 def draw_form(dr, copy, slot):
-    dy = SLOT_OFFSET * (slot - 1)
-    s = f's{slot}-'
-    dr.add(f'<g id="s{slot}">')
+    dy, s = two_up_slot(dr, slot)
     if copy['copy'] == 'A':
         # Copy A goes onto the red form: only the year.
         draw_year(dr, copy, dy, s)

@@ -6,10 +6,10 @@ and Copy 2 (one form in the upper half of a sheet), and the two Copy A year
 pictures, which go onto the red preprinted form and so carry nothing but the
 year in each form's calendar-year box. Drawn by make_forms.py.
 """
-from make_forms import CAP_DX, SLOT_OFFSET
+from make_forms import CAP_DX
 from f1099common import (
     IRS_LEGEND, PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, STATE_RETURN_LEGEND, TWO_UP_LEGEND, draw_boxes,
-    form_title, frame, legend, legend_title, marks, two_up_cut, wrap)
+    form_title, frame, legend, legend_title, marks, two_up_cut, two_up_slot, wrap)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -100,9 +100,7 @@ def year_text(dr, copy, dy):
 
 
 def draw_form(dr, copy, slot):
-    dy = SLOT_OFFSET * (slot - 1)
-    s = f's{slot}-'
-    dr.add(f'<g id="s{slot}">')
+    dy, s = two_up_slot(dr, slot)
     x0, y0, x1, y1 = YEAR
     dr.rect(s + 'year', x0, y0 + dy, x1, y1 + dy, cls='area')
     if copy.get('year_only'):

@@ -5,10 +5,10 @@ digits the user asks for), Copy B (one form to a sheet), Copy C and Copy 1
 (two forms to a sheet, the lower one 5.5 inches below the upper one). Drawn
 by make_forms.py.
 """
-from make_forms import CAP_DX, SLOT_OFFSET
+from make_forms import CAP_DX
 from f1099common import (
     IRS_LEGEND, PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, TWO_UP_LEGEND, draw_boxes, form_title, frame, legend,
-    legend_title, marks, two_up_cut)
+    legend_title, marks, two_up_cut, two_up_slot)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -67,9 +67,7 @@ frame). Rectangles of class "box" are drawn; class "area" marks a region."""
 
 
 def draw_form(dr, copy, slot):
-    dy = SLOT_OFFSET * (slot - 1)
-    s = f's{slot}-'
-    dr.add(f'<g id="s{slot}">')
+    dy, s = two_up_slot(dr, slot)
 
     # Above the form: the VOID and CORRECTED marks, the band over boxes 1 to 4.
     band_top = 0.34 + dy

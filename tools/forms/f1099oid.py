@@ -5,10 +5,10 @@ top of a sheet, the recipient's pages), Copy C and Copy 1 (two forms to a
 sheet, the lower one 5.5 inches below the upper one). Copy A is printed onto
 the red form, which has the same boxes. Drawn by make_forms.py.
 """
-from make_forms import CAP_DX, SLOT_OFFSET
+from make_forms import CAP_DX
 from f1099common import (
     PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, STATE_RETURN_LEGEND, TWO_UP_LEGEND, draw_boxes, form_title, frame,
-    legend, legend_title, marks, two_up_cut)
+    legend, legend_title, marks, two_up_cut, two_up_slot)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -68,10 +68,8 @@ recipient-name, street, city, fatca, account, tin-not, box1 .. box14, omb, year
 
 
 def draw_form(dr, copy, slot):
-    dy = SLOT_OFFSET * (slot - 1)
-    s = f's{slot}-'
+    dy, s = two_up_slot(dr, slot)
     recipient = copy['copy'] in ('B', '2')
-    dr.add(f'<g id="s{slot}">')
 
     # Above the form: the VOID and CORRECTED marks, the band over box 1.
     band_top = 0.34 + dy

@@ -5,8 +5,9 @@ sheet (the lower one 5.5 inches below the upper one), Copy B, Copy C and
 Copy 2 one form in the upper half of the sheet. Copy A prints onto the red
 form and has no picture. Drawn by make_forms.py.
 """
-from make_forms import CAP_DX, CAP_DY, SLOT_OFFSET
-from f1099common import TWO_UP_LEGEND, caption, form_title, frame, legend, legend_title, marks, two_up_cut, wrap
+from make_forms import CAP_DX, CAP_DY
+from f1099common import (
+    TWO_UP_LEGEND, caption, form_title, frame, legend, legend_title, marks, two_up_cut, two_up_slot, wrap)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -88,9 +89,7 @@ frame). Rectangles of class "box" are drawn; class "area" marks a region."""
 
 
 def draw_form(dr, copy, slot):
-    dy = SLOT_OFFSET * (slot - 1)
-    s = f's{slot}-'
-    dr.add(f'<g id="s{slot}">')
+    dy, s = two_up_slot(dr, slot)
 
     # Above the form: the CORRECTED mark and the band over boxes 1 and 2a.
     band_top = 0.34 + dy

@@ -6,10 +6,10 @@ form, whose box 7 row starts a little lower; its drawing is not printed by
 any routine but holds its boxes so that Copy A's positions can be checked
 against them. Drawn by make_forms.py.
 """
-from make_forms import CAP_DX, SLOT_OFFSET
+from make_forms import CAP_DX
 from f1099common import (
     IRS_LEGEND, PAYER_NOTICE, STATE_LEGEND, TWO_UP_LEGEND, draw_boxes, form_title, frame, legend, legend_title,
-    marks, two_up_cut)
+    marks, two_up_cut, two_up_slot)
 
 TOP, BOTTOM = 0.88, 5.15
 LEFT, RIGHT = 0.5, 8.0
@@ -84,9 +84,7 @@ region."""
 
 
 def draw_form(dr, copy, slot):
-    dy = SLOT_OFFSET * (slot - 1)
-    s = f's{slot}-'
-    dr.add(f'<g id="s{slot}">')
+    dy, s = two_up_slot(dr, slot)
 
     # Above the form: the VOID and CORRECTED marks, the band over box 1.
     band_top = 0.34 + dy
