@@ -7,8 +7,10 @@ form type (the 1099-DIV ones, and the 1099-INT four-digit one on the totals
 page): the tall OMB box holds the calendar-year places of both. Drawn by
 make_forms.py.
 """
-from make_forms import CAP_DX, CAP_DY, HEAVY, SLOT_OFFSET, THIN, esc, pt, u, FONT  # noqa: F401
-from f1099common import caption, wrap
+from make_forms import CAP_DX
+from f1099common import (
+    PAYER_NOTICE, STATE_LEGEND, TWO_UP_LEGEND, caption, draw_boxes, form_title, frame, legend, legend_title, marks,
+    two_up_cut, two_up_slot)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -52,12 +54,8 @@ COPIES = [
         'if the IRS determines that an underpayment of tax results because you overstated a deduction for this '
         'mortgage interest or for these points, reported in boxes 1 and 6; or because you didn\u2019t report the '
         'refund of interest (box 4); or because you claimed a nondeductible item.')),
-    dict(stem='1098C22', slots=2, copy='C', legend=(
-        'Copy C', 'For Recipient/Lender',
-        'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
-        'Information Returns.')),
-    dict(stem='1098-122', slots=2, copy='1', legend=(
-        'Copy 1', 'For State Tax Department', '')),
+    dict(stem='1098C22', slots=2, copy='C', legend=('Copy C', 'For Recipient/Lender', PAYER_NOTICE)),
+    dict(stem='1098-122', slots=2, copy='1', legend=STATE_LEGEND),
 ]
 
 ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the upper form, slot 2 the lower form of a
@@ -70,21 +68,14 @@ of class "box" are drawn; class "area" marks a region."""
 
 
 def draw_form(dr, copy, slot):
-    dy = SLOT_OFFSET * (slot - 1)
-    s = f's{slot}-'
-    dr.add(f'<g id="s{slot}">')
+    dy, s = two_up_slot(dr, slot)
 
     # Above the form: the CORRECTED mark and the band over the right part.
     band_top = 0.30 + dy
-    dr.rect(s + 'corrected', 3.1, band_top, COL1, TOP + dy, cls='area')
-    dr.square(3.17, band_top + 0.19)
-    dr.text(3.38, band_top + 0.22, 'CORRECTED' + (' (if checked)' if copy['copy'] == 'B' else ''), size=7,
-            bold=True)
-    dr.rect(s + 'heading', COL1, band_top, RIGHT, TOP + dy, cls='area')
+    marks(dr, s, band_top, TOP + dy, COL1, RIGHT, (3.17, 0.19, 3.38), recipient=copy['copy'] == 'B', void_area=None,
+          word_dy=0.22)
 
-    for ident, x0, y0, x1, y1, number, words in BOXES:
-        dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
-        caption(dr, x0, y0 + dy, x1, number, words, size=5 if len(words) > 45 else 5.5)
+    draw_boxes(dr, s, BOXES, dy, [(45, 5)])
 
     x0, y0, x1, y1 = BOX7
     dr.rect(s + 'box7', x0, y0 + dy, x1, y1 + dy)
@@ -103,37 +94,20 @@ def draw_form(dr, copy, slot):
     dr.text(COL2 + CAP_DX, TOP + dy + 0.88, 'For calendar year 2022', size=5.5)
 
     # Title and copy legend in the right-hand column.
-    dr.rect(s + 'title', COL3, TOP + dy, RIGHT, 2.05 + dy, cls='area')
-    dr.text(COL3 + 0.08, TOP + dy + 0.55, 'Mortgage', size=9, bold=True)
-    dr.text(COL3 + 0.08, TOP + dy + 0.70, 'Interest', size=9, bold=True)
-    dr.text(COL3 + 0.08, TOP + dy + 0.85, 'Statement', size=9, bold=True)
-    dr.rect(s + 'legend', COL3, 2.05 + dy, RIGHT, 4.55 + dy, cls='area')
-    head, sub, text = copy['legend']
-    dr.text(RIGHT - 0.05, 2.05 + dy + 0.22, head, size=11, bold=True, anchor='end')
-    subs = wrap(sub, RIGHT - COL3 - 0.03, 6.5)
-    for i, line in enumerate(subs):
-        dr.text(RIGHT - 0.05, 2.05 + dy + 0.36 + i * 0.1, line, size=6.5, bold=True, anchor='end')
-    body = 2.05 + dy + 0.45 + len(subs) * 0.1
-    for i, line in enumerate(wrap(text, RIGHT - COL3 - 0.05, 4.5)):
-        dr.text(COL3 + 0.06, body + i * 0.068, line, size=4.5)
+    form_title(dr, s + 'title', COL3, TOP + dy, RIGHT, 2.05 + dy, ['Mortgage', 'Interest', 'Statement'], 0.55, 0.15,
+               9)
+    legend(dr, s + 'legend', COL3, 2.05 + dy, RIGHT, 4.55 + dy, copy['legend'], TWO_UP_LEGEND,
+           sub_width=RIGHT - COL3 - 0.03, text_size=4.5, text_step=0.068)
 
     # The frame and the line under the form.
-    dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
-    base = BOTTOM + dy + 0.13
-    dr.add(f'<text x="{u(LEFT)}" y="{u(base)}" font-family="{FONT}" font-size="{pt(6)}">Form '
-           f'<tspan font-weight="bold" font-size="{pt(9)}">1098</tspan> (Rev. 1-2022)</text>')
-    dr.text(2.6, base, 'Cat. No. 14402K', size=6)
-    dr.text(3.9, base, 'www.irs.gov/Form1098', size=6)
-    dr.text(RIGHT, base, 'Department of the Treasury - Internal Revenue Service', size=6, anchor='end')
+    frame(dr, s, LEFT, TOP + dy, RIGHT, BOTTOM + dy, 0.13, '1098',
+          [(2.6, 'Cat. No. 14402K'), (3.9, 'www.irs.gov/Form1098')])
     dr.add('</g>')
 
 
 def title(copy):
-    return f'Form 1098 2022, {copy["legend"][0]} {copy["legend"][1]}'
+    return legend_title('1098', copy)
 
 
 def after_slots(dr, copy):
-    if copy['slots'] != 2:
-        return
-    y = (BOTTOM + 0.2 + SLOT_OFFSET + 0.30) / 2
-    dr.line(0.3, y, 8.2, y, dash='60,50')
+    two_up_cut(dr, copy, BOTTOM, 0.30)

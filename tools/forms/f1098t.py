@@ -5,7 +5,8 @@ a sheet in the top and the bottom third; Copy A goes onto the red form
 without a picture. The forms are drawn by the three-up routine of
 f1099patr.py from this module's table. Drawn by make_forms.py.
 """
-from f1099patr import RECIPIENT_TWICE, THREE_UP, draw_three_up, three_up_cut_lines
+from f1099common import STATE_LEGEND, sheet
+from f1099patr import RECIPIENT_TWICE, THREE_UP, hooks
 
 # Box edges in inches from the sheet's top-left corner, for the top form:
 # (id, left, top, right, bottom, number, caption words).
@@ -50,12 +51,10 @@ FILER_TEXT = ('For Privacy Act and Paperwork Reduction Act Notice, see the 2022 
               'Information Returns.')
 
 COPIES = [
-    dict(stem='1098TB22', dys=RECIPIENT_TWICE, legend=('Copy B', 'For Student', STUDENT_TEXT)),
-    dict(stem='1098TC22', dys=THREE_UP, legend=('Copy C', 'For Filer', FILER_TEXT)),
-    dict(stem='1098T122', dys=THREE_UP, legend=('Copy 1', 'For State Tax Department', '')),
+    sheet('1098TB22', RECIPIENT_TWICE, ('Copy B', 'For Student', STUDENT_TEXT)),
+    sheet('1098TC22', THREE_UP, ('Copy C', 'For Filer', FILER_TEXT)),
+    sheet('1098T122', THREE_UP, STATE_LEGEND),
 ]
-for _c in COPIES:
-    _c['slots'] = len(_c['dys'])
 
 ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the top form; on Copy C and Copy 1 slots 2
 and 3 the middle and bottom forms of the three-up sheet, on Copy B slot 2 the
@@ -66,13 +65,4 @@ omb, title, legend and form (the frame). Rectangles of class "box" are drawn;
 class "area" marks a region."""
 
 
-def draw_form(dr, copy, slot):
-    draw_three_up(dr, FORM, copy, slot)
-
-
-def after_slots(dr, copy):
-    three_up_cut_lines(dr, copy)
-
-
-def title(copy):
-    return f'Form 1098-T 2022, {copy["legend"][0]} {copy["legend"][1]}'
+draw_form, after_slots, title = hooks(FORM)

@@ -10,8 +10,10 @@ ends 5.33 inches from the top of its half, so the lower form of a sheet
 reaches within 0.17 inch of the sheet's bottom edge, where the copies print
 their box 12 mark and box 13 amount.
 """
-from make_forms import CAP_DX, HEAVY, SLOT_OFFSET, esc, pt, u, FONT
-from f1099common import TWO_UP_LEGEND, caption, cut_line, legend, legend_title, marks
+from make_forms import CAP_DX, HEAVY, esc, pt, u, FONT
+from f1099common import (
+    PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, STATE_RETURN_LEGEND, TWO_UP_LEGEND, caption, form_title, legend,
+    legend_title, marks, two_up_cut, two_up_slot)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -73,19 +75,10 @@ SQUARES = [
 ]
 
 COPIES = [
-    dict(stem='1099BC22', slots=2, copy='C', legend=(
-        'Copy C', 'For Payer',
-        'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
-        'Information Returns.')),
-    dict(stem='1099B122', slots=2, copy='1', legend=(
-        'Copy 1', 'For State Tax Department', '')),
-    dict(stem='1099BB22', slots=1, copy='B', legend=(
-        'Copy B', 'For Recipient',
-        'This is important tax information and is being furnished to the IRS. If you are required to file a '
-        'return, a negligence penalty or other sanction may be imposed on you if this income is taxable and '
-        'the IRS determines that it has not been reported.')),
-    dict(stem='1099B222', slots=1, copy='2', legend=(
-        'Copy 2', 'To be filed with recipient\u2019s state income tax return, when required.', '')),
+    dict(stem='1099BC22', slots=2, copy='C', legend=PAYER_LEGEND),
+    dict(stem='1099B122', slots=2, copy='1', legend=STATE_LEGEND),
+    dict(stem='1099BB22', slots=1, copy='B', legend=RECIPIENT_LEGEND),
+    dict(stem='1099B222', slots=1, copy='2', legend=STATE_RETURN_LEGEND),
 ]
 
 ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the upper form, slot 2 the lower form of a
@@ -99,10 +92,8 @@ their number of shares), legend and form (the frame). Rectangles of class
 
 
 def draw_form(dr, copy, slot):
-    dy = SLOT_OFFSET * (slot - 1)
-    s = f's{slot}-'
+    dy, s = two_up_slot(dr, slot)
     recipient = copy['copy'] in ('B', '2')
-    dr.add(f'<g id="s{slot}">')
 
     # Above the form: the VOID and CORRECTED marks, the band over boxes 1a to 13.
     band_top = BAND + dy
@@ -131,9 +122,8 @@ def draw_form(dr, copy, slot):
     dr.text(SPLIT + CAP_DX, TOP + dy + 0.45, 'Form 1099-B', size=8, bold=True)
 
     # Title, the legacy quantity area and the copy legend in the right-hand column.
-    dr.rect(s + 'title', TITLE, TOP + dy, RIGHT, 1.62 + dy, cls='area')
-    for i, line in enumerate(['Proceeds From', 'Broker and', 'Barter Exchange', 'Transactions']):
-        dr.text(TITLE + 0.08, TOP + dy + 0.28 + i * 0.15, line, size=9, bold=True)
+    form_title(dr, s + 'title', TITLE, TOP + dy, RIGHT, 1.62 + dy,
+               ['Proceeds From', 'Broker and', 'Barter Exchange', 'Transactions'], 0.28, 0.15, 9)
     dr.rect(s + 'quantity', TITLE, 1.62 + dy, RIGHT, 1.98 + dy, cls='area')
     legend(dr, s + 'legend', TITLE, 1.98 + dy, RIGHT, BOTTOM + dy, copy['legend'], TWO_UP_LEGEND, sub_share=0.9)
 
@@ -147,7 +137,4 @@ def title(copy):
 
 
 def after_slots(dr, copy):
-    if copy['slots'] != 2:
-        return
-    y = (BOTTOM + SLOT_OFFSET + BAND) / 2
-    cut_line(dr, y)
+    two_up_cut(dr, copy, BOTTOM, BAND, gap=0)

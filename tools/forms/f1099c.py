@@ -8,9 +8,14 @@ year picture of the family. Drawn by make_forms.py.
 
 The three-up drawing itself (a table of boxes, check squares, the title and
 copy legend, the cut lines between the forms) is `draw_three_up`, which the
-other three-up forms (1099-G) use with their own tables.
+other three-up forms (1099-G) use with their own tables through `hooks`.
 """
-from make_forms import CAP_DX, CAP_DY, HEAVY, THIN, esc, pt, u, FONT  # noqa: F401
+import sys
+
+from make_forms import CAP_DX
+from f1099common import (
+    PAYER_NOTICE, STATE_LEGEND, TWO_UP_LEGEND, cut_line, draw_boxes, form_title, frame, legend, legend_title, marks,
+    sheet)
 
 THREE_UP = 3.63           # the slot offset of a three-up sheet
 SLOTS_THREE = [0, THREE_UP, 2 * THREE_UP]
@@ -18,33 +23,8 @@ SLOTS_RECIPIENT = [0, 2 * THREE_UP]  # Copy B: top and bottom places
 
 BAND_TOP = 0.33  # the VOID / CORRECTED band above a form
 LEFT, RIGHT = 0.5, 8.0
-
-
-def wrap(text, width, size):
-    """Splits text into lines that fit `width` inches at `size` points."""
-    per_line = max(8, int((width - 0.06) / (size / 72.0 * 0.5)))
-    lines, line = [], ''
-    for word in text.split():
-        if line and len(line) + 1 + len(word) > per_line:
-            lines.append(line)
-            line = word
-        else:
-            line = f'{line} {word}' if line else word
-    if line:
-        lines.append(line)
-    return lines
-
-
-def caption(dr, x0, y0, x1, number, words, size=5.5):
-    lines = wrap((number + ' ' if number else '') + words, x1 - x0, size)
-    for i, line in enumerate(lines):
-        y = y0 + CAP_DY + i * size / 72.0 * 1.05
-        if i == 0 and number:
-            rest = line[len(number):]
-            dr.add(f'<text x="{u(x0 + CAP_DX)}" y="{u(y)}" font-family="{FONT}" font-size="{pt(size)}">'
-                   f'<tspan font-weight="bold">{esc(number)}</tspan>{esc(rest)}</text>')
-        else:
-            dr.text(x0 + CAP_DX, y, line, size=size)
+# The copy legend: the two-up setting, its sub-heading wider and set higher.
+LEGEND_STYLE = dict(TWO_UP_LEGEND, head_dy=0.2, sub_dy=0.32, sub_share=0.9, body_dy=0.4, text_dx=0.04)
 
 
 def draw_three_up(dr, form, copy, slot):
@@ -62,20 +42,10 @@ def draw_three_up(dr, form, copy, slot):
     # Above the form: the VOID and CORRECTED marks and the heading band.
     band = BAND_TOP + dy
     recipient = copy['copy'] == 'B'
-    dr.rect(s + 'void', 2.3, band, 3.1, top, cls='area')
-    if not recipient:
-        dr.square(2.46, band + 0.17)
-        dr.text(2.58, band + 0.2, 'VOID', size=7, bold=True)
-    dr.rect(s + 'corrected', 3.1, band, form.COL, top, cls='area')
-    dr.square(3.29, band + 0.18)
-    dr.text(3.42, band + 0.2, 'CORRECTED' + (' (if checked)' if recipient else ''), size=7, bold=True)
-    dr.rect(s + 'heading', form.COL, band, RIGHT, top, cls='area')
+    marks(dr, s, band, top, form.COL, RIGHT, (3.29, 0.18, 3.42), void=(2.58, 2.46), recipient=recipient,
+          void_square_first=True)
 
-    for ident, x0, y0, x1, y1, number, words in form.BOXES:
-        dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
-        caption(dr, x0, y0 + dy, x1, number, words, size=4.5 if len(words) > 100 else 5 if len(words) > 70 else 5.5)
-    for cx, cy in form.SQUARES:
-        dr.square(cx, cy + dy, side=0.12)
+    draw_boxes(dr, s, form.BOXES, dy, [(100, 4.5), (70, 5)], squares=form.SQUARES)
 
     # OMB number, year and form name.
     x0, y0, x1, y1 = form.OMB
@@ -87,32 +57,30 @@ def draw_three_up(dr, form, copy, slot):
 
     # Title and copy legend in the right-hand column.
     x0, y0, x1, y1, lines = form.TITLE
-    dr.rect(s + 'title', x0, y0 + dy, x1, y1 + dy, cls='area')
-    for i, line in enumerate(lines):
-        dr.text(x0 + 0.08, y0 + dy + 0.2 + i * 0.16, line, size=10, bold=True)
+    form_title(dr, s + 'title', x0, y0 + dy, x1, y1 + dy, lines, 0.2, 0.16, 10)
     x0, y0, x1, y1 = form.LEGEND
-    dr.rect(s + 'legend', x0, y0 + dy, x1, y1 + dy, cls='area')
-    head, sub, text = copy['legend']
-    dr.text(x1 - 0.05, y0 + dy + 0.2, head, size=11, bold=True, anchor='end')
-    subs = wrap(sub, (x1 - x0) * 0.9, 6.5)
-    for i, line in enumerate(subs):
-        dr.text(x1 - 0.05, y0 + dy + 0.32 + i * 0.1, line, size=6.5, bold=True, anchor='end')
-    body = y0 + dy + 0.4 + len(subs) * 0.1
-    lines = wrap(text, x1 - x0 - 0.05, 5)
-    if body + len(lines) * 0.075 < y1 + dy:  # the notice only where it fits whole
-        for i, line in enumerate(lines):
-            dr.text(x0 + 0.04, body + i * 0.075, line, size=5)
+    # The notice only where it fits whole.
+    legend(dr, s + 'legend', x0, y0 + dy, x1, y1 + dy, copy['legend'], LEGEND_STYLE, whole=True)
 
     # The frame and the line under the form.
-    dr.rect(s + 'form', LEFT, top, RIGHT, bottom, width=HEAVY)
-    base = bottom + 0.085
     cat, web = form.FOOTER
-    dr.add(f'<text x="{u(LEFT)}" y="{u(base)}" font-family="{FONT}" font-size="{pt(6)}">Form '
-           f'<tspan font-weight="bold" font-size="{pt(8)}">{esc(form.NAME)}</tspan> (Rev. 1-2022)</text>')
-    dr.text(2.4, base, cat, size=6)
-    dr.text(3.6, base, web, size=6)
-    dr.text(RIGHT, base, 'Department of the Treasury - Internal Revenue Service', size=6, anchor='end')
+    frame(dr, s, LEFT, top, RIGHT, bottom, 0.085, form.NAME, [(2.4, cat), (3.6, web)], form_pt=8)
     dr.add('</g>')
+
+
+def hooks(form):
+    """The drawing hooks make_forms.py calls (draw_form, after_slots, title)
+    for a form module drawn by this routine from its tables."""
+    def draw_form(dr, copy, slot):
+        draw_three_up(dr, form, copy, slot)
+
+    def after_slots(dr, copy):
+        cut_lines(dr, form, copy)
+
+    def title(copy):
+        return legend_title(form.NAME, copy)
+
+    return draw_form, after_slots, title
 
 
 def cut_lines(dr, form, copy):
@@ -122,7 +90,7 @@ def cut_lines(dr, form, copy):
         if lower - upper > THREE_UP + 0.01:
             continue  # Copy B: the sheet's middle stays empty
         y = (form.BOTTOM + upper + 0.14 + BAND_TOP + lower) / 2
-        dr.line(0.3, y, 8.2, y, dash='60,50')
+        cut_line(dr, y)
 
 
 # ---- Form 1099-C ----
@@ -158,17 +126,13 @@ TITLE = (6.9, TOP, RIGHT, 1.16, ['Cancellation', 'of Debt'])
 LEGEND = (6.9, 1.16, RIGHT, 1.70)
 
 COPIES = [
-    dict(stem='1099CB22', dys=SLOTS_RECIPIENT, slots=2, copy='B', legend=(
+    sheet('1099CB22', SLOTS_RECIPIENT, (
         'Copy B', 'For Debtor',
         'This is important tax information and is being furnished to the IRS. If you are required to file a '
         'return, a negligence penalty or other sanction may be imposed on you if taxable income results from '
-        'this transaction and the IRS determines that it has not been reported.')),
-    dict(stem='1099CC22', dys=SLOTS_THREE, slots=3, copy='C', legend=(
-        'Copy C', 'For Creditor',
-        'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
-        'Information Returns.')),
-    dict(stem='1099C122', dys=SLOTS_THREE, slots=3, copy='1', legend=(
-        'Copy 1', 'For State Tax Department', '')),
+        'this transaction and the IRS determines that it has not been reported.'), copy='B'),
+    sheet('1099CC22', SLOTS_THREE, ('Copy C', 'For Creditor', PAYER_NOTICE), copy='C'),
+    sheet('1099C122', SLOTS_THREE, STATE_LEGEND, copy='1'),
 ]
 
 ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the top form; slots 2 and 3 the middle and
@@ -180,15 +144,4 @@ account, box1 .. box7, omb, title, legend and form (the frame). Rectangles
 of class "box" are drawn; class "area" marks a region."""
 
 
-def title(copy):
-    return f'Form 1099-C 2022, {copy["legend"][0]} {copy["legend"][1]}'
-
-
-def draw_form(dr, copy, slot):
-    import sys
-    draw_three_up(dr, sys.modules[__name__], copy, slot)
-
-
-def after_slots(dr, copy):
-    import sys
-    cut_lines(dr, sys.modules[__name__], copy)
+draw_form, after_slots, title = hooks(sys.modules[__name__])

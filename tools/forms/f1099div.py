@@ -9,8 +9,10 @@ that place (s<slot>-year) so that another form printing over the same
 picture can check that the year falls into its own calendar-year box. Drawn
 by make_forms.py.
 """
-from make_forms import CAP_DX, CAP_DY, HEAVY, SLOT_OFFSET, THIN, esc, pt, u, FONT  # noqa: F401
-from f1099common import caption, wrap
+from make_forms import CAP_DX
+from f1099common import (
+    PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, TWO_UP_LEGEND, caption, form_title, frame, legend, legend_title,
+    marks, two_up_cut, two_up_slot)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -62,17 +64,9 @@ YEAR = (COL2 + 0.25, TOP + 0.12, COL3 - 0.05, TOP + 0.46)
 COPIES = [
     dict(stem='DivA22', slots=2, copy='A', year='2', legend=('Copy A', 'For Internal Revenue Service Center', '')),
     dict(stem='99DivA22', slots=2, copy='A', year='4', legend=('Copy A', 'For Internal Revenue Service Center', '')),
-    dict(stem='99DivB22', slots=1, copy='B', year='4', legend=(
-        'Copy B', 'For Recipient',
-        'This is important tax information and is being furnished to the IRS. If you are required to file a '
-        'return, a negligence penalty or other sanction may be imposed on you if this income is taxable and '
-        'the IRS determines that it has not been reported.')),
-    dict(stem='99DivC22', slots=2, copy='C', year='4', legend=(
-        'Copy C', 'For Payer',
-        'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
-        'Information Returns.')),
-    dict(stem='99Div122', slots=2, copy='1', year='4', legend=(
-        'Copy 1', 'For State Tax Department', '')),
+    dict(stem='99DivB22', slots=1, copy='B', year='4', legend=RECIPIENT_LEGEND),
+    dict(stem='99DivC22', slots=2, copy='C', year='4', legend=PAYER_LEGEND),
+    dict(stem='99Div122', slots=2, copy='1', year='4', legend=STATE_LEGEND),
 ]
 
 ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the upper form, slot 2 the lower form of a
@@ -97,9 +91,7 @@ def draw_year(dr, copy, dy, s):
 
 
 def draw_form(dr, copy, slot):
-    dy = SLOT_OFFSET * (slot - 1)
-    s = f's{slot}-'
-    dr.add(f'<g id="s{slot}">')
+    dy, s = two_up_slot(dr, slot)
     if copy['copy'] == 'A':
         # Copy A goes onto the red form: only the year.
         draw_year(dr, copy, dy, s)
@@ -108,14 +100,8 @@ def draw_form(dr, copy, slot):
 
     # Above the form: the VOID and CORRECTED marks, the band over box 1a and OMB.
     band_top = 0.34 + dy
-    if copy['copy'] != 'B':
-        dr.text(2.58, band_top + 0.2, 'VOID', size=7, bold=True)
-        dr.square(2.36, band_top + 0.17)
-    dr.rect(s + 'void', 2.3, band_top, 3.1, TOP + dy, cls='area')
-    dr.rect(s + 'corrected', 3.1, band_top, COL1, TOP + dy, cls='area')
-    dr.square(3.17, band_top + 0.17)
-    dr.text(3.38, band_top + 0.2, 'CORRECTED' + (' (if checked)' if copy['copy'] == 'B' else ''), size=7, bold=True)
-    dr.rect(s + 'heading', COL1, band_top, RIGHT, TOP + dy, cls='area')
+    marks(dr, s, band_top, TOP + dy, COL1, RIGHT, (3.17, 0.17, 3.38), void=(2.58, 2.36),
+          recipient=copy['copy'] == 'B', void_area='after')
 
     for ident, x0, y0, x1, y1, number, words in BOXES:
         dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
@@ -135,38 +121,21 @@ def draw_form(dr, copy, slot):
     dr.text(COL2 + CAP_DX, TOP + dy + 0.86, 'For calendar year 2022', size=5.5)
 
     # Title and copy legend in the right-hand column.
-    dr.rect(s + 'title', COL3, TOP + dy, RIGHT, 2.00 + dy, cls='area')
-    dr.text(COL3 + 0.08, TOP + dy + 0.55, 'Dividends and', size=9, bold=True)
-    dr.text(COL3 + 0.08, TOP + dy + 0.72, 'Distributions', size=9, bold=True)
-    dr.rect(s + 'legend', COL3, 2.00 + dy, RIGHT, BOTTOM + dy, cls='area')
-    head, sub, text = copy['legend']
-    dr.text(RIGHT - 0.05, 2.00 + dy + 0.22, head, size=11, bold=True, anchor='end')
-    subs = wrap(sub, (RIGHT - COL3) * 0.8, 6.5)
-    for i, line in enumerate(subs):
-        dr.text(RIGHT - 0.05, 2.00 + dy + 0.36 + i * 0.1, line, size=6.5, bold=True, anchor='end')
-    body = 2.00 + dy + 0.45 + len(subs) * 0.1
-    for i, line in enumerate(wrap(text, RIGHT - COL3 - 0.05, 5)):
-        dr.text(COL3 + 0.06, body + i * 0.075, line, size=5)
+    form_title(dr, s + 'title', COL3, TOP + dy, RIGHT, 2.00 + dy, ['Dividends and', 'Distributions'], 0.55, 0.17, 9)
+    legend(dr, s + 'legend', COL3, 2.00 + dy, RIGHT, BOTTOM + dy, copy['legend'], TWO_UP_LEGEND)
 
     # The frame and the line under the form.
-    dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
-    base = BOTTOM + dy + 0.13
-    dr.add(f'<text x="{u(LEFT)}" y="{u(base)}" font-family="{FONT}" font-size="{pt(6)}">Form '
-           f'<tspan font-weight="bold" font-size="{pt(9)}">1099-DIV</tspan> (Rev. 1-2022)</text>')
-    dr.text(2.6, base, 'Cat. No. 14415N', size=6)
-    dr.text(3.9, base, 'www.irs.gov/Form1099DIV', size=6)
-    dr.text(RIGHT, base, 'Department of the Treasury - Internal Revenue Service', size=6, anchor='end')
+    frame(dr, s, LEFT, TOP + dy, RIGHT, BOTTOM + dy, 0.13, '1099-DIV',
+          [(2.6, 'Cat. No. 14415N'), (3.9, 'www.irs.gov/Form1099DIV')])
     dr.add('</g>')
 
 
 def title(copy):
     if copy['copy'] == 'A':
         return f'Form 1099-DIV 2022, Copy A year ({copy["year"]} digits) over the red form'
-    return f'Form 1099-DIV 2022, {copy["legend"][0]} {copy["legend"][1]}'
+    return legend_title('1099-DIV', copy)
 
 
 def after_slots(dr, copy):
-    if copy['slots'] != 2 or copy['copy'] == 'A':
-        return
-    y = (BOTTOM + 0.2 + SLOT_OFFSET + 0.34) / 2
-    dr.line(0.3, y, 8.2, y, dash='60,50')
+    if copy['copy'] != 'A':  # the year pictures go onto the red form
+        two_up_cut(dr, copy, BOTTOM, 0.34)

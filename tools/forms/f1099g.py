@@ -9,7 +9,8 @@ of f1099c.
 """
 import sys
 
-from f1099c import BAND_TOP, LEFT, RIGHT, SLOTS_RECIPIENT, SLOTS_THREE, cut_lines, draw_three_up  # noqa: F401
+from f1099common import PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, sheet
+from f1099c import LEFT, RIGHT, SLOTS_RECIPIENT, SLOTS_THREE, hooks
 
 TOP, BOTTOM = 0.70, 3.485
 COL = 4.05                # the left column's right edge
@@ -46,17 +47,9 @@ TITLE = (COL3, TOP, RIGHT, 1.30, ['Certain', 'Government', 'Payments'])
 LEGEND = (COL3, 1.30, RIGHT, 3.05)
 
 COPIES = [
-    dict(stem='1099GB22', dys=SLOTS_RECIPIENT, slots=2, copy='B', legend=(
-        'Copy B', 'For Recipient',
-        'This is important tax information and is being furnished to the IRS. If you are required to file a '
-        'return, a negligence penalty or other sanction may be imposed on you if this income is taxable and '
-        'the IRS determines that it has not been reported.')),
-    dict(stem='1099GC22', dys=SLOTS_THREE, slots=3, copy='C', legend=(
-        'Copy C', 'For Payer',
-        'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
-        'Information Returns.')),
-    dict(stem='1099G122', dys=SLOTS_THREE, slots=3, copy='1', legend=(
-        'Copy 1', 'For State Tax Department', '')),
+    sheet('1099GB22', SLOTS_RECIPIENT, RECIPIENT_LEGEND, copy='B'),
+    sheet('1099GC22', SLOTS_THREE, PAYER_LEGEND, copy='C'),
+    sheet('1099G122', SLOTS_THREE, STATE_LEGEND, copy='1'),
 ]
 
 ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the top form; slots 2 and 3 the middle and
@@ -69,13 +62,4 @@ form (the frame). Rectangles of class "box" are drawn; class "area" marks a
 region."""
 
 
-def title(copy):
-    return f'Form 1099-G 2022, {copy["legend"][0]} {copy["legend"][1]}'
-
-
-def draw_form(dr, copy, slot):
-    draw_three_up(dr, sys.modules[__name__], copy, slot)
-
-
-def after_slots(dr, copy):
-    cut_lines(dr, sys.modules[__name__], copy)
+draw_form, after_slots, title = hooks(sys.modules[__name__])

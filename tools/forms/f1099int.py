@@ -6,8 +6,10 @@ and Copy 2 (one form in the upper half of a sheet), and the two Copy A year
 pictures, which go onto the red preprinted form and so carry nothing but the
 year in each form's calendar-year box. Drawn by make_forms.py.
 """
-from make_forms import CAP_DX, HEAVY, SLOT_OFFSET
-from f1099common import TWO_UP_LEGEND, caption, cut_line, footer, legend, legend_title, marks, wrap
+from make_forms import CAP_DX
+from f1099common import (
+    IRS_LEGEND, PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, STATE_RETURN_LEGEND, TWO_UP_LEGEND, draw_boxes,
+    form_title, frame, legend, legend_title, marks, two_up_cut, two_up_slot, wrap)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -54,26 +56,14 @@ YEAR = (COL2, 1.40, COL3, 1.90)
 SQUARES = [('fatca', 3.64, 4.52), ('tin-not', 3.64, 4.90)]
 SQUARES_A = [('fatca', 3.62, 4.52), ('tin-not', 3.62, 4.90)]
 
-IRS_LEGEND = ('Copy A', 'For Internal Revenue Service Center',
-              'File with Form 1096. For Privacy Act and Paperwork Reduction Act Notice, see the current General '
-              'Instructions for Certain Information Returns.')
 COPIES = [
     # The Copy A year pictures: the red form carries everything else.
     dict(stem='INTa22', slots=2, copy='A', year='2', year_only=True, legend=IRS_LEGEND),
     dict(stem='99inta22', slots=2, copy='A', year='4', year_only=True, legend=IRS_LEGEND),
-    dict(stem='99intb22', slots=1, copy='B', year='4', legend=(
-        'Copy B', 'For Recipient',
-        'This is important tax information and is being furnished to the IRS. If you are required to file a '
-        'return, a negligence penalty or other sanction may be imposed on you if this income is taxable and '
-        'the IRS determines that it has not been reported.')),
-    dict(stem='99intc22', slots=2, copy='C', year='4', legend=(
-        'Copy C', 'For Payer',
-        'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
-        'Information Returns.')),
-    dict(stem='99int122', slots=2, copy='1', year='4', legend=(
-        'Copy 1', 'For State Tax Department', '')),
-    dict(stem='99int222', slots=1, copy='2', year='4', legend=(
-        'Copy 2', 'To be filed with recipient\u2019s state income tax return, when required.', '')),
+    dict(stem='99intb22', slots=1, copy='B', year='4', legend=RECIPIENT_LEGEND),
+    dict(stem='99intc22', slots=2, copy='C', year='4', legend=PAYER_LEGEND),
+    dict(stem='99int122', slots=2, copy='1', year='4', legend=STATE_LEGEND),
+    dict(stem='99int222', slots=1, copy='2', year='4', legend=STATE_RETURN_LEGEND),
 ]
 
 ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the upper form, slot 2 the lower form of a
@@ -110,9 +100,7 @@ def year_text(dr, copy, dy):
 
 
 def draw_form(dr, copy, slot):
-    dy = SLOT_OFFSET * (slot - 1)
-    s = f's{slot}-'
-    dr.add(f'<g id="s{slot}">')
+    dy, s = two_up_slot(dr, slot)
     x0, y0, x1, y1 = YEAR
     dr.rect(s + 'year', x0, y0 + dy, x1, y1 + dy, cls='area')
     if copy.get('year_only'):
@@ -122,16 +110,12 @@ def draw_form(dr, copy, slot):
 
     # Above the form: the VOID and CORRECTED marks.
     band_top = 0.36 + dy
-    if copy['copy'] == 'A':
-        dr.text(LEFT, band_top + 0.24, '9292', size=11, bold=True)
     marks(dr, s, band_top, TOP + dy, COL1, RIGHT, (3.27, 0.17, 3.39), void=(2.62, 2.49),
-          recipient=copy['copy'] in ('B', '2'), heading_top=0.25 + dy, heading_first=True)
+          recipient=copy['copy'] in ('B', '2'), heading_top=0.25 + dy, heading_first=True,
+          code=(LEFT, '9292') if copy['copy'] == 'A' else None)
 
-    for ident, bx0, by0, bx1, by1, number, words in BOXES:
-        dr.rect(s + ident, bx0, by0 + dy, bx1, by1 + dy)
-        caption(dr, bx0, by0 + dy, bx1, number, words, size=caption_size(bx1 - bx0, number, words))
-    for ident, cx, cy in (SQUARES_A if copy['copy'] == 'A' else SQUARES):
-        dr.square(cx, cy + dy, side=0.12)
+    draw_boxes(dr, s, BOXES, dy, lambda x0, x1, number, words: caption_size(x1 - x0, number, words),
+          squares=SQUARES_A if copy['copy'] == 'A' else SQUARES)
 
     # OMB number, form name and the calendar year.
     dr.rect(s + 'omb', COL2, TOP + dy, COL3, TIN_ROW + dy)
@@ -142,15 +126,12 @@ def draw_form(dr, copy, slot):
     year_text(dr, copy, dy)
 
     # Title and copy legend in the right-hand column.
-    dr.rect(s + 'title', COL3, TOP + dy, RIGHT, 1.80 + dy, cls='area')
-    dr.text(COL3 + 0.08, TOP + dy + 0.5, 'Interest', size=10, bold=True)
-    dr.text(COL3 + 0.08, TOP + dy + 0.67, 'Income', size=10, bold=True)
+    form_title(dr, s + 'title', COL3, TOP + dy, RIGHT, 1.80 + dy, ['Interest', 'Income'], 0.5, 0.17, 10)
     legend(dr, s + 'legend', COL3, 1.80 + dy, RIGHT, LAST_ROW + dy, copy['legend'], TWO_UP_LEGEND)
 
     # The frame and the line under the form.
-    dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
-    footer(dr, LEFT, RIGHT, BOTTOM + dy + 0.13, '1099-INT',
-           [(2.6, 'Cat. No. 14410K'), (3.9, 'www.irs.gov/Form1099INT')])
+    frame(dr, s, LEFT, TOP + dy, RIGHT, BOTTOM + dy, 0.13, '1099-INT',
+          [(2.6, 'Cat. No. 14410K'), (3.9, 'www.irs.gov/Form1099INT')])
     dr.add('</g>')
 
 
@@ -161,7 +142,5 @@ def title(copy):
 
 
 def after_slots(dr, copy):
-    if copy['slots'] != 2 or copy.get('year_only'):
-        return
-    y = (BOTTOM + 0.2 + SLOT_OFFSET + 0.36) / 2
-    cut_line(dr, y)
+    if not copy.get('year_only'):
+        two_up_cut(dr, copy, BOTTOM, 0.36)

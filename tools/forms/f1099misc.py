@@ -5,8 +5,10 @@ digits the user asks for), Copy B (one form to a sheet), Copy C and Copy 1
 (two forms to a sheet, the lower one 5.5 inches below the upper one). Drawn
 by make_forms.py.
 """
-from make_forms import CAP_DX, HEAVY, SLOT_OFFSET
-from f1099common import TWO_UP_LEGEND, caption, cut_line, footer, legend, legend_title, marks
+from make_forms import CAP_DX
+from f1099common import (
+    IRS_LEGEND, PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, TWO_UP_LEGEND, draw_boxes, form_title, frame, legend,
+    legend_title, marks, two_up_cut, two_up_slot)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -49,25 +51,11 @@ SQUARES = [('box13', 3.57, 4.50), ('tin-not', 3.62, 4.86), ('box7', 5.14, 3.04)]
 SQUARES_A = [('box13', 3.55, 4.54), ('tin-not', 3.54, 4.87), ('box7', 5.14, 3.05)]
 
 COPIES = [
-    dict(stem='MISCA22', slots=2, copy='A', year='2', legend=(
-        'Copy A', 'For Internal Revenue Service Center',
-        'File with Form 1096. For Privacy Act and Paperwork Reduction Act Notice, see the current General '
-        'Instructions for Certain Information Returns.')),
-    dict(stem='99MISA22', slots=2, copy='A', year='4', legend=(
-        'Copy A', 'For Internal Revenue Service Center',
-        'File with Form 1096. For Privacy Act and Paperwork Reduction Act Notice, see the current General '
-        'Instructions for Certain Information Returns.')),
-    dict(stem='99MISB22', slots=1, copy='B', year='4', legend=(
-        'Copy B', 'For Recipient',
-        'This is important tax information and is being furnished to the IRS. If you are required to file a '
-        'return, a negligence penalty or other sanction may be imposed on you if this income is taxable and '
-        'the IRS determines that it has not been reported.')),
-    dict(stem='99MISC22', slots=2, copy='C', year='4', legend=(
-        'Copy C', 'For Payer',
-        'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
-        'Information Returns.')),
-    dict(stem='99MIS122', slots=2, copy='1', year='4', legend=(
-        'Copy 1', 'For State Tax Department', '')),
+    dict(stem='MISCA22', slots=2, copy='A', year='2', legend=IRS_LEGEND),
+    dict(stem='99MISA22', slots=2, copy='A', year='4', legend=IRS_LEGEND),
+    dict(stem='99MISB22', slots=1, copy='B', year='4', legend=RECIPIENT_LEGEND),
+    dict(stem='99MISC22', slots=2, copy='C', year='4', legend=PAYER_LEGEND),
+    dict(stem='99MIS122', slots=2, copy='1', year='4', legend=STATE_LEGEND),
 ]
 
 ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the upper form, slot 2 the lower form of a
@@ -79,22 +67,14 @@ frame). Rectangles of class "box" are drawn; class "area" marks a region."""
 
 
 def draw_form(dr, copy, slot):
-    dy = SLOT_OFFSET * (slot - 1)
-    s = f's{slot}-'
-    dr.add(f'<g id="s{slot}">')
+    dy, s = two_up_slot(dr, slot)
 
     # Above the form: the VOID and CORRECTED marks, the band over boxes 1 to 4.
     band_top = 0.34 + dy
-    if copy['copy'] == 'A':
-        dr.text(LEFT, band_top + 0.24, '9595', size=11, bold=True)
     marks(dr, s, band_top, TOP + dy, COL1, RIGHT, (3.26, 0.17, 3.38), void=(2.58, 2.46),
-          recipient=copy['copy'] == 'B')
+          recipient=copy['copy'] == 'B', code=(LEFT, '9595') if copy['copy'] == 'A' else None)
 
-    for ident, x0, y0, x1, y1, number, words in BOXES:
-        dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
-        caption(dr, x0, y0 + dy, x1, number, words, size=5 if len(words) > 60 else 5.5)
-    for ident, cx, cy in (SQUARES_A if copy['copy'] == 'A' else SQUARES):
-        dr.square(cx, cy + dy, side=0.12)
+    draw_boxes(dr, s, BOXES, dy, [(60, 5)], squares=SQUARES_A if copy['copy'] == 'A' else SQUARES)
 
     # OMB number, form name and year.
     dr.rect(s + 'omb', COL2, TOP + dy, COL3, 1.60 + dy)
@@ -110,15 +90,12 @@ def draw_form(dr, copy, slot):
         dr.text(COL2 + CAP_DX, TOP + dy + 0.86, 'For calendar year 2022', size=5.5)
 
     # Title and copy legend in the right-hand column.
-    dr.rect(s + 'title', COL3, TOP + dy, RIGHT, 2.10 + dy, cls='area')
-    dr.text(COL3 + 0.08, TOP + dy + 0.55, 'Miscellaneous', size=10, bold=True)
-    dr.text(COL3 + 0.08, TOP + dy + 0.72, 'Information', size=10, bold=True)
+    form_title(dr, s + 'title', COL3, TOP + dy, RIGHT, 2.10 + dy, ['Miscellaneous', 'Information'], 0.55, 0.17, 10)
     legend(dr, s + 'legend', COL3, 2.10 + dy, RIGHT, 4.64 + dy, copy['legend'], TWO_UP_LEGEND)
 
     # The frame and the line under the form.
-    dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
-    footer(dr, LEFT, RIGHT, BOTTOM + dy + 0.13, '1099-MISC',
-           [(2.6, 'Cat. No. 14425J'), (3.9, 'www.irs.gov/Form1099MISC')])
+    frame(dr, s, LEFT, TOP + dy, RIGHT, BOTTOM + dy, 0.13, '1099-MISC',
+          [(2.6, 'Cat. No. 14425J'), (3.9, 'www.irs.gov/Form1099MISC')])
     dr.add('</g>')
 
 
@@ -127,10 +104,4 @@ def title(copy):
 
 
 def after_slots(dr, copy):
-    if copy['slots'] != 2:
-        return
-    y = (BOTTOM + 0.2 + SLOT_OFFSET + 0.34) / 2
-    if copy['copy'] == 'A':
-        dr.text(4.25, y + 0.03, 'Do Not Cut or Separate Forms on This Page', size=8, bold=True, anchor='middle')
-    else:
-        cut_line(dr, y)
+    two_up_cut(dr, copy, BOTTOM, 0.34, red=True)

@@ -11,12 +11,14 @@ year) go with the preprinted red Copy A of the three-up 1099 forms (1099-NEC,
 form's calendar-year box. Their frame and year regions are marked (class
 "area", not drawn) so that the tests can place the printed items on them.
 
-The helpers of a three-up 1099 sheet (its boxes, the marks over each form,
-the cut lines between forms) live here and serve f1099s.py too; the pieces
-every 1099 drawing shares are in f1099common.py. Drawn by make_forms.py.
+The helpers of a three-up 1099 sheet (how it sets its box captions, the
+marks over each form, the cut lines between forms) live here and serve
+f1099s.py too; the pieces every 1099 drawing shares are in f1099common.py. Drawn by make_forms.py.
 """
-from make_forms import CAP_DX, HEAVY
-from f1099common import THREE_UP_LEGEND, caption, cut_line, footer, legend
+from make_forms import CAP_DX
+from f1099common import (
+    PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, STATE_RETURN_LEGEND, THREE_UP_LEGEND, cut_line, draw_boxes,
+    form_title, frame, legend)
 
 SLOT_PITCH = 3.63      # the middle and bottom forms of a three-up sheet
 # The recipient's sheet: the second copy lies where the run draws it again.
@@ -50,15 +52,10 @@ BOXES = [
 SQUARES = [(6.56, 2.18), (3.63, 3.34)]
 
 LEGENDS = {
-    'B': ('Copy B', 'For Recipient',
-          'This is important tax information and is being furnished to the IRS. If you are required to file a '
-          'return, a negligence penalty or other sanction may be imposed on you if this income is taxable and '
-          'the IRS determines that it has not been reported.'),
-    '2': ('Copy 2', 'To be filed with recipient\u2019s state income tax return, when required.', ''),
-    'C': ('Copy C', 'For Payer',
-          'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
-          'Information Returns.'),
-    '1': ('Copy 1', 'For State Tax Department', ''),
+    'B': RECIPIENT_LEGEND,
+    '2': STATE_RETURN_LEGEND,
+    'C': PAYER_LEGEND,
+    '1': STATE_LEGEND,
 }
 
 # A year picture's regions in each form: the frame and the calendar-year box.
@@ -82,11 +79,8 @@ box1 .. box7, title, legend and form (the frame). A year picture has only
 form and year, both of class "area"."""
 
 
-def draw_boxes(dr, prefix, boxes, dy):
-    for ident, x0, y0, x1, y1, number, words in boxes:
-        dr.rect(prefix + ident, x0, y0 + dy, x1, y1 + dy)
-        if number or words:
-            caption(dr, x0, y0 + dy, x1, number, words, size=4.6 if len(words) > 70 else 5.0, lift=0.012)
+# How a three-up sheet sets its box captions and check squares.
+CAPTIONS = dict(sizes=[(70, 4.6)], size=5.0, lift=0.012, side=0.11)
 
 
 def draw_marks(dr, prefix, dy, copy, top, corrected, void_x):
@@ -114,11 +108,28 @@ def cut_lines(dr, copy, bottom, top):
         cut_line(dr, y)
 
 
+def open_slot(dr, copy, slot):
+    """Opens the group of the form in `slot`; returns which copy it is (None
+    on a year picture), its offset below the top form and its box ids'
+    prefix."""
+    dr.add(f'<g id="s{slot}">')
+    return copy['copies'][slot - 1] if 'copies' in copy else None, copy['offsets'][slot - 1], f's{slot}-'
+
+
+def year_box(dr, x, top, omb, name, year_at):
+    """The calendar-year box's texts, from its left edge `x` and the form's
+    `top`: the OMB number, the form's name and revision, "For calendar year"
+    and the year, centred at `year_at` (x, distance below the top)."""
+    dr.text(x + CAP_DX, top + 0.1, omb, size=5.5)
+    dr.text(x + CAP_DX, top + 0.3, 'Form ' + name, size=9, bold=True)
+    dr.text(x + CAP_DX, top + 0.42, '(Rev. January 2022)', size=5.5)
+    dr.text(x + CAP_DX, top + 0.62, 'For calendar year', size=5.5)
+    dr.text(year_at[0], top + year_at[1], '2022', size=14, bold=True, anchor='middle')
+
+
 def draw_year(dr, copy, slot):
     """A year picture's form: only the year digits in the calendar-year box."""
-    dy = copy['offsets'][slot - 1]
-    s = f's{slot}-'
-    dr.add(f'<g id="s{slot}">')
+    _, dy, s = open_slot(dr, copy, slot)
     x0, y0, x1, y1 = YEAR_FORM
     dr.rect(s + 'form', x0, y0 + dy, x1, y1 + dy, cls='area')
     x0, y0, x1, y1 = YEAR_BOX
@@ -131,28 +142,15 @@ def draw_form(dr, copy, slot):
     if copy['kind'] == 'year':
         draw_year(dr, copy, slot)
         return
-    which = copy['copies'][slot - 1]
-    dy = copy['offsets'][slot - 1]
-    s = f's{slot}-'
-    dr.add(f'<g id="s{slot}">')
+    which, dy, s = open_slot(dr, copy, slot)
     draw_marks(dr, s, dy, which, TOP, (3.27, 0.55), 2.45)
-    draw_boxes(dr, s, BOXES, dy)
-    for cx, cy in SQUARES:
-        dr.square(cx, cy + dy, side=0.11)
-    # The calendar-year box.
-    dr.text(COL1 + CAP_DX, TOP + dy + 0.1, 'OMB No. 1545-0116', size=5.5)
-    dr.text(COL1 + CAP_DX, TOP + dy + 0.3, 'Form 1099-NEC', size=9, bold=True)
-    dr.text(COL1 + CAP_DX, TOP + dy + 0.42, '(Rev. January 2022)', size=5.5)
-    dr.text(COL1 + CAP_DX, TOP + dy + 0.62, 'For calendar year', size=5.5)
-    dr.text(COL1 + 1.65, TOP + dy + 0.66, '2022', size=14, bold=True, anchor='middle')
+    draw_boxes(dr, s, BOXES, dy, squares=SQUARES, **CAPTIONS)
+    year_box(dr, COL1, TOP + dy, 'OMB No. 1545-0116', '1099-NEC', (COL1 + 1.65, 0.66))
     # Title and copy legend in the right-hand column.
-    dr.rect(s + 'title', COL2, TOP + dy, RIGHT, 1.25 + dy, cls='area')
-    dr.text(COL2 + 0.08, TOP + dy + 0.3, 'Nonemployee', size=10, bold=True)
-    dr.text(COL2 + 0.08, TOP + dy + 0.46, 'Compensation', size=10, bold=True)
+    form_title(dr, s + 'title', COL2, TOP + dy, RIGHT, 1.25 + dy, ['Nonemployee', 'Compensation'], 0.3, 0.16, 10)
     legend(dr, s + 'legend', COL2, 1.25 + dy, RIGHT, 2.95 + dy, LEGENDS[which], THREE_UP_LEGEND)
-    dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
-    footer(dr, LEFT, RIGHT, BOTTOM + dy + 0.12, '1099-NEC', [(2.3, 'Cat. No. 72590N'), (3.5, 'www.irs.gov/Form1099NEC')],
-           form_pt=8)
+    frame(dr, s, LEFT, TOP + dy, RIGHT, BOTTOM + dy, 0.12, '1099-NEC',
+          [(2.3, 'Cat. No. 72590N'), (3.5, 'www.irs.gov/Form1099NEC')], form_pt=8)
     dr.add('</g>')
 
 

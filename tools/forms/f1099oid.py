@@ -5,8 +5,10 @@ top of a sheet, the recipient's pages), Copy C and Copy 1 (two forms to a
 sheet, the lower one 5.5 inches below the upper one). Copy A is printed onto
 the red form, which has the same boxes. Drawn by make_forms.py.
 """
-from make_forms import CAP_DX, HEAVY, SLOT_OFFSET, esc, pt, u, FONT  # noqa: F401
-from f1099common import caption, wrap
+from make_forms import CAP_DX
+from f1099common import (
+    PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, STATE_RETURN_LEGEND, TWO_UP_LEGEND, draw_boxes, form_title, frame,
+    legend, legend_title, marks, two_up_cut, two_up_slot)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -44,22 +46,17 @@ BOXES = [
 SQUARES = [('fatca', 3.63, 4.52), ('tin-not', 3.66, 4.92)]
 
 LEGENDS = {
-    'B': ('Copy B', 'For Recipient',
-          'This is important tax information and is being furnished to the IRS. If you are required to file a '
-          'return, a negligence penalty or other sanction may be imposed on you if this income is taxable and '
-          'the IRS determines that it has not been reported.'),
-    '2': ('Copy 2', 'To be filed with recipient\u2019s state income tax return, when required.', ''),
-    'C': ('Copy C', 'For Payer',
-          'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
-          'Information Returns.'),
-    '1': ('Copy 1', 'For State Tax Department', ''),
+    'B': RECIPIENT_LEGEND,
+    '2': STATE_RETURN_LEGEND,
+    'C': PAYER_LEGEND,
+    '1': STATE_LEGEND,
 }
 
 COPIES = [
-    dict(stem='99oidb22', slots=1, copy='B'),
-    dict(stem='99oid222', slots=1, copy='2'),
-    dict(stem='99OIDC22', slots=2, copy='C'),
-    dict(stem='99OID122', slots=2, copy='1'),
+    dict(stem='99oidb22', slots=1, copy='B', legend=LEGENDS['B']),
+    dict(stem='99oid222', slots=1, copy='2', legend=LEGENDS['2']),
+    dict(stem='99OIDC22', slots=2, copy='C', legend=LEGENDS['C']),
+    dict(stem='99OID122', slots=2, copy='1', legend=LEGENDS['1']),
 ]
 
 ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the upper form, slot 2 the lower form of a
@@ -71,27 +68,14 @@ recipient-name, street, city, fatca, account, tin-not, box1 .. box14, omb, year
 
 
 def draw_form(dr, copy, slot):
-    dy = SLOT_OFFSET * (slot - 1)
-    s = f's{slot}-'
+    dy, s = two_up_slot(dr, slot)
     recipient = copy['copy'] in ('B', '2')
-    dr.add(f'<g id="s{slot}">')
 
     # Above the form: the VOID and CORRECTED marks, the band over box 1.
     band_top = 0.34 + dy
-    dr.rect(s + 'void', 2.3, band_top, 3.1, TOP + dy, cls='area')
-    if not recipient:
-        dr.text(2.58, band_top + 0.2, 'VOID', size=7, bold=True)
-        dr.square(2.46, band_top + 0.17)
-    dr.rect(s + 'corrected', 3.1, band_top, COL1, TOP + dy, cls='area')
-    dr.square(3.26, band_top + 0.17)
-    dr.text(3.38, band_top + 0.2, 'CORRECTED' + (' (if checked)' if recipient else ''), size=7, bold=True)
-    dr.rect(s + 'heading', COL1, band_top, RIGHT, TOP + dy, cls='area')
+    marks(dr, s, band_top, TOP + dy, COL1, RIGHT, (3.26, 0.17, 3.38), void=(2.58, 2.46), recipient=recipient)
 
-    for ident, x0, y0, x1, y1, number, words in BOXES:
-        dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
-        caption(dr, x0, y0 + dy, x1, number, words, size=5 if len(words) > 60 else 5.5)
-    for ident, cx, cy in SQUARES:
-        dr.square(cx, cy + dy, side=0.12)
+    draw_boxes(dr, s, BOXES, dy, [(60, 5)], squares=SQUARES)
 
     # OMB number, form name and the calendar year.
     dr.rect(s + 'omb', COL2, TOP + dy, COL3, 1.55 + dy)
@@ -103,36 +87,17 @@ def draw_form(dr, copy, slot):
     dr.text(COL2 + 0.16, 1.55 + dy + 0.33, '2022', size=12, bold=True)
 
     # Title and copy legend in the right-hand column.
-    dr.rect(s + 'title', COL3, TOP + dy, RIGHT, 2.00 + dy, cls='area')
-    dr.text(COL3 + 0.08, TOP + dy + 0.45, 'Original Issue', size=10, bold=True)
-    dr.text(COL3 + 0.08, TOP + dy + 0.62, 'Discount', size=10, bold=True)
-    dr.rect(s + 'legend', COL3, 2.00 + dy, RIGHT, BOTTOM + dy, cls='area')
-    head, sub, text = LEGENDS[copy['copy']]
-    dr.text(RIGHT - 0.05, 2.00 + dy + 0.22, head, size=11, bold=True, anchor='end')
-    subs = wrap(sub, (RIGHT - COL3) * 0.8, 6.5)
-    for i, line in enumerate(subs):
-        dr.text(RIGHT - 0.05, 2.00 + dy + 0.36 + i * 0.1, line, size=6.5, bold=True, anchor='end')
-    body = 2.00 + dy + 0.45 + len(subs) * 0.1
-    for i, line in enumerate(wrap(text, RIGHT - COL3 - 0.05, 5)):
-        dr.text(COL3 + 0.06, body + i * 0.075, line, size=5)
+    form_title(dr, s + 'title', COL3, TOP + dy, RIGHT, 2.00 + dy, ['Original Issue', 'Discount'], 0.45, 0.17, 10)
+    legend(dr, s + 'legend', COL3, 2.00 + dy, RIGHT, BOTTOM + dy, copy['legend'], TWO_UP_LEGEND)
 
     # The frame and the line under the form.
-    dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
-    base = BOTTOM + dy + 0.1
-    dr.add(f'<text x="{u(LEFT)}" y="{u(base)}" font-family="{FONT}" font-size="{pt(6)}">Form '
-           f'<tspan font-weight="bold" font-size="{pt(9)}">1099-OID</tspan> (Rev. 1-2022)</text>')
-    dr.text(3.9, base, 'www.irs.gov/Form1099OID', size=6)
-    dr.text(RIGHT, base, 'Department of the Treasury - Internal Revenue Service', size=6, anchor='end')
+    frame(dr, s, LEFT, TOP + dy, RIGHT, BOTTOM + dy, 0.1, '1099-OID', [(3.9, 'www.irs.gov/Form1099OID')])
     dr.add('</g>')
 
 
 def title(copy):
-    head, sub, _ = LEGENDS[copy['copy']]
-    return f'Form 1099-OID 2022, {head} {sub}'
+    return legend_title('1099-OID', copy)
 
 
 def after_slots(dr, copy):
-    if copy['slots'] != 2:
-        return
-    y = (BOTTOM + 0.2 + SLOT_OFFSET + 0.34) / 2
-    dr.line(0.3, y, 8.2, y, dash='60,50')
+    two_up_cut(dr, copy, BOTTOM, 0.34)

@@ -7,17 +7,21 @@ copy, 7.26 inches lower). Copy A goes onto the red form over the Copy A year
 picture of the 1099 family. Drawn by make_forms.py.
 
 The drawing routine serves every three-up form of the family: a form module
-gives its FORM table (boxes, check squares, names and legends) and calls
-draw_three_up().
+gives its FORM table (boxes, check squares, names and legends) and takes its
+drawing hooks from hooks(FORM).
 """
-from make_forms import CAP_DX, HEAVY, esc, pt, u, FONT  # noqa: F401
-from f1099common import caption, wrap
+from make_forms import CAP_DX
+from f1099common import (
+    PAYER_LEGEND, RECIPIENT_LEGEND, STATE_LEGEND, TWO_UP_LEGEND, cut_line, draw_boxes, form_title, frame, legend,
+    legend_title, marks, sheet)
 
 # The sheet: three forms a third of a page apart; the recipient copy's
 # second form stands in the bottom third.
 THIRD = 3.63
 THREE_UP = [0.0, THIRD, 2 * THIRD]
 RECIPIENT_TWICE = [0.0, 2 * THIRD]
+# The copy legend of a three-up form: the two-up setting, a little tighter.
+LEGEND_STYLE = dict(TWO_UP_LEGEND, head_dy=0.2, sub_dy=0.33, body_dy=0.42, text_size=4.5, text_step=0.068)
 
 # Box edges in inches from the sheet's top-left corner, for the top form:
 # (id, left, top, right, bottom, number, caption words).
@@ -59,19 +63,11 @@ FORM = dict(
     geometry=dict(top=TOP, bottom=BOTTOM, left=LEFT, right=RIGHT, col1=COL1, col3=COL3,
                   legend_top=1.6))
 
-RECIPIENT_TEXT = ('This is important tax information and is being furnished to the IRS. If you are required to '
-                  'file a return, a negligence penalty or other sanction may be imposed on you if this income is '
-                  'taxable and the IRS determines that it has not been reported.')
-PAYER_TEXT = ('For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for '
-              'Certain Information Returns.')
-
 COPIES = [
-    dict(stem='99PATB22', dys=RECIPIENT_TWICE, legend=('Copy B', 'For Recipient', RECIPIENT_TEXT)),
-    dict(stem='99PATC22', dys=THREE_UP, legend=('Copy C', 'For Payer', PAYER_TEXT)),
-    dict(stem='99PAT122', dys=THREE_UP, legend=('Copy 1', 'For State Tax Department', '')),
+    sheet('99PATB22', RECIPIENT_TWICE, RECIPIENT_LEGEND),
+    sheet('99PATC22', THREE_UP, PAYER_LEGEND),
+    sheet('99PAT122', THREE_UP, STATE_LEGEND),
 ]
-for _c in COPIES:
-    _c['slots'] = len(_c['dys'])
 
 ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the top form; on Copy C and Copy 1 slots 2
 and 3 the middle and bottom forms of the three-up sheet, on Copy B slot 2 the
@@ -93,19 +89,10 @@ def draw_three_up(dr, form, copy, slot):
     # Above the form: the CORRECTED mark and the band over the money boxes.
     band_top = 0.30 + dy
     recipient = copy['legend'][0] == 'Copy B'
-    if not recipient:
-        dr.text(2.58, band_top + 0.2, 'VOID', size=7, bold=True)
-        dr.square(2.46, band_top + 0.17)
-    dr.rect(s + 'corrected', 3.1, band_top, g['col1'], top + dy, cls='area')
-    dr.square(3.29, band_top + 0.17)
-    dr.text(3.41, band_top + 0.2, 'CORRECTED' + (' (if checked)' if recipient else ''), size=7, bold=True)
-    dr.rect(s + 'heading', g['col1'], band_top, right, top + dy, cls='area')
+    marks(dr, s, band_top, top + dy, g['col1'], right, (3.29, 0.17, 3.41), void=(2.58, 2.46), recipient=recipient,
+          void_area=None)
 
-    for ident, x0, y0, x1, y1, number, words in form['boxes']:
-        dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
-        caption(dr, x0, y0 + dy, x1, number, words, size=5 if len(words) > 50 else 5.5)
-    for ident, cx, cy in form['squares']:
-        dr.square(cx, cy + dy, side=0.12)
+    draw_boxes(dr, s, form['boxes'], dy, [(50, 5)], squares=form['squares'])
 
     # OMB number, form name and year.
     x0, y0, x1, y1 = form['omb_box']
@@ -116,27 +103,12 @@ def draw_three_up(dr, form, copy, slot):
     dr.text(x0 + CAP_DX, y0 + dy + 0.76, 'For calendar year 2022', size=5.5)
 
     # Title and copy legend in the right-hand column.
-    dr.rect(s + 'title', g['col3'], top + dy, right, g['legend_top'] + dy, cls='area')
-    for i, line in enumerate(form['title']):
-        dr.text(g['col3'] + 0.08, top + dy + 0.2 + i * 0.15, line, size=9, bold=True)
-    dr.rect(s + 'legend', g['col3'], g['legend_top'] + dy, right, bottom + dy, cls='area')
-    head, sub, text = copy['legend']
-    dr.text(right - 0.05, g['legend_top'] + dy + 0.2, head, size=11, bold=True, anchor='end')
-    subs = wrap(sub, (right - g['col3']) * 0.8, 6.5)
-    for i, line in enumerate(subs):
-        dr.text(right - 0.05, g['legend_top'] + dy + 0.33 + i * 0.1, line, size=6.5, bold=True, anchor='end')
-    body = g['legend_top'] + dy + 0.42 + len(subs) * 0.1
-    for i, line in enumerate(wrap(text, right - g['col3'] - 0.05, 4.5)):
-        dr.text(g['col3'] + 0.06, body + i * 0.068, line, size=4.5)
+    form_title(dr, s + 'title', g['col3'], top + dy, right, g['legend_top'] + dy, form['title'], 0.2, 0.15, 9)
+    legend(dr, s + 'legend', g['col3'], g['legend_top'] + dy, right, bottom + dy, copy['legend'], LEGEND_STYLE)
 
     # The frame and the line under the form.
-    dr.rect(s + 'form', left, top + dy, right, bottom + dy, width=HEAVY)
-    base = bottom + dy + 0.1
-    dr.add(f'<text x="{u(left)}" y="{u(base)}" font-family="{FONT}" font-size="{pt(6)}">Form '
-           f'<tspan font-weight="bold" font-size="{pt(8)}">{esc(form["name"])}</tspan></text>')
-    dr.text(2.6, base, form['catalogue'], size=6)
-    dr.text(3.9, base, form['site'], size=6)
-    dr.text(right, base, 'Department of the Treasury - Internal Revenue Service', size=6, anchor='end')
+    frame(dr, s, left, top + dy, right, bottom + dy, 0.1, form['name'], [(2.6, form['catalogue']), (3.9, form['site'])],
+          form_pt=8, revision='')
     dr.add('</g>')
 
 
@@ -146,16 +118,22 @@ def three_up_cut_lines(dr, copy):
         return
     for k in (1, 2):
         y = k * THIRD + 0.30 - 0.12
-        dr.line(0.3, y, 8.2, y, dash='60,50')
+        cut_line(dr, y)
 
 
-def draw_form(dr, copy, slot):
-    draw_three_up(dr, FORM, copy, slot)
+def hooks(form):
+    """The drawing hooks make_forms.py calls (draw_form, after_slots, title)
+    for a form drawn by this routine from its table `form`."""
+    def draw_form(dr, copy, slot):
+        draw_three_up(dr, form, copy, slot)
+
+    def after_slots(dr, copy):
+        three_up_cut_lines(dr, copy)
+
+    def title(copy):
+        return legend_title(form['name'], copy)
+
+    return draw_form, after_slots, title
 
 
-def after_slots(dr, copy):
-    three_up_cut_lines(dr, copy)
-
-
-def title(copy):
-    return f'Form 1099-PATR 2022, {copy["legend"][0]} {copy["legend"][1]}'
+draw_form, after_slots, title = hooks(FORM)

@@ -5,8 +5,9 @@ sheet (the lower one 5.5 inches below the upper one), Copy B, Copy C and
 Copy 2 one form in the upper half of the sheet. Copy A prints onto the red
 form and has no picture. Drawn by make_forms.py.
 """
-from make_forms import CAP_DX, CAP_DY, HEAVY, SLOT_OFFSET
-from f1099common import TWO_UP_LEGEND, caption, cut_line, footer, legend, legend_title, marks, wrap
+from make_forms import CAP_DX, CAP_DY
+from f1099common import (
+    TWO_UP_LEGEND, caption, form_title, frame, legend, legend_title, marks, two_up_cut, two_up_slot, wrap)
 
 # Box edges in inches from the sheet's top-left corner, for the upper form:
 # (id, left, top, right, bottom, number, caption words).
@@ -88,9 +89,7 @@ frame). Rectangles of class "box" are drawn; class "area" marks a region."""
 
 
 def draw_form(dr, copy, slot):
-    dy = SLOT_OFFSET * (slot - 1)
-    s = f's{slot}-'
-    dr.add(f'<g id="s{slot}">')
+    dy, s = two_up_slot(dr, slot)
 
     # Above the form: the CORRECTED mark and the band over boxes 1 and 2a.
     band_top = 0.34 + dy
@@ -115,16 +114,14 @@ def draw_form(dr, copy, slot):
     dr.text(COL2 + CAP_DX, TOP + dy + 0.72, 'Form 1099-R', size=8, bold=True)
 
     # Title and copy legend in the right-hand column.
-    dr.rect(s + 'title', COL3, TOP + dy, RIGHT, ROW_TIN + dy, cls='area')
-    for i, line in enumerate(wrap('Distributions From Pensions, Annuities, Retirement or Profit-Sharing Plans, '
-                                  'IRAs, Insurance Contracts, etc.', RIGHT - COL3 - 0.05, 7.5)):
-        dr.text(COL3 + 0.06, TOP + dy + 0.2 + i * 0.12, line, size=7.5, bold=True)
+    form_title(dr, s + 'title', COL3, TOP + dy, RIGHT, ROW_TIN + dy,
+               wrap('Distributions From Pensions, Annuities, Retirement or Profit-Sharing Plans, IRAs, Insurance '
+                    'Contracts, etc.', RIGHT - COL3 - 0.05, 7.5), 0.2, 0.12, 7.5, dx=0.06)
     legend(dr, s + 'legend', COL3, ROW_TIN + dy, RIGHT, ROW_LOWER + dy, copy['legend'], TWO_UP_LEGEND,
            sub_width=RIGHT - COL3 - 0.05, sub_size=6, sub_step=0.095)
 
     # The frame and the line under the form.
-    dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
-    footer(dr, LEFT, RIGHT, BOTTOM + dy + 0.13, '1099-R', [(3.0, 'www.irs.gov/Form1099R')], revision='')
+    frame(dr, s, LEFT, TOP + dy, RIGHT, BOTTOM + dy, 0.13, '1099-R', [(3.0, 'www.irs.gov/Form1099R')], revision='')
     dr.add('</g>')
 
 
@@ -133,7 +130,4 @@ def title(copy):
 
 
 def after_slots(dr, copy):
-    if copy['slots'] != 2:
-        return
-    y = (BOTTOM + 0.2 + SLOT_OFFSET + 0.34) / 2
-    cut_line(dr, y)
+    two_up_cut(dr, copy, BOTTOM, 0.34)

@@ -6,9 +6,10 @@ again at the bottom, where the run draws each record a second time. Copy A
 prints onto the red form with the three-up Copy A year pictures of
 f1099nec.py. One table of box edges serves every copy. Drawn by make_forms.py.
 """
-from make_forms import CAP_DX, HEAVY
-from f1099common import THREE_UP_LEGEND, footer, legend
-from f1099nec import COL1, COL2, LEFT, RIGHT, SECOND_COPY_OFFSET, SLOT_PITCH, TIN_SPLIT, cut_lines, draw_boxes, draw_marks
+from f1099common import PAYER_NOTICE, STATE_LEGEND, THREE_UP_LEGEND, draw_boxes, form_title, frame, legend
+from f1099nec import (
+    CAPTIONS, COL1, COL2, LEFT, RIGHT, SECOND_COPY_OFFSET, SLOT_PITCH, TIN_SPLIT, cut_lines, draw_marks, open_slot,
+    year_box)
 
 TOP, BOTTOM = 0.62, 3.45
 # (id, left, top, right, bottom, number, caption words)
@@ -38,10 +39,8 @@ LEGENDS = {
           'This is important tax information and is being furnished to the IRS. If you are required to file a '
           'return, a negligence penalty or other sanction may be imposed on you if this item is required to be '
           'reported and the IRS determines that it has not been reported.'),
-    'C': ('Copy C', 'For Filer',
-          'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
-          'Information Returns.'),
-    '1': ('Copy 1', 'For State Tax Department', ''),
+    'C': ('Copy C', 'For Filer', PAYER_NOTICE),
+    '1': STATE_LEGEND,
 }
 
 COPIES = [
@@ -59,29 +58,16 @@ box6, omb (the calendar-year box), title, legend and form (the frame)."""
 
 
 def draw_form(dr, copy, slot):
-    which = copy['copies'][slot - 1]
-    dy = copy['offsets'][slot - 1]
-    s = f's{slot}-'
-    dr.add(f'<g id="s{slot}">')
+    which, dy, s = open_slot(dr, copy, slot)
     draw_marks(dr, s, dy, which, TOP, (3.29, 0.51), 2.45)
-    draw_boxes(dr, s, BOXES, dy)
-    for cx, cy in SQUARES:
-        dr.square(cx, cy + dy, side=0.11)
-    # The calendar-year box.
-    dr.text(COL2 + CAP_DX, TOP + dy + 0.1, 'OMB No. 1545-0997', size=5.5)
-    dr.text(COL2 + CAP_DX, TOP + dy + 0.3, 'Form 1099-S', size=9, bold=True)
-    dr.text(COL2 + CAP_DX, TOP + dy + 0.42, '(Rev. January 2022)', size=5.5)
-    dr.text(COL2 + CAP_DX, TOP + dy + 0.62, 'For calendar year', size=5.5)
-    dr.text(COL2 + 0.62, TOP + dy + 0.86, '2022', size=14, bold=True, anchor='middle')
-    dr.rect(s + 'title', COL2, 1.62 + dy, RIGHT, 2.22 + dy, cls='area')
-    dr.text(COL2 + 0.06, 1.62 + dy + 0.16, 'Proceeds From', size=9, bold=True)
-    dr.text(COL2 + 0.06, 1.62 + dy + 0.30, 'Real Estate', size=9, bold=True)
-    dr.text(COL2 + 0.06, 1.62 + dy + 0.44, 'Transactions', size=9, bold=True)
+    draw_boxes(dr, s, BOXES, dy, squares=SQUARES, **CAPTIONS)
+    year_box(dr, COL2, TOP + dy, 'OMB No. 1545-0997', '1099-S', (COL2 + 0.62, 0.86))
+    form_title(dr, s + 'title', COL2, 1.62 + dy, RIGHT, 2.22 + dy, ['Proceeds From', 'Real Estate', 'Transactions'],
+               0.16, 0.14, 9, dx=0.06)
     legend(dr, s + 'legend', COL2, 2.22 + dy, RIGHT, BOTTOM + dy, LEGENDS[which], THREE_UP_LEGEND, sub_share=None,
            body_dy=0.44)
-    dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
-    footer(dr, LEFT, RIGHT, BOTTOM + dy + 0.12, '1099-S', [(2.3, 'Cat. No. 64292E'), (3.5, 'www.irs.gov/Form1099S')],
-           form_pt=8)
+    frame(dr, s, LEFT, TOP + dy, RIGHT, BOTTOM + dy, 0.12, '1099-S',
+          [(2.3, 'Cat. No. 64292E'), (3.5, 'www.irs.gov/Form1099S')], form_pt=8)
     dr.add('</g>')
 
 

@@ -6,8 +6,10 @@ form, whose box 7 row starts a little lower; its drawing is not printed by
 any routine but holds its boxes so that Copy A's positions can be checked
 against them. Drawn by make_forms.py.
 """
-from make_forms import CAP_DX, HEAVY, SLOT_OFFSET, esc, pt, u, FONT  # noqa: F401
-from f1099common import caption, wrap
+from make_forms import CAP_DX
+from f1099common import (
+    IRS_LEGEND, PAYER_NOTICE, STATE_LEGEND, TWO_UP_LEGEND, draw_boxes, form_title, frame, legend, legend_title,
+    marks, two_up_cut, two_up_slot)
 
 TOP, BOTTOM = 0.88, 5.15
 LEFT, RIGHT = 0.5, 8.0
@@ -58,22 +60,18 @@ def boxes(layout):
 ACCOUNT_TYPES = [('IRA', 4.39), ('SEP', 5.06), ('SIMPLE', 5.78), ('Roth IRA', 6.57)]
 
 LEGENDS = {
-    'A': ('Copy A', 'For Internal Revenue Service Center',
-          'File with Form 1096. For Privacy Act and Paperwork Reduction Act Notice, see the current General '
-          'Instructions for Certain Information Returns.'),
+    'A': IRS_LEGEND,
     'B': ('Copy B', 'For Participant',
           'This information is being furnished to the IRS.'),
-    'C': ('Copy C', 'For Trustee or Issuer',
-          'For Privacy Act and Paperwork Reduction Act Notice, see the current General Instructions for Certain '
-          'Information Returns.'),
-    '1': ('Copy 1', 'For State Tax Department', ''),
+    'C': ('Copy C', 'For Trustee or Issuer', PAYER_NOTICE),
+    '1': STATE_LEGEND,
 }
 
 COPIES = [
-    dict(stem='5498a22', slots=2, copy='A', layout='A'),
-    dict(stem='5498b22', slots=1, copy='B', layout='BC1'),
-    dict(stem='5498c22', slots=2, copy='C', layout='BC1'),
-    dict(stem='5498122', slots=2, copy='1', layout='BC1'),
+    dict(stem='5498a22', slots=2, copy='A', layout='A', legend=LEGENDS['A']),
+    dict(stem='5498b22', slots=1, copy='B', layout='BC1', legend=LEGENDS['B']),
+    dict(stem='5498c22', slots=2, copy='C', layout='BC1', legend=LEGENDS['C']),
+    dict(stem='5498122', slots=2, copy='1', layout='BC1', legend=LEGENDS['1']),
 ]
 
 ID_SCHEME = """Box ids: s<slot>-<box>, slot 1 the upper form, slot 2 the lower form of a
@@ -86,28 +84,16 @@ region."""
 
 
 def draw_form(dr, copy, slot):
-    dy = SLOT_OFFSET * (slot - 1)
-    s = f's{slot}-'
-    dr.add(f'<g id="s{slot}">')
+    dy, s = two_up_slot(dr, slot)
 
     # Above the form: the VOID and CORRECTED marks, the band over box 1.
     band_top = 0.34 + dy
-    if copy['copy'] == 'A':
-        dr.text(LEFT, band_top + 0.24, '2828', size=11, bold=True)
-    dr.rect(s + 'void', 2.3, band_top, 3.1, TOP + dy, cls='area')
-    if copy['copy'] != 'B':
-        dr.text(2.58, band_top + 0.2, 'VOID', size=7, bold=True)
-        dr.square(2.46, band_top + 0.17)
-    dr.rect(s + 'corrected', 3.1, band_top, COL1, TOP + dy, cls='area')
-    dr.square(3.26, band_top + 0.17)
-    dr.text(3.38, band_top + 0.2, 'CORRECTED' + (' (if checked)' if copy['copy'] == 'B' else ''), size=7, bold=True)
-    dr.rect(s + 'heading', COL1, band_top, RIGHT, TOP + dy, cls='area')
+    marks(dr, s, band_top, TOP + dy, COL1, RIGHT, (3.26, 0.17, 3.38), void=(2.58, 2.46),
+          recipient=copy['copy'] == 'B', code=(LEFT, '2828') if copy['copy'] == 'A' else None)
 
     table = boxes(copy['layout'])
-    for ident, x0, y0, x1, y1, number, words in table:
-        dr.rect(s + ident, x0, y0 + dy, x1, y1 + dy)
-        # Long captions a size smaller, so that each stays on the lines above its values.
-        caption(dr, x0, y0 + dy, x1, number, words, size=4.5 if len(words) > 28 else 5.5)
+    # Long captions a size smaller, so that each stays on the lines above its values.
+    draw_boxes(dr, s, table, dy, [(28, 4.5)])
     b7 = BOX7_TOP[copy['layout']] + dy
     for label, cx in ACCOUNT_TYPES:
         dr.square(cx, b7 + 0.15, side=0.12)
@@ -122,40 +108,18 @@ def draw_form(dr, copy, slot):
     dr.text(COL2 + CAP_DX, TOP + dy + 0.64, 'Form 5498', size=8, bold=True)
 
     # Title and copy legend in the right-hand column.
-    dr.rect(s + 'title', COL3, TOP + dy, RIGHT, 2.20 + dy, cls='area')
-    dr.text(COL3 + 0.08, TOP + dy + 0.4, 'IRA', size=10, bold=True)
-    dr.text(COL3 + 0.08, TOP + dy + 0.57, 'Contribution', size=10, bold=True)
-    dr.text(COL3 + 0.08, TOP + dy + 0.74, 'Information', size=10, bold=True)
-    dr.rect(s + 'legend', COL3, 2.20 + dy, RIGHT, BOTTOM + dy, cls='area')
-    head, sub, text = LEGENDS[copy['copy']]
-    dr.text(RIGHT - 0.05, 2.20 + dy + 0.22, head, size=11, bold=True, anchor='end')
-    subs = wrap(sub, (RIGHT - COL3) * 0.8, 6.5)
-    for i, line in enumerate(subs):
-        dr.text(RIGHT - 0.05, 2.20 + dy + 0.36 + i * 0.1, line, size=6.5, bold=True, anchor='end')
-    body = 2.20 + dy + 0.45 + len(subs) * 0.1
-    for i, line in enumerate(wrap(text, RIGHT - COL3 - 0.05, 5)):
-        dr.text(COL3 + 0.06, body + i * 0.075, line, size=5)
+    form_title(dr, s + 'title', COL3, TOP + dy, RIGHT, 2.20 + dy, ['IRA', 'Contribution', 'Information'], 0.4, 0.17,
+               10)
+    legend(dr, s + 'legend', COL3, 2.20 + dy, RIGHT, BOTTOM + dy, copy['legend'], TWO_UP_LEGEND)
 
     # The frame and the line under the form.
-    dr.rect(s + 'form', LEFT, TOP + dy, RIGHT, BOTTOM + dy, width=HEAVY)
-    base = BOTTOM + dy + 0.1
-    dr.add(f'<text x="{u(LEFT)}" y="{u(base)}" font-family="{FONT}" font-size="{pt(6)}">Form '
-           f'<tspan font-weight="bold" font-size="{pt(9)}">5498</tspan> (2022)</text>')
-    dr.text(3.9, base, 'www.irs.gov/Form5498', size=6)
-    dr.text(RIGHT, base, 'Department of the Treasury - Internal Revenue Service', size=6, anchor='end')
+    frame(dr, s, LEFT, TOP + dy, RIGHT, BOTTOM + dy, 0.1, '5498', [(3.9, 'www.irs.gov/Form5498')], revision=' (2022)')
     dr.add('</g>')
 
 
 def title(copy):
-    head, sub, _ = LEGENDS[copy['copy']]
-    return f'Form 5498 2022, {head} {sub}'
+    return legend_title('5498', copy)
 
 
 def after_slots(dr, copy):
-    if copy['slots'] != 2:
-        return
-    y = (BOTTOM + 0.2 + SLOT_OFFSET + 0.34) / 2
-    if copy['copy'] == 'A':
-        dr.text(4.25, y + 0.03, 'Do Not Cut or Separate Forms on This Page', size=8, bold=True, anchor='middle')
-    else:
-        dr.line(0.3, y, 8.2, y, dash='60,50')
+    two_up_cut(dr, copy, BOTTOM, 0.34, red=True)
