@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/print/PrintOutput.h"
 #include "platform/print/Printer.h"
+#include "GoldenFiles.h"
 #include "support/LenientDialogs.h"
 #include "support/TempFolder.h"
 #include "w2/efile/FilingRun.h"
@@ -45,13 +46,6 @@ public:
 };
 
 Value money(const char* a) { return Value(Currency::parse(QString::fromLatin1(a))); }
-
-// The source path may be given relative to the build folder, where the test
-// program lies.
-QString goldenFolder() {
-    const QString source = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(__FILE__));
-    return QFileInfo(source).dir().filePath(QStringLiteral("golden"));
-}
 
 struct GoldenRun {
     const char* name;   // folder under golden/
@@ -99,7 +93,6 @@ TEST(FilingGolden, EveryFileOfEveryRunKeepsItsBytes) {
         {"westvirginia", "WV", "", {{"WV Account Number", "12345678"}, {"First Quarter", "1540"}, {"Quarter", "0"},
                                     {"Total Tax Due", "1540"}}},
     };
-    const bool update = qEnvironmentVariableIntValue("TW_UPDATE_GOLDEN") == 1;
     for (const GoldenRun& g : runs) {
         auto db = db::DBEngine::OpenDatabase(program.file("zevudu.mdb"));
         db->Execute("UPDATE W2Dollars SET Box16AState = ?, Box16A_STID = ?",
@@ -138,25 +131,7 @@ TEST(FilingGolden, EveryFileOfEveryRunKeepsItsBytes) {
         ASSERT_TRUE(r.completed) << g.name << '\n' << shown.join('\n').toStdString();
         EXPECT_TRUE(unanswered.isEmpty()) << g.name << ": " << unanswered.join('\n').toStdString();
 
-        const QString golden = QDir(goldenFolder()).filePath(QString::fromLatin1(g.name));
-        const QStringList written = QDir(out).entryList(QDir::Files, QDir::Name);
-        if (update) {
-            QDir(golden).removeRecursively();
-            QDir().mkpath(golden);
-            for (const QString& f : written) QFile::copy(QDir(out).filePath(f), QDir(golden).filePath(f));
-            continue;
-        }
-        EXPECT_EQ(written, QDir(golden).entryList(QDir::Files, QDir::Name)) << g.name;
-        for (const QString& f : written) {
-            QFile a(QDir(out).filePath(f)), b(QDir(golden).filePath(f));
-            ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << g.name << '/' << f.toStdString();
-            const QByteArray got = a.readAll(), want = b.readAll();
-            if (got == want) continue;
-            qsizetype at = 0;
-            while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
-            ADD_FAILURE() << g.name << '/' << f.toStdString() << " differs first at byte " << at << " (line "
-                          << got.left(at).count('\n') + 1 << ")";
-        }
+        test::expectGoldenFiles(out, QString::fromLatin1(g.name));
     }
     print::PrintOutput::setCaptureSink({});
 }

@@ -75,7 +75,7 @@ QStringList columnsRead(const QString& formCode, const DollarsRow& row) {
     return out;
 }
 
-QString amountCodesOf(const std::vector<CodeAmounts>& records) {
+QString amountCodesOf(const std::vector<CodeAmounts>& records, bool directSales) {
     QString codes;
     for (int i = 0; i < AmountCodeCount; ++i)
         for (const CodeAmounts& r : records)
@@ -83,7 +83,12 @@ QString amountCodesOf(const std::vector<CodeAmounts>& records) {
                 codes += amountCode(i);
                 break;
             }
+    if (codes.isEmpty() && directSales) codes = amountCode(0);
     return codes.leftJustified(AmountCodeCount, QLatin1Char(' '));
+}
+
+bool reportsDirectSales(const QString& formCode, const DollarsRow& row) {
+    return (formCode == QLatin1String("A") || formCode == QLatin1String("E")) && row.dsc[1] == QLatin1String("Y");
 }
 
 bool negativeAmountsAllowed(const QString& formCode) {

@@ -29,8 +29,14 @@ CodeAmounts codeAmounts(const QString& formCode, const DollarsRow& row);
 QStringList columnsRead(const QString& formCode, const DollarsRow& row);
 
 // The codes under which at least one of `records` carries an amount other than
-// zero, in code order, blank-filled to 18.
-QString amountCodesOf(const std::vector<CodeAmounts>& records);
+// zero, in code order, blank-filled to 18. A return that reports only the
+// direct sales indicator (`directSales`: some record sets it, none carries an
+// amount) takes amount code "1", its payee amounts all zero.
+QString amountCodesOf(const std::vector<CodeAmounts>& records, bool directSales = false);
+
+// Whether the record of `formCode` sets the direct sales indicator
+// (1099-MISC and 1099-NEC: "Y" in DSC_2).
+bool reportsDirectSales(const QString& formCode, const DollarsRow& row);
 
 // Whether the payee records of the form type may carry negative amounts
 // (1099-B and 1099-OID report losses).

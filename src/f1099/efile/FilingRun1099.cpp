@@ -342,8 +342,12 @@ void Run::payer(qint64 key) {
     payeeName_.clear();
     payeeNo_ = 0;
     std::vector<CodeAmounts> amounts;
-    for (const PayeeRecord& r : records) amounts.push_back(r.amounts);
-    const QString codes = amountCodesOf(amounts);
+    bool directSales = false;
+    for (const PayeeRecord& r : records) {
+        amounts.push_back(r.amounts);
+        directSales = directSales || reportsDirectSales(run_.formCode, *r.dollars);
+    }
+    const QString codes = amountCodesOf(amounts, directSales);
     if (vb::Trim(codes).isEmpty())
         stop(vb::Trim(payer.name1) + QStringLiteral(" has no payee record with an amount to report in this filing. Do not "
                                                    "select this payer, or enter its amounts, and prepare the filing "
@@ -405,7 +409,20 @@ void Run::payer(qint64 key) {
 FilingResult Run::execute() {
     try {
         checkInput();
+        // A run without payers would write a file of T and F records alone.
+        if (req_.payers.empty())
+            stop(QStringLiteral("No Form 1099 was filed: no payer is selected. No file was created. Select the payers "
+                                "to be filed in the list of Payers Selected to be filed electronically and prepare the "
+                                "electronic filing again."),
+                 mb::OKOnly | mb::Exclamation, QStringLiteral("No Form 1099 filed"));
         run_.vendor = filing::fireVendorSettings();
+        if (run_.vendor.isSet() && !run_.vendor.firstMissingField().isEmpty())
+            stop(QStringLiteral("The software vendor settings file ") + QDir::toNativeSeparators(filing::fireVendorFilePath()) +
+                     QStringLiteral(" has no ") + run_.vendor.firstMissingField() +
+                     QStringLiteral(". The transmitter record names the software vendor only with all of its name, "
+                                    "address and contact. Complete the file, or remove it when the software was not "
+                                    "bought from a vendor, and prepare the filing again. No file was created."),
+                 mb::OKOnly | mb::Exclamation, QStringLiteral("Software vendor settings incomplete"));
         do askDepartment();
         while (!askScope());
         prepareFolder();

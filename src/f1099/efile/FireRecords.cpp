@@ -52,7 +52,8 @@ const Layout<RunValues>& tLayout() {
         {359, 50, K::Text, "Contact Email Address", [](const R& r) -> FieldValue { return r.contactEmail; }},
         {411, 6, K::Text, "Magnetic Media Number", [](const R& r) -> FieldValue { return r.mediaNumber; }},
         {500, 8, K::Count, "Record Sequence Number", [](const R&) -> FieldValue { return qint64(1); }},
-        {518, 1, K::Literal, "Vendor Indicator", nullptr, "V"},
+        {518, 1, K::Exact, "Vendor Indicator",
+         [](const R& r) -> FieldValue { return r.vendor.isSet() ? QStringLiteral("V") : QStringLiteral("I"); }},
         {519, 40, K::Text, "Vendor Name", [](const R& r) -> FieldValue { return r.vendor.name; }},
         {559, 40, K::Text, "Vendor Mailing Address", [](const R& r) -> FieldValue { return r.vendor.mailingAddress; }},
         {599, 40, K::Text, "Vendor City", [](const R& r) -> FieldValue { return r.vendor.city; }},
@@ -145,7 +146,8 @@ BLayout commonLayout() {
          [](const BCtx& c) -> FieldValue { return mark(c.run.correctedForms && c.d().corrected, "G"); }},
         {7, 4, K::Text, "Name Control", [](const BCtx& c) -> FieldValue { return c.payee().nameControl; }},
         {11, 1, K::Exact, "Type of TIN", [](const BCtx& c) -> FieldValue { return tinType(c.payee().tinType); }},
-        {12, 9, K::Text, "Payee's TIN", [](const BCtx& c) -> FieldValue { return c.payee().tin; }},
+        // Nine digits, or blanks while the TIN is not known.
+        {12, 9, K::Digits, "Payee's TIN", [](const BCtx& c) -> FieldValue { return c.payee().tin; }},
         {21, 20, K::Text, "Payer's Account Number for Payee", [](const BCtx& c) -> FieldValue { return c.d().payerAcct; }},
         {41, 4, K::Text, "Payer's Office Code",
          [](const BCtx& c) -> FieldValue {
@@ -199,6 +201,11 @@ BLayout taxWithheld() {
 BLayout zeroTaxWithheld() {
     return {{723, 12, K::Zeros, "State Income Tax Withheld"}, {735, 12, K::Zeros, "Local Income Tax Withheld"}};
 }
+// A CUSIP number stands right-justified and blank-filled.
+filing::layout::Field<BCtx> cusipAt(int pos) {
+    return {pos, 13, K::Exact, "CUSIP Number",
+            [](const BCtx& c) -> FieldValue { return PadField(c.d().cusipNo, 13, QStringLiteral("R"), QStringLiteral(" ")); }};
+}
 filing::layout::Field<BCtx> dateOf(int pos, const char* caption) {
     return {pos, 8, K::Digits, caption, [](const BCtx& c) -> FieldValue { return dateColumn(c.d().transDate); }};
 }
@@ -211,17 +218,19 @@ filing::layout::Field<BCtx> indicator(int pos, const char* caption, bool (*on)(c
     return f;
 }
 
+filing::layout::Field<BCtx> directSalesAt547() {
+    return indicator(547, "Direct Sales Indicator", [](const BCtx& c) { return reportsDirectSales(c.run.formCode, c.d()); });
+}
+
 BLayout miscTail() {
     BLayout l = {secondTinNotice(),
-                 indicator(547, "Direct Sales Indicator", [](const BCtx& c) { return dscIs(c, 2, "Y"); }),
-                 fatcaAt(548), specialEntries(), cfsf()};
+                 directSalesAt547(), fatcaAt(548), specialEntries(), cfsf()};
     return layout::joined(l, taxWithheld());
 }
 BLayout miscFederalTail() { return layout::changed(miscTail(), zeroTaxWithheld()); }
 BLayout necTail() {
     BLayout l = {secondTinNotice(),
-                 indicator(547, "Direct Sales Indicator", [](const BCtx& c) { return dscIs(c, 2, "Y"); }),
-                 specialEntries(), cfsf()};
+                 directSalesAt547(), specialEntries(), cfsf()};
     return layout::joined(l, taxWithheld());
 }
 BLayout necFederalTail() {
@@ -232,8 +241,7 @@ BLayout intTail() {
     BLayout l = {secondTinNotice(),
                  {547, 40, K::Text, "Foreign Country or U.S. Possession",
                   [](const BCtx& c) -> FieldValue { return c.d()[Amt_6] > Currency() ? c.d().forCtry : QString(); }},
-                 {587, 13, K::Exact, "CUSIP Number",
-                  [](const BCtx& c) -> FieldValue { return PadField(c.d().cusipNo, 13, QStringLiteral("R"), QStringLiteral(" ")); }},
+                 cusipAt(587),
                  fatcaAt(600), specialEntries(), cfsf()};
     return layout::joined(l, taxWithheld());
 }
@@ -276,7 +284,7 @@ BLayout bTail() {
              return QStringLiteral(" ");
          }},
         dateOf(548, "Date Sold or Disposed"),
-        {556, 13, K::Text, "CUSIP Number", [](const BCtx& c) -> FieldValue { return c.d().cusipNo; }},
+        cusipAt(556),
         description(569, "Description of Property"),
         {608, 8, K::Digits, "Date Acquired", [](const BCtx& c) -> FieldValue { return textDate(c.d().acquiredDate); }},
         indicator(616, "Loss Not Allowed Indicator", [](const BCtx& c) { return !trimmed(dsc(c, 2)).isEmpty(); }),
@@ -342,7 +350,8 @@ BLayout mortgageTail() {
         {670, 4, K::Exact, "Number of Mortgaged Properties",
          [](const BCtx& c) -> FieldValue {
              const qint64 n = c.d().numberOfShares;
-             return n > 1 ? PadField(QString::number(n), 4, QStringLiteral("R"), QStringLiteral(" ")) : QString(4, ' ');
+             // A numeric field: zero-filled, and blank for one property or none.
+             return n > 1 ? PadField(QString::number(n), 4, QStringLiteral("R"), QStringLiteral("0")) : QString(4, ' ');
          }},
         {723, 8, K::Digits, "Mortgage Acquisition Date",
          [](const BCtx& c) -> FieldValue {

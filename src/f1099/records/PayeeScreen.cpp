@@ -293,6 +293,16 @@ bool frm1099PayeesDE::checkFields() {
                                   "and enter it into the system by editing the Payee's record. You should do this "
                                   "before printing this Payer's Form 1099s."),
                    mb::OKOnly | mb::Information);
+    else if (const QString tin = mskPayeeTaxId.ClipText(); tin.size() != 9)
+        // The entry field keeps digits only; a TIN of fewer digits is stored
+        // as typed, but no filing file takes it.
+        ui::MsgBox(QStringLiteral("Caution: The Payee's TaxId number %1 has %2 digits; a TaxId number has 9 digits. The "
+                                  "entry field takes digits only. Please obtain this Payee's complete TaxId number and "
+                                  "enter it by editing the Payee's record: the electronic filing of this Payer's Form "
+                                  "1099s stops at a TaxId number of other than 9 digits.")
+                       .arg(tin)
+                       .arg(tin.size()),
+                   mb::OKOnly | mb::Exclamation, QStringLiteral("Payee's TaxId number is not 9 digits"));
     if (CSComboBox1.Text().isEmpty()) {
         ui::MsgBox(QStringLiteral("Please select the Payee's TaxId Type from the pulldown selection box."), mb::OKOnly);
         focusOn(CSComboBox1);

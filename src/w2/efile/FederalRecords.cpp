@@ -200,7 +200,7 @@ const Layout<Submitter>& raIndianaLayout() {
 
 struct ReCtx {
     const Employer& e;
-    const QString& email;  // the submitter's
+    const QString& email;  // the submitter's, for an employer without its own
     const QDateTime& now;
     QString taxYear;
 };
@@ -240,7 +240,9 @@ const Layout<ReCtx>& reLayout() {
         {222, 27, K::Text, "Employer Contact Name", [](const ReCtx& c) -> FieldValue { return c.e.contactName; }},
         {249, 15, K::Text, "Employer Contact Phone", [](const ReCtx& c) -> FieldValue { return c.e.contactPhone; }},
         {269, 10, K::Text, "Employer Contact Fax", [](const ReCtx& c) -> FieldValue { return c.e.contactFax; }},
-        {279, 40, K::Text, "Contact E-mail", [](const ReCtx& c) -> FieldValue { return c.email; }},
+        // The employer contact's own e-mail; the submitter's where the employer has none.
+        {279, 40, K::Text, "Contact E-mail",
+         [](const ReCtx& c) -> FieldValue { return trimmed(c.e.emailAddress).isEmpty() ? c.email : c.e.emailAddress; }},
     };
     return t;
 }

@@ -126,7 +126,8 @@ struct RunStateTotals {
 // optional means the filing writes no such record.
 
 QString buildRA(const Submitter& s, const Filing& f);
-// `now` is the Maryland time stamp (positions 497-512).
+// `now` is the Maryland time stamp (positions 497-512). The contact e-mail is
+// the employer's own, or `submitterEmail` for an employer without one.
 QString buildRE(const Employer& e, const QString& submitterEmail, const Filing& f,
                 const QDateTime& now = QDateTime::currentDateTime());
 // `amounts` are w2ElementAmounts() of `w2`; every amount is written from them.

@@ -11,6 +11,7 @@
 #include "support/TempFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace tw;
@@ -286,6 +287,89 @@ TEST_F(FilingRun1099Test, ChecksBeforeAnythingIsWritten) {
         EXPECT_FALSE(run().completed);
     }
     EXPECT_TRUE(folderFiles().isEmpty());
+}
+
+TEST_F(FilingRun1099Test, ARunWithoutPayersWritesNoFile) {
+    request.payers = {};
+    test::ScriptedDialogs d;
+    d.message("no payer is selected. No file was created.", mb::OK, "No Form 1099 filed");
+    EXPECT_FALSE(run().completed);
+    EXPECT_TRUE(d.done()) << "nothing is asked before";
+    EXPECT_TRUE(folderFiles().isEmpty());
+    EXPECT_TRUE(pages.empty());
+}
+
+TEST_F(FilingRun1099Test, VendorSettingsNameTheVendorOrTheSoftwareIsMadeInHouse) {
+    payer(1, "ONE CO");
+    payee(11, 1, "ANN");
+    amounts(1, 11, "E", "Amt_1", "10");
+    request.payers = {1};
+    const auto file = [&] {
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        completionAnswers(d);
+        EXPECT_TRUE(run().completed);
+        return records("irstax.001");
+    };
+    EXPECT_EQ(file()[0].mid(517, 2), "I ") << "no settings file";
+    program.write("FireVendor.txt", "VENDOR CO\r\n2 SIDE ST\r\nBOSTON\r\nMA\r\n02101\r\nBOB\r\n6175550000\r\n");
+    QFile::remove(cwd.file("EFILE/irstax.001"));
+    EXPECT_EQ(file()[0].mid(517, 11), "VVENDOR CO ");
+    program.write("FireVendor.txt", "VENDOR CO\r\n2 SIDE ST\r\n\r\nMA\r\n");
+    test::ScriptedDialogs d;
+    d.message("FireVendor.txt has no Vendor City.", mb::OK, "Software vendor settings incomplete");
+    EXPECT_FALSE(run().completed);
+    EXPECT_TRUE(d.done()) << "stopped before any question";
+    EXPECT_EQ(cwd.read("EFILE/irstax.001").left(1), "T") << "the earlier file stays as it was";
+}
+
+TEST_F(FilingRun1099Test, APayeeWithDirectSalesAloneIsFiled) {
+    for (const char* form : {"A", "E"}) {
+        SCOPED_TRACE(form);
+        db->Execute("DELETE FROM Dollars");
+        db->Execute("DELETE FROM Payees");
+        db->Execute("DELETE FROM Payers");
+        for (const QString& f : folderFiles()) QFile::remove(cwd.file("EFILE/" + f));
+        request.values.formCode = QString::fromLatin1(form);
+        payer(1, "ONE CO");
+        payee(11, 1, "ANN");
+        amounts(1, 11, form, "Amt_1", "0");
+        db->Execute("UPDATE Dollars SET DSC_2 = 'Y'");
+        request.payers = {1};
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        completionAnswers(d);
+        ASSERT_TRUE(run().completed);
+        const QStringList recs = records("irstax.001");
+        ASSERT_EQ(recs.size(), 5);
+        EXPECT_EQ(recs[1].mid(27, 18), "1" + QString(17, ' ')) << "amount code 1";
+        EXPECT_EQ(recs[2].mid(54, 216), QString(216, '0')) << "every amount zero";
+        EXPECT_EQ(recs[2].mid(546, 1), "1") << "the direct sales indicator";
+        EXPECT_EQ(recs[3].mid(1, 8), "00000001");
+    }
+}
+
+TEST_F(FilingRun1099Test, APayeeTinOfOtherThanNineDigitsStopsTheRun) {
+    payer(1, "ONE CO");
+    payee(11, 1, "ANN");
+    amounts(1, 11, "E", "Amt_1", "10");
+    request.payers = {1};
+    db->Execute("UPDATE Payees SET PayeeTaxId = '12345678'");
+    {
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        d.message("Payer ONE CO (No. 1), payee ANN (No. 11): B record, Payee's TIN: \"12345678\" is not exactly 9 digits.",
+                  mb::OK, "Value does not fit the electronic file");
+        EXPECT_FALSE(run().completed);
+        EXPECT_TRUE(d.done());
+    }
+    EXPECT_TRUE(folderFiles().isEmpty());
+    db->Execute("UPDATE Payees SET PayeeTaxId = ''");
+    test::ScriptedDialogs d;
+    federalAnswers(d);
+    completionAnswers(d);
+    ASSERT_TRUE(run().completed) << "a TIN not yet known is filed blank";
+    EXPECT_EQ(records("irstax.001")[2].mid(11, 9), QString(9, ' '));
 }
 
 }  // namespace

@@ -183,7 +183,7 @@ TEST(FireRecords, EveryFormTypesTail) {
     const std::vector<Case> cases = {
         {"6", {{544, "2  CANADA"}, {587, "    1234567891"}, {601, blanks(62 + 60)}, {747, "  "}}},
         {"1", {{544, "2  CANADA"}, {587, "1" + blanks(75)}}},
-        {"B", {{544, "2  12022010512345678"}, {569, "100 SH XYZ"}, {608, "202103151X 1 "}}},
+        {"B", {{544, "2  120220105    123456789"}, {569, "100 SH XYZ"}, {608, "202103151X 1 "}}},
         {"S", {{544, "   12022010510"}, {595, "1"}, {723, zeros(24)}}},
         {"5", {{544, "   Y20220105100 SH XYZ"}, {595, "1"}, {723, blanks(24)}}},
         {"D", {{544, "2  100 SH XYZ"}, {586, "1"}}},
@@ -196,6 +196,85 @@ TEST(FireRecords, EveryFormTypesTail) {
         SCOPED_TRACE(c.form);
         expectSegments(payeeRecord(federalRun(c.form), d, fatca), c.tail);
     }
+}
+
+// Fields where the agency's layout rules over the record as first designed.
+TEST(FireRecords, FieldsWrittenAsTheAgencyReadsThem) {
+    DollarsRow d;
+    const struct {
+        qint64 properties;
+        const char* field;  // 670-673
+    } mortgages[] = {{0, "    "}, {1, "    "}, {3, "0003"}, {12, "0012"}, {9999, "9999"}};
+    for (const auto& m : mortgages) {
+        d.numberOfShares = m.properties;
+        EXPECT_EQ(at(payeeRecord(federalRun("3"), d), 670, 4), m.field) << m.properties << " mortgaged properties";
+    }
+    d.cusipNo = "12345678X";
+    EXPECT_EQ(at(payeeRecord(federalRun("B"), d), 556, 13), "    12345678X") << "CUSIP right-justified";
+    d.cusipNo = "1234567890123";
+    EXPECT_EQ(at(payeeRecord(federalRun("B"), d), 556, 13), "1234567890123");
+
+    // The vendor indicator: "V" only with the vendor's block, "I" without settings.
+    RunValues inHouse = federalRun("A");
+    inHouse.vendor = {};
+    const QString t = buildT(inHouse);
+    EXPECT_EQ(at(t, 518, 1), "I");
+    EXPECT_EQ(at(t, 519, 230), blanks(230));
+    EXPECT_EQ(at(buildT(federalRun("A")), 518, 11), "VVENDOR CO ");
+
+    // The payee TIN: nine digits, or blanks while it is not known.
+    RunValues run = federalRun("A");
+    PayeeRow p = ann();
+    const auto payeeTin = [&](const char* tin) {
+        p.tin = QString::fromLatin1(tin);
+        return at(buildB(run, acme(), PayeeRecord{&p, &d, codeAmounts("A", d), {}}, 3), 12, 9);
+    };
+    EXPECT_EQ(payeeTin("111223333"), "111223333");
+    EXPECT_EQ(payeeTin(""), blanks(9));
+    for (const char* wrong : {"11122333", "12345", "11122333A", "111-22-333"}) {
+        try {
+            payeeTin(wrong);
+            ADD_FAILURE() << wrong << " was filed";
+        } catch (const filing::FieldError& e) {
+            EXPECT_EQ(e.record, "B");
+            EXPECT_EQ(e.field, "Payee's TIN");
+        }
+    }
+}
+
+TEST(FireRecords, DirectSalesAloneIsFiledUnderAmountCodeOne) {
+    DollarsRow d;
+    d.dsc[1] = "Y";
+    for (const char* form : {"A", "E"}) {
+        SCOPED_TRACE(form);
+        EXPECT_TRUE(reportsDirectSales(form, d));
+        const CodeAmounts none = codeAmounts(form, d);
+        EXPECT_EQ(amountCodesOf({none}, true), "1" + blanks(17));
+        EXPECT_EQ(amountCodesOf({none}, false), blanks(18)) << "nothing to report without the indicator";
+        const QString b = payeeRecord(federalRun(form), d);
+        EXPECT_EQ(at(b, 55, 216), zeros(216));
+        EXPECT_EQ(at(b, 547, 1), "1");
+    }
+    EXPECT_FALSE(reportsDirectSales("6", d)) << "no other form type has the indicator";
+    d.dsc[1] = "N";
+    EXPECT_FALSE(reportsDirectSales("A", d));
+    DollarsRow paid;
+    paid.money[Amt_7] = money("5");
+    EXPECT_EQ(amountCodesOf({codeAmounts("A", paid)}, true), "7" + blanks(17)) << "codes of amounts stand alone";
+}
+
+TEST(FireRecords, VendorSettingsAreCompleteOrAbsent) {
+    filing::FireVendor v;
+    EXPECT_FALSE(v.isSet());
+    EXPECT_EQ(v.firstMissingField(), "Vendor Name");
+    v = {"VENDOR CO", "2 SIDE ST", "BOSTON", "MA", "02101", "BOB", "6175550000", ""};
+    EXPECT_TRUE(v.isSet());
+    EXPECT_EQ(v.firstMissingField(), "") << "the e-mail is written in no record";
+    v.city.clear();
+    EXPECT_EQ(v.firstMissingField(), "Vendor City");
+    v = {};
+    v.contactEmail = "V@X.COM";
+    EXPECT_TRUE(v.isSet());
 }
 
 TEST(FireRecords, RetirementTail) {

@@ -276,7 +276,7 @@ TEST_F(PayeeScreenTest, CancelledSaveStoresNothingButUsesTheNumberUp) {
     f.cmdAddRecord.Press();
     QTest::keyClicks(&f.mskPayeename1, "gone");
     f.CSComboBox1.setCurrentIndex(0);
-    QTest::keyClicks(&f.mskPayeeTaxId, "1");
+    QTest::keyClicks(&f.mskPayeeTaxId, "100000001");
     save(f, mb::Cancel);
     EXPECT_EQ(f.state(), RecordState::Browse);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Payees WHERE PayeeName1 = 'GONE'"), 0);
@@ -285,9 +285,29 @@ TEST_F(PayeeScreenTest, CancelledSaveStoresNothingButUsesTheNumberUp) {
     f.cmdAddRecord.Press();
     QTest::keyClicks(&f.mskPayeename1, "kept");
     f.CSComboBox1.setCurrentIndex(0);
-    QTest::keyClicks(&f.mskPayeeTaxId, "2");
+    QTest::keyClicks(&f.mskPayeeTaxId, "100000002");
     save(f, mb::OK);
     EXPECT_EQ(column(101, "PayeeName1").toString(), "KEPT") << "number 100 is never handed out";
+}
+
+TEST_F(PayeeScreenTest, SaveCautionsATinOfOtherThanNineDigitsAndStoresIt) {
+    auto& f = zoom(1);
+    f.cmdAddRecord.Press();
+    QTest::keyClicks(&f.mskPayeename1, "short tin");
+    f.CSComboBox1.setCurrentIndex(1);
+    QTest::keyClicks(&f.mskPayeeTaxId, "1234A5678");  // the letter is not taken
+    dlg.message("Caution: The Payee's TaxId number 12345678 has 8 digits; a TaxId number has 9 digits.", mb::OK,
+                "Payee's TaxId number is not 9 digits");
+    save(f, mb::OK);
+    EXPECT_TRUE(dlg.done());
+    EXPECT_EQ(f.state(), RecordState::Browse);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Payees WHERE PayeeTaxId = '12345678'"), 1) << "kept as typed";
+
+    f.cmdEditRecord.Press();
+    QTest::keyClicks(&f.mskPayeeTaxId, "9");
+    save(f, mb::OK);  // nine digits: no caution
+    EXPECT_TRUE(dlg.done());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Payees WHERE PayeeTaxId = '123456789'"), 1);
 }
 
 TEST_F(PayeeScreenTest, SaveCautionsAMissingTinAndRequiresTheTinType) {
@@ -334,7 +354,7 @@ TEST_F(PayeeScreenTest, AnyOtherSaveErrorIsShownAndTheRowStaysPending) {
     f.cmdAddRecord.Press();
     QTest::keyClicks(&f.mskPayeename1, "late");
     f.CSComboBox1.setCurrentIndex(0);
-    QTest::keyClicks(&f.mskPayeeTaxId, "9");
+    QTest::keyClicks(&f.mskPayeeTaxId, "900000009");
     // Another user removes the payer before the save.
     payDb()->Execute("DELETE FROM Payers WHERE PayerNo = 3");
     dlg.message("Save this Record?", mb::OK).message("Error # ", mb::OK, "Save Error");
