@@ -3,7 +3,8 @@
 #include "filing/CsvFields.h"
 #include "filing/Nc3Questions.h"
 #include "filing/Prompts.h"
-#include "filing/RecordLayout.h"
+#include "filing/FixedFields.h"
+#include "filing/StateReturns.h"
 #include "filing/VendorCode.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/vb/Vb.h"
@@ -16,8 +17,6 @@ namespace {
 
 using tw::Currency;
 using filing::PadField;
-using filing::layout::FieldValue;
-using K = filing::layout::Kind;
 namespace mb = ui::mb;
 
 QString padded(const QString& s, int w) { return PadField(s, w, QStringLiteral("L"), QStringLiteral(" ")); }
@@ -25,31 +24,6 @@ QString plain(Currency c) { return c.roundedToCentsHalfAway().toPlainString(); }
 
 [[noreturn]] void abortAsRequested() {
     throw filing::PromptStop(QStringLiteral("Aborting process as requested"), QStringLiteral("Aborting."));
-}
-
-struct NjCtx {
-    const PayerRow& p;
-    const PayerTotals& t;
-};
-
-const filing::layout::Layout<NjCtx>& njLayout() {
-    static const filing::layout::Layout<NjCtx> l = {
-        {1, 8, K::Literal, "Record Identifier and Year", nullptr, "W3NJ2022"},
-        {9, 9, K::Text, "Payer TIN", [](const NjCtx& c) -> FieldValue { return vb::Trim(c.p.tin); }},
-        {18, 3, K::Zeros, "Zeros"},
-        {21, 32, K::Text, "Payer Name Line 1", [](const NjCtx& c) -> FieldValue { return c.p.name1; }},
-        {53, 32, K::Text, "Payer Name Line 2", [](const NjCtx& c) -> FieldValue { return c.p.name2; }},
-        {85, 35, K::Text, "Payer Street", [](const NjCtx& c) -> FieldValue { return c.p.street; }},
-        {120, 22, K::Text, "Payer City", [](const NjCtx& c) -> FieldValue { return c.p.city; }},
-        {142, 2, K::Text, "Payer State", [](const NjCtx& c) -> FieldValue { return c.p.state; }},
-        {144, 12, K::Text, "Payer ZIP", [](const NjCtx& c) -> FieldValue { return c.p.zip; }},
-        {156, 6, K::Count, "Number of Payees", [](const NjCtx& c) -> FieldValue { return c.t.payees; }},
-        {162, 14, K::Zeros, "Zeros"},
-        {176, 14, K::Money, "New Jersey Tax Withheld", [](const NjCtx& c) -> FieldValue { return c.t.stateTax; }},
-        {190, 3, K::Literal, "Codes", nullptr, "20P"},
-        {200, 1, K::Literal, "End Mark", nullptr, "#"},
-    };
-    return l;
 }
 
 }  // namespace
@@ -102,78 +76,67 @@ CtAnswers askCtReturn(const QString& payerName, Currency stateTax) {
     }
 }
 
-QString ct1096Line(const RunValues& run, const PayerRow& payer, const PayerTotals& totals, const CtAnswers& answers) {
-    using filing::csvQuoted;
-    const auto amount = [](Currency c) { return filing::csvAmount(c, QStringLiteral("CT-1096")); };
+namespace {
+
+// The returns are the filing layer's tables (filing/StateReturns.h), filed
+// here for the payer; the 1099 returns are those of the 2022 forms.
+const QString kReturnYear = QStringLiteral("2022");
+
+filing::ReturnFiler filerOf(const PayerRow& p) {
+    filing::ReturnFiler f;
+    f.tin = vb::Trim(p.tin);
+    f.idType = p.idType;
+    f.name = p.name1;
+    f.secondName = p.name2;
+    f.deliveryAddress = p.street;
+    f.city = p.city;
+    f.state = p.state;
+    f.zip = p.zip.left(5);
+    f.zipExtension = p.zip.mid(5);
+    return f;
+}
+
+filing::ReturnSender senderOf(const RunValues& run) {
     const Transmitter& t = run.transmitter;
+    filing::ReturnSender s;
+    s.tin = vb::Trim(run.transmitterTin);
+    s.name = t.name1;
+    s.secondName = t.name2;
+    s.deliveryAddress = t.address;
+    s.city = t.city;
+    s.state = t.state;
+    s.zip = t.zip.left(5);
+    s.zipExtension = t.zip.mid(5);
+    s.contactPhone = filing::digitsOf(run.contactPhone);
+    s.contactEmail = run.contactEmail;
+    s.softwareVendorCode = filing::SoftwareVendorCode();
+    return s;
+}
+
+filing::ReturnTotals totalsOf(const PayerTotals& t) {
+    filing::ReturnTotals r;
+    r.forms = t.payees;
+    r.stateTax = t.stateTax;
+    r.localTax = t.localTax;
+    r.stateIncome = t.stateIncome;
+    return r;
+}
+
+}  // namespace
+
+QString ct1096Line(const RunValues& run, const PayerRow& payer, const PayerTotals& totals, const CtAnswers& answers) {
     const QString form = run.formCode == QLatin1String("A")   ? QStringLiteral("1099-MISC")
                          : run.formCode == QLatin1String("E") ? QStringLiteral("1099-NEC ")
                                                               : QStringLiteral("1099-R   ");
-    const QString payees = QString::number(totals.payees);
-    if (payees.size() > 7)
-        throw filing::FieldError(QStringLiteral("CT-1096"), QStringLiteral("number of payees"), payees,
-                                 QStringLiteral("the count is too large for 7 positions."));
-    QStringList f = {
-        csvQuoted(padded(payer.name1, 50)),
-        csvQuoted(padded(payer.street, 40).left(30)),
-        csvQuoted(QString(30, ' ')),
-        csvQuoted(padded(payer.city, 40).left(20)),
-        csvQuoted(padded(payer.state, 2)),
-        csvQuoted(padded(payer.zip, 9)),
-        QStringLiteral("12/31/2022"),
-        csvQuoted(answers.registrationId),
-        csvQuoted(form),
-        amount(totals.stateTax),
-        amount(totals.stateIncome),
-        payees.rightJustified(7, QLatin1Char(' ')),
-    };
-    for (Currency q : answers.quarters) f << amount(q);
-    f << amount(totals.stateTax) << QStringLiteral("Y") << csvQuoted(padded(t.name1, 40) + QString(10, ' '))
-      << csvQuoted(padded(t.name2, 40) + QString(10, ' ')) << vb::Trim(run.transmitterTin) << QStringLiteral("N")
-      << csvQuoted(QString(30, ' ')) << csvQuoted(QString(30, ' ')) << csvQuoted(padded(t.address, 40).left(30))
-      << csvQuoted(padded(t.city, 40).left(20)) << csvQuoted(padded(t.state, 2)) << csvQuoted(padded(t.zip, 9))
-      << csvQuoted(padded(filing::digitsOf(run.contactPhone), 15));
-    return f.join(QLatin1Char(','));
+    return filing::ctReturnLine(filing::ReturnSide::F1099, kReturnYear, filerOf(payer), senderOf(run), totalsOf(totals),
+                                {answers.registrationId, form, answers.quarters});
 }
 
 QString w3njRecord(const PayerRow& payer, const PayerTotals& totals) {
-    return filing::layout::record(QStringLiteral("W-3NJ"), 200, njLayout(), NjCtx{payer, totals});
+    return filing::w3njRecord(filing::ReturnSide::F1099, kReturnYear, filerOf(payer), totalsOf(totals));
 }
 
 namespace {
-
-struct VtCtx {
-    const RunValues& run;
-    const PayerRow& p;
-    const QString& account;
-    const PayerTotals& t;
-    const VtAnswers& a;
-};
-
-const filing::layout::Layout<VtCtx>& vtLayout() {
-    static const filing::layout::Layout<VtCtx> l = {
-        {1, 15, K::Text, "Vermont Withholding Account Number", [](const VtCtx& c) -> FieldValue { return c.account; }},
-        {16, 9, K::Text, "Payer TIN", [](const VtCtx& c) -> FieldValue { return vb::Trim(c.p.tin); }},
-        {25, 4, K::Literal, "Tax Year", nullptr, "2022"},
-        {29, 72, K::Text, "Payer Name", [](const VtCtx& c) -> FieldValue { return c.p.name1; }},
-        {101, 1, K::Literal, "Filing Frequency", nullptr, "Q"},
-        {110, 1, K::Literal, "Amended", nullptr, "N"},
-        {111, 52, K::Zeros, "Zeros"},
-        {163, 5, K::Zeros, "Zeros"},
-        {168, 6, K::Count, "Number of Payees", [](const VtCtx& c) -> FieldValue { return c.t.payees; }},
-        {174, 2, K::Zeros, "Zeros"},
-        {176, 13, K::Money, "Vermont Payments Subject to Withholding",
-         [](const VtCtx& c) -> FieldValue { return c.a.paymentsSubjectToWithholding; }},
-        {189, 13, K::Money, "Vermont Tax Withheld", [](const VtCtx& c) -> FieldValue { return c.t.stateTax; }},
-        {202, 13, K::Money, "Vermont Tax Withheld", [](const VtCtx& c) -> FieldValue { return c.t.stateTax; }},
-        {215, 1, K::Literal, "Mark", nullptr, "Y"},
-        {216, 50, K::Text, "Contact E-mail", [](const VtCtx& c) -> FieldValue { return c.run.contactEmail; }},
-        {266, 1, K::Literal, "Mark", nullptr, "Y"},
-        {267, 9, K::Text, "Transmitter TIN", [](const VtCtx& c) -> FieldValue { return vb::Trim(c.run.transmitterTin); }},
-        {276, 4, K::Text, "Software Vendor Code", [](const VtCtx&) -> FieldValue { return filing::SoftwareVendorCode(); }},
-    };
-    return l;
-}
 
 // A whole-dollar amount: any text the amount reader reads, without cents.
 filing::Verdict checkWholeDollars(const QString& answer) {
@@ -185,43 +148,6 @@ filing::Verdict checkWholeDollars(const QString& answer) {
         return filing::Verdict::again(QStringLiteral("Please enter whole dollars, no cents."),
                                       QStringLiteral("Whole dollars required"));
     return v;
-}
-
-struct WvCtx {
-    const PayerRow& p;
-    const PayerTotals& t;
-    const WvAnswers& a;
-};
-
-Currency wholeDollars(Currency c) {
-    const Currency cents = c.roundedToCentsHalfAway();
-    std::int64_t dollars = cents.raw() / Currency::Scale;
-    const std::int64_t rest = cents.raw() % Currency::Scale;
-    if (rest >= Currency::Scale / 2) ++dollars;
-    if (rest <= -Currency::Scale / 2) --dollars;
-    return Currency::fromLong(dollars);
-}
-
-filing::layout::Layout<WvCtx> wvLayout() {
-    filing::layout::Layout<WvCtx> l = {
-        {1, 14, K::Literal, "Record Identifier", nullptr, "C54WVIT1032022"},
-        {15, 9, K::Text, "Payer TIN", [](const WvCtx& c) -> FieldValue { return vb::Trim(c.p.tin); }},
-        {24, 8, K::DigitsOnly, "WV Account Number", [](const WvCtx& c) -> FieldValue { return c.a.accountNumber; }},
-        {92, 4, K::Zeros, "Zeros"},
-        {96, 8, K::Count, "Number of Payees", [](const WvCtx& c) -> FieldValue { return c.t.payees; }},
-        {104, 12, K::Count, "West Virginia Tax Withheld",
-         [](const WvCtx& c) -> FieldValue {
-             return qint64(wholeDollars(c.t.stateTax + c.t.localTax).raw() / Currency::Scale);
-         }},
-    };
-    const char* names[5] = {"First Quarter Tax Due", "Second Quarter Tax Due", "Third Quarter Tax Due",
-                            "Fourth Quarter Tax Due", "Total Tax Due"};
-    for (int i = 0; i < 5; ++i) {
-        filing::layout::Field<WvCtx> f{32 + 12 * i, 12, K::Count, names[i]};
-        f.get = [i](const WvCtx& c) -> FieldValue { return qint64(c.a.taxDue[i].raw() / Currency::Scale); };
-        l.push_back(f);
-    }
-    return l;
 }
 
 }  // namespace
@@ -243,8 +169,12 @@ VtAnswers askVtAmounts(const QString& payerNameField) {
 
 QString wh434Record(const RunValues& run, const PayerRow& payer, const QString& vermontAccount, const PayerTotals& totals,
                     const VtAnswers& answers) {
-    return filing::layout::record(QStringLiteral("WH-434"), 279, vtLayout(),
-                                  VtCtx{run, payer, vermontAccount, totals, answers});
+    filing::Wh434Return r;
+    r.accountNumber = vermontAccount;
+    r.payrollFrequency = QStringLiteral("Q");
+    r.mark = QStringLiteral("N");
+    r.paymentsSubjectToWithholding = answers.paymentsSubjectToWithholding;
+    return filing::wh434Record(filing::ReturnSide::F1099, kReturnYear, filerOf(payer), senderOf(run), totalsOf(totals), r);
 }
 
 WvAnswers askWvIt103(const QString& payerNameField) {
@@ -290,7 +220,11 @@ WvAnswers askWvIt103(const QString& payerNameField) {
 }
 
 QString wvIt103Block(const PayerRow& payer, const PayerTotals& totals, const WvAnswers& answers) {
-    return filing::layout::record(QStringLiteral("IT-103"), 241, wvLayout(), WvCtx{payer, totals, answers});
+    filing::It103Return r;
+    r.accountNumber = answers.accountNumber;
+    for (int q = 0; q < 4; ++q) r.quarterTaxDue[q] = answers.taxDue[q];
+    r.totalTaxDue = answers.taxDue[4];
+    return filing::it103Record(filing::ReturnSide::F1099, kReturnYear, filerOf(payer), totalsOf(totals), r);
 }
 
 namespace {
@@ -347,56 +281,6 @@ public:
     QString padded_, name_;
     Currency stateTax_;
 };
-
-struct NcCtx {
-    const PayerRow& p;
-    const Nc3Answers1099& a;
-};
-using NcLayout = filing::layout::Layout<NcCtx>;
-
-NcLayout nc3Layout() {
-    NcLayout l = {
-        {1, 7, K::Literal, "Record Identifier and Year", nullptr, "NC32022"},
-        {8, 9, K::DigitsOnly, "NC Withholding Account Number", [](const NcCtx& c) -> FieldValue { return c.a.accountNumber; }},
-        {17, 9, K::Text, "Payer TIN", [](const NcCtx& c) -> FieldValue { return vb::Trim(c.p.tin); }},
-        {26, 1, K::Exact, "Payer TIN Type",
-         [](const NcCtx& c) -> FieldValue { return c.p.idType == QLatin1String("1") ? QStringLiteral("F") : QStringLiteral("S"); }},
-        {27, 8, K::Digits, "Final Date of Payments", [](const NcCtx& c) -> FieldValue { return c.a.finalDate; }},
-        {35, 70, K::Text, "Payer Name", [](const NcCtx& c) -> FieldValue { return c.p.name1; }},
-        {105, 40, K::Text, "Payer Street", [](const NcCtx& c) -> FieldValue { return c.p.street; }},
-        {145, 40, K::Text, "Payer City", [](const NcCtx& c) -> FieldValue { return c.p.city; }},
-        {185, 2, K::Text, "Payer State", [](const NcCtx& c) -> FieldValue { return c.p.state; }},
-        {191, 9, K::Text, "Payer ZIP", [](const NcCtx& c) -> FieldValue { return c.p.zip; }},
-        {343, 11, K::Zeros, "Line 14"},
-        {354, 11, K::Money, "Line 15", [](const NcCtx& c) -> FieldValue { return c.a.line15And17; }},
-        {376, 11, K::Money, "Line 17", [](const NcCtx& c) -> FieldValue { return c.a.line15And17; }},
-        {466, 9, K::Digits, "Bank Routing Number",
-         [](const NcCtx& c) -> FieldValue { return c.a.payment ? c.a.payment->routingNumber : QStringLiteral("000000000"); }},
-        {475, 17, K::Exact, "Bank Account Number",
-         [](const NcCtx& c) -> FieldValue {
-             return c.a.payment ? PadField(c.a.payment->accountNumber, 17, QStringLiteral("R"), QStringLiteral("0"))
-                                : QString(17, '0');
-         }},
-        {492, 1, K::Exact, "Bank Account Type",
-         [](const NcCtx& c) -> FieldValue { return c.a.payment ? c.a.payment->accountType : QStringLiteral("0"); }},
-        {493, 10, K::Money, "Payment Amount",
-         [](const NcCtx& c) -> FieldValue { return c.a.payment ? c.a.payment->amount : Currency(); }},
-    };
-    // Question number at each position: the months and line 13, then line 16
-    // (the total asked of it), lines 18 to 20, the penalties in 8, 22 and 23.
-    const std::pair<int, int> places[] = {{365, 14}, {387, 15}, {398, 16}, {409, 17}, {444, 21}, {455, 22}};
-    const auto add = [&](int start, int width, int n) {
-        filing::layout::Field<NcCtx> f{start, width, K::Money, QStringLiteral("NC-3 ") + QString::fromLatin1(filing::nc3Questions()[n - 1].confirmation)};
-        f.get = [n](const NcCtx& c) -> FieldValue { return c.a.lines[n]; };
-        l.push_back(f);
-    };
-    for (int n = 1; n <= 13; ++n) add(200 + 11 * (n - 1), 11, n);
-    for (const auto& [start, n] : places) add(start, 11, n);
-    add(420, 8, 18);
-    add(428, 8, 19);
-    add(436, 8, 20);
-    return l;
-}
 
 }  // namespace
 
@@ -502,9 +386,27 @@ Nc3Answers1099 askNc3Return1099(const QString& payerNameField, const QString& ac
     return a;
 }
 
-QString nc3Record1099(const PayerRow& payer, const Nc3Answers1099& answers) {
-    static const NcLayout l = nc3Layout();
-    return filing::layout::record(QStringLiteral("NC3"), 512, l, NcCtx{payer, answers});
+QString nc3Record1099(const PayerRow& payer, const Nc3Answers1099& a) {
+    filing::Nc3Return r;
+    r.accountNumber = a.accountNumber;
+    r.finalDate = a.finalDate;
+    for (int n = 1; n <= 13; ++n) r.lines1To13[n - 1] = a.lines[n];
+    // The 1099 return: the 1099s' tax on lines 15 and 17, line 16 as answered.
+    r.line15 = a.line15And17;
+    r.line16 = a.lines[14];
+    r.line17 = a.line15And17;
+    r.line18 = a.lines[15];
+    r.line19 = a.lines[16];
+    r.line20 = a.lines[17];
+    r.line21a = a.lines[18];
+    r.line21b = a.lines[19];
+    r.line21c = a.lines[20];
+    r.line22 = a.lines[21];
+    r.line23 = a.lines[22];
+    if (a.payment)
+        r.payment = filing::Nc3Return::Payment{a.payment->routingNumber, a.payment->accountNumber, a.payment->accountType,
+                                               a.payment->amount};
+    return filing::nc3Record(kReturnYear, filerOf(payer), r);
 }
 
 }  // namespace tw::f1099::efile
