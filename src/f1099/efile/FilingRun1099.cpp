@@ -3,23 +3,20 @@
 #include "f1099/efile/FilingSummary1099.h"
 #include "f1099/efile/StateData.h"
 #include "f1099/efile/StateReturns1099.h"
-#include "f1099/efile/StateTables.h"
+#include "filing/FilingRun.h"
 #include "filing/FixedFields.h"
-#include "filing/OutputFiles.h"
 #include "filing/OutputFolder.h"
 #include "filing/Prompts.h"
 #include "filing/ReturnEnds.h"
+#include "filing/StateTable.h"
 #include "filing/SummaryPage.h"
-#include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
 #include "platform/db/Database.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/Screen.h"
 #include "platform/vb/Vb.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <deque>
 #include <map>
 #include <memory>
@@ -30,48 +27,99 @@ namespace {
 
 using tw::Currency;
 using filing::FieldError;
-using filing::PromptStop;
+using filing::RunStop;
 using ui::InputBox;
 using ui::MsgBox;
 namespace mb = ui::mb;
 
-struct RunStop {
-    QString text;
-    int style = mb::OKOnly;
-    QString title;
-    RunFocus focus = RunFocus::None;
-};
-
 QString pad(const QString& s, int width) { return filing::PadField(s, width, QStringLiteral("L"), QStringLiteral(" ")); }
 
-QString existingFile(const QString& folder, const QString& name) {
-    const QString p = Paths::resolve(folder, name);
-    return QFileInfo(p).isFile() ? p : QString();
+[[noreturn]] void stop(const QString& text, int style = mb::OKOnly, const QString& title = QString(),
+                       RunFocus focus = RunFocus::None) {
+    throw RunStop{text, style, title, static_cast<int>(focus)};
 }
 
-class Run {
+RunFocus focusOf(int f) { return f == RunStop::CloseFocus ? RunFocus::Close : static_cast<RunFocus>(f); }
+
+const filing::RunTexts& fireTexts() {
+    static const filing::RunTexts t = [] {
+        filing::RunTexts x;
+        x.departmentQuestion = QStringLiteral("Include all Departments in the electronic filing of this Payer? Click Yes, "
+                                              "if you wish to include all Departments. To specify a single Department, "
+                                              "Click on the No button.");
+        x.departmentTitle = QStringLiteral("Include all Departments or Specify One Department?");
+        x.departmentPrompt = QStringLiteral("Please enter the Department No. / Name for which to print Form 1099-Misc. "
+                                            "Only Payees in the specified department will be printed. The Department "
+                                            "No. / Name can be up to four characters. Ex: ADMN");
+        x.departmentPromptTitle = QStringLiteral("Enter a Department No. or Name");
+        x.departmentWidth = 4;
+        x.scopeQuestion = QStringLiteral("Is this a Federal only filing? Yes = Federal only Filing,  No = State Filing "
+                                         "(CF/SF for MO or HI)");
+        x.oneFilerOnlyText = QStringLiteral("You can only select a single Payer, if you are filtering on a Department No. "
+                                            "or Name. Please select only one Payer.");
+        x.oneFilerOnlyTitle = QStringLiteral("Too many Payers selected to filter by Department.");
+        // A state abbreviation that is not two letters asks the department
+        // question again with the scope.
+        x.scopeAgainAsksDepartment = true;
+        return x;
+    }();
+    return t;
+}
+
+// What one payer's block of records is built from.
+struct PayerBlock {
+    PayerRow payer;
+    PayerStateValues state;
+    VtAnswers vt;
+    std::map<qint64, PayeeRow> payees;
+    std::deque<DollarsRow> rows;
+    std::vector<PayeeRecord> records;
+    PayerTotals totals;
+};
+
+// The 1099 filing: the FIRE records around the frame of a filing run.
+class FireRun : public filing::RunSide {
 public:
-    Run(const FilingRequest& r, const QString& databasePath, print::Printer& printer, const std::function<QDateTime()>& now)
+    FireRun(const FilingRequest& r, const QString& databasePath, print::Printer& printer,
+            const std::function<QDateTime()>& now)
         : req_(r), run_(r.values), databasePath_(databasePath), printer_(printer), now_(now) {}
+
     FilingResult execute();
 
+    const filing::RunTexts& texts() const override { return fireTexts(); }
+    void checkInput() override;
+    const std::vector<qint64>& filers() const override { return req_.payers; }
+    RunStop nothingFiled() const override;
+    void beforeQuestions() override;
+    bool files(const filing::StateRow& state) const override { return state.f1099.cfsfCode != nullptr; }
+    void stateChosen(const filing::StateRow& state) override;
+    QString typedFolder() const override { return req_.outputFolder; }
+    void folderChosen(const QString& folderText) override { result_.outputFolder = folderText; }
+    std::vector<filing::PlannedFile> plannedFiles() override;
+    void begin() override;
+    void openDatabase() override { db_ = db::DBEngine::OpenDatabase(databasePath_); }
+    void filer(qint64 key) override;
+    void end() override;
+    void committed(const QStringList& files) override;
+    void completionMessages(const QStringList& files) override;
+    void showFieldError(const FieldError& e) const override;
+    bool showVbError(const VbError& e) const override;
+
 private:
-    void checkInput();
-    void askDepartment();
-    bool askScope();
-    void prepareFolder();
-    QString target(const QString& name);
-    void openFiles();
-    void payer(qint64 key);
-    [[noreturn]] void stop(const QString& text, int style = mb::OKOnly, const QString& title = QString(),
-                           RunFocus focus = RunFocus::None) {
-        throw RunStop{text, style, title, focus};
+    QString askIowaBen(const QString& prompt, const QString& title, const QString& confirm, const QString& confirmTitle,
+                       const QString& cancelText);
+    void openPayer(qint64 key, PayerBlock& b, std::unique_ptr<db::Recordset>& pes, std::unique_ptr<db::Recordset>& ds);
+    void payerQuestions(PayerBlock& b);
+    void readRecords(PayerBlock& b, db::Recordset& pes, db::Recordset& ds);
+    void addRecord(PayerBlock& b, DollarsRow d, const PayeeRow& payee);
+    void writeRecords(PayerBlock& b);
+    void stateReturn(PayerBlock& b);
+    void addToGrandTotals(const PayerBlock& b);
+    void atPayee(const PayeeRow* payee) {
+        payeeName_ = payee ? payee->name1 : QString();
+        payeeNo_ = payee ? payee->payeeNo : 0;
     }
     qint64 nextSequence() { return ++sequence_; }
-    void hourglassOff() {
-        if (hourglass_) ui::Screen::setMousePointer(ui::pointer::Default);
-        hourglass_ = false;
-    }
     void printPage(const SummaryValues& v) { filing::printSummaryPage(printer_, summaryLines(v)); }
 
     FilingRequest req_;
@@ -80,13 +128,9 @@ private:
     print::Printer& printer_;
     std::function<QDateTime()> now_;
     FilingResult result_;
+    filing::RunFrame frame_{*this};
 
     QString transmitterBen_;
-    QString folderText_, folder_;
-    bool hourglass_ = false;
-    filing::OutputFileSet files_;
-    filing::OutputFile* main_ = nullptr;
-    filing::OutputFile* addOn_ = nullptr;
     std::unique_ptr<db::Database> db_;
     qint64 sequence_ = 0;
     qint64 payerRecords_ = 0;
@@ -101,7 +145,7 @@ private:
     qint64 payeeNo_ = 0;
 };
 
-void Run::checkInput() {
+void FireRun::checkInput() {
     if (vb::Trim(run_.transmitter.tcc).size() != 5)
         stop(QStringLiteral("You need to edit the Payer's data entry screen and enter the 5 character alpha/numeric "
                             "Transmitter Control Code assigned by the IRS."),
@@ -129,152 +173,126 @@ void Run::checkInput() {
              mb::OKOnly | mb::Critical, QStringLiteral("Missing Telephone Number of Contact Person"), RunFocus::ContactPhone);
 }
 
-void Run::askDepartment() {
-    run_.department.clear();
-    const int a = MsgBox(QStringLiteral("Include all Departments in the electronic filing of this Payer? Click Yes, if you "
-                                        "wish to include all Departments. To specify a single Department, Click on the No "
-                                        "button."),
-                         mb::YesNo, QStringLiteral("Include all Departments or Specify One Department?"));
-    if (a == mb::Yes) return;
-    const QString answer = InputBox(
-        QStringLiteral("Please enter the Department No. / Name for which to print Form 1099-Misc. Only Payees in the "
-                       "specified department will be printed. The Department No. / Name can be up to four characters. "
-                       "Ex: ADMN"),
-        QStringLiteral("Enter a Department No. or Name"));
-    run_.department = vb::RTrim(answer.toUpper().left(4));
+// A run without payers would write a file of T and F records alone.
+RunStop FireRun::nothingFiled() const {
+    return RunStop{QStringLiteral("No Form 1099 was filed: no payer is selected. No file was created. Select the payers "
+                                  "to be filed in the list of Payers Selected to be filed electronically and prepare the "
+                                  "electronic filing again."),
+                   mb::OKOnly | mb::Exclamation, QStringLiteral("No Form 1099 filed")};
 }
 
-// False: the state abbreviation was not two characters; the department
-// question and this one are asked again.
-bool Run::askScope() {
-    run_.stateFiling = false;
-    run_.state.clear();
-    run_.cfsfCode = QStringLiteral("  ");
-    run_.cfsfIndicator = false;
-    run_.lastNameFirst = false;
-    const int a = MsgBox(QStringLiteral("Is this a Federal only filing? Yes = Federal only Filing,  No = State Filing (CF/SF "
-                                        "for MO or HI)"),
-                         mb::YesNoCancel, QStringLiteral("Type of Filing Federal or State"));
-    if (a == mb::Yes) return true;
-    if (a == mb::Cancel)
-        stop(QStringLiteral("Aborting electronic filing process. Please determine if you are doing a Federal filing or a "
-                            "State filing."),
-             mb::OKOnly, QStringLiteral("Aborting process."));
-    const QString state = InputBox(QStringLiteral("Enter the 2 character STate abbreviation of the state being processed. "
-                                                  "Example: CT for Connecticut"),
-                                   QStringLiteral("Enter STate abbreviation"))
-                              .toUpper();
-    if (state.size() != 2) {
-        MsgBox(QStringLiteral("State abbreviation must be 2 alpha characters. Please re-enter."), mb::OKOnly,
-               QStringLiteral("Invalid STate abbreviation"));
-        return false;
+void FireRun::beforeQuestions() {
+    run_.vendor = filing::fireVendorSettings();
+    if (run_.vendor.isSet() && !run_.vendor.firstMissingField().isEmpty())
+        stop(QStringLiteral("The software vendor settings file ") + QDir::toNativeSeparators(filing::fireVendorFilePath()) +
+                 QStringLiteral(" has no ") + run_.vendor.firstMissingField() +
+                 QStringLiteral(". The transmitter record names the software vendor only with all of its name, "
+                                "address and contact. Complete the file, or remove it when the software was not "
+                                "bought from a vendor, and prepare the filing again. No file was created."),
+             mb::OKOnly | mb::Exclamation, QStringLiteral("Software vendor settings incomplete"));
+}
+
+// An Iowa business eFile number, asked until it is 8 digits and confirmed.
+QString FireRun::askIowaBen(const QString& prompt, const QString& title, const QString& confirm,
+                            const QString& confirmTitle, const QString& cancelText) {
+    for (;;) {
+        const QString ben = filing::askUntilAccepted(prompt, title, [](const QString& s) { return filing::checkDigits(s, 8); });
+        const int ok = MsgBox(confirm + ben, mb::YesNoCancel, confirmTitle);
+        if (ok == mb::Cancel) stop(cancelText);
+        if (ok == mb::Yes) return ben;
     }
-    const QString code = cfsfCodeOf(state);
-    if (code.isNull())
-        stop(state + QStringLiteral(" is not currently supported. Please contact Tech Support."), mb::OKOnly,
-             QStringLiteral("Unsupported State"));
+}
+
+void FireRun::stateChosen(const filing::StateRow& state) {
     run_.stateFiling = true;
-    run_.state = state;
-    run_.cfsfCode = code;
+    run_.state = QString::fromLatin1(state.abbreviation);
+    run_.cfsfCode = QString::fromLatin1(state.f1099.cfsfCode);
+    const filing::F1099StateRules& rules = state.f1099;
     const QString cfsfTitle = QStringLiteral("Type of Filing CF/SF program or direct to State");
-    if (state == QLatin1String("HI")) {
+    if (rules.cfsf == filing::CfsfQuestion::Required) {
         if (MsgBox(QStringLiteral("Are you participating in the Combined Federal/State Filing program? Yes = Participating "
                                   "in the CF/SF program,  No = HI does not accept direct filing. "),
                    mb::YesNoCancel, cfsfTitle) != mb::Yes)
             stop(QStringLiteral("Aborting process."), mb::OKOnly, QStringLiteral("Hawaii does not accept direct filing."));
         run_.cfsfIndicator = true;
-    } else if (state == QLatin1String("MO")) {
+    } else if (rules.cfsf == filing::CfsfQuestion::Optional) {
         run_.cfsfIndicator = MsgBox(QStringLiteral("Are you participating in the Combined Federal/State Filing program? Yes "
                                                    "= Participating in the CF/SF program,  No = Filing directly with the "
                                                    "State of MO. "),
                                     mb::YesNoCancel, cfsfTitle) == mb::Yes;
-    } else if (state == QLatin1String("CA")) {
+    } else if (rules.lastNameFirst) {
         run_.lastNameFirst =
             MsgBox(QStringLiteral("If the payees' last names are reported first in the payee name field (Ex: Smith, John J. "
                                   "), click on the Yes button. Otherwise, click on the No button."),
                    mb::YesNo, QStringLiteral("Do Payees' last names appear first?")) == mb::Yes;
-    } else if (state == QLatin1String("IA")) {
-        for (;;) {
-            const QString ben = filing::askUntilAccepted(
-                QStringLiteral("Enter the 8 Digit Iowa Busines eFile Number for ") + pad(run_.transmitter.name1, 40) +
-                    QStringLiteral(". For example: 12345678  : "),
-                QStringLiteral("Transmitter's Eight Digit Business eFile Number Required!"),
-                [](const QString& s) { return filing::checkDigits(s, 8); });
-            const int ok = MsgBox(QStringLiteral("Transmitter`s IA BEN = ") + ben, mb::YesNoCancel,
-                                  QStringLiteral("Is Transmitter`s Iowa BEN Correct?"));
-            if (ok == mb::Cancel) stop(QStringLiteral("Aborting operation. Please ascertain the Transmitter's Iowa BEN."));
-            if (ok == mb::Yes) {
-                transmitterBen_ = ben;
-                break;
-            }
-        }
+    } else if (rules.iowaBen) {
+        transmitterBen_ = askIowaBen(QStringLiteral("Enter the 8 Digit Iowa Busines eFile Number for ") +
+                                         pad(run_.transmitter.name1, 40) + QStringLiteral(". For example: 12345678  : "),
+                                     QStringLiteral("Transmitter's Eight Digit Business eFile Number Required!"),
+                                     QStringLiteral("Transmitter`s IA BEN = "), QStringLiteral("Is Transmitter`s Iowa BEN Correct?"),
+                                     QStringLiteral("Aborting operation. Please ascertain the Transmitter's Iowa BEN."));
     }
-    return true;
 }
 
-void Run::prepareFolder() {
-    if (!filing::prepareOutputFolder(req_.outputFolder, folderText_, folder_))
-        throw RunStop{QString(), mb::OKOnly, QString(), RunFocus::Close};
-    result_.outputFolder = folderText_;
-}
-
-// The path a file of `name` is written to; an earlier file of the name is
-// replaced only after the user agreed, and only once the run is complete.
-QString Run::target(const QString& name) {
-    const QString existing = existingFile(folder_, name);
-    if (existing.isEmpty()) return QDir(folder_).filePath(name);
-    if (MsgBox(QStringLiteral("The file ") + folderText_ + name + QStringLiteral(" already exists. Overwrite the existing file?"),
-               mb::OKCancel, QStringLiteral("Caution: Output file already exists!")) != mb::OK)
-        stop(QStringLiteral("Aborting as requested."), mb::OKOnly, QStringLiteral("Aborting output file creation as requested"));
-    return existing;
-}
-
-void Run::openFiles() {
-    const StateFileNames names = stateFileNames(run_.state, run_.formCode, run_.paymentYear, transmitterBen_, now_());
+std::vector<filing::PlannedFile> FireRun::plannedFiles() {
+    const filing::StateFileNames names =
+        filing::stateFileNames(run_.state, run_.formCode, run_.paymentYear, transmitterBen_, now_());
     if (!names.accepted) stop(names.supportText, mb::OKOnly, names.supportTitle);
-    const QString mainPath = target(names.main);
-    const QString addOnPath = names.addOn.isEmpty() ? QString() : target(names.addOn);
-    main_ = &files_.open(mainPath);
-    if (!addOnPath.isEmpty()) addOn_ = &files_.open(addOnPath);
-    if (run_.isState("IL")) main_->line(filing::illinoisHeaderLine(QStringLiteral("ILFIRE")));
+    std::vector<filing::PlannedFile> files = {{names.main, QString(), true}};
+    if (!names.addOn.isEmpty()) files.push_back({names.addOn, QString(), true});
+    return files;
 }
 
-void Run::payer(qint64 key) {
+void FireRun::begin() {
+    if (frame_.state().headerLine) frame_.main().line(filing::illinoisHeaderLine(QStringLiteral("ILFIRE")));
+    run_.department = frame_.department();
+    sequence_ = 0;
+    frame_.main().line(buildT(run_));
+    sequence_ = 1;
+}
+
+// ---- One payer ----
+
+void FireRun::openPayer(qint64 key, PayerBlock& b, std::unique_ptr<db::Recordset>& pes,
+                        std::unique_ptr<db::Recordset>& ds) {
     payerName_.clear();
-    payeeName_.clear();
+    atPayee(nullptr);
     payerNo_ = key;
-    payeeNo_ = 0;
     auto pr = db_->OpenRecordset(QStringLiteral("SELECT * FROM Payers WHERE [PayerNo] = ?"), {Value(key)});
     if (pr->Eof())
         stop(QStringLiteral("No records found for Payer No. ") + QString::number(key) +
                  QStringLiteral(". Please do not select this payer."),
              mb::OKOnly | mb::Information, QStringLiteral("No Records Found"));
-    const PayerRow payer = readPayer(*pr);
-    payerName_ = payer.name1;
+    b.payer = readPayer(*pr);
+    payerName_ = b.payer.name1;
     // Both sets are read once, forward.
-    auto pes = db_->OpenForwardOnly(QStringLiteral("SELECT * FROM Payees WHERE [PayerNo] = ? ORDER BY [PayeeNo]"),
-                                    {Value(payer.payerNo)});
-    auto ds = db_->OpenForwardOnly(QStringLiteral("SELECT * FROM [Dollars] WHERE [PayerNo] = ? AND [Cor_RetInd] = ") +
-                                     (run_.correctedForms ? QStringLiteral("Yes") : QStringLiteral("No")) +
-                                     QStringLiteral(" AND [FormNo] = ? ORDER BY [PayeeNo]"),
-                                 {Value(payer.payerNo), Value(run_.formCode)});
-    if (pes->Eof() || ds->Eof()) {
-        if (!run_.correctedForms)
-            stop(QStringLiteral("No original records found for ") + payer.name1 +
-                     QStringLiteral(". Please ensure that you entered some, or that you have not checked the Corrected "
-                                    "Return indicator box in error. Electronic File creation aborted."),
-                 mb::OKOnly | mb::Information, QStringLiteral("No Records Found"));
-        stop(QStringLiteral("No records found for ") + payer.name1 +
-                 QStringLiteral(". Please ensure that you have checked the Corrected Return indicator box when you entered "
-                                "your data. Electronic file creation aborted."),
-             mb::OKOnly | mb::Information, QStringLiteral("No Corrected Records Found"));
-    }
-    PayerStateValues sv;
-    sv.nameField = pad(payer.name1, 40);
-    if (vb::Trim(payer.tin).size() != 9)
+    pes = db_->OpenForwardOnly(QStringLiteral("SELECT * FROM Payees WHERE [PayerNo] = ? ORDER BY [PayeeNo]"),
+                               {Value(b.payer.payerNo)});
+    ds = db_->OpenForwardOnly(QStringLiteral("SELECT * FROM [Dollars] WHERE [PayerNo] = ? AND [Cor_RetInd] = ") +
+                                  (run_.correctedForms ? QStringLiteral("Yes") : QStringLiteral("No")) +
+                                  QStringLiteral(" AND [FormNo] = ? ORDER BY [PayeeNo]"),
+                              {Value(b.payer.payerNo), Value(run_.formCode)});
+    if (!pes->Eof() && !ds->Eof()) return;
+    if (!run_.correctedForms)
+        stop(QStringLiteral("No original records found for ") + b.payer.name1 +
+                 QStringLiteral(". Please ensure that you entered some, or that you have not checked the Corrected Return "
+                                "indicator box in error. Electronic File creation aborted."),
+             mb::OKOnly | mb::Information, QStringLiteral("No Records Found"));
+    stop(QStringLiteral("No records found for ") + b.payer.name1 +
+             QStringLiteral(". Please ensure that you have checked the Corrected Return indicator box when you entered your "
+                            "data. Electronic file creation aborted."),
+         mb::OKOnly | mb::Information, QStringLiteral("No Corrected Records Found"));
+}
+
+// The payer's own questions of a state filing, and the check of its TIN.
+void FireRun::payerQuestions(PayerBlock& b) {
+    PayerStateValues& sv = b.state;
+    sv.nameField = pad(b.payer.name1, 40);
+    if (vb::Trim(b.payer.tin).size() != 9)
         stop(QStringLiteral("Please review the Payer's Tax ID number. It must be a valid 9 digit Tax Id Number."),
              mb::OKOnly | mb::Information, QStringLiteral("Payer's Tax Id Number needs review") + sv.nameField);
-    if (run_.isState("OR") && vb::Trim(payer.idType) == QLatin1String("2")) {
+    const filing::PayerQuestion question = run_.rules().payer;
+    if (question == filing::PayerQuestion::OregonBinOrSsn && vb::Trim(b.payer.idType) == QLatin1String("2")) {
         const int a = MsgBox(QStringLiteral("Is Oregon Payer, ") + sv.nameField +
                                  QStringLiteral(", reporting using an Oregon BIN or the Payer`s SSN? Select Yes for Oregon "
                                                 "BIN or No for Payer`s SSN."),
@@ -284,223 +302,198 @@ void Run::payer(qint64 key) {
                  mb::OKOnly, QStringLiteral("Aborting."));
         sv.oregonKind = a == mb::Yes ? QStringLiteral("BIN") : QStringLiteral("SSN");
     }
-    if (run_.isState("VT")) {
-        const QString id = vb::Trim(payer.stateId);
-        const QString title = sv.nameField + QStringLiteral(" needs a VT State ID number.");
-        sv.vermontAccount = id.mid(2, 11);
-        if (!id.startsWith(QLatin1String("VT")) || sv.vermontAccount.size() != 11)
-            stop(QStringLiteral("Please review the Payer's State Tax ID number. It must be a valid 11 character Vermont "
-                                "State ID number in the format:  WHT12345678  ."),
-                 mb::OKOnly, title);
-        if (!sv.vermontAccount.startsWith(QLatin1String("WHT")))
-            stop(QStringLiteral("Please review Payer's State Tax ID number. It must be a valid 11 character Vermont State "
-                                "ID number in the format:   WHT12345678  ."),
-                 mb::OKOnly, title);
-    }
+    if (question != filing::PayerQuestion::VermontAccount) return;
+    const QString id = vb::Trim(b.payer.stateId);
+    const QString title = sv.nameField + QStringLiteral(" needs a VT State ID number.");
+    sv.vermontAccount = id.mid(2, 11);
+    if (!id.startsWith(QLatin1String("VT")) || sv.vermontAccount.size() != 11)
+        stop(QStringLiteral("Please review the Payer's State Tax ID number. It must be a valid 11 character Vermont State "
+                            "ID number in the format:  WHT12345678  ."),
+             mb::OKOnly, title);
+    if (!sv.vermontAccount.startsWith(QLatin1String("WHT")))
+        stop(QStringLiteral("Please review Payer's State Tax ID number. It must be a valid 11 character Vermont State ID "
+                            "number in the format:   WHT12345678  ."),
+             mb::OKOnly, title);
+    b.vt = askVtAmounts(sv.nameField);
+}
 
-    VtAnswers vt;
-    if (run_.isState("VT")) vt = askVtAmounts(sv.nameField);
-
-    // The payee records, built before the payer record so that its amount
-    // codes name exactly the codes these records carry.
-    std::map<qint64, PayeeRow> payees;
-    const PayeeReader payeeReader(*pes);
-    for (; !pes->Eof(); pes->MoveNext()) {
+// The payee records, built before the payer record so that its amount codes
+// name exactly the codes these records carry.
+void FireRun::readRecords(PayerBlock& b, db::Recordset& pes, db::Recordset& ds) {
+    const PayeeReader payeeReader(pes);
+    for (; !pes.Eof(); pes.MoveNext()) {
         PayeeRow p = payeeReader.read();
-        payees.emplace(p.payeeNo, std::move(p));
+        b.payees.emplace(p.payeeNo, std::move(p));
     }
-    std::deque<DollarsRow> rows;
-    std::vector<PayeeRecord> records;
-    const DollarsReader reader(*ds);
-    for (; !ds->Eof(); ds->MoveNext()) {
+    const DollarsReader reader(ds);
+    for (; !ds.Eof(); ds.MoveNext()) {
         DollarsRow d = reader.read();
-        const auto found = payees.find(d.payeeNo);
-        if (found == payees.end()) continue;
-        const PayeeRow& payee = found->second;
-        payeeName_ = payee.name1;
-        payeeNo_ = payee.payeeNo;
-        if (!run_.department.isEmpty() && vb::RTrim(payee.deptNo) != run_.department) continue;
-        const std::optional<int> line = stateLineOf(run_, d);
-        if (!line) continue;
-        if (run_.formCode == QLatin1String("9") && vb::Trim(d.dsc[0]).isEmpty() && vb::Trim(d.dsc[1]).isEmpty()) {
-            MsgBox(QStringLiteral("The Payee ") + vb::RTrim(pad(payee.name1, 40)) +
-                       QStringLiteral("  does not have distribution codes assigned to this 1099-R. Please review and edit "
-                                      "the Payee's dollar record. Process Aborted"),
-                   mb::OKOnly | mb::Exclamation, QStringLiteral("Missing 1099-R Distribution Code(s)"));
-            throw RunStop{};
-        }
-        std::optional<PayeeStateData> state = payeeStateData(run_, sv, d, *line, pad(payee.name1, 40), ncDefault_);
-        if (!state) continue;
-        // The columns are named only for a record with an amount without a value.
-        if (!d.moneyWithoutValue.isEmpty())
-            for (const QString& c : columnsRead(run_.formCode, d))
-                if (d.moneyWithoutValue.contains(c)) VbError::raise(err::InvalidUseOfNull);
-        rows.push_back(std::move(d));
-        PayeeRecord r{&payee, &rows.back(), codeAmounts(run_.formCode, rows.back()), *state};
-        records.push_back(r);
+        const auto found = b.payees.find(d.payeeNo);
+        if (found == b.payees.end()) continue;
+        atPayee(&found->second);
+        if (!run_.department.isEmpty() && vb::RTrim(found->second.deptNo) != run_.department) continue;
+        addRecord(b, std::move(d), found->second);
     }
-    payeeName_.clear();
-    payeeNo_ = 0;
+    atPayee(nullptr);
+}
+
+void FireRun::addRecord(PayerBlock& b, DollarsRow d, const PayeeRow& payee) {
+    const std::optional<int> line = stateLineOf(run_, d);
+    if (!line) return;
+    if (run_.formCode == QLatin1String("9") && vb::Trim(d.dsc[0]).isEmpty() && vb::Trim(d.dsc[1]).isEmpty()) {
+        MsgBox(QStringLiteral("The Payee ") + vb::RTrim(pad(payee.name1, 40)) +
+                   QStringLiteral("  does not have distribution codes assigned to this 1099-R. Please review and edit the "
+                                  "Payee's dollar record. Process Aborted"),
+               mb::OKOnly | mb::Exclamation, QStringLiteral("Missing 1099-R Distribution Code(s)"));
+        throw RunStop{};
+    }
+    std::optional<PayeeStateData> state = payeeStateData(run_, b.state, d, *line, pad(payee.name1, 40), ncDefault_);
+    if (!state) return;
+    // The columns are named only for a record with an amount without a value.
+    if (!d.moneyWithoutValue.isEmpty())
+        for (const QString& c : columnsRead(run_.formCode, d))
+            if (d.moneyWithoutValue.contains(c)) VbError::raise(err::InvalidUseOfNull);
+    b.rows.push_back(std::move(d));
+    b.records.push_back(PayeeRecord{&payee, &b.rows.back(), codeAmounts(run_.formCode, b.rows.back()), *state});
+}
+
+void FireRun::writeRecords(PayerBlock& b) {
     std::vector<CodeAmounts> amounts;
     bool directSales = false;
-    for (const PayeeRecord& r : records) {
+    for (const PayeeRecord& r : b.records) {
         amounts.push_back(r.amounts);
         directSales = directSales || reportsDirectSales(run_.formCode, *r.dollars);
     }
     const QString codes = amountCodesOf(amounts, directSales);
     if (vb::Trim(codes).isEmpty())
-        stop(vb::Trim(payer.name1) + QStringLiteral(" has no payee record with an amount to report in this filing. Do not "
-                                                   "select this payer, or enter its amounts, and prepare the filing "
-                                                   "again. No file was created."),
+        stop(vb::Trim(b.payer.name1) + QStringLiteral(" has no payee record with an amount to report in this filing. Do not "
+                                                      "select this payer, or enter its amounts, and prepare the filing "
+                                                      "again. No file was created."),
              mb::OKOnly | mb::Exclamation, QStringLiteral("Zero records for Payer"));
-
-    main_->line(buildA(run_, payer, codes, nextSequence()));
+    frame_.main().line(buildA(run_, b.payer, codes, nextSequence()));
     ++payerRecords_;
-    PayerTotals totals;
-    for (const PayeeRecord& r : records) {
-        payeeName_ = r.payee->name1;
-        payeeNo_ = r.payee->payeeNo;
-        main_->line(buildB(run_, payer, r, nextSequence()));
-        totals.add(r);
+    for (const PayeeRecord& r : b.records) {
+        atPayee(r.payee);
+        frame_.main().line(buildB(run_, b.payer, r, nextSequence()));
+        b.totals.add(r);
     }
-    payeeName_.clear();
-    payeeNo_ = 0;
-    const QString wv = run_.isState("WV") ? wvIt103Block(payer, totals, askWvIt103(sv.nameField)) : QString();
-    main_->line(buildC(run_, totals, nextSequence(), wv));
-    if (run_.isState("VT")) {
-        addOn_->line(wh434Record(run_, payer, sv.vermontAccount, totals, vt));
+    atPayee(nullptr);
+    const QString wv = frame_.state().it103 ? wvIt103Block(b.payer, b.totals, askWvIt103(b.state.nameField)) : QString();
+    frame_.main().line(buildC(run_, b.totals, nextSequence(), wv));
+}
+
+// The state return beside the state file, after the payer's C record.
+void FireRun::stateReturn(PayerBlock& b) {
+    filing::OutputFile* file = frame_.stateReturn();
+    switch (frame_.state().stateReturn) {
+    case filing::StateReturn::Vermont:
+        file->line(wh434Record(run_, b.payer, b.state.vermontAccount, b.totals, b.vt));
         ++wh434Records_;
-    }
-    if (run_.isState("CT")) addOn_->line(ct1096Line(run_, payer, totals, askCtReturn(payer.name1, totals.stateTax)));
-    else if (run_.isState("NJ")) addOn_->line(w3njRecord(payer, totals));
-    else if (run_.isState("NC")) {
-        const Nc3Answers1099 nc = askNc3Return1099(sv.nameField, ncDefault_, totals.stateTax);
-        addOn_->line(nc3Record1099(payer, nc));
+        break;
+    case filing::StateReturn::Connecticut:
+        file->line(ct1096Line(run_, b.payer, b.totals, askCtReturn(b.payer.name1, b.totals.stateTax)));
+        break;
+    case filing::StateReturn::NewJersey: file->line(w3njRecord(b.payer, b.totals)); break;
+    case filing::StateReturn::NorthCarolina: {
+        const Nc3Answers1099 nc = askNc3Return1099(b.state.nameField, ncDefault_, b.totals.stateTax);
+        file->line(nc3Record1099(b.payer, nc));
         ++nc3_.records;
         if (nc.payment) {
             ++nc3_.payments;
             nc3_.paymentTotal += nc.payment->amount;
         }
+        break;
     }
-    for (int i = 0; i < AmountCodeCount; ++i) grand_.codes[i] += totals.codes[i];
-    grand_.stateTax += totals.stateTax;
-    grand_.localTax += totals.localTax;
-    grand_.payees += totals.payees;
-    if (writesStateTotals(run_)) {
-        QString ben;
-        if (run_.isState("IA")) {
-            for (;;) {
-                ben = filing::askUntilAccepted(QStringLiteral("Enter the 8 Digit Iowa Busines eFile Number for the employer ") +
-                                                   vb::RTrim(sv.nameField) + QStringLiteral(". For example: 12345678  : "),
-                                               QStringLiteral("Employer's Eight Digit Business eFile Number Required!"),
-                                               [](const QString& s) { return filing::checkDigits(s, 8); });
-                const int ok = MsgBox(sv.nameField + QStringLiteral("`s IA BEN = ") + ben, mb::YesNoCancel,
-                                      QStringLiteral("Is Payer`s Iowa BEN Correct?"));
-                if (ok == mb::Cancel) stop(QStringLiteral("Aborting operation. Please ascertain the Employer`s Iowa BEN."));
-                if (ok == mb::Yes) break;
-            }
-        }
-        main_->line(buildK(run_, totals, nextSequence(), ben));
+    case filing::StateReturn::None: break;
     }
-    SummaryValues page{&run_, false, payer, totals, 0, folderText_};
-    printPage(page);
 }
 
-FilingResult Run::execute() {
-    try {
-        checkInput();
-        // A run without payers would write a file of T and F records alone.
-        if (req_.payers.empty())
-            stop(QStringLiteral("No Form 1099 was filed: no payer is selected. No file was created. Select the payers "
-                                "to be filed in the list of Payers Selected to be filed electronically and prepare the "
-                                "electronic filing again."),
-                 mb::OKOnly | mb::Exclamation, QStringLiteral("No Form 1099 filed"));
-        run_.vendor = filing::fireVendorSettings();
-        if (run_.vendor.isSet() && !run_.vendor.firstMissingField().isEmpty())
-            stop(QStringLiteral("The software vendor settings file ") + QDir::toNativeSeparators(filing::fireVendorFilePath()) +
-                     QStringLiteral(" has no ") + run_.vendor.firstMissingField() +
-                     QStringLiteral(". The transmitter record names the software vendor only with all of its name, "
-                                    "address and contact. Complete the file, or remove it when the software was not "
-                                    "bought from a vendor, and prepare the filing again. No file was created."),
-                 mb::OKOnly | mb::Exclamation, QStringLiteral("Software vendor settings incomplete"));
-        do askDepartment();
-        while (!askScope());
-        prepareFolder();
-        openFiles();
-        ui::Screen::setMousePointer(ui::pointer::Hourglass);
-        hourglass_ = true;
-        sequence_ = 0;
-        main_->line(buildT(run_));
-        sequence_ = 1;
-        if (!run_.department.isEmpty() && req_.payers.size() > 1)
-            stop(QStringLiteral("You can only select a single Payer, if you are filtering on a Department No. or Name. "
-                                "Please select only one Payer."),
-                 mb::OKOnly, QStringLiteral("Too many Payers selected to filter by Department."));
-        db_ = db::DBEngine::OpenDatabase(databasePath_);
-        for (qint64 key : req_.payers) payer(key);
-        main_->line(buildF(run_, payerRecords_, grand_.payees, grand_.stateTax, nextSequence()));
-        if (run_.isState("VT")) addOn_->line(filing::wh434Trailer(wh434Records_), false);
-        if (run_.isState("NC")) addOn_->line(filing::nc3EofLine(nc3_, now_()));
-        result_.files = files_.commit();
-        SummaryValues page{&run_, true, {}, grand_, payerRecords_, folderText_};
-        printPage(page);
-        hourglassOff();
-        MsgBox(QStringLiteral("File creation completed. Please review the Summary Report for each Payer and the Grand Total "
-                              "Report for all Payers. If any Payer has zero (0) Payee records, do not submit this file. "
-                              "Rerun the routine and do not select the Payer with zero (0) Payee records.") +
-                   QStringLiteral("\n\n") + filing::outputFileLines(result_.files).join(QLatin1Char('\n')),
-               mb::OKOnly, QStringLiteral("File creation process completed"));
-        if (run_.stateFiling)
-            MsgBox(QStringLiteral("Now that you have created your output file, you need to sign on to the state website and "
-                                  "upload your output file to the state, or you need to send the output file to the "
-                                  "state, to complete the filing process for your selected state."),
-                   mb::OKOnly, QStringLiteral("Reminder to upload or send your output file to the state"));
-        else
-            MsgBox(QStringLiteral("Now that you have created your output file, you need to sign on to the IRS FIRE website "
-                                  "(https://fire.irs.gov) and upload your output file to complete the filing process."),
-                   mb::OKOnly, QStringLiteral("Reminder to upload your output file to the IRS"));
-        result_.completed = true;
-        return result_;
-    } catch (const RunStop& s) {
-        files_.discard();
-        hourglassOff();
-        if (!s.text.isEmpty()) MsgBox(s.text, s.style, s.title);
-        result_.focus = s.focus;
-    } catch (const PromptStop& s) {
-        files_.discard();
-        hourglassOff();
-        MsgBox(s.text, mb::OKOnly, s.title);
-    } catch (const StateDataStop& s) {
-        files_.discard();
-        hourglassOff();
-        MsgBox(s.text, mb::OKOnly | (s.exclamation ? mb::Exclamation : 0), s.title);
-    } catch (const FieldError& e) {
-        files_.discard();
-        hourglassOff();
-        QString where = payerName_.isEmpty() && payerNo_ == 0
-                            ? QStringLiteral("Transmitter information")
-                            : QStringLiteral("Payer ") + vb::Trim(payerName_) + QStringLiteral(" (No. ") +
-                                  QString::number(payerNo_) + QLatin1Char(')');
-        if (payeeNo_ != 0)
-            where += QStringLiteral(", payee ") + vb::Trim(payeeName_) + QStringLiteral(" (No. ") + QString::number(payeeNo_) +
-                     QLatin1Char(')');
-        MsgBox(where + QStringLiteral(": ") + e.message() +
-                   QStringLiteral(" The file was not created. Please correct the entry and prepare the electronic filing "
-                                  "again."),
-               mb::OKOnly | mb::Exclamation, QStringLiteral("Value does not fit the electronic file"));
-    } catch (const VbError& e) {
-        files_.discard();
-        hourglassOff();
-        if (e.number() == err::InvalidUseOfNull)
-            MsgBox(QStringLiteral("There is a problem with Payee ") + pad(payeeName_, 40) + QStringLiteral(" unable to continue"),
-                   mb::OKOnly | mb::Information, QStringLiteral("Invalid use of Null"));
-        else
-            filing::showUnexpectedError(e.number(), e.description());
-    } catch (const std::exception& e) {
-        files_.discard();
-        hourglassOff();
-        filing::showUnexpectedError(err::InvalidArgument, QString::fromStdString(e.what()));
+void FireRun::addToGrandTotals(const PayerBlock& b) {
+    for (int i = 0; i < AmountCodeCount; ++i) grand_.codes[i] += b.totals.codes[i];
+    grand_.stateTax += b.totals.stateTax;
+    grand_.localTax += b.totals.localTax;
+    grand_.payees += b.totals.payees;
+}
+
+void FireRun::filer(qint64 key) {
+    PayerBlock b;
+    std::unique_ptr<db::Recordset> pes, ds;
+    openPayer(key, b, pes, ds);
+    payerQuestions(b);
+    readRecords(b, *pes, *ds);
+    writeRecords(b);
+    stateReturn(b);
+    addToGrandTotals(b);
+    if (writesStateTotals(run_)) {
+        const QString ben =
+            run_.rules().iowaBen
+                ? askIowaBen(QStringLiteral("Enter the 8 Digit Iowa Busines eFile Number for the employer ") +
+                                 vb::RTrim(b.state.nameField) + QStringLiteral(". For example: 12345678  : "),
+                             QStringLiteral("Employer's Eight Digit Business eFile Number Required!"),
+                             b.state.nameField + QStringLiteral("`s IA BEN = "), QStringLiteral("Is Payer`s Iowa BEN Correct?"),
+                             QStringLiteral("Aborting operation. Please ascertain the Employer`s Iowa BEN."))
+                : QString();
+        frame_.main().line(buildK(run_, b.totals, nextSequence(), ben));
     }
+    printPage(SummaryValues{&run_, false, b.payer, b.totals, 0, frame_.folderText()});
+}
+
+void FireRun::end() {
+    frame_.main().line(buildF(run_, payerRecords_, grand_.payees, grand_.stateTax, nextSequence()));
+    filing::OutputFile* file = frame_.stateReturn();
+    const filing::StateReturn kind = frame_.state().stateReturn;
+    if (kind == filing::StateReturn::Vermont) file->line(filing::wh434Trailer(wh434Records_), false);
+    if (kind == filing::StateReturn::NorthCarolina) file->line(filing::nc3EofLine(nc3_, now_()));
+}
+
+void FireRun::committed(const QStringList& files) {
+    result_.files = files;
+    printPage(SummaryValues{&run_, true, {}, grand_, payerRecords_, frame_.folderText()});
+}
+
+void FireRun::completionMessages(const QStringList& files) {
+    MsgBox(QStringLiteral("File creation completed. Please review the Summary Report for each Payer and the Grand Total "
+                          "Report for all Payers. If any Payer has zero (0) Payee records, do not submit this file. Rerun "
+                          "the routine and do not select the Payer with zero (0) Payee records.") +
+               QStringLiteral("\n\n") + filing::outputFileLines(files).join(QLatin1Char('\n')),
+           mb::OKOnly, QStringLiteral("File creation process completed"));
+    if (run_.stateFiling)
+        MsgBox(QStringLiteral("Now that you have created your output file, you need to sign on to the state website and "
+                              "upload your output file to the state, or you need to send the output file to the state, to "
+                              "complete the filing process for your selected state."),
+               mb::OKOnly, QStringLiteral("Reminder to upload or send your output file to the state"));
+    else
+        MsgBox(QStringLiteral("Now that you have created your output file, you need to sign on to the IRS FIRE website "
+                              "(https://fire.irs.gov) and upload your output file to complete the filing process."),
+               mb::OKOnly, QStringLiteral("Reminder to upload your output file to the IRS"));
+}
+
+void FireRun::showFieldError(const FieldError& e) const {
+    QString where = payerName_.isEmpty() && payerNo_ == 0
+                        ? QStringLiteral("Transmitter information")
+                        : QStringLiteral("Payer ") + vb::Trim(payerName_) + QStringLiteral(" (No. ") +
+                              QString::number(payerNo_) + QLatin1Char(')');
+    if (payeeNo_ != 0)
+        where += QStringLiteral(", payee ") + vb::Trim(payeeName_) + QStringLiteral(" (No. ") + QString::number(payeeNo_) +
+                 QLatin1Char(')');
+    MsgBox(where + QStringLiteral(": ") + e.message() +
+               QStringLiteral(" The file was not created. Please correct the entry and prepare the electronic filing "
+                              "again."),
+           mb::OKOnly | mb::Exclamation, QStringLiteral("Value does not fit the electronic file"));
+}
+
+bool FireRun::showVbError(const VbError& e) const {
+    if (e.number() != err::InvalidUseOfNull) return false;
+    MsgBox(QStringLiteral("There is a problem with Payee ") + pad(payeeName_, 40) + QStringLiteral(" unable to continue"),
+           mb::OKOnly | mb::Information, QStringLiteral("Invalid use of Null"));
+    return true;
+}
+
+FilingResult FireRun::execute() {
+    QStringList files;
+    int focus = 0;
+    result_.completed = frame_.run(files, focus);
+    result_.focus = focusOf(focus);
     return result_;
 }
 
@@ -508,7 +501,7 @@ FilingResult Run::execute() {
 
 FilingResult runFiling(const FilingRequest& request, const QString& databasePath, print::Printer& printer,
                        const std::function<QDateTime()>& now) {
-    return Run(request, databasePath, printer, now).execute();
+    return FireRun(request, databasePath, printer, now).execute();
 }
 
 }  // namespace tw::f1099::efile

@@ -535,7 +535,7 @@ QString buildT(const RunValues& run) { return layout::record(QStringLiteral("T")
 
 QString buildA(const RunValues& run, const PayerRow& payer, const QString& amountCodes, qint64 sequence) {
     const ACtx c{run, payer, amountCodes, sequence};
-    return layout::record(QStringLiteral("A"), Length, run.isState("CA") ? aCaliforniaLayout() : aLayout(), c);
+    return layout::record(QStringLiteral("A"), Length, run.rules().lastNameFirst ? aCaliforniaLayout() : aLayout(), c);
 }
 
 QString buildB(const RunValues& run, const PayerRow& payer, const PayeeRecord& record, qint64 sequence) {
@@ -545,26 +545,22 @@ QString buildB(const RunValues& run, const PayerRow& payer, const PayeeRecord& r
 
 QString buildC(const RunValues& run, const PayerTotals& totals, qint64 sequence, const QString& wvBlock) {
     const TotalsCtx c{run, totals, sequence, wvBlock};
-    const TLayout& l = run.isState("WV") ? cWestVirginiaLayout() : run.isState("CA") ? cCaliforniaLayout() : cLayout();
+    const TLayout& l = run.row().it103              ? cWestVirginiaLayout()
+                       : run.rules().lastNameFirst ? cCaliforniaLayout()
+                                                   : cLayout();
     return layout::record(QStringLiteral("C"), Length, l, c);
 }
 
-bool writesStateTotals(const RunValues& run) {
-    if (!run.stateFiling) return false;
-    for (const char* s : {"IA", "HI", "KS", "IL", "MO", "OK", "SC"})
-        if (run.state == QLatin1String(s)) return true;
-    return false;
-}
+bool writesStateTotals(const RunValues& run) { return run.rules().stateTotals; }
 
 QString buildK(const RunValues& run, const PayerTotals& totals, qint64 sequence, const QString& iowaBen) {
     const TotalsCtx c{run, totals, sequence, iowaBen};
-    return layout::record(QStringLiteral("K"), Length, run.isState("IA") ? kIowaLayout() : kLayout(), c);
+    return layout::record(QStringLiteral("K"), Length, run.rules().iowaBen ? kIowaLayout() : kLayout(), c);
 }
 
 QString buildF(const RunValues& run, qint64 payerRecords, qint64 payees, Currency stateTax, qint64 sequence) {
     const FCtx c{run, payerRecords, payees, sequence, stateTax};
-    const bool maine = run.stateFiling && run.cfsfCode == QLatin1String("23");
-    return layout::record(QStringLiteral("F"), Length, maine ? fMaineLayout() : fLayout(), c);
+    return layout::record(QStringLiteral("F"), Length, run.rules().maineTotal ? fMaineLayout() : fLayout(), c);
 }
 
 }  // namespace tw::f1099::efile

@@ -10,6 +10,7 @@
 #include "f1099/efile/FilingRows.h"
 #include "f1099/efile/Transmitter.h"
 #include "filing/FireVendor.h"
+#include "filing/StateTable.h"
 
 #include <QString>
 
@@ -37,7 +38,9 @@ struct RunValues {
     bool lastNameFirst = false;                  // California: payees' last names first
 
     bool priorYear() const { return paymentYear != QLatin1String("2022"); }
-    bool isState(const char* abbreviation) const { return stateFiling && state == QLatin1String(abbreviation); }
+    // The state's row of the state table; the federal row for a federal filing.
+    const filing::StateRow& row() const { return filing::rowOrFederal(stateFiling ? state : QString()); }
+    const filing::F1099StateRules& rules() const { return row().f1099; }
 };
 
 // The state fields at the end of a payee record (special data entries, state

@@ -1,6 +1,7 @@
 #include "f1099/efile/StateData.h"
 
 #include "filing/FixedFields.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/vb/Vb.h"
 
 namespace tw::f1099::efile {
@@ -27,10 +28,146 @@ bool isForm(const RunValues& r, const char* codes) {
     throw StateDataStop(title, text, exclamation);
 }
 
+// What the special data entries of a state are made from.
+struct SpecialCtx {
+    const RunValues& run;
+    const PayerStateValues& payer;
+    const DollarsRow& d;
+    const QString& payeeName;
+    QString digits;      // of the state id of the record's line
+    QString incomeText;  // the state income as 12 cents digits (zeros outside MISC, NEC, R)
+    bool first;          // the record's first state line
+    bool miscNecR;       // 1099-MISC, 1099-NEC or 1099-R
+    bool r;              // 1099-R
+};
+
+void iowaEntries(const SpecialCtx& c, PayeeStateData& s) {
+    if (c.digits.size() != 12) {
+        if (c.r)
+            stop(QStringLiteral("Invalid Iowa Withholding Permit No for ") + c.payer.nameField,
+                 QStringLiteral("Iowa Tax Withholding Tax Number must be 12 digits. Please Review and correct dollar records."));
+        stop(QStringLiteral("Problem with Iowa Witholding Permit Number"),
+             QStringLiteral("The Iowa tax Withholding Permit Number must be a 12 digit number for Payer = ") +
+                 c.payer.nameField + QStringLiteral(". Please review your Iowa dollar records and correct as necessary."),
+             true);
+    }
+    s.specialEntries = c.digits + c.incomeText;
+}
+
+void northCarolinaEntries(const SpecialCtx& c, PayeeStateData& s, QString& ncDefault) {
+    if (c.digits.size() != 9)
+        stop(QStringLiteral("Invalid NC State Tax A/C No for ") + c.payer.nameField,
+             c.r ? QStringLiteral("North Carolina Tax Withholding Tax Number must be 9 digits. Please Review and correct "
+                                  "dollar records.")
+                 : QStringLiteral("North Carolina State Withholding Tax Number must be 9 digits long. Please Review and "
+                                  "correct dollar records."));
+    ncDefault = c.digits;
+    s.specialEntries = QStringLiteral("  ") + padL(c.digits, 23) + QStringLiteral("NC") + QString(9, ' ') +
+                       QString(12, '0') + (c.r ? QString(12, '0') : c.incomeText);
+}
+
+void oregonEntries(const SpecialCtx& c, PayeeStateData& s) {
+    const bool bin = c.r || c.payer.oregonKind == QLatin1String("BIN");
+    // Ids of too few digits are refused rather than filled with zeros: a
+    // filled id names another account.
+    if (bin && c.digits.size() != 8)
+        stop(QStringLiteral("Problem with Oregon BIN"),
+             QStringLiteral("The Oregon BIN (tax withholding number) must be an 8 digit number for Payer = ") +
+                 c.payer.nameField + QStringLiteral(". Please review your Oregon dollar records and correct as necessary."),
+             true);
+    if (!bin && c.digits.size() != 9)
+        stop(QStringLiteral("Problem with Oregon SSN"),
+             QStringLiteral("The Oregon SSN (tax withholding number) must be an 9 digit number for Payer = ") +
+                 c.payer.nameField + QStringLiteral(". Please review your Oregon dollar records and correct as necessary."),
+             true);
+    if (bin) s.specialEntries = c.digits + QString(9, '0') + QStringLiteral("OR");
+    else s.specialEntries = QString(8, '0') + c.digits + QStringLiteral("OR") + (isForm(c.run, "A") ? c.incomeText : QString());
+}
+
+void indianaEntries(const SpecialCtx& c, PayeeStateData& s) {
+    const QString locality = vb::Trim(c.first ? c.d.forCtry : c.d.locNameB);
+    const QString code = filing::digitsOf(locality.left(2));
+    const int county = code.isEmpty() ? 0 : code.toInt();
+    if (county < 1 || county > 92)
+        stop(QStringLiteral("Invalid County Code"),
+             QStringLiteral("County Codes for Indiana must be between 1 and 92. Please re-check. Unable to continue. "
+                            "Aborting process."),
+             true);
+    s.countyCode = padR(code, 2);
+    s.specialEntries = s.countyCode;
+}
+
+// The state's special data entries, by the rule its row names; false when
+// the record is passed over.
+bool specialEntries(const SpecialCtx& c, PayeeStateData& s, QString& ncDefault) {
+    using E = filing::SpecialEntries;
+    switch (c.run.rules().specialEntries) {
+    case E::Connecticut:
+        if (!c.miscNecR) break;
+        s.specialEntries = padR(c.digits, 60);
+        if (c.r) s.stateIncome = c.first ? c.d[Amt_12] : c.d[Amt_12B];
+        break;
+    case E::Kentucky: {
+        if (!c.first) break;
+        const QString v = QStringLiteral("21") + c.digits;
+        if (v.size() != 8)
+            stop(QStringLiteral("Problem with Kentucky Witholding Tax Account Number"),
+                 QStringLiteral("The Kentucky Withholding Tax Account Number must be a 6 digit number for Payer = ") +
+                     c.payer.nameField + QStringLiteral(". Please review your Kentucky dollar records and correct as necessary."),
+                 true);
+        s.specialEntries = v;
+        break;
+    }
+    case E::Iowa:
+        if (c.first) iowaEntries(c, s);
+        break;
+    case E::NewMexico:
+        if (!c.miscNecR) break;
+        if (c.digits.size() != 11)
+            stop(QStringLiteral("Problem with New Mexico CRS Identification Number"),
+                 QStringLiteral("The New Mexico CRS Identification Number must be a 11 digit number for Payer = ") +
+                     c.payer.nameField + QStringLiteral(". Payee = ") + c.payeeName +
+                     QStringLiteral(". Please review your New Mexico dollar records and correct as necessary."),
+                 true);
+        s.specialEntries = c.digits;
+        break;
+    case E::NorthCarolina:
+        if (c.miscNecR) northCarolinaEntries(c, s, ncDefault);
+        break;
+    case E::Oregon:
+        if (c.miscNecR && c.first) oregonEntries(c, s);
+        break;
+    case E::SouthCarolina:
+        if (!c.miscNecR) break;
+        if (s.stateTax.isZero()) return false;
+        if (c.digits.size() != 9 || !c.digits.startsWith(QLatin1String("25")))
+            stop(QStringLiteral("Invalid SC State Tax A/C No for ") + c.payer.nameField,
+                 QStringLiteral("South Carolina Tax Withholding File Number must be 9 digits beginning with '25'. Please "
+                                "Review and correct dollar records."));
+        s.specialEntries = padR(c.digits, 60);
+        break;
+    case E::Wisconsin:
+        if (!c.miscNecR) break;
+        if (c.digits.size() != 15)
+            stop(QStringLiteral("Invalid WI State Tax A/C No for ") + c.payer.nameField,
+                 QStringLiteral("Wisconsin Tax Account Number must be 15 digits. Please Review and correct dollar records."));
+        s.specialEntries = c.digits + QString(5, ' ') + c.run.cfsfCode;
+        break;
+    case E::Indiana:
+        if (c.r) indianaEntries(c, s);
+        break;
+    case E::Vermont:
+        if (c.miscNecR) s.specialEntries = c.payer.vermontAccount;
+        break;
+    case E::None: break;
+    }
+    return true;
+}
+
 }  // namespace
 
 StateDataStop::StateDataStop(QString t, QString x, bool e)
-    : std::runtime_error(x.toStdString()), title(std::move(t)), text(std::move(x)), exclamation(e) {}
+    : filing::StateEntryStop(std::move(t), std::move(x), e ? ui::mb::Exclamation : 0), exclamation(e) {}
 
 std::optional<int> stateLineOf(const RunValues& run, const DollarsRow& d) {
     if (!run.stateFiling) return 1;
@@ -59,93 +196,8 @@ std::optional<PayeeStateData> payeeStateData(const RunValues& run, const PayerSt
     if (!isForm(run, "16AE9")) return s;
     const QString digits = filing::digitsOf(vb::Trim(line == 2 ? d.stIdnumB : d.stIdnum));
     const QString incomeText = isForm(run, "AE9") ? amountText(s.stateIncome) : QString(12, QLatin1Char('0'));
-    const QString& name = payer.nameField;
-    const QString st = run.state;
-    const bool first = line == 1;
-    const bool miscNecR = isForm(run, "AE9");
-
-    if (st == QLatin1String("CT") && miscNecR) {
-        s.specialEntries = padR(digits, 60);
-        if (r) s.stateIncome = first ? d[Amt_12] : d[Amt_12B];
-    } else if (st == QLatin1String("KY") && first) {
-        const QString v = QStringLiteral("21") + digits;
-        if (v.size() != 8)
-            stop(QStringLiteral("Problem with Kentucky Witholding Tax Account Number"),
-                 QStringLiteral("The Kentucky Withholding Tax Account Number must be a 6 digit number for Payer = ") + name +
-                     QStringLiteral(". Please review your Kentucky dollar records and correct as necessary."),
-                 true);
-        s.specialEntries = v;
-    } else if (st == QLatin1String("IA") && first) {
-        if (digits.size() != 12) {
-            if (r)
-                stop(QStringLiteral("Invalid Iowa Withholding Permit No for ") + name,
-                     QStringLiteral("Iowa Tax Withholding Tax Number must be 12 digits. Please Review and correct dollar records."));
-            stop(QStringLiteral("Problem with Iowa Witholding Permit Number"),
-                 QStringLiteral("The Iowa tax Withholding Permit Number must be a 12 digit number for Payer = ") + name +
-                     QStringLiteral(". Please review your Iowa dollar records and correct as necessary."),
-                 true);
-        }
-        s.specialEntries = digits + incomeText;
-    } else if (st == QLatin1String("NM") && miscNecR) {
-        if (digits.size() != 11)
-            stop(QStringLiteral("Problem with New Mexico CRS Identification Number"),
-                 QStringLiteral("The New Mexico CRS Identification Number must be a 11 digit number for Payer = ") + name +
-                     QStringLiteral(". Payee = ") + payeeName +
-                     QStringLiteral(". Please review your New Mexico dollar records and correct as necessary."),
-                 true);
-        s.specialEntries = digits;
-    } else if (st == QLatin1String("NC") && miscNecR) {
-        if (digits.size() != 9)
-            stop(QStringLiteral("Invalid NC State Tax A/C No for ") + name,
-                 r ? QStringLiteral("North Carolina Tax Withholding Tax Number must be 9 digits. Please Review and correct "
-                                    "dollar records.")
-                   : QStringLiteral("North Carolina State Withholding Tax Number must be 9 digits long. Please Review and "
-                                    "correct dollar records."));
-        ncDefault = digits;
-        s.specialEntries = QStringLiteral("  ") + padL(digits, 23) + QStringLiteral("NC") + QString(9, ' ') +
-                           QString(12, '0') + (r ? QString(12, '0') : incomeText);
-    } else if (st == QLatin1String("OR") && miscNecR && first) {
-        const bool bin = r || payer.oregonKind == QLatin1String("BIN");
-        // Ids of too few digits are refused rather than filled with zeros: a
-        // filled id names another account.
-        if (bin && digits.size() != 8)
-            stop(QStringLiteral("Problem with Oregon BIN"),
-                 QStringLiteral("The Oregon BIN (tax withholding number) must be an 8 digit number for Payer = ") + name +
-                     QStringLiteral(". Please review your Oregon dollar records and correct as necessary."),
-                 true);
-        if (!bin && digits.size() != 9)
-            stop(QStringLiteral("Problem with Oregon SSN"),
-                 QStringLiteral("The Oregon SSN (tax withholding number) must be an 9 digit number for Payer = ") + name +
-                     QStringLiteral(". Please review your Oregon dollar records and correct as necessary."),
-                 true);
-        if (bin) s.specialEntries = digits + QString(9, '0') + QStringLiteral("OR");
-        else s.specialEntries = QString(8, '0') + digits + QStringLiteral("OR") + (isForm(run, "A") ? incomeText : QString());
-    } else if (st == QLatin1String("SC") && miscNecR) {
-        if (s.stateTax.isZero()) return std::nullopt;
-        if (digits.size() != 9 || !digits.startsWith(QLatin1String("25")))
-            stop(QStringLiteral("Invalid SC State Tax A/C No for ") + name,
-                 QStringLiteral("South Carolina Tax Withholding File Number must be 9 digits beginning with '25'. Please "
-                                "Review and correct dollar records."));
-        s.specialEntries = padR(digits, 60);
-    } else if (st == QLatin1String("WI") && miscNecR) {
-        if (digits.size() != 15)
-            stop(QStringLiteral("Invalid WI State Tax A/C No for ") + name,
-                 QStringLiteral("Wisconsin Tax Account Number must be 15 digits. Please Review and correct dollar records."));
-        s.specialEntries = digits + QString(5, ' ') + run.cfsfCode;
-    } else if (st == QLatin1String("IN") && r) {
-        const QString locality = vb::Trim(first ? d.forCtry : d.locNameB);
-        const QString code = filing::digitsOf(locality.left(2));
-        const int county = code.isEmpty() ? 0 : code.toInt();
-        if (county < 1 || county > 92)
-            stop(QStringLiteral("Invalid County Code"),
-                 QStringLiteral("County Codes for Indiana must be between 1 and 92. Please re-check. Unable to continue. "
-                                "Aborting process."),
-                 true);
-        s.countyCode = padR(code, 2);
-        s.specialEntries = s.countyCode;
-    } else if (st == QLatin1String("VT") && miscNecR) {
-        s.specialEntries = payer.vermontAccount;
-    }
+    const SpecialCtx c{run, payer, d, payeeName, digits, incomeText, line == 1, isForm(run, "AE9"), r};
+    if (!specialEntries(c, s, ncDefault)) return std::nullopt;
     if (s.specialEntries.size() > 60)
         throw filing::FieldError(QStringLiteral("B"), QStringLiteral("Special Data Entries"), s.specialEntries,
                                  QStringLiteral("the state id is longer than the 60 positions of the special data entries."));

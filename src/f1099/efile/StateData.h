@@ -4,6 +4,7 @@
 // entries of each state from the digits of the payer's state id, and the
 // state and local tax withheld the record reports.
 #include "f1099/efile/FireRecords.h"
+#include "filing/FilingRun.h"
 
 #include <optional>
 #include <stdexcept>
@@ -11,11 +12,9 @@
 namespace tw::f1099::efile {
 
 // A state id that fails its state's check: the run shows the message and stops.
-struct StateDataStop : std::runtime_error {
+struct StateDataStop : filing::StateEntryStop {
     StateDataStop(QString title, QString text, bool exclamation);
-    QString title;
-    QString text;
-    bool exclamation;
+    bool exclamation;  // the message takes the exclamation icon
 };
 
 // The payer values the state rules read.

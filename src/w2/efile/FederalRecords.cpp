@@ -1,5 +1,7 @@
 #include "w2/efile/FederalRecords.h"
 
+#include "filing/ReturnEnds.h"
+
 #include "filing/RecordLayout.h"
 
 namespace tw::w2::efile {
@@ -448,17 +450,23 @@ void EmployerTotals::add(const Amounts& w2, bool roWritten) {
     if (roWritten) ++roCount_;
 }
 
-bool addsToRunStateTotals(const Filing& f) { return f.isState("CT") || f.isState("MD") || f.isState("PA"); }
+bool addsToRunStateTotals(const Filing& f) { return f.rules().runStateTotals; }
 
 QString buildRA(const Submitter& s, const Filing& f) {
-    const Layout<Submitter>& fields = f.isState("MA") || f.isState("CT") ? raShortForeignLayout()
-                                      : f.isState("IN")                  ? raIndianaLayout()
-                                                                         : raLayout();
+    const filing::RaForm form = f.rules().ra;
+    const Layout<Submitter>& fields = form == filing::RaForm::ShortForeign ? raShortForeignLayout()
+                                      : form == filing::RaForm::Indiana    ? raIndianaLayout()
+                                                                           : raLayout();
     return layout::record(QStringLiteral("RA"), RecordLength, fields, s);
 }
 
+QString illinoisHeaderLine() { return filing::illinoisHeaderLine(QStringLiteral("ILEFW2")); }
+
 QString buildRE(const Employer& e, const QString& submitterEmail, const Filing& f, const QDateTime& now) {
-    const Layout<ReCtx>& fields = f.isState("CT") ? reConnecticutLayout() : f.isState("MD") ? reMarylandLayout() : reLayout();
+    const filing::ReForm form = f.rules().re;
+    const Layout<ReCtx>& fields = form == filing::ReForm::NoContact  ? reConnecticutLayout()
+                                  : form == filing::ReForm::Maryland ? reMarylandLayout()
+                                                                     : reLayout();
     return layout::record(QStringLiteral("RE"), RecordLength, fields, ReCtx{e, submitterEmail, now, f.taxYear});
 }
 
@@ -477,7 +485,7 @@ bool carriesOptionalAmount(const Amounts& amounts) {
 
 std::optional<QString> buildRT(const EmployerTotals& t, const Filing& f, Currency stateWages, Currency stateTax) {
     if (!f.writesEmployeeRecords()) return std::nullopt;
-    if (f.isState("CT") || f.isState("MA"))
+    if (f.rules().rtStateTotals)
         return layout::record(QStringLiteral("RT"), RecordLength, kRtStateTotals, RtShortCtx{t, stateWages, stateTax});
     return layout::record(QStringLiteral("RT"), RecordLength, rtLayout(), t);
 }
@@ -488,8 +496,11 @@ std::optional<QString> buildRU(const EmployerTotals& t, const Filing& f) {
 }
 
 std::optional<QString> buildRF(qint64 runRwCount, const RunStateTotals& run, const Filing& f) {
-    if (f.isState("MD")) return std::nullopt;
-    const Layout<RfCtx>& fields = f.isState("CT") ? kRfConnecticut : f.isState("PA") ? rfPennsylvaniaLayout() : kRf;
+    const filing::RfForm form = f.rules().rf;
+    if (form == filing::RfForm::None) return std::nullopt;
+    const Layout<RfCtx>& fields = form == filing::RfForm::Connecticut    ? kRfConnecticut
+                                  : form == filing::RfForm::Pennsylvania ? rfPennsylvaniaLayout()
+                                                                         : kRf;
     return layout::record(QStringLiteral("RF"), RecordLength, fields, RfCtx{runRwCount, run});
 }
 

@@ -12,6 +12,7 @@
 #include "platform/core/Currency.h"
 #include "w2/W2Rows.h"
 #include "filing/FixedFields.h"
+#include "filing/StateTable.h"
 
 #include <QDateTime>
 #include <QString>
@@ -29,10 +30,13 @@ struct Filing {
     QString state;              // state abbreviation of a state filing, e.g. "CT"
     QString taxYear = QStringLiteral("2022");  // the year chosen on the screen
 
-    bool isState(const char* abbreviation) const { return stateFiling && state == QLatin1String(abbreviation); }
-    // Maryland and Pennsylvania filings build the employee records but write
-    // no RW, RO, RT or RU record.
-    bool writesEmployeeRecords() const { return !isState("MD") && !isState("PA"); }
+    // The state's row of the state table (filing/StateTable.h); the federal
+    // row for a federal filing.
+    const filing::StateRow& row() const { return filing::rowOrFederal(stateFiling ? state : QString()); }
+    const filing::W2StateRules& rules() const { return row().w2; }
+    // Some states' filings build the employee records but write no RW, RO,
+    // RT or RU record.
+    bool writesEmployeeRecords() const { return rules().employeeRecords; }
 };
 
 // The submitter block typed on the filing screen.
@@ -126,6 +130,8 @@ struct RunStateTotals {
 // optional means the filing writes no such record.
 
 QString buildRA(const Submitter& s, const Filing& f);
+// The header line that opens an Illinois state file (512 characters).
+QString illinoisHeaderLine();
 // `now` is the Maryland time stamp (positions 497-512). The contact e-mail is
 // the employer's own, or `submitterEmail` for an employer without one.
 QString buildRE(const Employer& e, const QString& submitterEmail, const Filing& f,

@@ -2,6 +2,7 @@
 
 #include "filing/FixedFields.h"
 #include "filing/Nc3Questions.h"
+#include "filing/StateTable.h"
 #include "platform/core/VbError.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/vb/Vb.h"
@@ -296,13 +297,16 @@ EmployerStateAnswers askEmployerStateQuestions(const QString& state, const Emplo
     EmployerStateAnswers a;
     a.dippNumber = employer.dippNumber;
     a.flippNumber = employer.flippNumber;
+    using Q = filing::EmployerQuestions;
     using Ask = void (*)(const EmployerPromptInfo&, EmployerStateAnswers&);
-    static const std::pair<const char*, Ask> byState[] = {
-        {"AR", askArkansas}, {"IN", askIndiana}, {"NJ", askNewJersey}, {"NM", askNewMexico},
-        {"PA", askPennsylvania}, {"MD", askMaryland}, {"ID", askIdaho}, {"VT", askVermont},
+    static const std::pair<Q, Ask> byQuestions[] = {
+        {Q::Arkansas, askArkansas},         {Q::Indiana, askIndiana}, {Q::NewJersey, askNewJersey},
+        {Q::NewMexico, askNewMexico},       {Q::Pennsylvania, askPennsylvania},
+        {Q::Maryland, askMaryland},         {Q::Idaho, askIdaho},     {Q::Vermont, askVermont},
     };
-    for (const auto& [code, ask] : byState)
-        if (state == QLatin1String(code)) ask(employer, a);
+    const Q questions = filing::rowOrFederal(state).w2.questions;
+    for (const auto& [kind, ask] : byQuestions)
+        if (questions == kind) ask(employer, a);
     return a;
 }
 
@@ -311,7 +315,8 @@ EmployerStateAnswers askEmployerStateQuestions(const QString& state, const Emplo
 StateTotalAnswers askStateTotalQuestions(const QString& state, const QString& name, const EmployerStateAnswers& answers,
                                          const EmployerStateTotals& totals) {
     StateTotalAnswers t;
-    if (state == QLatin1String("MD")) {
+    const filing::TotalQuestions questions = filing::rowOrFederal(state).w2.totalQuestions;
+    if (questions == filing::TotalQuestions::Maryland) {
         const MarylandBalance b = marylandBalance(totals, answers);
         if (!b.overpaid()) return t;
         MarylandOverpaymentAnswers md;
@@ -328,7 +333,7 @@ StateTotalAnswers askStateTotalQuestions(const QString& state, const QString& na
                                                     QStringLiteral("Maryland Form MW508 Line 7 amount to be refunded"),
                                                     checkAmount));
         t.maryland = md;
-    } else if (state == QLatin1String("ID")) {
+    } else if (questions == filing::TotalQuestions::Idaho) {
         IdahoPenaltyAnswers id;
         id.penalty = amountOf(askUntilAccepted(
             QStringLiteral("Enter total amount of penalty due on balance of tax due by ") + name +
@@ -343,7 +348,7 @@ StateTotalAnswers askStateTotalQuestions(const QString& state, const QString& na
                 QStringLiteral("  If none, enter 0.00"),
             QStringLiteral("Idaho Late Filing Penalty"), checkAmount));
         t.idaho = id;
-    } else if (state == QLatin1String("IA")) {
+    } else if (questions == filing::TotalQuestions::Iowa) {
         for (;;) {
             const QString ben = askUntilAccepted(
                 QStringLiteral("Enter the 8 Digit Iowa Busines eFile Number for the employer ") + name +

@@ -1,9 +1,11 @@
 #include "w2/efile/StateRecords.h"
 
 #include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/vb/Vb.h"
 #include "filing/FixedFields.h"
 #include "filing/RecordLayout.h"
+#include "filing/StateTable.h"
 
 #include <algorithm>
 #include <map>
@@ -98,8 +100,7 @@ const W2StateLine& chosen(const W2StateData& w2, StateLine line) {
 }  // namespace
 
 StateDataStop::StateDataStop(QString title_, QString text_, bool errorIcon_)
-    : std::runtime_error(text_.toStdString()), title(std::move(title_)), text(std::move(text_)),
-      errorIcon(errorIcon_) {}
+    : filing::StateEntryStop(std::move(title_), std::move(text_), errorIcon_ ? ui::mb::Critical : 0), errorIcon(errorIcon_) {}
 
 // ---------------------------------------------------------------------------
 // Inputs
@@ -166,27 +167,24 @@ QString stateAccountNumber(const QString& state, const QString& stateId, const Q
     const auto pad = [](const QString& t, int width, const QString& just, const QString& fill) {
         return PadField(t, width, just, fill);
     };
-    if (state == QLatin1String("AL")) {
+    using A = filing::AccountRule;
+    switch (filing::rowOrFederal(state).w2.account) {
+    case A::Alabama:
         if (aboveAlabamaLimit(digits)) return pad(QStringLiteral("R") + digits, 10, kLeft, kZero);
         return pad(digits, 10, kRight, kZero);
-    }
-    static const QStringList digitsLeftBlank = {"AZ", "CT", "DE", "MS", "NC", "NM", "SC", "WI", "OH"};
-    static const QStringList capitalsLeftBlank = {"DC", "HI", "IL", "VA"};
-    static const QStringList digitsRightZero = {"ID", "IA", "KY", "OR"};
-    static const QStringList digitsLeftZero = {"LA", "ND"};
-    if (digitsLeftBlank.contains(state)) return pad(digits, 20, kLeft, kBlank);
-    if (capitalsLeftBlank.contains(state)) return pad(digitsAndCapitalsOf(id), 20, kLeft, kBlank);
-    if (state == QLatin1String("GA")) return pad(digitsAndCapitalsOf(id), 9, kLeft, kZero);
-    if (digitsRightZero.contains(state)) return pad(digits, 20, kRight, kZero);
-    if (digitsLeftZero.contains(state)) return pad(digits, 20, kLeft, kZero);
-    if (state == QLatin1String("ME")) return pad(pad(digits, 11, kLeft, kZero), 20, kLeft, kBlank);
-    if (state == QLatin1String("NE")) {
+    case A::DigitsLeft: return pad(digits, 20, kLeft, kBlank);
+    case A::CapitalsLeft: return pad(digitsAndCapitalsOf(id), 20, kLeft, kBlank);
+    case A::Georgia: return pad(digitsAndCapitalsOf(id), 9, kLeft, kZero);
+    case A::DigitsRightZero: return pad(digits, 20, kRight, kZero);
+    case A::DigitsLeftZero: return pad(digits, 20, kLeft, kZero);
+    case A::Maine: return pad(pad(digits, 11, kLeft, kZero), 20, kLeft, kBlank);
+    case A::Nebraska: {
         const QString t = stateId.startsWith(QStringLiteral("21-")) ? trimBlanks(stateId.mid(3)) : id;
         return pad(t, 20, kRight, kZero);
     }
-    if (state == QLatin1String("OK")) return pad(oklahomaForm(id, line), 15, kLeft, kZero);
-    if (state == QLatin1String("UT")) return pad(digits + QStringLiteral("WTH"), 20, kLeft, kBlank);
-    if (state == QLatin1String("VT")) {
+    case A::Oklahoma: return pad(oklahomaForm(id, line), 15, kLeft, kZero);
+    case A::Utah: return pad(digits + QStringLiteral("WTH"), 20, kLeft, kBlank);
+    case A::Vermont: {
         const QString t = QStringLiteral("WHT") + digits;
         if (t.size() != 11)
             throw StateDataStop(QStringLiteral("Problem with Vermont State Account Number"),
@@ -195,9 +193,32 @@ QString stateAccountNumber(const QString& state, const QString& stateId, const Q
                                 false);
         return pad(t, 20, kLeft, kBlank);
     }
-    if (state == QLatin1String("WV")) return pad(trimBlanks(employerEin), 20, kLeft, kBlank);
+    case A::WestVirginia: return pad(trimBlanks(employerEin), 20, kLeft, kBlank);
+    case A::AsTyped: break;
+    }
     return pad(id, 20, kLeft, kBlank);
 }
+
+namespace {
+
+void box14Items(EmployeeStateValues& v, const W2StateData& w2, filing::Box14Items items) {
+    using B = filing::Box14Items;
+    switch (items) {
+    case B::MassachusettsLeave: v.maPaidFamilyLeave = box14LineAmount(w2, 0, QStringLiteral("MAPFML")); break;
+    case B::NewJerseyInsurance:
+        v.njUiWfSwf = box14LineAmount(w2, 0, QStringLiteral("UI/WF/SWF -"));
+        v.njDisability = box14LineAmount(w2, 1, QStringLiteral("DI -"));
+        v.njFamilyLeave = box14LineAmount(w2, 2, QStringLiteral("FLI -"));
+        break;
+    case B::OregonTransit:
+        v.orTransitWages = box14Amount(w2, QStringLiteral("ORSTT WAGES"), QStringLiteral("STT-WAGES"));
+        v.orTransitWithheld = box14Amount(w2, QStringLiteral("ORSTT W/H"), QStringLiteral("STT-WITHHELD"));
+        break;
+    case B::None: break;
+    }
+}
+
+}  // namespace
 
 EmployeeStateValues makeEmployeeStateValues(const W2StateData& w2, const StateFiling& filing,
                                             const QString& employerEin) {
@@ -206,19 +227,20 @@ EmployeeStateValues makeEmployeeStateValues(const W2StateData& w2, const StateFi
     v.line = chooseStateLine(w2, state);
     if (v.line == StateLine::None) return v;
     const W2StateLine& line = chosen(w2, v.line);
+    const filing::W2StateRules& rules = filing::rowOrFederal(state).w2;
 
     v.stateWages = line.stateWages;
-    if (state == QLatin1String("MD")) {
+    if (rules.stateTaxWithLocal) {
         v.stateIncomeTax = line.stateIncomeTax + line.localIncomeTax;
     } else {
         v.stateIncomeTax = line.stateIncomeTax;
         v.localWages = line.localWages;
         v.localIncomeTax = line.localIncomeTax;
     }
-    if (state == QLatin1String("IN")) v.countyCode = indianaCountyCode(line.localityName);
+    if (rules.countyCode) v.countyCode = indianaCountyCode(line.localityName);
 
     v.accountNumber = stateAccountNumber(state, line.stateId, employerEin, v.line);
-    if (state == QLatin1String("OH")) {
+    if (rules.ohioLines) {
         v.ohioFederalWages = w2.fedWages;
         v.schoolDistrict = trimBlanks(line.localityName).left(4);
         if (v.line == StateLine::A && w2.lineB.state == state) {
@@ -228,18 +250,7 @@ EmployeeStateValues makeEmployeeStateValues(const W2StateData& w2, const StateFi
             v.ohioLineBSchoolDistrict = trimBlanks(w2.lineB.localityName).left(4);
         }
     }
-
-    // Box 14 state items.
-    if (state == QLatin1String("MA")) {
-        v.maPaidFamilyLeave = box14LineAmount(w2, 0, QStringLiteral("MAPFML"));
-    } else if (state == QLatin1String("NJ")) {
-        v.njUiWfSwf = box14LineAmount(w2, 0, QStringLiteral("UI/WF/SWF -"));
-        v.njDisability = box14LineAmount(w2, 1, QStringLiteral("DI -"));
-        v.njFamilyLeave = box14LineAmount(w2, 2, QStringLiteral("FLI -"));
-    } else if (state == QLatin1String("OR")) {
-        v.orTransitWages = box14Amount(w2, QStringLiteral("ORSTT WAGES"), QStringLiteral("STT-WAGES"));
-        v.orTransitWithheld = box14Amount(w2, QStringLiteral("ORSTT W/H"), QStringLiteral("STT-WITHHELD"));
-    }
+    box14Items(v, w2, rules.box14);
     return v;
 }
 
@@ -255,7 +266,7 @@ void addToStateTotals(EmployerStateTotals& totals, const W2StateData& w2, const 
         totals.localWages += w2.lineB.localWages;
         totals.localIncomeTax += w2.lineB.localIncomeTax;
     }
-    if (state == QLatin1String("OR")) {
+    if (filing::rowOrFederal(state).w2.box14 == filing::Box14Items::OregonTransit) {
         totals.orTransitWages += values.orTransitWages;
         totals.orTransitWithheld += values.orTransitWithheld;
     }
@@ -296,8 +307,11 @@ const RsLayout& commonPart() {
         {3, 2, K::DigitsOnly, "state code", stateCode},
         {5, 5, K::Text, "taxing entity code",
          [](const RsCtx& c) -> FieldValue {
-             if (c.f.state == QLatin1String("CO")) return QStringLiteral("00000");
-             if (c.f.state == QLatin1String("NJ")) return c.a.njFilingKind;
+             switch (filing::rowOrFederal(c.f.state).w2.taxingEntity) {
+             case filing::TaxingEntity::Zeros: return QStringLiteral("00000");
+             case filing::TaxingEntity::NewJerseyFilingKind: return c.a.njFilingKind;
+             case filing::TaxingEntity::Blank: break;
+             }
              return QString();
          }},
         {10, 9, K::Digits, "social security number", [](const RsCtx& c) -> FieldValue { return c.e.ssn; }},
@@ -307,8 +321,8 @@ const RsLayout& commonPart() {
         {69, 4, K::Text, "suffix", [](const RsCtx& c) -> FieldValue { return c.e.suffix; }},
         {73, 22, K::Text, "location address",
          [](const RsCtx& c) -> FieldValue {
-             // Pennsylvania wants an attention line where the location address is empty.
-             if (c.f.state == QLatin1String("PA") && trimBlanks(c.e.locationAddress).isEmpty())
+             // Some states want an attention line where the location address is empty.
+             if (filing::rowOrFederal(c.f.state).w2.attentionLine && trimBlanks(c.e.locationAddress).isEmpty())
                  return QStringLiteral("ATTN");
              return c.e.locationAddress;
          }},
@@ -325,8 +339,8 @@ const RsLayout& commonPart() {
     return t;
 }
 
-// Maryland leaves the state and taxing entity codes, the suffix and the
-// foreign address out of the common part.
+// Some states (Maryland) leave the state and taxing entity codes, the
+// suffix and the foreign address out of the common part.
 const RsLayout& marylandCommonPart() {
     static const RsLayout t = layout::changed(commonPart(), RsLayout{
                                                                 {3, 7, K::Blank, "state and taxing entity codes"},
@@ -519,18 +533,19 @@ QStringList stateWageRecords(const StateFiling& filing, const RsEmployee& employ
                              const EmployerStateAnswers& answers, const EmployeeStateValues& values) {
     const RsVariant* variant = rsVariant(filing.state);
     if (!variant) throw std::invalid_argument("no state wage layout for state " + filing.state.toStdString());
-    if (filing.state == QLatin1String("AR") && !isArkansasTid(answers.arEmployerTid))
+    const filing::W2StateRules& rules = filing::rowOrFederal(filing.state).w2;
+    if (rules.arkansasTid && !isArkansasTid(answers.arEmployerTid))
         throw FieldError(QStringLiteral("RS"), QStringLiteral("AR employer TID"), answers.arEmployerTid,
                          QStringLiteral("\"%1\" is not 8 digits followed by WHW.").arg(answers.arEmployerTid));
     const RsCtx ctx{filing, employee, employer, answers, values};
-    const RsLayout& common = filing.state == QLatin1String("MD") ? marylandCommonPart() : commonPart();
+    const RsLayout& common = rules.omitsCodes ? marylandCommonPart() : commonPart();
 
     FixedRecord rs(QStringLiteral("RS"), Efw2RecordLength);
     layout::write(rs, common, ctx);
     layout::write(rs, layout::changed(standardStatePart(), variant->changes), ctx);
 
     QStringList lines{rs.str()};
-    if (filing.state == QLatin1String("OH") && values.bothLinesOhio) {
+    if (rules.ohioLines && values.bothLinesOhio) {
         FixedRecord second(QStringLiteral("RS"), Efw2RecordLength);
         layout::write(second, common, ctx);
         layout::write(second, secondOhioLine(), ctx);
@@ -773,7 +788,8 @@ QString stateTotalRecord(const StateFiling& filing, const StateEmployer& employe
     if (!fields) throw std::invalid_argument("no state total record for state " + filing.state.toStdString());
     RvCtx ctx{filing, employer, answers, totals, rwCount, {}, {}, {}, {}, {}, totalAnswers.iowaBen};
 
-    if (filing.state == QLatin1String("MD")) {
+    const filing::TotalQuestions questions = filing::rowOrFederal(filing.state).w2.totalQuestions;
+    if (questions == filing::TotalQuestions::Maryland) {
         ctx.md = marylandBalance(totals, answers);
         if (ctx.md.overpaid()) {
             const Currency overpayment = ctx.md.overpayment();
@@ -786,7 +802,7 @@ QString stateTotalRecord(const StateFiling& filing, const StateEmployer& employe
                 ctx.mdRefunded = *totalAnswers.maryland->refunded;
             }
         }
-    } else if (filing.state == QLatin1String("ID")) {
+    } else if (questions == filing::TotalQuestions::Idaho) {
         if (!totalAnswers.idaho) throw std::invalid_argument("Idaho record without the penalty answers");
         ctx.idPenalties = *totalAnswers.idaho;
         ctx.id = idahoBalance(totals, answers, ctx.idPenalties);

@@ -6,6 +6,7 @@
 // the database and the answers and hands them in; every record comes back as
 // its text (without the line end), every field checked by the fixed-field layer
 // (FieldError when a value does not fit).
+#include "filing/FilingRun.h"
 #include "platform/core/Currency.h"
 #include "w2/efile/FederalRecords.h"
 #include "w2/efile/StateAnswers.h"
@@ -98,11 +99,9 @@ StateLine chooseStateLine(const W2StateData& w2, const QString& state);
 
 // The run stops with this message when a W-2's state data cannot be filed
 // (Indiana county code, Oklahoma state id, Vermont account number).
-struct StateDataStop : std::runtime_error {
+struct StateDataStop : filing::StateEntryStop {
     StateDataStop(QString title, QString text, bool errorIcon);
-    QString title;
-    QString text;
-    bool errorIcon = false;
+    bool errorIcon = false;  // the message takes the error icon
 };
 
 // What the RS record and the state totals take from one filed W-2.

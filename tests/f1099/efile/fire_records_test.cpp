@@ -9,6 +9,7 @@
 
 using namespace tw;
 using namespace tw::f1099::efile;
+using namespace tw::filing;
 using tw::test::at;
 using tw::test::blanks;
 using tw::test::money;
@@ -384,7 +385,7 @@ TEST(FireRecords, EndRecords) {
 }  // namespace
 
 #include "f1099/efile/FilingSummary1099.h"
-#include "f1099/efile/StateTables.h"
+#include "filing/StateTable.h"
 
 namespace {
 

@@ -1,13 +1,15 @@
 // The W-2 filing screen's settings file and the state code table with the
 // names of the files a filing writes.
 #include "support/TempFolder.h"
+#include "w2/efile/FederalRecords.h"
 #include "w2/efile/FilingSettings.h"
-#include "w2/efile/StateTable.h"
+#include "filing/StateTable.h"
 
 #include <gtest/gtest.h>
 
 using namespace tw;
 using namespace tw::w2::efile;
+using namespace tw::filing;
 
 namespace {
 

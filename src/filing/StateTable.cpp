@@ -1,0 +1,278 @@
+#include "filing/StateTable.h"
+
+namespace tw::filing {
+
+namespace {
+
+using A = AccountRule;
+using Q = EmployerQuestions;
+
+// Form types a state takes, as form type codes: DIV "1", INT "6", MISC "A",
+// NEC "E", PATR "7", R "9".
+constexpr const char* MiscNecR = "AE9";
+constexpr const char* DivIntMiscNecR = "16AE9";
+
+// A state's 1099 file names: {T} the form type's short name (DIV, INT, MISC,
+// NEC, PATR, R), {YY} the last two digits of the payment year, {BEN} the
+// transmitter BEN, {STAMP} the moment as yyyyMMddhhmm.
+//
+// clang-format off
+const StateRow kStates[] = {
+    {"AL", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "01", .fileName = W2FileName::StateReport, .account = A::Alabama}, {}},
+    {"AZ", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "04", .account = A::DigitsLeft}, {.cfsfCode = "04"}},
+    {"AR", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "05", .fileName = W2FileName::StateReport, .arkansasTid = true, .questions = Q::Arkansas},
+     {.cfsfCode = "05", .mainFile = "irstax.txt"}},
+    {"CA", false, false, StateReturn::None, nullptr, {},
+     {.cfsfCode = "  ", .mainFile = "irstax.txt", .lastNameFirst = true}},
+    {"CO", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "08", .taxingEntity = TaxingEntity::Zeros}, {.cfsfCode = "  "}},
+    {"CT", false, false, StateReturn::Connecticut, "CTW3.csv",
+     {.efw2Code = "09", .fileName = W2FileName::Connecticut, .account = A::DigitsLeft, .ra = RaForm::ShortForeign,
+      .re = ReForm::NoContact, .rtStateTotals = true, .rf = RfForm::Connecticut, .runStateTotals = true},
+     {.cfsfCode = "  ", .types = MiscNecR, .mainFile = "CTTAX2022{T}.txt", .stateReturnFile = "CT1096.csv",
+      .supportName = "Connecticut", .supportText = "For Connecticut 1099-Misc, 1099-NEC or 1099-R filings only are supported.",
+      .specialEntries = SpecialEntries::Connecticut}},
+    {"DE", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "10", .account = A::DigitsLeft},
+     {.cfsfCode = "  ", .types = MiscNecR, .mainFile = "DE1099{T}", .supportName = "Delaware",
+      .supportText = "Delaware accepts 1099-Misc, 1099-Nec or 1099-R filings only."}},
+    {"DC", false, false, StateReturn::None, nullptr, {.efw2Code = "11", .account = A::CapitalsLeft}, {}},
+    {"GA", false, false, StateReturn::None, nullptr, {.efw2Code = "13", .account = A::Georgia}, {.cfsfCode = "  "}},
+    {"HI", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "15", .account = A::CapitalsLeft},
+     {.cfsfCode = "15", .cfsf = CfsfQuestion::Required, .stateTotals = true}},
+    {"ID", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "16", .account = A::DigitsRightZero, .questions = Q::Idaho, .totalQuestions = TotalQuestions::Idaho}, {}},
+    {"IL", true, false, StateReturn::None, nullptr,
+     {.efw2Code = "17", .account = A::CapitalsLeft},
+     {.cfsfCode = "17", .types = DivIntMiscNecR, .mainFile = "IRSTAX.001", .supportName = "Illinois",
+      .supportText = "For Illinois 1099-Div, 1099-Int, 1099-Misc, 1099-Nec or 1099-R filings only are currently supported.",
+      .stateTotals = true}},
+    {"IN", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "18", .fileName = W2FileName::StateReport, .ra = RaForm::Indiana, .countyCode = true,
+      .questions = Q::Indiana},
+     {.cfsfCode = "18", .types = DivIntMiscNecR, .supportName = "Indiana",
+      .supportText = "Only 1099-Div, 1099-Int, 1099-Misc, 1099-Nec and 1099-R filings are supported for Indiana.",
+      .specialEntries = SpecialEntries::Indiana}},
+    {"IA", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "19", .fileName = W2FileName::Iowa, .account = A::DigitsRightZero,
+      .totalQuestions = TotalQuestions::Iowa},
+     {.cfsfCode = "19", .types = DivIntMiscNecR, .mainFile = "IAIR-{BEN}-{STAMP}.txt", .supportName = "Iowa",
+      .supportText = "For Iowa 1099-Div, 1099-Int, 1099-Misc, 1099-Nec or 1099-R filings only are supported.",
+      .iowaBen = true, .stateTotals = true, .specialEntries = SpecialEntries::Iowa}},
+    {"KS", false, false, StateReturn::None, nullptr, {.efw2Code = "20"}, {.cfsfCode = "20", .stateTotals = true}},
+    {"KY", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "21", .account = A::DigitsRightZero},
+     {.cfsfCode = "  ", .types = DivIntMiscNecR, .mainFile = "1099REPORT.txt", .supportName = "Kentucky",
+      .supportText = "For Kentucky 1099-Div, 1099-Int, 1099-Misc, 1099-Nec or 1099-R filings only are supported.",
+      .specialEntries = SpecialEntries::Kentucky}},
+    {"LA", false, false, StateReturn::None, nullptr, {.efw2Code = "22", .account = A::DigitsLeftZero}, {}},
+    {"ME", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "23", .account = A::Maine}, {.cfsfCode = "23", .mainFile = "irstax.txt", .maineTotal = true}},
+    {"MD", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "24", .re = ReForm::Maryland, .employeeRecords = false, .rf = RfForm::None, .runStateTotals = true,
+      .omitsCodes = true, .stateTaxWithLocal = true, .questions = Q::Maryland,
+      .totalQuestions = TotalQuestions::Maryland}, {}},
+    {"MA", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "25", .fileName = W2FileName::StateReport, .ra = RaForm::ShortForeign, .rtStateTotals = true,
+      .box14 = Box14Items::MassachusettsLeave},
+     {.cfsfCode = "  ", .mainFile = "irstax.txt"}},
+    {"MI", false, false, StateReturn::None, nullptr, {.efw2Code = "26"}, {.cfsfCode = "  "}},
+    {"MN", false, false, StateReturn::None, nullptr, {.efw2Code = "27"}, {.cfsfCode = "  ", .mainFile = "irstax.txt"}},
+    {"MS", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "28", .fileName = W2FileName::StateReport, .account = A::DigitsLeft},
+     {.cfsfCode = "  ", .mainFile = "MS1099.txt"}},
+    {"MO", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "29"},
+     {.cfsfCode = "29", .mainFile = "irstax.txt", .cfsf = CfsfQuestion::Optional, .stateTotals = true}},
+    {"MT", false, false, StateReturn::None, nullptr, {.efw2Code = "30"}, {.cfsfCode = "  "}},
+    {"NE", false, false, StateReturn::None, nullptr, {.efw2Code = "31", .account = A::Nebraska}, {}},
+    {"NJ", false, false, StateReturn::NewJersey, "W3NJ.txt",
+     {.efw2Code = "34", .taxingEntity = TaxingEntity::NewJerseyFilingKind, .box14 = Box14Items::NewJerseyInsurance,
+      .questions = Q::NewJersey},
+     {.cfsfCode = "  ", .types = DivIntMiscNecR, .mainFile = "NJ1099{T}.txt", .stateReturnFile = "W3NJ1099{T}.txt",
+      .supportName = "New Jersey",
+      .supportText = "1099-Div, 1099-Int, 1099-Misc, 1099-NEC or 1099-R filings only are supported for New Jersey."}},
+    {"NM", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "35", .account = A::DigitsLeft, .questions = Q::NewMexico},
+     {.cfsfCode = "35", .types = MiscNecR, .mainFile = "NM1099{T}.txt", .supportName = "New Mexico",
+      .supportText = "1099-Misc, 1099-Nec and 1099-R filings only are supported for New Mexico.",
+      .specialEntries = SpecialEntries::NewMexico}},
+    {"NC", false, false, StateReturn::NorthCarolina, "NC3RETURN.txt",
+     {.efw2Code = "37", .fileName = W2FileName::StateReport, .account = A::DigitsLeft},
+     {.cfsfCode = "  ", .types = MiscNecR, .mainFile = "IRSTAX.txt", .stateReturnFile = "NC3RETURN.txt",
+      .supportName = "North Carolina",
+      .supportText = "1099-Misc, 1099-Nec or 1099-R filings only are supported for North Carolina.",
+      .specialEntries = SpecialEntries::NorthCarolina}},
+    {"ND", false, false, StateReturn::None, nullptr, {.efw2Code = "38", .account = A::DigitsLeftZero}, {.cfsfCode = "  "}},
+    {"OH", false, false, StateReturn::None, nullptr, {.efw2Code = "39", .account = A::DigitsLeft, .ohioLines = true}, {}},
+    {"OK", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "40", .fileName = W2FileName::Oklahoma, .account = A::Oklahoma},
+     // Oklahoma takes the file under its report name.
+     {.cfsfCode = "40", .types = "16AE79", .mainFile = "1099{T}REPORT_2022.TXT", .supportName = "Oklahoma",
+      .supportText = "For Oklahoma 1099-Div, 1099-Int, 1099-Misc, 1099-Nec, 1099-Patr or 1099-R filings only are "
+                     "supported.",
+      .stateTotals = true}},
+    {"OR", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "41", .fileName = W2FileName::StateReport, .account = A::DigitsRightZero,
+      .box14 = Box14Items::OregonTransit},
+     {.cfsfCode = "  ", .types = MiscNecR, .mainFile = "OR1099{T}.txt", .supportName = "Oregon",
+      .supportText = "Oregon accepts 1099-Misc, 1099-NEC or 1099-R filings only.", .payer = PayerQuestion::OregonBinOrSsn,
+      .specialEntries = SpecialEntries::Oregon}},
+    {"PA", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "42", .employeeRecords = false, .rf = RfForm::Pennsylvania, .runStateTotals = true,
+      .attentionLine = true, .questions = Q::Pennsylvania}, {}},
+    {"RI", false, false, StateReturn::None, nullptr, {.efw2Code = "44"}, {}},
+    {"SC", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "45", .fileName = W2FileName::SouthCarolina, .account = A::DigitsLeft},
+     {.cfsfCode = "45", .types = MiscNecR, .mainFile = "SC1099_{YY}.txt", .supportName = "South Carolina",
+      .supportText = "Only 1099-Misc, 1099-NEC or 1099-R filings are supported for SC.", .stateTotals = true,
+      .specialEntries = SpecialEntries::SouthCarolina}},
+    {"UT", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "49", .fileName = W2FileName::StateReport, .account = A::Utah}, {}},
+    {"VT", false, false, StateReturn::Vermont, "WH434.txt",
+     {.efw2Code = "50", .account = A::Vermont, .questions = Q::Vermont},
+     {.cfsfCode = "  ", .types = MiscNecR, .stateReturnFile = "WH434.txt", .supportName = "Vermont",
+      .supportText = "1099-Misc, 1099-Nec or 1099-R filings only are supported for Vermont.",
+      .payer = PayerQuestion::VermontAccount, .specialEntries = SpecialEntries::Vermont}},
+    {"VA", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "51", .account = A::CapitalsLeft},
+     {.cfsfCode = "51", .types = MiscNecR, .mainFile = "1099{T}2022.txt", .supportName = "Virginia",
+      .supportText = "Virginia accepts 1099-Misc, 1099-NEC or 1099-R filings."}},
+    {"WV", false, true, StateReturn::None, nullptr,
+     {.efw2Code = "54", .fileName = W2FileName::StateReport, .account = A::WestVirginia},
+     {.cfsfCode = "  ", .types = DivIntMiscNecR, .mainFile = "1099REPORT.txt", .supportName = "West Viginia",
+      .supportText = "For West Virginia 1099-Div, 1099-Int, 1099-Misc, 1099-Nec or 1099-R filings only are supported."}},
+    {"WI", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "55", .fileName = W2FileName::StateReport, .account = A::DigitsLeft},
+     {.cfsfCode = "55", .types = MiscNecR, .mainFile = "WI1099{T}.txt", .supportName = "Wisconsin",
+      .supportText = "Wisconsin accepts 1099-Misc, 1099-Nec or 1099-R filings only.",
+      .specialEntries = SpecialEntries::Wisconsin}},
+};
+// clang-format on
+
+QString typeName(const QString& formCode) {
+    static const char* const names[][2] = {{"1", "DIV"}, {"6", "INT"}, {"A", "MISC"}, {"E", "NEC"}, {"7", "PATR"}, {"9", "R"}};
+    for (const auto& n : names)
+        if (formCode == QLatin1String(n[0])) return QString::fromLatin1(n[1]);
+    return QString();
+}
+
+QString fill(const char* pattern, const QString& formCode, const QString& year, const QString& ben, const QDateTime& now) {
+    QString s = QString::fromLatin1(pattern);
+    s.replace(QLatin1String("{T}"), typeName(formCode));
+    s.replace(QLatin1String("{YY}"), year.right(2));
+    s.replace(QLatin1String("{BEN}"), ben);
+    s.replace(QLatin1String("{STAMP}"), now.toString(QStringLiteral("yyyyMMddHHmm")));
+    return s;
+}
+
+const StateRow* rowOfEfw2Code(const QString& code) {
+    for (const StateRow& r : kStates)
+        if (r.w2.efw2Code && code == QLatin1String(r.w2.efw2Code)) return &r;
+    return nullptr;
+}
+
+}  // namespace
+
+const StateRow* stateRow(const QString& abbreviation) {
+    for (const StateRow& r : kStates)
+        if (abbreviation == QLatin1String(r.abbreviation)) return &r;
+    return nullptr;
+}
+
+const StateRow& federalRow() {
+    static const StateRow federal{""};
+    return federal;
+}
+
+const StateRow& rowOrFederal(const QString& abbreviation) {
+    const StateRow* r = abbreviation.isEmpty() ? nullptr : stateRow(abbreviation);
+    return r ? *r : federalRow();
+}
+
+bool isStateAbbreviation(const QString& text) {
+    return text.size() == 2 && text.at(0) >= QLatin1Char('A') && text.at(0) <= QLatin1Char('Z') &&
+           text.at(1) >= QLatin1Char('A') && text.at(1) <= QLatin1Char('Z');
+}
+
+// ---- W-2 ----
+
+const std::vector<StateCode>& stateCodeTable() {
+    static const std::vector<StateCode> table = [] {
+        std::vector<StateCode> t;
+        for (const StateRow& r : kStates)
+            if (r.w2.efw2Code) t.push_back({QString::fromLatin1(r.abbreviation), QString::fromLatin1(r.w2.efw2Code)});
+        return t;
+    }();
+    return table;
+}
+
+QString efw2StateCode(const QString& abbreviation) {
+    const StateRow* r = stateRow(abbreviation);
+    return r && r->w2.efw2Code ? QString::fromLatin1(r->w2.efw2Code) : QString();
+}
+
+W2FileName mainFileRule(const QString& stateCode) {
+    const StateRow* r = stateCode.isEmpty() ? nullptr : rowOfEfw2Code(stateCode);
+    return r ? r->w2.fileName : W2FileName::Federal;
+}
+
+QString mainFileName(const MainFileNaming& n) {
+    switch (mainFileRule(n.stateCode)) {
+    case W2FileName::Connecticut: return QStringLiteral("cttax") + n.taxYear + QStringLiteral(".txt");
+    case W2FileName::StateReport: return QStringLiteral("W2Report.txt");
+    case W2FileName::Iowa:
+        return QStringLiteral("IAW2-") + n.transmitterBen + '-' + n.now.toString(QStringLiteral("yyyyMMddHHmm")) +
+               QStringLiteral(".txt");
+    case W2FileName::Oklahoma: return QStringLiteral("W2_001_") + n.submitterEin + '_' + n.taxYear + QStringLiteral(".txt");
+    case W2FileName::SouthCarolina: return QStringLiteral("W2Report") + n.taxYear.right(2) + QStringLiteral(".txt");
+    case W2FileName::Federal: break;
+    }
+    return QStringLiteral("W2Report.TXT");
+}
+
+QString mainFileCreatedName(const MainFileNaming& n) {
+    switch (mainFileRule(n.stateCode)) {
+    case W2FileName::StateReport: return QStringLiteral("W2REPORT.txt");
+    case W2FileName::Federal: return QStringLiteral("W2REPORT.TXT");
+    default: return mainFileName(n);
+    }
+}
+
+QString addOnFileName(const QString& stateAbbreviation, const QString& efw2Code) {
+    const StateRow* r = !stateAbbreviation.isEmpty() ? stateRow(stateAbbreviation)
+                        : !efw2Code.isEmpty()        ? rowOfEfw2Code(efw2Code)
+                                                     : nullptr;
+    return r && r->w2ReturnFile && r->w2.efw2Code ? QString::fromLatin1(r->w2ReturnFile) : QString();
+}
+
+// ---- 1099 ----
+
+QString cfsfCodeOf(const QString& state) {
+    const StateRow* r = stateRow(state);
+    return r && r->f1099.cfsfCode ? QString::fromLatin1(r->f1099.cfsfCode) : QString();
+}
+
+StateFileNames stateFileNames(const QString& state, const QString& formCode, const QString& paymentYear,
+                              const QString& transmitterBen, const QDateTime& now) {
+    StateFileNames out;
+    out.main = QStringLiteral("irstax.001");
+    const StateRow* r = state.isEmpty() ? nullptr : stateRow(state);
+    if (!r || !r->f1099.cfsfCode) return out;
+    const F1099StateRules& f = r->f1099;
+    if (f.types && (formCode.size() != 1 || !QByteArray(f.types).contains(formCode.at(0).toLatin1()))) {
+        out.accepted = false;
+        out.supportTitle = QString::fromLatin1(f.supportName) + QStringLiteral(" State Filing");
+        out.supportText = QString::fromLatin1(f.supportText);
+        return out;
+    }
+    out.main = fill(f.mainFile, formCode, paymentYear, transmitterBen, now);
+    if (f.stateReturnFile) out.addOn = fill(f.stateReturnFile, formCode, paymentYear, transmitterBen, now);
+    return out;
+}
+
+}  // namespace tw::filing

@@ -1,0 +1,182 @@
+#pragma once
+// The states the filing runs file for, one row per state: its EFW2 state
+// code and what a W-2 state filing writes for it, its combined federal/state
+// code and what a 1099 state filing writes for it, the file names of both,
+// the form types a 1099 filing may be made of, how its ids are checked and
+// placed, the special data entries of its payee records and the state return
+// written beside its file. Both runs ask the row of their state what to do;
+// no other code of the filing wing names a state.
+//
+// Adding a state is adding its row (and, where its records take a layout of
+// their own, that layout beside its siblings: the W-2 RS and RV tables).
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+namespace tw::filing {
+
+// The state return written beside the state file, by both runs.
+enum class StateReturn { None, Connecticut, NewJersey, NorthCarolina, Vermont };
+
+// ---- The W-2 side ----
+
+// How the main file of a W-2 state filing is named.
+enum class W2FileName {
+    Federal,        // "W2Report.TXT" (created as "W2REPORT.TXT")
+    StateReport,    // "W2Report.txt" (created as "W2REPORT.txt")
+    Connecticut,    // "cttax" + year + ".txt"
+    Iowa,           // "IAW2-" + BEN + "-" + yyyyMMddhhmm + ".txt"
+    Oklahoma,       // "W2_001_" + EIN + "_" + year + ".txt"
+    SouthCarolina,  // "W2Report" + the last two digits of the year + ".txt"
+};
+
+// How the state employer account number of a W-2's state line is written in
+// its RS record.
+enum class AccountRule {
+    AsTyped,          // trimmed, left, blank-filled to 20
+    DigitsLeft,       // its digits, left, blank-filled
+    CapitalsLeft,     // its digits and capitals, left, blank-filled
+    DigitsRightZero,  // its digits, right, zero-filled
+    DigitsLeftZero,   // its digits, left, zero-filled
+    Alabama,          // 10 digits; above 699999 "R" in front
+    Georgia,          // digits and capitals, left, zero-filled to 9
+    Maine,            // 11 digits zero-filled, then blanks
+    Nebraska,         // without a "21-" in front, right, zero-filled
+    Oklahoma,         // "WTH-99999999-99"
+    Utah,             // its digits and "WTH"
+    Vermont,          // "WHT" and 8 digits
+    WestVirginia,     // the employer's EIN
+};
+
+enum class RaForm { Standard, ShortForeign, Indiana };
+enum class ReForm { Standard, NoContact, Maryland };
+enum class RfForm { Standard, None, Connecticut, Pennsylvania };
+// The taxing entity code of the RS record.
+enum class TaxingEntity { Blank, Zeros, NewJerseyFilingKind };
+// The box 14 lines a state's RS record carries.
+enum class Box14Items { None, MassachusettsLeave, NewJerseyInsurance, OregonTransit };
+// The questions asked of each employer before its RE record.
+enum class EmployerQuestions { None, Arkansas, Indiana, NewJersey, NewMexico, Pennsylvania, Maryland, Idaho, Vermont };
+// The questions asked before the employer's RV record.
+enum class TotalQuestions { None, Maryland, Idaho, Iowa };
+
+struct W2StateRules {
+    const char* efw2Code = nullptr;  // null: no W-2 state filing for the state
+    W2FileName fileName = W2FileName::Federal;
+    AccountRule account = AccountRule::AsTyped;
+    // Federal records of the state file.
+    RaForm ra = RaForm::Standard;
+    ReForm re = ReForm::Standard;
+    bool employeeRecords = true;  // RW, RO, RT, RU written
+    bool rtStateTotals = false;   // the RT record carries the state totals
+    RfForm rf = RfForm::Standard;
+    bool runStateTotals = false;  // the RF record carries the run's state totals
+    // The state line and the RS record.
+    TaxingEntity taxingEntity = TaxingEntity::Blank;
+    bool omitsCodes = false;        // the RS record leaves out the codes, suffix and foreign address
+    bool attentionLine = false;     // an empty location address is written "ATTN"
+    bool stateTaxWithLocal = false; // the state tax filed is state plus local income tax
+    bool countyCode = false;        // the locality is a county code 1 to 92
+    bool ohioLines = false;         // federal wages, school districts, both lines of the state
+    bool arkansasTid = false;       // the employer TID must be 8 digits and "WHW"
+    Box14Items box14 = Box14Items::None;
+    EmployerQuestions questions = EmployerQuestions::None;
+    TotalQuestions totalQuestions = TotalQuestions::None;
+};
+
+// ---- The 1099 side ----
+
+// The combined federal/state filing question.
+enum class CfsfQuestion { None, Required, Optional };
+// The special data entries of a payee record of a state filing.
+enum class SpecialEntries {
+    None, Connecticut, Kentucky, Iowa, NewMexico, NorthCarolina, Oregon, SouthCarolina, Wisconsin, Indiana, Vermont
+};
+// The question asked of each payer of a state filing.
+enum class PayerQuestion { None, OregonBinOrSsn, VermontAccount };
+
+struct F1099StateRules {
+    const char* cfsfCode = nullptr;   // null: no 1099 state filing; "  " a state without a code
+    const char* types = nullptr;      // form type codes the state takes; null: every type
+    const char* mainFile = "irstax.001";
+    const char* stateReturnFile = nullptr;
+    const char* supportName = "";     // in the title of the message of a form type not taken
+    const char* supportText = "";
+    CfsfQuestion cfsf = CfsfQuestion::None;
+    bool lastNameFirst = false;       // the last-name-first question and mark (and state tax in the C record)
+    bool iowaBen = false;             // the transmitter's and each payer's business eFile number
+    bool stateTotals = false;         // a K record after each payer
+    bool maineTotal = false;          // the F record carries the state tax
+    PayerQuestion payer = PayerQuestion::None;
+    SpecialEntries specialEntries = SpecialEntries::None;
+};
+
+struct StateRow {
+    const char* abbreviation;
+    bool headerLine = false;  // the state file opens with a header line (Illinois)
+    bool it103 = false;       // the West Virginia IT-103 return, inside the state file
+    StateReturn stateReturn = StateReturn::None;
+    const char* w2ReturnFile = nullptr;
+    W2StateRules w2;
+    F1099StateRules f1099;
+};
+
+// The row of an upper-case abbreviation; null for a state no run files.
+const StateRow* stateRow(const QString& abbreviation);
+// The rules a federal filing follows (no state): the defaults.
+const StateRow& federalRow();
+// The row of a state filing, or the federal row for an empty abbreviation.
+const StateRow& rowOrFederal(const QString& abbreviation);
+// True for two letters A to Z: what a state abbreviation must be.
+bool isStateAbbreviation(const QString& text);
+
+// ---- W-2 lookups ----
+
+struct StateCode {
+    QString abbreviation;  // upper case, "CT"
+    QString code;          // two digits, "09"
+};
+// The states a W-2 state filing can be made for, with their EFW2 codes.
+const std::vector<StateCode>& stateCodeTable();
+// The EFW2 state code of an abbreviation; empty when the state cannot be filed.
+QString efw2StateCode(const QString& abbreviation);
+
+// What names one W-2 run's main output file.
+struct MainFileNaming {
+    QString stateCode;       // empty in a federal filing
+    QString taxYear;         // as chosen on the screen, "2022"
+    QString submitterEin;    // nine digits
+    QString transmitterBen;  // Iowa only
+    QDateTime now;           // Iowa only
+};
+// The rule for a federal filing (empty state code) or a state filing.
+W2FileName mainFileRule(const QString& stateCode);
+// The name the messages show and an existing file is looked for under
+// (matched without regard to letter case).
+QString mainFileName(const MainFileNaming& n);
+// The name a new file is created under when none existed.
+QString mainFileCreatedName(const MainFileNaming& n);
+// The W-2 state return's file beside the main file of the state named by its
+// abbreviation (or, where that is empty, by its EFW2 code); empty for a state
+// without one.
+QString addOnFileName(const QString& stateAbbreviation, const QString& efw2Code = QString());
+
+// ---- 1099 lookups ----
+
+// The combined federal/state code of a state the 1099 run files for ("  "
+// for a state that takes the file without one); a null text for any other.
+QString cfsfCodeOf(const QString& state);
+
+struct StateFileNames {
+    QString main;          // the name of the main output file
+    QString addOn;         // the state's return file; empty when none
+    bool accepted = true;  // false: the state does not take the form type
+    QString supportTitle;  // shown when not accepted
+    QString supportText;
+};
+// The file names of a 1099 filing. `state` is empty for a federal filing; the
+// transmitter BEN and the moment name the Iowa file.
+StateFileNames stateFileNames(const QString& state, const QString& formCode, const QString& paymentYear,
+                              const QString& transmitterBen = QString(), const QDateTime& now = QDateTime());
+
+}  // namespace tw::filing
