@@ -1,10 +1,13 @@
 // Test entry: one QApplication for the whole run, headless.
+#include "platform/core/FileMode.h"
 #include "platform/db/Connection.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    // The files the tests make are made as the program makes them.
+    tw::useFileCreationMask();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwell 1099/W-2"));

@@ -1,4 +1,5 @@
 #include "ProgramFolder.h"
+#include "platform/core/FileMode.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Database.h"
 #include "shell/ScreenColor.h"
@@ -31,7 +32,8 @@ QStringList prepareProgramFolder(const QString& folder) {
         const QString target = Paths::resolve(folder, name);
         if (QFileInfo::exists(target)) continue;
         if (QFile::copy(res, target)) {
-            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+            // A copy takes the read-only access of the compiled-in file.
+            QFile::setPermissions(target, newFilePermissions());
             created << name;
         }
     }

@@ -6,6 +6,7 @@
 //   tarnwell --prepare DIR              lay out DIR as a program folder and exit
 #include "app/ProgramFolder.h"
 #include "app/Startup.h"
+#include "platform/core/FileMode.h"
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
 
@@ -17,6 +18,8 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    // Before any file is made: none the program makes is open to other users.
+    tw::useFileCreationMask();
     // Preparing a folder needs no screen, so it also works where no display is.
     bool preparing = false;
     for (int i = 1; i < argc; ++i)

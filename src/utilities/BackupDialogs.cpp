@@ -149,7 +149,10 @@ void BackupDialog::OKButton_Click() {
                    ui::mb::OKOnly, title);
         return;
     }
-    ui::MsgBox(design_.completion, ui::mb::OKOnly, title);
+    // The message names the folder, so that the user knows what to label.
+    ui::MsgBox(QStringLiteral("Backup completed. The backup is in ") + native(folder) + QStringLiteral(". ") +
+                   design_.completion,
+               ui::mb::OKOnly, title);
 }
 
 void BackupDialog::CancelButton_Click() {
@@ -168,7 +171,7 @@ frmBUW2Dialog::frmBUW2Dialog()
                     QStringLiteral("Backup your W-2 data"),
                     &w2Side(),
                     QStringLiteral("Tarnwell W-2 Backup Utility"),
-                    QStringLiteral("Backup completed. Remove disc and label it as Tarnwell W-2 Employer, Employee, and Dollar "
+                    QStringLiteral("Remove disc and label it as Tarnwell W-2 Employer, Employee, and Dollar "
                                    "Backup as of today's date and time."),
                     QStringLiteral("(1) Select the drive on which to save the backup."),
                     QStringLiteral("Click on OK to begin the backup of your W-2 data."),
@@ -192,7 +195,7 @@ frmBUDialog::frmBUDialog()
                     QStringLiteral("Backup your 1099 data"),
                     &side1099(),
                     QStringLiteral("Tarnwell 1099 Backup Utility"),
-                    QStringLiteral("Backup completed. Remove disc and label it as Tarnwell 1099 Payer, Payee, and Dollar "
+                    QStringLiteral("Remove disc and label it as Tarnwell 1099 Payer, Payee, and Dollar "
                                    "Backup as of today's date and time."),
                     QStringLiteral("(1)  Select the drive on which to save the backup."),
                     QStringLiteral("Click to backup to the location shown above."),
@@ -241,9 +244,10 @@ RestoreDialog::RestoreDialog(Design d) : ui::Form(d.name), design_(std::move(d))
 
 void RestoreDialog::Form_Load() {
     centreOnScreen();
-    lblDirName.setCaption(QString());
     OKButton.setFocus();
     try {
+        dirDirectory.setPath(dirDirectory.Path());
+        lblDirName.setCaption(QString());
         const QString last = readBackupMarker(*design_.side);
         if (last == QStringLiteral("NONE") || last == QStringLiteral("None") || last.isEmpty()) return;
         const QString folder = QDir::fromNativeSeparators(last);

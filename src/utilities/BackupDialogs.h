@@ -4,6 +4,7 @@
 // differ only in the data of their Design.
 #include "SideData.h"
 #include "UtilityScreen.h"
+#include "WholeTables.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 
@@ -22,7 +23,7 @@ public:
         QString name, caption;
         const SideData* side;
         QString title;        // of the run's messages
-        QString completion;   // the completion message
+        QString completion;   // the completion message after "Backup completed." and the folder
         QString label1;
         QString okTip, cancelTip, exitTip;
         bool exitUnloads;     // Exit unloads (W-2) or only hides (1099)
@@ -90,7 +91,8 @@ public:
     FolderChooser drvDrive{this, QStringLiteral("drvDrive"), QStringLiteral("Folder holding the backup")};
     ui::Label Label2{this, QStringLiteral("Label2"),
                      QStringLiteral("(2)  Double left click on the backup folder from which to restore the backup.")};
-    ui::DirListBox dirDirectory{this, QStringLiteral("dirDirectory")};
+    BackupFolderList dirDirectory{this, QStringLiteral("dirDirectory"),
+                                  [this](const QString& folder) { return holdsBackup(*design_.side, folder); }};
     ui::Label Label3{this, QStringLiteral("Label3"), QStringLiteral("The backup will be restored from the following location:")};
     ui::Label lblDirName{this, QStringLiteral("lblDirName")};
     ui::Label Label4{this, QStringLiteral("Label4"),

@@ -6,6 +6,8 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screen.h"
 
+#include <optional>
+
 namespace tw::utilities {
 
 FixaStateId::FixaStateId() : ui::Form(screens::FixaStateId) {
@@ -120,10 +122,9 @@ void FixaStateId::Command2_Click() {
     if (!editing_ || !hasEmployer()) return;
     const qint64 employer = Data1.Recordset().value(QStringLiteral("EmployerNo")).toLong();
     const QString newId = mskStateId.boundValue().toString();
-    bool done = false;
+    std::optional<StateIdRepair> done;
     try {
-        repairStateId(Data1.DatabaseName(), employer, oldStateId_, newId);
-        done = true;
+        done = repairStateId(Data1.DatabaseName(), employer, oldStateId_, newId);
     } catch (const VbError& e) {
         reportUnexpected(e, QString(), QStringLiteral("No state id was changed."));
     }
@@ -137,7 +138,7 @@ void FixaStateId::Command2_Click() {
     }
     browse();
     if (done) {
-        ui::MsgBox(QStringLiteral("Update completed."));
+        ui::MsgBox(repairCompletedText(*done));
         Command3.SetFocus();
     }
 }

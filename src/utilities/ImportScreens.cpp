@@ -48,13 +48,15 @@ void ImportScreen::Form_Load() {
     Move(int(0.1 * w), int(0.1 * h), int(0.85 * w), int(0.85 * h));
     shell::applyScreenColor(*this, design_.colorFile, {});
     try {
+        dirDirectory.setPath(dirDirectory.Path());
         const QString folder = PriorYearFolder();
         if (!QFileInfo(folder).isDir()) VbError::raise(err::PathNotFound, folder);
         drvDrive.setPath(QFileInfo(folder).absolutePath());
         dirDirectory.setPath(folder);
     } catch (const VbError& e) {
         if (e.number() == err::PathNotFound)
-            ui::MsgBox(design_.notFound, ui::mb::OKOnly | ui::mb::Information,
+            ui::MsgBox(QStringLiteral("Please select the disk drive and directory where last year's data is located."),
+                       ui::mb::OKOnly | ui::mb::Information,
                        QStringLiteral("Unable to locate last year's files in default location"));
     }
     dirDirectory_Change();
@@ -133,8 +135,6 @@ frmImportW2::frmImportW2()
                     QStringLiteral("(1)  Select the disk drive from which to import last year's data."),
                     QStringLiteral("(2)  Double left click on the folder containing last year's W-2 data."),
                     QStringLiteral("Last year's W-2 name and address data will be imported from the following folder:"),
-                    QStringLiteral("Please select the disk drive and directory where last year's data is located. Note: if "
-                                   "you used Tarnwell W-2 for DOS last year, you need to use the Convert Utility."),
                     screens::frmW2UtilityMenu,
                     true,
                     ui::color::White,
@@ -163,8 +163,6 @@ frmImport1099::frmImport1099()
                     QStringLiteral("(1)  Select the disk drive where last year's program is located."),
                     QStringLiteral("(2)  Double left click on the folder containing  last year's 1099 data."),
                     QStringLiteral("Last year's 1099 name and address data will be imported from the following folder:"),
-                    QStringLiteral("Please select the disk drive and directory where last year's data is located. Note: if "
-                                   "you used Tarnwell 1099 for DOS last year, you need to use the Convert Utility."),
                     screens::frm1099UtilityMenu,
                     false,
                     ui::color::SysWindowBackground,

@@ -6,6 +6,7 @@
 #include "BackupDialogs.h"
 #include "SideData.h"
 #include "UtilityScreen.h"
+#include "WholeTables.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 
@@ -24,7 +25,7 @@ public:
         QString name, caption, colorFile;
         const SideData* side;
         QString title;  // of the run's messages
-        QString label1, label5, label4, label3, notFound;
+        QString label1, label5, label4, label3;
         QString menu;
         bool fixed;
         ui::VbColor label5Back;
@@ -37,7 +38,8 @@ public:
     ui::Label Label5{this, QStringLiteral("Label5")};
     FolderChooser drvDrive{this, QStringLiteral("drvDrive"), QStringLiteral("Folder holding last year's data")};
     ui::Label Label4{this, QStringLiteral("Label4")};
-    ui::DirListBox dirDirectory{this, QStringLiteral("dirDirectory")};
+    BackupFolderList dirDirectory{this, QStringLiteral("dirDirectory"),
+                                  [this](const QString& folder) { return holdsPriorYearData(*design_.side, folder); }};
     ui::Label Label3{this, QStringLiteral("Label3")};
     ui::Label lblDirName{this, QStringLiteral("lblDirName")};
     ui::Label Label2{this, QStringLiteral("Label2"),

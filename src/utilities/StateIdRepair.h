@@ -10,8 +10,18 @@ namespace tw::utilities {
 // The id the employees and W-2s receive: blanks appended up to 12 characters.
 QString paddedStateId(const QString& id);
 
-// Returns the employer's StateId as stored after the change. Error 3021 when
-// the employer does not exist.
-QString repairStateId(const QString& w2Database, qint64 employerNo, const QString& oldId, const QString& newId);
+// What a repair did: the employer's StateId as stored afterwards, and the
+// rows whose id it changed (a row that already held the new id is not
+// counted).
+struct StateIdRepair {
+    QString stored;
+    qint64 employers = 0, employees = 0, w2s = 0;
+};
+
+// Error 3021 when the employer does not exist.
+StateIdRepair repairStateId(const QString& w2Database, qint64 employerNo, const QString& oldId, const QString& newId);
+
+// "Update completed." with the rows changed, as the screen reports it.
+QString repairCompletedText(const StateIdRepair& r);
 
 }  // namespace tw::utilities

@@ -5,6 +5,7 @@
 #include "SideData.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 
 namespace tw::utilities {
@@ -46,7 +47,44 @@ bool FolderChooser::choose() {
     return true;
 }
 
-void openChosenFolder(FolderChooser& drive, ui::DirListBox& folders) {
+BackupFolderList::BackupFolderList(QWidget* parent, const QString& name, std::function<bool(const QString&)> holdsBackup)
+    : QListWidget(parent), Control(this, name), holdsBackup_(std::move(holdsBackup)) {
+    QObject::connect(this, &QListWidget::itemDoubleClicked, this,
+                     [this](QListWidgetItem* it) { setPath(it->data(Qt::UserRole).toString()); });
+    // The current folder, listed by the first setPath: telling a backup
+    // folder may need the screen that owns the list, not yet made.
+    path_ = listed_ = QDir::current().canonicalPath();
+}
+
+void BackupFolderList::setPath(const QString& folder) {
+    QDir d(folder);
+    if (folder.isEmpty() || !d.exists()) VbError::raise(err::PathNotFound, name());
+    path_ = d.canonicalPath();
+    listed_ = !d.isRoot() && holdsBackup_(path_) ? QFileInfo(path_).absolutePath() : path_;
+    const QDir place(listed_);
+
+    clear();
+    if (!place.isRoot()) {
+        auto* up = new QListWidgetItem(QStringLiteral(".."), this);
+        up->setData(Qt::UserRole, QFileInfo(listed_).absolutePath());
+    }
+    for (const QString& e : place.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+        const QString sub = place.filePath(e);
+        if (!holdsBackup_(sub)) continue;
+        auto* item = new QListWidgetItem(e, this);
+        item->setData(Qt::UserRole, sub);
+        if (sub == path_) setCurrentItem(item);
+    }
+    fireChange();
+}
+
+QStringList BackupFolderList::entries() const {
+    QStringList out;
+    for (int i = 0; i < count(); ++i) out << item(i)->text();
+    return out;
+}
+
+void openChosenFolder(FolderChooser& drive, BackupFolderList& folders) {
     try {
         folders.setPath(drive.Path());
     } catch (const VbError&) {

@@ -199,6 +199,16 @@ TableCounts restoreBackup(const SideData& side, const QString& backupDatabase) {
     }
 }
 
+bool holdsBackup(const SideData& side, const QString& folder) {
+    return !Paths::findFile(joinFolder(folder, side.backupFile)).isEmpty();
+}
+
+bool holdsPriorYearData(const SideData& side, const QString& folder) {
+    if (holdsBackup(side, folder)) return true;
+    const QString database = Paths::findFile(joinFolder(folder, side.database));
+    return !database.isEmpty() && !sameFile(database, Paths::inProgramFolder(side.database));
+}
+
 ImportFiles importFiles(const SideData& side, const QString& folder, ImportSource source) {
     if (source == ImportSource::BackupFile) {
         const QString f = joinFolder(folder, side.backupFile);

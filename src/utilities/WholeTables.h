@@ -42,6 +42,14 @@ QString readBackupMarker(const SideData& side);
 // Replaces the side's tables and counters by those of a backup database.
 TableCounts restoreBackup(const SideData& side, const QString& backupDatabase);
 
+// Whether a folder holds a backup database of the side, which the restore
+// reads.
+bool holdsBackup(const SideData& side, const QString& folder);
+// Whether a folder holds what the import reads: a backup database of the
+// side, or the side's database of last year's program (this year's program
+// folder is no such folder).
+bool holdsPriorYearData(const SideData& side, const QString& folder);
+
 // Where last year's data is read from.
 enum class ImportSource { LastYearsProgram, BackupFile };
 struct ImportFiles {

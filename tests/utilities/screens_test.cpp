@@ -64,7 +64,9 @@ TEST_F(UtilityScreensTest, BackupRunWritesTheBackupAndTheMarkerThenReports) {
     const QString folder = dlg.backupFolder();
     EXPECT_EQ(dlg.lblDirName.Caption(), native(folder));
     const QString title = "Tarnwell W-2 Backup Utility";
-    const QString done = "Backup completed. Remove disc";
+    const QString done = "Backup completed. The backup is in " + native(folder) +
+                         ". Remove disc and label it as Tarnwell W-2 Employer, Employee, and Dollar Backup as of today's "
+                         "date and time.";
     {
         test::ScriptedDialogs d;
         d.message(Ready, mb::OK, title)
@@ -172,6 +174,64 @@ TEST_F(UtilityScreensTest, ImportRefusesThisYearsProgramFolder) {
     scr.cmdOK.Press();
 }
 
+// The folder lists show the folders that hold a backup (or, for the import,
+// last year's program), a chosen one highlighted among them; other folders
+// and the backups of the other side are not listed.
+TEST_F(UtilityScreensTest, RestoreAndImportListTheFoldersThatHoldABackup) {
+    const QString march = "W2Backup for 2022 on Mar 05 2023", april = "W2Backup for 2022 on Apr 01 2023";
+    const QString backup1099 = "1099Backup for 2022 on Mar 05 2023", lastYear = "Tarnwell 2021";
+    for (const QString& f : {march, april, backup1099, lastYear, QString("Photos"), QString("Photos/" + march)})
+        ASSERT_TRUE(QDir().mkpath(media.file(f)));
+    writeBackup(w2Side(), media.file(march));
+    writeBackup(w2Side(), media.file("Photos/" + march));
+    ASSERT_TRUE(QFile::copy(media.file(march + "/W2Backup.mdb"), media.file(april + "/w2backup.MDB")));
+    writeBackup(side1099(), media.file(backup1099));
+    test::makeDatabases(media.file(lastYear));
+    writeBackupMarker(w2Side(), media.file(march));
+    const QString place = QDir(media.path()).canonicalPath();
+    auto selected = [](const BackupFolderList& l) { return l.currentItem() ? l.currentItem()->text() : QString(); };
+
+    // The last backup preselected: shown among the W-2 backups beside it.
+    auto& w2 = Forms::get<frmResW2Dialog>();
+    EXPECT_EQ(w2.dirDirectory.entries(), QStringList({"..", april, march}));
+    EXPECT_EQ(selected(w2.dirDirectory), march);
+    EXPECT_EQ(w2.dirDirectory.listedFolder(), place);
+    EXPECT_EQ(w2.lblDirName.Caption(), native(place + "/" + march));
+    // A double click on another backup chooses it; the list stays.
+    emit w2.dirDirectory.itemDoubleClicked(w2.dirDirectory.item(1));
+    EXPECT_EQ(w2.dirDirectory.Path(), place + "/" + april);
+    EXPECT_EQ(w2.lblDirName.Caption(), native(place + "/" + april));
+    EXPECT_EQ(w2.dirDirectory.entries(), QStringList({"..", april, march}));
+    EXPECT_EQ(selected(w2.dirDirectory), april);
+    // A folder without a backup lists the backups inside it.
+    w2.drvDrive.setPath(media.file("Photos"));
+    EXPECT_EQ(w2.dirDirectory.entries(), QStringList({"..", march}));
+    EXPECT_EQ(selected(w2.dirDirectory), "");
+    EXPECT_EQ(w2.lblDirName.Caption(), native(place + "/Photos"));
+
+    test::ScriptedDialogs d;
+    d.message("Please select the Drive and Backup Folder", mb::OK);
+    auto& r1099 = Forms::get<frmResDialog>();
+    r1099.drvDrive.setPath(media.path());
+    EXPECT_EQ(r1099.dirDirectory.entries(), QStringList({"..", backup1099}));
+
+    // The import also lists last year's program folder, never this year's.
+    for (int side = 0; side < 2; ++side) {
+        d.message("Please select the disk drive and directory where last year's data is located.", mb::OK,
+                  "Unable to locate last year's files in default location");
+        ImportScreen& imp = side == 0 ? static_cast<ImportScreen&>(Forms::get<frmImportW2>())
+                                      : static_cast<ImportScreen&>(Forms::get<frmImport1099>());
+        imp.drvDrive.setPath(media.path());
+        EXPECT_EQ(imp.dirDirectory.entries(),
+                  side == 0 ? QStringList({"..", lastYear, april, march}) : QStringList({"..", backup1099, lastYear}));
+        emit imp.dirDirectory.itemDoubleClicked(imp.dirDirectory.item(1));
+        EXPECT_EQ(imp.lblDirName.Caption(), native(place + "/" + (side == 0 ? lastYear : backup1099)));
+    }
+    for (const QString& shown : d.shown) EXPECT_FALSE(shown.contains("Convert Utility")) << shown.toStdString();
+    EXPECT_FALSE(holdsPriorYearData(w2Side(), program.path())) << "this year's program folder";
+    EXPECT_TRUE(holdsPriorYearData(w2Side(), media.file(lastYear)));
+}
+
 TEST_F(UtilityScreensTest, StateIdRepairEditsOnlyWithAnEmployerAndReturnsToBrowsing) {
     auto db = db::DBEngine::OpenDatabase(program.file("zevudu.mdb"));
     db->Execute("UPDATE Employers SET StateId = NULL WHERE EmployerNo = 101");
@@ -183,7 +243,7 @@ TEST_F(UtilityScreensTest, StateIdRepairEditsOnlyWithAnEmployerAndReturnsToBrows
     scr.Command1.Press();
     EXPECT_FALSE(scr.Command3.isEnabled());
     scr.mskStateId.setText("nj123");
-    d.message("Update completed.", mb::OK);
+    d.message("Update completed. 1 Employer, 0 Employee and 0 W2 Dollar records were changed.", mb::OK);
     scr.Command2.Press();
     EXPECT_TRUE(scr.Command1.isEnabled());
     EXPECT_FALSE(scr.Command2.isEnabled());

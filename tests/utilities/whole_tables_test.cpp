@@ -230,12 +230,36 @@ protected:
 };
 
 TEST_F(StateIdRepairTest, RewritesOnlyTheEmployersRowsThatCarryTheOldId) {
-    EXPECT_EQ(repairStateId(program.file("zevudu.mdb"), 1, "AB-1", "new9"), "new9");
+    const StateIdRepair r = repairStateId(program.file("zevudu.mdb"), 1, "AB-1", "new9");
+    EXPECT_EQ(r.stored, "new9");
     EXPECT_EQ(ids("Employees"),
               QStringList({"'new9        '", "'new9        '", "'ab-1'", "'XY'", "'AB-1'", "NULL"}));
     EXPECT_EQ(ids("W2Dollars"), QStringList({"'new9        '", "'new9        '", "'ab-1'", "'XY'"}));
     EXPECT_EQ(test::dumpTable(program.file("zevudu.mdb"), "Employees").count("|AB-1|"), 5);  // line B kept, and the other employer's row
     EXPECT_EQ(paddedStateId("12345678901234"), "12345678901234");
+    EXPECT_EQ(repairCompletedText(r), "Update completed. 1 Employer, 2 Employee and 2 W2 Dollar records were changed.");
+}
+
+// The counts are of rows whose id changed: the same repair again finds the
+// rows holding the new id already, and a new id differing only in letter
+// case is a change.
+TEST_F(StateIdRepairTest, CountsOnlyTheRowsWhoseIdChanged) {
+    repairStateId(program.file("zevudu.mdb"), 1, "AB-1", "new9");
+    const struct {
+        const char *oldId, *newId;
+        qint64 employers, employees, w2s;
+    } cases[] = {
+        {"new9", "new9", 0, 0, 0},
+        {"new9", "NEW9", 1, 2, 2},
+        {"XY", "NEW9", 0, 1, 1},
+        {"nothing", "zz", 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const StateIdRepair r = repairStateId(program.file("zevudu.mdb"), 1, c.oldId, c.newId);
+        EXPECT_EQ(r.employers, c.employers) << c.oldId << " to " << c.newId;
+        EXPECT_EQ(r.employees, c.employees) << c.oldId << " to " << c.newId;
+        EXPECT_EQ(r.w2s, c.w2s) << c.oldId << " to " << c.newId;
+    }
 }
 
 TEST_F(StateIdRepairTest, AnErrorPartWayChangesNoRow) {

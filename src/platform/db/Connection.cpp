@@ -1,4 +1,6 @@
 #include "Connection.h"
+#include "JetSql.h"
+#include "platform/core/FileMode.h"
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
 
@@ -10,6 +12,7 @@
 #include <atomic>
 #include <cmath>
 #include <sqlite3.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace tw::db {
@@ -241,6 +244,46 @@ Value Statement::value(int i, ColumnKind kind) const {
     }
 }
 
+// ---- Journal ----
+
+JournalMode journalModeForFileSystem(std::uint64_t fileSystemType) {
+    // The magic numbers of linux/magic.h and of the file systems' own sources.
+    static constexpr std::uint32_t network[] = {
+        0x6969,      // NFS
+        0x517B,      // SMB
+        0xFF534D42,  // CIFS
+        0xFE534D42,  // SMB2
+        0x564C,      // NCP (NetWare)
+        0x73757245,  // Coda
+        0x5346414F,  // AFS
+        0x6B414653,  // kAFS
+        0x01021997,  // 9P (also the Windows drives of WSL)
+        0x00C36400,  // Ceph
+        0x0BD00BD0,  // Lustre
+        0x47504653,  // GPFS
+        0x01161970,  // GFS2
+        0x7461636F,  // OCFS2
+        0x20030528,  // OrangeFS
+        0x786F4256,  // VirtualBox shared folder
+        0x65735546,  // FUSE (sshfs, rclone ... or a local disk; the journal works on both)
+    };
+    // statfs gives a signed word; the magic numbers are 32 bits.
+    const auto type = static_cast<std::uint32_t>(fileSystemType);
+    for (std::uint32_t n : network)
+        if (type == n) return JournalMode::Rollback;
+    return JournalMode::WriteAheadLog;
+}
+
+std::function<std::uint64_t(const QString&)> Connection::fileSystemOf = [](const QString& folder) -> std::uint64_t {
+    struct statfs fs {};
+    if (::statfs(QFile::encodeName(folder).constData(), &fs) != 0) return 0;
+    return static_cast<std::uint64_t>(fs.f_type);
+};
+
+JournalMode journalModeForFile(const QString& file) {
+    return journalModeForFileSystem(Connection::fileSystemOf(QFileInfo(file).absolutePath()));
+}
+
 // ---- Connection ----
 
 namespace {
@@ -297,12 +340,26 @@ void Connection::setUp() {
         check(sqlite3_create_function(db_, f.name, f.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, f.fn, nullptr, nullptr),
               f.name);
     exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-    Statement st = prepare(QStringLiteral("PRAGMA journal_mode"));
-    const QString mode = st.step() ? st.value(0, ColumnKind::Text).toString() : QString();
-    st.reset();
-    if (!readOnly_ && mode.compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0) {
-        // Switching needs a moment of exclusive access; a file in use keeps its mode.
-        try { exec(QStringLiteral("PRAGMA journal_mode = WAL")); } catch (const VbError&) {}
+    if (readOnly_) journalMode();  // a first read
+    else useJournalOf(QStringLiteral("main"), true);
+}
+
+QString Connection::journalMode(const QString& schema) {
+    Statement st = prepare(QStringLiteral("PRAGMA %1.journal_mode").arg(quoteIdent(schema)));
+    return st.step() ? st.value(0, ColumnKind::Text).toString().toLower() : QString();
+}
+
+void Connection::useJournalOf(const QString& schema, bool walOnLocal) {
+    const char* file = sqlite3_db_filename(db_, schema.toUtf8().constData());
+    const bool local = !file || !*file || journalModeForFile(QString::fromUtf8(file)) == JournalMode::WriteAheadLog;
+    const QString mode = journalMode(schema);
+    QString wanted;
+    if (!local && mode == QLatin1String("wal")) wanted = QStringLiteral("DELETE");
+    else if (local && walOnLocal && mode != QLatin1String("wal")) wanted = QStringLiteral("WAL");
+    if (wanted.isEmpty()) return;
+    try {
+        exec(QStringLiteral("PRAGMA %1.journal_mode = %2").arg(quoteIdent(schema), wanted));
+    } catch (const VbError&) {
     }
 }
 
@@ -313,9 +370,14 @@ std::shared_ptr<Connection> Connection::open(const QString& path, bool create) {
     std::shared_ptr<Connection> c(new Connection());
     c->path_ = QFileInfo(real).absoluteFilePath();
     c->readOnly_ = !create && !canWrite(c->path_);
+    const bool creates = create && !QFileInfo::exists(c->path_);
     try {
         if (!c->readOnly_) {
             c->openHandle(c->path_.toUtf8(), SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
+            // The engine asks for read and write for the owner and read for
+            // everyone else; the program's files give the group what the
+            // owner has and others nothing. Its journal files take this too.
+            if (creates) QFile::setPermissions(c->path_, newFilePermissions());
             c->setUp();
         } else {
             try {

@@ -5,6 +5,12 @@
 // kinds of its tables, and the translation of engine errors into the database
 // error numbers the screens handle.
 //
+// The write-ahead log keeps its index in memory that the processes of one
+// machine share through a file beside the database; workstations that open
+// one file over a network file system cannot share it. A file on a network
+// file system therefore uses the rollback journal, and the workstations rely
+// on the file system's locks.
+//
 // A file the program cannot write (a read-only file, or a file in a folder
 // without write access such as a backup on read-only media) is opened read
 // only: its rows can be read, and any change raises error 3027 naming the
@@ -14,6 +20,8 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +33,15 @@ namespace tw::db {
 // How a column stores and returns its values.
 enum class ColumnKind { Text, Long, Double, Money, Bool, Date, Other };
 ColumnKind kindFromDeclType(const QString& decl);
+
+// The journal of a database file.
+enum class JournalMode { WriteAheadLog, Rollback };
+// The journal a file on a file system of this type (statfs f_type) uses: the
+// rollback journal on a network file system (NFS, SMB/CIFS and the like, and
+// FUSE, whose file systems may be remote), the write-ahead log elsewhere.
+JournalMode journalModeForFileSystem(std::uint64_t fileSystemType);
+// The journal of a database file, from the file system of its folder.
+JournalMode journalModeForFile(const QString& file);
 
 struct ColumnInfo {
     QString name;
@@ -89,6 +106,10 @@ public:
     // write-ahead log mode in a folder where its lock files cannot be made.
     static QByteArray readOnlyName(const QString& file, bool immutable);
 
+    // The file system type (statfs f_type) of a folder; 0 when it cannot be
+    // told. Tests replace it to stand for a network file system.
+    static std::function<std::uint64_t(const QString& folder)> fileSystemOf;
+
     ~Connection();
 
     const QString& path() const { return path_; }
@@ -105,6 +126,16 @@ public:
     qint64 lastInsertRowid() const;
     int changes() const;
     bool inTransaction() const;
+
+    // The journal mode of a file of the connection ("main" or an attached
+    // alias), as the engine names it ("wal", "delete" ...).
+    QString journalMode(const QString& schema = QStringLiteral("main"));
+    // Gives a writable file of the connection the journal of its file system:
+    // a file on a network file system leaves the write-ahead log for the
+    // rollback journal; with `walOnLocal` a file elsewhere enters the
+    // write-ahead log. Switching needs a moment of exclusive access: a file
+    // another connection has open keeps its mode.
+    void useJournalOf(const QString& schema, bool walOnLocal);
 
     // Columns of a table (schema "main" or an attached alias); empty when the
     // table does not exist.

@@ -57,6 +57,7 @@ void attachOne(Connection& c, const QString& path, const QString& alias) {
         return;
     }
     run(attachSql, Value(path));
+    c.useJournalOf(alias, false);
 }
 
 // Attaches the files as prefix0, prefix1, ...; when one cannot be attached,

@@ -84,6 +84,7 @@ Workspace::Workspace(const QString& mainFile, const std::vector<std::pair<QStrin
         } catch (const VbError& e) {
             throw VbError(e.number(), e.description(), path);
         }
+        conn_->useJournalOf(alias, false);
         aliases_ << alias;
         paths_ << QFileInfo(real).absoluteFilePath();
     }
@@ -185,6 +186,7 @@ void Workspace::recoverInterrupted(const QString& mainFile) {
             Statement st = c->prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoteIdent(QStringLiteral("redo%1").arg(i))));
             st.bind(1, Value(files[i]), ColumnKind::Text);
             st.step();
+            c->useJournalOf(QStringLiteral("redo%1").arg(i), false);
         }
         c->exec(QStringLiteral("BEGIN"));
         try {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <optional>
 
 namespace tw::w2::efile {
 
@@ -48,30 +49,47 @@ QStringList settingsLines(const SubmitterSettings& s) {
             settingsKindLetter(s.kind)};
 }
 
-std::optional<SubmitterSettings> parseSettingsLines(const QStringList& lines) {
-    if (lines.size() < SettingsLineCount) return std::nullopt;
+namespace {
+
+// A line a settings file can hold: text without control characters and
+// without bytes that decoded to no character.
+bool isText(const QString& line) {
+    for (QChar c : line)
+        if (!c.isPrint() || c == QChar::ReplacementCharacter) return false;
+    return true;
+}
+
+}  // namespace
+
+SubmitterSettings parseSettingsLines(const QStringList& lines) {
+    // Line n (from 1), or nothing when the file does not hold it as text.
+    auto line = [&lines](int n) -> std::optional<QString> {
+        if (n > lines.size() || !isText(lines[n - 1])) return std::nullopt;
+        return lines[n - 1];
+    };
+    auto text = [&line](int n) { return line(n).value_or(QString()); };
     SubmitterSettings s;
-    s.name = lines[0];
-    s.ein = lines[1];
-    s.usAddress = lines[2] == QLatin1String("USAddress");
-    s.suite = lines[3];
-    s.address = lines[4];
-    s.city = lines[5];
-    s.state = lines[6];
-    s.zipCode = lines[7];
-    s.zipExtension = lines[8];
+    s.name = text(1);
+    s.ein = text(2);
+    if (const auto kind = line(3)) s.usAddress = *kind == QLatin1String("USAddress");
+    s.suite = text(4);
+    s.address = text(5);
+    s.city = text(6);
+    s.state = text(7);
+    s.zipCode = text(8);
+    s.zipExtension = text(9);
     if (!s.usAddress) {
-        s.foreignProvince = lines[9];
-        s.foreignPostalCode = lines[10];
-        s.countryCode = lines[12];
+        s.foreignProvince = text(10);
+        s.foreignPostalCode = text(11);
+        s.countryCode = text(13);
     }
-    s.pin = lines[11];
-    s.contactName = lines[13];
-    s.contactPhone = lines[14];
-    s.contactFax = lines[15];
-    s.contactEmail = lines[16];
-    s.viaEmail = lines[17] == QLatin1String("viaEmail");
-    s.kind = settingsKindOf(lines[18]);
+    s.pin = text(12);
+    s.contactName = text(14);
+    s.contactPhone = text(15);
+    s.contactFax = text(16);
+    s.contactEmail = text(17);
+    if (const auto contact = line(18)) s.viaEmail = *contact == QLatin1String("viaEmail");
+    if (const auto kind = line(19)) s.kind = settingsKindOf(*kind);
     return s;
 }
 

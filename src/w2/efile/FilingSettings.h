@@ -44,9 +44,13 @@ SubmitterKind settingsKindOf(const QString& letter);
 
 // The 19 lines the settings file holds (line 12 empty).
 QStringList settingsLines(const SubmitterSettings& s);
-// Reads the lines by the file's rules; nothing when there are fewer than 19.
-// Lines 10, 11 and 13 are taken only with a foreign address.
-std::optional<SubmitterSettings> parseSettingsLines(const QStringList& lines);
+// Reads the lines by the file's rules, as many as there are: a line the file
+// does not hold, or one that is not text (a control character, or bytes
+// that are no character), takes its default, that of a screen opened
+// without a settings file (an empty field, "U.S. Address", "via U.S. Postal
+// Service", "Accounting Firm"). Lines 10, 11 and 13 are taken only with a
+// foreign address.
+SubmitterSettings parseSettingsLines(const QStringList& lines);
 
 // Writes the file (replacing an earlier one); false when it cannot be written.
 bool writeSettingsFile(const QString& path, const SubmitterSettings& s);

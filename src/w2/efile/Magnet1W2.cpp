@@ -218,17 +218,10 @@ void Magnet1W2::Form_Load() {
     datEmployees.setRecordSource(QStringLiteral("Employees"));
     datDollars.setRecordSource(QStringLiteral("W2Dollars"));
 
+    // Without a settings file, or beyond the lines a short or damaged one
+    // holds, the screen takes its defaults; the load goes on either way.
     const auto lines = efile::readSettingsFileLines(Paths::inCurrentFolder(efile::settingsFileName()));
-    if (lines) {
-        // A file cut short ends the load here, as far as it got.
-        const auto s = efile::parseSettingsLines(*lines);
-        if (!s) return;
-        applySettings(*s);
-    } else {
-        Option1.setValue(true);
-        Option4.setValue(true);
-        Option5.setValue(true);
-    }
+    applySettings(efile::parseSettingsLines(lines.value_or(QStringList())));
     Option10.setValue(true);
     Option10_Click();
     mskOutputDrive.setText(filing::currentFolderText());

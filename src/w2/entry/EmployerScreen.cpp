@@ -388,7 +388,7 @@ void frmEmployersDE::reportError(Handler h, const VbError& e) {
     case Handler::Load:
         if (n == err::NoCurrentRecord)
             ui::MsgBox(QStringLiteral("The database is empty! You need to add records. Click on Add or Close."),
-                       ui::mb::OKOnly, QStringLiteral(" "));
+                       ui::mb::OKOnly, QStringLiteral("Employers"));
         else
             showUnexpected(e, QStringLiteral(" "));
         return;

@@ -52,13 +52,12 @@ TEST(FilingSettings, WritesNineteenCrLfLinesWithThePinLineEmptyAndReadsThemBack)
     EXPECT_EQ(lines[17], "viaEmail\r");
     EXPECT_EQ(lines[18], "B\r");
 
-    auto back = parseSettingsLines(*readSettingsFileLines(path));
-    ASSERT_TRUE(back.has_value());
+    const SubmitterSettings back = parseSettingsLines(*readSettingsFileLines(path));
     SubmitterSettings expected = sample();
     expected.pin.clear();
-    EXPECT_EQ(settingsLines(*back), settingsLines(expected));
-    EXPECT_EQ(back->pin, "");
-    EXPECT_EQ(back->countryCode, "CA");
+    EXPECT_EQ(settingsLines(back), settingsLines(expected));
+    EXPECT_EQ(back.pin, "");
+    EXPECT_EQ(back.countryCode, "CA");
 }
 
 TEST(FilingSettings, ReadingRulesForChoicesAndAnOlderFileWithAPin) {
@@ -80,18 +79,75 @@ TEST(FilingSettings, ReadingRulesForChoicesAndAnOlderFileWithAPin) {
     for (const Case& c : cases) {
         lines[17] = c.line18;
         lines[18] = c.line19;
-        auto s = parseSettingsLines(lines);
-        ASSERT_TRUE(s.has_value());
-        EXPECT_EQ(s->viaEmail, c.viaEmail) << c.line18.toStdString();
-        EXPECT_EQ(s->kind, c.kind) << c.line19.toStdString();
-        EXPECT_TRUE(s->usAddress);
-        EXPECT_EQ(s->foreignProvince, "") << "foreign lines are read only with a foreign address";
-        EXPECT_EQ(s->pin, "OLDPIN99") << "a PIN of an older file is read";
+        const SubmitterSettings s = parseSettingsLines(lines);
+        EXPECT_EQ(s.viaEmail, c.viaEmail) << c.line18.toStdString();
+        EXPECT_EQ(s.kind, c.kind) << c.line19.toStdString();
+        EXPECT_TRUE(s.usAddress);
+        EXPECT_EQ(s.foreignProvince, "") << "foreign lines are read only with a foreign address";
+        EXPECT_EQ(s.pin, "OLDPIN99") << "a PIN of an older file is read";
     }
     lines[2] = "";
-    EXPECT_FALSE(parseSettingsLines(lines)->usAddress) << "anything but USAddress is a foreign address";
-    EXPECT_FALSE(parseSettingsLines(lines.mid(0, 18)).has_value()) << "a file of 18 lines cannot be read";
+    EXPECT_FALSE(parseSettingsLines(lines).usAddress) << "anything but USAddress is a foreign address";
     EXPECT_FALSE(readSettingsFileLines("/nonexistent/W2Input.txt").has_value());
+}
+
+// A file of fewer lines, or with lines that are not text, gives what it
+// holds; every other line takes the default of a screen without the file.
+TEST(FilingSettings, AShortOrDamagedFileGivesWhatItHoldsAndDefaultsForTheRest) {
+    const QStringList full = settingsLines(sample());
+    QStringList damaged = full;
+    damaged[0] = QString("TAX") + QChar(0) + "HELP";
+    damaged[2] = QString(QChar::ReplacementCharacter) + "ForeignAddress";
+    damaged[13] = "PAT\tLEE";
+    damaged[17] = "viaEmail\x1b";
+    damaged[18] = QString(QChar(0x7f));
+    const struct Case {
+        const char* what;
+        QStringList lines;
+        QString name, ein, city, contactName, foreignProvince;
+        bool usAddress, viaEmail;
+        SubmitterKind kind;
+    } cases[] = {
+        {"no line", {}, "", "", "", "", "", true, false, SubmitterKind::AccountingFirm},
+        {"two lines", full.mid(0, 2), "TAX HELP LLC", "123456789", "", "", "", true, false, SubmitterKind::AccountingFirm},
+        {"eleven lines", full.mid(0, 11), "TAX HELP LLC", "123456789", "HARTFORD", "", "ONTARIO", false, false,
+         SubmitterKind::AccountingFirm},
+        {"eighteen lines", full.mid(0, 18), "TAX HELP LLC", "123456789", "HARTFORD", "PAT LEE", "ONTARIO", false, true,
+         SubmitterKind::AccountingFirm},
+        {"lines that are not text", damaged, "", "123456789", "HARTFORD", "", "", true, false,
+         SubmitterKind::AccountingFirm},
+        {"more lines than nineteen", full + QStringList{"EXTRA"}, "TAX HELP LLC", "123456789", "HARTFORD", "PAT LEE",
+         "ONTARIO", false, true, SubmitterKind::ServiceBureau},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SubmitterSettings s = parseSettingsLines(c.lines);
+        EXPECT_EQ(s.name, c.name);
+        EXPECT_EQ(s.ein, c.ein);
+        EXPECT_EQ(s.city, c.city);
+        EXPECT_EQ(s.contactName, c.contactName);
+        EXPECT_EQ(s.foreignProvince, c.foreignProvince);
+        EXPECT_EQ(s.usAddress, c.usAddress);
+        EXPECT_EQ(s.viaEmail, c.viaEmail);
+        EXPECT_EQ(s.kind, c.kind);
+    }
+
+    // The file's bytes as lines: a last line without its line end counts,
+    // a file of no bytes has no line.
+    test::TempCurrentFolder cwd;
+    const struct {
+        QByteArray bytes;
+        QStringList lines;
+    } files[] = {
+        {"", {}},
+        {"A\r\nB\r\n", {"A", "B"}},
+        {"A\r\nB", {"A", "B"}},
+        {"A\n\nB\n", {"A", "", "B"}},
+    };
+    for (const auto& f : files) {
+        cwd.write(settingsFileName(), f.bytes);
+        EXPECT_EQ(readSettingsFileLines(cwd.file(settingsFileName())), f.lines) << f.bytes.toStdString();
+    }
 }
 
 TEST(StateTable, CodesOfTheFilableStates) {

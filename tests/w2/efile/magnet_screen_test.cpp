@@ -69,16 +69,65 @@ TEST_F(MagnetScreenTest, LoadsWithDefaultsWithoutASettingsFile) {
     EXPECT_EQ(m.mskSubmitterPIN.PasswordChar(), "*") << "the PIN is shown as placeholders";
 }
 
-TEST_F(MagnetScreenTest, ASettingsFileTooShortToLoadLeavesNoEmployerAndPrepareFilesNothing) {
+// A settings file of fewer lines than the screen reads, or with lines that
+// are not text, is read for what it holds; the rest takes the defaults of a
+// screen opened without the file, and the load goes on to the employer list,
+// the output folder and its message. Close writes a whole file again.
+TEST_F(MagnetScreenTest, AShortOrDamagedSettingsFileIsReadForWhatItHolds) {
     employer(123, "ACME TOOLS");
-    cwd.write("W2Input.txt", efile::settingsLines({}).mid(0, 15).join("\r\n").toLatin1() + "\r\n");
+    enum Kind { Accounting = 5, Other = 9 };
+    const struct Case {
+        const char* what;
+        QByteArray content;
+        QString name, ein, suite;
+        bool usAddress, viaEmail;
+        int kindOption;
+    } cases[] = {
+        {"empty", "", "", "", "", true, false, Accounting},
+        {"two lines", "TAX HELP\r\n123456789\r\n", "TAX HELP", "123456789", "", true, false, Accounting},
+        {"no line end", "TAX HELP", "TAX HELP", "", "", true, false, Accounting},
+        {"LF line ends, four lines", "TAX HELP\n123456789\nForeignAddress\nSTE 4", "TAX HELP", "123456789", "STE 4",
+         false, false, Accounting},
+        {"binary", QByteArray::fromHex("0001feff504b0304890d0a1a0a00ff"), "", "", "", true, false, Accounting},
+        {"a line of control characters", "TAX HELP\r\n12\x01" "34\r\nForeignAddress\r\n", "TAX HELP", "", "", false,
+         false, Accounting},
+        {"nineteen lines, the last two cut", efile::settingsLines({}).mid(0, 17).join("\r\n").toLatin1() + "\r\n",
+         "", "", "", true, false, Accounting},
+        {"an empty line 19", (efile::settingsLines({}).mid(0, 18).join("\r\n") + "\r\n\r\n").toLatin1(), "", "", "", true,
+         false, Other},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cwd.write("W2Input.txt", c.content);
+        {
+            test::ScriptedDialogs d;
+            d.message(LoadMessage, mb::OK, "Form W-2 Electronic Preparation");
+            Magnet1W2& m = load();
+            EXPECT_EQ(entries(m.List1), QStringList{"123       ACME TOOLS"}) << "the employer list is filled";
+            EXPECT_EQ(m.mskOutputDrive.ClipText(), QDir::toNativeSeparators(QDir::currentPath() + "/"));
+            EXPECT_TRUE(m.Option10.Value());
+            EXPECT_EQ(m.mskSubmitterName.ClipText().trimmed(), c.name);
+            EXPECT_EQ(m.mskSubmitterEIN.ClipText().trimmed(), c.ein);
+            EXPECT_EQ(m.mskSubmitterSuite.ClipText().trimmed(), c.suite);
+            EXPECT_EQ(m.Option1.Value(), c.usAddress);
+            EXPECT_EQ(m.mskForeignProvince.isEnabled(), !c.usAddress);
+            EXPECT_EQ(m.Option3.Value(), c.viaEmail);
+            EXPECT_TRUE((c.kindOption == Accounting ? m.Option5 : m.Option9).Value());
+            m.cmdClose.Press();
+        }
+        test::settleEvents();
+        EXPECT_EQ(cwd.read("W2Input.txt").count("\r\n"), 19) << "Close writes the whole file";
+    }
+
+    // With the employer listed but none chosen, Prepare files nothing.
+    cwd.write("W2Input.txt", "TAX HELP\r\n123456789\r\n");
+    test::ScriptedDialogs d;
+    d.message(LoadMessage, mb::OK);
     Magnet1W2& m = load();
-    EXPECT_EQ(m.List1.ListCount(), 0) << "the load ends at the short file";
     m.mskSubmitterEIN.setText("123456789");
     m.mskSubmitterPIN.setText("PIN12345");
     m.mskContactName.setText("PAT LEE");
     m.mskContactPhone.setText("8605551212");
-    test::ScriptedDialogs d;
     d.message("No Form W-2 was filed", mb::OK, "No Form W-2 filed");
     m.cmdPrepare.Press();
     EXPECT_TRUE(QDir(cwd.path()).entryList({"*.TXT", "*.txt"}, QDir::Files, QDir::Name) == QStringList{"W2Input.txt"});
@@ -121,15 +170,6 @@ TEST_F(MagnetScreenTest, LoadsTheSettingsFileAndCloseWritesItBackWithoutThePin) 
     EXPECT_EQ(back[2], "ForeignAddress\r");
     EXPECT_EQ(back[18], "P\r");
     EXPECT_FALSE(written.contains("OLDPIN99"));
-}
-
-TEST_F(MagnetScreenTest, AShortSettingsFileEndsTheLoadWithoutAMessage) {
-    cwd.write("W2Input.txt", "TAX HELP\r\n123456789\r\n");
-    employer(1, "ACME");
-    test::ScriptedDialogs d;
-    Magnet1W2& m = load();
-    EXPECT_EQ(m.List1.ListCount(), 0);
-    EXPECT_TRUE(d.shown.isEmpty());
 }
 
 TEST_F(MagnetScreenTest, OptionButtonsClearAndEnableTheirFields) {

@@ -197,7 +197,7 @@ TEST(EmployerRules, FirstTickedW3KindIsKept) {
 // Loading
 
 TEST_F(EmployerScreenTest, AnEmptyTableOpensWithOnlyTheCommandsThatNeedNoEmployer) {
-    dlg.message("The database is empty! You need to add records. Click on Add or Close.", mb::OK, " ");
+    dlg.message("The database is empty! You need to add records. Click on Add or Close.", mb::OK, "Employers");
     auto& f = open();
     EXPECT_EQ(dlg.lastMessage.icon(), 0);
     EXPECT_EQ(f.state(), RecordState::Empty);
