@@ -284,10 +284,10 @@ public:
 
 }  // namespace
 
-Nc3Answers1099 askNc3Return1099(const QString& payerNameField, const QString& accountDefault, Currency stateTax) {
-    Nc3Dialogue d(payerNameField, stateTax);
+namespace {
+
+void askNc3Account(Nc3Dialogue& d, Nc3Answers1099& a, const QString& accountDefault) {
     const QString& name = d.name_;
-    Nc3Answers1099 a;
     for (;;) {
         a.accountNumber = filing::askUntilAccepted(
             QStringLiteral("Enter the 9 Digit NC Withholding Account Number for the employer ") + name +
@@ -305,7 +305,10 @@ Nc3Answers1099 askNc3Return1099(const QString& payerNameField, const QString& ac
             QStringLiteral("Enter the Final Date of Payments Subject to NC Withholding in MMDDYYYY format."),
             QStringLiteral("Final Date of Payments Subject to NC Withholding"),
             [](const QString& s) { return filing::checkDigits(vb::Trim(s), 8); });
+}
 
+// The monthly amounts and the lines after them, and the payment with them.
+void askNc3Amounts(Nc3Dialogue& d, Nc3Answers1099& a) {
     const QString monthly = QStringLiteral("Monthly NC-3 SIT WH Amounts Need To Be Entered For ") + d.padded_ + '.';
     for (const char* text : {"The monthly amounts of NC SIT WH reported to the Department must be entered for the NC-3. It "
                              "is recommended that you have a completed paper NC-3 from which to get your numbers. Click OK "
@@ -313,7 +316,7 @@ Nc3Answers1099 askNc3Return1099(const QString& payerNameField, const QString& ac
                              "Are you ready to proceed with entering the monthly amounts of NC SIT WH reported to the "
                              "Department? Click OK to continue or Cancel to Abort."})
         if (ui::MsgBox(QString::fromLatin1(text), mb::OKCancel, monthly) == mb::Cancel) abortAsRequested();
-    const Currency line13 = d.amount(QStringLiteral("Enter the amount reported on Line 13 of Form NC3 for ") + name +
+    const Currency line13 = d.amount(QStringLiteral("Enter the amount reported on Line 13 of Form NC3 for ") + d.name_ +
                                          QStringLiteral(". If zero, enter 0.00."),
                                      QStringLiteral("Form NC3 Line 13 Amount"), Currency());
     Currency remainder = line13;
@@ -322,7 +325,7 @@ Nc3Answers1099 askNc3Return1099(const QString& payerNameField, const QString& ac
         a.lines[n] = d.line(n, offered);
         if (n <= 12) remainder -= a.lines[n];
     }
-    a.line15And17 = d.line15And17(stateTax);
+    a.line15And17 = d.line15And17(d.stateTax_);
     for (int n = 15; n <= 22; ++n) a.lines[n] = d.line(n, Currency());
     if (a.lines[22] > Currency()) {
         const int pay = ui::MsgBox(QStringLiteral("Are you making a payment with this electronic NC-3? If Yes, you will be "
@@ -336,50 +339,70 @@ Nc3Answers1099 askNc3Return1099(const QString& payerNameField, const QString& ac
             a.payment = p;
         }
     }
-    // Review: every figure, then the bank data; a corrected bank entry is
-    // followed by the whole review again.
-    for (bool again = true; again;) {
-        again = false;
-        ui::MsgBox(QStringLiteral("Please review your Form NC-3 amounts."), mb::OKOnly,
-                   QStringLiteral("Time to review Form NC-3 Entries for ") + name);
-        const auto review = [&](int n) {
-            if (!d.confirmed(QString::fromLatin1(filing::nc3Questions()[n - 1].confirmation) + QStringLiteral(" If correct, click Yes. Otherwise, click No."),
-                             QStringLiteral("Form NC-3 Amount = $ ") + plain(a.lines[n])))
-                a.lines[n] = d.line(n, Currency());
-        };
-        for (int n = 1; n <= 14; ++n) review(n);
-        if (!d.confirmed(QStringLiteral("Line 15 and Line 17 - Total Tax Withheld as Reported on 1099 Statements for ") + name,
-                         QStringLiteral("Form NC-3 Amount = $ ") + plain(a.line15And17)))
-            a.line15And17 = d.line15And17(Currency());
-        for (int n = 15; n <= 22; ++n) review(n);
-        if (a.payment) {
-            Nc3Answers1099::Payment& p = *a.payment;
-            ui::MsgBox(QStringLiteral("Please review Banking Information for the Electronic Payment."), mb::OKCancel,
-                       QStringLiteral("Review Banking Information for ") + name);
-            if (!d.confirmed(name + QStringLiteral("'s Bank Routing Number = ") + p.routingNumber +
-                                 QStringLiteral(". If this is correct, click Yes. Otherwise, click No."),
-                             QStringLiteral("Is the Bank Routing Number Correct?"))) {
-                d.askBank(p, true);
-                again = true;
-            } else if (!d.confirmed(name + QStringLiteral("'s Bank A/C No. = ") + p.accountNumber +
-                                        QStringLiteral(". If this correct, click Yes. Otherwise, click No."),
-                                    QStringLiteral("Is the Bank Account Number Correct?")) ||
-                       !d.confirmed(QStringLiteral("Is Bank Account Type correct? If correct, click Yes. Otherwise, click No. ") +
-                                        QLatin1String(kAccountTypes),
-                                    name + QStringLiteral("'s Bank Account Type = ") + p.accountType)) {
-                d.askBank(p, false);
-                again = true;
-            } else if (!d.confirmed(QStringLiteral("Is Electronic Payment Amount correct? If correct, click Yes. Otherwise, click No."),
-                                    name + QStringLiteral("'s Electronic Bank Payment = ") + plain(p.amount))) {
-                d.askPaymentAmount(p, p.amount);
-                again = true;
-            }
-        } else {
-            ui::MsgBox(QStringLiteral("No Payment is being made for ") + name + QStringLiteral(". Banking Information not Required."),
-                       mb::OKOnly, QStringLiteral("No Payment for ") + name);
-        }
+}
+
+// The bank data of the payment reviewed; false when an entry was corrected,
+// which asks for the whole review again.
+bool reviewNc3Payment(Nc3Dialogue& d, Nc3Answers1099::Payment& p) {
+    const QString& name = d.name_;
+    ui::MsgBox(QStringLiteral("Please review Banking Information for the Electronic Payment."), mb::OKCancel,
+               QStringLiteral("Review Banking Information for ") + name);
+    if (!d.confirmed(name + QStringLiteral("'s Bank Routing Number = ") + p.routingNumber +
+                         QStringLiteral(". If this is correct, click Yes. Otherwise, click No."),
+                     QStringLiteral("Is the Bank Routing Number Correct?"))) {
+        d.askBank(p, true);
+        return false;
     }
-    if (ui::MsgBox(QStringLiteral("Are you satisfied your Form NC-3 amounts for ") + name +
+    if (!d.confirmed(name + QStringLiteral("'s Bank A/C No. = ") + p.accountNumber +
+                         QStringLiteral(". If this correct, click Yes. Otherwise, click No."),
+                     QStringLiteral("Is the Bank Account Number Correct?")) ||
+        !d.confirmed(QStringLiteral("Is Bank Account Type correct? If correct, click Yes. Otherwise, click No. ") +
+                         QLatin1String(kAccountTypes),
+                     name + QStringLiteral("'s Bank Account Type = ") + p.accountType)) {
+        d.askBank(p, false);
+        return false;
+    }
+    if (!d.confirmed(QStringLiteral("Is Electronic Payment Amount correct? If correct, click Yes. Otherwise, click No."),
+                     name + QStringLiteral("'s Electronic Bank Payment = ") + plain(p.amount))) {
+        d.askPaymentAmount(p, p.amount);
+        return false;
+    }
+    return true;
+}
+
+// Every figure reviewed, then the bank data; false when the bank data was
+// corrected.
+bool reviewNc3(Nc3Dialogue& d, Nc3Answers1099& a) {
+    const QString& name = d.name_;
+    ui::MsgBox(QStringLiteral("Please review your Form NC-3 amounts."), mb::OKOnly,
+               QStringLiteral("Time to review Form NC-3 Entries for ") + name);
+    const auto review = [&](int n) {
+        if (!d.confirmed(QString::fromLatin1(filing::nc3Questions()[n - 1].confirmation) +
+                             QStringLiteral(" If correct, click Yes. Otherwise, click No."),
+                         QStringLiteral("Form NC-3 Amount = $ ") + plain(a.lines[n])))
+            a.lines[n] = d.line(n, Currency());
+    };
+    for (int n = 1; n <= 14; ++n) review(n);
+    if (!d.confirmed(QStringLiteral("Line 15 and Line 17 - Total Tax Withheld as Reported on 1099 Statements for ") + name,
+                     QStringLiteral("Form NC-3 Amount = $ ") + plain(a.line15And17)))
+        a.line15And17 = d.line15And17(Currency());
+    for (int n = 15; n <= 22; ++n) review(n);
+    if (a.payment) return reviewNc3Payment(d, *a.payment);
+    ui::MsgBox(QStringLiteral("No Payment is being made for ") + name + QStringLiteral(". Banking Information not Required."),
+               mb::OKOnly, QStringLiteral("No Payment for ") + name);
+    return true;
+}
+
+}  // namespace
+
+Nc3Answers1099 askNc3Return1099(const QString& payerNameField, const QString& accountDefault, Currency stateTax) {
+    Nc3Dialogue d(payerNameField, stateTax);
+    Nc3Answers1099 a;
+    askNc3Account(d, a, accountDefault);
+    askNc3Amounts(d, a);
+    while (!reviewNc3(d, a)) {
+    }
+    if (ui::MsgBox(QStringLiteral("Are you satisfied your Form NC-3 amounts for ") + d.name_ +
                        QStringLiteral("? Click OK to continue with the filing, or click Cancel to Abort the filing."),
                    mb::OKCancel, QStringLiteral("Review Form NC-3 Entries Completed")) == mb::Cancel)
         abortAsRequested();
