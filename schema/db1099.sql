@@ -57,7 +57,7 @@ CREATE TABLE Payees (
   Ctry_Code YESNO DEFAULT 0,
   TIN_Not YESNO DEFAULT 0
 );
-CREATE INDEX PayeesPayer ON Payees (PayerNo);
+CREATE INDEX PayeesPayer ON Payees (PayerNo, PayeeNo);
 -- A payee is entered once per payer: one row per TIN type and TIN.
 CREATE UNIQUE INDEX PayeesTaxId ON Payees (PayerNo, TaxIdType, PayeeTaxId) WHERE PayeeTaxId <> '';
 -- Amount records: one row is one form of the 1099 family (a 1099, a 1098,

@@ -71,7 +71,7 @@ CREATE TABLE Employees (
   Box16B_STID TEXT(17) COLLATE NOCASE DEFAULT '',
   Box19BLocalName TEXT(8) COLLATE NOCASE DEFAULT ''
 );
-CREATE INDEX EmployeesEmployer ON Employees (EmployerNo);
+CREATE INDEX EmployeesEmployer ON Employees (EmployerNo, EmployeeNo);
 -- An employee is entered once per employer: one Social Security number each.
 CREATE UNIQUE INDEX EmployeesSSN ON Employees (EmployerNo, SSN) WHERE SSN <> '';
 CREATE TABLE W2Dollars (
@@ -123,7 +123,7 @@ CREATE TABLE W2Dollars (
   Box19BLocalName TEXT(8) COLLATE NOCASE DEFAULT ''
 );
 CREATE INDEX W2DollarsEmployee ON W2Dollars (EmployeeNo);
-CREATE INDEX W2DollarsEmployer ON W2Dollars (EmployerNo);
+CREATE INDEX W2DollarsEmployer ON W2Dollars (EmployerNo, EmployeeNo);
 CREATE TABLE State (
   State TEXT(2) COLLATE NOCASE NOT NULL PRIMARY KEY,
   StateName TEXT(40) COLLATE NOCASE DEFAULT ''

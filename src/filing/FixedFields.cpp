@@ -12,6 +12,9 @@ namespace {
 
 QString trimBlanks(const QString& s) { return vb::Trim(s); }
 
+// The byte a character takes in the file, as Latin-1 gives it ('?' beyond).
+char byteOf(QChar c) { return c.unicode() < 0x100 ? char(c.unicode()) : '?'; }
+
 }  // namespace
 
 QString digitsOf(const QString& text) {
@@ -58,7 +61,7 @@ QString FieldError::message() const {
 }
 
 FixedRecord::FixedRecord(QString recordId, int length)
-    : id_(std::move(recordId)), buf_(length, QLatin1Char(' ')) {}
+    : id_(std::move(recordId)), buf_(length, ' ') {}
 
 void FixedRecord::checkInside(int start, int width, const QString& field) const {
     if (start < 1 || width < 0 || start - 1 + width > buf_.size())
@@ -71,7 +74,8 @@ void FixedRecord::checkInside(int start, int width, const QString& field) const 
 
 void FixedRecord::place(int start, int width, const QString& value, const QString& field) {
     checkInside(start, value.size() == width ? width : -1, field);
-    buf_.replace(start - 1, width, value);
+    char* out = buf_.data() + (start - 1);
+    for (int i = 0; i < width; ++i) out[i] = byteOf(value[i]);
 }
 
 void FixedRecord::refuse(const QString& field, const QString& value, const QString& reason) const {
@@ -88,13 +92,13 @@ FixedRecord& FixedRecord::text(int start, int width, const QString& value, const
     for (qsizetype i = from; i < to && ascii; ++i) ascii = value[i].unicode() >= 0x20 && value[i].unicode() <= 0x7E;
     if (ascii && to - from <= width) {
         checkInside(start, width, field);
-        QChar* out = buf_.data() + (start - 1);
+        char* out = buf_.data() + (start - 1);
         int n = 0;
         for (qsizetype i = from; i < to; ++i, ++n) {
             const char16_t c = value[i].unicode();
-            out[n] = QChar(c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c);
+            out[n] = char(c >= u'a' && c <= u'z' ? c - (u'a' - u'A') : c);
         }
-        for (; n < width; ++n) out[n] = QLatin1Char(' ');
+        for (; n < width; ++n) out[n] = ' ';
         return *this;
     }
     const QString t = trimBlanks(value).toUpper();
@@ -124,10 +128,16 @@ FixedRecord& FixedRecord::digits(int start, int width, const QString& value, con
     return *this;
 }
 
+void FixedRecord::reset() { buf_.fill(' '); }
+
 FixedRecord& FixedRecord::money(int start, int width, tw::Currency amount, const QString& field) {
     // The cents are written straight from the amount, rounded as the amount
     // is shown ("0.00", halves away from zero): a file of many thousand
     // records writes several amounts each, so no text is built on the way.
+    if (amount.raw() == 0 && start >= 1 && width > 0 && start - 1 + width <= buf_.size()) {
+        std::fill_n(buf_.data() + (start - 1), width, '0');
+        return *this;
+    }
     const auto shown = [&] { return vb::Format(amount, QStringLiteral("0.00")); };
     if (amount < tw::Currency())
         refuse(field, shown(), QStringLiteral("the amount %1 is negative.").arg(shown()));
@@ -140,9 +150,9 @@ FixedRecord& FixedRecord::money(int start, int width, tw::Currency amount, const
     if (n > width)
         refuse(field, shown(), QStringLiteral("the amount %1 is too large for %2 positions.").arg(shown()).arg(width));
     checkInside(start, width, field);
-    QChar* out = buf_.data() + (start - 1);
-    for (int i = 0; i < width - n; ++i) out[i] = QLatin1Char('0');
-    for (int i = 0; i < n; ++i) out[width - n + i] = QLatin1Char(first[i]);
+    char* out = buf_.data() + (start - 1);
+    for (int i = 0; i < width - n; ++i) out[i] = '0';
+    for (int i = 0; i < n; ++i) out[width - n + i] = first[i];
     return *this;
 }
 
@@ -160,28 +170,36 @@ FixedRecord& FixedRecord::signedMoney(int start, int width, tw::Currency amount,
 }
 
 FixedRecord& FixedRecord::count(int start, int width, qint64 n, const QString& field) {
-    const QString shown = QString::number(n);
-    if (n < 0) refuse(field, shown, QStringLiteral("the number %1 is negative.").arg(shown));
-    if (shown.size() > width)
-        refuse(field, shown, QStringLiteral("the number %1 is too large for %2 positions.").arg(shown).arg(width));
-    place(start, width, PadField(shown, width, QStringLiteral("R"), QStringLiteral("0")), field);
+    const auto shown = [n] { return QString::number(n); };
+    if (n < 0) refuse(field, shown(), QStringLiteral("the number %1 is negative.").arg(shown()));
+    // The digits from the right, zero-filled; no text is built on the way.
+    char digits[24];
+    int used = 0;
+    for (qint64 v = n; v > 0 || used == 0; v /= 10) digits[sizeof digits - 1 - used++] = char('0' + v % 10);
+    if (used > width)
+        refuse(field, shown(), QStringLiteral("the number %1 is too large for %2 positions.").arg(shown()).arg(width));
+    checkInside(start, width, field);
+    char* out = buf_.data() + (start - 1);
+    for (int i = 0; i < width - used; ++i) out[i] = '0';
+    for (int i = 0; i < used; ++i) out[width - used + i] = digits[sizeof digits - used + i];
     return *this;
 }
 
 FixedRecord& FixedRecord::raw(int start, const QString& value) {
     const int width = int(value.size());
     if (start < 1 || start - 1 + width > buf_.size()) checkInside(start, width, QStringLiteral("literal \"%1\"").arg(value));
-    buf_.replace(start - 1, width, value);
+    char* out = buf_.data() + (start - 1);
+    for (int i = 0; i < width; ++i) out[i] = byteOf(value[i]);
     return *this;
 }
 
 FixedRecord& FixedRecord::fill(int start, int width, QChar c) {
     if (start < 1 || width < 0 || start - 1 + width > buf_.size())
         checkInside(start, width, QStringLiteral("%1 positions of \"%2\"").arg(width).arg(c));
-    std::fill_n(buf_.data() + (start - 1), width, c);
+    std::fill_n(buf_.data() + (start - 1), width, byteOf(c));
     return *this;
 }
 
-QString FixedRecord::str() const { return buf_; }
+QString FixedRecord::str() const { return QString::fromLatin1(buf_); }
 
 }  // namespace tw::filing

@@ -8,6 +8,7 @@
 // zero fill.
 #include "platform/core/Currency.h"
 
+#include <QByteArray>
 #include <QString>
 #include <stdexcept>
 
@@ -70,6 +71,10 @@ public:
 
     // Exactly `length` characters, without a line end.
     QString str() const;
+    // The record's bytes (ASCII), as written to its file.
+    const QByteArray& bytes() const { return buf_; }
+    // All blanks again, to build the next record of the kind in the same place.
+    void reset();
     const QString& recordId() const { return id_; }
     int length() const { return int(buf_.size()); }
 
@@ -79,7 +84,7 @@ private:
     [[noreturn]] void refuse(const QString& field, const QString& value, const QString& reason) const;
 
     QString id_;
-    QString buf_;
+    QByteArray buf_;  // one byte a position: the files are ASCII
 };
 
 // The ASCII digits of `text`, in order; every other character is dropped.

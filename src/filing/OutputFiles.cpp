@@ -14,8 +14,21 @@ OutputFile::~OutputFile() { discard(); }
 
 void OutputFile::line(const QString& text, bool lineEnd) {
     const QByteArray bytes = text.toLatin1();
+    line(bytes.constData(), bytes.size(), lineEnd);
+}
+
+void OutputFile::line(const char* text, qsizetype size, bool lineEnd) {
     // The file is buffered: the line end is a second write, not a copy of the line.
-    if (!file_ || file_->write(bytes) != bytes.size() || (lineEnd && file_->write("\r\n", 2) != 2))
+    if (!file_ || file_->write(text, size) != size || (lineEnd && file_->write("\r\n", 2) != 2))
+        throw VbError(err::PathFileAccess, QStringLiteral("Cannot write ") + path_);
+}
+
+qint64 OutputFile::position() const { return file_ ? file_->pos() : 0; }
+
+void OutputFile::rewrite(qint64 at, const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    const qint64 end = position();
+    if (!file_ || at + bytes.size() > end || !file_->seek(at) || file_->write(bytes) != bytes.size() || !file_->seek(end))
         throw VbError(err::PathFileAccess, QStringLiteral("Cannot write ") + path_);
 }
 

@@ -22,6 +22,12 @@ public:
 
     // One record or line as ASCII, ended by CR LF unless `lineEnd` is false.
     void line(const QString& text, bool lineEnd = true);
+    void lineOfBytes(const QByteArray& text, bool lineEnd = true) { line(text.constData(), text.size(), lineEnd); }
+    void line(const char* text, qsizetype size, bool lineEnd = true);
+    // Where the next line starts; a line written there may be written again
+    // (`rewrite`, the same length) once what it says is known.
+    qint64 position() const;
+    void rewrite(qint64 at, const QString& text);
     // Gives the file its own name; error 75 when that fails.
     void commit();
     // Drops the unfinished file; an earlier file of the name stays as it was.

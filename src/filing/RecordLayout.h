@@ -117,6 +117,14 @@ void write(FixedRecord& rec, const Layout<Ctx>& fields, const Ctx& ctx) {
     }
 }
 
+// `rec` made anew of `fields`: the way to build many records of one kind.
+template <class Ctx>
+const QByteArray& rebuild(FixedRecord& rec, const Layout<Ctx>& fields, const Ctx& ctx) {
+    rec.reset();
+    write(rec, fields, ctx);
+    return rec.bytes();
+}
+
 // The record `recordId` of `length` positions, all blanks but `fields`.
 template <class Ctx>
 QString record(const QString& recordId, int length, const Layout<Ctx>& fields, const Ctx& ctx) {

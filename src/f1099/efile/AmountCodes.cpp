@@ -75,16 +75,18 @@ QStringList columnsRead(const QString& formCode, const DollarsRow& row) {
     return out;
 }
 
-QString amountCodesOf(const std::vector<CodeAmounts>& records, bool directSales) {
+QString amountCodesOf(const CodeSet& set, bool directSales) {
     QString codes;
     for (int i = 0; i < AmountCodeCount; ++i)
-        for (const CodeAmounts& r : records)
-            if (!r[i].isZero()) {
-                codes += amountCode(i);
-                break;
-            }
+        if (set.used[size_t(i)]) codes += amountCode(i);
     if (codes.isEmpty() && directSales) codes = amountCode(0);
     return codes.leftJustified(AmountCodeCount, QLatin1Char(' '));
+}
+
+QString amountCodesOf(const std::vector<CodeAmounts>& records, bool directSales) {
+    CodeSet set;
+    for (const CodeAmounts& r : records) set.add(r);
+    return amountCodesOf(set, directSales);
 }
 
 bool reportsDirectSales(const QString& formCode, const DollarsRow& row) {

@@ -28,6 +28,16 @@ CodeAmounts codeAmounts(const QString& formCode, const DollarsRow& row);
 // filed amount holds no value).
 QStringList columnsRead(const QString& formCode, const DollarsRow& row);
 
+// The codes under which the records of a payer carry an amount other than
+// zero, gathered record by record.
+struct CodeSet {
+    std::array<bool, AmountCodeCount> used{};
+    void add(const CodeAmounts& amounts) {
+        for (int i = 0; i < AmountCodeCount; ++i) used[size_t(i)] = used[size_t(i)] || !amounts[size_t(i)].isZero();
+    }
+};
+QString amountCodesOf(const CodeSet& codes, bool directSales);
+
 // The codes under which at least one of `records` carries an amount other than
 // zero, in code order, blank-filled to 18. A return that reports only the
 // direct sales indicator (`directSales`: some record sets it, none carries an

@@ -63,18 +63,12 @@ PayeeReader::PayeeReader(const db::Recordset& rs) : rs_(rs) {
 PayeeRow PayeeReader::read() const {
     size_t k = 0;
     const auto next = [&]() -> const Value& { return rs_.valueRef(at_[k++]); };
+    const auto text = [&] { return rs_.textAt(at_[k++]); };
     PayeeRow p;
     p.payeeNo = next().toLong();
-    p.name1 = next().toString();
-    p.name2 = next().toString();
-    p.street = next().toString();
-    p.city = next().toString();
-    p.state = next().toString();
-    p.zip = next().toString();
-    p.tin = next().toString();
-    p.tinType = next().toString();
-    p.nameControl = next().toString();
-    p.deptNo = next().toString();
+    for (QString* t : {&p.name1, &p.name2, &p.street, &p.city, &p.state, &p.zip, &p.tin, &p.tinType, &p.nameControl,
+                       &p.deptNo})
+        *t = text();
     p.secondTinNotice = next().toBool();
     p.usAddress = next().toBool();
     return p;
@@ -92,29 +86,40 @@ constexpr int kOther = int(std::size(kDollarsColumns));
 
 }  // namespace
 
-DollarsReader::DollarsReader(const db::Recordset& rs) : rs_(rs) {
-    for (const char* c : kDollarsColumns) at_.push_back(columnIndex(rs, c));
-    for (int i = 0; i < MoneyColumns; ++i) at_.push_back(columnIndex(rs, kMoneyNames[i]));
+DollarsReader::DollarsReader(const db::Recordset& rs, bool wholeRow) : rs_(rs) {
+    const auto at = [&](const char* c) { return wholeRow ? columnIndex(rs, c) : rs.fieldIndex(QString::fromLatin1(c)); };
+    for (const char* c : kDollarsColumns) at_.push_back(at(c));
+    for (int i = 0; i < MoneyColumns; ++i) at_.push_back(at(kMoneyNames[i]));
 }
 
 DollarsRow DollarsReader::read() const {
+    static const Value none;
     DollarsRow d;
     int k = 0;
-    const auto next = [&]() -> const Value& { return rs_.valueRef(at_[size_t(k++)]); };
+    const auto next = [&]() -> const Value& {
+        const int i = at_[size_t(k++)];
+        return i < 0 ? none : rs_.valueRef(i);
+    };
+    const auto text = [&] {
+        const int i = at_[size_t(k++)];
+        return i < 0 ? QString() : rs_.textAt(i);
+    };
     d.payerNo = next().toLong();
     d.payeeNo = next().toLong();
-    d.formNo = next().toString();
+    d.formNo = text();
     d.corrected = next().toBool();
-    d.payerAcct = next().toString();
-    for (QString& c : d.dsc) c = next().toString();
+    d.payerAcct = text();
+    for (QString& c : d.dsc) c = text();
     for (QString* t : {&d.stIdnum, &d.stIdnumB, &d.forCtry, &d.locNameB, &d.cusipNo, &d.acquiredDate, &d.transDesc,
                        &d.propertyAddress, &d.propertyDesc, &d.classOfStock, &d.year, &d.yrPercnt})
-        *t = next().toString();
+        *t = text();
     const Value& td = next();
     if (!td.isNull()) d.transDate = td.toDateTime().date();
     d.numberOfShares = next().toLong();
     for (int i = 0; i < MoneyColumns; ++i) {
-        const Value& v = rs_.valueRef(at_[size_t(kOther + i)]);
+        const int at = at_[size_t(kOther + i)];
+        if (at < 0) continue;
+        const Value& v = rs_.valueRef(at);
         if (v.isNull()) d.moneyWithoutValue << QString::fromLatin1(kMoneyNames[i]);
         d.money[i] = v.toCurrency();
     }

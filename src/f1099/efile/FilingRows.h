@@ -72,9 +72,12 @@ private:
 };
 
 // Reads the amount records of one record set, its columns looked up once.
+// A set of the whole row must hold every column (error 3265 for one
+// missing); of a set of some columns (not `wholeRow`: the columns a filing
+// reads) the others are left at their defaults.
 class DollarsReader {
 public:
-    explicit DollarsReader(const db::Recordset& rs);
+    explicit DollarsReader(const db::Recordset& rs, bool wholeRow = true);
     DollarsRow read() const;
 
 private:

@@ -17,8 +17,6 @@
 #include "platform/vb/Vb.h"
 
 #include <QDir>
-#include <deque>
-#include <map>
 #include <memory>
 
 namespace tw::f1099::efile {
@@ -66,15 +64,14 @@ const filing::RunTexts& fireTexts() {
     return t;
 }
 
-// What one payer's block of records is built from.
+// One payer's block: what its records are built from, and what they added up to.
 struct PayerBlock {
     PayerRow payer;
     PayerStateValues state;
     VtAnswers vt;
-    std::map<qint64, PayeeRow> payees;
-    std::deque<DollarsRow> rows;
-    std::vector<PayeeRecord> records;
     PayerTotals totals;
+    CodeSet codes;             // the amount codes the payee records carried
+    bool directSales = false;  // some record set the direct sales indicator
 };
 
 // The 1099 filing: the FIRE records around the frame of a filing run.
@@ -110,9 +107,9 @@ private:
                        const QString& cancelText);
     void openPayer(qint64 key, PayerBlock& b, std::unique_ptr<db::Recordset>& pes, std::unique_ptr<db::Recordset>& ds);
     void payerQuestions(PayerBlock& b);
-    void readRecords(PayerBlock& b, db::Recordset& pes, db::Recordset& ds);
-    void addRecord(PayerBlock& b, DollarsRow d, const PayeeRow& payee);
-    void writeRecords(PayerBlock& b);
+    void writeRecords(PayerBlock& b, db::Recordset& pes, db::Recordset& ds);
+    void writeRecord(PayerBlock& b, const DollarsRow& d, const PayeeRow& payee);
+    void endOfPayer(PayerBlock& b);
     void stateReturn(PayerBlock& b);
     void addToGrandTotals(const PayerBlock& b);
     void atPayee(const PayeeRow* payee) {
@@ -132,6 +129,7 @@ private:
 
     QString transmitterBen_;
     std::unique_ptr<db::Database> db_;
+    filing::FixedRecord payeeRecord_{QStringLiteral("B"), filing::FireRecordLength};
     qint64 sequence_ = 0;
     qint64 payerRecords_ = 0;
     PayerTotals grand_;
@@ -265,10 +263,12 @@ void FireRun::openPayer(qint64 key, PayerBlock& b, std::unique_ptr<db::Recordset
              mb::OKOnly | mb::Information, QStringLiteral("No Records Found"));
     b.payer = readPayer(*pr);
     payerName_ = b.payer.name1;
-    // Both sets are read once, forward.
-    pes = db_->OpenForwardOnly(QStringLiteral("SELECT * FROM Payees WHERE [PayerNo] = ? ORDER BY [PayeeNo]"),
+    // Both sets are read once, forward, only the columns the records take.
+    pes = db_->OpenForwardOnly(QStringLiteral("SELECT %1 FROM Payees WHERE [PayerNo] = ? ORDER BY [PayeeNo]")
+                                   .arg(payeeColumns().join(QStringLiteral(", "))),
                                {Value(b.payer.payerNo)});
-    ds = db_->OpenForwardOnly(QStringLiteral("SELECT * FROM [Dollars] WHERE [PayerNo] = ? AND [Cor_RetInd] = ") +
+    ds = db_->OpenForwardOnly(QStringLiteral("SELECT %1 FROM [Dollars] WHERE [PayerNo] = ? AND [Cor_RetInd] = ")
+                                      .arg(dollarsColumns(run_).join(QStringLiteral(", "))) +
                                   (run_.correctedForms ? QStringLiteral("Yes") : QStringLiteral("No")) +
                                   QStringLiteral(" AND [FormNo] = ? ORDER BY [PayeeNo]"),
                               {Value(b.payer.payerNo), Value(run_.formCode)});
@@ -317,27 +317,47 @@ void FireRun::payerQuestions(PayerBlock& b) {
     b.vt = askVtAmounts(sv.nameField);
 }
 
-// The payee records, built before the payer record so that its amount codes
-// name exactly the codes these records carry.
-void FireRun::readRecords(PayerBlock& b, db::Recordset& pes, db::Recordset& ds) {
+// The payer record first holds its place, then each amount record is read,
+// checked and written as its payee record, the payees walked alongside in
+// the order of their key; the payer record is written in its place once its
+// amount codes are known, those of exactly the records written.
+void FireRun::writeRecords(PayerBlock& b, db::Recordset& pes, db::Recordset& ds) {
+    filing::OutputFile& out = frame_.main();
+    const qint64 payerRecordAt = out.position();
+    const qint64 payerSequence = nextSequence();
+    out.line(QString(filing::FireRecordLength, QLatin1Char(' ')));
     const PayeeReader payeeReader(pes);
-    for (; !pes.Eof(); pes.MoveNext()) {
-        PayeeRow p = payeeReader.read();
-        b.payees.emplace(p.payeeNo, std::move(p));
-    }
-    const DollarsReader reader(ds);
+    bool havePayee = !pes.Eof();
+    PayeeRow current = havePayee ? payeeReader.read() : PayeeRow();
+    auto payeeOf = [&](qint64 key) -> const PayeeRow* {
+        while (havePayee && current.payeeNo < key) {
+            pes.MoveNext();
+            havePayee = !pes.Eof();
+            if (havePayee) current = payeeReader.read();
+        }
+        return havePayee && current.payeeNo == key ? &current : nullptr;
+    };
+    const DollarsReader reader(ds, false);
     for (; !ds.Eof(); ds.MoveNext()) {
-        DollarsRow d = reader.read();
-        const auto found = b.payees.find(d.payeeNo);
-        if (found == b.payees.end()) continue;
-        atPayee(&found->second);
-        if (!run_.department.isEmpty() && vb::RTrim(found->second.deptNo) != run_.department) continue;
-        addRecord(b, std::move(d), found->second);
+        const DollarsRow d = reader.read();
+        const PayeeRow* payee = payeeOf(d.payeeNo);
+        if (!payee) continue;
+        atPayee(payee);
+        if (!run_.department.isEmpty() && vb::RTrim(payee->deptNo) != run_.department) continue;
+        writeRecord(b, d, *payee);
     }
     atPayee(nullptr);
+    const QString codes = amountCodesOf(b.codes, b.directSales);
+    if (vb::Trim(codes).isEmpty())
+        stop(vb::Trim(b.payer.name1) + QStringLiteral(" has no payee record with an amount to report in this filing. Do not "
+                                                      "select this payer, or enter its amounts, and prepare the filing "
+                                                      "again. No file was created."),
+             mb::OKOnly | mb::Exclamation, QStringLiteral("Zero records for Payer"));
+    out.rewrite(payerRecordAt, buildA(run_, b.payer, codes, payerSequence));
+    ++payerRecords_;
 }
 
-void FireRun::addRecord(PayerBlock& b, DollarsRow d, const PayeeRow& payee) {
+void FireRun::writeRecord(PayerBlock& b, const DollarsRow& d, const PayeeRow& payee) {
     const std::optional<int> line = stateLineOf(run_, d);
     if (!line) return;
     if (run_.formCode == QLatin1String("9") && vb::Trim(d.dsc[0]).isEmpty() && vb::Trim(d.dsc[1]).isEmpty()) {
@@ -353,31 +373,15 @@ void FireRun::addRecord(PayerBlock& b, DollarsRow d, const PayeeRow& payee) {
     if (!d.moneyWithoutValue.isEmpty())
         for (const QString& c : columnsRead(run_.formCode, d))
             if (d.moneyWithoutValue.contains(c)) VbError::raise(err::InvalidUseOfNull);
-    b.rows.push_back(std::move(d));
-    b.records.push_back(PayeeRecord{&payee, &b.rows.back(), codeAmounts(run_.formCode, b.rows.back()), *state});
+    const PayeeRecord r{&payee, &d, codeAmounts(run_.formCode, d), *state};
+    frame_.main().lineOfBytes(buildB(payeeRecord_, run_, b.payer, r, nextSequence()));
+    b.totals.add(r);
+    b.codes.add(r.amounts);
+    b.directSales = b.directSales || reportsDirectSales(run_.formCode, d);
 }
 
-void FireRun::writeRecords(PayerBlock& b) {
-    std::vector<CodeAmounts> amounts;
-    bool directSales = false;
-    for (const PayeeRecord& r : b.records) {
-        amounts.push_back(r.amounts);
-        directSales = directSales || reportsDirectSales(run_.formCode, *r.dollars);
-    }
-    const QString codes = amountCodesOf(amounts, directSales);
-    if (vb::Trim(codes).isEmpty())
-        stop(vb::Trim(b.payer.name1) + QStringLiteral(" has no payee record with an amount to report in this filing. Do not "
-                                                      "select this payer, or enter its amounts, and prepare the filing "
-                                                      "again. No file was created."),
-             mb::OKOnly | mb::Exclamation, QStringLiteral("Zero records for Payer"));
-    frame_.main().line(buildA(run_, b.payer, codes, nextSequence()));
-    ++payerRecords_;
-    for (const PayeeRecord& r : b.records) {
-        atPayee(r.payee);
-        frame_.main().line(buildB(run_, b.payer, r, nextSequence()));
-        b.totals.add(r);
-    }
-    atPayee(nullptr);
+// The payer's end: its C record (with the West Virginia return in it).
+void FireRun::endOfPayer(PayerBlock& b) {
     const QString wv = frame_.state().it103 ? wvIt103Block(b.payer, b.totals, askWvIt103(b.state.nameField)) : QString();
     frame_.main().line(buildC(run_, b.totals, nextSequence(), wv));
 }
@@ -420,8 +424,8 @@ void FireRun::filer(qint64 key) {
     std::unique_ptr<db::Recordset> pes, ds;
     openPayer(key, b, pes, ds);
     payerQuestions(b);
-    readRecords(b, *pes, *ds);
-    writeRecords(b);
+    writeRecords(b, *pes, *ds);
+    endOfPayer(b);
     stateReturn(b);
     addToGrandTotals(b);
     if (writesStateTotals(run_)) {

@@ -187,8 +187,11 @@ filing::layout::Field<BCtx> fatcaAt(int pos) {
 }
 filing::layout::Field<BCtx> specialEntries() {
     // Written as built: some states' entries begin with blanks.
-    return {663, 60, K::Exact, "Special Data Entries",
-            [](const BCtx& c) -> FieldValue { return c.r.state.specialEntries.leftJustified(60, QLatin1Char(' ')); }};
+    static const QString none(60, QLatin1Char(' '));
+    return {663, 60, K::Exact, "Special Data Entries", [](const BCtx& c) -> FieldValue {
+                const QString& e = c.r.state.specialEntries;
+                return e.isEmpty() ? none : e.leftJustified(60, QLatin1Char(' '));
+            }};
 }
 filing::layout::Field<BCtx> cfsf() {
     return {747, 2, K::Exact, "Combined Federal/State Code",
@@ -404,6 +407,27 @@ BLayout iraTail() {
     };
 }
 
+// The columns each form type's tail reads, beside its amounts.
+struct TailColumns {
+    char form;
+    const char* columns;
+};
+constexpr TailColumns kTailColumns[] = {
+    {'A', "DSC_2"},
+    {'E', "DSC_2"},
+    {'6', "For_Ctry Cusip_No"},
+    {'1', "For_Ctry"},
+    {'B', "DSC_1 DSC_2 DSC_3 DSC_4 DSC_5 Trans_Date Cusip_No Trans_Desc Acquired_Date ClassOfStock"},
+    {'9', "DSC_1 DSC_2 DSC_3 DSC_4 DSC_5 Yr_Percnt Year Acquired_Date"},
+    {'S', "DSC_1 DSC_2 Trans_Date Trans_Desc"},
+    {'7', ""},
+    {'3', "Acquired_Date DSC_1 Property_Address Property_Desc NumberOfShares Cusip_No"},
+    {'8', "DSC_1 DSC_2 DSC_3"},
+    {'5', "DSC_1 DSC_2 Trans_Date Trans_Desc"},
+    {'D', "Trans_Desc"},
+    {'L', "DSC_1 DSC_2 Year For_Ctry LocName_B Trans_Date ClassOfStock Amt_2 Amt_5"},
+};
+
 const BLayout& bLayout(const RunValues& run) {
     static std::map<QString, BLayout> cache;
     const QString key = run.formCode + (run.stateFiling ? QLatin1Char('S') : QLatin1Char('F'));
@@ -526,6 +550,30 @@ void PayerTotals::add(const PayeeRecord& r) {
     ++payees;
 }
 
+QStringList dollarsColumns(const RunValues& run) {
+    QStringList c = {QStringLiteral("PayeeNo"), QStringLiteral("Cor_RetInd"), QStringLiteral("PayerAcct"),
+                     QStringLiteral("StateTaxWH"), QStringLiteral("Amt_12")};
+    // The state lines: their ids, taxes, income and localities.
+    if (run.stateFiling)
+        c << QStringLiteral("St_Idnum") << QStringLiteral("St_IdnumB") << QStringLiteral("For_Ctry")
+          << QStringLiteral("LocName_B") << QStringLiteral("Amt_9") << QStringLiteral("Amt_9B") << QStringLiteral("Amt_10")
+          << QStringLiteral("Amt_10B") << QStringLiteral("Amt_12B");
+    c << columnsRead(run.formCode, DollarsRow());
+    const QChar form = run.formCode.isEmpty() ? QChar() : run.formCode.at(0);
+    for (const TailColumns& t : kTailColumns)
+        if (form == QLatin1Char(t.form)) c << QString::fromLatin1(t.columns).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    c.removeDuplicates();
+    return c;
+}
+
+QStringList payeeColumns() {
+    return {QStringLiteral("PayeeNo"),    QStringLiteral("PayeeName1"), QStringLiteral("PayeeName2"),
+            QStringLiteral("PayeeStr"),   QStringLiteral("PayeeCity"),  QStringLiteral("PayeeState"),
+            QStringLiteral("PayeeZip"),   QStringLiteral("PayeeTaxId"), QStringLiteral("TaxIdType"),
+            QStringLiteral("NameControl"), QStringLiteral("DeptNo"),    QStringLiteral("TIN_Not"),
+            QStringLiteral("Ctry_Code")};
+}
+
 QString payeeFieldCaption(const QString& formCode, int code) {
     return QStringLiteral("Payment Amount ") + amountCode(code) + QStringLiteral(" (") + boxOfCode(formCode, code) +
            QLatin1Char(')');
@@ -541,6 +589,12 @@ QString buildA(const RunValues& run, const PayerRow& payer, const QString& amoun
 QString buildB(const RunValues& run, const PayerRow& payer, const PayeeRecord& record, qint64 sequence) {
     const BCtx c{run, payer, record, sequence};
     return layout::record(QStringLiteral("B"), Length, bLayout(run), c);
+}
+
+const QByteArray& buildB(filing::FixedRecord& rec, const RunValues& run, const PayerRow& payer, const PayeeRecord& record,
+                   qint64 sequence) {
+    const BCtx c{run, payer, record, sequence};
+    return layout::rebuild(rec, bLayout(run), c);
 }
 
 QString buildC(const RunValues& run, const PayerTotals& totals, qint64 sequence, const QString& wvBlock) {

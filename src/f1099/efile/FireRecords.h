@@ -10,6 +10,7 @@
 #include "f1099/efile/FilingRows.h"
 #include "f1099/efile/Transmitter.h"
 #include "filing/FireVendor.h"
+#include "filing/FixedFields.h"
 #include "filing/StateTable.h"
 
 #include <QString>
@@ -73,11 +74,22 @@ struct PayerTotals {
 QString buildT(const RunValues& run);
 QString buildA(const RunValues& run, const PayerRow& payer, const QString& amountCodes, qint64 sequence);
 QString buildB(const RunValues& run, const PayerRow& payer, const PayeeRecord& record, qint64 sequence);
+// The same record built in `rec` (a "B" record of 748), for a run that writes
+// one after the other; valid until `rec` is built again.
+const QByteArray& buildB(filing::FixedRecord& rec, const RunValues& run, const PayerRow& payer, const PayeeRecord& record,
+                   qint64 sequence);
 // `wvBlock`: the 241 characters of a West Virginia filing's C record tail.
 QString buildC(const RunValues& run, const PayerTotals& totals, qint64 sequence, const QString& wvBlock = QString());
 bool writesStateTotals(const RunValues& run);
 QString buildK(const RunValues& run, const PayerTotals& totals, qint64 sequence, const QString& iowaBen = QString());
 QString buildF(const RunValues& run, qint64 payerRecords, qint64 payees, tw::Currency stateTax, qint64 sequence);
+
+// The columns of an amount record that the run's payee records read: the
+// form type's amounts and the fields of its record's tail, the state columns
+// of a state filing, and what every record reads.
+QStringList dollarsColumns(const RunValues& run);
+// The columns of a payee that its payee records read.
+QStringList payeeColumns();
 
 // The caption of a payee record field that a stop message names.
 QString payeeFieldCaption(const QString& formCode, int amountCode);

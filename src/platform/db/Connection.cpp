@@ -168,6 +168,11 @@ Currency moneyOfDouble(double d) {
 }
 }  // namespace
 
+QString Statement::text(int i) const {
+    const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+    return p ? QString::fromUtf8(p, sqlite3_column_bytes(st_, i)) : QString();
+}
+
 Value Statement::value(int i, ColumnKind kind) const {
     // One lookup of the cell; the sqlite3_value_* calls read it in place.
     sqlite3_value* cell = sqlite3_column_value(st_, i);

@@ -74,6 +74,8 @@ public:
     // possible in a file written elsewhere) raises error 13, an amount past
     // the money range error 6; the caller names the row.
     Value value(int i, ColumnKind kind) const;
+    // Column i as text (empty without a value).
+    QString text(int i) const;
     qint64 int64(int i) const;
     sqlite3_stmt* raw() const { return st_; }
 

@@ -504,6 +504,14 @@ QByteArray Recordset::changedKey(const std::vector<int>& idx) {
 
 Value Recordset::value(int index) const { return valueRef(index); }
 
+QString Recordset::textAt(int index) const {
+    if (!forwardOnly_ || !cursor_ || unread_.empty() || index < 0 || index >= fieldCount() ||
+        cols_[size_t(index)].kind != ColumnKind::Text || !unread_[size_t(index)])
+        return valueRef(index).toString();
+    requireCurrent();
+    return cursor_->text(index + cursorFirst_);
+}
+
 const Value& Recordset::valueRef(int index) const {
     if (index < 0 || index >= fieldCount()) VbError::raise(err::ItemNotFound, source_);
     const Value* vals;

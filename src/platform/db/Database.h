@@ -112,6 +112,10 @@ public:
     // The same value as the set holds it, without a copy: valid until the set
     // moves, is edited or closes. For runs that read every cell of many rows.
     const Value& valueRef(int index) const;
+    // The text of a text column of the current row of a forward-only set,
+    // read straight from the row (empty for a column without a value); the
+    // same text valueRef(index).toString() gives, without keeping the cell.
+    QString textAt(int index) const;
     void setValue(const QString& name, const Value& v);
     void setValue(int index, const Value& v);
 

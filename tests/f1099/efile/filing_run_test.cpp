@@ -4,6 +4,7 @@
 // questions, and that a stopped run leaves no file under its name.
 #include "app/ProgramFolder.h"
 #include "f1099/efile/FilingRun1099.h"
+#include "f1099/efile/StateData.h"
 #include "platform/db/Database.h"
 #include "platform/print/PrintOutput.h"
 #include "platform/print/Printer.h"
@@ -370,6 +371,53 @@ TEST_F(FilingRun1099Test, APayeeTinOfOtherThanNineDigitsStopsTheRun) {
     completionAnswers(d);
     ASSERT_TRUE(run().completed) << "a TIN not yet known is filed blank";
     EXPECT_EQ(records("irstax.001")[2].mid(11, 9), QString(9, ' '));
+}
+
+// The run reads only the columns its records take: every payee record and
+// its state data come out as from the whole row, for every form type,
+// federal and for a state.
+TEST_F(FilingRun1099Test, TheColumnsReadAreAllTheRecordsTake) {
+    payer(1, "ONE CO");
+    payee(11, 1, "ANN");
+    QStringList sets;
+    for (int i = 1; i <= 18; ++i) sets << QStringLiteral("Amt_%1 = %2").arg(i).arg(i * 1.25);
+    for (const char* m : {"Amt_15a", "Amt_15b", "T_Emcontrb", "StateTaxWH", "Amt_9B", "Amt_10B", "Amt_11B", "Amt_12B"})
+        sets << QStringLiteral("%1 = 7.5").arg(QLatin1String(m));
+    for (int i = 1; i <= 5; ++i) sets << QStringLiteral("DSC_%1 = 'X'").arg(i);
+    sets << "DSC_2 = 'Y'" << "DSC_4 = 'S'" << "PayerAcct = 'ACCT'" << "For_Ctry = '12'" << "LocName_B = '34'"
+         << "Cusip_No = '20220301'" << "Acquired_Date = '20210101'" << "Trans_Date = '2022-05-06'"
+         << "Trans_Desc = 'DESC'" << "Property_Address = 'ADDR'" << "Property_Desc = 'OTHER'" << "NumberOfShares = 3"
+         << "ClassOfStock = 'C'" << "Year = '2019'" << "Yr_Percnt = '50'" << "Cor_RetInd = 1";
+    amounts(1, 11, "A", "Amt_1", "1");
+    db->Execute("UPDATE Dollars SET " + sets.join(", "));
+    const PayeeRow payeeRow = [&] {
+        auto rs = db->OpenForwardOnly("SELECT * FROM Payees");
+        return PayeeReader(*rs).read();
+    }();
+    auto payerSet = db->OpenRecordset("SELECT * FROM Payers");
+    const PayerRow payerRow = readPayer(*payerSet);
+    for (const char* form : {"A", "E", "6", "1", "B", "9", "S", "7", "3", "8", "5", "D", "L"}) {
+        for (const char* state : {"", "KS", "IN"}) {
+            SCOPED_TRACE(std::string(form) + " " + state);
+            RunValues run = request.values;
+            run.formCode = QString::fromLatin1(form);
+            run.stateFiling = *state != 0;
+            run.state = QString::fromLatin1(state);
+            db->Execute("UPDATE Dollars SET St_Idnum = ?, St_IdnumB = ?",
+                        {Value(run.state + "12345"), Value(run.state + "67890")});
+            auto whole = db->OpenForwardOnly("SELECT * FROM Dollars");
+            auto some = db->OpenForwardOnly("SELECT " + dollarsColumns(run).join(", ") + " FROM Dollars");
+            const DollarsRow a = DollarsReader(*whole).read(), b = DollarsReader(*some, false).read();
+            QString ncDefault;
+            const auto record = [&](const DollarsRow& d) {
+                const std::optional<PayeeStateData> st = payeeStateData(run, PayerStateValues{}, d, 1, "ANN", ncDefault);
+                EXPECT_TRUE(st.has_value());
+                return buildB(run, payerRow, PayeeRecord{&payeeRow, &d, codeAmounts(run.formCode, d), st.value_or(PayeeStateData{})}, 3);
+            };
+            EXPECT_EQ(stateLineOf(run, a), stateLineOf(run, b));
+            EXPECT_EQ(record(a), record(b));
+        }
+    }
 }
 
 }  // namespace
