@@ -1,8 +1,11 @@
 #include "BenchSupport.h"
 
+#include "app/Startup.h"
+#include "platform/core/Paths.h"
 #include "platform/print/PrintOutput.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
@@ -13,6 +16,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <cmath>
+#include <sqlite3.h>
 
 namespace bench {
 
@@ -88,6 +93,22 @@ Pair compareSides(const QString& layer, const QString& direct, const QStringList
     pair.layer.side.ms = median(layerMs);
     pair.direct.side.ms = median(directMs);
     return pair;
+}
+
+void printRows(const PrintRows& rows, const QString& folder, const std::function<void(int size)>& fill) {
+    std::vector<double> peaks;
+    for (int size : rows.sizes) {
+        fill(size);
+        const Pair p = compareSides(rows.layer, rows.direct, {folder}, size == rows.sizes.front() ? 3 : 1);
+        QString why;
+        const bool same = p.layer.side.ok && p.direct.side.ok &&
+                          samePdfText(p.layer.report.value(0), p.direct.report.value(0), &why);
+        const QByteArray what = QString::fromLatin1(rows.what).arg(size).toLatin1();
+        comparisonRow(what.constData(), p.layer.side, p.direct.side, rows.goal, rows.peakLimitMb, same, why);
+        peaks.push_back(p.layer.side.peakMb);
+    }
+    const QByteArray growth = QString::fromLatin1(rows.growth).arg(rows.sizes.back()).toLatin1();
+    limitRow(growth.constData(), peaks.back() - peaks.front(), "MB", rows.growthLimitMb);
 }
 
 bool sameFile(const QString& a, const QString& b, QString* why) {
@@ -206,8 +227,26 @@ void printToPdf(const QString& path) {
     PrintOutput::setSaveAsPrompt([path](const QString&) { return path; });
 }
 
-void answerWith(std::unique_ptr<tw::ui::DialogService> answers) {
-    tw::ui::installDialogService(std::move(answers));
+void answerWith(std::unique_ptr<tw::ui::DialogService> answers) { tw::ui::installDialogService(std::move(answers)); }
+
+void startProgramIn(const QString& folder, std::unique_ptr<tw::ui::DialogService> answers) {
+    tw::Paths::setProgramFolder(folder);
+    QDir::setCurrent(folder);
+    answerWith(std::move(answers));
+    tw::app::registerScreens();
+}
+
+QString inFolder(const QStringList& args, const char* name) { return QDir(args.value(0)).filePath(QString::fromLatin1(name)); }
+
+QString textOf(sqlite3_stmt* st, int column) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, column)), sqlite3_column_bytes(st, column));
+}
+
+qint64 centsOf(sqlite3_stmt* st, int column) { return std::llround(sqlite3_column_double(st, column) * 100); }
+
+QString money(qint64 cents) {
+    if (cents == 0) return {};
+    return QString::asprintf("%lld.%02lld", cents / 100, cents % 100);
 }
 
 }  // namespace bench

@@ -31,6 +31,7 @@
 #include <memory>
 
 class QPdfWriter;
+struct sqlite3_stmt;
 class QPainter;
 
 namespace bench {
@@ -76,6 +77,24 @@ SideRun runSide(const QString& name, const QStringList& args);
 // Runs `rounds` times each of two sides, alternating.
 Pair compareSides(const QString& layer, const QString& direct, const QStringList& args, int rounds);
 
+// A print row at several sizes: for each size the bench's data is filled
+// (`fill`), both sides print (three rounds at the first size, one at the
+// others) and their PDF files are compared by text; each size is a row
+// against `goal` (and `peakLimitMb` when > 0), and the growth of the
+// program's peak from the first size to the last a row against
+// `growthLimitMb` (flat memory). `what` and `growth` take the size as %L1.
+struct PrintRows {
+    const char* layer;
+    const char* direct;
+    const char* what;
+    const char* growth;
+    std::vector<int> sizes;
+    double goal;
+    double peakLimitMb;
+    double growthLimitMb;
+};
+void printRows(const PrintRows& rows, const QString& folder, const std::function<void(int size)>& fill);
+
 // Whether two files hold the same bytes; `why` says where they differ.
 bool sameFile(const QString& a, const QString& b, QString* why);
 // Whether two PDF files hold the same pages with the same text on each, as
@@ -112,5 +131,18 @@ private:
 // question of a run with `answers` (a bench's child process).
 void printToPdf(const QString& path);
 void answerWith(std::unique_ptr<tw::ui::DialogService> answers);
+// A child's start on the program: the program folder (also the current
+// folder) `folder`, every question answered by `answers`, the screens
+// registered.
+void startProgramIn(const QString& folder, std::unique_ptr<tw::ui::DialogService> answers);
+
+// The file `name` in the folder a side is given first.
+QString inFolder(const QStringList& args, const char* name);
+
+// What the direct programs read and print: a text cell, an amount cell in
+// cents, and an amount in dollars and cents (nothing for 0).
+QString textOf(sqlite3_stmt* st, int column);
+qint64 centsOf(sqlite3_stmt* st, int column);
+QString money(qint64 cents);
 
 }  // namespace bench

@@ -23,9 +23,12 @@
 
 using namespace tw;
 
-namespace {
+using bench::inFolder;
+using bench::money;
+using bench::centsOf;
+using bench::textOf;
 
-QString inFolder(const QStringList& args, const char* name) { return QDir(args.value(0)).filePath(QString::fromLatin1(name)); }
+namespace {
 
 void fillPayer(const QString& path, int forms) {
     sqlite3* db = nullptr;
@@ -51,17 +54,10 @@ void fillPayer(const QString& path, int forms) {
     sqlite3_close(db);
 }
 
-void startIn(const QString& folder) {
-    Paths::setProgramFolder(folder);
-    QDir::setCurrent(folder);
-    bench::answerWith(std::make_unique<bench::Answers>());
-    app::registerScreens();
-}
-
 // Copy B through the per-payer print screen, from reading the rows to the
 // written file.
 bool layerSide(const QStringList& args, bench::Stopwatch& work, QStringList& report) {
-    startIn(args.value(0));
+    bench::startProgramIn(args.value(0), std::make_unique<bench::Answers>());
     auto* screen = dynamic_cast<f1099::PayerPrintScreen*>(ui::Forms::getByName(screens::frmPrint1099MISC));
     if (!screen) return false;
     const QString pdf = inFolder(args, "misc-engine.pdf");
@@ -77,16 +73,6 @@ bool layerSide(const QStringList& args, bench::Stopwatch& work, QStringList& rep
     });
     report << pdf;
     return QFileInfo(pdf).size() > 0;
-}
-
-// The direct program's texts: an amount in dollars and cents, nothing for 0.
-QString money(qint64 cents) {
-    if (cents == 0) return {};
-    return QString::asprintf("%lld.%02lld", cents / 100, cents % 100);
-}
-qint64 centsOf(sqlite3_stmt* st, int c) { return std::llround(sqlite3_column_double(st, c) * 100); }
-QString textOf(sqlite3_stmt* st, int c) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
 }
 
 // The same pages drawn by a program of its own: the payer, then each payee
@@ -175,17 +161,8 @@ void benchMiscPrint() {
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tw-miscprint-bench-XXXXXX"));
     app::prepareProgramFolder(dir.path());
     const QString db = QDir(dir.path()).filePath("db1099.mdb");
-    std::vector<double> peaks;
-    for (int forms : {5000, 20000}) {
-        fillPayer(db, forms);
-        const bench::Pair p = bench::compareSides("miscprint-layer", "miscprint-direct", {dir.path()}, 1);
-        QString why;
-        const bool same = p.layer.side.ok && p.direct.side.ok &&
-                          bench::samePdfText(p.layer.report.value(0), p.direct.report.value(0), &why);
-        const QByteArray what = QStringLiteral("1099-MISC Copy B to PDF, %L1 forms").arg(forms).toLatin1();
-        bench::comparisonRow(what.constData(), p.layer.side, p.direct.side, 1.2, 150, same, why);
-        peaks.push_back(p.layer.side.peakMb);
-    }
     // Flat: the peak of 20,000 forms within a few MB of that of 5,000.
-    bench::limitRow("  1099-MISC peak growth from 5,000 to 20,000 forms", peaks[1] - peaks[0], "MB", 15);
+    bench::printRows({"miscprint-layer", "miscprint-direct", "1099-MISC Copy B to PDF, %L1 forms",
+                      "  1099-MISC peak growth from 5,000 to %L1 forms", {5000, 20000}, 1.2, 150, 15},
+                     dir.path(), [&](int forms) { fillPayer(db, forms); });
 }

@@ -26,6 +26,8 @@
 
 using namespace tw::print;
 
+using bench::inFolder;
+
 namespace {
 
 constexpr int kPages = 1000;
@@ -162,8 +164,6 @@ void drawDirectly(const std::vector<std::vector<Item>>& pages, const QString& sv
         for (const Item& it : page) pdf.text(it.field.left, it.field.top, it.field.size, it.text, it.field.alignment, it.field.width);
     }
 }
-
-QString inFolder(const QStringList& args, const char* name) { return QDir(args.value(0)).filePath(QString::fromLatin1(name)); }
 
 // Three runs of each, after a page that warms the font and glyph caches.
 bool engineSide(const QStringList& args, bench::Stopwatch& work, QStringList& report) {

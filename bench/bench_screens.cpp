@@ -34,7 +34,7 @@ constexpr int kZoomEmployees = 50000;
 constexpr int kOwners = 5;
 constexpr int kRowsEach = 10000;
 
-QString inFolder(const QString& folder, const char* name) { return QDir(folder).filePath(QString::fromLatin1(name)); }
+QString inFolder(const QString& folder, const char* name) { return bench::inFolder({folder}, name); }
 
 void exec(const QString& path, const char* sql) {
     sqlite3* db = nullptr;
@@ -102,11 +102,8 @@ qint64 readDirectly(const QString& path, const char* sql) {
 }
 
 void startIn(const QString& folder) {
-    Paths::setProgramFolder(folder);
-    QDir::setCurrent(folder);
-    bench::answerWith(std::make_unique<bench::Answers>());
+    bench::startProgramIn(folder, std::make_unique<bench::Answers>());
     print::PrintOutput::setCaptureSink([](const print::PrintJob&) {});
-    app::registerScreens();
 }
 
 w2::frmEmployersDE& employerScreenOn(int employerNo) {

@@ -23,9 +23,12 @@
 
 using namespace tw;
 
-namespace {
+using bench::inFolder;
+using bench::money;
+using bench::centsOf;
+using bench::textOf;
 
-QString inFolder(const QStringList& args, const char* name) { return QDir(args.value(0)).filePath(QString::fromLatin1(name)); }
+namespace {
 
 void fill(const QString& path, int w2s) {
     sqlite3* db = nullptr;
@@ -51,13 +54,6 @@ void fill(const QString& path, int w2s) {
     sqlite3_close(db);
 }
 
-void startIn(const QString& folder) {
-    Paths::setProgramFolder(folder);
-    QDir::setCurrent(folder);
-    bench::answerWith(std::make_unique<bench::Answers>(QStringLiteral("Control No.")));
-    app::registerScreens();
-}
-
 // Copy D through the all-employee print screen, from reading the rows to the
 // written file.
 void printCopyD(w2::frmPrintAllW2& screen) {
@@ -69,7 +65,7 @@ void printCopyD(w2::frmPrintAllW2& screen) {
 }
 
 bool layerSide(const QStringList& args, bench::Stopwatch& work, QStringList& report) {
-    startIn(args.value(0));
+    bench::startProgramIn(args.value(0), std::make_unique<bench::Answers>());
     ui::Forms::get<w2::frmEmployersDE>().datEmployers.Refresh();
     auto& screen = ui::Forms::get<w2::frmPrintAllW2>();
     const QString pdf = inFolder(args, "w2-engine.pdf");
@@ -78,15 +74,6 @@ bool layerSide(const QStringList& args, bench::Stopwatch& work, QStringList& rep
     work.time([&] { printCopyD(screen); });
     report << pdf;
     return QFileInfo(pdf).size() > 0;
-}
-
-QString money(qint64 cents) {
-    if (cents == 0) return {};
-    return QString::asprintf("%lld.%02lld", cents / 100, cents % 100);
-}
-qint64 centsOf(sqlite3_stmt* st, int c) { return std::llround(sqlite3_column_double(st, c) * 100); }
-QString textOf(sqlite3_stmt* st, int c) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
 }
 
 // The same pages drawn by a program of its own: the employer, then each
@@ -191,17 +178,8 @@ void benchW2Print() {
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tw-w2print-bench-XXXXXX"));
     app::prepareProgramFolder(dir.path());
     const QString db = QDir(dir.path()).filePath("zevudu.mdb");
-    std::vector<double> peaks;
-    for (int w2s : {5000, 10000}) {
-        fill(db, w2s);
-        const bench::Pair p = bench::compareSides("w2print-layer", "w2print-direct", {dir.path()}, 1);
-        QString why;
-        const bool same = p.layer.side.ok && p.direct.side.ok &&
-                          bench::samePdfText(p.layer.report.value(0), p.direct.report.value(0), &why);
-        const QByteArray what = QStringLiteral("W-2 Copy D to PDF, %L1 W-2s").arg(w2s).toLatin1();
-        bench::comparisonRow(what.constData(), p.layer.side, p.direct.side, 1.2, 0, same, why);
-        peaks.push_back(p.layer.side.peakMb);
-    }
     // Flat: the peak of 10,000 W-2s within a few MB of that of 5,000.
-    bench::limitRow("  W-2 Copy D peak growth from 5,000 to 10,000 W-2s", peaks[1] - peaks[0], "MB", 15);
+    bench::printRows({"w2print-layer", "w2print-direct", "W-2 Copy D to PDF, %L1 W-2s",
+                      "  W-2 Copy D peak growth from 5,000 to %L1 W-2s", {5000, 10000}, 1.2, 0, 15},
+                     dir.path(), [&](int w2s) { fill(db, w2s); });
 }
