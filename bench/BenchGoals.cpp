@@ -2,23 +2,64 @@
 
 namespace bench {
 
+namespace {
+
+QByteArray peakText(const Side& s) {
+    return s.peakMb > 0 ? QByteArray::number(s.peakMb, 'f', 1) + " MB" : QByteArray("   - MB");
+}
+
+const char* verdict(bool met, bool sameWork) {
+    if (!sameWork) return "MISSED: the two sides did different work";
+    return met ? "met" : "MISSED";
+}
+
+void count(bool met) {
+    if (!met) ++missed();
+}
+
+void printWhy(bool sameWork, const QString& why) {
+    if (!sameWork && !why.isEmpty()) std::printf("    %s\n", qPrintable(why));
+}
+
+}  // namespace
+
 int& missed() {
     static int n = 0;
     return n;
 }
 
-void goalRow(const char* what, double layer, double direct, double goal, bool sameWork) {
-    const double ratio = direct > 0 ? layer / direct : 1e9;
-    const bool met = sameWork && ratio <= goal;
-    if (!met) ++missed();
-    std::printf("%-46s %10.1f ms  direct %9.1f ms  ratio %5.2f  goal <= %.1f  %s\n", what, layer, direct, ratio, goal,
-                !sameWork ? "MISSED: the two sides did different work" : met ? "met" : "MISSED");
+void comparisonRow(const char* what, const Side& layer, const Side& direct, double goal, double peakLimitMb,
+                   bool sameWork, const QString& why) {
+    sameWork = sameWork && layer.ok && direct.ok;
+    const double ratio = direct.ms > 0 ? layer.ms / direct.ms : 1e9;
+    const bool memoryMet = peakLimitMb <= 0 || (layer.peakMb > 0 && layer.peakMb < peakLimitMb);
+    const bool met = sameWork && ratio <= goal && memoryMet;
+    count(met);
+    const QByteArray limit = peakLimitMb > 0 ? ", peak < " + QByteArray::number(peakLimitMb, 'f', 0) + " MB" : QByteArray();
+    std::printf("%-52s %9.1f ms %9s | direct %9.1f ms %9s | ratio %5.2f  goal <= %.2f%s  %s\n", what, layer.ms,
+                peakText(layer).constData(), direct.ms, peakText(direct).constData(), ratio, goal, limit.constData(),
+                verdict(met, sameWork));
+    printWhy(sameWork, why);
 }
 
 void limitRow(const char* what, double value, const char* unit, double limit) {
     const bool met = value <= limit;
-    if (!met) ++missed();
-    std::printf("%-46s %10.2f %-5s %29s goal <= %.2f  %s\n", what, value, unit, "", limit, met ? "met" : "MISSED");
+    count(met);
+    std::printf("%-52s %9.2f %-5s %42s goal <= %.2f  %s\n", what, value, unit, "", limit, met ? "met" : "MISSED");
+}
+
+void limitRow(const char* what, double value, const char* unit, double limit, const Side& side, bool sameWork,
+              const QString& why) {
+    sameWork = sameWork && side.ok;
+    const bool met = sameWork && value <= limit;
+    count(met);
+    std::printf("%-52s %9.1f ms %9s | %9.2f %-5s %18s goal <= %.2f  %s\n", what, side.ms, peakText(side).constData(),
+                value, unit, "", limit, verdict(met, sameWork));
+    printWhy(sameWork, why);
+}
+
+void goalRow(const char* what, double layer, double direct, double goal, bool sameWork) {
+    comparisonRow(what, {layer, 0, true}, {direct, 0, true}, goal, 0, sameWork);
 }
 
 }  // namespace bench

@@ -1,144 +1,252 @@
 #include "BenchSupport.h"
 
+#include "app/Startup.h"
 #include "platform/core/Paths.h"
 #include "platform/print/PrintOutput.h"
-#include "platform/ui/Form.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QSvgRenderer>
-#include <cstdio>
-#include <map>
+#include <cmath>
+#include <sqlite3.h>
 
-namespace tw::bench {
+namespace bench {
 
-double msSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+namespace {
+
+std::map<QString, SideFunction>& sides() {
+    static std::map<QString, SideFunction> m;
+    return m;
 }
 
-double peakMb() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
+// The line a child ends with: whether it completed, its time and its peak.
+const QByteArray FiguresMark = "@side ";
+const QByteArray ReportMark = "@report ";
+
+}  // namespace
+
+SideRegistration::SideRegistration(const char* name, SideFunction run) { sides()[QString::fromLatin1(name)] = run; }
+
+int sideChild(const QString& name, const QStringList& args) {
+    const auto found = sides().find(name);
+    if (found == sides().end()) {
+        std::fprintf(stderr, "no side named %s\n", qPrintable(name));
+        return 2;
+    }
+    Stopwatch work;
+    QStringList report;
+    const bool ok = found->second(args, work, report);
+    for (const QString& line : report) std::printf("%s%s\n", ReportMark.constData(), qPrintable(line));
+    std::printf("%s%d %.3f %.1f\n", FiguresMark.constData(), ok ? 1 : 0, work.timed() ? work.ms() : -1.0, peakMb());
+    std::fflush(stdout);
+    return ok ? 0 : 1;
 }
 
-void resetPeak() {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly)) f.write("5");
+SideRun runSide(const QString& name, const QStringList& args) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const auto started = Clock::now();
+    p.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--side"), name} + args);
+    p.waitForFinished(-1);
+    const double wall = msSince(started);
+    SideRun run;
+    bool ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    bool figures = false;
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+        if (line.startsWith(ReportMark)) run.report << QString::fromUtf8(line.mid(ReportMark.size()));
+        if (!line.startsWith(FiguresMark)) continue;
+        const QList<QByteArray> f = line.mid(FiguresMark.size()).split(' ');
+        if (f.size() != 3) continue;
+        figures = true;
+        ok = ok && f[0] == "1";
+        const double ms = f[1].toDouble();
+        run.side.ms = ms >= 0 ? ms : wall;
+        run.side.peakMb = f[2].toDouble();
+    }
+    run.side.ok = ok && figures;
+    return run;
 }
 
-int Answers::messageBox(const ui::MessageBoxRequest& r) {
-    if (!no_.isEmpty() && r.prompt.contains(no_)) return ui::mb::No;
-    return r.buttons() == ui::mb::YesNo ? ui::mb::Yes : ui::mb::OK;
+Pair compareSides(const QString& layer, const QString& direct, const QStringList& args, int rounds) {
+    std::vector<double> layerMs, directMs;
+    Pair pair;
+    pair.layer.side.ok = pair.direct.side.ok = true;
+    auto add = [](SideRun& into, const SideRun& run, std::vector<double>& times) {
+        times.push_back(run.side.ms);
+        into.side.ok = into.side.ok && run.side.ok;
+        into.side.peakMb = std::max(into.side.peakMb, run.side.peakMb);
+        into.report = run.report;
+    };
+    for (int i = 0; i < rounds; ++i) {
+        add(pair.layer, runSide(layer, args), layerMs);
+        add(pair.direct, runSide(direct, args), directMs);
+    }
+    pair.layer.side.ms = median(layerMs);
+    pair.direct.side.ms = median(directMs);
+    return pair;
 }
 
-void drawDirectly(const print::PrintJob& job, const QString& svgPath, const QString& pdfPath) {
-    QPdfWriter writer(pdfPath);
-    writer.setResolution(300);
+void printRows(const PrintRows& rows, const QString& folder, const std::function<void(int size)>& fill) {
+    std::vector<double> peaks;
+    for (int size : rows.sizes) {
+        fill(size);
+        const Pair p = compareSides(rows.layer, rows.direct, {folder}, size == rows.sizes.front() ? 3 : 1);
+        QString why;
+        const bool same = p.layer.side.ok && p.direct.side.ok &&
+                          samePdfText(p.layer.report.value(0), p.direct.report.value(0), &why);
+        const QByteArray what = QString::fromLatin1(rows.what).arg(size).toLatin1();
+        comparisonRow(what.constData(), p.layer.side, p.direct.side, rows.goal, rows.peakLimitMb, same, why);
+        peaks.push_back(p.layer.side.peakMb);
+    }
+    const QByteArray growth = QString::fromLatin1(rows.growth).arg(rows.sizes.back()).toLatin1();
+    limitRow(growth.constData(), peaks.back() - peaks.front(), "MB", rows.growthLimitMb);
+}
+
+bool sameFile(const QString& a, const QString& b, QString* why) {
+    QFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) {
+        *why = QStringLiteral("cannot read %1 or %2").arg(a, b);
+        return false;
+    }
+    const QByteArray x = fa.readAll(), y = fb.readAll();
+    if (x == y) return true;
+    qsizetype at = 0;
+    while (at < x.size() && at < y.size() && x[at] == y[at]) ++at;
+    *why = QStringLiteral("the files differ from byte %1 on (%2 and %3 bytes)").arg(at).arg(x.size()).arg(y.size());
+    return false;
+}
+
+bool samePdfText(const QString& a, const QString& b, QString* why) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty()) {
+        *why = QStringLiteral("pdftotext (poppler-utils) is not installed: the two PDF files cannot be compared");
+        return false;
+    }
+    auto pages = [&](const QString& pdf) {
+        QProcess p;
+        p.start(tool, {QStringLiteral("-q"), pdf, QStringLiteral("-")});
+        p.waitForFinished(-1);
+        QStringList out;
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return out;
+        // Pages end with a form feed; blanks and line ends count as one blank.
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        for (const QString& page : QString::fromUtf8(p.readAllStandardOutput()).split(QChar('\f')))
+            out << page.simplified().replace(blanks, QStringLiteral(" "));
+        return out;
+    };
+    const QStringList x = pages(a), y = pages(b);
+    if (x.isEmpty() || x.size() != y.size()) {
+        *why = QStringLiteral("%1 pages against %2").arg(x.size() - 1).arg(y.size() - 1);
+        return false;
+    }
+    for (qsizetype i = 0; i < x.size(); ++i)
+        if (x[i] != y[i]) {
+            *why = QStringLiteral("page %1 differs: \"%2\" against \"%3\"").arg(i + 1).arg(x[i].left(160), y[i].left(160));
+            return false;
+        }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Direct drawing
+
+struct DirectPdf::Face {
+    QFont font;
+    QFontMetricsF metrics;
+};
+
+DirectPdf::DirectPdf(const QString& path) : writer_(std::make_unique<QPdfWriter>(path)) {
+    writer_->setResolution(300);
     QPageLayout layout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(), QPageLayout::Inch);
     layout.setMode(QPageLayout::FullPageMode);
-    writer.setPageLayout(layout);
+    writer_->setPageLayout(layout);
+    painter_ = std::make_unique<QPainter>(writer_.get());
+}
+
+DirectPdf::~DirectPdf() { painter_->end(); }
+
+QImage DirectPdf::picture(const QString& svgPath) {
     QSvgRenderer svg(svgPath);
     QImage form(2550, 3300, QImage::Format_RGB32);
     form.fill(Qt::white);
     {
         QPainter p(&form);
+        p.setRenderHint(QPainter::Antialiasing);
         svg.render(&p, QRectF(0, 0, 2550, 3300));
     }
-    form = form.convertToFormat(QImage::Format_Grayscale8);
-    QPainter painter(&writer);
-    struct Face {
-        QFont font;
-        QFontMetricsF metrics;
-    };
-    std::map<double, Face> faces;
-    auto faceOf = [&](double size) -> const Face& {
-        auto it = faces.find(size);
-        if (it == faces.end()) {
-            QFont f(QStringLiteral("Liberation Mono"));
-            f.setStyleHint(QFont::TypeWriter);
-            f.setPointSizeF(size);
-            f.setHintingPreference(QFont::PreferNoHinting);
-            f.setKerning(false);
-            it = faces.emplace(size, Face{f, QFontMetricsF(f, &writer)}).first;
-        }
-        return it->second;
-    };
-    for (size_t p = 0; p < job.pages.size(); ++p) {
-        if (p > 0) writer.newPage();
-        painter.drawImage(QRectF(0, 0, 2550, 3300), form);
-        painter.setPen(Qt::black);
-        double current = 0;
-        for (const print::PrintItem& it : job.pages[p].items) {
-            const Face& f = faceOf(it.fontSize);
-            if (it.fontSize != current) {
-                painter.setFont(f.font);
-                current = it.fontSize;
-            }
-            double x = it.left * 300;
-            if (it.alignment == 2) x += it.width * 300 - f.metrics.horizontalAdvance(it.text);
-            painter.drawText(QPointF(x, it.top * 300 + f.metrics.ascent()), it.text);
-        }
+    return form.convertToFormat(QImage::Format_Grayscale8);
+}
+
+void DirectPdf::page(const QImage* picture) {
+    if (started_) writer_->newPage();
+    started_ = true;
+    if (picture) painter_->drawImage(QRectF(0, 0, 2550, 3300), *picture);
+    painter_->setPen(Qt::black);
+    current_ = 0;
+}
+
+const DirectPdf::Face& DirectPdf::face(double size) {
+    auto it = faces_.find(size);
+    if (it == faces_.end()) {
+        QFont f(QStringLiteral("Liberation Mono"));
+        f.setStyleHint(QFont::TypeWriter);
+        f.setFixedPitch(true);
+        f.setPointSizeF(size);
+        f.setHintingPreference(QFont::PreferNoHinting);
+        f.setKerning(false);
+        it = faces_.emplace(size, std::make_unique<Face>(Face{f, QFontMetricsF(f, writer_.get())})).first;
     }
-    painter.end();
+    return *it->second;
 }
 
-void compareWithDirect(const print::PrintJob& recorded, const QString& svgPath, const QString& folder,
-                       double recording, const std::function<void()>& run) {
-    const QString enginePdf = QDir(folder).filePath("engine.pdf");
-    const QString directPdf = QDir(folder).filePath("direct.pdf");
-    print::PrintOutput::setCaptureSink({});
-    print::PrintOutput::select(print::PrintOutput::pdfFileChoice());
-    print::PrintOutput::setSaveAsPrompt([&](const QString&) { return enginePdf; });
-
-    resetPeak();
-    const double base = peakMb();
-    auto t0 = std::chrono::steady_clock::now();
-    drawDirectly(recorded, svgPath, directPdf);
-    const double direct = msSince(t0);
-    const double directPeak = peakMb() - base;
-
-    resetPeak();
-    const double base2 = peakMb();
-    t0 = std::chrono::steady_clock::now();
-    run();
-    const double ran = msSince(t0);
-    const double runPeak = peakMb() - base2;
-
-    std::printf("  print run, recorded only (best of 5) %5.1f ms\n", recording);
-    std::printf("  print run to PDF               %9.1f ms  peak +%.1f MB  (%.1f MB file)\n", ran, runPeak,
-                QFileInfo(enginePdf).size() / 1e6);
-    std::printf("  direct QPainter/QPdfWriter     %9.1f ms  peak +%.1f MB  (%.1f MB file)\n", direct, directPeak,
-                QFileInfo(directPdf).size() / 1e6);
-    std::printf("  ratio run/direct               %9.2f\n", ran / direct);
+void DirectPdf::text(double left, double top, double pointSize, const QString& text, int alignment, double width) {
+    if (text.isEmpty()) return;
+    const Face& f = face(pointSize);
+    if (pointSize != current_) {
+        painter_->setFont(f.font);
+        current_ = pointSize;
+    }
+    double x = left * 300;
+    if (alignment == 2) x += width * 300 - f.metrics.horizontalAdvance(text);
+    painter_->drawText(QPointF(x, top * 300 + f.metrics.ascent()), text);
 }
 
-KeptState::KeptState(std::unique_ptr<ui::DialogService> answers)
-    : folder_(Paths::programFolder()),
-      selection_(print::PrintOutput::selection()),
-      prompt_(print::PrintOutput::saveAsPrompt()),
-      sink_(print::PrintOutput::captureSink()),
-      dialogs_(ui::installDialogService(std::move(answers))) {}
-
-KeptState::~KeptState() {
-    ui::Forms::unloadAll();
-    QCoreApplication::processEvents();
-    ui::installDialogService(std::move(dialogs_));
-    print::PrintOutput::setCaptureSink(sink_);
-    print::PrintOutput::setSaveAsPrompt(prompt_);
-    if (selection_.isEmpty()) print::PrintOutput::selectSystemDefault();
-    else print::PrintOutput::select(selection_);
-    Paths::setProgramFolder(folder_);
+void printToPdf(const QString& path) {
+    using tw::print::PrintOutput;
+    PrintOutput::setCaptureSink({});
+    PrintOutput::select(PrintOutput::pdfFileChoice());
+    PrintOutput::setSaveAsPrompt([path](const QString&) { return path; });
 }
 
-}  // namespace tw::bench
+void answerWith(std::unique_ptr<tw::ui::DialogService> answers) { tw::ui::installDialogService(std::move(answers)); }
+
+void startProgramIn(const QString& folder, std::unique_ptr<tw::ui::DialogService> answers) {
+    tw::Paths::setProgramFolder(folder);
+    QDir::setCurrent(folder);
+    answerWith(std::move(answers));
+    tw::app::registerScreens();
+}
+
+QString inFolder(const QStringList& args, const char* name) { return QDir(args.value(0)).filePath(QString::fromLatin1(name)); }
+
+QString textOf(sqlite3_stmt* st, int column) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, column)), sqlite3_column_bytes(st, column));
+}
+
+qint64 centsOf(sqlite3_stmt* st, int column) { return std::llround(sqlite3_column_double(st, column) * 100); }
+
+QString money(qint64 cents) {
+    if (cents == 0) return {};
+    return QString::asprintf("%lld.%02lld", cents / 100, cents % 100);
+}
+
+}  // namespace bench

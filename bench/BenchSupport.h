@@ -1,60 +1,148 @@
 #pragma once
-// What the print benchmarks share: a clock, the peak memory of the process,
-// the run's questions answered, and the recorded items of a job drawn
-// directly with QPainter on QPdfWriter over a form picture rasterised once.
-#include "platform/print/PrintJob.h"
-#include "platform/ui/Dialogs.h"
+// What the benchmark rows share beside their goals (BenchGoals.h): each side
+// of a row run in a process of its own, so that its peak memory is the one
+// the operating system counts for that work alone; the comparison of what the
+// two sides wrote; and the drawing of the direct print programs.
+//
+// A row with two sides:
+//   1. Register each side by name in the bench's file:
+//        bool layerSide(const QStringList& args, bench::Stopwatch& work, QStringList& report) {
+//            ... set up (not timed) ...
+//            work.start(); ... the work ...; work.stop();   // or work.time([&] { ... });
+//            report << outputPath;   // what the row compares afterwards
+//            return completed;
+//        }
+//        const bench::SideRegistration layer("fire-layer", layerSide);
+//   2. In the row: `const bench::Pair p = bench::compareSides("fire-layer", "fire-direct", {folder, n}, rounds);`
+//      runs both sides `rounds` times, alternating, each run in a child
+//      process (`tarnwell_bench --side NAME ARG...`); p.layer.side and
+//      p.direct.side hold the median time, the largest peak and whether every
+//      run completed, p.layer.report what the last run reported.
+//   3. Compare the outputs (`sameFile`, `samePdfText`) and print the row with
+//      `bench::comparisonRow(what, p.layer.side, p.direct.side, goal, peakLimitMb, same, why)`;
+//      a growth limit (flat memory) is a `limitRow` of the difference of two peaks.
+#include "BenchGoals.h"
 
-#include <QByteArray>
+#include <QImage>
 #include <QString>
-#include <chrono>
+#include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 
-namespace tw::bench {
+class QPdfWriter;
+struct sqlite3_stmt;
+class QPainter;
 
-double msSince(std::chrono::steady_clock::time_point start);
-// Peak resident memory of the process in MB, and its reset (Linux).
-double peakMb();
-void resetPeak();
+namespace bench {
 
-// Yes to every Yes/No question but those whose text holds `no`; empty
-// input answers.
-class Answers : public ui::DialogService {
+// The time of a side's work: the median of its laps (a side that times
+// nothing is timed from its process's start to its end).
+class Stopwatch {
 public:
-    explicit Answers(QString no = QString()) : no_(std::move(no)) {}
-    int messageBox(const ui::MessageBoxRequest& r) override;
-    QString inputBox(const ui::InputBoxRequest&) override { return {}; }
-    bool chooseColor(ui::VbColor, ui::VbColor&) override { return false; }
-    int choosePrinter(const QStringList&, int) override { return -1; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
+    void start() { started_ = Clock::now(); }
+    void stop() { laps_.push_back(msSince(started_)); }
+    template <class F> void time(F&& f) {
+        start();
+        f();
+        stop();
+    }
+    bool timed() const { return !laps_.empty(); }
+    double ms() const { return median(laps_); }
 
 private:
-    QString no_;
+    Clock::time_point started_ = Clock::now();
+    std::vector<double> laps_;
 };
 
-// The job's items drawn straight onto a PDF file over the picture.
-void drawDirectly(const print::PrintJob& job, const QString& svgPath, const QString& pdfPath);
+using SideFunction = bool (*)(const QStringList& args, Stopwatch& work, QStringList& report);
+struct SideRegistration {
+    SideRegistration(const char* name, SideFunction run);
+};
 
-// Times `run` printing its job to a PDF file in `folder` beside the recorded
-// job drawn directly over the picture, and prints both with `recording`, the
-// time of the run recorded only.
-void compareWithDirect(const print::PrintJob& recorded, const QString& svgPath, const QString& folder,
-                       double recording, const std::function<void()>& run);
+// A side as one or more child processes ran it, with the report of the last.
+struct SideRun {
+    Side side;
+    QStringList report;
+};
+struct Pair {
+    SideRun layer, direct;
+};
 
-// The print output, the dialog service and the program folder of the
-// process, put back when it goes; in between the dialogs are `answers`.
-class KeptState {
+// The child's part (main): runs the side registered as `name`, then prints
+// its figures for the parent. Exit code 0 when the side completed.
+int sideChild(const QString& name, const QStringList& args);
+// Runs side `name` in a child process once.
+SideRun runSide(const QString& name, const QStringList& args);
+// Runs `rounds` times each of two sides, alternating.
+Pair compareSides(const QString& layer, const QString& direct, const QStringList& args, int rounds);
+
+// A print row at several sizes: for each size the bench's data is filled
+// (`fill`), both sides print (three rounds at the first size, one at the
+// others) and their PDF files are compared by text; each size is a row
+// against `goal` (and `peakLimitMb` when > 0), and the growth of the
+// program's peak from the first size to the last a row against
+// `growthLimitMb` (flat memory). `what` and `growth` take the size as %L1.
+struct PrintRows {
+    const char* layer;
+    const char* direct;
+    const char* what;
+    const char* growth;
+    std::vector<int> sizes;
+    double goal;
+    double peakLimitMb;
+    double growthLimitMb;
+};
+void printRows(const PrintRows& rows, const QString& folder, const std::function<void(int size)>& fill);
+
+// Whether two files hold the same bytes; `why` says where they differ.
+bool sameFile(const QString& a, const QString& b, QString* why);
+// Whether two PDF files hold the same pages with the same text on each, as
+// pdftotext (poppler-utils) reads them; runs of blanks count as one. Without
+// pdftotext the files cannot be compared: false, and `why` says so.
+bool samePdfText(const QString& a, const QString& b, QString* why);
+
+// The pages of a direct print program: Letter paper at 300 dpi on a PDF
+// writer, a form picture drawn once into a grey image placed on every page,
+// and texts in a fixed-pitch face at positions in inches, the top of the text
+// box given (as the print engine places them).
+class DirectPdf {
 public:
-    explicit KeptState(std::unique_ptr<ui::DialogService> answers);
-    ~KeptState();
+    explicit DirectPdf(const QString& path);
+    ~DirectPdf();
+    // A blank form drawn into an image at 300 dpi.
+    static QImage picture(const QString& svgPath);
+    // Starts a page, over `picture` when there is one.
+    void page(const QImage* picture);
+    // Text at `left`, `top`; alignment 2 ends it at left + width.
+    void text(double left, double top, double pointSize, const QString& text, int alignment = 0, double width = 0);
 
 private:
-    QString folder_, selection_;
-    std::function<QString(const QString&)> prompt_;
-    std::function<void(const print::PrintJob&)> sink_;
-    std::unique_ptr<ui::DialogService> dialogs_;
+    struct Face;
+    const Face& face(double size);
+    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<QPainter> painter_;
+    std::map<double, std::unique_ptr<Face>> faces_;
+    double current_ = 0;
+    bool started_ = false;
 };
 
-}  // namespace tw::bench
+// Sends every job of the process to the PDF file `path`, and answers every
+// question of a run with `answers` (a bench's child process).
+void printToPdf(const QString& path);
+void answerWith(std::unique_ptr<tw::ui::DialogService> answers);
+// A child's start on the program: the program folder (also the current
+// folder) `folder`, every question answered by `answers`, the screens
+// registered.
+void startProgramIn(const QString& folder, std::unique_ptr<tw::ui::DialogService> answers);
+
+// The file `name` in the folder a side is given first.
+QString inFolder(const QStringList& args, const char* name);
+
+// What the direct programs read and print: a text cell, an amount cell in
+// cents, and an amount in dollars and cents (nothing for 0).
+QString textOf(sqlite3_stmt* st, int column);
+qint64 centsOf(sqlite3_stmt* st, int column);
+QString money(qint64 cents);
+
+}  // namespace bench

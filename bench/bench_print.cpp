@@ -1,8 +1,9 @@
 // Print benchmark: a thousand two-up W-2 pages of 54 items each, written to a
 // PDF file over a form picture, once through the print engine button and once
-// drawn directly with QPainter on QPdfWriter. The engine records every setting
-// and then renders the recorded job; it should stay within 1.5 times the
-// direct drawing.
+// drawn directly with QPainter on QPdfWriter, each in a process of its own.
+// The engine records every setting and then renders the recorded job; it
+// should stay within 1.5 times the direct drawing, and both files must hold
+// the same text on every page.
 #include "BenchSupport.h"
 #include "platform/core/Paths.h"
 #include "platform/print/DMWin.h"
@@ -24,6 +25,8 @@
 #include <vector>
 
 using namespace tw::print;
+
+using bench::inFolder;
 
 namespace {
 
@@ -99,10 +102,6 @@ void writeFile(const QString& path, const QByteArray& content) {
     if (f.open(QIODevice::WriteOnly)) f.write(content);
 }
 
-double msSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The job through the engine button, as a print routine drives it.
 void composeThroughEngine(DMWin& e, const std::vector<std::vector<Item>>& pages) {
     e.JobTitle("Print Employer's Copy D of Form W-2 - 2 Up format");
@@ -158,50 +157,45 @@ void composeThroughEngine(DMWin& e, const std::vector<std::vector<Item>>& pages)
 // the SVG on each page writes all its captions again on every page and is
 // many times slower than everything else together).
 void drawDirectly(const std::vector<std::vector<Item>>& pages, const QString& svgPath, const QString& pdfPath) {
-    QPdfWriter writer(pdfPath);
-    writer.setResolution(300);
-    QPageLayout layout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(), QPageLayout::Inch);
-    layout.setMode(QPageLayout::FullPageMode);
-    writer.setPageLayout(layout);
-    QSvgRenderer svg(svgPath);
-    QImage form(2550, 3300, QImage::Format_RGB32);
-    form.fill(Qt::white);
-    {
-        QPainter p(&form);
-        p.setRenderHint(QPainter::Antialiasing);
-        svg.render(&p, QRectF(0, 0, 2550, 3300));
+    bench::DirectPdf pdf(pdfPath);
+    const QImage form = bench::DirectPdf::picture(svgPath);
+    for (const std::vector<Item>& page : pages) {
+        pdf.page(&form);
+        for (const Item& it : page) pdf.text(it.field.left, it.field.top, it.field.size, it.text, it.field.alignment, it.field.width);
     }
-    form = form.convertToFormat(QImage::Format_Grayscale8);
-    QPainter painter(&writer);
-    auto makeFont = [&](double size) {
-        QFont f(QStringLiteral("Liberation Mono"));
-        f.setStyleHint(QFont::TypeWriter);
-        f.setPointSizeF(size);
-        f.setHintingPreference(QFont::PreferNoHinting);
-        f.setKerning(false);
-        return f;
-    };
-    const QFont big = makeFont(11.8), small = makeFont(8.5);
-    const QFontMetricsF bigMetrics(big, &writer), smallMetrics(small, &writer);
-    for (size_t p = 0; p < pages.size(); ++p) {
-        if (p > 0) writer.newPage();
-        painter.drawImage(QRectF(0, 0, 2550, 3300), form);
-        painter.setPen(Qt::black);
-        double current = 0;
-        for (const Item& it : pages[p]) {
-            const bool isBig = it.field.size > 10;
-            const QFontMetricsF& m = isBig ? bigMetrics : smallMetrics;
-            if (it.field.size != current) {
-                painter.setFont(isBig ? big : small);
-                current = it.field.size;
-            }
-            double x = it.field.left * 300;
-            if (it.field.alignment == 2) x += it.field.width * 300 - m.horizontalAdvance(it.text);
-            painter.drawText(QPointF(x, it.field.top * 300 + m.ascent()), it.text);
-        }
-    }
-    painter.end();
 }
+
+// Three runs of each, after a page that warms the font and glyph caches.
+bool engineSide(const QStringList& args, bench::Stopwatch& work, QStringList& report) {
+    tw::Paths::setProgramFolder(args.value(0));
+    bench::answerWith(std::make_unique<bench::Answers>());
+    const std::vector<std::vector<Item>> pages = makePages();
+    const QString pdf = inFolder(args, "engine.pdf");
+    bench::printToPdf(inFolder(args, "warm.pdf"));
+    {
+        DMWin e;
+        composeThroughEngine(e, {pages[0]});
+    }
+    bench::printToPdf(pdf);
+    for (int run = 0; run < 3; ++run) {
+        DMWin e;
+        work.time([&] { composeThroughEngine(e, pages); });
+    }
+    report << pdf;
+    return QFileInfo(pdf).size() > 0;
+}
+
+bool directSide(const QStringList& args, bench::Stopwatch& work, QStringList& report) {
+    const std::vector<std::vector<Item>> pages = makePages();
+    const QString svg = inFolder(args, "frmw2d22.svg"), pdf = inFolder(args, "direct.pdf");
+    drawDirectly({pages[0]}, svg, inFolder(args, "warm.pdf"));
+    for (int run = 0; run < 3; ++run) work.time([&] { drawDirectly(pages, svg, pdf); });
+    report << pdf;
+    return QFileInfo(pdf).size() > 0;
+}
+
+const bench::SideRegistration engine("engine-layer", engineSide);
+const bench::SideRegistration direct("engine-direct", directSide);
 
 }  // namespace
 
@@ -209,64 +203,15 @@ void benchPrint() {
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tw-print-bench-XXXXXX"));
     if (!dir.isValid()) {
         std::printf("print: no temporary folder\n");
+        ++bench::missed();
         return;
     }
-    const QString oldFolder = tw::Paths::programFolder();
-    const QString oldSelection = PrintOutput::selection();
-    const auto oldPrompt = PrintOutput::saveAsPrompt();
-    const auto oldSink = PrintOutput::captureSink();
-    // A PDF file written is reported in a message box: answered here.
-    auto oldDialogs = tw::ui::installDialogService(std::make_unique<tw::bench::Answers>());
-
-    tw::Paths::setProgramFolder(dir.path());
-    const QString svgPath = QDir(dir.path()).filePath("frmw2d22.svg");
-    writeFile(svgPath, formSvg());
+    writeFile(QDir(dir.path()).filePath("frmw2d22.svg"), formSvg());
     writeFile(QDir(dir.path()).filePath("W2_2UP98.TFL"), "OffsetX=0\nOffsetY=0\n");
-    const std::vector<std::vector<Item>> pages = makePages();
-    const QString enginePdf = QDir(dir.path()).filePath("engine.pdf");
-    const QString directPdf = QDir(dir.path()).filePath("direct.pdf");
-
-    PrintOutput::setCaptureSink({});
-    PrintOutput::select(PrintOutput::pdfFileChoice());
-    PrintOutput::setSaveAsPrompt([&](const QString&) { return enginePdf; });
-
-    // Warm the font and glyph caches so that neither side pays for them.
-    drawDirectly({pages[0]}, svgPath, QDir(dir.path()).filePath("warm.pdf"));
-
-    // Best of three alternating runs of each.
-    double direct = 1e300, engine = 1e300;
-    for (int run = 0; run < 3; ++run) {
-        auto t0 = std::chrono::steady_clock::now();
-        drawDirectly(pages, svgPath, directPdf);
-        direct = std::min(direct, msSince(t0));
-
-        DMWin e;
-        t0 = std::chrono::steady_clock::now();
-        composeThroughEngine(e, pages);
-        engine = std::min(engine, msSince(t0));
-    }
-
-    // Recording alone: the job goes to a capture sink instead of the file.
-    size_t recordedItems = 0;
-    PrintOutput::setCaptureSink([&](const PrintJob& job) {
-        for (const PrintPage& p : job.pages) recordedItems += p.items.size();
-    });
-    DMWin e;
-    auto t0 = std::chrono::steady_clock::now();
-    composeThroughEngine(e, pages);
-    const double recording = msSince(t0);
-
-    std::printf("print: %d two-up pages x %zu items to PDF (%.1f MB engine, %.1f MB direct)\n", kPages,
-                pages[0].size(), QFileInfo(enginePdf).size() / 1e6, QFileInfo(directPdf).size() / 1e6);
-    std::printf("  direct QPainter/QPdfWriter   %9.1f ms\n", direct);
-    std::printf("  through DMWin                %9.1f ms  (recording %zu items: %.1f ms, with file lookup)\n",
-                engine, recordedItems, recording);
-    std::printf("  ratio engine/direct          %9.2f  (limit 1.50)\n", engine / direct);
-
-    PrintOutput::setCaptureSink(oldSink);
-    PrintOutput::setSaveAsPrompt(oldPrompt);
-    if (oldSelection.isEmpty()) PrintOutput::selectSystemDefault();
-    else PrintOutput::select(oldSelection);
-    tw::Paths::setProgramFolder(oldFolder);
-    tw::ui::installDialogService(std::move(oldDialogs));
+    const bench::Pair p = bench::compareSides("engine-layer", "engine-direct", {dir.path()}, 1);
+    QString why;
+    const bool same = p.layer.side.ok && p.direct.side.ok &&
+                      bench::samePdfText(p.layer.report.value(0), p.direct.report.value(0), &why);
+    const QByteArray what = QStringLiteral("print engine, %L1 two-up pages to PDF").arg(kPages).toLatin1();
+    bench::comparisonRow(what.constData(), p.layer.side, p.direct.side, 1.5, 0, same, why);
 }

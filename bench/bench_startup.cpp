@@ -1,10 +1,10 @@
-// Start-up: the program's start-up screen shown, beside a bare Qt window
-// shown, each in a process of its own started from this bench (the same
-// executable, so both load the same libraries). Median of several starts.
-// A second figure sets it beside a plain Qt window that draws what the
-// start-up screen draws (its size, menu bar and two labels in their fonts):
-// what the program adds to Qt's own cost of showing that screen.
-#include "BenchGoals.h"
+// Start-up: the program's start-up screen shown, beside a plain Qt window
+// that draws what the start-up screen draws (its size, menu bar and two
+// labels in their fonts), each in a process of its own started from this
+// bench (the same executable, so both load the same libraries), timed from
+// the process's start to its end, the median of several starts: what the
+// program adds to Qt's own cost of showing that screen.
+#include "BenchSupport.h"
 
 #include "app/ProgramFolder.h"
 #include "app/Startup.h"
@@ -20,91 +20,78 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
 
 using namespace tw;
 
-// The child's side: shows its window, lets it be drawn once and ends.
-int startupChild(const QString& mode, const QString& folder) {
-    if (mode == QLatin1String("program")) {
-        Paths::setProgramFolder(folder);
-        app::startProgram();
-    } else if (mode == QLatin1String("same")) {
-        auto* w = new QWidget(nullptr, Qt::Window);
-        w->setWindowTitle(QStringLiteral("Tarnwell 1099/W-2") + QString(30, ' ') + QStringLiteral("Tax Year 2022"));
-        auto* bar = new QMenuBar(w);
-        bar->setNativeMenuBar(false);
-        QMenu* file = bar->addMenu(QStringLiteral("&File"));
-        for (const char* a : {"Work with Form W2", "Work with Form 1099", "Exit"}) file->addAction(QString::fromLatin1(a));
-        QPalette colors = w->palette();
-        colors.setColor(QPalette::Window, ui::toQColor(ui::color::SysWindowBackground));
-        w->setPalette(colors);
-        w->setAutoFillBackground(true);
-        auto label = [w](const QString& text, const QFont& font, ui::VbColor fore) {
-            auto* l = new QLabel(text, w);
-            l->setFont(font);
-            l->setAlignment(Qt::AlignCenter);
-            QPalette p = l->palette();
-            p.setColor(QPalette::Window, ui::toQColor(ui::color::SysWindowBackground));
-            p.setColor(QPalette::WindowText, ui::toQColor(fore));
-            l->setPalette(p);
-            l->setAutoFillBackground(true);
-            return l;
-        };
-        QFont title(QStringLiteral("Times New Roman"), 36, QFont::Bold);
-        title.setItalic(true);
-        QLabel* product = label(QStringLiteral("Tarnwell 1099/W-2"), title, ui::color::SysHighlight);
-        QLabel* prompt = label(QStringLiteral("Click on File. Select an application, or Exit."),
-                               QFont(QStringLiteral("Times New Roman"), 12), ui::color::SysWindowText);
-        // The start-up screen's place and size: the screen's size, from a tenth in.
-        const int sw = ui::Screen::Width(), sh = ui::Screen::Height();
-        w->resize(ui::Screen::twipsToPixelsX(sw), ui::Screen::twipsToPixelsY(sh));
-        w->move(ui::Screen::twipsToPixelsX(int(0.1 * sw)), ui::Screen::twipsToPixelsY(int(0.05 * sh)));
-        w->setFixedSize(w->size());
-        const int top = bar->sizeHint().height();
-        bar->setGeometry(0, 0, w->width(), top);
-        product->setGeometry(0, top + w->height() / 5, w->width() * 8 / 10, w->height() / 6);
-        prompt->setGeometry(0, top + w->height() / 5 + w->height() / 6, w->width() * 8 / 10, 40);
-        w->show();
-    } else {
-        auto* w = new QWidget;
-        w->resize(480, 320);
-        w->setWindowTitle(QStringLiteral("Bare window"));
-        w->show();
-    }
+namespace {
+
+// Lets the shown window be drawn once; false when no window shows.
+bool drawnOnce() {
     QCoreApplication::processEvents();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible()) {
             (void)w->grab();  // the screen as drawn
-            return 0;
+            return true;
         }
-    return 1;
+    return false;
 }
+
+bool programSide(const QStringList& args, bench::Stopwatch&, QStringList&) {
+    Paths::setProgramFolder(args.value(0));
+    app::startProgram();
+    return drawnOnce();
+}
+
+bool sameScreenSide(const QStringList&, bench::Stopwatch&, QStringList&) {
+    auto* w = new QWidget(nullptr, Qt::Window);
+    w->setWindowTitle(QStringLiteral("Tarnwell 1099/W-2") + QString(30, ' ') + QStringLiteral("Tax Year 2022"));
+    auto* bar = new QMenuBar(w);
+    bar->setNativeMenuBar(false);
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    for (const char* a : {"Work with Form W2", "Work with Form 1099", "Exit"}) file->addAction(QString::fromLatin1(a));
+    QPalette colors = w->palette();
+    colors.setColor(QPalette::Window, ui::toQColor(ui::color::SysWindowBackground));
+    w->setPalette(colors);
+    w->setAutoFillBackground(true);
+    auto label = [w](const QString& text, const QFont& font, ui::VbColor fore) {
+        auto* l = new QLabel(text, w);
+        l->setFont(font);
+        l->setAlignment(Qt::AlignCenter);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, ui::toQColor(ui::color::SysWindowBackground));
+        p.setColor(QPalette::WindowText, ui::toQColor(fore));
+        l->setPalette(p);
+        l->setAutoFillBackground(true);
+        return l;
+    };
+    QFont title(QStringLiteral("Times New Roman"), 36, QFont::Bold);
+    title.setItalic(true);
+    QLabel* product = label(QStringLiteral("Tarnwell 1099/W-2"), title, ui::color::SysHighlight);
+    QLabel* prompt = label(QStringLiteral("Click on File. Select an application, or Exit."),
+                           QFont(QStringLiteral("Times New Roman"), 12), ui::color::SysWindowText);
+    // The start-up screen's place and size: the screen's size, from a tenth in.
+    const int sw = ui::Screen::Width(), sh = ui::Screen::Height();
+    w->resize(ui::Screen::twipsToPixelsX(sw), ui::Screen::twipsToPixelsY(sh));
+    w->move(ui::Screen::twipsToPixelsX(int(0.1 * sw)), ui::Screen::twipsToPixelsY(int(0.05 * sh)));
+    w->setFixedSize(w->size());
+    const int top = bar->sizeHint().height();
+    bar->setGeometry(0, 0, w->width(), top);
+    product->setGeometry(0, top + w->height() / 5, w->width() * 8 / 10, w->height() / 6);
+    prompt->setGeometry(0, top + w->height() / 5 + w->height() / 6, w->width() * 8 / 10, 40);
+    w->show();
+    return drawnOnce();
+}
+
+const bench::SideRegistration program("startup-program", programSide);
+const bench::SideRegistration sameScreen("startup-same-screen", sameScreenSide);
+
+}  // namespace
 
 void benchStartup() {
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tw-bench-XXXXXX"));
     app::prepareProgramFolder(dir.path());
-    auto once = [&](const char* mode, bool& ok) {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        const auto t = bench::Clock::now();
-        p.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--startup-child"), QString::fromLatin1(mode), dir.path()});
-        p.waitForFinished(60000);
-        const double ms = bench::msSince(t);
-        ok = ok && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-        return ms;
-    };
-    std::vector<double> program, bare, same;
-    bool ok = true;
-    for (int i = 0; i < 7; ++i) {
-        bare.push_back(once("bare", ok));
-        program.push_back(once("program", ok));
-        same.push_back(once("same", ok));
-    }
-    bench::goalRow("start-up screen shown (vs a bare Qt window)", bench::median(program), bench::median(bare), 1.3, ok);
-    bench::goalRow("start-up screen shown (vs Qt drawing the same screen)", bench::median(program), bench::median(same),
-                   1.3, ok);
+    const bench::Pair p = bench::compareSides("startup-program", "startup-same-screen", {dir.path()}, 7);
+    bench::comparisonRow("start-up screen shown (vs Qt drawing the same screen)", p.layer.side, p.direct.side, 1.1);
 }

@@ -1,127 +1,185 @@
-// W-2 print benchmark: Copy D of 5,000 W-2s of one employer (2,500 two-up
-// pages and the totals page) printed to a PDF file through the all-employee
-// print screen, beside the same items drawn directly with QPainter on
-// QPdfWriter. Reports time and peak memory of each.
+// W-2 print benchmark: Copy D of 5,000 and of 10,000 W-2s of one employer
+// (two to a page, then the employer's totals page) printed to a PDF file
+// through the all-employee print screen, beside a direct program that reads
+// the same rows with sqlite3 and draws the same texts with QPainter on
+// QPdfWriter over the same form picture. Each side runs in a process of its
+// own; both files must hold the same text on every page.
 #include "BenchSupport.h"
 #include "app/ProgramFolder.h"
 #include "app/Startup.h"
 #include "platform/core/Paths.h"
-#include "platform/db/Database.h"
 #include "platform/print/PrintOutput.h"
-#include "platform/ui/Dialogs.h"
 #include "w2/entry/EmployerRules.h"
 #include "w2/entry/EmployerScreen.h"
 #include "w2/print/W2PrintRuns.h"
 #include "w2/print/W2PrintScreens.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QFont>
-#include <QFontMetricsF>
-#include <QImage>
-#include <QPageLayout>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
-#include <chrono>
 #include <cstdio>
+#include <cmath>
+#include <sqlite3.h>
 
 using namespace tw;
-using bench::drawDirectly;
-using bench::msSince;
-using bench::peakMb;
-using bench::resetPeak;
+
+using bench::inFolder;
+using bench::money;
+using bench::centsOf;
+using bench::textOf;
 
 namespace {
 
-constexpr int kW2s = 5000;
-
-QByteArray formSvg() {
-    QByteArray s = "<svg xmlns='http://www.w3.org/2000/svg' width='8.5in' height='11in' viewBox='0 0 850 1100'>"
-                   "<g fill='none' stroke='black' stroke-width='0.6'>";
-    for (int half = 0; half < 2; ++half)
-        for (int i = 0; i < 24; ++i)
-            s += QStringLiteral("<rect x='%1' y='%2' width='%3' height='35'/>")
-                     .arg(i % 2 ? 580 : 420).arg(550 * half + 25 + 35 * (i / 2)).arg(i % 2 ? 240 : 160).toLatin1();
-    s += "</g></svg>";
-    return s;
+void fill(const QString& path, int w2s) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const QByteArray sql = QStringLiteral(
+        "BEGIN; DELETE FROM W2Dollars; DELETE FROM Employees; DELETE FROM Employers;"
+        "INSERT INTO Employers (EmployerNo, EmployerName1, IdType, Pyr_Taxid, TypePayer, Country, AddressLine1, City, "
+        "State, EmployerZipCode) VALUES (1, 'ACME TOOLS', '1', '123456789', 'R', 'Y', '2 ELM ST', 'BOSTON', 'MA', '02101');"
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1 - 1) "
+        "INSERT INTO Employees (EmployeeNo, EmployerNo, FirstName, LastName, SSN, AddressLine1, City, State, ZipCode) "
+        "SELECT 1000 + i, 1, 'FIRST' || i, printf('LAST%05d', i), 100000000 + i, '9 OAK AVE', 'SALEM', 'MA', '01970' FROM n;"
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1 - 1) "
+        "INSERT INTO W2Dollars (EmployerNo, EmployeeNo, FedWages, FITWH, SSWages, SSTax, MedicareWages, MedicareTax, "
+        "Box13Desc1, Box13Amt1, Box14Desc1, Box14Amt1, Box16AState, Box16A_STID, Box17A, Box18A) "
+        "SELECT 1, 1000 + i, (3000000 + 137 * i) / 100.0, 500, (3000000 + 137 * i) / 100.0, 1860, "
+        "(3000000 + 137 * i) / 100.0, 435, 'D ', 1200, 'SDI', 25, 'MA', 'MA1234', (3000000 + 137 * i) / 100.0, 900 FROM n;"
+        "COMMIT;")
+                               .arg(w2s)
+                               .toUtf8();
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error) != SQLITE_OK) std::printf("fill: %s\n", error);
+    sqlite3_free(error);
+    sqlite3_close(db);
 }
 
-void fill(const QString& path) {
-    auto db = db::DBEngine::OpenDatabase(path);
-    db->Execute("INSERT INTO Employers (EmployerNo, EmployerName1, IdType, Pyr_Taxid, TypePayer, Country, AddressLine1, "
-                "City, State, EmployerZipCode) VALUES (1, 'ACME TOOLS', '1', '123456789', 'R', 'Y', '2 ELM ST', "
-                "'BOSTON', 'MA', '02101')");
-    try {
-        db->Execute("BEGIN");
-    } catch (const VbError&) {
-    }
-    for (int i = 0; i < kW2s; ++i) {
-        const qint64 no = 1000 + i;
-        db->Execute("INSERT INTO Employees (EmployeeNo, EmployerNo, FirstName, LastName, SSN, AddressLine1, City, "
-                    "State, ZipCode) VALUES (?, 1, ?, ?, ?, '9 OAK AVE', 'SALEM', 'MA', '01970')",
-                    {Value(no), Value(QStringLiteral("FIRST%1").arg(i)), Value(QStringLiteral("LAST%1").arg(i, 5, 10, QLatin1Char('0'))),
-                     Value(QString::number(100000000 + i))});
-        const Currency wages = Currency::fromCents(3000000 + 137 * i);
-        db->Execute("INSERT INTO W2Dollars (EmployerNo, EmployeeNo, FedWages, FITWH, SSWages, SSTax, MedicareWages, "
-                    "MedicareTax, Box13Desc1, Box13Amt1, Box14Desc1, Box14Amt1, Box16AState, Box16A_STID, Box17A, "
-                    "Box18A) VALUES (1, ?, ?, 500, ?, 1860, ?, 435, 'D ', 1200, 'SDI', 25, 'MA', 'MA1234', ?, 900)",
-                    {Value(no), Value(wages), Value(wages), Value(wages), Value(wages)});
-    }
-    try {
-        db->Execute("COMMIT");
-    } catch (const VbError&) {
-    }
+// Copy D through the all-employee print screen, from reading the rows to the
+// written file.
+void printCopyD(w2::frmPrintAllW2& screen) {
+    screen.Data1.setRecordSource(w2::employeesOfEmployerSql(), {Value(1)});
+    screen.Data1.Refresh();
+    screen.Data2.setRecordSource(w2::w2DollarsOfEmployerSql(), {Value(1)});
+    screen.Data2.Refresh();
+    w2::printAllCopy(screen.DMWin3, screen.Data1, screen.Data2, w2::W2Copy::D);
 }
+
+bool layerSide(const QStringList& args, bench::Stopwatch& work, QStringList& report) {
+    bench::startProgramIn(args.value(0), std::make_unique<bench::Answers>());
+    ui::Forms::get<w2::frmEmployersDE>().datEmployers.Refresh();
+    auto& screen = ui::Forms::get<w2::frmPrintAllW2>();
+    const QString pdf = inFolder(args, "w2-engine.pdf");
+    QFile::remove(pdf);
+    bench::printToPdf(pdf);
+    work.time([&] { printCopyD(screen); });
+    report << pdf;
+    return QFileInfo(pdf).size() > 0;
+}
+
+// The same pages drawn by a program of its own: the employer, then each
+// employee's W-2 in name order, two to a page, read with sqlite3; the
+// totals page summed as the W-2s are drawn.
+bool directSide(const QStringList& args, bench::Stopwatch& work, QStringList& report) {
+    const QString pdfPath = inFolder(args, "w2-direct.pdf");
+    bool ok = false;
+    work.time([&] {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(inFolder(args, "zevudu.mdb").toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* er = nullptr;
+        sqlite3_prepare_v2(db, "SELECT Pyr_Taxid, EmployerName1, AddressLine1, City, State, EmployerZipCode FROM Employers "
+                               "WHERE EmployerNo = 1", -1, &er, nullptr);
+        if (sqlite3_step(er) != SQLITE_ROW) return;
+        const QString ein = textOf(er, 0).left(2) + '-' + textOf(er, 0).mid(2), name = textOf(er, 1),
+                      street = textOf(er, 2), city = textOf(er, 3) + ' ' + textOf(er, 4) + ' ' + textOf(er, 5);
+        sqlite3_finalize(er);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT e.SSN, e.FirstName, e.LastName, e.AddressLine1, e.City, e.State, e.ZipCode, "
+                               "w.FedWages, w.FITWH, w.SSWages, w.SSTax, w.MedicareWages, w.MedicareTax, w.Box13Desc1, "
+                               "w.Box13Amt1, w.Box14Desc1, w.Box14Amt1, w.Box16AState, w.Box16A_STID, w.Box17A, w.Box18A "
+                               "FROM Employees e JOIN W2Dollars w ON w.EmployeeNo = e.EmployeeNo WHERE e.EmployerNo = 1 "
+                               "ORDER BY e.LastName, e.FirstName, e.MiddleName, e.Suffix, e.SSN",
+                           -1, &st, nullptr);
+        bench::DirectPdf pdf(pdfPath);
+        const QImage form = bench::DirectPdf::picture(inFolder(args, "frmw2d22.svg"));
+        constexpr double Big = 11.8, Small = 8.5;
+        auto employerLines = [&](double dy, const QString* box) {
+            pdf.text(0.6, dy + 1.036, Big, ein);
+            pdf.text(4.7, dy + 1.036, Big, box[0], 2, 1.4);
+            pdf.text(6.4, dy + 1.036, Big, box[1], 2, 1.4);
+            pdf.text(0.6, dy + 1.371, Big, name);
+            pdf.text(4.7, dy + 1.371, Big, box[2], 2, 1.4);
+            pdf.text(6.4, dy + 1.371, Big, box[3], 2, 1.4);
+            pdf.text(0.6, dy + 1.696, Big, street);
+            pdf.text(4.7, dy + 1.721, Big, box[4], 2, 1.4);
+            pdf.text(6.4, dy + 1.721, Big, box[5], 2, 1.4);
+            pdf.text(0.6, dy + 1.996, Big, city);
+        };
+        qint64 sums[6] = {}, deferred = 0, box14 = 0, stateWages = 0, stateTax = 0, records = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const double dy = records % 2 ? 5.5 : 0;
+            if (records % 2 == 0) pdf.page(&form);
+            QString box[6];
+            for (int k = 0; k < 6; ++k) {
+                const qint64 c = centsOf(st, 7 + k);
+                sums[k] += c;
+                box[k] = money(c);
+            }
+            employerLines(dy, box);
+            const QString ssn = textOf(st, 0), first = textOf(st, 1);
+            pdf.text(2.2, dy + 0.706, Big, ssn.left(3) + '-' + ssn.mid(3, 2) + '-' + ssn.mid(5));
+            pdf.text(0.6, dy + 2.716, Big, first.leftJustified(16, ' ') + QStringLiteral("   ") + textOf(st, 2), 0, 4.1);
+            pdf.text(0.6, dy + 2.864, Big, textOf(st, 3));
+            const qint64 code = centsOf(st, 14), sdi = centsOf(st, 16), wages = centsOf(st, 19), tax = centsOf(st, 20);
+            pdf.text(6.5, dy + 2.666, Big, textOf(st, 13));
+            pdf.text(6.8, dy + 2.666, Big, money(code), 2, 1.0);
+            pdf.text(0.6, dy + 3.201, Big, textOf(st, 4) + ' ' + textOf(st, 5) + ' ' + textOf(st, 6));
+            pdf.text(4.58, dy + 3.368, Small, textOf(st, 15) + ' ' + money(sdi));
+            pdf.text(0.55, dy + 4.226, Big, textOf(st, 17));
+            pdf.text(0.9, dy + 4.226, Big, textOf(st, 18));
+            pdf.text(2.5, dy + 4.226, Big, money(wages), 2, 1.2);
+            pdf.text(3.7, dy + 4.226, Big, money(tax), 2, 1.1);
+            // Box 12 code D is deferred compensation.
+            if (textOf(st, 13).trimmed() == QLatin1String("D")) deferred += code;
+            box14 += sdi;
+            stateWages += wages;
+            stateTax += tax;
+            ++records;
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        pdf.page(&form);
+        pdf.text(1.72, 0.646, Big, QStringLiteral("X") + QString(32, ' ') + QStringLiteral("Employer's Dollar Totals"), 0, 6.5);
+        QString box[6];
+        for (int k = 0; k < 6; ++k) box[k] = money(sums[k]);
+        employerLines(-0.02, box);
+        pdf.text(0.6, 2.844, Big, QStringLiteral("Total No. of Records %1").arg(records));
+        pdf.text(6.5, 2.646, Big, QStringLiteral("Total Def.Comp"));
+        pdf.text(6.8, 3.011, Big, money(deferred), 2, 1.0);
+        pdf.text(4.58, 3.348, Big, QStringLiteral("(14a) ") + money(box14));
+        pdf.text(4.58, 3.515, Big, QStringLiteral("(14b) "));
+        pdf.text(4.58, 3.665, Big, QStringLiteral("(14c) "));
+        pdf.text(4.58, 3.815, Big, QStringLiteral("(14d) "));
+        pdf.text(0.55, 4.206, Big, QStringLiteral("Totals 16A - 19A"));
+        pdf.text(2.5, 4.206, Big, money(stateWages), 2, 1.2);
+        pdf.text(3.7, 4.206, Big, money(stateTax), 2, 1.1);
+        pdf.text(0.55, 4.526, Big, QStringLiteral("Totals 16B - 19B"));
+        ok = records > 0;
+    });
+    report << pdfPath;
+    return ok;
+}
+
+const bench::SideRegistration layer("w2print-layer", layerSide);
+const bench::SideRegistration direct("w2print-direct", directSide);
 
 }  // namespace
 
 void benchW2Print() {
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tw-w2print-bench-XXXXXX"));
-    if (!dir.isValid()) {
-        std::printf("w2 print: no temporary folder\n");
-        return;
-    }
-    bench::KeptState kept(std::make_unique<bench::Answers>(QStringLiteral("Control No.")));
-
-    Paths::setProgramFolder(dir.path());
     app::prepareProgramFolder(dir.path());
-    const QString svgPath = QDir(dir.path()).filePath("frmw2d22.svg");
-    QFile svgFile(svgPath);
-    if (svgFile.open(QIODevice::WriteOnly)) svgFile.write(formSvg());
-    svgFile.close();
-    auto t0 = std::chrono::steady_clock::now();
-    fill(QDir(dir.path()).filePath("zevudu.mdb"));
-    const double filling = msSince(t0);
-
-    app::registerScreens();
-    auto& employers = ui::Forms::get<w2::frmEmployersDE>();
-    employers.datEmployers.Refresh();
-    auto& screen = ui::Forms::get<w2::frmPrintAllW2>();
-    screen.Data1.setRecordSource(w2::employeesOfEmployerSql(), {Value(1)});
-    screen.Data1.Refresh();
-    screen.Data2.setRecordSource(w2::w2DollarsOfEmployerSql(), {Value(1)});
-    screen.Data2.Refresh();
-
-    // The job as recorded, for the direct drawing.
-    print::PrintJob recorded;
-    print::PrintOutput::setCaptureSink([&](const print::PrintJob& j) { recorded = j; });
-    // The best of a few recorded runs: the layout and record walk alone, with
-    // little noise from a busy machine.
-    double recording = 0;
-    for (int run = 0; run < 5; ++run) {
-        t0 = std::chrono::steady_clock::now();
-        w2::printAllCopy(screen.DMWin3, screen.Data1, screen.Data2, w2::W2Copy::D);
-        const double ms = msSince(t0);
-        if (run == 0 || ms < recording) recording = ms;
-    }
-    size_t items = 0;
-    for (const auto& p : recorded.pages) items += p.items.size();
-
-    std::printf("w2 print: Copy D of %d W-2s, %zu pages x 54 items (%zu items; database filled in %.0f ms)\n", kW2s,
-                recorded.pages.size(), items, filling);
-    bench::compareWithDirect(recorded, svgPath, dir.path(), recording, [&] { w2::printAllCopy(screen.DMWin3, screen.Data1, screen.Data2, w2::W2Copy::D); });
+    const QString db = QDir(dir.path()).filePath("zevudu.mdb");
+    // Flat: the peak of 10,000 W-2s within a few MB of that of 5,000.
+    bench::printRows({"w2print-layer", "w2print-direct", "W-2 Copy D to PDF, %L1 W-2s",
+                      "  W-2 Copy D peak growth from 5,000 to %L1 W-2s", {5000, 10000}, 1.2, 0, 15},
+                     dir.path(), [&](int w2s) { fill(db, w2s); });
 }

@@ -1,7 +1,9 @@
-// Benchmarks, run on demand: each figure beside the same work done directly,
-// as a ratio against its goal. The bench ends with a failure when a goal is
-// missed or the two sides of a figure did different work.
+// Benchmarks, run on demand: each figure beside its goal, most beside the
+// same work done directly, each side's time with its peak memory. The bench
+// ends with a failure when a goal is missed or the two sides of a figure did
+// different work.
 #include "BenchGoals.h"
+#include "BenchSupport.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -13,18 +15,18 @@
 void benchDatabase();
 void benchFiling();
 void benchStartup();
-int startupChild(const QString& mode, const QString& folder);
 int filingChild(const QString& side, const QString& folder);
 void benchPrint();
 void benchW2Print();
 void benchMiscPrint();
+void benchScreens();
 void benchFire();
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc == 4 && std::strcmp(argv[1], "--startup-child") == 0)
-        return startupChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc >= 3 && std::strcmp(argv[1], "--side") == 0)
+        return bench::sideChild(QString::fromLocal8Bit(argv[2]), app.arguments().mid(3));
     if (argc == 4 && std::strcmp(argv[1], "--filing-child") == 0)
         return filingChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     std::setvbuf(stdout, nullptr, _IONBF, 0);
@@ -33,7 +35,7 @@ int main(int argc, char** argv) {
         std::printf("%s UTC, load average %s\n", qPrintable(QDateTime::currentDateTimeUtc().toString(Qt::ISODate)),
                     load.readAll().trimmed().constData());
     // Names on the command line (db, filing, startup, print, w2print,
-    // miscprint, fire) run only those.
+    // miscprint, screens, fire) run only those.
     const QStringList only = app.arguments().mid(1);
     const struct {
         const char* name;
@@ -45,7 +47,16 @@ int main(int argc, char** argv) {
                    {"print", "Print engine", benchPrint},
                    {"w2print", "W-2 print run", benchW2Print},
                    {"miscprint", "1099-MISC print run", benchMiscPrint},
+                   {"screens", "Screens and what they read", benchScreens},
                    {"fire", "1099 filing run", benchFire}};
+    for (const QString& name : only) {
+        bool known = false;
+        for (const auto& b : benches) known = known || name == QLatin1String(b.name);
+        if (!known) {
+            std::printf("no bench named %s\n", qPrintable(name));
+            return 2;
+        }
+    }
     for (const auto& b : benches) {
         if (!only.isEmpty() && !only.contains(QLatin1String(b.name))) continue;
         std::printf("\n%s\n", b.heading);

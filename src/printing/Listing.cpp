@@ -28,13 +28,6 @@ namespace {
 const QString NoCurrentRecordText = QStringLiteral("There is no current record.");
 constexpr double ListingFontSize = 12;
 
-// Raises the 16-bit record count by one; past 32,767 it overflows (the page
-// number and the block slot stay below it).
-void raise16(int& counter) {
-    if (counter >= std::numeric_limits<qint16>::max()) VbError::raise(err::Overflow);
-    ++counter;
-}
-
 // One run of a design, its counters and its job.
 class Run {
 public:
@@ -153,7 +146,7 @@ private:
     void printBlock(const ListingBlock* texts) {
         if (pager_.startsPage()) startPage(d_.header, pager_.page());
         drawBlock(texts);
-        raise16(count_);
+        ++count_;
         pager_.advance();
     }
 
@@ -179,7 +172,9 @@ private:
     ListingPage page_;
     Sheet sheet_;
     Pager pager_;
-    int count_ = 0;
+    // The record count, like every counter of the program, is 32-bit: a
+    // listing of any size completes.
+    qint32 count_ = 0;
     int fieldNo_ = 0;
     double width_ = 0;
     int alignment_ = 0;

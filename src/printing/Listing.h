@@ -20,8 +20,8 @@
 //   pointer is back before the first message.
 // - A column without a value reads as an empty text (ListingRow), and an item
 //   with nothing to print draws a single blank.
-// - The record count is a 16-bit counter: a count beyond 32,767 raises the
-//   overflow error (6).
+// - The record count, the page number and the block slot are 32-bit, like
+//   every counter of the program: a listing of any length completes.
 #include "platform/core/Value.h"
 #include "platform/core/VbError.h"
 
@@ -136,7 +136,7 @@ struct ListingDesign {
     // A closing block in place of the total line, given the record count:
     // placed like a block in the next free place, or at the top of a page of
     // its own.
-    std::function<ListingBlock(int count)> closingBlock;
+    std::function<ListingBlock(qint32 count)> closingBlock;
     EndOfRecords endOfRecords = EndOfRecords::Resume;
     QString endOfRecordsMessage;  // empty: none
     // Shows the print error message for an error at field number `fieldNo`;

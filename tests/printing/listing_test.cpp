@@ -172,6 +172,24 @@ TEST_F(ListingRunner, RunsThatEndWithoutPrinting) {
     EXPECT_EQ(ui::Screen::MousePointer(), ui::pointer::Default);
 }
 
+TEST_F(ListingRunner, AListingOfMoreThan32767RowsCountsThemAll) {
+    database->connection().exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32768) "
+        "INSERT INTO Payers (PayerNo, PayerName1) SELECT i, printf('P%05d', i) FROM n"));
+    size_t pages = 0;
+    print::PrintPage lastPage;
+    print::PrintOutput::setCaptureSink([&](const print::PrintJob& j) {
+        pages = j.pages.size();
+        lastPage = j.pages.back();
+    });
+    screen.Option2.setValue(true);
+    ASSERT_TRUE(print());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
+    // Two blocks a page: 16,384 full pages, then the total on a page of its own.
+    EXPECT_EQ(pages, 16385u);
+    EXPECT_EQ(texts(lastPage), QStringList({"Pg:16385", "Total = 32768 *"}));
+}
+
 TEST_F(ListingRunner, EndOfRecordsTrapResumesOrEnds) {
     payers({"ALPHA", "BRAVO", "CHARLIE"});
     screen.Option2.setValue(true);

@@ -211,8 +211,8 @@ frmPrintPayees::frmPrintPayees() : ui::Form(screens::frmPrintPayees) {
 void frmPrintPayees::Form_Load() {
     shell::applyScreenColor(*this, shell::ColorFile1099, {});
     Option1.setValue(true);
+    // The rows are read when the listing runs, in the order it is asked for.
     Data1.setDatabaseName(Paths::programFolder() + QStringLiteral("\\db1099.mdb"));
-    Data1.Refresh();
     centreOnScreen();
 }
 

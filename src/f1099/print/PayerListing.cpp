@@ -142,8 +142,8 @@ frmPrintPayers::frmPrintPayers() : ui::Form(screens::frmPrintPayers) {
 
 void frmPrintPayers::Form_Load() {
     shell::applyScreenColor(*this, shell::ColorFile1099, {});
+    // The rows are read when the listing runs, in the order it is asked for.
     Data1.setDatabaseName(Paths::programFolder() + QStringLiteral("\\db1099.mdb"));
-    Data1.Refresh();
     centreOnScreen();
 }
 

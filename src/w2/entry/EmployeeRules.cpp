@@ -1,5 +1,7 @@
 #include "EmployeeRules.h"
 
+#include "EmployerRules.h"
+
 namespace tw::w2 {
 
 QString employeeHeaderTaxId(const QString& idType, const QString& taxId) {
@@ -29,10 +31,9 @@ EmployeeStateLine newEmployeeStateLine(const QString& employerState, const QStri
     return {employerState, employerStateId};
 }
 
-QString employeeScreenRowsSql() {
-    return QStringLiteral("SELECT * FROM [Employees] WHERE EmployerNo = ? "
-                          "ORDER BY [LastName], [FirstName], [MiddleName], [Suffix], [SSN]");
-}
+// The query of the employer screen's Zoom, so that a screen loaded by the
+// Zoom already holds what the Zoom would read.
+QString employeeScreenRowsSql() { return employeesOfEmployerSql(); }
 
 QString employeeW2DollarsSql() { return QStringLiteral("SELECT * FROM [W2Dollars] WHERE EmployeeNo = ?"); }
 

@@ -625,14 +625,20 @@ void frmEmployersDE::cmdZoom_Click() {
         if (!hasCurrentEmployer()) return;
         const QString screen = screens::frmEmployeesDE;
         const Value employerNo = records().value(QStringLiteral("EmployerNo"));
+        const bool loadedBefore = ui::Forms::isLoaded(screen);
         ui::Form* employees = ui::Forms::getByName(screen);
         if (!employees) return;
         employees->Show();
         Hide();
         auto* dat = ui::Forms::controlOf<ui::DataControl>(screen, QStringLiteral("datEmployees"));
         if (!dat) VbError::raise(err::ObjectRequired, QStringLiteral("datEmployees"));
-        dat->setRecordSource(employeesOfEmployerSql(), {Value(employerNo.toLong())});
-        dat->Refresh();
+        // The employee screen loaded just now has read the current employer's
+        // employees in name order: they are read once. One loaded before is
+        // pointed at them afresh.
+        if (loadedBefore || !dat->hasRecordset() || dat->RecordSource() != employeesOfEmployerSql()) {
+            dat->setRecordSource(employeesOfEmployerSql(), {Value(employerNo.toLong())});
+            dat->Refresh();
+        }
         if (dat->Recordset().RecordCount() > 0) return;
 
         QString name;

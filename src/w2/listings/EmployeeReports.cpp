@@ -440,11 +440,11 @@ void frmPrintEmployees::Form_Load() {
     Option7.setValue(true);
     MaskEdBox1.setEnabled(false);
     department_.clear();
+    // The data sources read their rows when a report runs: the employer's
+    // employees in the chosen order, and for the amount report their W-2s.
     const QString database = Paths::programFolder() + QStringLiteral("\\zevudu.mdb");
     Data1.setDatabaseName(database);
     Data2.setDatabaseName(database);
-    Data1.Refresh();
-    Data2.Refresh();
     centreOnScreen();
 }
 
@@ -494,22 +494,34 @@ bool frmPrintEmployees::DMWin1_Click() {
     return Option4.Value() ? PrintEmployeeListing(formOrder) : PrintDollarsListing(formOrder);
 }
 
-bool frmPrintEmployees::listsEmployee(const ListingRow& row) const {
-    // An employee without a department belongs to no named department.
-    return !Option8.Value() || printing::matchesDepartment(row.text(QStringLiteral("DepartmentNo")), department_);
-}
+namespace {
+
+// The employees of the employer, and of the one department when a department
+// is chosen: the rows a report prints, selected by the query. The department
+// test is that of the print runs (the department without its trailing
+// blanks, compared exactly); an employee without a department is in none.
+const QString EmployeesOfEmployer = QStringLiteral("SELECT [EmployeeNo] FROM [Employees] WHERE EmployerNo = ?");
+const QString InDepartment = QStringLiteral(" AND RTrim([DepartmentNo]) = ?");
+
+}  // namespace
 
 printing::ListingRun frmPrintEmployees::runFor(int formOrder, ui::OptionButton& order) {
     printing::ListingRun run;
     const ReportOrder& o = reportOrder(formOrder);
     run.orders = {{&order, o.orderLine, o.orderBy}};
-    run.select = QStringLiteral("SELECT * FROM [Employees] WHERE EmployerNo = ?");
-    run.params = [] {
-        auto* data = ui::Forms::controlOf<ui::DataControl>(screens::frmEmployersDE, QStringLiteral("datEmployers"));
-        return std::vector<Value>{
-            Value(printing::currentRow(data, screens::frmEmployersDE).value(QStringLiteral("EmployerNo")).toLong())};
-    };
+    const bool oneDepartment = Option8.Value();
+    run.select = QStringLiteral("SELECT * FROM [Employees] WHERE EmployerNo = ?") +
+                 (oneDepartment ? InDepartment : QString());
+    run.params = [this, oneDepartment] { return employeeParams(oneDepartment); };
     return run;
+}
+
+std::vector<Value> frmPrintEmployees::employeeParams(bool oneDepartment) const {
+    auto* data = ui::Forms::controlOf<ui::DataControl>(screens::frmEmployersDE, QStringLiteral("datEmployers"));
+    std::vector<Value> params{
+        Value(printing::currentRow(data, screens::frmEmployersDE).value(QStringLiteral("EmployerNo")).toLong())};
+    if (oneDepartment) params.push_back(Value(department_));
+    return params;
 }
 
 bool frmPrintEmployees::PrintEmployeeListing(int formOrder) {
@@ -520,19 +532,20 @@ bool frmPrintEmployees::PrintEmployeeListing(int formOrder) {
         return true;
     };
     run.design = employeeListingDesign(employer, formOrder);
-    run.design.listsRow = [this](const ListingRow& r) { return listsEmployee(r); };
     return printing::printListing(DMWin1, Data1, run);
 }
 
 bool frmPrintEmployees::PrintDollarsListing(int formOrder) {
     auto state = std::make_shared<AmountRun>();
     printing::ListingRun run = runFor(formOrder, *chosenOrder_);
-    run.beforeJob = [this, state] {
+    const bool oneDepartment = Option8.Value();
+    run.beforeJob = [this, state, oneDepartment] {
         state->employer = currentReportEmployer();
-        // The employer's W-2s as they stand now, in the order they were entered.
-        Data2.setRecordSource(QStringLiteral("SELECT * FROM [W2Dollars] WHERE EmployeeNo IN "
-                                             "(SELECT EmployeeNo FROM [Employees] WHERE EmployerNo = ?) ORDER BY [RecordNo]"),
-                              {Value(state->employer.number.toLongLong())});
+        // The W-2s of the employees the report lists, as they stand now, in
+        // the order they were entered; the run keeps them by employee.
+        Data2.setRecordSource(QStringLiteral("SELECT * FROM [W2Dollars] WHERE EmployeeNo IN (") + EmployeesOfEmployer +
+                                  (oneDepartment ? InDepartment : QString()) + QStringLiteral(") ORDER BY [RecordNo]"),
+                              employeeParams(oneDepartment));
         Data2.Refresh();
         db::Recordset& rows = Data2.Recordset();
         if (rows.RecordCount() > 0)
@@ -540,10 +553,11 @@ bool frmPrintEmployees::PrintDollarsListing(int formOrder) {
                 W2AmountRow w = readW2Amounts(rows);
                 state->w2sOf[w.employeeNo].push_back(std::move(w));
             }
+        // The rows live on in the run alone.
+        Data2.closeRecordset();
         return true;
     };
     run.design = amountReportDesign(state, formOrder);
-    run.design.listsRow = [this](const ListingRow& r) { return listsEmployee(r); };
     return printing::printListing(DMWin1, Data1, run);
 }
 

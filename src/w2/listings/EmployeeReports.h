@@ -126,7 +126,9 @@ public:
 
 private:
     printing::ListingRun runFor(int formOrder, ui::OptionButton& order);
-    bool listsEmployee(const printing::ListingRow& row) const;
+    // The current employer's number, and the department when the report is
+    // for one: the parameters of the queries of a run.
+    std::vector<Value> employeeParams(bool oneDepartment) const;
     QString department_;
     ui::OptionButton* chosenOrder_ = nullptr;
 };

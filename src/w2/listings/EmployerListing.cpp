@@ -137,8 +137,8 @@ frmPrintLists::frmPrintLists() : ui::Form(screens::frmPrintLists) {
 void frmPrintLists::Form_Load() {
     shell::applyScreenColor(*this, shell::W2ColorFile, {});
     Option1.setValue(true);
+    // The rows are read when the listing runs, in the order it is asked for.
     Data1.setDatabaseName(Paths::programFolder() + QStringLiteral("\\zevudu.mdb"));
-    Data1.Refresh();
     centreOnScreen();
 }
 

@@ -4,6 +4,7 @@
 #include "f1099/print/PayerListing.h"
 #include "platform/ui/Controls.h"
 #include "shell/ScreenColor.h"
+#include "support/QueryLog.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -259,6 +260,26 @@ TEST_F(Listings, PayeeWithoutValuesAndPayerWithoutPayees) {
     d.message("There is no current record.", mb::OK);
     EXPECT_FALSE(f.DMWin1_Click());
     EXPECT_EQ(jobs.size(), 1u);
+}
+
+TEST_F(Listings, ReportScreensReadOnlyTheRowsARunPrintsWhenItRuns) {
+    test::ScriptedDialogs noMessage;
+    currentPayer(1);
+    test::QueryLog log(folder.file("db1099.mdb"));
+    auto& payees = ui::Forms::get<frmPrintPayees>();
+    payees.Show();
+    frmPrintPayers& payers = payerListing();
+    EXPECT_TRUE(log.reading("Payees").empty()) << "opening reads nothing";
+    EXPECT_TRUE(log.reading("Payers").empty());
+    // The run reads the payer's three payees, once; not the other payer's.
+    ASSERT_TRUE(payees.DMWin1_Click());
+    ASSERT_EQ(log.reading("Payees").size(), 1u);
+    EXPECT_EQ(log.rowsFrom("Payees"), 3);
+    log.clear();
+    payers.Option1.setValue(true);
+    ASSERT_TRUE(payers.DMWin1_Click());
+    ASSERT_EQ(log.reading("Payers").size(), 1u);
+    EXPECT_EQ(log.rowsFrom("Payers"), 2);
 }
 
 TEST_F(Listings, PayeeTextRulesAndErrorMessages) {

@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/print/PrintOutput.h"
 #include "shell/ScreenColor.h"
+#include "support/QueryLog.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 #include "w2/entry/EmployeeScreen.h"
@@ -373,6 +374,82 @@ TEST_F(W2Listings, AmountReportStopsOnAnAmountWithoutValue) {
     d.message("There is no current record.", mb::OK);
     EXPECT_FALSE(f.DMWin1_Click());
     EXPECT_TRUE(jobs.empty());
+}
+
+TEST_F(W2Listings, AmountReportOfMoreThan32767W2sCountsAndTotalsThemAll) {
+    // 40,000 employees of the employer with one W-2 each, stored in one transaction.
+    db->connection().exec(QStringLiteral(
+        "BEGIN; DELETE FROM W2Dollars; DELETE FROM Employees;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+        "INSERT INTO Employees (EmployeeNo, EmployerNo, FirstName, LastName, SSN) "
+        "SELECT 100000 + i, 1, 'EMPLOYEE', printf('E%05d', i), printf('%09d', 100000000 + i) FROM n;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+        "INSERT INTO W2Dollars (EmployerNo, EmployeeNo, FedWages, SSTax) SELECT 1, 100000 + i, 1000 + i % 7, 1.2345 FROM n;"
+        "COMMIT;"));
+    // Only the page count and the last page are kept of the long job.
+    size_t pages = 0;
+    print::PrintPage lastPage;
+    print::PrintOutput::setCaptureSink([&](const print::PrintJob& j) {
+        pages = j.pages.size();
+        lastPage = j.pages.back();
+    });
+    frmPrintEmployees& f = reports();
+    f.Option5.setValue(true);
+    f.Option3.setValue(true);
+    test::ScriptedDialogs noMessage;
+    ASSERT_TRUE(f.DMWin1_Click());
+    // Three W-2s a page: 13,333 full pages, then the last W-2 and the totals.
+    EXPECT_EQ(pages, 13334u);
+    ASSERT_EQ(lastPage.items.size(), 9u + 60 + 1 + 60);
+    EXPECT_EQ(lastPage.items[2].text, "Pg:13334");
+    EXPECT_EQ(lastPage.items[9].text, "EMPLOYEE           E40000");
+    const size_t totals = 9 + 60 + 1;
+    EXPECT_EQ(lastPage.items[totals + 4].text, "Total Number of Employees = 40000");
+    EXPECT_EQ(lastPage.items[totals + 5].text, "Total Number of W-2s = 40000");
+    // Box 1: the sum of 1000 + i mod 7; box 4: 1.23 on each W-2.
+    EXPECT_EQ(lastPage.items[totals + 30].text, "40119997.00");
+    EXPECT_EQ(lastPage.items[totals + 33].text, "49200.00");
+}
+
+// ---- What the report screens read ----
+
+TEST_F(W2Listings, ReportScreensReadOnlyTheRowsARunPrintsWhenItRuns) {
+    // Another employer's employee and W-2, which no report of employer 1 reads.
+    db->Execute("INSERT INTO Employees (EmployeeNo, EmployerNo, FirstName, LastName, SSN, DepartmentNo) "
+                "VALUES (20, 2, 'ZOE', 'ZANE', '888990000', 'ADMIN')");
+    db->Execute("INSERT INTO W2Dollars (EmployerNo, EmployeeNo, FedWages) VALUES (2, 20, 5)");
+    employers();
+    test::QueryLog log(folder.file("zevudu.mdb"));
+    auto& f = ui::Forms::get<frmPrintEmployees>();
+    f.Show();
+    auto& lists = employerListing();
+    EXPECT_TRUE(log.reading("Employers").empty()) << "opening reads nothing";
+    EXPECT_TRUE(log.reading("Employees").empty());
+    EXPECT_TRUE(log.reading("W2Dollars").empty());
+
+    // Each run reads the rows it prints, once: the employer's 7 employees, their 8 W-2s,
+    // and for one department only its employees and their W-2s.
+    const struct {
+        ui::OptionButton* report;
+        const char* department;
+        qint64 employees, w2s;
+    } runs[] = {{&f.Option4, nullptr, 7, 0}, {&f.Option5, nullptr, 7, 8}, {&f.Option5, "ADMIN", 3, 3}};
+    for (const auto& r : runs) {
+        log.clear();
+        r.report->setValue(true);
+        if (r.department) {
+            f.Option8.setValue(true);
+            f.MaskEdBox1.setText(r.department);
+        }
+        ASSERT_TRUE(f.DMWin1_Click());
+        EXPECT_EQ(log.rowsFrom("Employees"), r.employees) << r.department;
+        EXPECT_EQ(log.rowsFrom("W2Dollars"), r.w2s) << r.department;
+        EXPECT_EQ(log.reading("W2Dollars").size(), r.w2s ? 1u : 0u);
+    }
+    log.clear();
+    ASSERT_TRUE(lists.DMWin1_Click());
+    EXPECT_EQ(log.reading("Employers").size(), 1u);
+    EXPECT_EQ(log.rowsFrom("Employers"), 2);
 }
 
 TEST(W2AmountReport, BlockTexts) {
