@@ -1,0 +1,38 @@
+# Fails when a file of one layer includes a header of a layer it does not
+# stand on. Run by the build for each layer:
+#   cmake -DSRC=<src folder> -DLAYER=<folder under src> -DALLOWED=<a,b,...>
+#         -DSTAMP=<file written when the layer passes> -P layer-includes.cmake
+# An include is resolved as the compiler does (beside the including file, then
+# under src); one that resolves to neither is a system or Qt header.
+cmake_minimum_required(VERSION 3.22)
+string(REPLACE "," ";" allowed "${ALLOWED}")
+file(GLOB_RECURSE files "${SRC}/${LAYER}/*.cpp" "${SRC}/${LAYER}/*.h")
+set(faults "")
+foreach(file IN LISTS files)
+  get_filename_component(dir "${file}" DIRECTORY)
+  file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
+    if(EXISTS "${dir}/${header}")
+      get_filename_component(resolved "${dir}/${header}" ABSOLUTE)
+    elseif(EXISTS "${SRC}/${header}")
+      get_filename_component(resolved "${SRC}/${header}" ABSOLUTE)
+    else()
+      continue()
+    endif()
+    file(RELATIVE_PATH inside "${SRC}" "${resolved}")
+    if(NOT inside MATCHES "^([^/.][^/]*)/")
+      continue()
+    endif()
+    set(layer "${CMAKE_MATCH_1}")
+    if(NOT layer IN_LIST allowed)
+      file(RELATIVE_PATH shown "${SRC}" "${file}")
+      string(APPEND faults "  src/${shown} includes \"${header}\" of the ${layer} layer\n")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  file(REMOVE "${STAMP}")
+  message(FATAL_ERROR "The ${LAYER} layer may include only ${ALLOWED}:\n${faults}")
+endif()
+file(WRITE "${STAMP}" "")
