@@ -14,10 +14,10 @@ OutputFile::~OutputFile() { discard(); }
 
 void OutputFile::line(const QString& text, bool lineEnd) {
     const QByteArray bytes = text.toLatin1();
-    line(bytes.constData(), bytes.size(), lineEnd);
+    write(bytes.constData(), bytes.size(), lineEnd);
 }
 
-void OutputFile::line(const char* text, qsizetype size, bool lineEnd) {
+void OutputFile::write(const char* text, qsizetype size, bool lineEnd) {
     // The file is buffered: the line end is a second write, not a copy of the line.
     if (!file_ || file_->write(text, size) != size || (lineEnd && file_->write("\r\n", 2) != 2))
         throw VbError(err::PathFileAccess, QStringLiteral("Cannot write ") + path_);

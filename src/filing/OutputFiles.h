@@ -22,8 +22,8 @@ public:
 
     // One record or line as ASCII, ended by CR LF unless `lineEnd` is false.
     void line(const QString& text, bool lineEnd = true);
-    void lineOfBytes(const QByteArray& text, bool lineEnd = true) { line(text.constData(), text.size(), lineEnd); }
-    void line(const char* text, qsizetype size, bool lineEnd = true);
+    // The same for a record built as bytes.
+    void lineOfBytes(const QByteArray& text, bool lineEnd = true) { write(text.constData(), text.size(), lineEnd); }
     // Where the next line starts; a line written there may be written again
     // (`rewrite`, the same length) once what it says is known.
     qint64 position() const;
@@ -35,6 +35,8 @@ public:
     const QString& path() const { return path_; }
 
 private:
+    void write(const char* text, qsizetype size, bool lineEnd);
+
     QString path_;
     std::unique_ptr<QSaveFile> file_;
 };
