@@ -2,6 +2,7 @@
 #include "Counters.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ScrollPage.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -64,6 +65,11 @@ void RecordScreen::wire(const RecordWiring& w) {
 
     if (!w.chain.empty()) setFieldChain(w.chain);
     highlighted.insert(highlighted.end(), w.highlighted.begin(), w.highlighted.end());
+    // The pick lists of the chain show the focus as the entry fields do.
+    for (ui::Control* c : w.chain)
+        if (dynamic_cast<ui::ComboBox*>(c) && std::find(highlighted.begin(), highlighted.end(), c) == highlighted.end() &&
+            std::find(w.highlightedChecks.begin(), w.highlightedChecks.end(), c) == w.highlightedChecks.end())
+            highlighted.push_back(c);
     if (!highlighted.empty() || !w.highlightedChecks.empty()) setFocusHighlight(highlighted, w.highlightedChecks);
 }
 
@@ -228,7 +234,6 @@ RecordScreen::SaveResult RecordScreen::saveRecord() {
     auto& rs = records();
     auto backToBrowse = [&] { setState(rs.RecordCount() > 0 ? RecordState::Browse : RecordState::Empty); };
     try {
-        if (!checkFields()) return SaveResult::CheckFailed;
         if (!editing_ && !counterTable_.isEmpty()) {
             // Commands are held back while the counter may wait for another user.
             enableCommands(false);
@@ -244,6 +249,9 @@ RecordScreen::SaveResult RecordScreen::saveRecord() {
         }
         const int answer = ui::MsgBox(QStringLiteral("Save this Record?"), ui::mb::OKCancel, QStringLiteral("Save Record"));
         if (answer == ui::mb::OK) {
+            // The checks come after the question, so that Cancel always
+            // leaves a pending row, whatever its fields hold.
+            if (!checkFields()) return SaveResult::CheckFailed;
             rs.Update();
             if (!editing_) rs.MoveLast();
             backToBrowse();
@@ -299,17 +307,26 @@ void RecordScreen::layOutRecordPage(QWidget* fieldsArea, QWidget* grid, const st
         lc += span;
     }
 
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(12, 10, 12, 10);
-    page->setSpacing(10);
-    page->addLayout(body, 1);
-    page->addLayout(bar);
+    setPage(body, bar, QMargins(12, 10, 12, 10), 10);
 
     std::vector<QWidget*> tabOrder;
     for (ui::Control* c : chain_) tabOrder.push_back(c->widget());
     tabOrder.insert(tabOrder.end(), commands.begin(), commands.end());
     tabOrder.insert(tabOrder.end(), launchers.begin(), launchers.end());
     for (size_t i = 0; i + 1 < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i], tabOrder[i + 1]);
+}
+
+void RecordScreen::setPage(QLayout* fields, QLayout* bar, const QMargins& margins, int spacing) {
+    auto* contents = new QWidget(this);
+    contents->setObjectName(QStringLiteral("fieldsPage"));
+    fields->setContentsMargins(margins.left(), margins.top(), margins.right(), 0);
+    contents->setLayout(fields);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, margins.bottom());
+    page->setSpacing(spacing);
+    page->addWidget(new ui::ScrollPage(this, contents), 1);
+    bar->setContentsMargins(margins.left(), 0, margins.right(), 0);
+    page->addLayout(bar);
 }
 
 int RecordScreen::fieldWidth(const QWidget& w, int chars) {

@@ -260,8 +260,9 @@ void AmountScreen::setFieldText(const QString& name, const QString& text) {
 }
 
 void AmountScreen::layOut() {
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(12, 10, 12, 10);
+    // The header and the boxes; on a screen too small for them they scroll,
+    // the command bar staying in view below.
+    auto* page = new QVBoxLayout;
     page->setSpacing(10);
 
     // The header: the payer line, then the payee line.
@@ -325,7 +326,7 @@ void AmountScreen::layOut() {
         b->setMinimumHeight(buttonHeight);
         bar->addWidget(b, 1);
     }
-    page->addLayout(bar);
+    setPage(page, bar, QMargins(12, 10, 12, 10), 10);
 
     std::vector<QWidget*> order;
     for (const QString& n : chainNames_)
@@ -577,10 +578,11 @@ void AmountScreen::saveFailed(db::Recordset& rs) {
 void AmountScreen::cmdSaveRecord_Click() {
     db::Recordset& rs = records();
     try {
-        if (config_.checkBeforeQuestion && !config_.checkBeforeQuestion(*this)) return;
         const int answer =
             ui::MsgBox(QStringLiteral("Save this Record?"), mb::OKCancel | mb::DefaultButton1, QStringLiteral("Save Record"));
         if (answer == mb::OK) {
+            // The checks come after the question, so that Cancel always
+            // leaves a pending row, whatever its fields hold.
             if (config_.checkAfterOk && !config_.checkAfterOk(*this)) return;
             rs.Update();
         } else {

@@ -1,0 +1,70 @@
+#pragma once
+// Checks of a shown screen against the screen it is shown on: the window,
+// frame included, lies in the available area; the command buttons show
+// whole; every other control either shows whole or lies on a scroll page
+// that scrolls to it. The screen runs at the size the test run was given
+// (the CTest entries "ScreensAt1280x1024" and "ScreensAt1024x768" set the
+// headless screen and TW_SCREEN).
+#include "platform/ui/Control.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ScrollPage.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+namespace tw::test {
+
+// The available area of the screen the tests run on; a run given TW_SCREEN
+// ("1280x1024") checks that the headless screen has that size.
+inline QRect availableArea() {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString want = qEnvironmentVariable("TW_SCREEN");
+    if (!want.isEmpty())
+        EXPECT_EQ(QStringLiteral("%1x%2").arg(area.width()).arg(area.height()), want) << "the headless screen's size";
+    return area;
+}
+
+inline std::string describe(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+// The scroll page of `f` that holds `w`, or nullptr.
+inline ui::ScrollPage* pageOf(const QWidget& w) {
+    for (QWidget* p = w.parentWidget(); p; p = p->parentWidget())
+        if (auto* page = qobject_cast<ui::ScrollPage*>(p)) return page;
+    return nullptr;
+}
+
+// `w` shows whole in its window (a scroll page's viewport included).
+inline bool shownWhole(const QWidget& w) { return ui::shownPart(w) == w.rect(); }
+
+inline void expectFitsTheScreen(ui::Form& f) {
+    SCOPED_TRACE(f.name().toStdString());
+    const QRect area = availableArea();
+    EXPECT_TRUE(area.contains(f.frameGeometry())) << "window " << describe(f.frameGeometry()) << " area "
+                                                  << describe(area);
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&f) || w->width() <= 0) continue;
+        const bool command = qobject_cast<QPushButton*>(w) != nullptr;
+        const bool control = command || qobject_cast<QLabel*>(w) ||
+                             (ui::Control::of(w) && ui::Control::of(w)->widget() == w);
+        if (!control) continue;
+        const std::string name = w->objectName().toStdString() + " " +
+                                 (qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text().left(30).toStdString() : "");
+        ui::ScrollPage* page = pageOf(*w);
+        if (command || !page) {
+            EXPECT_TRUE(shownWhole(*w)) << name << " shows only " << describe(ui::shownPart(*w)) << " of "
+                                        << describe(w->rect());
+        } else {
+            // On a scroll page: it lies on the page, which scrolls to it.
+            const QRect onPage(w->mapTo(page->widget(), QPoint(0, 0)), w->size());
+            EXPECT_TRUE(page->widget()->rect().contains(onPage)) << name << " lies off its page";
+        }
+    }
+}
+
+}  // namespace tw::test
