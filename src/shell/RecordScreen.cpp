@@ -203,6 +203,7 @@ bool RecordScreen::addRecord() {
     try {
         records().AddNew();
         editing_ = false;
+        keyDrawn_ = false;
         newRowDefaults();
         setState(RecordState::Edit);
         focusFirstField();
@@ -233,39 +234,41 @@ bool RecordScreen::editRecord() {
 RecordScreen::SaveResult RecordScreen::saveRecord() {
     auto& rs = records();
     auto backToBrowse = [&] { setState(rs.RecordCount() > 0 ? RecordState::Browse : RecordState::Empty); };
+    auto discard = [&] {
+        rs.CancelUpdate();
+        keyDrawn_ = false;
+        backToBrowse();
+        afterSave(SaveResult::Cancelled);
+        return SaveResult::Cancelled;
+    };
     try {
-        if (!editing_ && !counterTable_.isEmpty()) {
+        // A new row's key is drawn before the question, once: a row that
+        // failed its checks keeps the key it was given.
+        if (!editing_ && !counterTable_.isEmpty() && !keyDrawn_) {
             // Commands are held back while the counter may wait for another user.
             enableCommands(false);
             const bool drawn = glrAssignID(*this, counterTable_, keyControl_);
             setState(RecordState::Edit);
-            if (!drawn) {
-                // No key: the new row is discarded at once, without asking.
-                rs.CancelUpdate();
-                backToBrowse();
-                afterSave(SaveResult::Cancelled);
-                return SaveResult::Cancelled;
-            }
+            // No key: the new row is discarded at once, without asking.
+            if (!drawn) return discard();
+            keyDrawn_ = true;
         }
+        // The question comes before the checks, so that Cancel always leaves
+        // the pending row, whatever its fields hold.
         const int answer = ui::MsgBox(QStringLiteral("Save this Record?"), ui::mb::OKCancel, QStringLiteral("Save Record"));
-        if (answer == ui::mb::OK) {
-            // The checks come after the question, so that Cancel always
-            // leaves a pending row, whatever its fields hold.
-            if (!checkFields()) return SaveResult::CheckFailed;
-            rs.Update();
-            if (!editing_) rs.MoveLast();
-            backToBrowse();
-            afterSave(SaveResult::Stored);
-            return SaveResult::Stored;
-        }
-        rs.CancelUpdate();
+        if (answer != ui::mb::OK) return discard();
+        if (!checkFields()) return SaveResult::CheckFailed;
+        rs.Update();
+        keyDrawn_ = false;
+        if (!editing_) rs.MoveLast();
         backToBrowse();
-        afterSave(SaveResult::Cancelled);
-        return SaveResult::Cancelled;
+        afterSave(SaveResult::Stored);
+        return SaveResult::Stored;
     } catch (const VbError& e) {
         reportError(Handler::Save, e);
         if (e.number() == err::DuplicateKey || e.number() == err::ActionCancelled) {
             if (rs.editMode() != db::EditMode::None) rs.CancelUpdate();
+            keyDrawn_ = false;
             backToBrowse();
         } else {
             // Anything else keeps the pending row, so nothing typed is lost.
@@ -316,14 +319,18 @@ void RecordScreen::layOutRecordPage(QWidget* fieldsArea, QWidget* grid, const st
     for (size_t i = 0; i + 1 < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i], tabOrder[i + 1]);
 }
 
-void RecordScreen::setPage(QLayout* fields, QLayout* bar, const QMargins& margins, int spacing) {
+void RecordScreen::setPage(QLayout* fields, QLayout* bar, const QMargins& margins, int spacing, QLayout* header) {
     auto* contents = new QWidget(this);
     contents->setObjectName(QStringLiteral("fieldsPage"));
-    fields->setContentsMargins(margins.left(), margins.top(), margins.right(), 0);
+    fields->setContentsMargins(margins.left(), header ? 0 : margins.top(), margins.right(), 0);
     contents->setLayout(fields);
     auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, margins.bottom());
+    page->setContentsMargins(0, header ? margins.top() : 0, 0, margins.bottom());
     page->setSpacing(spacing);
+    if (header) {
+        header->setContentsMargins(margins.left(), 0, margins.right(), 0);
+        page->addLayout(header);
+    }
     page->addWidget(new ui::ScrollPage(this, contents), 1);
     bar->setContentsMargins(margins.left(), 0, margins.right(), 0);
     page->addLayout(bar);

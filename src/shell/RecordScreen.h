@@ -212,8 +212,9 @@ protected:
     bool addRecord();
     bool editRecord();
 
-    // The save of the pending row: the new key, the confirmation (Cancel
-    // discards the row), then on OK the checks and the store. A duplicate key or a cancelled action discards the row; any
+    // The save of the pending row: the new key (drawn once for a new row),
+    // the confirmation (Cancel discards the row), then on OK the checks and
+    // the store. A duplicate key or a cancelled action discards the row; any
     // other error is shown and the row stays pending in the edit state.
     SaveResult saveRecord();
 
@@ -224,11 +225,13 @@ protected:
     void layOutRecordPage(QWidget* fieldsArea, QWidget* grid, const std::vector<ui::CommandButton*>& commands,
                           const std::vector<ui::CommandButton*>& launchers);
 
-    // Lays out a record screen's page: `fields` (the header and the entry
-    // fields) scroll inside the window where the design is larger than the
-    // screen, and the command bar `bar` stays in view under them. `margins`
-    // are the page's own; the scroll bars lie at the window's edges.
-    void setPage(QLayout* fields, QLayout* bar, const QMargins& margins = QMargins(16, 12, 16, 12), int spacing = 8);
+    // Lays out a record screen's page: `fields` (the entry fields, and the
+    // header unless it is given apart) scroll inside the window where the
+    // design is larger than the screen; the command bar `bar` stays in view
+    // under them, and a `header` over them. `margins` are the page's own;
+    // the scroll bars lie at the window's edges.
+    void setPage(QLayout* fields, QLayout* bar, const QMargins& margins = QMargins(16, 12, 16, 12), int spacing = 8,
+                 QLayout* header = nullptr);
 
     // The width of an entry field for `chars` capitals in the widget's font.
     static int fieldWidth(const QWidget& w, int chars);
@@ -285,6 +288,8 @@ private:
     QString colorFile_;
     RecordState state_ = RecordState::Browse;
     bool editing_ = false;
+    // The pending new row holds the key drawn for it.
+    bool keyDrawn_ = false;
     std::vector<ui::Control*> chain_;
     ui::TypingGate* typingGate_ = nullptr;
 

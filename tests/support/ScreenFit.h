@@ -10,6 +10,7 @@
 #include "platform/ui/ScrollPage.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +28,17 @@ inline QRect availableArea() {
         EXPECT_EQ(QStringLiteral("%1x%2").arg(area.width()).arg(area.height()), want) << "the headless screen's size";
     return area;
 }
+
+// The screens are laid out for a screen of 1024 x 768 or more; the checks of
+// their size skip a smaller headless screen, unless the run was given its
+// size (then a screen of another size fails them).
+inline bool screenLargeEnough() {
+    if (!qEnvironmentVariable("TW_SCREEN").isEmpty()) return true;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    return area.width() >= 1024 && area.height() >= 768;
+}
+#define TW_SKIP_ON_A_SMALL_SCREEN()                                                                 \
+    if (!tw::test::screenLargeEnough()) GTEST_SKIP() << "the headless screen is smaller than 1024 x 768"
 
 inline std::string describe(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
@@ -63,6 +75,50 @@ inline void expectFitsTheScreen(ui::Form& f) {
             // On a scroll page: it lies on the page, which scrolls to it.
             const QRect onPage(w->mapTo(page->widget(), QPoint(0, 0)), w->size());
             EXPECT_TRUE(page->widget()->rect().contains(onPage)) << name << " lies off its page";
+        }
+    }
+}
+
+// Every control on a scroll page of `f` that can take the focus shows whole
+// once it has it.
+inline void expectFocusedFieldsInView(ui::Form& f) {
+    SCOPED_TRACE(f.name().toStdString());
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        ui::Control* c = ui::Control::of(w);
+        if (!c || c->widget() != w || !pageOf(*w) || !w->isVisibleTo(&f) || !w->isEnabled() ||
+            w->focusPolicy() == Qt::NoFocus)
+            continue;
+        c->SetFocus();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(shownWhole(*w)) << w->objectName().toStdString() << " shows only " << describe(ui::shownPart(*w))
+                                    << " of " << describe(w->rect());
+    }
+}
+
+// The caption fits the window's title bar, and every label and button of
+// `f` that shows is large enough for its text in its font: one line as wide
+// as the text, wrapped words as high as their lines.
+inline void expectTextsFit(ui::Form& f) {
+    SCOPED_TRACE(f.name().toStdString());
+    EXPECT_GE(f.width(), ui::captionFrameWidth(f.Caption())) << "the caption " << f.Caption().toStdString();
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&f)) continue;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            const QRect room = l->contentsRect().marginsRemoved(QMargins(l->margin(), l->margin(), l->margin(), l->margin()));
+            if (l->text().isEmpty()) continue;
+            if (l->wordWrap()) {
+                EXPECT_LE(l->heightForWidth(l->width()), l->height()) << "the wrapped label " << l->text().left(40).toStdString();
+            } else {
+                const QFontMetrics fm(l->font());
+                for (const QString& line : l->text().split(QLatin1Char('\n')))
+                    EXPECT_LE(fm.horizontalAdvance(line), room.width())
+                        << "the label " << line.toStdString() << " (" << l->objectName().toStdString() << ")";
+            }
+        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+            QString text = b->text();
+            text.remove(QLatin1Char('&'));
+            EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(text.trimmed()) + 6, b->width())
+                << "the button " << text.toStdString();
         }
     }
 }

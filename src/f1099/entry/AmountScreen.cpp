@@ -260,8 +260,8 @@ void AmountScreen::setFieldText(const QString& name, const QString& text) {
 }
 
 void AmountScreen::layOut() {
-    // The header and the boxes; on a screen too small for them they scroll,
-    // the command bar staying in view below.
+    // The boxes under the header; on a screen too small for them they
+    // scroll, the header and the command bar staying in view.
     auto* page = new QVBoxLayout;
     page->setSpacing(10);
 
@@ -284,7 +284,6 @@ void AmountScreen::layOut() {
     header->setColumnStretch(1, 1);
     header->addWidget(&lblFormNo, 2, 0);
     header->addWidget(&txtFormNo, 2, 1);
-    page->addLayout(header);
 
     // The fields, line by line; on each line label and field pairs in
     // aligned columns.
@@ -326,7 +325,7 @@ void AmountScreen::layOut() {
         b->setMinimumHeight(buttonHeight);
         bar->addWidget(b, 1);
     }
-    setPage(page, bar, QMargins(12, 10, 12, 10), 10);
+    setPage(page, bar, QMargins(12, 10, 12, 10), 10, header);
 
     std::vector<QWidget*> order;
     for (const QString& n : chainNames_)

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <algorithm>
 
 namespace tw::ui {
@@ -50,6 +51,13 @@ ScrollPage::ScrollPage(QWidget* parent, QWidget* contents) : QScrollArea(parent)
 QSize ScrollPage::sizeHint() const {
     const QSize inner = widget() ? widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) : QSize();
     return inner + QSize(frameWidth() * 2, frameWidth() * 2);
+}
+
+void ScrollPage::showEvent(QShowEvent* e) {
+    QScrollArea::showEvent(e);
+    if (e->spontaneous()) return;
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
 }
 
 bool ScrollPage::showsWhole(const QWidget& w) const {

@@ -18,6 +18,10 @@ public:
     QSize sizeHint() const override;
     // Whether `w` lies wholly in the visible part of the page.
     bool showsWhole(const QWidget& w) const;
+
+protected:
+    // A page shown anew starts at its top left corner.
+    void showEvent(QShowEvent* e) override;
 };
 
 // Scrolls each scroll page holding `w` so that `w`, and as much of its label

@@ -23,6 +23,7 @@ protected:
 };
 
 TEST_F(AmountScreensReach, EveryFieldAndCommandTakesTheFocusInView) {
+    TW_SKIP_ON_A_SMALL_SCREEN();
     test::availableArea();
     auto* lenient = new test::LenientDialogs;
     auto scripted = ui::installDialogService(std::unique_ptr<ui::DialogService>(lenient));

@@ -294,7 +294,8 @@ TEST_F(PayeeScreenTest, SaveCautionsAMissingTinAndRequiresTheTinType) {
     auto& f = zoom(1);
     f.cmdAddRecord.Press();
     QTest::keyClicks(&f.mskPayeename1, "no tin");
-    dlg.message("Caution: The Payee's TaxId number is missing.", mb::OK)
+    dlg.message("Save this Record?", mb::OK, "Save Record")
+        .message("Caution: The Payee's TaxId number is missing.", mb::OK)
         .message("Please select the Payee's TaxId Type from the pulldown selection box.", mb::OK);
     f.cmdSaveRecord.Press();
     EXPECT_TRUE(dlg.done());
@@ -303,8 +304,9 @@ TEST_F(PayeeScreenTest, SaveCautionsAMissingTinAndRequiresTheTinType) {
     EXPECT_EQ(nextPayeeNo(), 100) << "no number drawn";
 
     f.CSComboBox1.setCurrentIndex(0);
-    dlg.message("Caution: The Payee's TaxId number is missing.", mb::OK);
-    save(f, mb::OK);
+    dlg.message("Save this Record?", mb::OK, "Save Record").message("Caution: The Payee's TaxId number is missing.", mb::OK);
+    f.cmdSaveRecord.Press();
+    test::settleEvents();
     EXPECT_EQ(f.state(), RecordState::Browse);
     EXPECT_EQ(column(100, "PayeeTaxId").toString(), "") << "stored without a TIN";
     EXPECT_EQ(column(100, "TaxIdType").toString(), "1");
