@@ -301,7 +301,7 @@ TEST_F(PayeeScreenTest, SaveCautionsAMissingTinAndRequiresTheTinType) {
     EXPECT_TRUE(dlg.done());
     EXPECT_EQ(f.state(), RecordState::Edit);
     EXPECT_TRUE(f.CSComboBox1.hasScreenFocus());
-    EXPECT_EQ(nextPayeeNo(), 100) << "no number drawn";
+    EXPECT_EQ(nextPayeeNo(), 101) << "the number is drawn before the question, and kept for the row";
 
     f.CSComboBox1.setCurrentIndex(0);
     dlg.message("Save this Record?", mb::OK, "Save Record").message("Caution: The Payee's TaxId number is missing.", mb::OK);
