@@ -2,6 +2,7 @@
 #include "Counters.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ScrollPage.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -64,6 +65,11 @@ void RecordScreen::wire(const RecordWiring& w) {
 
     if (!w.chain.empty()) setFieldChain(w.chain);
     highlighted.insert(highlighted.end(), w.highlighted.begin(), w.highlighted.end());
+    // The pick lists of the chain show the focus as the entry fields do.
+    for (ui::Control* c : w.chain)
+        if (dynamic_cast<ui::ComboBox*>(c) && std::find(highlighted.begin(), highlighted.end(), c) == highlighted.end() &&
+            std::find(w.highlightedChecks.begin(), w.highlightedChecks.end(), c) == w.highlightedChecks.end())
+            highlighted.push_back(c);
     if (!highlighted.empty() || !w.highlightedChecks.empty()) setFocusHighlight(highlighted, w.highlightedChecks);
 }
 
@@ -197,6 +203,7 @@ bool RecordScreen::addRecord() {
     try {
         records().AddNew();
         editing_ = false;
+        keyDrawn_ = false;
         newRowDefaults();
         setState(RecordState::Edit);
         focusFirstField();
@@ -227,37 +234,41 @@ bool RecordScreen::editRecord() {
 RecordScreen::SaveResult RecordScreen::saveRecord() {
     auto& rs = records();
     auto backToBrowse = [&] { setState(rs.RecordCount() > 0 ? RecordState::Browse : RecordState::Empty); };
+    auto discard = [&] {
+        rs.CancelUpdate();
+        keyDrawn_ = false;
+        backToBrowse();
+        afterSave(SaveResult::Cancelled);
+        return SaveResult::Cancelled;
+    };
     try {
-        if (!checkFields()) return SaveResult::CheckFailed;
-        if (!editing_ && !counterTable_.isEmpty()) {
+        // A new row's key is drawn before the question, once: a row that
+        // failed its checks keeps the key it was given.
+        if (!editing_ && !counterTable_.isEmpty() && !keyDrawn_) {
             // Commands are held back while the counter may wait for another user.
             enableCommands(false);
             const bool drawn = glrAssignID(*this, counterTable_, keyControl_);
             setState(RecordState::Edit);
-            if (!drawn) {
-                // No key: the new row is discarded at once, without asking.
-                rs.CancelUpdate();
-                backToBrowse();
-                afterSave(SaveResult::Cancelled);
-                return SaveResult::Cancelled;
-            }
+            // No key: the new row is discarded at once, without asking.
+            if (!drawn) return discard();
+            keyDrawn_ = true;
         }
+        // The question comes before the checks, so that Cancel always leaves
+        // the pending row, whatever its fields hold.
         const int answer = ui::MsgBox(QStringLiteral("Save this Record?"), ui::mb::OKCancel, QStringLiteral("Save Record"));
-        if (answer == ui::mb::OK) {
-            rs.Update();
-            if (!editing_) rs.MoveLast();
-            backToBrowse();
-            afterSave(SaveResult::Stored);
-            return SaveResult::Stored;
-        }
-        rs.CancelUpdate();
+        if (answer != ui::mb::OK) return discard();
+        if (!checkFields()) return SaveResult::CheckFailed;
+        rs.Update();
+        keyDrawn_ = false;
+        if (!editing_) rs.MoveLast();
         backToBrowse();
-        afterSave(SaveResult::Cancelled);
-        return SaveResult::Cancelled;
+        afterSave(SaveResult::Stored);
+        return SaveResult::Stored;
     } catch (const VbError& e) {
         reportError(Handler::Save, e);
         if (e.number() == err::DuplicateKey || e.number() == err::ActionCancelled) {
             if (rs.editMode() != db::EditMode::None) rs.CancelUpdate();
+            keyDrawn_ = false;
             backToBrowse();
         } else {
             // Anything else keeps the pending row, so nothing typed is lost.
@@ -299,17 +310,30 @@ void RecordScreen::layOutRecordPage(QWidget* fieldsArea, QWidget* grid, const st
         lc += span;
     }
 
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(12, 10, 12, 10);
-    page->setSpacing(10);
-    page->addLayout(body, 1);
-    page->addLayout(bar);
+    setPage(body, bar, QMargins(12, 10, 12, 10), 10);
 
     std::vector<QWidget*> tabOrder;
     for (ui::Control* c : chain_) tabOrder.push_back(c->widget());
     tabOrder.insert(tabOrder.end(), commands.begin(), commands.end());
     tabOrder.insert(tabOrder.end(), launchers.begin(), launchers.end());
     for (size_t i = 0; i + 1 < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i], tabOrder[i + 1]);
+}
+
+void RecordScreen::setPage(QLayout* fields, QLayout* bar, const QMargins& margins, int spacing, QLayout* header) {
+    auto* contents = new QWidget(this);
+    contents->setObjectName(QStringLiteral("fieldsPage"));
+    fields->setContentsMargins(margins.left(), header ? 0 : margins.top(), margins.right(), 0);
+    contents->setLayout(fields);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, header ? margins.top() : 0, 0, margins.bottom());
+    page->setSpacing(spacing);
+    if (header) {
+        header->setContentsMargins(margins.left(), 0, margins.right(), 0);
+        page->addLayout(header);
+    }
+    page->addWidget(new ui::ScrollPage(this, contents), 1);
+    bar->setContentsMargins(margins.left(), 0, margins.right(), 0);
+    page->addLayout(bar);
 }
 
 int RecordScreen::fieldWidth(const QWidget& w, int chars) {

@@ -27,6 +27,7 @@
 
 class QGridLayout;
 class QHBoxLayout;
+class QLayout;
 
 namespace tw::shell {
 
@@ -211,7 +212,8 @@ protected:
     bool addRecord();
     bool editRecord();
 
-    // The save of the pending row: checks, the new key, the confirmation,
+    // The save of the pending row: the new key (drawn once for a new row),
+    // the confirmation (Cancel discards the row), then on OK the checks and
     // the store. A duplicate key or a cancelled action discards the row; any
     // other error is shown and the row stays pending in the edit state.
     SaveResult saveRecord();
@@ -222,6 +224,14 @@ protected:
     // chain, then the commands and the launchers.
     void layOutRecordPage(QWidget* fieldsArea, QWidget* grid, const std::vector<ui::CommandButton*>& commands,
                           const std::vector<ui::CommandButton*>& launchers);
+
+    // Lays out a record screen's page: `fields` (the entry fields, and the
+    // header unless it is given apart) scroll inside the window where the
+    // design is larger than the screen; the command bar `bar` stays in view
+    // under them, and a `header` over them. `margins` are the page's own;
+    // the scroll bars lie at the window's edges.
+    void setPage(QLayout* fields, QLayout* bar, const QMargins& margins = QMargins(16, 12, 16, 12), int spacing = 8,
+                 QLayout* header = nullptr);
 
     // The width of an entry field for `chars` capitals in the widget's font.
     static int fieldWidth(const QWidget& w, int chars);
@@ -242,7 +252,8 @@ protected:
     bool findLeading(const QString& column, const QString& text);
 
     // ---- Hooks for the screen ----
-    // The screen's checks before a save, in its order; false keeps editing.
+    // The screen's checks of a save answered OK, in its order; false keeps
+    // editing.
     virtual bool checkFields() { return true; }
     // Defaults put into a new row after Add.
     virtual void newRowDefaults() {}
@@ -277,6 +288,8 @@ private:
     QString colorFile_;
     RecordState state_ = RecordState::Browse;
     bool editing_ = false;
+    // The pending new row holds the key drawn for it.
+    bool keyDrawn_ = false;
     std::vector<ui::Control*> chain_;
     ui::TypingGate* typingGate_ = nullptr;
 

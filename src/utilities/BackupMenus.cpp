@@ -33,6 +33,18 @@ void BackupMenuScreen::openDialog(const QString& dialog) {
     Hide();
 }
 
+void BackupMenuScreen::fitNotice(ui::Label& notice) {
+    const int need = notice.heightForWidth(notice.width());
+    const int grow = need - notice.height();
+    if (grow <= 0) return;
+    const int below = notice.y() + notice.height();
+    for (QWidget* c : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c != &notice && !c->isWindow() && c->y() >= below) c->move(c->x(), c->y() + grow);
+    notice.resize(notice.width(), need);
+    setFixedBorder(false);  // the size is fixed again once it is set
+    resize(width(), height() + grow);
+}
+
 void BackupMenuScreen::exitToMenu() {
     Unload();
     showScreen(design_.utilityMenu);
@@ -61,8 +73,8 @@ frmBackup::frmBackup()
     bold.setBold(true);
     Text1.setFont(bold);
     Text1.Move(720, 1680, 3735, 285);
-    // The box shows its text from the start, as a text box does when it is
-    // given one; where the face is wider than the design's, the end is cut.
+    // The box is as wide as its text, shown from the start.
+    Text1.resize(std::max(Text1.width(), Text1.fontMetrics().horizontalAdvance(Text1.text()) + 12), Text1.height());
     Text1.setCursorPosition(0);
     Command1.setToolTipText(QStringLiteral("Backup all Employers, Employees, and Dollars "));
     Command2.setToolTipText(QStringLiteral("Restore all Employers, Employees, and Dollar amounts from Backup files."));
@@ -76,6 +88,7 @@ frmBackup::frmBackup()
     setTabOrder(&Command1, &Command2);
     setTabOrder(&Command2, &Command3);
     resize(ui::Screen::twipsToPixelsX(9555), ui::Screen::twipsToPixelsY(7185));
+    fitNotice(Label1);
     setFixedBorder(true);
 }
 
@@ -114,6 +127,7 @@ frmBackup1099::frmBackup1099()
     setTabOrder(&cmdBackup, &cmdRestore);
     setTabOrder(&cmdRestore, &cmdClose);
     resize(ui::Screen::twipsToPixelsX(8415), ui::Screen::twipsToPixelsY(6795));
+    fitNotice(Label2);
     setFixedBorder(true);
 }
 

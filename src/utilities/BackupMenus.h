@@ -24,6 +24,9 @@ protected:
     void loadCounts();
     void openDialog(const QString& dialog);
     void exitToMenu();
+    // A notice whose wrapped text is longer than its box grows to show it
+    // all; the controls below it and the window grow down as far.
+    void fitNotice(ui::Label& notice);
     Design design_;
 };
 
@@ -33,9 +36,9 @@ public:
     frmBackup();
     ui::Label Label1{this, QStringLiteral("Label1")};
     ui::TextBox Text1{this, QStringLiteral("Text1")};
-    ui::CommandButton Command1{this, QStringLiteral("Command1"), QStringLiteral("Backup ")};
-    ui::CommandButton Command2{this, QStringLiteral("Command2"), QStringLiteral("Restore")};
-    ui::CommandButton Command3{this, QStringLiteral("Command3"), QStringLiteral("Exit")};
+    ui::CommandButton Command1{this, QStringLiteral("Command1"), QStringLiteral("&Backup ")};
+    ui::CommandButton Command2{this, QStringLiteral("Command2"), QStringLiteral("&Restore")};
+    ui::CommandButton Command3{this, QStringLiteral("Command3"), QStringLiteral("&Exit")};
 
     void Form_Load() override;
     void Form_CloseBox() override { Command3_Click(); }

@@ -22,6 +22,7 @@ FixaStateId::FixaStateId() : ui::Form(screens::FixaStateId) {
     Label11.setCaption(QStringLiteral("Step 4: Click on the Close/Exit button to exit the Fix a State Tax Id Utility."));
     for (ui::Label* l : {&Label8, &Label9, &Label10, &Label11}) l->setWordWrap(true);
 
+    Data1.setCaption(QStringLiteral("Employers"));
     const struct {
         ui::Control* c;
         int l, t, w, h;
@@ -39,8 +40,28 @@ FixaStateId::FixaStateId() : ui::Form(screens::FixaStateId) {
         if (auto* l = dynamic_cast<ui::Label*>(p.c); l && !l->wordWrap())
             l->resize(std::max(l->width(), l->fontMetrics().horizontalAdvance(l->text()) + 8), l->height());
     }
+    // The employer's boxes stand in a row, each under its label, each column
+    // as wide as its label's text or its box, whichever is wider.
+    const int gap = ui::Screen::twipsToPixelsX(120);
+    int x = Label1.x();
+    for (auto [label, box] : {std::pair<ui::Label*, ui::TextBox*>{&Label1, &Text1}, {&Label2, &Text2},
+                              {&Label3, &Text3}, {&Label4, &Text4}, {&Label5, &Text5}}) {
+        label->setGeometry(x, Label1.y(), label->width(), Label1.height());
+        box->move(x, box->y());
+        x += std::max(label->width(), box->width()) + gap;
+    }
+    // The navigator as wide as its caption and buttons; the commands after it.
+    const int navigator = std::max(Data1.width(), Data1.sizeHint().width());
+    const int shift = navigator - Data1.width();
+    Data1.resize(navigator, Data1.height());
+    for (ui::CommandButton* b : {&Command1, &Command2, &Command3}) b->move(b->x() + shift, b->y());
+    const int right = std::max({x, Command3.x() + Command3.width() + gap, Label11.x() + Label11.width() + gap});
+    // The steps take the width of the window, each as high as its lines.
+    for (ui::Label* l : {&Label8, &Label9, &Label10, &Label11}) {
+        l->resize(std::max(l->width(), right - gap - l->x()), l->height());
+        l->resize(l->width(), std::max(l->height(), l->heightForWidth(l->width())));
+    }
 
-    Data1.setCaption(QStringLiteral("Employers"));
     Data1.setToolTipText(QStringLiteral("|< = First record, < = Previous record, > = Next record, >| = Last record"));
     Data1.setRecordSource(QStringLiteral("Employers"));
     const std::pair<ui::TextBox*, const char*> shown[] = {
@@ -72,7 +93,7 @@ FixaStateId::FixaStateId() : ui::Form(screens::FixaStateId) {
         if (!editing_) Command1.setEnabled(hasEmployer());
     };
 
-    resize(ui::Screen::twipsToPixelsX(7800), ui::Screen::twipsToPixelsY(5880));
+    resize(std::max(ui::Screen::twipsToPixelsX(7800), right), ui::Screen::twipsToPixelsY(5880));
     setFixedBorder(true);
 }
 

@@ -275,11 +275,21 @@ TEST_F(RecordScreenTest, FailedCheckStaysInEditOnTheField) {
     EXPECT_EQ(f.BackColor(), 255);
     EXPECT_EQ(f.screenColor(), 255);
     f.cmdAdd.Press();
-    dlg.message("Enter a name.", mb::OK, "Item Error");
+    dlg.message("Save this Record?", mb::OK, "Save Record").message("Enter a name.", mb::OK, "Item Error");
     f.cmdSave.Press();
     EXPECT_EQ(f.lastSave, RecordScreen::SaveResult::CheckFailed);
     EXPECT_EQ(f.state(), RecordState::Edit);
-    EXPECT_EQ(counter(), 1) << "no number is drawn for a row that fails its checks";
+    EXPECT_EQ(counter(), 2) << "the number is drawn before the question";
+    // The row keeps its number when it is saved again.
+    dlg.message("Save this Record?", mb::OK, "Save Record").message("Enter a name.", mb::OK, "Item Error");
+    f.cmdSave.Press();
+    EXPECT_EQ(counter(), 2) << "one number for the row, however often its checks fail";
+    // However the fields stand, the question's Cancel leaves the add.
+    dlg.message("Save this Record?", mb::Cancel, "Save Record");
+    f.cmdSave.Press();
+    EXPECT_EQ(f.lastSave, RecordScreen::SaveResult::Cancelled);
+    EXPECT_EQ(f.state(), RecordState::Empty);
+    EXPECT_EQ(f.records().RecordCount(), 0);
 }
 
 TEST_F(RecordScreenTest, InTheBrowseStateTheFieldsTakeNoTypingButTheChainStillMoves) {

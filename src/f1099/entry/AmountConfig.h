@@ -120,8 +120,9 @@ struct AmountScreenConfig {
     // loses the focus (otherwise to the screen colour).
     bool checkLeavesWindowColor = false;
 
-    SaveCheck checkBeforeQuestion;  // before "Save this Record?"
-    SaveCheck checkAfterOk;         // after OK, before the row is stored
+    // The checks of a save: after "Save this Record?" is answered OK, before
+    // the row is stored (Cancel discards the row unchecked).
+    SaveCheck checkAfterOk;
 
     QString saveFailedText = QStringLiteral("Unable to save the record. Add or Edit process being cancelled.");
     bool discardBeforeSaveFailedMessage = false;

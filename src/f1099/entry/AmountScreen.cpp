@@ -260,8 +260,9 @@ void AmountScreen::setFieldText(const QString& name, const QString& text) {
 }
 
 void AmountScreen::layOut() {
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(12, 10, 12, 10);
+    // The boxes under the header; on a screen too small for them they
+    // scroll, the header and the command bar staying in view.
+    auto* page = new QVBoxLayout;
     page->setSpacing(10);
 
     // The header: the payer line, then the payee line.
@@ -283,7 +284,6 @@ void AmountScreen::layOut() {
     header->setColumnStretch(1, 1);
     header->addWidget(&lblFormNo, 2, 0);
     header->addWidget(&txtFormNo, 2, 1);
-    page->addLayout(header);
 
     // The fields, line by line; on each line label and field pairs in
     // aligned columns.
@@ -325,7 +325,7 @@ void AmountScreen::layOut() {
         b->setMinimumHeight(buttonHeight);
         bar->addWidget(b, 1);
     }
-    page->addLayout(bar);
+    setPage(page, bar, QMargins(12, 10, 12, 10), 10, header);
 
     std::vector<QWidget*> order;
     for (const QString& n : chainNames_)
@@ -577,10 +577,11 @@ void AmountScreen::saveFailed(db::Recordset& rs) {
 void AmountScreen::cmdSaveRecord_Click() {
     db::Recordset& rs = records();
     try {
-        if (config_.checkBeforeQuestion && !config_.checkBeforeQuestion(*this)) return;
         const int answer =
             ui::MsgBox(QStringLiteral("Save this Record?"), mb::OKCancel | mb::DefaultButton1, QStringLiteral("Save Record"));
         if (answer == mb::OK) {
+            // The checks come after the question, so that Cancel always
+            // leaves a pending row, whatever its fields hold.
             if (config_.checkAfterOk && !config_.checkAfterOk(*this)) return;
             rs.Update();
         } else {

@@ -13,6 +13,19 @@ namespace tw::f1099 {
 namespace {
 constexpr int ButtonPitch = 600;
 constexpr int ButtonHeight = 495;
+
+// The screen a print form returns to gets the focus on its Close, not on
+// the button that opened the form, so that the next Enter does not open it
+// again. Nothing happens when that screen is gone or hidden.
+void focusCloseOf(const QString& screen) {
+    auto* close = ui::Forms::controlOf<ui::CommandButton>(screen, QStringLiteral("cmdClose"));
+    if (!close) return;
+    try {
+        close->SetFocus();
+    } catch (const VbError&) {
+        // A screen that is not shown keeps its focus as it was.
+    }
+}
 }  // namespace
 
 FormPrintScreen::FormPrintScreen(const FormPrintConfig& config, const PrintScreenConfig& screen)
@@ -52,6 +65,8 @@ FormPrintScreen::FormPrintScreen(const FormPrintConfig& config, const PrintScree
         // focus starts).
         buttons[screen.tabOrder[0] - 1]->setFocus();
     }
+    // The title bar shows the whole caption.
+    ui::widenForCaption(*this);
     if (!screen.standardWindow) {
         setFixedBorder(true);
         setMovable(false);
@@ -104,7 +119,10 @@ void PayerPrintScreen::Form_CloseBox() {
 
 void PayerPrintScreen::cmdClose_Click() {
     Unload();
-    if (ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect)) selection->Show();
+    if (ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect)) {
+        selection->Show();
+        focusCloseOf(screens::frm1099PrintSelect);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -116,6 +134,12 @@ void PayeePrintScreen::printCopy(int formCopy) { printPayeeCopy(config_, copyEng
 void PayeePrintScreen::print1096() { printPayee1096(config_, DMWin1); }
 
 void PayeePrintScreen::cmdClose_Click() { Unload(); }
+
+void PayeePrintScreen::Form_Unload(int&) {
+    // Closed by its Close or its close box: the amount screen it was opened
+    // from takes the focus on its Close.
+    focusCloseOf(QString::fromLatin1(config_.amountScreen));
+}
 
 // ---------------------------------------------------------------------------
 

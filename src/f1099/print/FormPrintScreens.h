@@ -87,6 +87,9 @@ public:
     void printCopy(int formCopy) override;
     void print1096() override;
     void cmdClose_Click() override;
+
+protected:
+    void Form_Unload(int& cancel) override;
 };
 
 // Makes every configured form type's two print screens known by name.

@@ -2,6 +2,7 @@
 #include "PayeeRules.h"
 #include "ZoomDispatch.h"
 #include "platform/core/Paths.h"
+#include "platform/ui/CommandRow.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screen.h"
 #include "platform/vb/Vb.h"
@@ -150,8 +151,7 @@ std::vector<ui::OptionButton*> frm1099PayeesDE::options() {
 }
 
 void frm1099PayeesDE::layOut() {
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(16, 12, 16, 12);
+    auto* main = new QVBoxLayout;
     main->setSpacing(8);
 
     for (ui::Label* l : {&lblPayer, &lblPayerTaxId, &lblPayerNo, &lblPayeeNo, &lblName, &lblTaxIdType, &lblTaxId,
@@ -198,18 +198,19 @@ void frm1099PayeesDE::layOut() {
     main->addLayout(body);
     main->addStretch(1);
 
-    // The record-command bar with the navigator.
-    auto* bar = new QHBoxLayout;
-    bar->setSpacing(6);
+    // The record-command bar with the navigator, on further lines where the
+    // window is too narrow for one.
+    auto* bar = new ui::CommandRow(6);
     datPayees.setMinimumWidth(220);
-    bar->addWidget(&datPayees, 1);
+    datPayees.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    bar->addWidget(&datPayees);
     for (ui::CommandButton* b : {&cmdAddRecord, &cmdEditRecord, &cmdDeleteRecord, &cmdSaveRecord, &cmdFindRecord,
                                  &cmdListRecord, &cmdPrintList, &cmdZoom, &cmdClose}) {
         b->setMinimumHeight(32);
         bar->addWidget(b);
     }
     datPayees.setMinimumHeight(32);
-    main->addLayout(bar);
+    setPage(main, bar);
 }
 
 void frm1099PayeesDE::Form_Load() {

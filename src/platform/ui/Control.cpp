@@ -1,6 +1,7 @@
 #include "Control.h"
 #include "Form.h"
 #include "Screen.h"
+#include "ScrollPage.h"
 #include "platform/core/VbError.h"
 
 #include <QApplication>
@@ -187,6 +188,8 @@ void FocusTracker::focusMovedTo(Control* c) {
         active_.emplace_back(QPointer<Form>(f), QPointer<QWidget>(c->widget()));
         ++moves_;
     }
+    // A control on a page larger than the window comes into view.
+    scrollIntoView(c->widget());
     // Purge entries of screens that are gone.
     active_.erase(std::remove_if(active_.begin(), active_.end(), [](const auto& p) { return p.first.isNull(); }),
                   active_.end());

@@ -3,6 +3,7 @@
 #include "DataControl.h"
 #include "Screen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMap>
@@ -39,6 +40,19 @@ QMargins& knownFrame() {
     return m;
 }
 }  // namespace
+
+int captionFrameWidth(const QString& caption) {
+    QFont title = QApplication::font();
+    title.setBold(true);
+    const QFontMetrics fm(title);
+    // The icon at the left and three buttons at the right, each about two
+    // lines high, with the title centred between them.
+    return fm.horizontalAdvance(caption) + 8 * fm.height();
+}
+
+void widenForCaption(QWidget& window) {
+    window.resize(std::max(window.width(), captionFrameWidth(window.windowTitle())), window.height());
+}
 
 QRect fitWithin(const QRect& frame, const QRect& area) {
     if (!area.isValid()) return frame;

@@ -168,6 +168,14 @@ template <class C> C* Forms::controlOf(const QString& form, const QString& contr
     return f ? dynamic_cast<C*>(f->control(control)) : nullptr;
 }
 
+// The least width of a window whose frame shows its whole caption: the
+// caption in the bold type of a title bar, and room beside it for the
+// frame's icon and buttons.
+int captionFrameWidth(const QString& caption);
+// Widens a window too narrow for its caption (see captionFrameWidth); its
+// controls keep their places.
+void widenForCaption(QWidget& window);
+
 // Where a window whose frame is `frame` goes so that it lies wholly in
 // `area`: moved in, and shrunk to the area where it is larger.
 QRect fitWithin(const QRect& frame, const QRect& area);

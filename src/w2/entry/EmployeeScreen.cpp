@@ -1,6 +1,7 @@
 #include "EmployeeScreen.h"
 #include "EmployeeRules.h"
 #include "platform/core/Paths.h"
+#include "platform/ui/CommandRow.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screen.h"
 
@@ -145,8 +146,7 @@ frmEmployeesDE::frmEmployeesDE() : RecordScreen(screens::frmEmployeesDE, shell::
 }
 
 void frmEmployeesDE::layOut() {
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(16, 12, 16, 12);
+    auto* main = new QVBoxLayout;
     main->setSpacing(10);
 
     for (ui::Label* l : {&Label1, &Label2, &Label3, &Label9, &Label10, &Label11, &Label12, &Label13, &Label14,
@@ -260,12 +260,13 @@ void frmEmployeesDE::layOut() {
 
     main->addStretch(3);
 
-    // The record-command bar.
-    auto* bar = new QHBoxLayout;
-    bar->setSpacing(6);
+    // The record-command bar, on further lines where the window is too
+    // narrow for one.
+    auto* bar = new ui::CommandRow(6);
     bar->addWidget(&cmdZoom);
     datEmployees.setMinimumWidth(220);
-    bar->addWidget(&datEmployees, 1);
+    datEmployees.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    bar->addWidget(&datEmployees);
     for (ui::CommandButton* b : {&Command1, &cmdAddNew, &cmdDeleteRecord, &cmdEditRecord, &cmdFind,
                                  &cmdPrintEmployees, &cmdSaveRecord, &cmdClose})
         bar->addWidget(b);
@@ -273,7 +274,7 @@ void frmEmployeesDE::layOut() {
                                  &cmdPrintEmployees, &cmdSaveRecord, &cmdClose})
         b->setMinimumHeight(32);
     datEmployees.setMinimumHeight(32);
-    main->addLayout(bar);
+    setPage(main, bar, QMargins(16, 12, 16, 12), 10);
 }
 
 void frmEmployeesDE::Form_Load() {

@@ -15,7 +15,6 @@
 #include <QMouseEvent>
 #include <QAbstractItemView>
 #include <QScreen>
-#include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -157,12 +156,11 @@ frmW2DollarsDE::frmW2DollarsDE() : shell::RecordScreen(screens::frmW2DollarsDE, 
         &amtBox14Amt3, &mskBox14Desc4, &amtBox14Amt4,     &mskStateCode1,  &mskStateID1,      &amtBox17A,
         &amtBox18A,    &mskLocality1,  &amtBox20A,        &amtBox21A,      &mskStateCode2,    &mskStateID2,
         &amtBox17B,    &amtBox18B,     &mskLocality2,     &amtBox20B,      &amtBox21B};
-    // Every amount and masked field takes the highlight (the last box 12 and
-    // box 14 fields as well, so that all of them look alike); the code lists
-    // take none.
+    // Every field of the chain takes the highlight (the last box 12 and box
+    // 14 fields as well, so that all of them look alike).
     std::vector<ui::Control*> highlighted;
     for (ui::Control* c : chain)
-        if (c != &Check1 && !dynamic_cast<ui::ComboBox*>(c)) highlighted.push_back(c);
+        if (c != &Check1) highlighted.push_back(c);
 
     wire({
         .navigator = &datW2Dollars,
@@ -266,17 +264,7 @@ void frmW2DollarsDE::layOut() {
     // The boxes scroll on a screen too small for them, so that the window
     // itself always fits on the screen; the navigator and the commands stay
     // in view below them.
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 8);
-    outer->setSpacing(8);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    auto* content = new QWidget(scroll);
-    content->setObjectName(QStringLiteral("boxes"));
-    auto* root = new QVBoxLayout(content);
-    root->setContentsMargins(12, 10, 12, 4);
+    auto* root = new QVBoxLayout;
     root->setSpacing(10);
     const int amountWidth = 110;
     for (ui::Control* c : fieldChain())
@@ -389,13 +377,12 @@ void frmW2DollarsDE::layOut() {
     root->addLayout(states);
 
     root->addStretch(1);
-    scroll->setWidget(content);
-    outer->addWidget(scroll, 1);
 
     // The navigator, then the record-command bar.
+    auto* outer = new QVBoxLayout;
+    outer->setSpacing(8);
     datW2Dollars.setMinimumHeight(26);
     auto* nav = new QHBoxLayout;
-    nav->setContentsMargins(12, 0, 12, 0);
     nav->addWidget(&datW2Dollars);
     outer->addLayout(nav);
     auto* bar = new QHBoxLayout;
@@ -407,6 +394,7 @@ void frmW2DollarsDE::layOut() {
     }
     bar->addStretch(1);
     outer->addLayout(bar);
+    setPage(root, outer, QMargins(12, 10, 12, 8), 8);
 }
 
 void frmW2DollarsDE::placeOnScreen() {

@@ -54,6 +54,25 @@ TEST_P(AmountFrame, EveryControlTheZoomReachesIsOnTheScreen) {
     }
 }
 
+// Enter on a fresh screen starts an add with Close disabled; Save always
+// asks first, whatever the boxes hold (1099-R without its distribution code,
+// 1099-C without an event code), and Cancel leaves the add with nothing
+// stored, back on the payee screen.
+TEST_P(AmountFrame, CancelAtTheSaveQuestionLeavesAnAddWhateverItsBoxesHold) {
+    AmountScreen& s = open(cfg(), EmptyPayee);
+    ASSERT_EQ(focused(s), "cmdAddRecord");
+    enter(s);
+    EXPECT_EQ(s.datDollars.Recordset().editMode(), db::EditMode::Add);
+    EXPECT_FALSE(s.cmdClose.isEnabled());
+    dlg.message("Save this Record?", mb::Cancel, "Save Record");
+    s.cmdSaveRecord.Press();
+    settle();
+    EXPECT_TRUE(dlg.done());
+    EXPECT_FALSE(ui::Forms::isLoaded(cfg().formName));
+    EXPECT_TRUE(payees().isVisible());
+    EXPECT_EQ(rowsOf(EmptyPayee, cfg().code)->RecordCount(), 0);
+}
+
 TEST_P(AmountFrame, EmptyStateAddSaveBrowseEditAndDeleteDownToNoRecord) {
     // Empty: only Add and Close.
     AmountScreen* s = &open(cfg(), EmptyPayee);

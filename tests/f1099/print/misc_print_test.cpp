@@ -272,6 +272,39 @@ TEST_F(MiscPrintFixture, CloseReturnsToThePrintSelection) {
     EXPECT_TRUE(selection->isVisible());
 }
 
+// A print form that closes gives the focus to the Close of the screen it
+// returns to, never to the button that opened it, so that the next Enter
+// does not open the form again.
+TEST_F(MiscPrintFixture, AClosedPrintFormLeavesTheFocusOnTheCloseOfTheScreenBelow) {
+    ui::Form* selection = ui::Forms::getByName(screens::frm1099PrintSelect);
+    selection->Show();
+    auto* miscButton = ui::Forms::controlOf<ui::CommandButton>(screens::frm1099PrintSelect,
+                                                               QString::fromLatin1(f1099::printFormTypeOfCode("A")->button));
+    ASSERT_NE(miscButton, nullptr);
+    miscButton->SetFocus();
+    auto& perPayer = payerScreen();
+    perPayer.cmdClose.Press();
+    settleEvents();
+    ASSERT_TRUE(selection->isVisible());
+    EXPECT_TRUE(ui::Forms::controlOf<ui::Control>(screens::frm1099PrintSelect, "cmdClose")->hasScreenFocus());
+    EXPECT_FALSE(miscButton->hasScreenFocus());
+
+    f1099::AmountScreen* amounts = &amountScreen(config(), 101);
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way == 0 ? "Close" : "the close box");
+        amounts->cmdPrint1099.SetFocus();
+        amounts->cmdPrint1099.Press();
+        settleEvents();
+        auto* perPayee = dynamic_cast<f1099::PayeePrintScreen*>(ui::Forms::findByName(screens::frmPrintMISC));
+        ASSERT_NE(perPayee, nullptr);
+        if (way == 0) perPayee->cmdClose.Press();
+        else perPayee->close();
+        settleEvents();
+        EXPECT_EQ(ui::Forms::findByName(screens::frmPrintMISC), nullptr);
+        EXPECT_TRUE(amounts->cmdClose.hasScreenFocus());
+    }
+}
+
 TEST_F(MiscPrintFixture, MoreThan32767FormsAreAllCounted) {
     QString sql = QStringLiteral("BEGIN;");
     for (int i = 0; i < 32768; ++i) sql += QStringLiteral("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1) VALUES (1, 104, 'A', 1);");

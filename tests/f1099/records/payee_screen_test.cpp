@@ -314,17 +314,19 @@ TEST_F(PayeeScreenTest, SaveCautionsAMissingTinAndRequiresTheTinType) {
     auto& f = zoom(1);
     f.cmdAddRecord.Press();
     QTest::keyClicks(&f.mskPayeename1, "no tin");
-    dlg.message("Caution: The Payee's TaxId number is missing.", mb::OK)
+    dlg.message("Save this Record?", mb::OK, "Save Record")
+        .message("Caution: The Payee's TaxId number is missing.", mb::OK)
         .message("Please select the Payee's TaxId Type from the pulldown selection box.", mb::OK);
     f.cmdSaveRecord.Press();
     EXPECT_TRUE(dlg.done());
     EXPECT_EQ(f.state(), RecordState::Edit);
     EXPECT_TRUE(f.CSComboBox1.hasScreenFocus());
-    EXPECT_EQ(nextPayeeNo(), 100) << "no number drawn";
+    EXPECT_EQ(nextPayeeNo(), 101) << "the number is drawn before the question, and kept for the row";
 
     f.CSComboBox1.setCurrentIndex(0);
-    dlg.message("Caution: The Payee's TaxId number is missing.", mb::OK);
-    save(f, mb::OK);
+    dlg.message("Save this Record?", mb::OK, "Save Record").message("Caution: The Payee's TaxId number is missing.", mb::OK);
+    f.cmdSaveRecord.Press();
+    test::settleEvents();
     EXPECT_EQ(f.state(), RecordState::Browse);
     EXPECT_EQ(column(100, "PayeeTaxId").toString(), "") << "stored without a TIN";
     EXPECT_EQ(column(100, "TaxIdType").toString(), "1");

@@ -11,7 +11,7 @@ namespace {
 
 // Save stores box 6 only when it holds an identifiable event code: the same
 // codes its Enter lets pass.
-bool box6BeforeSave(AmountScreen& s) {
+bool box6AfterSaveOk(AmountScreen& s) {
     if (!isIdentifiableEventCode(s.fieldValue(QStringLiteral("MaskEdBox3")).toString())) {
         ui::MsgBox(QStringLiteral("Enter a valid code in box 6. Please review."), ui::mb::OKOnly,
                    QStringLiteral("Invalid code in Box 6"));
@@ -84,7 +84,7 @@ const AmountScreenConfig& form1099CConfig() {
             }
         };
         c.checkEnter = CheckEnter::MessageClose;
-        c.checkBeforeQuestion = box6BeforeSave;
+        c.checkAfterOk = box6AfterSaveOk;
         c.saveFailedText = QStringLiteral("Unable to save record. Add or Edit process being cancelled.");
         c.discardBeforeSaveFailedMessage = true;
         return c;

@@ -75,8 +75,8 @@ bool markOrBlank(AmountScreen& s, const char* control, const QString& message, c
     return true;
 }
 
-// The checks before the save question, in their order.
-bool checkBeforeSave(AmountScreen& s) {
+// The checks of a save answered OK, in their order.
+bool checkAfterSaveOk(AmountScreen& s) {
     if (amountAboveZero(s, "mskAmt2")) {
         const QString notDetermined = valueOf(s, "MaskEdBox1");
         if (notDetermined == QLatin1String("X")) {
@@ -233,7 +233,7 @@ const AmountScreenConfig& form1099RConfig() {
                    "MaskEdBox8", "mskAmt12",    "mskAmt10",   "MaskEdBox9",    "mskAmt11",    "mskAmt9B",
                    "MaskEdBox10", "mskAmt12B",  "mskAmt10B",  "MaskEdBox11",   "mskAmt11B",   "mskPayerAcct",
                    "mskDate",    "Check1"};
-        c.checkBeforeQuestion = checkBeforeSave;
+        c.checkAfterOk = checkAfterSaveOk;
         c.saveFailedText = QStringLiteral("Unable to save record. Add or Edit process being cancelled.");
         c.discardBeforeSaveFailedMessage = true;
         return c;

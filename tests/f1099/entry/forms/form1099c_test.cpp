@@ -53,13 +53,11 @@ TEST_F(Form1099C, EnterInBoxesFiveAndSixLetsOnlyTheirCodesPass) {
     EXPECT_EQ(pressEnter(s), "MaskEdBox3");
 }
 
-TEST_F(Form1099C, SaveRefusesAnEventCodeTheFormDoesNotKnowAndAsksNothing) {
+TEST_F(Form1099C, SaveAnsweredOkRefusesAnEventCodeTheFormDoesNotKnow) {
     AmountScreen& s = adding(form1099CConfig());
     for (const char* code : {"I", "", "Z"}) {
         s.setFieldText("MaskEdBox3", code);
-        dlg.message("Enter a valid code in box 6. Please review.", mb::OK, "Invalid code in Box 6");
-        s.cmdSaveRecord.Press();
-        settle();
+        saveWithOkThen(s, "Enter a valid code in box 6. Please review.", "Invalid code in Box 6");
         ASSERT_TRUE(ui::Forms::isLoaded("frm1099CDE")) << code;
         EXPECT_EQ(focused(s), "MaskEdBox3") << code;
         EXPECT_TRUE(s.cmdSaveRecord.isEnabled()) << "the row stays pending";
@@ -77,9 +75,7 @@ TEST_F(Form1099C, AnEditedRecordIsCheckedAtSaveToo) {
     AmountScreen& s = open(form1099CConfig(), EmptyPayee);
     s.cmdEditRecord.Press();
     s.setFieldText("MaskEdBox3", "I");
-    dlg.message("Enter a valid code in box 6. Please review.", mb::OK, "Invalid code in Box 6");
-    s.cmdSaveRecord.Press();
-    settle();
+    saveWithOkThen(s, "Enter a valid code in box 6. Please review.", "Invalid code in Box 6");
     EXPECT_EQ(rowsOf(EmptyPayee, "5")->value("DSC_1").toString(), "A");
 }
 

@@ -73,7 +73,7 @@ struct SaveCase {
     std::vector<std::pair<const char*, const char*>> stored;  // columns of the row
 };
 
-TEST_F(Form1099R, SaveChecksRunBeforeTheQuestionInTheirOrder) {
+TEST_F(Form1099R, SaveChecksRunAfterTheQuestionInTheirOrder) {
     const char* E = "Form 1099-R data entry error";
     const char* C = DistributionCodeErrorTitle;
     const SaveCase cases[] = {
@@ -124,8 +124,8 @@ TEST_F(Form1099R, SaveChecksRunBeforeTheQuestionInTheirOrder) {
         SCOPED_TRACE(c.name);
         AmountScreen& s = addingAfresh();
         for (const auto& [control, text] : c.fields) s.setFieldText(control, text);
+        dlg.message("Save this Record?", mb::OK, "Save Record");
         for (const auto& [text, title] : c.messages) dlg.message(QString::fromUtf8(text), mb::OK, title);
-        if (!c.stopsAt) dlg.message("Save this Record?", mb::OK, "Save Record");
         s.cmdSaveRecord.Press();
         settle();
         EXPECT_TRUE(dlg.done());

@@ -1,0 +1,74 @@
+// The road through every amount screen at the size of the screen the tests
+// run on (CTest runs it at 1280 x 1024 and 1024 x 768 as well): every entry
+// field and every command takes the focus and lies in the visible part of
+// the window once it has it, whether the focus came by Enter or was put
+// there; the command bar shows whole throughout.
+#include "AmountScreenFixture.h"
+#include "support/LenientDialogs.h"
+#include "support/ScreenFit.h"
+
+namespace tw::f1099::entrytest {
+namespace {
+
+class AmountScreensReach : public AmountScreenTest {
+protected:
+    // The control of `s` that has the focus shows whole.
+    static void expectFocusInView(AmountScreen& s, const QString& how) {
+        ui::Control* c = s.control(focused(s));
+        ASSERT_NE(c, nullptr) << how.toStdString() << ": no control has the focus";
+        EXPECT_TRUE(test::shownWhole(*c->widget()))
+            << how.toStdString() << ": " << c->name().toStdString() << " shows only "
+            << test::describe(ui::shownPart(*c->widget())) << " of " << test::describe(c->widget()->rect());
+    }
+};
+
+TEST_F(AmountScreensReach, EveryFieldAndCommandTakesTheFocusInView) {
+    TW_SKIP_ON_A_SMALL_SCREEN();
+    test::availableArea();
+    auto* lenient = new test::LenientDialogs;
+    auto scripted = ui::installDialogService(std::unique_ptr<ui::DialogService>(lenient));
+    for (const AmountScreenConfig* c : amountScreenConfigs()) {
+        SCOPED_TRACE(c->formName.toStdString());
+        insertRow(EmptyPayee, c->code, 5);
+        AmountScreen& s = open(*c, EmptyPayee);
+        test::expectFitsTheScreen(s);
+
+        // The commands of the browse state.
+        for (ui::CommandButton* b : {&s.cmdAddRecord, &s.cmdEditRecord, &s.cmdDeleteRecord, &s.cmdPrint1099, &s.cmdClose}) {
+            ASSERT_TRUE(s.focusField(b->name())) << b->name().toStdString();
+            settle();
+            expectFocusInView(s, b->name());
+        }
+
+        // Editing: each field of the chain put in focus, then Enter (a field
+        // the design keeps disabled or hidden is passed by).
+        s.cmdEditRecord.Press();
+        settle();
+        for (const QString& n : s.chain()) {
+            QWidget* w = s.field(n)->widget();
+            if (!w->isEnabled() || !w->isVisibleTo(&s)) continue;
+            ASSERT_TRUE(s.focusField(n)) << n.toStdString() << " takes no focus";
+            settle();
+            expectFocusInView(s, n);
+            enter(s);
+            expectFocusInView(s, "Enter in " + n);
+        }
+        // Every other field that can take the focus.
+        for (ui::Control* f : s.entryFields()) {
+            if (!f->widget()->isVisibleTo(&s) || !f->widget()->isEnabled()) continue;
+            ASSERT_TRUE(s.focusField(f->name())) << f->name().toStdString();
+            settle();
+            expectFocusInView(s, f->name());
+        }
+        ASSERT_TRUE(s.focusField(s.cmdSaveRecord.name()));
+        settle();
+        expectFocusInView(s, "Save");
+        test::expectFitsTheScreen(s);
+        s.Unload();
+        settle();
+    }
+    ui::installDialogService(std::move(scripted));
+}
+
+}  // namespace
+}  // namespace tw::f1099::entrytest
