@@ -296,9 +296,11 @@ TEST_F(PayeeScreenTest, SaveCautionsATinOfOtherThanNineDigitsAndStoresIt) {
     QTest::keyClicks(&f.mskPayeename1, "short tin");
     f.CSComboBox1.setCurrentIndex(1);
     QTest::keyClicks(&f.mskPayeeTaxId, "1234A5678");  // the letter is not taken
-    dlg.message("Caution: The Payee's TaxId number 12345678 has 8 digits; a TaxId number has 9 digits.", mb::OK,
-                "Payee's TaxId number is not 9 digits");
-    save(f, mb::OK);
+    dlg.message("Save this Record?", mb::OK, "Save Record")
+        .message("Caution: The Payee's TaxId number 12345678 has 8 digits; a TaxId number has 9 digits.", mb::OK,
+                 "Payee's TaxId number is not 9 digits");
+    f.cmdSaveRecord.Press();
+    test::settleEvents();
     EXPECT_TRUE(dlg.done());
     EXPECT_EQ(f.state(), RecordState::Browse);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Payees WHERE PayeeTaxId = '12345678'"), 1) << "kept as typed";
