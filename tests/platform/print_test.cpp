@@ -15,6 +15,8 @@
 #include <QFontInfo>
 #include <QPainter>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include "support/UnwritableFolder.h"
@@ -1021,6 +1023,41 @@ TEST_F(PrintTest, APrintJobThePrinterDoesNotTakeIsAnErrorNamingThePrinter) {
         }
         EXPECT_EQ(QDir::temp().entryList({"tarnwell-print-*"}, QDir::Files | QDir::Hidden), spoolBefore)
             << "the document handed over is not left behind";
+    }
+}
+
+TEST_F(PrintTest, AQueueOfThePrintingSystemThatRefusesJobsIsAnErrorNamingIt) {
+    // A queue of its own where the printing system lets the test set one up.
+    const QString lpadmin = QStandardPaths::findExecutable(QStringLiteral("lpadmin"));
+    const QString reject = QStandardPaths::findExecutable(QStringLiteral("cupsreject"));
+    if (lpadmin.isEmpty() || reject.isEmpty()) GTEST_SKIP() << "no printing system to set up a queue in";
+    auto run = [](const QString& program, const QStringList& args) {
+        QProcess p;
+        p.start(program, args);
+        return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+    const QString queue = QStringLiteral("tarnwell-test-refusing");
+    if (!run(lpadmin, {"-p", queue, "-E", "-v", "socket://127.0.0.1:9"}))
+        GTEST_SKIP() << "the printing system lets no queue be set up here";
+    struct Remove {
+        std::function<void()> remove;
+        ~Remove() { remove(); }
+    } removeQueue{[&] { run(lpadmin, {"-x", queue}); }};
+    ASSERT_TRUE(run(reject, {"-r", "closed for the test", queue}));
+    ASSERT_TRUE(PrintOutput::availableChoices().contains(queue));
+
+    PrintOutput::setCaptureSink({});
+    PrintOutput::select(queue);
+    DMWin e(nullptr, QStringLiteral("DMWin2"));
+    longJob(e, "Copy D", 2);
+    try {
+        jobEnd(e);
+        ADD_FAILURE() << "no error";
+    } catch (const VbError& err) {
+        EXPECT_EQ(err.number(), 482);
+        EXPECT_TRUE(err.description().contains("The printer \"" + queue + "\" did not take the print job"))
+            << err.description().toStdString();
+        EXPECT_TRUE(err.description().contains("not accepting")) << err.description().toStdString();
     }
 }
 
