@@ -113,13 +113,6 @@ QString PrintOutput::suggestedFileName(const QString& jobTitle) {
     return name + QStringLiteral(".pdf");
 }
 
-void PrintOutput::send(const PrintJob& job) {
-    if (job.pages.empty()) return;
-    OutputJob out;
-    for (const PrintPage& page : job.pages) out.addPage(page, job.title);
-    out.finish(job.title);
-}
-
 DeviceCaps PrintOutput::deviceCaps() {
     DeviceCaps caps;  // PDF file and capture sink
     if (hasCaptureSink() || currentIsPdfFile()) return caps;

@@ -98,10 +98,6 @@ public:
     // that file names cannot hold replaced, and ".pdf".
     static QString suggestedFileName(const QString& jobTitle);
 
-    // Sends one whole job to the output in force, as an OutputJob given its
-    // pages one after the other.
-    static void send(const PrintJob& job);
-
     // Resolution, sheet size and unprintable margins of the output in force;
     // the PDF file entry and the capture sink report 300 dpi and no margins.
     static DeviceCaps deviceCaps();

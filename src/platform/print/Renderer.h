@@ -1,7 +1,7 @@
 #pragma once
-// Drawing a recorded job: finding and loading its page templates and form
-// pictures, and painting each page with QPainter onto a printer, a PDF file or
-// an image.
+// Drawing recorded pages: finding and loading their page templates and form
+// pictures, and painting each page with QPainter onto a PDF file (the user's,
+// or the document a printer is given) or an image.
 //
 // Page template files (".TFL")
 // ----------------------------
@@ -31,7 +31,7 @@
 // ("frmw2d22.svg"), matched without regard to letter case. A picture is drawn
 // stretched over the whole sheet.
 //
-// On paged output (PDF, printers) each picture is drawn once per job into an
+// On paged output (PDF files) each picture is drawn once per job into an
 // image at the output's resolution (at most 300 dpi), and that one image is
 // placed on every page that uses it: the PDF engine then stores it once per
 // document. Drawing the SVG afresh on every page would write every caption of
