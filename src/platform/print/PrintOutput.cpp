@@ -184,15 +184,17 @@ private:
 // A PDF file the user named.
 class PdfFileOutput final : public OutputJob::Destination {
 public:
-    PdfFileOutput(const QString& path, const QString& title) : file_(path, title) {}
-    void add(PrintPage&& page) override { file_.addPage(renderer_, page); }
+    // `renderer` has found the files of the first page already.
+    PdfFileOutput(std::unique_ptr<PageRenderer> renderer, const QString& path, const QString& title)
+        : renderer_(std::move(renderer)), file_(path, title) {}
+    void add(PrintPage&& page) override { file_.addPage(*renderer_, page); }
     void finish(const QString&) override {
         file_.commit();
         PrintOutput::reportPdfWritten(file_.path());
     }
 
 private:
-    PageRenderer renderer_;
+    std::unique_ptr<PageRenderer> renderer_;
     PdfFile file_;
 };
 
@@ -238,8 +240,8 @@ void OutputJob::open(const PrintPage& first, const QString& title) {
     }
     const QString choice = PrintOutput::current();
     if (choice == PrintOutput::pdfFileChoice()) {
-        PageRenderer check;
-        check.prepare(first);  // a missing file is told before asking where to save
+        auto renderer = std::make_unique<PageRenderer>();
+        renderer->prepare(first);  // a missing file is told before asking where to save
         const QString suggested = PrintOutput::suggestedFileName(title);
         const OutputState& s = state();
         const QString path = s.prompt ? s.prompt(suggested) : askWhereToSave(suggested);
@@ -247,7 +249,7 @@ void OutputJob::open(const PrintPage& first, const QString& title) {
             cancelled_ = true;
             return;
         }
-        destination_ = std::make_unique<PdfFileOutput>(path, title);
+        destination_ = std::make_unique<PdfFileOutput>(std::move(renderer), path, title);
         return;
     }
     if (!printerSystem().printerNames().contains(choice))
