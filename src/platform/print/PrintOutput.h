@@ -1,8 +1,8 @@
 #pragma once
 // Where finished print jobs go: the application-wide output choice.
 //
-// The choice is a printer the system knows (by its name in printerSystem()) or the
-// PDF file entry. Until the user picks one, jobs go to the system's default
+// The choice is a printer the system knows (by its name in printerSystem())
+// or the PDF file entry. Until the user picks one, jobs go to the system's default
 // printer, read afresh for every job; the program only keeps its own choice
 // and never changes the system default. With no printer installed at all the
 // default is the PDF file entry.
