@@ -979,6 +979,19 @@ TEST_F(PrintTest, APrintJobThePrinterDoesNotTakeIsAnErrorNamingThePrinter) {
          "\"Office\" did not take the print job, nothing was printed: The printer or class does not exist."},
         {"gone before the job", "", true, false, "Printer not available: Office"},
     };
+    // The documents handed over are written in a temporary folder of the
+    // test's own, where nothing else writes.
+    const QString spool = QDir(dir_.path()).filePath("spool");
+    QDir().mkpath(spool);
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    const bool hadTemp = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(spool));
+    struct RestoreTemp {
+        QByteArray value;
+        bool set;
+        ~RestoreTemp() { set ? qputenv("TMPDIR", value) : qunsetenv("TMPDIR"); }
+    } restoreTemp{oldTemp, hadTemp};
+    ASSERT_EQ(QDir::tempPath(), QFileInfo(spool).absoluteFilePath());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto printers = std::make_unique<TestPrinters>();
@@ -991,7 +1004,6 @@ TEST_F(PrintTest, APrintJobThePrinterDoesNotTakeIsAnErrorNamingThePrinter) {
         PrintOutput::select("Office");
         system.refusal = c.refusal;
         if (c.goneBeforePrint) system.names.removeAll("Office");
-        const QStringList spoolBefore = QDir::temp().entryList({"tarnwell-print-*"}, QDir::Files | QDir::Hidden);
 
         QString error;
         try {
@@ -1021,7 +1033,7 @@ TEST_F(PrintTest, APrintJobThePrinterDoesNotTakeIsAnErrorNamingThePrinter) {
             EXPECT_TRUE(error.contains(c.says)) << error.toStdString();
             EXPECT_TRUE(system.sent.empty());
         }
-        EXPECT_EQ(QDir::temp().entryList({"tarnwell-print-*"}, QDir::Files | QDir::Hidden), spoolBefore)
+        EXPECT_EQ(QDir(spool).entryList(QDir::Files | QDir::Hidden), QStringList())
             << "the document handed over is not left behind";
     }
 }
