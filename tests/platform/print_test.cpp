@@ -15,10 +15,20 @@
 #include <QFontInfo>
 #include <QPainter>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include "support/UnwritableFolder.h"
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <csignal>
+#include <cstring>
+#include <sys/mount.h>
+#include <sys/resource.h>
 
 using namespace tw::print;
 using tw::Currency;
@@ -56,6 +66,28 @@ QByteArray readAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The size of the files this process holds open in `folder`, those that have
+// a name there and those written under none until they are complete.
+qint64 bytesOpenIn(const QString& folder) {
+    qint64 bytes = 0;
+    const QByteArray prefix = QFile::encodeName(QFileInfo(folder).canonicalFilePath()) + '/';
+    for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System)) {
+        const QByteArray link = QFile::encodeName(QStringLiteral("/proc/self/fd/") + fd);
+        char target[4096];
+        const ssize_t n = ::readlink(link.constData(), target, sizeof target);
+        struct stat st {};
+        if (n > 0 && QByteArray(target, int(n)).startsWith(prefix) && ::stat(link.constData(), &st) == 0 &&
+            S_ISREG(st.st_mode))
+            bytes += st.st_size;
+    }
+    return bytes;
+}
+
+// A whole PDF: its header, its end, and its pages.
+int completePdfPages(const QByteArray& pdf) {
+    return pdf.startsWith("%PDF") && pdf.trimmed().endsWith("%%EOF") ? pdfPageCount(pdf) : -1;
+}
+
 // Bounding box of the dark pixels of an image inside a band of rows.
 struct Ink {
     int left = -1, right = -1, top = -1;
@@ -70,6 +102,90 @@ Ink inkIn(const QImage& img, int rowFrom, int rowTo) {
                 if (ink.top < 0) ink.top = y;
             }
     return ink;
+}
+
+// A folder where files cannot grow much, as on a full disk: a small file
+// system of its own (tmpfs) where the test asks for one and may mount it,
+// else a limit on the size of the files this process writes (RLIMIT_FSIZE),
+// with which a write past the limit falls short and the next one fails.
+// Files written before fill() stay as they are.
+class SmallDisk {
+public:
+    SmallDisk(const QString& folder, bool ownFileSystem) : folder_(QFile::encodeName(folder)) {
+        if (ownFileSystem)
+            mounted_ = ::mount("tmpfs", folder_.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
+                               "size=256k,mode=0700") == 0;
+    }
+    ~SmallDisk() {
+        unlimit();
+        if (mounted_) ::umount2(folder_.constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    // Leaves only `room` bytes for what is written next.
+    void fill(qint64 room) {
+        if (mounted_) {
+            QFile filler(QDir(QString::fromLocal8Bit(folder_)).filePath(QStringLiteral("filler")));
+            if (filler.open(QIODevice::WriteOnly)) {
+                const QByteArray block(4096, 'x');
+                while (filler.write(block) == block.size() && filler.flush()) {
+                }
+            }
+            filler.resize(std::max<qint64>(0, filler.size() - room));
+            return;
+        }
+        getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit limit = before_;
+        limit.rlim_cur = rlim_t(room);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        limited_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    void unlimit() {
+        if (!limited_) return;
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, oldHandler_);
+        limited_ = false;
+    }
+    // How the system words the failure of a write that finds no room.
+    QString cause() const { return QString::fromLocal8Bit(std::strerror(mounted_ ? ENOSPC : EFBIG)); }
+    bool mounted() const { return mounted_; }
+    // The files of the folder but the filler.
+    QStringList files() const {
+        QStringList names = QDir(QString::fromLocal8Bit(folder_)).entryList(QDir::Files | QDir::Hidden);
+        names.removeAll(QStringLiteral("filler"));
+        return names;
+    }
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
+    bool limited_ = false;
+    rlimit before_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+};
+
+// The printers of a test: the names it lists, and what each queue answers;
+// every document handed over is read when it arrives (it goes afterwards).
+class TestPrinters : public PrinterSystem {
+public:
+    struct Sent {
+        QString printer, title;
+        int pages = 0;
+    };
+    QStringList names{QStringLiteral("Office"), QStringLiteral("Front Desk")};
+    QString refusal;  // not empty: every queue refuses with this answer
+    std::vector<Sent> sent;
+
+    QStringList printerNames() const override { return names; }
+    QString defaultPrinterName() const override { return names.value(0); }
+    QueueAnswer submit(const QString& printer, const QString& pdfPath, const QString& title) override;
+};
+
+QueueAnswer TestPrinters::submit(const QString& printer, const QString& pdfPath, const QString& title) {
+    if (!refusal.isEmpty()) return {0, refusal};
+    sent.push_back({printer, title, completePdfPages(readAll(pdfPath))});
+    return {int(sent.size()), QString()};
 }
 
 class PrintTest : public ::testing::Test {
@@ -132,6 +248,18 @@ protected:
         e.ItemTop(top);
         e.ItemText(text);
         e.AddItem(true);
+    }
+    // A job of `pages` pages of a few lines each, every line its own text,
+    // over the form picture, without its job end.
+    static void longJob(DMWin& e, const QString& title, int pages, const std::function<void(int)>& afterPage = {}) {
+        jobSetup(e, title);
+        for (int p = 1; p <= pages; ++p) {
+            pageStart(e, p, "W2_2UP98.TFL", "frmW2D22.wmf");
+            fontGroup(e, 10);
+            for (int line = 0; line < 12; ++line)
+                item(e, 0.5, 0.5 + 0.25 * line, QStringLiteral("Page %1 line %2: %3").arg(p).arg(line).arg(p * 7919 + line * 104729));
+            if (afterPage) afterPage(p);
+        }
     }
     static void jobEnd(DMWin& e) {
         e.FinishSetting97(33);
@@ -694,6 +822,254 @@ TEST_F(PrintTest, PrinterDeviceCapsOfThePdfFileAndCapture) {
             PrintOutput::select(PrintOutput::pdfFileChoice());
         }
         for (const Case& c : cases) EXPECT_EQ(p.GetDeviceCaps(c.index), c.value) << c.index << " " << capture;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Pages on their way
+
+TEST_F(PrintTest, EachPageReachesTheFileWhenItIsFinishedAndTheFileTakesItsNameAtTheEnd) {
+    PrintOutput::setCaptureSink({});
+    PrintOutput::select(PrintOutput::pdfFileChoice());
+    const QString folder = QDir(dir_.path()).filePath("out");
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath("long.pdf");
+    int askedAfterPage = -1;
+    int finished = 0;
+    PrintOutput::setSaveAsPrompt([&](const QString&) {
+        askedAfterPage = finished;
+        return path;
+    });
+    auto written = [&] { return bytesOpenIn(folder); };
+    qint64 atPage100 = 0;
+    DMWin e;
+    longJob(e, "Long run", 400, [&](int p) {
+        finished = p;
+        if (p == 100) atPage100 = written();
+    });
+    // Written as the pages came, under another name.
+    EXPECT_EQ(askedAfterPage, 1) << "the question comes when the first page is finished";
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_GT(atPage100, 0);
+    EXPECT_GT(written(), atPage100);
+    tw::test::ScriptedDialogs dlg;
+    dlg.message(QDir::toNativeSeparators(path), tw::ui::mb::OK, "Printed to a PDF File");
+    jobEnd(e);
+    EXPECT_EQ(completePdfPages(readAll(path)), 400);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"long.pdf"});
+}
+
+TEST_F(PrintTest, ItemsThatDrawNothingAreNotKeptButTheCaptureSinkSeesEveryItem) {
+    // The same page with and without blank items between its texts.
+    auto run = [](DMWin& e, bool blanks) {
+        jobSetup(e, "Copy B");
+        for (int p = 1; p <= 30; ++p) {
+            pageStart(e, p, "W2_2UP98.TFL", "frmW2D22.wmf");
+            fontGroup(e, 10);
+            for (int line = 0; line < 10; ++line) {
+                if (blanks)
+                    for (const char* blank : {" ", "", "    "}) item(e, 1.0, 0.5 + 0.3 * line, blank);
+                item(e, 0.5, 0.5 + 0.3 * line, QStringLiteral("%1 / %2").arg(p).arg(line));
+            }
+        }
+        jobEnd(e);
+    };
+    DMWin e;
+    run(e, true);
+    ASSERT_EQ(jobs_.size(), 1u);
+    EXPECT_EQ(jobs_[0].pages[0].items.size(), 40u) << "the capture sink receives the job as recorded";
+    EXPECT_EQ(jobs_[0].pages[0].items[0].text, QStringLiteral(" "));
+
+    PrintOutput::setCaptureSink({});
+    PrintOutput::select(PrintOutput::pdfFileChoice());
+    QString path;
+    PrintOutput::setSaveAsPrompt([&](const QString&) { return path; });
+    tw::test::ScriptedDialogs dlg;
+    std::vector<QByteArray> pdfs;
+    for (bool blanks : {true, false}) {
+        path = QDir(dir_.path()).filePath(blanks ? "with.pdf" : "without.pdf");
+        dlg.message("PDF file", tw::ui::mb::OK, "Printed to a PDF File");
+        run(e, blanks);
+        pdfs.push_back(readAll(path));
+    }
+    EXPECT_EQ(completePdfPages(pdfs[0]), 30);
+    // Alike but for the time of writing and the document's own identifier.
+    EXPECT_EQ(pdfs[0].size(), pdfs[1].size());
+}
+
+TEST_F(PrintTest, APdfThatFindsTheDiskFullIsNotWrittenAndTheEarlierFileStays) {
+    PrintOutput::setCaptureSink({});
+    PrintOutput::select(PrintOutput::pdfFileChoice());
+    QString path;
+    PrintOutput::setSaveAsPrompt([&](const QString&) { return path; });
+    auto print = [&](const QString& to, int pages) {
+        path = to;
+        DMWin e;
+        longJob(e, "Copy B", pages);
+        jobEnd(e);
+    };
+    constexpr int Pages = 200;
+    qint64 whole = 0;  // the size of the job's file where there is room
+    {
+        tw::test::ScriptedDialogs dlg;
+        dlg.message("PDF file", tw::ui::mb::OK, "Printed to a PDF File");
+        print(QDir(dir_.path()).filePath("roomy.pdf"), Pages);
+        whole = QFileInfo(path).size();
+    }
+    struct Case {
+        const char* what;
+        bool ownFileSystem;
+        qint64 room;
+    };
+    const Case cases[] = {
+        {"a small file system that fills up in the middle", true, 48 * 1024},
+        {"files that cannot grow past the middle", false, 48 * 1024},
+        {"room for all but the last bytes", false, whole - 40},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = QDir(dir_.path()).filePath(QStringLiteral("small%1").arg(++n));
+        QDir().mkpath(folder);
+        SmallDisk disk(folder, c.ownFileSystem);
+        if (c.ownFileSystem && !disk.mounted()) continue;  // no file system of its own here: the limit shows it
+        const QString target = QDir(folder).filePath("copies.pdf");
+        {
+            tw::test::ScriptedDialogs dlg;
+            dlg.message("PDF file", tw::ui::mb::OK, "Printed to a PDF File");
+            print(target, 1);
+        }
+        const QByteArray earlier = readAll(target);
+        ASSERT_EQ(completePdfPages(earlier), 1);
+
+        disk.fill(c.room);
+        tw::test::ScriptedDialogs dlg;  // no word of a file saved
+        try {
+            print(target, Pages);
+            ADD_FAILURE() << "no error";
+        } catch (const VbError& err) {
+            EXPECT_EQ(err.number(), tw::err::PathFileAccess);
+            EXPECT_TRUE(err.description().contains("was not written")) << err.description().toStdString();
+            EXPECT_TRUE(err.description().contains(QDir::toNativeSeparators(target))) << err.description().toStdString();
+            EXPECT_TRUE(err.description().contains(disk.cause())) << err.description().toStdString();
+        }
+        disk.unlimit();
+        EXPECT_EQ(readAll(target), earlier);
+        EXPECT_EQ(disk.files(), QStringList{"copies.pdf"}) << "no temporary file stays";
+    }
+}
+
+TEST_F(PrintTest, APrintJobThePrinterDoesNotTakeIsAnErrorNamingThePrinter) {
+    struct Case {
+        const char* what;
+        QString refusal;      // the queue's answer
+        bool goneBeforePrint; // the printer was removed after it was chosen
+        bool summary;         // printed through the printer drawing interface
+        QString says;         // in the error; empty: printed
+    };
+    const Case cases[] = {
+        {"taken", "", false, false, ""},
+        {"taken, a summary", "", false, true, ""},
+        {"not accepting jobs", "Destination \"Office\" is not accepting jobs.", false, false,
+         "The printer \"Office\" did not take the print job, nothing was printed: Destination \"Office\" is not "
+         "accepting jobs."},
+        {"a summary, not accepting jobs", "Destination \"Office\" is not accepting jobs.", false, true,
+         "The printer \"Office\" did not take the print job"},
+        {"gone while the job was made", "The printer or class does not exist.", false, false,
+         "\"Office\" did not take the print job, nothing was printed: The printer or class does not exist."},
+        {"gone before the job", "", true, false, "Printer not available: Office"},
+    };
+    // The documents handed over are written in a temporary folder of the
+    // test's own, where nothing else writes.
+    const QString spool = QDir(dir_.path()).filePath("spool");
+    QDir().mkpath(spool);
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    const bool hadTemp = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(spool));
+    struct RestoreTemp {
+        QByteArray value;
+        bool set;
+        ~RestoreTemp() { set ? qputenv("TMPDIR", value) : qunsetenv("TMPDIR"); }
+    } restoreTemp{oldTemp, hadTemp};
+    ASSERT_EQ(QDir::tempPath(), QFileInfo(spool).absoluteFilePath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto printers = std::make_unique<TestPrinters>();
+        TestPrinters& system = *printers;
+        struct Restore {
+            std::unique_ptr<PrinterSystem> previous;
+            ~Restore() { installPrinterSystem(std::move(previous)); }
+        } restore{installPrinterSystem(std::move(printers))};
+        PrintOutput::setCaptureSink({});
+        PrintOutput::select("Office");
+        system.refusal = c.refusal;
+        if (c.goneBeforePrint) system.names.removeAll("Office");
+
+        QString error;
+        try {
+            if (c.summary) {
+                Printer p;
+                p.setDocumentTitle("FIRE summary");
+                p.Print("TOTALS");
+                p.NewPage();
+                p.Print("PAGE TWO");
+                p.EndDoc();
+            } else {
+                DMWin e(nullptr, QStringLiteral("DMWin3"));
+                longJob(e, "Copy D", 3);
+                jobEnd(e);
+            }
+        } catch (const VbError& err) {
+            EXPECT_EQ(err.number(), 482);
+            error = err.description();
+        }
+        if (c.says.isEmpty()) {
+            EXPECT_EQ(error, QString());
+            ASSERT_EQ(system.sent.size(), 1u);
+            EXPECT_EQ(system.sent[0].printer, QStringLiteral("Office"));
+            EXPECT_EQ(system.sent[0].title, QString::fromLatin1(c.summary ? "FIRE summary" : "Copy D"));
+            EXPECT_EQ(system.sent[0].pages, c.summary ? 2 : 3);
+        } else {
+            EXPECT_TRUE(error.contains(c.says)) << error.toStdString();
+            EXPECT_TRUE(system.sent.empty());
+        }
+        EXPECT_EQ(QDir(spool).entryList(QDir::Files | QDir::Hidden), QStringList())
+            << "the document handed over is not left behind";
+    }
+}
+
+TEST_F(PrintTest, AQueueOfThePrintingSystemThatRefusesJobsIsAnErrorNamingIt) {
+    // A queue of its own where the printing system lets the test set one up.
+    const QString lpadmin = QStandardPaths::findExecutable(QStringLiteral("lpadmin"));
+    const QString reject = QStandardPaths::findExecutable(QStringLiteral("cupsreject"));
+    if (lpadmin.isEmpty() || reject.isEmpty()) GTEST_SKIP() << "no printing system to set up a queue in";
+    auto run = [](const QString& program, const QStringList& args) {
+        QProcess p;
+        p.start(program, args);
+        return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+    const QString queue = QStringLiteral("tarnwell-test-refusing");
+    if (!run(lpadmin, {"-p", queue, "-E", "-v", "socket://127.0.0.1:9"}))
+        GTEST_SKIP() << "the printing system lets no queue be set up here";
+    struct Remove {
+        std::function<void()> remove;
+        ~Remove() { remove(); }
+    } removeQueue{[&] { run(lpadmin, {"-x", queue}); }};
+    ASSERT_TRUE(run(reject, {"-r", "closed for the test", queue}));
+    ASSERT_TRUE(PrintOutput::availableChoices().contains(queue));
+
+    PrintOutput::setCaptureSink({});
+    PrintOutput::select(queue);
+    DMWin e(nullptr, QStringLiteral("DMWin2"));
+    longJob(e, "Copy D", 2);
+    try {
+        jobEnd(e);
+        ADD_FAILURE() << "no error";
+    } catch (const VbError& err) {
+        EXPECT_EQ(err.number(), 482);
+        EXPECT_TRUE(err.description().contains("The printer \"" + queue + "\" did not take the print job"))
+            << err.description().toStdString();
+        EXPECT_TRUE(err.description().contains("not accepting")) << err.description().toStdString();
     }
 }
 

@@ -66,11 +66,11 @@ void DMWin::set(int number, const tw::Value& value) {
         return;
     case setting::TemplateFile:
         templateFile_ = value.toString();
-        if (pageTakesFiles_) job_->pages.back().templateFile = templateFile_;
+        if (pageTakesFiles_) page_->templateFile = templateFile_;
         break;
     case setting::BackgroundPicture:
         picture_ = value.toString();
-        if (pageTakesFiles_) job_->pages.back().picture = picture_;
+        if (pageTakesFiles_) page_->picture = picture_;
         break;
     case setting::FontName: fontName_ = value.toString(); break;
     case setting::FontSize: fontSize_ = value.toDouble(); break;
@@ -97,22 +97,33 @@ tw::Value DMWin::get(int number) const {
 }
 
 void DMWin::startDocument() {
-    job_.emplace();  // an earlier job that never printed is dropped here
+    // An earlier job that never printed is dropped here.
+    page_.reset();
+    output_ = std::make_unique<OutputJob>();
+    keepEveryItem_ = output_->keepsEveryItem();
     pageTakesFiles_ = false;
 }
 
+void DMWin::handOverPage() {
+    if (!page_) return;
+    output_->addPage(std::move(*page_), values_[setting::JobTitle].toDisplayString());
+    page_.reset();
+}
+
 void DMWin::newPage() {
-    if (!job_) return;
-    PrintPage page;
-    page.name = values_[setting::PageName].toDisplayString();
-    page.templateFile = templateFile_;
-    page.picture = picture_;
-    job_->pages.push_back(std::move(page));
+    if (!output_) return;
+    handOverPage();
+    page_.emplace();
+    page_->name = values_[setting::PageName].toDisplayString();
+    page_->templateFile = templateFile_;
+    page_->picture = picture_;
     pageTakesFiles_ = true;
 }
 
 void DMWin::addItem() {
-    if (!job_ || job_->pages.empty()) return;
+    if (!page_) return;
+    pageTakesFiles_ = false;
+    if (!keepEveryItem_ && drawsNothing(itemText_)) return;
     PrintItem item;
     item.left = itemLeft_;
     item.top = itemTop_;
@@ -122,21 +133,18 @@ void DMWin::addItem() {
     item.fontSize = fontSize_;
     item.bold = bold_;
     item.text = itemText_;
-    job_->pages.back().items.push_back(std::move(item));
-    pageTakesFiles_ = false;
+    page_->items.push_back(std::move(item));
 }
 
 void DMWin::printDocument() {
-    if (!job_) return;
+    if (!output_) return;
     // The job ends here whatever happens next: it is never sent twice, and a
     // job that failed is not printed by a later PrintDocument.
-    PrintJob job = std::move(*job_);
-    job_.reset();
+    handOverPage();
+    const std::unique_ptr<OutputJob> output = std::move(output_);
     pageTakesFiles_ = false;
-    if (job.pages.empty()) return;
-    job.title = values_[setting::JobTitle].toDisplayString();
     try {
-        PrintOutput::send(job);
+        output->finish(values_[setting::JobTitle].toDisplayString());
     } catch (VbError& e) {
         if (e.source().isEmpty()) e.setSource(errorSource());
         throw;

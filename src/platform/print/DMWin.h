@@ -36,17 +36,24 @@
 //   harmless; so are NewPage without a job and PrintDocument without a job or
 //   without a page: they print nothing, raise nothing, and never print an
 //   earlier job again.
-// - Only PrintDocument(true) sends the job, as one document, to the output
-//   chosen in PrintOutput; the job is then finished. A template or picture
-//   that cannot be found raises VbError 53 naming the file; the job is
-//   discarded and nothing prints.
+// - Each page goes to the output chosen in PrintOutput when the next page
+//   starts (or the job ends), and nothing of it stays on the engine; items
+//   that draw nothing (blank text) are not recorded, but where a capture sink
+//   takes the job every item is. Only PrintDocument(true) ends the job and
+//   sends it, as one document, to the user or the printer; the job is then
+//   finished. An output error met on the way (a template or picture that
+//   cannot be found, VbError 53 naming the file; a PDF file or a printer
+//   that fails) is raised by PrintDocument; the job is discarded and nothing
+//   prints.
 // - A setting number that is not one of the engine's raises VbError 438.
 #include "PrintJob.h"
+#include "PrintOutput.h"
 #include "platform/core/Value.h"
 #include "platform/ui/Control.h"
 
 #include <QPushButton>
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace tw::print {
@@ -140,7 +147,7 @@ public:
     void PrintDocument(const tw::Value& v) { set(setting::PrintDocument, v); }
 
     // True between StartDocument and PrintDocument (or the next StartDocument).
-    bool hasOpenJob() const { return job_.has_value(); }
+    bool hasOpenJob() const { return output_ != nullptr; }
 
 protected:
     // The focus frame every button of the program shows.
@@ -151,6 +158,7 @@ private:
     void newPage();
     void addItem();
     void printDocument();
+    void handOverPage();
     QString errorSource() const;
 
     std::array<tw::Value, 100> values_;
@@ -166,8 +174,10 @@ private:
     double itemTop_ = 0;
     QString itemText_;
 
-    std::optional<PrintJob> job_;
-    bool pageTakesFiles_ = false;  // the last page has no item yet
+    std::unique_ptr<OutputJob> output_;  // the open job
+    std::optional<PrintPage> page_;      // its page being composed
+    bool keepEveryItem_ = false;
+    bool pageTakesFiles_ = false;  // the page has no item yet
 };
 
 }  // namespace tw::print

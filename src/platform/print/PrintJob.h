@@ -2,8 +2,9 @@
 // The recorded form of a print job: what a print routine asked to be put on
 // paper, page by page, before anything is drawn. The print engine button
 // (DMWin) and the printer drawing interface (Printer) both record into this
-// model; the renderer draws it onto a printer, a PDF file or an image, and the
-// tests read it directly.
+// model page by page; the output draws each page onto a PDF file (for a
+// printer or for the user) or an image as it is finished, and the capture
+// sink of the tests receives the whole job.
 #include <QString>
 #include <vector>
 
@@ -23,6 +24,15 @@ struct PrintItem {
 
     friend bool operator==(const PrintItem&, const PrintItem&) = default;
 };
+
+// Whether an item puts nothing on the paper: its text is empty or blanks
+// only. Outputs neither keep nor draw such items.
+inline bool drawsNothing(const QString& text) {
+    for (QChar c : text)
+        if (c != QLatin1Char(' ')) return false;
+    return true;
+}
+inline bool drawsNothing(const PrintItem& item) { return drawsNothing(item.text); }
 
 struct PrintPage {
     QString name;

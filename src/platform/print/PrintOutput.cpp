@@ -10,11 +10,15 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include "platform/ui/Screen.h"
 #include <cmath>
 
 namespace tw::print {
 
 namespace {
+
+constexpr int PrinterError = 482;
 
 struct OutputState {
     QString selected;  // empty: follow the system default printer
@@ -28,7 +32,7 @@ OutputState& state() {
     return s;
 }
 
-bool noPrinterInstalled() { return QPrinterInfo::availablePrinterNames().isEmpty(); }
+bool noPrinterInstalled() { return printerSystem().printerNames().isEmpty(); }
 
 QString askWhereToSave(const QString& suggestedName) {
     OutputState& s = state();
@@ -37,7 +41,12 @@ QString askWhereToSave(const QString& suggestedName) {
     if (folder.isEmpty()) folder = QDir::homePath();
     // Without a printer the question says why the output becomes a file.
     const QString title = noPrinterInstalled() ? PrintOutput::noPrinterNote() : QStringLiteral("Save Printed Document As");
+    // The question comes while the run shows the hourglass: the dialog shows
+    // the usual pointer.
+    const int pointer = ui::Screen::MousePointer();
+    ui::Screen::setMousePointer(ui::pointer::Default);
     QString path = ui::dialogs().saveFileName(title, QDir(folder).filePath(suggestedName), QStringLiteral("PDF files (*.pdf)"));
+    ui::Screen::setMousePointer(pointer);
     if (path.isEmpty()) return path;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
     s.lastSaveFolder = QFileInfo(path).absolutePath();
@@ -59,7 +68,7 @@ void PrintOutput::reportPdfWritten(const QString& path) {
 }
 
 QStringList PrintOutput::availableChoices() {
-    QStringList choices = QPrinterInfo::availablePrinterNames();
+    QStringList choices = printerSystem().printerNames();
     choices << pdfFileChoice();
     return choices;
 }
@@ -67,7 +76,7 @@ QStringList PrintOutput::availableChoices() {
 QString PrintOutput::current() {
     const OutputState& s = state();
     if (!s.selected.isEmpty()) return s.selected;
-    const QString def = QPrinterInfo::defaultPrinterName();
+    const QString def = printerSystem().defaultPrinterName();
     return def.isEmpty() ? pdfFileChoice() : def;
 }
 
@@ -91,6 +100,7 @@ PrintOutput::CaptureSink PrintOutput::captureSink() { return state().sink; }
 
 bool PrintOutput::hasCaptureSink() { return bool(state().sink); }
 
+
 QString PrintOutput::suggestedFileName(const QString& jobTitle) {
     QString name;
     name.reserve(jobTitle.size());
@@ -101,27 +111,6 @@ QString PrintOutput::suggestedFileName(const QString& jobTitle) {
     while (name.endsWith('.') || name.endsWith(' ')) name.chop(1);
     if (name.isEmpty()) name = QStringLiteral("Document");
     return name + QStringLiteral(".pdf");
-}
-
-void PrintOutput::send(const PrintJob& job) {
-    if (job.pages.empty()) return;
-    OutputState& s = state();
-    if (s.sink) {
-        JobRenderer check(job);  // the same file errors as a real print
-        s.sink(job);
-        return;
-    }
-    const QString choice = current();
-    if (choice == pdfFileChoice()) {
-        JobRenderer renderer(job);  // reports a missing file before asking where to save
-        const QString suggested = suggestedFileName(job.title);
-        const QString path = s.prompt ? s.prompt(suggested) : askWhereToSave(suggested);
-        if (path.isEmpty()) return;
-        renderToPdf(renderer, path);
-        reportPdfWritten(path);
-        return;
-    }
-    renderToPrinter(job, choice);
 }
 
 DeviceCaps PrintOutput::deviceCaps() {
@@ -154,6 +143,141 @@ bool PrintOutput::showPrinterSetup() {
     if (chosen < 0 || chosen >= choices.size()) return false;
     select(choices[chosen]);
     return true;
+}
+
+}  // namespace tw::print
+
+// ---------------------------------------------------------------------------
+// The job on its way
+
+namespace tw::print {
+
+// Where the pages of one job go.
+class OutputJob::Destination {
+public:
+    virtual ~Destination() = default;
+    virtual void add(PrintPage&& page) = 0;
+    virtual void finish(const QString& title) = 0;
+};
+
+namespace {
+
+// The capture sink: the whole job, its files checked as a print checks them.
+class Capture final : public OutputJob::Destination {
+public:
+    explicit Capture(PrintOutput::CaptureSink sink) : sink_(std::move(sink)) {}
+    void add(PrintPage&& page) override {
+        files_.prepare(page);
+        job_.pages.push_back(std::move(page));
+    }
+    void finish(const QString& title) override {
+        job_.title = title;
+        sink_(job_);
+    }
+
+private:
+    PrintOutput::CaptureSink sink_;
+    PageRenderer files_;
+    PrintJob job_;
+};
+
+// A PDF file the user named.
+class PdfFileOutput final : public OutputJob::Destination {
+public:
+    // `renderer` has found the files of the first page already.
+    PdfFileOutput(std::unique_ptr<PageRenderer> renderer, const QString& path, const QString& title)
+        : renderer_(std::move(renderer)), file_(path, title) {}
+    void add(PrintPage&& page) override { file_.addPage(*renderer_, page); }
+    void finish(const QString&) override {
+        file_.commit();
+        PrintOutput::reportPdfWritten(file_.path());
+    }
+
+private:
+    std::unique_ptr<PageRenderer> renderer_;
+    PdfFile file_;
+};
+
+// A printer: the document is written to a temporary file and handed to the
+// printer's queue at the end, whose answer is checked.
+class PrinterOutput final : public OutputJob::Destination {
+public:
+    PrinterOutput(const QString& printer, const QString& title)
+        : printer_(printer), spool_(QDir(QDir::tempPath()).filePath(QStringLiteral("tarnwell-print-XXXXXX.pdf"))) {
+        if (!spool_.open())
+            throw VbError(PrinterError, QStringLiteral("The print job for the printer \"%1\" could not be prepared: %2")
+                                            .arg(printer_, spool_.errorString()));
+        spool_.close();
+        file_.emplace(spool_.fileName(), title);
+    }
+    void add(PrintPage&& page) override { file_->addPage(renderer_, page); }
+    void finish(const QString& title) override {
+        file_->commit();
+        const QueueAnswer answer = printerSystem().submit(printer_, spool_.fileName(), title);
+        if (answer.jobId <= 0)
+            throw VbError(PrinterError, QStringLiteral("The printer \"%1\" did not take the print job, nothing was "
+                                                       "printed: %2")
+                                            .arg(printer_, answer.error));
+    }
+
+private:
+    QString printer_;
+    QTemporaryFile spool_;  // removes the document when the job is done
+    PageRenderer renderer_;
+    std::optional<PdfFile> file_;
+};
+
+}  // namespace
+
+OutputJob::OutputJob() : capture_(PrintOutput::hasCaptureSink()) {}
+
+OutputJob::~OutputJob() = default;
+
+void OutputJob::open(const PrintPage& first, const QString& title) {
+    if (capture_) {
+        destination_ = std::make_unique<Capture>(PrintOutput::captureSink());
+        return;
+    }
+    const QString choice = PrintOutput::current();
+    if (choice == PrintOutput::pdfFileChoice()) {
+        auto renderer = std::make_unique<PageRenderer>();
+        renderer->prepare(first);  // a missing file is told before asking where to save
+        const QString suggested = PrintOutput::suggestedFileName(title);
+        const OutputState& s = state();
+        const QString path = s.prompt ? s.prompt(suggested) : askWhereToSave(suggested);
+        if (path.isEmpty()) {
+            cancelled_ = true;
+            return;
+        }
+        destination_ = std::make_unique<PdfFileOutput>(std::move(renderer), path, title);
+        return;
+    }
+    if (!printerSystem().printerNames().contains(choice))
+        throw VbError(PrinterError, QStringLiteral("Printer not available: ") + choice);
+    destination_ = std::make_unique<PrinterOutput>(choice, title);
+}
+
+void OutputJob::addPage(PrintPage page, const QString& title) {
+    if (cancelled_ || error_) return;
+    try {
+        if (!destination_) open(page, title);
+        if (!destination_) return;
+        destination_->add(std::move(page));
+        ++pages_;
+    } catch (const VbError& e) {
+        error_ = e;
+        destination_.reset();
+    }
+}
+
+void OutputJob::finish(const QString& title) {
+    const std::unique_ptr<Destination> destination = std::move(destination_);
+    if (error_) {
+        const VbError e = *error_;
+        error_.reset();
+        throw e;
+    }
+    if (destination && pages_ > 0) destination->finish(title);
 }
 
 }  // namespace tw::print

@@ -1,26 +1,46 @@
 #pragma once
 // Where finished print jobs go: the application-wide output choice.
 //
-// The choice is a printer the system knows (by its QPrinterInfo name) or the
-// PDF file entry. Until the user picks one, jobs go to the system's default
+// The choice is a printer the system knows (by its name in printerSystem())
+// or the PDF file entry. Until the user picks one, jobs go to the system's default
 // printer, read afresh for every job; the program only keeps its own choice
 // and never changes the system default. With no printer installed at all the
 // default is the PDF file entry.
 //
-// When the choice is the PDF file entry, each job asks where to save it,
-// suggesting a file name made from the job title (with no printer installed
-// the question says so); an empty answer means the user cancelled and the job
-// prints nothing, without error. A PDF file written is named to the user with
-// its full path.
+// A job reaches its output page by page (OutputJob): each page is drawn as
+// soon as it is finished and nothing of it is kept, so a run of any length
+// prints in the same memory. Items that draw nothing are neither kept nor
+// drawn. The output is opened when the first page is finished; the document
+// reaches the user or the printer only when the job ends, and a job that
+// never ends (a print error, a cancelled question, a new job on the same
+// engine) prints nothing.
+//
+// When the choice is the PDF file entry, the job asks where to save it when
+// its first page is finished, suggesting a file name made from the job title
+// (with no printer installed the question says so); an empty answer means the
+// user cancelled and the job prints nothing, without error. The file takes
+// its name only when the job ends and it is complete (see PdfFile); a PDF
+// file written is named to the user with its full path, one that could not
+// be written is an error naming the path and the cause.
+//
+// A printer gets the job as one PDF document, written to a temporary file as
+// the pages come and handed to the printer's queue when the job ends; a queue
+// that does not take it (not accepting jobs, gone since it was chosen) is an
+// error naming the printer and the queue's answer.
 //
 // A capture sink, when installed, takes the place of every output: it receives
-// each job exactly as it would have been printed (after the job's templates
-// and pictures were found), and nothing reaches a printer, a file or a dialog.
+// each job whole and exactly as it was recorded, blank items included (after
+// the job's templates and pictures were found), and nothing reaches a
+// printer, a file or a dialog.
 #include "PrintJob.h"
+#include "PrinterSystem.h"
+#include "platform/core/VbError.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace tw::print {
 
@@ -78,15 +98,48 @@ public:
     // that file names cannot hold replaced, and ".pdf".
     static QString suggestedFileName(const QString& jobTitle);
 
-    // Sends one finished job to the output in force. Finds every template and
-    // picture first: VbError 53 when one is missing (see JobRenderer for the
-    // other file errors), and then nothing prints. A job without pages prints
-    // nothing. Printer and file errors raise VbError 482 and 75.
-    static void send(const PrintJob& job);
-
     // Resolution, sheet size and unprintable margins of the output in force;
     // the PDF file entry and the capture sink report 300 dpi and no margins.
     static DeviceCaps deviceCaps();
+};
+
+// One job on its way to the output in force (see the top of this file).
+//
+// Errors do not interrupt the routine that composes the job: the first one
+// (a missing template or picture, VbError 53 and the others of
+// PageRenderer::prepare; a printer that is not available, 482; a file that
+// cannot be written, 75) ends the output, later pages are dropped, and
+// finish() raises it: until then nothing has reached the user or a printer.
+class OutputJob {
+public:
+    // The job goes to the capture sink when one is installed now.
+    OutputJob();
+    // A job that is not finished prints nothing.
+    ~OutputJob();
+    OutputJob(const OutputJob&) = delete;
+    OutputJob& operator=(const OutputJob&) = delete;
+
+    // Whether pages are to keep their items that draw nothing: the capture
+    // sink receives the job as it was recorded.
+    bool keepsEveryItem() const { return capture_; }
+    // Hands over a finished page; `title` is the job's title in force, which
+    // names the PDF file the first page asks for.
+    void addPage(PrintPage page, const QString& title);
+    // The job's end: the document goes to the user or the printer, or the
+    // first error met is raised. A job without pages prints nothing.
+    void finish(const QString& title);
+
+    // Where the pages go: the capture sink, a PDF file or a printer.
+    class Destination;
+
+private:
+    void open(const PrintPage& first, const QString& title);
+
+    bool capture_;
+    int pages_ = 0;
+    bool cancelled_ = false;
+    std::optional<VbError> error_;
+    std::unique_ptr<Destination> destination_;
 };
 
 }  // namespace tw::print

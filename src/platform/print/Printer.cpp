@@ -11,24 +11,35 @@ void Printer::beginDocument() {
     // A document keeps the device values of the output it started on, so
     // all its positions are converted alike.
     caps_ = PrintOutput::deviceCaps();
-    doc_.emplace();
+    doc_ = std::make_unique<OutputJob>();
+    pages_ = 0;
+}
+
+void Printer::handOverPage() {
+    if (!page_) return;
+    doc_->addPage(std::move(*page_), title_);
+    page_.reset();
 }
 
 void Printer::Print(const tw::Value& text) {
     beginDocument();
     if (!pageOpen_) {
-        doc_->pages.emplace_back();
+        handOverPage();
+        page_.emplace();
+        page_->name = QStringLiteral("Page %1").arg(++pages_);
         pageOpen_ = true;
     }
-    PrintPage& page = doc_->pages.back();
-    PrintItem item;
-    item.left = x_ / TwipsPerInch + double(caps_.offsetX) / caps_.dpiX;
-    item.top = y_ / TwipsPerInch + double(caps_.offsetY) / caps_.dpiY;
-    item.fontName = fontName_;
-    item.fontSize = fontSize_;
-    item.bold = bold_;
-    item.text = text.toDisplayString();
-    page.items.push_back(std::move(item));
+    const QString shown = text.toDisplayString();
+    if (doc_->keepsEveryItem() || !drawsNothing(shown)) {
+        PrintItem item;
+        item.left = x_ / TwipsPerInch + double(caps_.offsetX) / caps_.dpiX;
+        item.top = y_ / TwipsPerInch + double(caps_.offsetY) / caps_.dpiY;
+        item.fontName = fontName_;
+        item.fontSize = fontSize_;
+        item.bold = bold_;
+        item.text = shown;
+        page_->items.push_back(std::move(item));
+    }
     x_ = 0;
     y_ += lineHeightTwips();
 }
@@ -43,17 +54,15 @@ void Printer::EndDoc() {
     x_ = 0;
     y_ = 0;
     if (!doc_) return;
-    PrintJob job = std::move(*doc_);
-    doc_.reset();
+    handOverPage();
+    const std::unique_ptr<OutputJob> doc = std::move(doc_);
     pageOpen_ = false;
-    if (job.pages.empty()) return;
-    for (size_t i = 0; i < job.pages.size(); ++i) job.pages[i].name = QStringLiteral("Page %1").arg(i + 1);
-    job.title = title_;
-    PrintOutput::send(job);
+    doc->finish(title_);
 }
 
 void Printer::KillDoc() {
     doc_.reset();
+    page_.reset();
     pageOpen_ = false;
     x_ = 0;
     y_ = 0;

@@ -14,9 +14,13 @@
 // - NewPage ends the page and resets the position to 0, 0; the next Print
 //   starts the next page. Pages are made only by Print, so a page with
 //   nothing on it is never printed.
-// - EndDoc sends the pages printed since the last EndDoc as one document
-//   through PrintOutput::send and resets the position; with nothing printed it
-//   sends nothing. KillDoc drops them instead.
+// - Each page goes to the output (an OutputJob of PrintOutput) when the next
+//   page starts; EndDoc ends the document of the pages printed since the last
+//   EndDoc, sends it as one document and resets the position; with nothing
+//   printed it sends nothing. An output error met on the way is raised by
+//   EndDoc. KillDoc drops the document instead, and nothing of it prints.
+// - A Print of blank text records nothing (but starts its page), except for
+//   a capture sink, which receives every Print.
 // - The font (name, size, bold) holds until changed, across documents.
 //
 // The document is recorded in the same PrintJob model as the print engine's
@@ -26,6 +30,7 @@
 #include "PrintOutput.h"
 #include "platform/core/Value.h"
 
+#include <memory>
 #include <optional>
 
 namespace tw::print {
@@ -78,6 +83,7 @@ public:
 
 private:
     void beginDocument();
+    void handOverPage();
 
     QString fontName_ = QStringLiteral("Courier New");
     double fontSize_ = 12;
@@ -85,8 +91,10 @@ private:
     double x_ = 0;
     double y_ = 0;
     QString title_;
-    std::optional<PrintJob> doc_;
-    bool pageOpen_ = false;  // the last page of doc_ takes the next Print
+    std::unique_ptr<OutputJob> doc_;  // the open document
+    std::optional<PrintPage> page_;   // its page being printed
+    int pages_ = 0;                   // pages of the document so far
+    bool pageOpen_ = false;           // page_ takes the next Print
     DeviceCaps caps_;        // of the output the open document is made for
 };
 

@@ -3,6 +3,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -12,17 +13,19 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace tw::print {
 
 namespace {
 
-constexpr int PrinterError = 482;
 constexpr int InvalidPicture = 481;
 
 // Splits a name into the folder in front of it (empty when bare) and the
@@ -34,6 +37,13 @@ void splitName(const QString& name, QString& folder, QString& base) {
     folder = slash >= 0 ? n.left(slash) : QString();
     if (slash == 0) folder = QStringLiteral("/");
     base = n.mid(slash + 1);
+}
+
+QPageLayout letterFullPage() {
+    QPageLayout layout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Inch);
+    layout.setMode(QPageLayout::FullPageMode);
+    return layout;
 }
 
 [[noreturn]] void raiseNotFound(const QString& name) {
@@ -170,48 +180,48 @@ QFont resolveFont(const QString& name, double pointSize, bool bold) {
 }
 
 // ---------------------------------------------------------------------------
-// Job renderer
+// Page renderer
 
-JobRenderer::JobRenderer(const PrintJob& job, Pictures mode) : job_(job), mode_(mode) {
-    // Each distinct name is looked up once per job: a run of a thousand pages
-    // over one picture reads the folder and parses the drawing once.
-    QHash<QString, Picture*> pictureByName;
-    QHash<QString, PageTemplate> templateByName;
-    pages_.reserve(job.pages.size());
-    for (const PrintPage& page : job.pages) {
-        PageResources res;
-        if (!page.templateFile.trimmed().isEmpty()) {
-            auto it = templateByName.constFind(page.templateFile);
-            if (it == templateByName.constEnd()) {
-                const QString path = findTemplateFile(page.templateFile);
-                if (path.isEmpty()) raiseNotFound(page.templateFile);
-                it = templateByName.insert(page.templateFile, PageTemplate::load(path));
-            }
-            res.calibration = *it;
+PageRenderer::PageRenderer(Pictures mode) : mode_(mode) {}
+
+PageRenderer::~PageRenderer() = default;
+
+PageRenderer::PageResources PageRenderer::resourcesOf(const PrintPage& page) {
+    // Each distinct name is looked up once: a run of a thousand pages over
+    // one picture reads the folder and parses the drawing once.
+    PageResources res;
+    if (!page.templateFile.isEmpty() && !page.templateFile.trimmed().isEmpty()) {
+        auto it = templateByName_.constFind(page.templateFile);
+        if (it == templateByName_.constEnd()) {
+            const QString path = findTemplateFile(page.templateFile);
+            if (path.isEmpty()) raiseNotFound(page.templateFile);
+            it = templateByName_.insert(page.templateFile, PageTemplate::load(path));
         }
-        if (!page.picture.trimmed().isEmpty()) {
-            auto it = pictureByName.constFind(page.picture);
-            if (it == pictureByName.constEnd()) {
-                const QString path = findPictureFile(page.picture);
-                if (path.isEmpty()) raiseNotFound(page.picture);
-                auto& slot = pictures_[path];
-                if (!slot) {
-                    slot = std::make_unique<Picture>();
-                    slot->svg = std::make_unique<QSvgRenderer>(path);
-                    if (!slot->svg->isValid())
-                        throw VbError(InvalidPicture, QStringLiteral("Invalid picture: ") + page.picture);
-                }
-                it = pictureByName.insert(page.picture, slot.get());
-            }
-            res.picture = *it;
-        }
-        pages_.push_back(res);
+        res.calibration = *it;
     }
+    if (!page.picture.isEmpty() && !page.picture.trimmed().isEmpty()) {
+        auto it = pictureByName_.constFind(page.picture);
+        if (it == pictureByName_.constEnd()) {
+            const QString path = findPictureFile(page.picture);
+            if (path.isEmpty()) raiseNotFound(page.picture);
+            auto& slot = pictures_[path];
+            if (!slot) {
+                auto picture = std::make_unique<Picture>();
+                picture->svg = std::make_unique<QSvgRenderer>(path);
+                if (!picture->svg->isValid())
+                    throw VbError(InvalidPicture, QStringLiteral("Invalid picture: ") + page.picture);
+                slot = std::move(picture);
+            }
+            it = pictureByName_.insert(page.picture, slot.get());
+        }
+        res.picture = *it;
+    }
+    return res;
 }
 
-JobRenderer::~JobRenderer() = default;
+void PageRenderer::prepare(const PrintPage& page) { resourcesOf(page); }
 
-void JobRenderer::useDevice(QPaintDevice* device) {
+void PageRenderer::useDevice(QPaintDevice* device) {
     // Metrics belong to a device and its resolution; another device starts a
     // new cache.
     const int dpi = device->logicalDpiY();
@@ -222,7 +232,7 @@ void JobRenderer::useDevice(QPaintDevice* device) {
     lastFont_ = -1;
 }
 
-const JobRenderer::FontEntry& JobRenderer::fontFor(const PrintItem& item) {
+const PageRenderer::FontEntry& PageRenderer::fontFor(const PrintItem& item) {
     auto same = [&](const FontEntry& e) {
         return e.size == item.fontSize && e.bold == item.bold && e.name == item.fontName;
     };
@@ -241,7 +251,7 @@ const JobRenderer::FontEntry& JobRenderer::fontFor(const PrintItem& item) {
     return fonts_.back();
 }
 
-void JobRenderer::drawPicture(QPainter& painter, Picture& picture, double dpiX, double dpiY) {
+void PageRenderer::drawPicture(QPainter& painter, Picture& picture, double dpiX, double dpiY) {
     const QRectF sheet(0, 0, PaperWidthInches * dpiX, PaperHeightInches * dpiY);
     painter.save();
     if (mode_ == Pictures::Vector) {
@@ -269,9 +279,8 @@ void JobRenderer::drawPicture(QPainter& painter, Picture& picture, double dpiX, 
     painter.restore();
 }
 
-void JobRenderer::drawPage(QPainter& painter, int index, double dpiX, double dpiY) {
-    const PrintPage& page = job_.pages.at(size_t(index));
-    const PageResources& res = pages_.at(size_t(index));
+void PageRenderer::drawPage(QPainter& painter, const PrintPage& page, double dpiX, double dpiY) {
+    const PageResources res = resourcesOf(page);
 
     useDevice(painter.device());
     painter.save();
@@ -280,7 +289,7 @@ void JobRenderer::drawPage(QPainter& painter, int index, double dpiX, double dpi
     painter.setPen(Qt::black);
     int current = -1;
     for (const PrintItem& item : page.items) {
-        if (item.text.isEmpty()) continue;
+        if (drawsNothing(item)) continue;
         const FontEntry& fe = fontFor(item);
         if (lastFont_ != current) {
             painter.setFont(fe.font);
@@ -296,76 +305,160 @@ void JobRenderer::drawPage(QPainter& painter, int index, double dpiX, double dpi
     painter.restore();
 }
 
+JobRenderer::JobRenderer(const PrintJob& job, Pictures mode) : job_(job), renderer_(mode) {
+    for (const PrintPage& page : job.pages) renderer_.prepare(page);
+}
+
+void JobRenderer::drawPage(QPainter& painter, int index, double dpiX, double dpiY) {
+    renderer_.drawPage(painter, job_.pages.at(size_t(index)), dpiX, dpiY);
+}
+
 // ---------------------------------------------------------------------------
-// Devices
+// PDF files
 
-namespace {
-
-void paintJob(JobRenderer& renderer, QPainter& painter, QPagedPaintDevice& device, double dpiX, double dpiY) {
-    for (int i = 0; i < renderer.pageCount(); ++i) {
-        if (i > 0) device.newPage();
-        renderer.drawPage(painter, i, dpiX, dpiY);
+// The device the PDF writer writes to. The writer ignores what a write
+// returns, so this device buffers the writes, hands them to the file through
+// unbuffered writes that it checks to the last byte, and keeps the first
+// failure for commit() to report.
+class PdfFile::CheckedDevice : public QIODevice {
+public:
+    explicit CheckedDevice(const QString& path) : file_(path) {
+        file_.setDirectWriteFallback(false);
+        buffer_.reserve(BufferSize);
     }
+
+    bool openFile() {
+        if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            failure_ = file_.errorString();
+            return false;
+        }
+        return open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    bool failed() const { return !failure_.isEmpty(); }
+    const QString& failure() const { return failure_; }
+
+    // Everything buffered reaches the file and the disk.
+    bool flushAll() {
+        if (!writeThrough()) return false;
+#ifdef Q_OS_UNIX
+        if (::fsync(file_.handle()) != 0) {
+            failure_ = QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+#endif
+        return true;
+    }
+    bool commitFile() {
+        if (failed()) return false;
+        if (!file_.commit()) {
+            failure_ = file_.errorString();
+            return false;
+        }
+        return true;
+    }
+    // What is still to come is not wanted: nothing more is written.
+    void discard() {
+        if (!failed()) failure_ = QStringLiteral("abandoned");
+        buffer_.clear();
+        file_.cancelWriting();
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 len) override {
+        if (failed()) return -1;
+        if (buffer_.size() + len > BufferSize && !writeThrough()) return -1;
+        if (len >= BufferSize) return writeOut(data, len) ? len : -1;
+        buffer_.append(data, len);
+        return len;
+    }
+
+private:
+    static constexpr qint64 BufferSize = 64 * 1024;
+
+    bool writeThrough() {
+        if (failed()) return false;
+        const bool ok = writeOut(buffer_.constData(), buffer_.size());
+        buffer_.clear();
+        return ok;
+    }
+    // A write may take fewer bytes than given (the disk filled up in the
+    // middle of it): the rest is written again, and the file's error then
+    // tells why it cannot be.
+    bool writeOut(const char* data, qint64 len) {
+        qint64 done = 0;
+        while (done < len) {
+            const qint64 n = file_.write(data + done, len - done);
+            if (n <= 0) {
+                failure_ = file_.errorString();
+                if (failure_.isEmpty()) failure_ = QStringLiteral("the data could not be written");
+                return false;
+            }
+            done += n;
+        }
+        return true;
+    }
+
+    QSaveFile file_;
+    QByteArray buffer_;
+    QString failure_;
+};
+
+VbError PdfFile::notWritten(const QString& path, const QString& cause) {
+    return VbError(err::PathFileAccess, QStringLiteral("The PDF file %1 was not written: %2")
+                                            .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), cause));
 }
 
-QPageLayout letterFullPage() {
-    QPageLayout layout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                       QPageLayout::Inch);
-    layout.setMode(QPageLayout::FullPageMode);
-    return layout;
+PdfFile::PdfFile(const QString& path, const QString& title)
+    : path_(path), device_(std::make_unique<CheckedDevice>(path)) {
+    if (!device_->openFile()) fail();
+    writer_ = std::make_unique<QPdfWriter>(device_.get());
+    writer_->setResolution(300);
+    writer_->setPageLayout(letterFullPage());
+    writer_->setTitle(title);
+    writer_->setCreator(QStringLiteral("Tarnwell"));
+    painter_ = std::make_unique<QPainter>();
 }
 
-}  // namespace
+PdfFile::~PdfFile() {
+    // A file never committed: its temporary file goes, the rest of the
+    // document is not written.
+    if (device_) device_->discard();
+    if (painter_ && painter_->isActive()) painter_->end();
+}
+
+void PdfFile::fail() {
+    const QString cause = device_->failure().isEmpty() ? QStringLiteral("the file could not be written")
+                                                       : device_->failure();
+    throw notWritten(path_, cause);
+}
+
+void PdfFile::addPage(PageRenderer& renderer, const PrintPage& page) {
+    renderer.prepare(page);  // a missing file is told before anything is drawn
+    if (device_->failed()) fail();
+    if (pages_ == 0) {
+        if (!painter_->begin(writer_.get())) fail();
+    } else {
+        writer_->newPage();
+    }
+    renderer.drawPage(*painter_, page, writer_->logicalDpiX(), writer_->logicalDpiY());
+    ++pages_;
+    if (device_->failed()) fail();
+}
+
+void PdfFile::commit() {
+    if (pages_ == 0) return;
+    const bool ended = painter_->end();
+    if (!ended && !device_->failed()) throw notWritten(path_, QStringLiteral("the document could not be completed"));
+    if (!device_->flushAll() || !device_->commitFile()) fail();
+}
 
 void renderToPdf(const PrintJob& job, const QString& path) {
+    if (job.pages.empty()) return;
     JobRenderer renderer(job);  // finds every file before the output is touched
-    renderToPdf(renderer, path);
-}
-
-void renderToPdf(JobRenderer& renderer, const QString& path) {
-    const PrintJob& job = renderer.job();
-    if (renderer.pageCount() == 0) return;
-    // Written under a temporary name beside the file; the PDF takes its own
-    // name only when it is complete, so a failure leaves no broken file and
-    // an earlier file of the name as it was.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    auto accessError = [&] {
-        return VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess) + QStringLiteral(": ") + path);
-    };
-    if (!file.open(QIODevice::WriteOnly)) throw accessError();
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(300);
-        writer.setPageLayout(letterFullPage());
-        writer.setTitle(job.title);
-        writer.setCreator(QStringLiteral("Tarnwell"));
-        QPainter painter;
-        if (!painter.begin(&writer)) throw accessError();
-        paintJob(renderer, painter, writer, writer.logicalDpiX(), writer.logicalDpiY());
-        if (!painter.end()) throw accessError();
-    }
-    if (!file.commit()) throw accessError();
-}
-
-void renderToPrinter(const PrintJob& job, const QString& printerName) {
-    JobRenderer renderer(job);
-    if (renderer.pageCount() == 0) return;
-    const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
-    if (info.isNull())
-        throw VbError(PrinterError, QStringLiteral("Printer not available: ") + printerName);
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(job.title);
-    printer.setPageSize(QPageSize(QPageSize::Letter));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    // Full-page mode puts the origin at the paper corner, so positions are
-    // measured from the paper edge whatever the hardware margins are.
-    printer.setFullPage(true);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw VbError(PrinterError, QStringLiteral("Cannot print on ") + printerName);
-    paintJob(renderer, painter, printer, printer.logicalDpiX(), printer.logicalDpiY());
-    painter.end();
+    PdfFile file(path, job.title);
+    for (const PrintPage& page : job.pages) file.addPage(renderer.pages(), page);
+    file.commit();
 }
 
 QImage renderPageToImage(const PrintJob& job, int pageIndex, int dpi) {

@@ -1,7 +1,7 @@
 #pragma once
-// Drawing a recorded job: finding and loading its page templates and form
-// pictures, and painting each page with QPainter onto a printer, a PDF file or
-// an image.
+// Drawing recorded pages: finding and loading their page templates and form
+// pictures, and painting each page with QPainter onto a PDF file (the user's,
+// or the document a printer is given) or an image.
 //
 // Page template files (".TFL")
 // ----------------------------
@@ -31,7 +31,7 @@
 // ("frmw2d22.svg"), matched without regard to letter case. A picture is drawn
 // stretched over the whole sheet.
 //
-// On paged output (PDF, printers) each picture is drawn once per job into an
+// On paged output (PDF files) each picture is drawn once per job into an
 // image at the output's resolution (at most 300 dpi), and that one image is
 // placed on every page that uses it: the PDF engine then stores it once per
 // document. Drawing the SVG afresh on every page would write every caption of
@@ -43,9 +43,11 @@
 // with a folder in front, using "/" or "\" ("<program folder>\W2_2UP98.TFL");
 // a file not found in the named folder is looked up in the program folder.
 #include "PrintJob.h"
+#include "platform/core/VbError.h"
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <map>
@@ -54,6 +56,7 @@
 
 class QPainter;
 class QPaintDevice;
+class QPdfWriter;
 class QSvgRenderer;
 
 namespace tw::print {
@@ -80,30 +83,32 @@ QString findPictureFile(const QString& name);
 // matcher falls back sensibly for any other name.
 QFont resolveFont(const QString& name, double pointSize, bool bold);
 
-// Draws the pages of one job. The constructor finds and loads every template
-// and picture the job names (each distinct file once) and raises VbError 53,
-// with the file name in the description, when one cannot be found (481 for a
-// picture that is not a valid SVG drawing, 5 for a malformed template);
-// nothing has been drawn at that point. The job must outlive the renderer.
-class JobRenderer {
+// Draws pages one at a time, as a job hands them over. The files a page names
+// are found and loaded when the page is prepared (each distinct name once per
+// renderer): VbError 53 with the file name in the description when one cannot
+// be found, 481 for a picture that is not a valid SVG drawing, 5 for a
+// malformed template; nothing of that page has been drawn at that point.
+// Nothing of a page is kept once it is drawn.
+class PageRenderer {
 public:
     // How pictures are put on the page: drawn from the SVG on each page, or
     // drawn once into an image that every page reuses.
     enum class Pictures { Vector, Raster };
 
-    explicit JobRenderer(const PrintJob& job, Pictures mode = Pictures::Raster);
-    ~JobRenderer();
-    JobRenderer(const JobRenderer&) = delete;
-    JobRenderer& operator=(const JobRenderer&) = delete;
+    explicit PageRenderer(Pictures mode = Pictures::Raster);
+    ~PageRenderer();
+    PageRenderer(const PageRenderer&) = delete;
+    PageRenderer& operator=(const PageRenderer&) = delete;
 
-    const PrintJob& job() const { return job_; }
-    int pageCount() const { return int(job_.pages.size()); }
+    // Finds and loads the template and picture the page names.
+    void prepare(const PrintPage& page);
 
-    // Paints page `index` onto a painter whose origin is the top-left corner
-    // of the paper and whose device has the given resolution (pixels per
-    // inch). Text is black; nothing is clipped to the item width (a text wider
-    // than its box is drawn whole), only the device clips at the paper edge.
-    void drawPage(QPainter& painter, int index, double dpiX, double dpiY);
+    // Paints a page (preparing it first) onto a painter whose origin is the
+    // top-left corner of the paper and whose device has the given resolution
+    // (pixels per inch). Text is black; items that draw nothing are skipped;
+    // nothing is clipped to the item width (a text wider than its box is
+    // drawn whole), only the device clips at the paper edge.
+    void drawPage(QPainter& painter, const PrintPage& page, double dpiX, double dpiY);
 
 private:
     struct Picture {
@@ -115,6 +120,7 @@ private:
         Picture* picture = nullptr;
         PageTemplate calibration;
     };
+    PageResources resourcesOf(const PrintPage& page);
     void drawPicture(QPainter& painter, Picture& picture, double dpiX, double dpiY);
     struct FontEntry {
         QString name;
@@ -127,27 +133,75 @@ private:
     void useDevice(QPaintDevice* device);
     const FontEntry& fontFor(const PrintItem& item);
 
-    const PrintJob& job_;
-    std::vector<PageResources> pages_;
     Pictures mode_;
     std::map<QString, std::unique_ptr<Picture>> pictures_;  // by resolved path
+    QHash<QString, Picture*> pictureByName_;                // by the name a page gives
+    QHash<QString, PageTemplate> templateByName_;
     std::vector<FontEntry> fonts_;
     QPaintDevice* fontDevice_ = nullptr;
     int fontDpi_ = 0;
     int lastFont_ = -1;
 };
 
-// Writes the job as a PDF file: one Letter-size page per recorded page, at
-// 300 dpi. VbError 53 for a missing template or picture, 75 when the file
-// cannot be written. A job without pages writes no file.
-void renderToPdf(const PrintJob& job, const QString& path);
-// The same with the job's files already loaded.
-void renderToPdf(JobRenderer& renderer, const QString& path);
+// The pages of a whole recorded job, its files found when it is made (the
+// same errors as PageRenderer::prepare). The job must outlive the renderer.
+class JobRenderer {
+public:
+    using Pictures = PageRenderer::Pictures;
 
-// Prints the job as one document on the named printer (a QPrinterInfo
-// name), positioned from the paper edge whatever the printer's hardware
-// margins. VbError 482 when the printer is not available.
-void renderToPrinter(const PrintJob& job, const QString& printerName);
+    explicit JobRenderer(const PrintJob& job, Pictures mode = Pictures::Raster);
+
+    const PrintJob& job() const { return job_; }
+    int pageCount() const { return int(job_.pages.size()); }
+    PageRenderer& pages() { return renderer_; }
+    // Paints page `index` as PageRenderer::drawPage does.
+    void drawPage(QPainter& painter, int index, double dpiX, double dpiY);
+
+private:
+    const PrintJob& job_;
+    PageRenderer renderer_;
+};
+
+// A PDF file written page by page as the pages come, one Letter-size page per
+// page at 300 dpi. The file is written under a temporary name beside its own
+// and takes its name only at commit(), so a file never committed (a failed or
+// abandoned job) leaves no trace and an earlier file of the name stays as it
+// was. Every write is checked, to the last byte and the disk's own
+// acknowledgement: a write that fails or falls short (a full disk) makes
+// commit() fail. The errors are VbError 75, naming the path and the cause.
+class PdfFile {
+public:
+    PdfFile(const QString& path, const QString& title);
+    ~PdfFile();
+    PdfFile(const PdfFile&) = delete;
+    PdfFile& operator=(const PdfFile&) = delete;
+
+    const QString& path() const { return path_; }
+    int pageCount() const { return pages_; }
+    // Draws the page as the next page of the file (VbError 75 when the file
+    // can no longer be written).
+    void addPage(PageRenderer& renderer, const PrintPage& page);
+    // Completes the file and gives it its name.
+    void commit();
+
+    // The error of a PDF file that was not written.
+    static VbError notWritten(const QString& path, const QString& cause);
+
+private:
+    class CheckedDevice;
+    [[noreturn]] void fail();
+
+    QString path_;
+    std::unique_ptr<CheckedDevice> device_;
+    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<QPainter> painter_;
+    int pages_ = 0;
+};
+
+// Writes the job as a PDF file (see PdfFile). VbError 53 for a missing
+// template or picture before the file is touched. A job without pages writes
+// no file.
+void renderToPdf(const PrintJob& job, const QString& path);
 
 // Renders one page onto a white image of the paper at `dpi`, with the same
 // drawing code as the printed output. Used to check placement.

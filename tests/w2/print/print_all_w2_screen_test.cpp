@@ -204,6 +204,36 @@ TEST_F(PrintAllW2Screen, AnErrorIsReportedAndNothingPrints) {
     EXPECT_TRUE(d.done());
 }
 
+TEST_F(PrintAllW2Screen, APrinterThatDoesNotTakeTheJobIsNamedInThePrintErrorMessage) {
+    // One printer, whose queue stopped accepting jobs after it was chosen.
+    struct Refusing : print::PrinterSystem {
+        QStringList printerNames() const override { return {QStringLiteral("Office")}; }
+        QString defaultPrinterName() const override { return QStringLiteral("Office"); }
+        print::QueueAnswer submit(const QString&, const QString&, const QString&) override {
+            return {0, QStringLiteral("Destination \"Office\" is not accepting jobs.")};
+        }
+    };
+    struct Restore {
+        std::unique_ptr<print::PrinterSystem> previous;
+        ~Restore() {
+            print::installPrinterSystem(std::move(previous));
+            print::PrintOutput::selectSystemDefault();
+        }
+    } restore{print::installPrinterSystem(std::make_unique<Refusing>())};
+    print::PrintOutput::setCaptureSink({});
+    print::PrintOutput::select(QStringLiteral("Office"));
+    test::ScriptedDialogs d;
+    frmPrintAllW2* pa = open(d);
+    ASSERT_NE(pa, nullptr);
+    allDepartments(d);
+    noControlNumber(d);
+    d.message("Error # 482 The printer \"Office\" did not take the print job, nothing was printed: Destination "
+              "\"Office\" is not accepting jobs. for Case 31 at DMWin3",
+              ui::mb::OK);
+    pa->DMWin3.click();
+    EXPECT_TRUE(d.done());
+}
+
 TEST_F(PrintAllW2Screen, PrinterSetupChoosesTheOutputOfLaterJobs) {
     test::ScriptedDialogs d;
     frmPrintAllW2* pa = open(d);
