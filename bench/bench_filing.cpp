@@ -1,9 +1,11 @@
 // W-2 filing run at a payroll bureau's size: 5,000, 20,000 and 50,000 W-2s of
 // one employer filed through the run, beside a direct program that reads the
-// same rows with sqlite3 and writes records of the same length with fwrite.
-// Both files are compared record by record (count, length, the SSN and wage
-// fields of every wage record) so that both sides are known to do the same work.
-#include "BenchGoals.h"
+// same rows with sqlite3 and writes the same bytes (the submitter, employer,
+// wage, total and final records) into a temporary file made durable and
+// renamed, as the run's file set does. The two files are compared byte for
+// byte. Each side runs in a process of its own; its peak memory is the
+// operating system's.
+#include "BenchSupport.h"
 
 #include "app/ProgramFolder.h"
 #include "platform/core/Paths.h"
@@ -11,14 +13,15 @@
 #include "platform/print/Printer.h"
 #include "w2/efile/FilingRun.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
+#include <QFile>
 #include <QTemporaryDir>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <sqlite3.h>
-#include <string>
-#include <unordered_map>
+#include <unistd.h>
 
 using namespace tw;
 
@@ -67,113 +70,6 @@ void fill(const QString& path, int count) {
     sqlite3_close(db);
 }
 
-// A text column into a left-justified, blank-filled field of `width`, in capitals.
-void put(char* rec, int start, int width, const unsigned char* text) {
-    int n = 0;
-    if (text)
-        for (; text[n] && n < width; ++n) rec[start - 1 + n] = char(std::toupper(text[n]));
-}
-// An amount column (stored dollars) as right-justified cents, zero-filled.
-long long centsOf(sqlite3_stmt* st, int col) {
-    if (sqlite3_column_type(st, col) == SQLITE_INTEGER) return sqlite3_column_int64(st, col) * 100;
-    return std::llround(sqlite3_column_double(st, col) * 100);
-}
-void putCents(char* rec, int start, int width, long long cents) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%0*lld", width, cents);
-    std::memcpy(rec + start - 1, buf, size_t(width));
-}
-
-struct Staff {
-    std::string ssn, first, middle, last, address, city, state, zip;
-};
-
-// The direct program: the employer's employees by key and its W-2s in key
-// order, each W-2 a 512-character record with its line end.
-void direct(const QString& dbPath, const QString& out) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(dbPath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    FILE* f = std::fopen(out.toLocal8Bit().constData(), "wb");
-    char rec[514];
-    auto blank = [&](const char* id) {
-        std::memset(rec, ' ', 512);
-        rec[0] = id[0];
-        rec[1] = id[1];
-        rec[512] = '\r';
-        rec[513] = '\n';
-    };
-    auto write = [&] { std::fwrite(rec, 1, sizeof rec, f); };
-    blank("RA");
-    write();
-    blank("RE");
-    write();
-    sqlite3_stmt *ee, *w2;
-    sqlite3_prepare_v2(db, "SELECT * FROM Employees WHERE EmployerNo = ? ORDER BY EmployeeNo", -1, &ee, nullptr);
-    sqlite3_prepare_v2(db, "SELECT * FROM W2Dollars WHERE EmployerNo = ? ORDER BY EmployeeNo", -1, &w2, nullptr);
-    sqlite3_bind_int64(ee, 1, 7);
-    sqlite3_bind_int64(w2, 1, 7);
-    auto col = [](sqlite3_stmt* st, const char* name) {
-        for (int i = 0; i < sqlite3_column_count(st); ++i)
-            if (strcasecmp(sqlite3_column_name(st, i), name) == 0) return i;
-        return -1;
-    };
-    const int eNo = col(ee, "EmployeeNo"), eSsn = col(ee, "SSN"), eFirst = col(ee, "FirstName"),
-              eMiddle = col(ee, "MiddleName"), eLast = col(ee, "LastName"), eAddr = col(ee, "AddressLine2"),
-              eCity = col(ee, "City"), eState = col(ee, "State"), eZip = col(ee, "ZipCode");
-    const int wNo = col(w2, "EmployeeNo");
-    const int amounts[] = {col(w2, "FedWages"), col(w2, "FITWH"),         col(w2, "SSWages"),
-                           col(w2, "SSTax"),    col(w2, "MedicareWages"), col(w2, "MedicareTax")};
-    std::unordered_map<long long, Staff> staff;
-    auto s = [](sqlite3_stmt* st, int c) { return std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, c))); };
-    while (sqlite3_step(ee) == SQLITE_ROW)
-        staff.emplace(sqlite3_column_int64(ee, eNo), Staff{s(ee, eSsn), s(ee, eFirst), s(ee, eMiddle), s(ee, eLast),
-                                                           s(ee, eAddr), s(ee, eCity), s(ee, eState), s(ee, eZip)});
-    long long count = 0, total = 0;
-    while (sqlite3_step(w2) == SQLITE_ROW) {
-        const Staff& e = staff.at(sqlite3_column_int64(w2, wNo));
-        blank("RW");
-        auto u = [](const std::string& t) { return reinterpret_cast<const unsigned char*>(t.c_str()); };
-        put(rec, 3, 9, u(e.ssn));
-        put(rec, 12, 15, u(e.first));
-        put(rec, 27, 15, u(e.middle));
-        put(rec, 42, 20, u(e.last));
-        put(rec, 88, 22, u(e.address));
-        put(rec, 110, 22, u(e.city));
-        put(rec, 132, 2, u(e.state));
-        put(rec, 134, 5, u(e.zip));
-        for (int k = 0; k < 6; ++k) putCents(rec, 188 + 11 * k, 11, centsOf(w2, amounts[k]));
-        total += centsOf(w2, amounts[0]);
-        ++count;
-        write();
-    }
-    blank("RT");
-    putCents(rec, 3, 7, count);
-    putCents(rec, 10, 15, total);
-    write();
-    blank("RF");
-    putCents(rec, 8, 9, count);
-    write();
-    sqlite3_finalize(ee);
-    sqlite3_finalize(w2);
-    std::fclose(f);
-    sqlite3_close(db);
-}
-
-// Whether both files hold the same records: the same count and length, and
-// in every wage record the same SSN and the same six amounts.
-bool sameRecords(const QString& a, const QString& b, int count) {
-    QFile fa(a), fb(b);
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) return false;
-    const QByteArray x = fa.readAll(), y = fb.readAll();
-    if (x.size() != y.size() || x.size() != qsizetype(count + 4) * 514) return false;
-    for (qsizetype at = 0; at < x.size(); at += 514) {
-        if (x.mid(at, 2) != y.mid(at, 2)) return false;
-        if (x.mid(at, 2) == "RW" && (x.mid(at + 2, 9) != y.mid(at + 2, 9) || x.mid(at + 187, 66) != y.mid(at + 187, 66)))
-            return false;
-    }
-    return x.mid(x.size() - 514 + 7, 9) == y.mid(y.size() - 514 + 7, 9);
-}
-
 w2::efile::FilingRequest benchRequest() {
     w2::efile::FilingRequest request;
     request.submitter.ein = QStringLiteral("123456789");
@@ -192,104 +88,194 @@ w2::efile::FilingRequest benchRequest() {
     return request;
 }
 
-// The peak memory of one run in a process of its own (MB), or -1 when the
-// child failed: a process's high-water mark says what the run needed, which
-// a run measured inside the bench cannot once the bench has used more.
-double childPeakMb(const char* side, const QString& folder) {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--filing-child"), QString::fromLatin1(side), folder});
-    p.waitForFinished(300000);
-    bool ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    const double mb = QString::fromLatin1(p.readAllStandardOutput()).trimmed().toDouble(&ok);
-    return ok ? mb : -1;
+bool w2Layer(const QStringList& args, bench::Stopwatch& work, QStringList& report) {
+    bench::startProgramIn(args.value(0), std::make_unique<bench::Answers>());
+    print::PrintOutput::setCaptureSink([](const print::PrintJob&) {});
+    const QString folder = QDir(args.value(0)).filePath(QStringLiteral("EFILE"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    const w2::efile::FilingRequest r = benchRequest();
+    print::Printer printer;
+    bool completed = false;
+    work.time([&] { completed = w2::efile::runFiling(r, Paths::inProgramFolder(QStringLiteral("zevudu.mdb")), printer).completed; });
+    report << QDir(folder).filePath(QStringLiteral("W2REPORT.TXT"));
+    return completed;
 }
+
+// ---- The direct program ----
+
+// One 512-character record with its line end.
+struct Record {
+    char c[514];
+    explicit Record(const char* id) {
+        std::memset(c, ' ', 512);
+        c[0] = id[0];
+        c[1] = id[1];
+        c[512] = '\r';
+        c[513] = '\n';
+    }
+    void text(int start, int width, const unsigned char* t) {
+        for (int n = 0; t && t[n] && n < width; ++n) c[start - 1 + n] = char(std::toupper(t[n]));
+    }
+    void text(int start, const char* t) { std::memcpy(c + start - 1, t, std::strlen(t)); }
+    void number(int start, int width, long long v) {
+        for (int i = width - 1; i >= 0; --i, v /= 10) c[start - 1 + i] = char('0' + v % 10);
+    }
+};
+
+// The wage record's amount fields (11 positions) and the total record's (15),
+// in the order of the six amounts read first, then the ones always zero.
+constexpr int kRwAmounts[] = {188, 199, 210, 221, 232, 243, 254, 276, 287, 298, 309, 320, 331,
+                              353, 364, 375, 386, 408, 419, 430, 441, 452, 463, 474};
+constexpr int kRtAmounts[] = {10, 25, 40, 55, 70, 85, 100, 130, 145, 160, 175, 190, 205,
+                              235, 250, 265, 280, 310, 340, 355, 370, 385, 295, 400};
+
+long long cents(sqlite3_stmt* st, int i) { return std::llround(sqlite3_column_double(st, i) * 100); }
+const unsigned char* col(sqlite3_stmt* st, int i) { return sqlite3_column_text(st, i); }
+
+void submitterBlock(Record& ra, int at) {
+    ra.text(at + 0, "TAX HELP LLC");
+    ra.text(at + 79, "1 MAIN ST");
+    ra.text(at + 101, "HARTFORD");
+    ra.text(at + 123, "CT06101");
+}
+
+bool w2Direct(const QStringList& args, bench::Stopwatch& work, QStringList& report) {
+    const QString folder = QDir(args.value(0)).filePath(QStringLiteral("direct"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(QStringLiteral("W2REPORT.TXT"));
+    const QString dbPath = QDir(args.value(0)).filePath(QStringLiteral("zevudu.mdb"));
+    work.time([&] {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(dbPath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        const QByteArray temporary = (path + QStringLiteral(".part")).toLocal8Bit();
+        FILE* f = std::fopen(temporary.constData(), "wb");
+        const auto write = [&](const Record& r) { std::fwrite(r.c, 1, sizeof r.c, f); };
+
+        Record ra("RA");
+        ra.text(3, "123456789PIN12345");
+        ra.text(29, "0");
+        ra.text(36, "98");
+        submitterBlock(ra, 38);
+        submitterBlock(ra, 217);
+        ra.text(396, "PAT LEE");
+        ra.text(423, "8605551212");
+        ra.text(446, "PAT@EXAMPLE.COM");
+        ra.text(500, "A");
+        write(ra);
+
+        sqlite3_stmt *er, *ee, *w2;
+        sqlite3_prepare_v2(db, "SELECT Pyr_Taxid, EmployerName1, AddressLine2, City, State, EmployerZipCode, TypePayer "
+                               "FROM Employers WHERE EmployerNo = 7",
+                           -1, &er, nullptr);
+        sqlite3_step(er);
+        Record re("RE");
+        re.text(3, "2022");
+        re.text(8, 9, col(er, 0));
+        re.text(26, "0");
+        re.text(40, 57, col(er, 1));
+        re.text(119, 22, col(er, 2));
+        re.text(141, 22, col(er, 3));
+        re.text(163, 2, col(er, 4));
+        re.text(165, 5, col(er, 5));
+        re.text(174, "N");
+        re.text(219, 1, col(er, 6));
+        re.text(221, "0");
+        re.text(279, "PAT@EXAMPLE.COM");
+        write(re);
+
+        sqlite3_prepare_v2(db, "SELECT EmployeeNo, SSN, FirstName, MiddleName, LastName, Suffix, AddressLine1, AddressLine2, "
+                               "City, State, ZipCode, ZipCodeExtension, StatEmp, PenPlan, LegalRep FROM Employees "
+                               "WHERE EmployerNo = 7 ORDER BY EmployeeNo",
+                           -1, &ee, nullptr);
+        sqlite3_prepare_v2(db, "SELECT EmployeeNo, FedWages, FITWH, SSWages, SSTax, MedicareWages, MedicareTax FROM W2Dollars "
+                               "WHERE EmployerNo = 7 ORDER BY EmployeeNo",
+                           -1, &w2, nullptr);
+        bool haveEmployee = sqlite3_step(ee) == SQLITE_ROW;
+        long long count = 0, totals[6] = {};
+        while (sqlite3_step(w2) == SQLITE_ROW) {
+            const long long key = sqlite3_column_int64(w2, 0);
+            while (haveEmployee && sqlite3_column_int64(ee, 0) < key) haveEmployee = sqlite3_step(ee) == SQLITE_ROW;
+            if (!haveEmployee) break;
+            Record rw("RW");
+            rw.text(3, 9, col(ee, 1));
+            rw.text(12, 15, col(ee, 2));
+            rw.text(27, 15, col(ee, 3));
+            rw.text(42, 20, col(ee, 4));
+            rw.text(62, 4, col(ee, 5));
+            rw.text(66, 22, col(ee, 6));
+            rw.text(88, 22, col(ee, 7));
+            rw.text(110, 22, col(ee, 8));
+            rw.text(132, 2, col(ee, 9));
+            rw.text(134, 5, col(ee, 10));
+            rw.text(139, 4, col(ee, 11));
+            for (int k = 0; k < int(std::size(kRwAmounts)); ++k) {
+                const long long v = k < 6 ? cents(w2, 1 + k) : 0;
+                rw.number(kRwAmounts[k], 11, v);
+                if (k < 6) totals[k] += v;
+            }
+            rw.text(486, sqlite3_column_int64(ee, 12) ? "1" : "0");
+            rw.text(488, sqlite3_column_int64(ee, 13) ? "1" : "0");
+            rw.text(489, sqlite3_column_int64(ee, 14) ? "1" : "0");
+            write(rw);
+            ++count;
+        }
+        Record rt("RT");
+        rt.number(3, 7, count);
+        for (int k = 0; k < int(std::size(kRtAmounts)); ++k) rt.number(kRtAmounts[k], 15, k < 6 ? totals[k] : 0);
+        rt.number(325, 15, 0);
+        write(rt);
+        Record rf("RF");
+        rf.number(8, 9, count);
+        write(rf);
+
+        // Made durable under its temporary name, then given its own.
+        std::fflush(f);
+        fdatasync(fileno(f));
+        std::fclose(f);
+        std::rename(temporary.constData(), path.toLocal8Bit().constData());
+        for (sqlite3_stmt* st : {er, ee, w2}) sqlite3_finalize(st);
+        sqlite3_close(db);
+    });
+    report << path;
+    return true;
+}
+
+const bench::SideRegistration layerSide("w2-filing-layer", w2Layer);
+const bench::SideRegistration directSide("w2-filing-direct", w2Direct);
 
 }  // namespace
 
-// The child's side: one filing run (or the direct program) over the bench's
-// database in `folder`, then the process's peak memory on standard output.
-int filingChild(const QString& side, const QString& folder) {
-    Paths::setProgramFolder(folder);
-    QDir::setCurrent(folder);
-    auto oldDialogs = ui::installDialogService(std::make_unique<bench::Answers>());
-    print::PrintOutput::setCaptureSink([](const print::PrintJob&) {});
-    const QString dbPath = QDir(folder).filePath(QStringLiteral("zevudu.mdb"));
-    if (side == QLatin1String("layer")) {
-        QFile::remove(QDir(folder).filePath(QStringLiteral("EFILE/W2REPORT.TXT")));
-        print::Printer printer;
-        if (!w2::efile::runFiling(benchRequest(), dbPath, printer).completed) return 1;
-    } else {
-        direct(dbPath, QDir(folder).filePath(QStringLiteral("direct.txt")));
-    }
-    std::printf("%.1f\n", bench::peakMb());
-    std::fflush(stdout);
-    print::PrintOutput::setCaptureSink({});
-    ui::installDialogService(std::move(oldDialogs));
-    return 0;
-}
-
 void benchFiling() {
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tw-bench-XXXXXX"));
-    const QString oldFolder = Paths::programFolder();
-    const QString oldCurrent = QDir::currentPath();
-    Paths::setProgramFolder(dir.path());
     app::prepareProgramFolder(dir.path());
-    QDir(dir.path()).mkdir(QStringLiteral("EFILE"));
-    QDir::setCurrent(dir.path());
-    auto oldDialogs = ui::installDialogService(std::make_unique<bench::Answers>());
-    print::PrintOutput::setCaptureSink([](const print::PrintJob&) {});
     const QString dbPath = dir.filePath(QStringLiteral("zevudu.mdb"));
-    const QString layerFile = dir.filePath(QStringLiteral("EFILE/W2REPORT.TXT"));
-    const QString directFile = dir.filePath(QStringLiteral("direct.txt"));
-
-    const w2::efile::FilingRequest request = benchRequest();
-
     struct Size {
         int w2s;
-        double layerMs, directMs, layerPeak, directPeak;
+        int rounds;
+        bench::Side layer;
     };
-    std::vector<Size> sizes;
-    for (int n : {5000, 20000, 50000}) {
-        fill(dbPath, n);
-        std::vector<double> layer, straight;
-        bool completed = true, same = true;
-        // More rounds at the smaller sizes, whose runs are short enough for
-        // the machine's noise to move one round's figure.
-        const int rounds = n <= 5000 ? 9 : n <= 20000 ? 5 : 3;
-        for (int rep = 0; rep < rounds; ++rep) {
-            QFile::remove(layerFile);
-            auto t = bench::Clock::now();
-            print::Printer printer;
-            completed = completed && w2::efile::runFiling(request, dbPath, printer).completed;
-            layer.push_back(bench::msSince(t));
-            t = bench::Clock::now();
-            direct(dbPath, directFile);
-            straight.push_back(bench::msSince(t));
-            same = same && sameRecords(layerFile, directFile, n);
-        }
-        const double layerPeak = childPeakMb("layer", dir.path());
-        const double directPeak = childPeakMb("direct", dir.path());
-        completed = completed && layerPeak > 0 && directPeak > 0;
-        const QByteArray what = QStringLiteral("W-2 filing run, %L1 W-2s of one employer").arg(n).toLatin1();
-        bench::goalRow(what.constData(), bench::median(layer), bench::median(straight), 2.0, completed && same);
-        sizes.push_back({n, bench::median(layer), bench::median(straight), layerPeak, directPeak});
+    // More rounds at the smaller sizes, whose runs are short enough for the
+    // machine's noise to move one round's figure.
+    std::vector<Size> sizes = {{5000, 7, {}}, {20000, 5, {}}, {50000, 3, {}}};
+    for (Size& s : sizes) {
+        fill(dbPath, s.w2s);
+        const bench::Pair p =
+            bench::compareSides(QStringLiteral("w2-filing-layer"), QStringLiteral("w2-filing-direct"), {dir.path()}, s.rounds);
+        QString why;
+        const bool same = bench::sameFile(p.layer.report.value(0), p.direct.report.value(0), &why);
+        const QByteArray what = QStringLiteral("W-2 filing run, %L1 W-2s of one employer").arg(s.w2s).toLatin1();
+        // The time is held to its goal at the bureau's sizes; every size to the peak.
+        if (s.w2s >= 20000)
+            bench::comparisonRow(what.constData(), p.layer.side, p.direct.side, 1.5, 100, same, why);
+        else
+            bench::limitRow(what.constData(), p.layer.side.peakMb, "MB", 100, p.layer.side, same && p.direct.side.ok, why);
+        s.layer = p.layer.side;
     }
     const Size& small = sizes.front();
     const Size& large = sizes.back();
-    const double perSmall = small.layerMs / small.w2s, perLarge = large.layerMs / large.w2s;
-    std::printf("  time per W-2: %.4f ms at %d, %.4f ms at %d, %.4f ms at %d\n", perSmall, small.w2s,
-                sizes[1].layerMs / sizes[1].w2s, sizes[1].w2s, perLarge, large.w2s);
-    bench::limitRow("  time per W-2 at 50,000 over at 5,000", perLarge / perSmall, "x", 1.3);
-    std::printf("  peak memory of a process that files: %.1f MB at %d, %.1f MB at %d, %.1f MB at %d "
-                "(the direct program in the same executable: %.1f MB at %d, %.1f MB at %d)\n",
-                small.layerPeak, small.w2s, sizes[1].layerPeak, sizes[1].w2s, large.layerPeak, large.w2s, small.directPeak,
-                small.w2s, large.directPeak, large.w2s);
-    bench::limitRow("  peak memory of the run at 50,000", large.layerPeak, "MB", 100);
-    bench::limitRow("  peak memory growth from 5,000 to 50,000", large.layerPeak - small.layerPeak, "MB", 20);
-
-    print::PrintOutput::setCaptureSink({});
-    ui::installDialogService(std::move(oldDialogs));
-    QDir::setCurrent(oldCurrent);
-    Paths::setProgramFolder(oldFolder);
+    bench::limitRow("  time per W-2 at 50,000 over at 5,000", (large.layer.ms / large.w2s) / (small.layer.ms / small.w2s),
+                    "x", 1.3);
+    bench::limitRow("  peak memory growth of the run from 5,000 to 50,000", large.layer.peakMb - small.layer.peakMb, "MB", 20);
 }

@@ -15,7 +15,6 @@
 void benchDatabase();
 void benchFiling();
 void benchStartup();
-int filingChild(const QString& side, const QString& folder);
 void benchPrint();
 void benchW2Print();
 void benchMiscPrint();
@@ -27,8 +26,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "--side") == 0)
         return bench::sideChild(QString::fromLocal8Bit(argv[2]), app.arguments().mid(3));
-    if (argc == 4 && std::strcmp(argv[1], "--filing-child") == 0)
-        return filingChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     QFile load(QStringLiteral("/proc/loadavg"));
     if (load.open(QIODevice::ReadOnly))

@@ -117,6 +117,66 @@ const AmountColumn kAmounts[] = {
     {"Benefits", &W2AmountRow::benefits},
 };
 
+// Reads the current row's columns one after the other in the reader's order.
+// A column the set does not hold raises the error of reading it by name.
+class Cursor {
+public:
+    Cursor(const db::Recordset& rs, const RowReader& r) : rs_(rs), r_(r) {}
+    // The next column's value, read in place (a column the set does not hold
+    // raises its error).
+    const Value& next() {
+        static const Value none;
+        const size_t k = k_++;
+        const int i = r_.indexes()[k];
+        if (i < 0 && !r_.wholeRow()) return none;
+        if (i < 0) (void)rs_.value(r_.names()[k]);
+        return rs_.valueRef(i);
+    }
+    QString text() {
+        const int i = r_.indexes()[k_];
+        if (i < 0) return next().toString();
+        ++k_;
+        return rs_.textAt(i);
+    }
+    bool flag() { return next().toBool(); }
+    qint64 number() { return next().toLong(); }
+    // An amount of a W2Dollars row; a column without a value reads as 0 and
+    // is named in the row's list of such columns.
+    Currency amount(W2AmountRow& row) {
+        const QString& name = r_.names()[k_];
+        const int i = r_.indexes()[k_];
+        if (i < 0) return next().toCurrency();
+        ++k_;
+        Currency c;
+        if (!rs_.moneyAt(i, c)) row.amountsWithoutValue << name;
+        return c;
+    }
+    template <class Row>
+    void read(const Columns<Row>& cols, Row& row) {
+        for (const auto& c : cols.texts) row.*c.field = text();
+        for (const auto& c : cols.flags) row.*c.field = flag();
+    }
+
+private:
+    const db::Recordset& rs_;
+    const RowReader& r_;
+    size_t k_ = 0;
+};
+
+W2StateLine readStateLine(Cursor& c, W2AmountRow& row) {
+    W2StateLine l;
+    l.state = c.text();
+    l.stateId = c.text();
+    l.stateWages = c.amount(row);
+    l.stateIncomeTax = c.amount(row);
+    l.localWages = c.amount(row);
+    l.localIncomeTax = c.amount(row);
+    l.localityName = c.text();
+    return l;
+}
+
+}  // namespace
+
 // The columns each reader reads, in the order it reads them.
 const QStringList& employerColumnNames() {
     static const QStringList names = [] {
@@ -150,58 +210,22 @@ const QStringList& amountColumnNames() {
     }();
     return names;
 }
-
-// Reads the current row's columns one after the other in the reader's order.
-// A column the set does not hold raises the error of reading it by name.
-class Cursor {
-public:
-    Cursor(const db::Recordset& rs, const RowReader& r) : rs_(rs), r_(r) {}
-    // The next column's value, read in place (a column the set does not hold
-    // raises its error).
-    const Value& next() {
-        const size_t k = k_++;
-        const int i = r_.indexes()[k];
-        if (i < 0) (void)rs_.value(r_.names()[k]);
-        return rs_.valueRef(i);
-    }
-    QString text() { return next().toString(); }
-    bool flag() { return next().toBool(); }
-    qint64 number() { return next().toLong(); }
-    // An amount of a W2Dollars row; a column without a value reads as 0 and
-    // is named in the row's list of such columns.
-    Currency amount(W2AmountRow& row) {
-        const QString& name = r_.names()[k_];
-        const Value& v = next();
-        if (v.isNull()) row.amountsWithoutValue << name;
-        return v.toCurrency();
-    }
-    template <class Row>
-    void read(const Columns<Row>& cols, Row& row) {
-        for (const auto& c : cols.texts) row.*c.field = text();
-        for (const auto& c : cols.flags) row.*c.field = flag();
-    }
-
-private:
-    const db::Recordset& rs_;
-    const RowReader& r_;
-    size_t k_ = 0;
-};
-
-W2StateLine readStateLine(Cursor& c, W2AmountRow& row) {
-    W2StateLine l;
-    l.state = c.text();
-    l.stateId = c.text();
-    l.stateWages = c.amount(row);
-    l.stateIncomeTax = c.amount(row);
-    l.localWages = c.amount(row);
-    l.localIncomeTax = c.amount(row);
-    l.localityName = c.text();
-    return l;
+const QStringList& federalAmountColumnNames() {
+    static const QStringList names = [] {
+        QStringList n;
+        for (const QString& c : amountColumnNames())
+            if (!c.startsWith(QLatin1String("Box14")) && !c.startsWith(QLatin1String("Box16")) &&
+                !c.startsWith(QLatin1String("Box17")) && !c.startsWith(QLatin1String("Box18")) &&
+                !c.startsWith(QLatin1String("Box19")) && !c.startsWith(QLatin1String("Box20")) &&
+                !c.startsWith(QLatin1String("Box21")))
+                n << c;
+        return n;
+    }();
+    return names;
 }
 
-}  // namespace
-
-RowReader::RowReader(const db::Recordset& rs, const QStringList& names) : rs_(rs), names_(names) {
+RowReader::RowReader(const db::Recordset& rs, const QStringList& names, bool wholeRow)
+    : rs_(rs), names_(names), wholeRow_(wholeRow) {
     indexes_.reserve(size_t(names.size()));
     for (const QString& n : names) indexes_.push_back(rs.fieldIndex(n));
 }
@@ -225,7 +249,7 @@ EmployeeRow EmployeeReader::read() const {
     return e;
 }
 
-W2AmountReader::W2AmountReader(const db::Recordset& rs) : RowReader(rs, amountColumnNames()) {}
+W2AmountReader::W2AmountReader(const db::Recordset& rs, bool wholeRow) : RowReader(rs, amountColumnNames(), wholeRow) {}
 W2AmountRow W2AmountReader::read() const {
     Cursor c(recordset(), *this);
     W2AmountRow w;

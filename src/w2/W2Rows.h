@@ -116,19 +116,29 @@ W2AmountRow readW2Amounts(const db::Recordset& rs);
 
 // The same readers for a run over many rows of one set: the columns are found
 // once, then each read() reads the set's current row.
+// The columns each reader reads: what a run selects. A federal filing reads
+// no box 14 line and no state line of a W-2.
+const QStringList& employeeColumnNames();
+const QStringList& amountColumnNames();
+const QStringList& federalAmountColumnNames();
+
 class RowReader {
 public:
     const std::vector<int>& indexes() const { return indexes_; }
     const QStringList& names() const { return names_; }
+    // A column the set does not hold is left at its default (not `wholeRow`),
+    // else reading it raises the error of reading it by name.
+    bool wholeRow() const { return wholeRow_; }
 
 protected:
-    RowReader(const db::Recordset& rs, const QStringList& names);
+    RowReader(const db::Recordset& rs, const QStringList& names, bool wholeRow = true);
     const db::Recordset& recordset() const { return rs_; }
 
 private:
     const db::Recordset& rs_;
     const QStringList& names_;
     std::vector<int> indexes_;  // -1 for a column the set does not hold
+    bool wholeRow_ = true;
 };
 class EmployerReader : public RowReader {
 public:
@@ -142,7 +152,7 @@ public:
 };
 class W2AmountReader : public RowReader {
 public:
-    explicit W2AmountReader(const db::Recordset& rs);
+    explicit W2AmountReader(const db::Recordset& rs, bool wholeRow = true);
     W2AmountRow read() const;
 };
 

@@ -119,9 +119,7 @@ DollarsRow DollarsReader::read() const {
     for (int i = 0; i < MoneyColumns; ++i) {
         const int at = at_[size_t(kOther + i)];
         if (at < 0) continue;
-        const Value& v = rs_.valueRef(at);
-        if (v.isNull()) d.moneyWithoutValue << QString::fromLatin1(kMoneyNames[i]);
-        d.money[i] = v.toCurrency();
+        if (!rs_.moneyAt(at, d.money[i])) d.moneyWithoutValue << QString::fromLatin1(kMoneyNames[i]);
     }
     return d;
 }

@@ -551,7 +551,8 @@ void PayerTotals::add(const PayeeRecord& r) {
 }
 
 QStringList dollarsColumns(const RunValues& run) {
-    QStringList c = {QStringLiteral("PayeeNo"), QStringLiteral("Cor_RetInd"), QStringLiteral("PayerAcct"),
+    // The row key names a row whose cell cannot be read.
+    QStringList c = {QStringLiteral("RecordNo"), QStringLiteral("PayeeNo"), QStringLiteral("Cor_RetInd"), QStringLiteral("PayerAcct"),
                      QStringLiteral("StateTaxWH"), QStringLiteral("Amt_12")};
     // The state lines: their ids, taxes, income and localities.
     if (run.stateFiling)

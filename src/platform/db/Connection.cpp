@@ -173,6 +173,20 @@ QString Statement::text(int i) const {
     return p ? QString::fromUtf8(p, sqlite3_column_bytes(st_, i)) : QString();
 }
 
+int Statement::money(int i, Currency& out) const {
+    switch (sqlite3_column_type(st_, i)) {
+    case SQLITE_NULL: return 0;
+    case SQLITE_INTEGER: out = Currency::fromLong(sqlite3_column_int64(st_, i)); return 1;
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_column_double(st_, i);
+        if (!(std::fabs(d) < 1e14)) return 2;
+        out = moneyOfDouble(d);
+        return 1;
+    }
+    default: return 2;
+    }
+}
+
 Value Statement::value(int i, ColumnKind kind) const {
     // One lookup of the cell; the sqlite3_value_* calls read it in place.
     sqlite3_value* cell = sqlite3_column_value(st_, i);

@@ -76,6 +76,9 @@ public:
     Value value(int i, ColumnKind kind) const;
     // Column i as text (empty without a value).
     QString text(int i) const;
+    // Column i as an amount: 0 without a value, 1 with `out` set, 2 for a
+    // cell that is not a plain amount (read it with value() for its error).
+    int money(int i, tw::Currency& out) const;
     qint64 int64(int i) const;
     sqlite3_stmt* raw() const { return st_; }
 

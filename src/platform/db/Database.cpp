@@ -504,6 +504,19 @@ QByteArray Recordset::changedKey(const std::vector<int>& idx) {
 
 Value Recordset::value(int index) const { return valueRef(index); }
 
+bool Recordset::moneyAt(int index, Currency& out) const {
+    if (forwardOnly_ && cursor_ && !unread_.empty() && index >= 0 && index < fieldCount() &&
+        cols_[size_t(index)].kind == ColumnKind::Money && unread_[size_t(index)]) {
+        requireCurrent();
+        const int got = cursor_->money(index + cursorFirst_, out);
+        if (got != 2) return got == 1;
+    }
+    const Value& v = valueRef(index);
+    if (v.isNull()) return false;
+    out = v.toCurrency();
+    return true;
+}
+
 QString Recordset::textAt(int index) const {
     if (!forwardOnly_ || !cursor_ || unread_.empty() || index < 0 || index >= fieldCount() ||
         cols_[size_t(index)].kind != ColumnKind::Text || !unread_[size_t(index)])

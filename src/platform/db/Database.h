@@ -116,6 +116,10 @@ public:
     // read straight from the row (empty for a column without a value); the
     // same text valueRef(index).toString() gives, without keeping the cell.
     QString textAt(int index) const;
+    // The amount of a money column of the current row of a forward-only set,
+    // read straight from the row; false for a column without a value. A cell
+    // that is no amount raises the error valueRef raises.
+    bool moneyAt(int index, tw::Currency& out) const;
     void setValue(const QString& name, const Value& v);
     void setValue(int index, const Value& v);
 

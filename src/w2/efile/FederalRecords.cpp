@@ -10,6 +10,7 @@ namespace {
 
 using tw::Currency;
 using filing::digitsOf;
+using filing::isAllDigits;
 using filing::FixedRecord;
 using filing::PadField;
 using filing::layout::FieldValue;
@@ -282,8 +283,10 @@ QString foreignOnly(const Employee& e, const QString& v) { return e.usAddress ? 
 QString ssnField(const QString& stored) {
     const QString t = trimmed(stored);
     if (t.isEmpty()) return QStringLiteral("000000000");
-    FixedRecord check(QStringLiteral("RW"), 9);
-    check.digits(1, 9, t, QStringLiteral("Employee SSN"), false);
+    if (t.size() != 9 || !isAllDigits(t)) {
+        FixedRecord check(QStringLiteral("RW"), 9);
+        check.digits(1, 9, t, QStringLiteral("Employee SSN"), false);
+    }
     if (t.startsWith(QLatin1Char('9')) || t.startsWith(QLatin1String("666"))) return QStringLiteral("000000000");
     return t;
 }
@@ -473,6 +476,10 @@ QString buildRE(const Employer& e, const QString& submitterEmail, const Filing& 
 QString buildRW(const Employee& employee, const W2Amounts& w2, const Amounts& amounts) {
     Q_UNUSED(w2);
     return layout::record(QStringLiteral("RW"), RecordLength, rwLayout(), RwCtx{employee, amounts});
+}
+
+const QByteArray& buildRW(FixedRecord& rec, const Employee& employee, const Amounts& amounts) {
+    return layout::rebuild(rec, rwLayout(), RwCtx{employee, amounts});
 }
 
 QString buildRO(const Amounts& amounts) { return layout::record(QStringLiteral("RO"), RecordLength, roLayout(), amounts); }

@@ -138,6 +138,9 @@ QString buildRE(const Employer& e, const QString& submitterEmail, const Filing& 
                 const QDateTime& now = QDateTime::currentDateTime());
 // `amounts` are w2ElementAmounts() of `w2`; every amount is written from them.
 QString buildRW(const Employee& employee, const W2Amounts& w2, const Amounts& amounts);
+// The same record built in `rec` (an "RW" record of 512), for a run that
+// writes one after the other; valid until `rec` is built again.
+const QByteArray& buildRW(filing::FixedRecord& rec, const Employee& employee, const Amounts& amounts);
 QString buildRO(const Amounts& amounts);
 // Whether the W-2's RO record carries any amount (and is to be written).
 bool carriesOptionalAmount(const Amounts& amounts);

@@ -217,6 +217,7 @@ private:
     Filing filing_;
     StateFiling stateFiling_;
     std::unique_ptr<db::Database> db_;
+    filing::FixedRecord wageRecord_{QStringLiteral("RW"), filing::Efw2RecordLength};
     qint64 runRwCount_ = 0;
     RunStateTotals runState_;
     filing::Nc3RunCounters nc3_;
@@ -317,10 +318,15 @@ void W2Run::openEmployer(qint64 key, EmployerBlock& b, std::unique_ptr<db::Recor
     b.employer = readEmployer(*er);
     employerName_ = b.employer.name1;
     atEmployer_ = true;
-    // Both sets are read once, forward, in the order of the employee key.
-    ees = db_->OpenForwardOnly(QStringLiteral("SELECT * FROM Employees WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]"),
+    // Both sets are read once, forward, in the order of the employee key,
+    // only the columns the records take.
+    ees = db_->OpenForwardOnly(QStringLiteral("SELECT %1 FROM Employees WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
+                                   .arg(employeeColumnNames().join(QStringLiteral(", "))),
                                {Value(b.employer.employerNo)});
-    w2s = db_->OpenForwardOnly(QStringLiteral("SELECT * FROM [W2Dollars] WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]"),
+    // The row key too, which names a row whose cell cannot be read.
+    w2s = db_->OpenForwardOnly(QStringLiteral("SELECT RecordNo, %1 FROM [W2Dollars] WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
+                                   .arg((filing_.stateFiling ? amountColumnNames() : federalAmountColumnNames())
+                                            .join(QStringLiteral(", "))),
                                {Value(b.employer.employerNo)});
     if (ees->Eof() || w2s->Eof())
         stop(QStringLiteral("No records found for ") + b.employer.name1 + QStringLiteral(". Please do not select this employer."),
@@ -364,7 +370,7 @@ void W2Run::fileW2s(EmployerBlock& b, db::Recordset& ees, db::Recordset& w2s) {
         }
         return current.employeeNo == key ? &current : nullptr;
     };
-    const W2AmountReader readW2Row(w2s);
+    const W2AmountReader readW2Row(w2s, false);
     for (w2s.MoveFirst(); !w2s.Eof(); w2s.MoveNext()) {
         atEmployee_ = false;
         EmployeeStateValues values;
@@ -396,13 +402,14 @@ void W2Run::fileW2(EmployerBlock& b, const Employee& employee, const W2Amounts& 
     // Only W-2s that are filed count in the state totals.
     if (filing_.stateFiling) addToStateTotals(b.stateTotals, w2, values, filing_.state);
     const Amounts amounts = w2ElementAmounts(w2, b.employer);
-    const QString rw = buildRW(employee, w2, amounts);
+    const QByteArray& rw = buildRW(wageRecord_, employee, amounts);
     const bool ro = filing_.writesEmployeeRecords() && carriesOptionalAmount(amounts);
     const QString roText = ro ? buildRO(amounts) : QString();
     QStringList rs;
-    if (filing_.stateFiling) rs = stateWageRecords(stateFiling_, rsEmployee(rw, amounts), b.stateEmployer, b.answers, values);
+    if (filing_.stateFiling)
+        rs = stateWageRecords(stateFiling_, rsEmployee(QString::fromLatin1(rw), amounts), b.stateEmployer, b.answers, values);
     b.totals.add(amounts, ro);
-    if (filing_.writesEmployeeRecords()) frame_.main().line(rw);
+    if (filing_.writesEmployeeRecords()) frame_.main().lineOfBytes(rw);
     if (ro) frame_.main().line(roText);
     for (const QString& r : rs) frame_.main().line(r);
 }
