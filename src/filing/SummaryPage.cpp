@@ -13,7 +13,7 @@ QString summaryAmount(tw::Currency amount) {
                     QStringLiteral(" "));
 }
 
-void printSummaryPage(print::Printer& printer, const SummaryLines& lines) {
+void printSummaryPage(print::Printer& printer, const SummaryLines& lines, const QString& title) {
     const double dpi = printer.GetDeviceCaps(print::caps::LOGPIXELSY);
     const double offset = dpi > 0 ? printer.GetDeviceCaps(print::caps::PHYSICALOFFSETY) / dpi * 1440.0 : 0.0;
     const double topOffset = std::nearbyint(offset);  // halves to the even neighbour
@@ -22,10 +22,17 @@ void printSummaryPage(print::Printer& printer, const SummaryLines& lines) {
         printer.FontSize(12);
         printer.FontBold(true);
         printer.CurrentX(line.column * 144.0);
-        printer.CurrentY((line.row - 1) * 240.0 - topOffset);
+        printer.CurrentY(SummaryTopMargin + (line.row - 1) * 240.0 - topOffset);
         printer.Print(tw::Value(line.text));
     }
+    const QString documentTitle = printer.documentTitle();
+    printer.setDocumentTitle(title);
     printer.EndDoc();
+    printer.setDocumentTitle(documentTitle);
+}
+
+QString summaryTitle(const QString& documentTitle, const QString& filerName, qint64 filerNo) {
+    return documentTitle + QStringLiteral(" - ") + vb::Trim(filerName) + QStringLiteral(" (No. %1)").arg(filerNo);
 }
 
 }  // namespace tw::filing

@@ -24,8 +24,17 @@ using SummaryLines = std::vector<SummaryLine>;
 // "################.00" with its leading blanks removed, right-justified in 19.
 QString summaryAmount(tw::Currency amount);
 
-// Draws the lines as one document: Courier New 12 bold, x = column * 144
-// twips, y = (row - 1) * 240 twips less the printer's top offset.
-void printSummaryPage(print::Printer& printer, const SummaryLines& lines);
+// The top margin of a summary page: row 1 stands this far below the sheet's
+// top edge, inside the area every printer reaches (twips).
+constexpr double SummaryTopMargin = 360;
+
+// Draws the lines as one document titled `title` (which names its PDF file):
+// Courier New 12 bold, x = column * 144 twips, y = the top margin and
+// (row - 1) * 240 twips below it, less the printer's top offset.
+void printSummaryPage(print::Printer& printer, const SummaryLines& lines, const QString& title);
+
+// The title of the summary page of one filer: the screen's document title and
+// the filer's name and number ("Summary of Form W-2 Information - ACME (No. 7)").
+QString summaryTitle(const QString& documentTitle, const QString& filerName, qint64 filerNo);
 
 }  // namespace tw::filing

@@ -45,6 +45,50 @@ TEST(PrintSetup, ChosenPdfFileIsUsedByTheNextJob) {
     PrintOutput::selectSystemDefault();
 }
 
+// A PDF file that is there already is replaced only when the user says so;
+// No asks where to save again, and a cancel then leaves the earlier file alone.
+TEST(PrintSetup, AnEarlierPdfIsReplacedOnlyAfterYes) {
+    test::TempProgramFolder folder;
+    test::ScriptedDialogs dlg;
+    const QStringList choices = PrintOutput::availableChoices();
+    dlg.printer(int(choices.indexOf(PrintOutput::pdfFileChoice())));
+    ASSERT_TRUE(PrintOutput::showPrinterSetup());
+    const QString out = folder.file("summary.pdf");
+    const auto earlier = [&] {
+        QFile f(out);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier");
+    };
+    const auto printOne = [] {
+        DMWin e(nullptr, QStringLiteral("DMWin1"));
+        e.JobTitle("Summary");
+        e.StartDocument(true);
+        e.NewPage(true);
+        e.ItemText("HELLO");
+        e.AddItem(true);
+        e.PrintDocument(true);
+    };
+    const auto contents = [&] {
+        QFile f(out);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    };
+    const QString replace = "The file " + QDir::toNativeSeparators(out) + " already exists. Replace it?";
+
+    earlier();
+    dlg.saveFile(out).message(replace, ui::mb::No, "Replace the PDF file?").saveFile(QString());
+    printOne();
+    EXPECT_EQ(dlg.lastSuggestedFile, out) << "the second question offers the name the user gave";
+    EXPECT_EQ(contents(), QByteArray("earlier"));
+
+    dlg.saveFile(out)
+        .message(replace, ui::mb::Yes, "Replace the PDF file?")
+        .message(QDir::toNativeSeparators(out), ui::mb::OK, "Printed to a PDF File");
+    printOne();
+    EXPECT_TRUE(contents().startsWith("%PDF"));
+    PrintOutput::selectSystemDefault();
+}
+
 // With no printer installed the printer choice and the question where to save
 // say that the output goes to a PDF file.
 TEST(PrintSetup, WithoutAPrinterTheChoiceAndTheSaveQuestionSaySo) {

@@ -117,7 +117,13 @@ private:
         payeeNo_ = payee ? payee->payeeNo : 0;
     }
     qint64 nextSequence() { return ++sequence_; }
-    void printPage(const SummaryValues& v) { filing::printSummaryPage(printer_, summaryLines(v)); }
+    // A page per payer, named after it, and the grand total's.
+    void printPage(const SummaryValues& v) {
+        const QString base = printer_.documentTitle();
+        filing::printSummaryPage(printer_, summaryLines(v),
+                                 v.grandTotal ? base + QStringLiteral(" - Grand Total")
+                                              : filing::summaryTitle(base, v.payer.name1, v.payer.payerNo));
+    }
 
     FilingRequest req_;
     RunValues run_;

@@ -45,10 +45,21 @@ QString askWhereToSave(const QString& suggestedName) {
     // the usual pointer.
     const int pointer = ui::Screen::MousePointer();
     ui::Screen::setMousePointer(ui::pointer::Default);
-    QString path = ui::dialogs().saveFileName(title, QDir(folder).filePath(suggestedName), QStringLiteral("PDF files (*.pdf)"));
+    QString suggested = QDir(folder).filePath(suggestedName);
+    QString path;
+    for (;;) {
+        path = ui::dialogs().saveFileName(title, suggested, QStringLiteral("PDF files (*.pdf)"));
+        if (path.isEmpty()) break;
+        if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+        // An earlier file is replaced only when the user says so.
+        if (!QFileInfo::exists(path) ||
+            ui::MsgBox(QStringLiteral("The file %1 already exists. Replace it?").arg(QDir::toNativeSeparators(path)),
+                       ui::mb::YesNo | ui::mb::Exclamation, QStringLiteral("Replace the PDF file?")) == ui::mb::Yes)
+            break;
+        suggested = path;
+    }
     ui::Screen::setMousePointer(pointer);
     if (path.isEmpty()) return path;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
     s.lastSaveFolder = QFileInfo(path).absolutePath();
     return path;
 }

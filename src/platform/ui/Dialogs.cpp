@@ -199,7 +199,8 @@ int QtDialogService::choosePrinterWithNote(const QStringList& choices, int curre
 }
 
 QString QtDialogService::saveFileName(const QString& title, const QString& suggested, const QString& filter) {
-    return QFileDialog::getSaveFileName(boxOwner(), title, suggested, filter);
+    // Whether an earlier file is replaced is asked by the caller.
+    return QFileDialog::getSaveFileName(boxOwner(), title, suggested, filter, nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 QString QtDialogService::chooseFolder(const QString& title, const QString& start) {

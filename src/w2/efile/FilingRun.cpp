@@ -498,7 +498,8 @@ void W2Run::printSummary(const EmployerBlock& b) {
     in.stateIncomeTax = b.stateTotals.stateIncomeTax;
     in.localWages = b.stateTotals.localWages;
     in.localIncomeTax = b.stateTotals.localIncomeTax;
-    filing::printSummaryPage(printer_, summaryLines(in));
+    filing::printSummaryPage(printer_, summaryLines(in),
+                             filing::summaryTitle(printer_.documentTitle(), e.name1, e.employerNo));
 }
 
 void W2Run::end() {

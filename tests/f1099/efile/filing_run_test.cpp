@@ -69,6 +69,7 @@ public:
     }
     FilingResult run() {
         print::Printer printer;
+        printer.setDocumentTitle("Payer's Summary of Information Returns");
         return runFiling(request, program.file("db1099.mdb"), printer,
                          [] { return QDateTime(QDate(2023, 1, 31), QTime(14, 5)); });
     }
@@ -134,7 +135,11 @@ TEST_F(FilingRun1099Test, FederalRunOfTwoPayersWritesConsecutiveRecordsWithTheir
     EXPECT_EQ(field(recs[7], 16, 18), 30000);
     EXPECT_EQ(recs[8].left(30), "F00000002" + QString(21, '0'));
     EXPECT_EQ(field(recs[8], 50, 8), 3);
-    EXPECT_EQ(pages.size(), 3u) << "a page per payer and the grand total";
+    ASSERT_EQ(pages.size(), 3u) << "a page per payer and the grand total";
+    // Each page names itself, so that no PDF of the run replaces another.
+    EXPECT_EQ(pages[0].title, "Payer's Summary of Information Returns - SEVEN DIGIT CO (No. 1234567)");
+    EXPECT_EQ(pages[1].title, "Payer's Summary of Information Returns - TWELVE INC (No. 12)");
+    EXPECT_EQ(pages[2].title, "Payer's Summary of Information Returns - Grand Total");
     // The completion message comes after the file is complete.
     EXPECT_TRUE(d.shown.last().contains("FIRE"));
 }
