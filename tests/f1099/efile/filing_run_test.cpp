@@ -144,6 +144,37 @@ TEST_F(FilingRun1099Test, FederalRunOfTwoPayersWritesConsecutiveRecordsWithTheir
     EXPECT_TRUE(d.shown.last().contains("FIRE"));
 }
 
+TEST_F(FilingRun1099Test, APayerOfFortyThousandPayeesFilesThemAllWithTheirTotals) {
+    payer(7, "BIG CO");
+    db->connection().exec(QStringLiteral(
+        "BEGIN;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+        "INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1, TaxIdType, PayeeTaxId, PayeeStr, PayeeCity, PayeeState, "
+        "PayeeZip, Ctry_Code) SELECT 100000 + i, 7, printf('PAYEE %05d', i), '2', printf('%09d', 100000000 + i), "
+        "'9 OAK AVE', 'HAMDEN', 'CT', '06518', 1 FROM n;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+        "INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_4) SELECT 7, 100000 + i, 'E', 100.25 + i % 7, 1 FROM n;"
+        "COMMIT;"));
+    request.payers = {7};
+    test::ScriptedDialogs d;
+    federalAnswers(d);
+    completionAnswers(d);
+    ASSERT_TRUE(run().completed);
+    const QStringList recs = records("irstax.001");
+    ASSERT_EQ(recs.size(), 40004) << "T, A, a B record per payee, C and F";
+    expectConsecutive(recs);
+    EXPECT_EQ(recs[2].mid(11, 9), "100000001") << "payees in key order";
+    EXPECT_EQ(recs[40001].mid(11, 9), "100040000");
+    qint64 box1 = 0;
+    for (int i = 1; i <= 40000; ++i) box1 += 10025 + (i % 7) * 100;
+    const QString& c = recs[40002];
+    EXPECT_EQ(c.at(0), 'C');
+    EXPECT_EQ(field(c, 2, 8), 40000);
+    EXPECT_EQ(field(c, 16, 18), box1);
+    EXPECT_EQ(field(c, 70, 18), 40000 * 100) << "box 4 of every payee";
+    EXPECT_EQ(field(recs[40003], 50, 8), 40000);
+}
+
 TEST_F(FilingRun1099Test, StateRunTakesOnlyTheStatesRecordsAndAsksItsQuestions) {
     request.values.formCode = "A";
     payer(5, "IOWA CO");
