@@ -14,7 +14,7 @@ struct Criteria::Node {
     std::vector<std::unique_ptr<Node>> kids;
     bool negate = false;  // IS NOT NULL, NOT LIKE
 
-    Value eval(const Value* row, int columns) const;
+    Value eval(const std::function<Value(int)>& row, int columns) const;
 };
 
 namespace {
@@ -285,10 +285,10 @@ private:
 
 }  // namespace
 
-Value Criteria::Node::eval(const Value* row, int columns) const {
+Value Criteria::Node::eval(const std::function<Value(int)>& row, int columns) const {
     switch (op) {
     case Op::Const: return value;
-    case Op::Field: return field < columns ? row[field] : Value();
+    case Op::Field: return field < columns ? row(field) : Value();
     case Op::Not: {
         Value a = kids[0]->eval(row, columns);
         if (a.isNull()) return Value();
@@ -382,9 +382,13 @@ Criteria::Criteria(const QString& text, const std::vector<Value>& params, const 
 Criteria::~Criteria() = default;
 Criteria::Criteria(Criteria&&) noexcept = default;
 
-bool Criteria::matches(const Value* row, int columns) const {
-    Value v = root_->eval(row, columns);
+bool Criteria::matches(const std::function<Value(int)>& cell, int columns) const {
+    Value v = root_->eval(cell, columns);
     return !v.isNull() && v.toBool();
+}
+
+bool Criteria::matches(const Value* row, int columns) const {
+    return matches([row](int i) { return row[i]; }, columns);
 }
 
 }  // namespace tw::db

@@ -23,6 +23,8 @@ public:
 
     // Tests one row: `row` points at its first column's value.
     bool matches(const Value* row, int columns) const;
+    // The same, with each cell asked of `cell` by its column.
+    bool matches(const std::function<Value(int)>& cell, int columns) const;
     bool matches(const std::vector<Value>& row) const { return matches(row.data(), int(row.size())); }
 
     struct Node;

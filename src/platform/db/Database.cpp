@@ -125,7 +125,9 @@ void Recordset::load() {
     indexAsAsked_.clear();
     indexByLowerName_.clear();
     rows_.clear();
+    store_.clear();
     cells_.clear();
+    cellsRow_ = -1;
     unread_.clear();
     QStringList files;
     QString readOnlySql;  // the statement without row ids, for a source that has none
@@ -182,14 +184,16 @@ void Recordset::load() {
             cursorEnd_ = !stepCursor();
             return;
         }
+        std::vector<Value> row(cols_.size());
         while (st.step()) {
             Row r;
             r.rowid = withRowid ? st.int64(0) : qint64(rows_.size());
             for (int i = first; i < n; ++i) {
                 std::optional<BadCell> bad;
-                cells_.push_back(readCell(st, i, cols_[size_t(i - first)].kind, bad));
+                row[size_t(i - first)] = readCell(st, i, cols_[size_t(i - first)].kind, bad);
                 if (bad) badCells_.insert(cellKey(rows_.size(), size_t(i - first), cols_.size()), *bad);
             }
+            store_.append(row.data(), row.size());
             rows_.push_back(r);
         }
     };
@@ -204,7 +208,9 @@ void Recordset::load() {
             indexAsAsked_.clear();
             indexByLowerName_.clear();
             rows_.clear();
+            store_.clear();
             cells_.clear();
+            cellsRow_ = -1;
             badCells_.clear();
             prepareAndRead(readOnlySql, false);
         }
@@ -286,7 +292,7 @@ Value Recordset::cellAt(int visibleRow, int col) const {
         auto it = badCells_.find(cellKey(size_t(v[size_t(visibleRow)]), size_t(col), cols_.size()));
         if (it != badCells_.end()) return Value(it->stored);
     }
-    return cells(v[size_t(visibleRow)])[col];
+    return cellOf(v[size_t(visibleRow)], col);
 }
 
 Recordset::BookmarkType Recordset::bookmarkOfVisible(int visibleRow) const {
@@ -419,7 +425,7 @@ bool Recordset::find(const QString& criteria, const std::vector<Value>& params, 
     for (int i = start; i >= 0 && i < int(rows_.size()); i += step) {
         const Row& r = rows_[size_t(i)];
         if (r.deleted) continue;
-        if (c.matches(cells(i), fieldCount())) {
+        if (c.matches([&](int col) { return cellOf(i, col); }, fieldCount())) {
             noMatch_ = false;
             if (mode_ != EditMode::None) CancelUpdate();
             pos_ = i;
@@ -488,8 +494,27 @@ Value coerce(const Value& v, ColumnKind kind) {
 }
 
 void Recordset::storeRow(int row, const std::vector<Value>& vals) {
-    Value* c = cells(row);
+    std::vector<Value> c(cols_.size());
     for (size_t i = 0; i < cols_.size(); ++i) c[i] = i < vals.size() ? coerce(vals[i], cols_[i].kind) : Value();
+    if (size_t(row) < store_.rows()) store_.replace(size_t(row), c.data(), c.size());
+    else store_.append(c.data(), c.size());
+    if (cellsRow_ == row) cellsRow_ = -1;
+}
+
+const Value* Recordset::cells(int row) const {
+    if (forwardOnly_) return cells_.data();
+    if (cellsRow_ != row) {
+        cells_.resize(cols_.size());
+        store_.decode(size_t(row), cells_.data(), cells_.size());
+        cellsRow_ = row;
+    }
+    return cells_.data();
+}
+
+Value Recordset::cellOf(int row, int col) const {
+    if (forwardOnly_) return cells_[size_t(col)];
+    if (cellsRow_ == row) return cells_[size_t(col)];
+    return store_.cell(size_t(row), size_t(col));
 }
 
 QByteArray Recordset::changedKey(const std::vector<int>& idx) {
@@ -561,7 +586,7 @@ void Recordset::raiseBadCell(int row, int col, const BadCell& bad) const {
             const int k = ci.primaryKey ? fieldIndex(ci.name) : -1;
             if (k < 0) continue;
             if (!key.isEmpty()) key += QStringLiteral(", ");
-            key += cols_[size_t(k)].name + QStringLiteral(" = ") + cells(row)[k].toString();
+            key += cols_[size_t(k)].name + QStringLiteral(" = ") + cellOf(row, k).toString();
         }
     if (key.isEmpty()) key = QStringLiteral("row %1").arg(rows_[size_t(row)].rowid);
     const QString table = base_.isEmpty() ? source_ : base_;
@@ -707,7 +732,6 @@ void Recordset::Update() {
         Row r;
         r.rowid = conn_->lastInsertRowid();
         rows_.push_back(r);
-        cells_.resize(rows_.size() * cols_.size());
         // The stored row is the pending row as the columns keep it: the
         // columns not set hold their schema defaults, which the pending row
         // started with.

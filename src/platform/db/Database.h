@@ -18,6 +18,7 @@
 // change nothing; a failed Update keeps the pending row and releases its lock.
 #include "Connection.h"
 #include "Criteria.h"
+#include "RowStore.h"
 #include "platform/core/Value.h"
 
 #include <QHash>
@@ -160,8 +161,11 @@ private:
     static Value readCell(const Statement& st, int i, ColumnKind kind, std::optional<BadCell>& bad);
     [[noreturn]] void raiseBadCell(int row, int col, const BadCell& bad) const;
     mutable QHash<qint64, BadCell> badCells_;
-    Value* cells(int row) { return cells_.data() + size_t(row) * cols_.size(); }
-    const Value* cells(int row) const { return cells_.data() + size_t(row) * cols_.size(); }
+    // The cells of a row: a forward-only set's one row, or a scrolling set's
+    // row unpacked from the store into the one row kept at hand (valid until
+    // another row is asked for). One cell of any row is `cellOf`.
+    const Value* cells(int row) const;
+    Value cellOf(int row, int col) const;
     void storeRow(int row, const std::vector<Value>& vals);
     static QByteArray changedKey(const std::vector<int>& idx);
     // INSERT statements by the set of columns given, kept prepared.
@@ -215,7 +219,11 @@ private:
     mutable QHash<QString, int> indexAsAsked_;
     QHash<QString, int> indexByLowerName_;
     std::vector<Row> rows_;
+    // A scrolling set's rows, packed; `cells_` holds row `cellsRow_` of them
+    // unpacked (a forward-only set: its current row, read from the cursor).
+    RowStore store_;
     mutable std::vector<Value> cells_;
+    mutable int cellsRow_ = -1;
     // A forward-only set reads the cells of its current row when they are
     // asked for: a run that reads a few columns of a wide table does not
     // convert the others. The cells not read yet of the current row.
