@@ -84,8 +84,9 @@ TEST(PayeeZoomDispatch, TheQueryNamesPayerPayeeAndFormTypeCode) {
 
 using test::PayerStandIn;
 
-// An amount screen with the members the payee Zoom sets.
-class AmountStandIn : public ui::Form {
+// An amount screen with the members the payee Zoom sets, in the states the
+// amount screen takes.
+class AmountStandIn : public ui::Form, public AmountZoomTarget {
 public:
     explicit AmountStandIn(const QString& name) : ui::Form(name) {
         int y = 10;
@@ -98,6 +99,28 @@ public:
     void Form_Load() override {
         datDollars.setDatabaseName(Paths::inProgramFolder("db1099.mdb"));
         datDollars.setRecordSource("Dollars");
+    }
+    ui::DataControl& zoomRecords() override { return datDollars; }
+    void zoomedWithRecords(bool focusClose) override {
+        cmdSaveRecord.setEnabled(false);
+        if (focusClose) focus(cmdClose);
+    }
+    void zoomedWithoutRecords(const std::vector<const char*>& fields) override {
+        datDollars.setEnabled(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{&cmdEditRecord, &cmdDeleteRecord, &cmdPrint1099, &cmdSaveRecord})
+            w->setEnabled(false);
+        for (const char* f : fields)
+            if (ui::Control* c = control(QString::fromLatin1(f))) c->widget()->setEnabled(false);
+        Check1.setEnabled(false);
+        cmdAddRecord.setEnabled(true);
+        cmdClose.setEnabled(true);
+        focus(cmdAddRecord);
+    }
+    static void focus(ui::Control& c) {
+        try {
+            c.SetFocus();
+        } catch (const VbError&) {
+        }
     }
     ui::DataControl datDollars{this, "datDollars"};
     ui::CommandButton cmdAddRecord{this, "cmdAddRecord", "&Add"};

@@ -68,7 +68,7 @@ TEST(EmployeeRules, StateLineATakesTheEmployersStateOnlyWithAStateId) {
 
 // The employer screen as this screen sees it: a data source over Employers
 // whose current row is the current employer.
-class EmployerStandIn : public ui::Form {
+class EmployerStandIn : public ui::Form, public CurrentEmployer {
 public:
     EmployerStandIn() : ui::Form(QStringLiteral("frmEmployersDE")) {}
     void Form_Load() override {
@@ -77,11 +77,13 @@ public:
         datEmployers.Refresh();
     }
     void goTo(int employerNo) { datEmployers.Recordset().FindFirst("EmployerNo = ?", {Value(employerNo)}); }
+    ui::DataControl& rowSource() override { return datEmployers; }
     ui::DataControl datEmployers{this, "datEmployers"};
 };
 
-// The W-2 amount screen with the members the employee screen's Zoom sets.
-class W2AmountStandIn : public ui::Form {
+// The W-2 amount screen with the members the employee screen's Zoom sets, in
+// the states the W-2 amount screen takes.
+class W2AmountStandIn : public ui::Form, public shell::ZoomTarget {
 public:
     W2AmountStandIn() : ui::Form(QStringLiteral("frmW2DollarsDE")) {
         int y = 10;
@@ -95,6 +97,26 @@ public:
     void Form_Load() override {
         datW2Dollars.setDatabaseName(Paths::inProgramFolder("zevudu.mdb"));
         datW2Dollars.setRecordSource("W2DOLLARS");
+    }
+    ui::DataControl& zoomRecords() override { return datW2Dollars; }
+    void zoomedWithRecords() override {
+        focus(cmdClose);
+        cmdSaveRecord.setEnabled(false);
+    }
+    void zoomedWithoutRecords() override {
+        datW2Dollars.setEnabled(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{&cmdEditRecord, &cmdDeleteRecord, &cmdPrint, &cmdSaveRecord,
+                                                          &amtFedWages, &Check1, &mskStateCode1})
+            w->setEnabled(false);
+        cmdAddNew.setEnabled(true);
+        cmdClose.setEnabled(true);
+        focus(cmdAddNew);
+    }
+    static void focus(ui::Control& c) {
+        try {
+            c.SetFocus();
+        } catch (const VbError&) {
+        }
     }
     ui::DataControl datW2Dollars{this, "datW2Dollars"};
     ui::CommandButton cmdAddNew{this, "cmdAddNew", "&Add"};

@@ -22,9 +22,11 @@ namespace {
 
 Currency c(const char* s) { return Currency::parse(QString::fromLatin1(s)); }
 
-// A screen that stands in for the employer or the employee screen: a data
-// source on one row of its table.
-class StandIn : public ui::Form {
+// A screen that stands in for the employer or the employee screen (playing
+// its role, CurrentEmployer or CurrentEmployee): a data source on one row of
+// its table.
+template <class Role>
+class StandIn : public ui::Form, public Role {
 public:
     StandIn(const QString& name, const QString& source, const QString& sql, qint64 key)
         : ui::Form(name), dat(this, source), sql_(sql), key_(key) {}
@@ -33,6 +35,7 @@ public:
         dat.setRecordSource(sql_, {Value(key_)});
         dat.Refresh();
     }
+    ui::DataControl& rowSource() override { return dat; }
     ui::DataControl dat;
 
 private:
@@ -95,10 +98,10 @@ protected:
     // amount screen shown over the employee's W-2s, the employee screen hidden.
     frmW2DollarsDE& zoom(int employeeNo) {
         const qint64 employer = employeeNo == 12 ? 2 : 1;
-        employers = new StandIn("frmEmployersDE", "datEmployers", "SELECT * FROM Employers WHERE EmployerNo = ?", employer);
+        employers = new StandIn<CurrentEmployer>("frmEmployersDE", "datEmployers", "SELECT * FROM Employers WHERE EmployerNo = ?", employer);
         employers->Show();
         employers->Hide();
-        employees = new StandIn("frmEmployeesDE", "datEmployees", "SELECT * FROM Employees WHERE EmployeeNo = ?", employeeNo);
+        employees = new StandIn<CurrentEmployee>("frmEmployeesDE", "datEmployees", "SELECT * FROM Employees WHERE EmployeeNo = ?", employeeNo);
         employees->Show();
         auto* f = dynamic_cast<frmW2DollarsDE*>(ui::Forms::getByName("frmW2DollarsDE"));
         EXPECT_NE(f, nullptr);
@@ -123,8 +126,8 @@ protected:
     test::TempProgramFolder folder;
     test::TempCurrentFolder cwd;
     test::ScriptedDialogs dlg;
-    StandIn* employers = nullptr;
-    StandIn* employees = nullptr;
+    StandIn<CurrentEmployer>* employers = nullptr;
+    StandIn<CurrentEmployee>* employees = nullptr;
 };
 
 TEST_F(W2DollarsScreenTest, OpensOnTheEmployeesW2sWithTheHeader) {
