@@ -4,6 +4,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 #include "w2/entry/EmployeeRules.h"
+#include "w2/entry/EmployerRules.h"
 #include "w2/entry/EmployeeScreen.h"
 
 #include <QFile>
@@ -598,6 +599,38 @@ TEST_F(EmployeeScreenTest, TheFieldChainFollowsTheAddressAndEndsOnSaveOnlyWhileE
     f.MaskEdBox17.SetFocus();
     QTest::keyClick(&f.MaskEdBox17, Qt::Key_Return);
     EXPECT_TRUE(f.MaskEdBox17.hasScreenFocus()) << "with Save disabled Enter does nothing";
+}
+
+// The employer screen's Zoom over an employer without employees, answered
+// Yes: only Add, Close and List Records can be used, no field takes typing
+// until Add, the focus on Add; Add starts the employer's first employee.
+TEST_F(EmployeeScreenTest, ZoomOverAnEmployerWithoutEmployeesLeavesOnlyAddCloseAndListRecords) {
+    // The screen stands on another employer's employees when Zoom points it
+    // at this one's, as it reads them; the focus is on a command.
+    auto& f = zoom(1);
+    ASSERT_EQ(f.state(), RecordState::Browse);
+    f.cmdClose.SetFocus();
+    f.datEmployees.setRecordSource(employeesOfEmployerSql(), {Value(2)});
+    f.datEmployees.Refresh();
+    ASSERT_EQ(f.datEmployees.Recordset().RecordCount(), 0);
+    f.zoomedWithoutRecords();
+    for (QWidget* w : std::initializer_list<QWidget*>{&f.cmdAddNew, &f.cmdClose, &f.Command1})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    for (QWidget* w : std::initializer_list<QWidget*>{&f.cmdZoom, &f.cmdDeleteRecord, &f.cmdEditRecord, &f.cmdFind,
+                                                      &f.cmdPrintEmployees, &f.cmdSaveRecord, &f.datEmployees})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    std::vector<QWidget*> fields;
+    for (auto* w : f.findChildren<ui::MaskedEdit*>()) fields.push_back(w);
+    for (auto* w : f.findChildren<ui::ComboBox*>()) fields.push_back(w);
+    for (auto* w : f.findChildren<ui::CheckBox*>()) fields.push_back(w);
+    ASSERT_FALSE(fields.empty());
+    for (QWidget* w : fields) EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(f.cmdAddNew.hasScreenFocus());
+
+    f.cmdAddNew.Press();
+    EXPECT_EQ(f.state(), RecordState::Edit);
+    for (QWidget* w : std::initializer_list<QWidget*>{&f.MaskEdBox1, &f.mskLastName, &f.mskSSN, &f.Check1})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
 }
 
 TEST_F(EmployeeScreenTest, ZoomShowsTheEmployeesW2sAndPreparesTheAmountScreen) {

@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
+#include "w2/entry/EmployeeRules.h"
 #include "w2/entry/W2DollarsRules.h"
 #include "w2/entry/W2DollarsScreen.h"
 
@@ -159,6 +160,46 @@ TEST_F(W2DollarsScreenTest, HeaderTextsFollowTheIdTypeAndTheNameParts) {
     auto& f = zoom(12);
     EXPECT_EQ(f.txtEmployerTaxID.Text(), "987-65-4321");
     EXPECT_EQ(f.txtEmployeeName.Text(), "ANN B OTHER ");
+}
+
+// The employee screen's Zoom hands the screen its starting state: with
+// W-2s, Save off and the focus on Close; without, only Add and Close, no
+// field takes typing until Add, the focus on Add.
+TEST_F(W2DollarsScreenTest, ZoomOverAnEmployeesW2sLeavesSaveOffAndTheFocusOnClose) {
+    auto& f = zoom(10);
+    f.cmdAddNew.SetFocus();
+    f.zoomedWithRecords();
+    EXPECT_FALSE(f.cmdSaveRecord.isEnabled());
+    EXPECT_TRUE(f.cmdClose.hasScreenFocus());
+}
+
+TEST_F(W2DollarsScreenTest, ZoomOverAnEmployeeWithoutW2sLeavesOnlyAddAndClose) {
+    // The screen stands on another employee's W-2s when Zoom points it at
+    // this one's, as it reads them.
+    auto& f = zoom(10);
+    ASSERT_EQ(f.state(), RecordState::Browse);
+    f.datW2Dollars.setRecordSource(employeeW2DollarsSql(), {Value(11)});
+    f.datW2Dollars.Refresh();
+    ASSERT_EQ(f.datW2Dollars.Recordset().RecordCount(), 0);
+    f.zoomedWithoutRecords();
+    for (QWidget* w : std::initializer_list<QWidget*>{&f.cmdAddNew, &f.cmdClose})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    for (QWidget* w : std::initializer_list<QWidget*>{&f.cmdEditRecord, &f.cmdDeleteRecord, &f.cmdPrint,
+                                                      &f.cmdSaveRecord, &f.datW2Dollars})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    std::vector<QWidget*> fields;
+    for (auto* w : f.findChildren<ui::CurrencyEdit*>()) fields.push_back(w);
+    for (auto* w : f.findChildren<ui::MaskedEdit*>()) fields.push_back(w);
+    for (auto* w : f.findChildren<ui::ComboBox*>()) fields.push_back(w);
+    for (auto* w : f.findChildren<ui::CheckBox*>()) fields.push_back(w);
+    ASSERT_FALSE(fields.empty());
+    for (QWidget* w : fields) EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(f.cmdAddNew.hasScreenFocus());
+
+    f.cmdAddNew.Press();
+    EXPECT_EQ(f.state(), RecordState::Edit);
+    for (QWidget* w : std::initializer_list<QWidget*>{&f.amtFedWages, &f.mskStateCode1, &f.CSComboBox1})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
 }
 
 TEST_F(W2DollarsScreenTest, LiesWhollyOnTheScreen) {
