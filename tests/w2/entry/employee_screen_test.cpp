@@ -1,6 +1,7 @@
 #include "platform/core/Paths.h"
 #include "platform/db/Database.h"
 #include "support/CurrentFolder.h"
+#include "support/EntryFields.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 #include "w2/entry/EmployeeRules.h"
@@ -619,10 +620,7 @@ TEST_F(EmployeeScreenTest, ZoomOverAnEmployerWithoutEmployeesLeavesOnlyAddCloseA
     for (QWidget* w : std::initializer_list<QWidget*>{&f.cmdZoom, &f.cmdDeleteRecord, &f.cmdEditRecord, &f.cmdFind,
                                                       &f.cmdPrintEmployees, &f.cmdSaveRecord, &f.datEmployees})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    std::vector<QWidget*> fields;
-    for (auto* w : f.findChildren<ui::MaskedEdit*>()) fields.push_back(w);
-    for (auto* w : f.findChildren<ui::ComboBox*>()) fields.push_back(w);
-    for (auto* w : f.findChildren<ui::CheckBox*>()) fields.push_back(w);
+    const std::vector<QWidget*> fields = test::entryFieldsOf(f);
     ASSERT_FALSE(fields.empty());
     for (QWidget* w : fields) EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_TRUE(f.cmdAddNew.hasScreenFocus());

@@ -3,6 +3,7 @@
 // screens whose current rows it reads.
 #include "platform/core/Paths.h"
 #include "platform/db/Database.h"
+#include "support/EntryFields.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 #include "w2/entry/EmployeeRules.h"
@@ -187,11 +188,7 @@ TEST_F(W2DollarsScreenTest, ZoomOverAnEmployeeWithoutW2sLeavesOnlyAddAndClose) {
     for (QWidget* w : std::initializer_list<QWidget*>{&f.cmdEditRecord, &f.cmdDeleteRecord, &f.cmdPrint,
                                                       &f.cmdSaveRecord, &f.datW2Dollars})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    std::vector<QWidget*> fields;
-    for (auto* w : f.findChildren<ui::CurrencyEdit*>()) fields.push_back(w);
-    for (auto* w : f.findChildren<ui::MaskedEdit*>()) fields.push_back(w);
-    for (auto* w : f.findChildren<ui::ComboBox*>()) fields.push_back(w);
-    for (auto* w : f.findChildren<ui::CheckBox*>()) fields.push_back(w);
+    const std::vector<QWidget*> fields = test::entryFieldsOf(f);
     ASSERT_FALSE(fields.empty());
     for (QWidget* w : fields) EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_TRUE(f.cmdAddNew.hasScreenFocus());
