@@ -6,6 +6,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -30,6 +31,11 @@ void RecordScreen::wire(const RecordWiring& w) {
     firstField_ = w.firstField;
     counterTable_ = w.counterTable;
     keyControl_ = w.keyControl;
+    find_ = w.find;
+    list_ = w.list;
+    deleteQuestions_ = w.deleteQuestions;
+    deleteAsksYesNo_ = w.deleteAsksYesNo;
+    if (list_.grid) list_.grid->Click = [this] { list_.grid->hide(); };
 
     if (navigator_) {
         navigator_->setCaption(w.navigatorCaption);
@@ -76,12 +82,6 @@ void RecordScreen::wire(const RecordWiring& w) {
 void RecordScreen::disableUnavailableCommands() {
     for (const auto& [button, screen] : opens_)
         if (!ui::Forms::isAvailable(screen)) button->setEnabled(false);
-}
-
-db::Recordset& RecordScreen::neighbourRow(const QString& screen, const QString& source) {
-    ui::DataControl* d = ui::Forms::controlOf<ui::DataControl>(screen, source);
-    if (!d) throw VbError(err::ObjectRequired, VbError::describe(err::ObjectRequired), screen + '.' + source);
-    return d->Recordset();
 }
 
 void RecordScreen::showScreen(const QString& name) {
@@ -406,6 +406,177 @@ bool RecordScreen::findLeading(const QString& column, const QString& text) {
     auto& rs = records();
     const int n = int(std::min<qsizetype>(text.size(), 10));
     return rs.FindFirst(QStringLiteral("left(%1, ?) = ?").arg(column), {Value(n), Value(text.left(n))});
+}
+
+// ---- Find, List Records, Delete and Zoom ----
+
+void RecordScreen::findRecord() {
+    const QString text = find_.findText(ui::InputBox(find_.prompt, find_.title));
+    if (text.isEmpty()) return;
+    try {
+        auto& rs = records();
+        const bool onRecord = hasStoredCurrentRecord();
+        const db::Recordset::BookmarkType mark = onRecord ? rs.Bookmark() : -1;
+        if (findLeading(find_.column, text)) {
+            foundRecord();
+            if (find_.next && find_.next->Enabled()) focusOn(*find_.next);
+            return;
+        }
+        ui::MsgBox(find_.notFound.arg(text), ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Find Error"));
+        // A miss leaves the record set where it was; should it have moved,
+        // the record shown before is shown again.
+        if (onRecord && rs.Bookmark() != mark) rs.setBookmark(mark);
+        if (find_.retry) focusOn(*find_.retry);
+    } catch (const VbError& e) {
+        reportError(Handler::Find, e);
+    }
+}
+
+void RecordScreen::showListColumns() {
+    if (!list_.grid || list_.columns.isEmpty() || !navigator_->hasRecordset()) return;
+    const auto& rs = navigator_->Recordset();
+    QHeaderView* header = list_.grid->horizontalHeader();
+    if (!list_.givenOrder) {
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            list_.grid->setColumnHidden(i, !list_.columns.contains(rs.fieldName(i), Qt::CaseInsensitive));
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setStretchLastSection(true);
+        return;
+    }
+    for (int i = 0; i < rs.fieldCount(); ++i) list_.grid->setColumnHidden(i, true);
+    int place = 0;
+    for (const QString& name : list_.columns) {
+        const int logical = rs.fieldIndex(name);
+        if (logical < 0) continue;
+        list_.grid->setColumnHidden(logical, false);
+        header->moveSection(header->visualIndex(logical), place++);
+    }
+}
+
+void RecordScreen::listRecords() {
+    list_.grid->reload();
+    showListColumns();
+    placeList();
+    list_.grid->show();
+    list_.grid->raise();
+}
+
+void RecordScreen::resizeEvent(QResizeEvent* e) {
+    ui::Form::resizeEvent(e);
+    if (list_.grid && list_.grid->isVisible()) placeList();
+}
+
+bool RecordScreen::confirmDelete() {
+    const int style = deleteAsksYesNo_ ? ui::mb::YesNo | ui::mb::DefaultButton2 | ui::mb::Critical : ui::mb::OKCancel;
+    const int go = deleteAsksYesNo_ ? ui::mb::Yes : ui::mb::OK;
+    for (const QString& q : deleteQuestions_)
+        if (ui::MsgBox(q, style, QStringLiteral("Delete Record")) != go) return false;
+    return true;
+}
+
+void RecordScreen::deleteCurrentRow() { records().Delete(); }
+
+void RecordScreen::deleteRecord() {
+    try {
+        auto& rs = records();
+        deleteCurrentRow();
+        rs.MoveNext();
+        if (rs.Eof()) rs.MoveLast();
+        setState(RecordState::Browse);
+        focusOn(*closeButton_);
+    } catch (const VbError& e) {
+        reportError(Handler::Delete, e);
+        if (e.number() == err::NoCurrentRecord) {
+            setState(RecordState::Empty);
+            focusOn(*closeButton_);
+        } else {
+            deleteFailed(e);
+        }
+    }
+}
+
+RecordScreen::Zoomed RecordScreen::zoomTo(const QString& screen, const ZoomRows& rows) {
+    Zoomed z;
+    const bool loadedBefore = ui::Forms::isLoaded(screen);
+    z.screen = ui::Forms::getByName(screen);
+    if (!z.screen) return z;
+    z.screen->Show();
+    Hide();
+    z.target = dynamic_cast<ZoomTarget*>(z.screen);
+    if (!z.target) VbError::raise(err::ObjectRequired, screen);
+    ui::DataControl& children = z.target->zoomRecords();
+    if (!rows.keepRowsReadOnLoad || loadedBefore || !children.hasRecordset() ||
+        children.RecordSource() != rows.recordSource) {
+        children.setRecordSource(rows.recordSource, rows.params);
+        children.Refresh();
+    }
+    z.withRecords = children.Recordset().RecordCount() > 0;
+    if (z.withRecords) z.target->zoomedWithRecords();
+    return z;
+}
+
+bool RecordScreen::zoomAnyway(ui::Form& below, const QString& question, const QString& title) {
+    if (ui::MsgBox(question, ui::mb::YesNo | ui::mb::DefaultButton2 | ui::mb::Information, title) == ui::mb::Yes)
+        return true;
+    below.Unload();
+    Show();
+    return false;
+}
+
+// ---- Small shared steps ----
+
+bool RecordScreen::hasCurrentRecord() const {
+    if (!navigator_->hasRecordset()) return false;
+    auto& rs = navigator_->Recordset();
+    return rs.editMode() == db::EditMode::Add || rs.AbsolutePosition() >= 0;
+}
+
+bool RecordScreen::hasStoredCurrentRecord() const {
+    if (!navigator_->hasRecordset()) return false;
+    auto& rs = navigator_->Recordset();
+    return rs.editMode() == db::EditMode::None && rs.AbsolutePosition() >= 0;
+}
+
+void RecordScreen::followRecordCount() {
+    if (state_ == RecordState::Edit || !navigator_->hasRecordset()) return;
+    const bool empty = records().RecordCount() == 0;
+    if (empty && state_ != RecordState::Empty) setState(RecordState::Empty);
+    else if (!empty && state_ == RecordState::Empty) setState(RecordState::Browse);
+}
+
+void RecordScreen::openOver(const QString& name) {
+    try {
+        showScreen(name);
+    } catch (const VbError& e) {
+        reportError(Handler::Other, e);
+    }
+}
+
+void RecordScreen::focusOn(ui::Control& c) {
+    try {
+        c.SetFocus();
+    } catch (const VbError&) {
+        // A control that cannot take the focus leaves it where it is.
+    }
+}
+
+void RecordScreen::Form_Activate() {
+    if (!focusOnShow_) return;
+    ui::Control* c = focusOnShow_;
+    focusOnShow_ = nullptr;
+    if (!c->Enabled()) return;
+    try {
+        focusOn(*c);
+    } catch (const VbError&) {
+    }
+}
+
+void RecordScreen::showAddCancelled(int number) {
+    ui::MsgBox(QStringLiteral("Error number, %1 has occurred. The attempt to add a record is being cancelled. Please try "
+                              "again to add a record. If you need to edit existing data, be certain to click on Edit "
+                              "before attempting to change information.")
+                   .arg(number),
+               ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Add Record Error"));
 }
 
 void RecordScreen::reportError(Handler, const VbError& e) {

@@ -8,10 +8,12 @@
 //
 // A screen describes its wiring as data (RecordWiring: the navigator, the
 // commands with their tool tips and handlers, the command sets of the
-// states, the counter, the entry fields, the chain and the highlight), hands
-// it to wire(), and calls addRecord(), editRecord() and saveRecord() from its
-// own handlers.
+// states, the counter, the entry fields, the chain and the highlight, and
+// the texts of Find, List Records and Delete), hands it to wire(), and calls
+// addRecord(), editRecord(), saveRecord(), findRecord(), listRecords(),
+// confirmDelete(), deleteRecord() and zoomTo() from its own handlers.
 #include "ScreenColor.h"
+#include "ScreenRoles.h"
 #include "platform/core/VbError.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControl.h"
@@ -28,6 +30,7 @@
 class QGridLayout;
 class QHBoxLayout;
 class QLayout;
+class QResizeEvent;
 
 namespace tw::shell {
 
@@ -113,6 +116,31 @@ struct RecordClick {
     std::function<void()> click;
 };
 
+// Find: asks for the start of a record's text and goes to the first record
+// whose column begins with it.
+struct RecordFind {
+    QString prompt;  // the input box's prompt and title
+    QString title;
+    // The text to find, made of what was typed; empty: nothing is looked for.
+    std::function<QString(const QString&)> findText;
+    QString column;    // the column whose start is compared
+    QString notFound;  // the message of a miss ("Find Error"), %1 the text
+    // The command that takes the focus after a miss (Find itself) and the
+    // one that takes it after a match, while it is enabled (Zoom).
+    ui::Control* retry = nullptr;
+    ui::Control* next = nullptr;
+};
+
+// List Records: the grid of the records that lies over the fields; a click
+// on a row makes it current and hides the grid.
+struct RecordList {
+    ui::DataGrid* grid = nullptr;
+    // The columns it shows; empty: every column. They stand in the table's
+    // order, sized to their contents, or with `givenOrder` in this order.
+    QStringList columns;
+    bool givenOrder = false;
+};
+
 // How a record screen is wired, stated as data and applied by wire().
 struct RecordWiring {
     // The record navigator: its current row is the screen's current record.
@@ -156,6 +184,24 @@ struct RecordWiring {
     // window colour, check boxes and option buttons to the screen colour.
     std::vector<ui::Control*> highlighted;
     std::vector<ui::Control*> highlightedChecks;
+
+    RecordFind find;
+    RecordList list;
+    // The questions before Delete (titled "Delete Record"), in order: each
+    // to be answered Yes (Yes and No, No the default, a critical icon) with
+    // `deleteAsksYesNo`, else OK (OK and Cancel).
+    std::vector<QString> deleteQuestions;
+    bool deleteAsksYesNo = false;
+};
+
+// How Zoom reads the children of the current record into the screen below:
+// the record source and its parameters. With `keepRowsReadOnLoad`, a screen
+// below that Zoom has just loaded keeps the rows it read on loading when it
+// read them with this record source.
+struct ZoomRows {
+    QString recordSource;
+    std::vector<Value> params;
+    bool keepRowsReadOnLoad = false;
 };
 
 class RecordScreen : public ui::Form {
@@ -251,6 +297,59 @@ protected:
     // the criteria). True when found.
     bool findLeading(const QString& column, const QString& text);
 
+    // ---- Find, List Records, Delete and Zoom, as the wiring states them ----
+    // Find: the input box; a match becomes the current record (foundRecord(),
+    // then the focus to `next`); a miss is said and keeps the record, the
+    // focus to `retry`. Errors go to reportError(Find).
+    void findRecord();
+    // List Records: the grid over the fields with the columns the wiring
+    // names, placed by placeList().
+    void listRecords();
+    // Shows the wiring's columns of the list.
+    void showListColumns();
+    // The questions before Delete; true when every one was answered Yes (or
+    // OK).
+    bool confirmDelete();
+    // Deletes the current record (deleteCurrentRow()) and moves to the next,
+    // or the last when it was the last: the browse state, the focus on
+    // Close. An error is worded by reportError(Delete); with no current
+    // record left the empty state follows, the focus on Close, and any other
+    // error goes on to deleteFailed().
+    void deleteRecord();
+
+    // What Zoom found in the screen below.
+    struct Zoomed {
+        ui::Form* screen = nullptr;    // nullptr: the screen is not part of the program
+        ZoomTarget* target = nullptr;
+        bool withRecords = false;      // zoomedWithRecords() has run
+    };
+    // Zoom: shows `screen` (loaded when needed) and hides this one, points
+    // the screen's zoom records at `rows` and reads them. With records the
+    // screen takes its state for them at once; without, the caller asks what
+    // it asks and calls zoomedWithoutRecords(). Error 424 (object required)
+    // when the screen is no zoom target.
+    Zoomed zoomTo(const QString& screen, const ZoomRows& rows);
+    // Zoom over a record without children: asks `question` (Yes and No, No
+    // the default, titled `title`); No unloads the screen below and shows
+    // this one again. True on Yes.
+    bool zoomAnyway(ui::Form& below, const QString& question, const QString& title);
+
+    // The record set stands on a record: a stored one or a new one being
+    // added (hasCurrentRecord), a stored one only (hasStoredCurrentRecord).
+    bool hasCurrentRecord() const;
+    bool hasStoredCurrentRecord() const;
+    // Outside the edit state: the empty state while the record set has no
+    // row, the browse state again once it has.
+    void followRecordCount();
+    // Shows the screen `name` over this one; an error goes to
+    // reportError(Other).
+    void openOver(const QString& name);
+    // The control that takes the focus once the screen shows (after it
+    // loaded).
+    void focusWhenShown(ui::Control& c) { focusOnShow_ = &c; }
+    // The message of an Add that the data source cancelled.
+    static void showAddCancelled(int number);
+
     // ---- Hooks for the screen ----
     // The screen's checks of a save answered OK, in its order; false keeps
     // editing.
@@ -267,15 +366,28 @@ protected:
     virtual void fieldKeyPress(ui::Control& c, int& keyAscii) {}
     virtual void fieldGotFocus(ui::Control& c) {}
     virtual void fieldLostFocus(ui::Control& c) {}
+    // Moves the focus to `c` as a command of the screen does; by default a
+    // control that cannot take it leaves the focus where it is.
+    virtual void focusOn(ui::Control& c);
+    // Where the list lies when it is shown; nothing by default (the page's
+    // layout places it).
+    virtual void placeList() {}
+    // After Find made a record current, before the focus moves on.
+    virtual void foundRecord() {}
+    // Deletes the current row (the database removes what belongs to it).
+    virtual void deleteCurrentRow();
+    // After reportError(Delete) for an error other than "no current record".
+    virtual void deleteFailed(const VbError& e) {}
 
     // The close box does what the screen's Close does while it is enabled.
     void Form_CloseBox() override;
+    // The focus set by focusWhenShown() moves once the screen shows.
+    void Form_Activate() override;
+    // The list, while shown, is placed again.
+    void resizeEvent(QResizeEvent* e) override;
 
     db::Recordset& records() { return navigator_->Recordset(); }
 
-    // The current row of a neighbouring screen's data source; error 424
-    // (object required) when that screen is not loaded or has no such source.
-    static db::Recordset& neighbourRow(const QString& screen, const QString& source);
     // Shows the screen `name`: the loaded one, or a new one when it is part
     // of the program.
     static void showScreen(const QString& name);
@@ -305,6 +417,11 @@ private:
     ui::Control* firstField_ = nullptr;
     QString counterTable_;
     QString keyControl_;
+    RecordFind find_;
+    RecordList list_;
+    std::vector<QString> deleteQuestions_;
+    bool deleteAsksYesNo_ = false;
+    ui::Control* focusOnShow_ = nullptr;
 };
 
 }  // namespace tw::shell

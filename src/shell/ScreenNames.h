@@ -1,7 +1,7 @@
 #pragma once
 // The names of the program's screens: every name a screen is registered
 // under at start-up, opened by or looked up by (Forms::getByName,
-// Forms::findByName, Forms::controlOf, Forms::isAvailable) is one of these.
+// Forms::findByName, Forms::find, Forms::isAvailable) is one of these.
 // Each constant reads as the screen's own name, so a search for the name
 // finds every place that reaches the screen.
 namespace tw::screens {

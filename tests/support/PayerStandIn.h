@@ -1,7 +1,8 @@
 #pragma once
 // The payer screen as the screens it opens see it: a data source over the
 // Payers table of the program folder's 1099 database, whose current row is
-// the current payer.
+// the current payer (it plays CurrentPayer).
+#include "f1099/records/CurrentRecords.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DataControl.h"
@@ -9,7 +10,7 @@
 
 namespace tw::test {
 
-class PayerStandIn : public ui::Form {
+class PayerStandIn : public ui::Form, public f1099::CurrentPayer {
 public:
     PayerStandIn() : ui::Form(QStringLiteral("frm1099PayersDE")) {}
     void Form_Load() override {
@@ -18,6 +19,7 @@ public:
         datPayers.Refresh();
     }
     void goTo(int payerNo) { datPayers.Recordset().FindFirst("PayerNo = ?", {Value(payerNo)}); }
+    ui::DataControl& rowSource() override { return datPayers; }
     ui::DataControl datPayers{this, "datPayers"};
 };
 

@@ -1,6 +1,7 @@
 #include "AmountScreen.h"
 
 #include "BoxMap.h"
+#include "f1099/records/CurrentRecords.h"
 #include "f1099/records/PayeeRules.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/Dialogs.h"
@@ -380,13 +381,13 @@ void AmountScreen::fillHeader() {
         if (v.isNull()) ui::MsgBox(NoTinTypeText, mb::OKOnly);
         return v.toString();
     };
-    db::Recordset& payer = neighbourRow(screens::frm1099PayersDE, QStringLiteral("datPayers"));
+    db::Recordset& payer = shell::rowsOf<CurrentPayer>();
     const QString payerNo = text(payer, "PayerNo");
     const QString payerName = text(payer, "PayerName1");
     const QString payerType = text(payer, "Pyr_IDType");
     const QString payerTin = text(payer, "Pyr_Taxid");
 
-    db::Recordset& payee = neighbourRow(screens::frm1099PayeesDE, QStringLiteral("datPayees"));
+    db::Recordset& payee = shell::rowsOf<CurrentPayee>();
     const QString payeeName = text(payee, "PayeeName1");
     QString payeeTin = payee.value(QStringLiteral("PayeeTaxId")).toString();
     if (payeeTin.isEmpty()) payeeTin = QString(9, QLatin1Char(' '));
@@ -466,8 +467,8 @@ void AmountScreen::cmdAddRecord_Click() {
     try {
         // A payee account number without any value is copied as an empty
         // text, like an empty one.
-        db::Recordset& payer = neighbourRow(screens::frm1099PayersDE, QStringLiteral("datPayers"));
-        db::Recordset& payee = neighbourRow(screens::frm1099PayeesDE, QStringLiteral("datPayees"));
+        db::Recordset& payer = shell::rowsOf<CurrentPayer>();
+        db::Recordset& payee = shell::rowsOf<CurrentPayee>();
         const QString payerNo = payer.value(QStringLiteral("PayerNo")).toString();
         const QString payeeNo = payee.value(QStringLiteral("PayeeNo")).toString();
         const QString account = payee.value(QStringLiteral("PayeeAcctNo")).toString();
@@ -520,11 +521,7 @@ void AmountScreen::cmdAddRecord_Click() {
         focusOn(field(config_.firstField) ? field(config_.firstField)->widget() : nullptr);
     } catch (const VbError& e) {
         if (e.number() == err::ActionCancelled) {
-            ui::MsgBox(QStringLiteral("Error number, ") + QString::number(e.number()) +
-                           QStringLiteral(" has occurred. The attempt to add a record is being cancelled. Please try "
-                                          "again to add a record. If you need to edit existing data, be certain to "
-                                          "click on Edit before attempting to change information."),
-                       mb::OKOnly | mb::Exclamation, QStringLiteral("Add Record Error"));
+            showAddCancelled(e.number());
             if (rs && rs->editMode() != db::EditMode::None) rs->CancelUpdate();
             browseCommands();
         }
@@ -633,6 +630,23 @@ void AmountScreen::cmdDeleteRecord_Click() {
             ui::MsgBox(QStringLiteral("Message # ") + signedNumber(e.number()), mb::OKOnly);
         }
     }
+}
+
+void AmountScreen::zoomedWithRecords(bool focusClose) {
+    cmdSaveRecord.setEnabled(false);
+    if (focusClose) focusOn(&cmdClose);
+}
+
+void AmountScreen::zoomedWithoutRecords(const std::vector<const char*>& fields) {
+    // Only Add and Close until a record is added.
+    datDollars.setEnabled(false);
+    cmdAddRecord.setEnabled(true);
+    for (ui::CommandButton* b : {&cmdEditRecord, &cmdDeleteRecord, &cmdPrint1099, &cmdSaveRecord}) b->setEnabled(false);
+    cmdClose.setEnabled(true);
+    for (const char* f : fields)
+        if (ui::Control* c = field(QString::fromLatin1(f))) c->widget()->setEnabled(false);
+    Check1.setEnabled(false);
+    focusOn(&cmdAddRecord);
 }
 
 void AmountScreen::returnToPayeeScreen() {

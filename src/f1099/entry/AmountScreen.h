@@ -11,6 +11,7 @@
 // takes, the field-entry chain and its gates, the checks at Save and the
 // wordings that differ.
 #include "AmountConfig.h"
+#include "f1099/records/ZoomDispatch.h"
 #include "shell/RecordScreen.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControl.h"
@@ -22,7 +23,7 @@
 
 namespace tw::f1099 {
 
-class AmountScreen : public shell::RecordScreen {
+class AmountScreen : public shell::RecordScreen, public AmountZoomTarget {
     Q_OBJECT
 public:
     explicit AmountScreen(const AmountScreenConfig& config);
@@ -98,6 +99,10 @@ public:
     // The per-payee print form is part of the program.
     bool printFormAvailable() const;
 
+    // ---- The payee screen's Zoom ----
+    ui::DataControl& zoomRecords() override { return datDollars; }
+    void zoomedWithRecords(bool focusClose) override;
+    void zoomedWithoutRecords(const std::vector<const char*>& fields) override;
 
 protected:
     void reportError(shell::Handler h, const VbError& e) override;

@@ -1,6 +1,8 @@
 #include "FormPrintRuns.h"
 
+#include "f1099/entry/AmountScreen.h"
 #include "f1099/print/F1099Text.h"
+#include "f1099/records/CurrentRecords.h"
 #include "platform/core/VbError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
@@ -45,15 +47,6 @@ Currency amountAt(const db::Recordset& r, const char* column) {
     const Value v = r.value(QLatin1String(column));
     if (v.isNull()) raiseNull(column);
     return v.toCurrency();
-}
-
-// The current row of another screen's data source; no current record
-// (3021) when the screen is not open or its source stands on no row.
-const db::Recordset& currentRowOf(const QString& screen, const QString& control) {
-    const db::Recordset* rs = ui::openRecordsetOf(screen, control);
-    if (!rs || rs->AbsolutePosition() < 0)
-        throw VbError(err::NoCurrentRecord, VbError::describe(err::NoCurrentRecord), screen);
-    return *rs;
 }
 
 // The payer whose records a per-payer print form holds, by its key.
@@ -487,9 +480,18 @@ void runForPayee(const FormPrintConfig& config, Body body) {
     });
 }
 
-const db::Recordset& currentPayerRow() { return currentRowOf(screens::frm1099PayersDE, QStringLiteral("datPayers")); }
+// The current rows the per-payee runs print; no current record (3021) when
+// the screen is not open or stands on no row.
+const db::Recordset& currentPayerRow() {
+    return printing::currentRow(shell::rowSourceOf<CurrentPayer>(), screens::frm1099PayersDE);
+}
+const db::Recordset& currentPayeeRow() {
+    return printing::currentRow(shell::rowSourceOf<CurrentPayee>(), screens::frm1099PayeesDE);
+}
 const db::Recordset& currentAmountRow(const FormPrintConfig& config) {
-    return currentRowOf(QString::fromLatin1(config.amountScreen), QStringLiteral("datDollars"));
+    const QString screen = QString::fromLatin1(config.amountScreen);
+    AmountScreen* amounts = ui::Forms::find<AmountScreen>(screen);
+    return printing::currentRow(amounts ? &amounts->datDollars : nullptr, screen);
 }
 
 }  // namespace
@@ -498,7 +500,7 @@ void printPayeeCopy(const FormPrintConfig& config, print::DMWin& engine, int cop
     const PrintCopy& pc = config.copy(copy, PrintRoutine::PerPayee);
     runForPayee(config, [&](int& caseNo) {
         const PayerBlock payer = readPayerBlock(currentPayerRow());
-        const db::Recordset& payee = currentRowOf(screens::frm1099PayeesDE, QStringLiteral("datPayees"));
+        const db::Recordset& payee = currentPayeeRow();
         const db::Recordset& amount = currentAmountRow(config);
         CopyAnswers answers;
         if (pc.asksTruncation) answers.truncateSsns = printing::askTruncateSsns();

@@ -1,6 +1,8 @@
 #include "FormPrintScreens.h"
 
+#include "f1099/entry/AmountScreen.h"
 #include "f1099/print/FormPrintRuns.h"
+#include "f1099/print/PrintSelect.h"
 #include "platform/core/Paths.h"
 #include "printing/PrintScreen.h"
 #include "shell/ScreenColor.h"
@@ -17,11 +19,9 @@ constexpr int ButtonHeight = 495;
 // The screen a print form returns to gets the focus on its Close, not on
 // the button that opened the form, so that the next Enter does not open it
 // again. Nothing happens when that screen is gone or hidden.
-void focusCloseOf(const QString& screen) {
-    auto* close = ui::Forms::controlOf<ui::CommandButton>(screen, QStringLiteral("cmdClose"));
-    if (!close) return;
+void focusClose(ui::CommandButton& close) {
     try {
-        close->SetFocus();
+        close.SetFocus();
     } catch (const VbError&) {
         // A screen that is not shown keeps its focus as it was.
     }
@@ -119,9 +119,9 @@ void PayerPrintScreen::Form_CloseBox() {
 
 void PayerPrintScreen::cmdClose_Click() {
     Unload();
-    if (ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect)) {
+    if (auto* selection = ui::Forms::find<frm1099PrintSelect>()) {
         selection->Show();
-        focusCloseOf(screens::frm1099PrintSelect);
+        focusClose(selection->cmdClose);
     }
 }
 
@@ -138,7 +138,8 @@ void PayeePrintScreen::cmdClose_Click() { Unload(); }
 void PayeePrintScreen::Form_Unload(int&) {
     // Closed by its Close or its close box: the amount screen it was opened
     // from takes the focus on its Close.
-    focusCloseOf(QString::fromLatin1(config_.amountScreen));
+    if (auto* amounts = ui::Forms::find<AmountScreen>(QString::fromLatin1(config_.amountScreen)))
+        focusClose(amounts->cmdClose);
 }
 
 // ---------------------------------------------------------------------------

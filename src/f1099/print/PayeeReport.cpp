@@ -1,4 +1,5 @@
 #include "PayeeReport.h"
+#include "f1099/records/CurrentRecords.h"
 #include "shell/ScreenNames.h"
 
 #include "ListingScreen.h"
@@ -24,13 +25,11 @@ const QString FirstTitle = QStringLiteral("P A Y E R / P A Y E E");
 const QString SecondTitle = QStringLiteral("D A T A  V E R I F I C A T I O N  R E P O R T");
 const QString Rule(75, QLatin1Char('-'));
 const QString ErrorTitle = QStringLiteral("Print Employee Name and Address listing");
-const QString PayeeScreen = screens::frm1099PayeesDE;
-
-// A display box of the payee screen as it stands; `fallback` when the
-// screen is not loaded.
-QString payeeScreenText(const char* box, const QString& fallback) {
-    auto* t = ui::Forms::controlOf<ui::TextBox>(PayeeScreen, QString::fromLatin1(box));
-    return t ? t->Text() : fallback;
+// A text of the payer as the payee screen's header shows it; `fallback`
+// when the screen is not loaded.
+QString payeeScreenText(QString ShownPayer::*text, const QString& fallback) {
+    const PayeeHeader* header = ui::Forms::find<PayeeHeader>();
+    return header ? header->shownPayer().*text : fallback;
 }
 
 // A column trimmed at both ends.
@@ -102,10 +101,10 @@ printing::ListingDesign payeeReportDesign(std::shared_ptr<const ReportPayer> pay
          {2.1, 0.8, listing::header(SecondTitle)},
          {Centred, 0.98, listing::orderLine()},
          {0.5, 1.38,
-          [payer](const ListingPage&) { return Value(QStringLiteral("Payer No: ") + payeeScreenText("txtPayerNo", payer->number)); }},
-         {2.5, 1.38, [payer](const ListingPage&) { return Value(payeeScreenText("txtPayerName", payer->name)); }},
+          [payer](const ListingPage&) { return Value(QStringLiteral("Payer No: ") + payeeScreenText(&ShownPayer::number, payer->number)); }},
+         {2.5, 1.38, [payer](const ListingPage&) { return Value(payeeScreenText(&ShownPayer::name, payer->name)); }},
          {6.5, 1.38,
-          [payer](const ListingPage&) { return Value(payer->tinLabel + payeeScreenText("txtPayerTaxId", payer->tin)); }},
+          [payer](const ListingPage&) { return Value(payer->tinLabel + payeeScreenText(&ShownPayer::taxId, payer->tin)); }},
          {0.5, 1.58, listing::header(Rule)}}};
     auto type = [](const ListingRow& r) { return r.text(QStringLiteral("TaxIdType")); };
     auto phone = [](const char* column, bool withExtension) -> printing::BlockText {

@@ -1,4 +1,5 @@
 #include "PrintRunSetup.h"
+#include "f1099/records/CurrentRecords.h"
 #include "shell/ScreenNames.h"
 
 #include "platform/core/VbError.h"
@@ -13,8 +14,6 @@ namespace tw::f1099 {
 namespace mb = ui::mb;
 
 namespace {
-
-const QString PayerScreen = screens::frm1099PayersDE;
 
 #define NO_RECORDS(form) \
     "There are no " form " records to be printed for this payer at this time. Payee dollar amounts have not yet been entered."
@@ -59,7 +58,7 @@ const std::array<PrintFormType, 14> Types = {{
 }  // namespace
 
 db::Recordset& currentPayer() {
-    db::Recordset* payers = ui::openRecordsetOf(PayerScreen, QStringLiteral("datPayers"));
+    db::Recordset* payers = shell::openRowsOf<CurrentPayer>();
     if (!payers) VbError::raise(err::NoCurrentRecord);
     return *payers;
 }

@@ -22,16 +22,10 @@ namespace {
 
 constexpr ui::VbColor TinHighlight = 0xFFFF;
 
-// The current payer's record set, or nullptr when the payer screen is not
-// loaded or its record set is not open.
-db::Recordset* payerRecords() {
-    return ui::openRecordsetOf(screens::frm1099PayersDE, QStringLiteral("datPayers"));
-}
-
 // A column of the current payer as text; no payer row reads as "".
 QString payerText(const char* column) {
     try {
-        if (db::Recordset* rs = payerRecords()) return rs->value(QString::fromLatin1(column)).toString();
+        if (db::Recordset* rs = shell::openRowsOf<CurrentPayer>()) return rs->value(QString::fromLatin1(column)).toString();
     } catch (const VbError&) {
     }
     return QString();
@@ -52,7 +46,7 @@ frm1099PayeesDE::frm1099PayeesDE() : RecordScreen(screens::frm1099PayeesDE, shel
     CSComboBox1.setCurrentIndex(-1);
 
     // A form type chosen arms Zoom.
-    std::vector<shell::RecordClick> clicks = {{&VSFlexGrid2, handler(&frm1099PayeesDE::VSFlexGrid2_Click)}};
+    std::vector<shell::RecordClick> clicks;
     std::vector<ui::Control*> checks = {&Check1, &Check2};
     for (ui::OptionButton* o : options()) {
         clicks.push_back({o, handler(&frm1099PayeesDE::Option_Click)});
@@ -140,6 +134,13 @@ frm1099PayeesDE::frm1099PayeesDE() : RecordScreen(screens::frm1099PayeesDE, shel
                   &mskPayeeState, &mskPayeeZip, &mskP_Home_Tel, &MaskEdBox1, &mskNameControl, &mskPayeeAcctNo,
                   &mskDeptNo, &Check2},
         .highlightedChecks = checks,
+        .find = {QStringLiteral("Enter up to 10 letters of the Payee's name:"), QStringLiteral("Find a Payee"),
+                 payeeFindText, QStringLiteral("PayeeName1"),
+                 QStringLiteral("Can't Find a Payee with a name beginning with %1. Try again with a shorter name."),
+                 &cmdFindRecord, &cmdZoom},
+        .list = {&VSFlexGrid2},
+        .deleteQuestions = {QStringLiteral("Are you sure that you want to delete this Payee's record and his/her "
+                                           "underlying 1099 Dollar record(s), if any?")},
     });
 
     layOut();
@@ -235,17 +236,12 @@ void frm1099PayeesDE::fillHeader() {
     txtPayerTaxId.setText(payeeHeaderTaxId(payerText("Pyr_IDType"), payerText("Pyr_Taxid")));
 }
 
-bool frm1099PayeesDE::hasCurrentPayee() {
-    return datPayees.hasRecordset() && records().editMode() == db::EditMode::None &&
-           records().AbsolutePosition() >= 0;
+ShownPayer frm1099PayeesDE::shownPayer() const {
+    return {txtPayerNo.Text(), txtPayerName.Text(), txtPayerTaxId.Text()};
 }
 
 void frm1099PayeesDE::updateCommands() {
-    if (state() != RecordState::Edit && datPayees.hasRecordset()) {
-        const bool empty = records().RecordCount() == 0;
-        if (empty && state() != RecordState::Empty) setState(RecordState::Empty);
-        else if (!empty && state() == RecordState::Empty) setState(RecordState::Browse);
-    }
+    followRecordCount();
     const bool current = state() == RecordState::Browse && hasCurrentPayee();
     cmdZoom.setEnabled(current && zoomArmed_);
     if (!current) {
@@ -253,14 +249,6 @@ void frm1099PayeesDE::updateCommands() {
         cmdPrintList.setEnabled(false);
     }
     disableUnavailableCommands();
-}
-
-void frm1099PayeesDE::focusOn(ui::Control& c) {
-    try {
-        c.SetFocus();
-    } catch (const VbError&) {
-        // A control that cannot take the focus leaves it where it is.
-    }
 }
 
 // ---- Add, Edit, Save ----
@@ -341,100 +329,45 @@ void frm1099PayeesDE::afterSave(SaveResult) {
 
 // ---- Delete, Find, List Records ----
 
-void frm1099PayeesDE::deleteCurrentRow() { records().Delete(); }
-
 void frm1099PayeesDE::cmdDeleteRecord_Click() {
-    if (ui::MsgBox(QStringLiteral("Are you sure that you want to delete this Payee's record and his/her underlying 1099 "
-                                  "Dollar record(s), if any?"),
-                   mb::OKCancel, QStringLiteral("Delete Record")) != mb::OK)
-        return;
+    if (!confirmDelete()) return;
     VSFlexGrid2.hide();
-    try {
-        auto& rs = records();
-        deleteCurrentRow();
-        rs.MoveNext();
-        if (rs.Eof()) rs.MoveLast();
-        setState(RecordState::Browse);
-        focusOn(cmdClose);
-    } catch (const VbError& e) {
-        if (e.number() == err::NoCurrentRecord) {
-            ui::MsgBox(QStringLiteral("There are no more Payee records for this Payer. Click on Add Record or Close."),
-                       mb::OKOnly, QStringLiteral("Delete Record"));
-            setState(RecordState::Empty);
-            cmdListRecord.setEnabled(true);
-            focusOn(cmdClose);
-        } else {
-            ui::MsgBox(QStringLiteral("Message # ") + QString::number(e.number()) + ' ' + e.description() + ' ' +
-                           QStringLiteral(" in ") + e.source(),
-                       mb::OKOnly, QStringLiteral("Delete Record"));
-            if (e.number() == err::ObjectRequired) {
-                // The delete may or may not have happened: show the payees as
-                // they are now stored.
-                try {
-                    datPayees.Refresh();
-                } catch (const VbError&) {
-                }
-                setState(records().RecordCount() > 0 ? RecordState::Browse : RecordState::Empty);
-                focusOn(cmdClose);
-            }
-        }
-    }
+    deleteRecord();
     updateCommands();
 }
 
-void frm1099PayeesDE::cmdFindRecord_Click() {
-    if (!hasCurrentPayee()) return;
-    const QString text = payeeFindText(
-        ui::InputBox(QStringLiteral("Enter up to 10 letters of the Payee's name:"), QStringLiteral("Find a Payee")));
-    if (text.isEmpty()) return;
+void frm1099PayeesDE::deleteFailed(const VbError& e) {
+    if (e.number() != err::ObjectRequired) return;
+    // The delete may or may not have happened: show the payees as they are
+    // now stored.
     try {
-        auto& rs = records();
-        const db::Recordset::BookmarkType was = rs.Bookmark();
-        if (findLeading(QStringLiteral("PayeeName1"), text)) {
-            zoomArmed_ = true;
-            updateCommands();
-            focusOn(cmdZoom);
-            return;
-        }
-        ui::MsgBox(QStringLiteral("Can't Find a Payee with a name beginning with ") + text +
-                       QStringLiteral(". Try again with a shorter name."),
-                   mb::OKOnly | mb::Exclamation, QStringLiteral("Find Error"));
-        if (rs.Bookmark() != was) rs.setBookmark(was);
-        focusOn(cmdFindRecord);
-    } catch (const VbError& e) {
-        ui::MsgBox(QStringLiteral("Error # ") + QString::number(e.number()) + ' ' + e.description(), mb::OKOnly);
+        datPayees.Refresh();
+    } catch (const VbError&) {
     }
+    setState(records().RecordCount() > 0 ? RecordState::Browse : RecordState::Empty);
+    focusOn(cmdClose);
 }
 
-void frm1099PayeesDE::cmdListRecord_Click() {
-    VSFlexGrid2.reload();
-    placeGrid();
-    VSFlexGrid2.show();
-    VSFlexGrid2.raise();
+void frm1099PayeesDE::cmdFindRecord_Click() {
+    if (hasCurrentPayee()) findRecord();
 }
 
-void frm1099PayeesDE::VSFlexGrid2_Click() { VSFlexGrid2.hide(); }
+void frm1099PayeesDE::foundRecord() {
+    zoomArmed_ = true;
+    updateCommands();
+}
 
-void frm1099PayeesDE::placeGrid() {
+void frm1099PayeesDE::cmdListRecord_Click() { listRecords(); }
+
+void frm1099PayeesDE::placeList() {
     const int top = mskPayeename1.geometry().top() - 4;
     const int bottom = std::max(Check2.geometry().bottom(), Frame1.geometry().bottom());
     VSFlexGrid2.setGeometry(12, top, width() - 24, std::max(80, bottom + 4 - top));
 }
 
-void frm1099PayeesDE::resizeEvent(QResizeEvent* e) {
-    RecordScreen::resizeEvent(e);
-    if (VSFlexGrid2.isVisible()) placeGrid();
-}
-
 // ---- Launchers and hand-over ----
 
-void frm1099PayeesDE::cmdPrintList_Click() {
-    try {
-        if (ui::Form* f = ui::Forms::getByName(screens::frmPrintPayees)) f->Show();
-    } catch (const VbError& e) {
-        ui::MsgBox(QStringLiteral("Error # ") + QString::number(e.number()) + ' ' + e.description(), mb::OKOnly);
-    }
-}
+void frm1099PayeesDE::cmdPrintList_Click() { openOver(screens::frmPrintPayees); }
 
 void frm1099PayeesDE::Option_Click() {
     zoomArmed_ = true;
@@ -471,6 +404,21 @@ void frm1099PayeesDE::cmdZoom_Click() {
     }
 }
 
+void frm1099PayeesDE::zoomedWithRecords() {
+    cmdSaveRecord.setEnabled(false);
+    cmdZoom.setEnabled(false);
+}
+
+void frm1099PayeesDE::zoomedWithoutRecords() {
+    for (QWidget* w : std::initializer_list<QWidget*>{&cmdZoom, &cmdDeleteRecord, &cmdEditRecord, &cmdFindRecord,
+                                                      &cmdPrintList, &cmdSaveRecord})
+        w->setEnabled(false);
+    datPayees.setEnabled(false);
+    cmdAddRecord.setEnabled(true);
+    cmdClose.setEnabled(true);
+    focusOn(cmdAddRecord);
+}
+
 void frm1099PayeesDE::cmdClose_Click() {
     showScreen(screens::frm1099PayersDE);
     Unload();
@@ -497,12 +445,7 @@ void frm1099PayeesDE::reportError(Handler h, const VbError& e) {
         if (n == err::NoCurrentRecord) return;
         break;
     case Handler::Add:
-        if (n == err::ActionCancelled)
-            ui::MsgBox(QStringLiteral("Error number, ") + QString::number(n) +
-                           QStringLiteral(" has occurred. The attempt to add a record is being cancelled. Please try "
-                                          "again to add a record. If you need to edit existing data, be certain to "
-                                          "click on Edit before attempting to change information."),
-                       mb::OKOnly | mb::Exclamation, QStringLiteral("Add Record Error"));
+        if (n == err::ActionCancelled) showAddCancelled(n);
         return;
     case Handler::Edit:
         if (n == err::NoCurrentRecord)
@@ -531,6 +474,15 @@ void frm1099PayeesDE::reportError(Handler h, const VbError& e) {
             ui::MsgBox(QStringLiteral("Error # ") + QString::number(n) + ' ' + e.description() + ' ' +
                            QStringLiteral(" in ") + e.source(),
                        mb::OKOnly, QStringLiteral("Save Error"));
+        return;
+    case Handler::Delete:
+        if (n == err::NoCurrentRecord)
+            ui::MsgBox(QStringLiteral("There are no more Payee records for this Payer. Click on Add Record or Close."),
+                       mb::OKOnly, QStringLiteral("Delete Record"));
+        else
+            ui::MsgBox(QStringLiteral("Message # ") + QString::number(n) + ' ' + e.description() + ' ' +
+                           QStringLiteral(" in ") + e.source(),
+                       mb::OKOnly, QStringLiteral("Delete Record"));
         return;
     default:
         break;

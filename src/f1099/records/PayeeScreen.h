@@ -1,9 +1,11 @@
 #pragma once
 // The payee screen: the record screen over the payees of the current payer
-// (the payer screen's Zoom limits it to them). Its current row is the current
-// payee, which the amount screens, the payee listing and the per-payee print
-// forms read through `datPayees` and the header boxes. The user chooses here
-// the form type whose amount records Zoom opens for the current payee.
+// (the payer screen's Zoom limits it to them: the screen is its ZoomTarget).
+// Its current row is the current payee, which the amount screens, the payee
+// listing and the per-payee print forms read (the screen plays CurrentPayee,
+// and PayeeHeader for the payer its header shows). The user chooses here the
+// form type whose amount records Zoom opens for the current payee.
+#include "CurrentRecords.h"
 #include "shell/RecordScreen.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControl.h"
@@ -11,13 +13,14 @@
 
 #include <vector>
 
-class QResizeEvent;
-
 namespace tw::f1099 {
 
 struct PayeeZoomTarget;
 
-class frm1099PayeesDE : public shell::RecordScreen {
+class frm1099PayeesDE : public shell::RecordScreen,
+                        public CurrentPayee,
+                        public PayeeHeader,
+                        public shell::ZoomTarget {
     Q_OBJECT
 public:
     frm1099PayeesDE();
@@ -110,7 +113,6 @@ public:
     void cmdSaveRecord_Click();
     void cmdFindRecord_Click();
     void cmdListRecord_Click();
-    void VSFlexGrid2_Click();
     void cmdPrintList_Click();
     void cmdZoom_Click();
     void cmdClose_Click();
@@ -122,19 +124,26 @@ public:
 
 
     // Whether the record set has a stored current payee.
-    bool hasCurrentPayee();
+    bool hasCurrentPayee() const { return hasStoredCurrentRecord(); }
+
+    // ---- What the neighbouring screens read and set ----
+    ui::DataControl& rowSource() override { return datPayees; }
+    ShownPayer shownPayer() const override;
+    ui::DataControl& zoomRecords() override { return datPayees; }
+    // Zoom found payees: Save and Zoom stay off until a payee is chosen.
+    void zoomedWithRecords() override;
+    // None: only Add and Close (and List Records), the focus on Add.
+    void zoomedWithoutRecords() override;
 
 protected:
-    // Deletes the current payee row (its amount records go with it through
-    // the database's cascading relation).
-    virtual void deleteCurrentRow();
-
     bool checkFields() override;
     void newRowDefaults() override;
     void afterSave(SaveResult r) override;
     void reportError(shell::Handler h, const VbError& e) override;
     void fieldGotFocus(ui::Control& c) override;
-    void resizeEvent(QResizeEvent* e) override;
+    void placeList() override;
+    void foundRecord() override;
+    void deleteFailed(const VbError& e) override;
 
 private:
     void layOut();
@@ -143,8 +152,6 @@ private:
     // Zoom, Find and Print List only with a current payee, and launchers of
     // screens that are not part of the program disabled.
     void updateCommands();
-    void placeGrid();
-    void focusOn(ui::Control& c);
 
     // The payer number a new row takes.
     Value newPayerNo_;

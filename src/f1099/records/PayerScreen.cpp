@@ -7,7 +7,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -124,7 +123,6 @@ frm1099PayersDE::frm1099PayersDE() : RecordScreen(screens::frm1099PayersDE, shel
                                      "Otherwise, leave blank.")},
             {&VSFlexGrid1, QStringLiteral("Select a Payer by clicking on the one you want.")},
         },
-        .clicks = {{&VSFlexGrid1, handler(&frm1099PayersDE::VSFlexGrid1_Click)}},
         .chain = {&mskPayername1, &mskPayername2, &CSComboBox1,    &txtTaxId,        &mskPayer_Str,
                   &mskPayer_City, &mskPayer_ST,   &mskPayer_Zip,   &Check3,          &mskPayerPhone,
                   &mskStateID,    &mskContactName, &MaskEdBox1,    &mskContactFax,   &mskContactEmail,
@@ -133,6 +131,20 @@ frm1099PayersDE::frm1099PayersDE() : RecordScreen(screens::frm1099PayersDE, shel
                   &mskTransSt,    &mskTrans_Zip},
         // The pull-down and the grid take no highlight.
         .highlightedChecks = {&Check3, &Check1, &Check2},
+        .find = {QStringLiteral("Enter up to 10 letters of the Payer's name:"), QStringLiteral("Find a Payer"),
+                 payerFindText, QStringLiteral("PayerName1"),
+                 QStringLiteral("Can't Find a Payer whose name begins with %1. Try again with a shorter name."),
+                 &cmdFindRecord, &cmdZoom},
+        // Name order, as the navigator's.
+        .list = {&VSFlexGrid1,
+                 {QStringLiteral("PayerNo"), QStringLiteral("PayerName1"), QStringLiteral("Pyr_IdType"),
+                  QStringLiteral("Pyr_TaxId"), QStringLiteral("Payer_City"), QStringLiteral("Payer_ST")}},
+        .deleteQuestions = {QStringLiteral("Are you sure that you want to delete this Payer's record and his/her "
+                                           "underlying Payees and/or 1099 Dollar record(s), if any?"),
+                            QStringLiteral("Please reconfirm. Are you ABSOLUTELY SURE that you want to delete this "
+                                           "Payer's record and his/her underlying Payees and/or 1099 Dollar record(s), "
+                                           "if any?")},
+        .deleteAsksYesNo = true,
     });
     VSFlexGrid1.bind(datPayers);
 
@@ -229,14 +241,7 @@ void frm1099PayersDE::Form_Load() {
     openRecords();
     updateCommands();
     // The screen is not shown yet: the focus goes to Add once it is.
-    if (state() == RecordState::Empty) focusOnShow_ = &cmdAddRecord;
-}
-
-void frm1099PayersDE::Form_Activate() {
-    if (!focusOnShow_) return;
-    ui::Control* c = focusOnShow_;
-    focusOnShow_ = nullptr;
-    if (c->Enabled()) focusOn(*c);
+    if (state() == RecordState::Empty) focusWhenShown(cmdAddRecord);
 }
 
 void frm1099PayersDE::Form_Unload(int&) {
@@ -247,12 +252,6 @@ void frm1099PayersDE::Form_Unload(int&) {
 // ---------------------------------------------------------------------------
 // State
 
-bool frm1099PayersDE::hasCurrentPayer() {
-    if (!datPayers.hasRecordset()) return false;
-    auto& rs = datPayers.Recordset();
-    return rs.editMode() == db::EditMode::Add || rs.AbsolutePosition() >= 0;
-}
-
 void frm1099PayersDE::updateCommands() {
     disableUnavailableCommands();
     if (state() != RecordState::Edit && !hasCurrentPayer()) {
@@ -260,14 +259,6 @@ void frm1099PayersDE::updateCommands() {
                                                            &cmdPrint1099, &cmdMagMediaPrep, &cmdEditRecord,
                                                            &cmdDeleteRecord, &cmdSaveRecord})
             w->setEnabled(false);
-    }
-}
-
-void frm1099PayersDE::focusOn(ui::Control& c) {
-    try {
-        if (c.Enabled()) c.SetFocus();
-    } catch (const VbError&) {
-        // A control that cannot take the focus leaves it where it is.
     }
 }
 
@@ -283,12 +274,7 @@ void frm1099PayersDE::reportError(Handler h, const VbError& e) {
         if (n != err::NoCurrentRecord) ui::MsgBox(unexpected, ui::mb::OKOnly);
         return;
     case Handler::Add:
-        if (n == err::ActionCancelled)
-            ui::MsgBox(QStringLiteral("Error number, %1 has occurred. The attempt to add a record is being cancelled. "
-                                      "Please try again to add a record. If you need to edit existing data, be certain "
-                                      "to click on Edit before attempting to change information.")
-                           .arg(n),
-                       ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Add Record Error"));
+        if (n == err::ActionCancelled) showAddCancelled(n);
         // Any other refusal ends the command at the failing step.
         return;
     case Handler::Edit:
@@ -369,15 +355,7 @@ void frm1099PayersDE::cmdSaveRecord_Click() {
 // Delete
 
 void frm1099PayersDE::cmdDeleteRecord_Click() {
-    const int style = ui::mb::YesNo | ui::mb::DefaultButton2 | ui::mb::Critical;
-    if (ui::MsgBox(QStringLiteral("Are you sure that you want to delete this Payer's record and his/her underlying "
-                                  "Payees and/or 1099 Dollar record(s), if any?"),
-                   style, DeleteTitle) != ui::mb::Yes)
-        return;
-    if (ui::MsgBox(QStringLiteral("Please reconfirm. Are you ABSOLUTELY SURE that you want to delete this Payer's "
-                                  "record and his/her underlying Payees and/or 1099 Dollar record(s), if any?"),
-                   style, DeleteTitle) != ui::mb::Yes)
-        return;
+    if (!confirmDelete()) return;
     try {
         auto& rs = records();
         if (!hasCurrentPayer()) VbError::raise(err::NoCurrentRecord, datPayers.name());
@@ -403,50 +381,11 @@ void frm1099PayersDE::cmdDeleteRecord_Click() {
 // Find and List Records
 
 void frm1099PayersDE::cmdFindRecord_Click() {
-    try {
-        if (!hasCurrentPayer()) return;
-        const QString text = payerFindText(
-            ui::InputBox(QStringLiteral("Enter up to 10 letters of the Payer's name:"), QStringLiteral("Find a Payer")));
-        if (text.isEmpty()) return;
-        auto& rs = records();
-        const auto mark = rs.Bookmark();
-        if (findLeading(QStringLiteral("PayerName1"), text)) {
-            focusOn(cmdZoom);
-            return;
-        }
-        ui::MsgBox(QStringLiteral("Can't Find a Payer whose name begins with ") + text +
-                       QStringLiteral(". Try again with a shorter name."),
-                   ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Find Error"));
-        rs.setBookmark(mark);
-        focusOn(cmdFindRecord);
-    } catch (const VbError& e) {
-        reportError(Handler::Find, e);
-    }
-}
-
-void frm1099PayersDE::showGridColumns() {
-    if (!datPayers.hasRecordset()) return;
-    const auto& rs = datPayers.Recordset();
-    static const QStringList shown = {QStringLiteral("PayerNo"),    QStringLiteral("PayerName1"),
-                                      QStringLiteral("Pyr_IdType"), QStringLiteral("Pyr_TaxId"),
-                                      QStringLiteral("Payer_City"), QStringLiteral("Payer_ST")};
-    for (int i = 0; i < rs.fieldCount(); ++i)
-        VSFlexGrid1.setColumnHidden(i, !shown.contains(rs.fieldName(i), Qt::CaseInsensitive));
-    VSFlexGrid1.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    VSFlexGrid1.horizontalHeader()->setStretchLastSection(true);
+    if (hasCurrentPayer()) findRecord();
 }
 
 void frm1099PayersDE::cmdListRecords_Click() {
-    if (!hasCurrentPayer()) return;
-    VSFlexGrid1.reload();
-    showGridColumns();
-    VSFlexGrid1.show();
-    VSFlexGrid1.raise();
-}
-
-void frm1099PayersDE::VSFlexGrid1_Click() {
-    // The grid made the clicked row current; the fields show it again.
-    VSFlexGrid1.hide();
+    if (hasCurrentPayer()) listRecords();
 }
 
 // ---------------------------------------------------------------------------
@@ -459,33 +398,11 @@ void frm1099PayersDE::cmdZoom_Click() {
         // Read before the payee screen loads: it reads this row itself.
         const QString payerName = records().value(QStringLiteral("PayerName1")).toString();
         const qint64 payerNo = records().value(QStringLiteral("PayerNo")).toLong();
-        ui::Form* payees = ui::Forms::getByName(screen);
-        if (!payees) return;
-        payees->Show();
-        Hide();
-        auto* dat = ui::Forms::controlOf<ui::DataControl>(screen, QStringLiteral("datPayees"));
-        if (!dat) VbError::raise(err::ObjectRequired, QStringLiteral("datPayees"));
-        dat->setRecordSource(payeesOfPayerSql(), {Value(payerNo)});
-        dat->Refresh();
-        if (dat->Recordset().RecordCount() > 0) {
-            ui::Forms::setControlEnabled(screen, QStringLiteral("cmdSaveRecord"), false);
-            ui::Forms::setControlEnabled(screen, QStringLiteral("cmdZoom"), false);
-            return;
-        }
-        const int answer = ui::MsgBox(noPayeesQuestion(payerName),
-                                      ui::mb::YesNo | ui::mb::DefaultButton2 | ui::mb::Information, PayeeTitle);
-        if (answer != ui::mb::Yes) {
-            payees->Unload();
-            Show();
-            return;
-        }
+        const Zoomed payees = zoomTo(screen, {payeesOfPayerSql(), {Value(payerNo)}});
+        if (!payees.screen || payees.withRecords) return;
+        if (!zoomAnyway(*payees.screen, noPayeesQuestion(payerName), PayeeTitle)) return;
         ui::MsgBox(QStringLiteral("Click on the Add button to add a Payee."), ui::mb::OKOnly, PayeeTitle);
-        for (const char* off : {"cmdZoom", "cmdDeleteRecord", "cmdEditRecord", "cmdFindRecord", "cmdPrintList",
-                                "cmdSaveRecord", "datPayees"})
-            ui::Forms::setControlEnabled(screen, QLatin1String(off), false);
-        ui::Forms::setControlEnabled(screen, QStringLiteral("cmdAddRecord"), true);
-        ui::Forms::setControlEnabled(screen, QStringLiteral("cmdClose"), true);
-        if (ui::Control* add = ui::Forms::controlOf<ui::Control>(screen, QStringLiteral("cmdAddRecord"))) focusOn(*add);
+        payees.target->zoomedWithoutRecords();
     } catch (const VbError& e) {
         ui::MsgBox(QStringLiteral("error #  %1 %2").arg(e.number()).arg(e.description()), ui::mb::OKOnly, PayeeTitle);
         // Without its payees the payee screen has nothing to show: back here.

@@ -2,10 +2,12 @@
 // The payer screen: the 1099 side's top record screen over table Payers.
 // Its current row is the current payer of the whole 1099 side; the payee
 // screen, the amount screens, the print selection, the listings, the print
-// forms and electronic filing read that row, and electronic filing reads the
-// transmitter fields below, when they need them. From here the user goes
+// forms and electronic filing read that row (the screen plays CurrentPayer),
+// and electronic filing reads the transmitter fields below
+// (shownTransmitter), when they need them. From here the user goes
 // down to the payer's payees (Zoom), prints the payer listing, opens the
 // print selection and opens 1099 electronic filing.
+#include "CurrentRecords.h"
 #include "f1099/efile/Transmitter.h"
 #include "shell/RecordScreen.h"
 #include "platform/ui/Controls.h"
@@ -14,14 +16,13 @@
 
 namespace tw::f1099 {
 
-class frm1099PayersDE : public shell::RecordScreen {
+class frm1099PayersDE : public shell::RecordScreen, public CurrentPayer {
     Q_OBJECT
 public:
     frm1099PayersDE();
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
-    void Form_Activate() override;
 
     // ---- Data source: its current row is the current payer ----
     ui::DataControl datPayers{this, QStringLiteral("datPayers")};
@@ -112,7 +113,6 @@ public:
     void cmdDeleteRecord_Click();
     void cmdFindRecord_Click();
     void cmdListRecords_Click();
-    void VSFlexGrid1_Click();
     void cmdPrintList_Click();
     void cmdPrint1099_Click();
     void cmdMagMediaPrep_Click();
@@ -120,8 +120,10 @@ public:
     void cmdClose_Click();
 
 
-    // Whether the record set has a current payer (a row not deleted).
-    bool hasCurrentPayer();
+    // Whether the record set has a current payer (a row not deleted, or a
+    // new one being added).
+    bool hasCurrentPayer() const { return hasCurrentRecord(); }
+    ui::DataControl& rowSource() override { return datPayers; }
 
     // The transmitter data of the filing section as the screen shows them.
     efile::Transmitter shownTransmitter() const;
@@ -136,12 +138,7 @@ private:
     // the program stays disabled, and so do Zoom, Find, List Records and the
     // launchers while there is no current payer.
     void updateCommands();
-    void focusOn(ui::Control& c);
     void openScreen(const char* name);
-    void showGridColumns();
-
-    // The control that takes the focus once the screen shows (after loading).
-    ui::Control* focusOnShow_ = nullptr;
 };
 
 // Makes the payer screen known by name ("frm1099PayersDE").

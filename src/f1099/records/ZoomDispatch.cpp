@@ -1,7 +1,5 @@
 #include "ZoomDispatch.h"
 #include "platform/core/VbError.h"
-#include "platform/ui/Control.h"
-#include "platform/ui/Controls.h"
 #include "platform/ui/DataControl.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
@@ -80,36 +78,18 @@ void openPayeeAmountScreen(ui::Form& payeeScreen, const PayeeZoomTarget& t, qint
     amounts->Show();
     payeeScreen.Hide();
 
-    auto control = [&](const char* c) { return ui::Forms::controlOf<ui::Control>(name, QString::fromLatin1(c)); };
-    auto enable = [&](const char* c, bool on) {
-        if (ui::Control* w = control(c)) w->widget()->setEnabled(on);
-    };
-    auto focus = [&](const char* c) {
-        try {
-            if (ui::Control* w = control(c)) w->SetFocus();
-        } catch (const VbError&) {
-            // A control that cannot take the focus leaves it where it is.
-        }
-    };
-
-    auto* dat = ui::Forms::controlOf<ui::DataControl>(name, QStringLiteral("datDollars"));
-    if (!dat) return;
-    dat->setRecordSource(payeeZoomQuery(payerNo, payeeNo, QString::fromLatin1(t.code)));
-    dat->Refresh();
-    if (dat->Recordset().RecordCount() != 0) {
-        enable("cmdSaveRecord", false);
-        if (t.focusCloseWithRows) focus("cmdClose");
+    auto* screen = dynamic_cast<AmountZoomTarget*>(amounts);
+    if (!screen) return;
+    ui::DataControl& dat = screen->zoomRecords();
+    dat.setRecordSource(payeeZoomQuery(payerNo, payeeNo, QString::fromLatin1(t.code)));
+    dat.Refresh();
+    if (dat.Recordset().RecordCount() != 0) {
+        screen->zoomedWithRecords(t.focusCloseWithRows);
         return;
     }
     if (t.emptyMessage)
         ui::MsgBox(QString::fromUtf8(t.emptyMessage), ui::mb::OKOnly, QString::fromUtf8(t.emptyTitle));
-    dat->setEnabled(false);
-    enable("cmdAddRecord", true);
-    for (const char* c : {"cmdEditRecord", "cmdDeleteRecord", "cmdPrint1099", "cmdSaveRecord"}) enable(c, false);
-    enable("cmdClose", true);
-    for (const char* c : t.emptyStateFields) enable(c, false);
-    enable("Check1", false);
-    focus("cmdAddRecord");
+    screen->zoomedWithoutRecords(t.emptyStateFields);
 }
 
 }  // namespace tw::f1099

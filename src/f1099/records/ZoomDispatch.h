@@ -9,8 +9,9 @@
 #include <vector>
 
 namespace tw::ui {
+class DataControl;
 class Form;
-}
+}  // namespace tw::ui
 
 namespace tw::f1099 {
 
@@ -28,6 +29,21 @@ struct PayeeZoomTarget {
     std::vector<const char*> emptyStateFields;
 };
 
+// An amount screen as the payee screen's Zoom sets it up (AmountScreen
+// implements it; so may a stand-in).
+class AmountZoomTarget {
+public:
+    virtual ~AmountZoomTarget() = default;
+    // The data source Zoom points at the payee's amount records of the type.
+    virtual ui::DataControl& zoomRecords() = 0;
+    // Records found: Save off, and the focus on Close when `focusClose`.
+    virtual void zoomedWithRecords(bool focusClose) = 0;
+    // None: the navigator, Edit, Delete, Print and Save off, Add and Close
+    // on, the entry fields named and the corrected-return box off, the
+    // focus on Add.
+    virtual void zoomedWithoutRecords(const std::vector<const char*>& fields) = 0;
+};
+
 // The fourteen form types in the order their option buttons are tested.
 const std::vector<PayeeZoomTarget>& payeeZoomTable();
 
@@ -40,7 +56,7 @@ QString payeeZoomQuery(qint64 payerNo, qint64 payeeNo, const QString& code);
 bool payeeZoomScreenAvailable(const PayeeZoomTarget& t);
 
 // Shows the amount screen of `t`, hides `payeeScreen`, points the amount
-// screen's datDollars at the payee's records and sets its starting state.
+// screen's records at the payee's records and sets its starting state.
 // Errors of the database layer reach the caller.
 void openPayeeAmountScreen(ui::Form& payeeScreen, const PayeeZoomTarget& t, qint64 payerNo, qint64 payeeNo);
 

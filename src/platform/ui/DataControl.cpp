@@ -155,9 +155,4 @@ void DataControl::navigate(int which) {
     }
 }
 
-db::Recordset* openRecordsetOf(const QString& form, const QString& control) {
-    auto* dat = Forms::controlOf<DataControl>(form, control);
-    return dat && dat->hasRecordset() ? &dat->Recordset() : nullptr;
-}
-
 }  // namespace tw::ui

@@ -72,8 +72,4 @@ private:
     QLabel* caption_;
 };
 
-// The open record set of the data control `control` on the loaded screen
-// `form`, or nullptr when the screen is not loaded or the set is not open.
-db::Recordset* openRecordsetOf(const QString& form, const QString& control);
-
 }  // namespace tw::ui

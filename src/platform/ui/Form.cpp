@@ -1,6 +1,5 @@
 #include "Form.h"
 #include "Control.h"
-#include "DataControl.h"
 #include "Screen.h"
 
 #include <QApplication>
@@ -282,12 +281,6 @@ void Form::closeEvent(QCloseEvent* e) {
 }
 
 // ---- Forms ----
-
-void Forms::setControlEnabled(const QString& form, const QString& control, bool on) {
-    Control* c = controlOf<Control>(form, control);
-    if (auto* d = dynamic_cast<DataControl*>(c)) d->setEnabled(on);
-    else if (c) c->widget()->setEnabled(on);
-}
 
 void Forms::add(Form* f) {
     auto& r = registry();

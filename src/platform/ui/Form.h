@@ -3,8 +3,9 @@
 // event handlers as methods. A screen is loaded the first time it is shown or
 // reached (its Form_Load runs then), lives while hidden with its current row,
 // field contents and state, and is discarded by Unload; its next showing loads
-// it anew. The registry `Forms` finds the loaded screens by class, so one
-// screen can read another screen's controls and data sources.
+// it anew. The registry `Forms` finds the loaded screens by class (or by a
+// role, an interface a screen implements), so one screen reads another's
+// data through that screen's own methods, never through its controls.
 #include "Colors.h"
 
 #include <QMenuBar>
@@ -124,20 +125,18 @@ public:
         f->ensureLoaded();
         return *f;
     }
-    // The loaded screen of class T, or nullptr; never loads.
+    // The loaded screen of class T (or the first playing the role T), or
+    // nullptr; never loads.
     template <class T> static T* find() {
         for (Form* f : all())
             if (T* t = dynamic_cast<T*>(f)) return t;
         return nullptr;
     }
+    // The loaded screen of class T (or playing the role T, an interface it
+    // implements) named `name`, or nullptr; never loads. For the classes of
+    // which several screens are loaded under names of their own.
+    template <class T> static T* find(const QString& name) { return dynamic_cast<T*>(findByName(name)); }
     static Form* findByName(const QString& name);
-    // A control of a loaded screen, by the screen's and the control's names,
-    // of the given kind; nullptr when the screen is not loaded or has no
-    // such control. Screens reach their neighbours' rows and fields this way.
-    template <class C> static C* controlOf(const QString& form, const QString& control);
-    // Enables or disables a control of a loaded screen by name (a data
-    // control's navigator too); nothing happens when there is no such control.
-    static void setControlEnabled(const QString& form, const QString& control, bool on);
     static bool isLoaded(const QString& name) { return findByName(name) != nullptr; }
     // The shown screen that came to the front last (shown by the program or
     // activated by the user); nullptr when none is shown. Boxes open over it.
@@ -162,11 +161,6 @@ private:
     static void bringToFront(Form* f);
     static void remove(Form* f);
 };
-
-template <class C> C* Forms::controlOf(const QString& form, const QString& control) {
-    Form* f = findByName(form);
-    return f ? dynamic_cast<C*>(f->control(control)) : nullptr;
-}
 
 // The least width of a window whose frame shows its whole caption: the
 // caption in the bold type of a title bar, and room beside it for the

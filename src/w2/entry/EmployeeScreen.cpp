@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QMouseEvent>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -25,9 +24,7 @@ namespace {
 // The current row of the employer screen, or nullptr when that screen is not
 // loaded or its record set is not open. Reading a column may still meet
 // error 3021 when it has no current row.
-db::Recordset* employerRecords() {
-    return ui::openRecordsetOf(screens::frmEmployersDE, QStringLiteral("datEmployers"));
-}
+db::Recordset* employerRecords() { return shell::openRowsOf<CurrentEmployer>(); }
 
 }  // namespace
 
@@ -131,15 +128,24 @@ frmEmployeesDE::frmEmployeesDE() : RecordScreen(screens::frmEmployeesDE, shell::
             {&CSComboBox1, QStringLiteral("Select Country from the list.")},
             {&VSFlexGrid1, QStringLiteral("To select an employee click on the one you want.")},
         },
-        .clicks = {
-            {&VSFlexGrid1, handler(&frmEmployeesDE::VSFlexGrid1_Click)},
-            {&Check1, handler(&frmEmployeesDE::Check1_Click)},
-        },
+        .clicks = {{&Check1, handler(&frmEmployeesDE::Check1_Click)}},
         .chain = {&MaskEdBox1, &MaskEdBox2, &mskLastName, &MaskEdBox8, &mskSSN, &Check1, &MaskEdBox18,
                   &MaskEdBox3, &MaskEdBox4, &MaskEdBox5, &CSComboBox2, &MaskEdBox6, &MaskEdBox7,
                   &MaskEdBox10, &MaskEdBox11, &CSComboBox1, &Check2, &Check4, &Check5,
                   &MaskEdBox12, &MaskEdBox13, &MaskEdBox14, &MaskEdBox15, &MaskEdBox16, &MaskEdBox17},
         .highlightedChecks = {&Check1, &Check2, &Check4, &Check5},
+        .find = {QStringLiteral("Enter up to 10 letters of the Employee's last name:"), QStringLiteral("Find an Employee"),
+                 employeeFindText, QStringLiteral("LastName"),
+                 QStringLiteral("Can't Find an Employee with a last name of %1. Try again with a shorter name."),
+                 &cmdFind, &cmdZoom},
+        // The names first, in this order.
+        .list = {&VSFlexGrid1,
+                 {QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName"),
+                  QStringLiteral("Suffix"), QStringLiteral("SSN"), QStringLiteral("DepartmentNo"),
+                  QStringLiteral("City"), QStringLiteral("State")},
+                 true},
+        .deleteQuestions = {QStringLiteral("Are you sure that you want to delete this Employee's record and his/her "
+                                           "W-2 Dollar record(s), if any?")},
     });
 
     layOut();
@@ -328,11 +334,6 @@ void frmEmployeesDE::fillHeader() {
     txtEmployerTaxID.setText(employeeHeaderTaxId(idType, taxId));
 }
 
-bool frmEmployeesDE::hasCurrentEmployee() {
-    return datEmployees.hasRecordset() && records().editMode() == db::EditMode::None &&
-           records().AbsolutePosition() >= 0;
-}
-
 void frmEmployeesDE::applyAddressSwitch() {
     const bool us = isEmployeeUsAddress(Check1.Value());
     for (QWidget* w : std::initializer_list<QWidget*>{&CSComboBox2, &MaskEdBox6, &MaskEdBox7}) w->setEnabled(us);
@@ -340,21 +341,8 @@ void frmEmployeesDE::applyAddressSwitch() {
 }
 
 void frmEmployeesDE::updateCommands() {
-    if (state() != RecordState::Edit && datEmployees.hasRecordset()) {
-        const bool empty = records().RecordCount() == 0;
-        if (empty && state() != RecordState::Empty) setState(RecordState::Empty);
-        else if (!empty && state() == RecordState::Empty) setState(RecordState::Browse);
-    }
+    followRecordCount();
     disableUnavailableCommands();
-}
-
-void frmEmployeesDE::focusOn(ui::Control& c) {
-    try {
-        c.SetFocus();
-    } catch (const VbError&) {
-        // A control that cannot take the focus (disabled, or the screen is
-        // hidden) leaves it where it is.
-    }
 }
 
 void frmEmployeesDE::showUnexpected(const QString& prefix, const VbError& e, const QString& title) {
@@ -423,85 +411,25 @@ void frmEmployeesDE::afterSave(SaveResult) {
 // ---- Delete, Find, List Records ----
 
 void frmEmployeesDE::cmdDeleteRecord_Click() {
-    if (ui::MsgBox(QStringLiteral("Are you sure that you want to delete this Employee's record and his/her W-2 Dollar "
-                                  "record(s), if any?"),
-                   mb::OKCancel, QStringLiteral("Delete Record")) != mb::OK)
-        return;
-    try {
-        auto& rs = records();
-        try {
-            // The database deletes the employee's W-2 amount records with it.
-            rs.Delete();
-        } catch (const VbError& e) {
-            if (e.number() != err::ObjectRequired) throw;
-        }
-        rs.MoveNext();
-        if (rs.Eof()) rs.MoveLast();
-        setState(RecordState::Browse);
-        focusOn(cmdClose);
-    } catch (const VbError& e) {
-        if (e.number() == err::NoCurrentRecord) {
-            ui::MsgBox(QStringLiteral("There are no more Employee records for this employer. Click on Add Record or Close."),
-                       mb::OKOnly, QStringLiteral("Delete Record"));
-            setState(RecordState::Empty);
-            focusOn(cmdClose);
-        } else {
-            showUnexpected(QStringLiteral("Message # "), e);
-        }
-    }
+    if (!confirmDelete()) return;
+    deleteRecord();
     updateCommands();
 }
 
-void frmEmployeesDE::cmdFind_Click() {
-    const QString text = employeeFindText(
-        ui::InputBox(QStringLiteral("Enter up to 10 letters of the Employee's last name:"), QStringLiteral("Find an Employee")));
-    if (text.isEmpty()) return;
+void frmEmployeesDE::deleteCurrentRow() {
     try {
-        auto& rs = records();
-        const bool hadRow = hasCurrentEmployee();
-        const db::Recordset::BookmarkType was = hadRow ? rs.Bookmark() : -1;
-        if (findLeading(QStringLiteral("LastName"), text)) {
-            if (cmdZoom.isEnabled()) focusOn(cmdZoom);
-            return;
-        }
-        ui::MsgBox(QStringLiteral("Can't Find an Employee with a last name of ") + text +
-                       QStringLiteral(". Try again with a shorter name."),
-                   mb::OKOnly | mb::Exclamation, QStringLiteral("Find Error"));
-        if (hadRow && rs.Bookmark() != was) rs.setBookmark(was);
-        focusOn(cmdFind);
+        records().Delete();
     } catch (const VbError& e) {
-        showUnexpected(QStringLiteral("Error # "), e);
+        if (e.number() != err::ObjectRequired) throw;
     }
 }
 
-void frmEmployeesDE::Command1_Click() {
-    VSFlexGrid1.reload();
-    showGridColumns();
-    placeGrid();
-    VSFlexGrid1.show();
-    VSFlexGrid1.raise();
-}
+void frmEmployeesDE::cmdFind_Click() { findRecord(); }
 
-void frmEmployeesDE::VSFlexGrid1_Click() { VSFlexGrid1.hide(); }
-
-void frmEmployeesDE::showGridColumns() {
-    if (!datEmployees.hasRecordset()) return;
-    static const char* const shown[] = {"LastName", "FirstName", "MiddleName", "Suffix", "SSN",
-                                        "DepartmentNo", "City", "State"};
-    auto& rs = records();
-    for (int i = 0; i < rs.fieldCount(); ++i) VSFlexGrid1.setColumnHidden(i, true);
-    int place = 0;
-    for (const char* name : shown) {
-        const int logical = rs.fieldIndex(QString::fromLatin1(name));
-        if (logical < 0) continue;
-        VSFlexGrid1.setColumnHidden(logical, false);
-        QHeaderView* h = VSFlexGrid1.horizontalHeader();
-        h->moveSection(h->visualIndex(logical), place++);
-    }
-}
+void frmEmployeesDE::Command1_Click() { listRecords(); }
 
 // The list covers the name, address and foreign address lines.
-void frmEmployeesDE::placeGrid() {
+void frmEmployeesDE::placeList() {
     const int top = std::min(Label3.geometry().top(), MaskEdBox1.geometry().top()) - 4;
     int bottom = 0;
     for (QWidget* w : std::initializer_list<QWidget*>{&Label16, &Label17, &Label18, &CSComboBox1, &MaskEdBox10})
@@ -523,57 +451,33 @@ bool frmEmployeesDE::eventFilter(QObject* watched, QEvent* e) {
 
 // ---- Launchers and hand-over ----
 
-void frmEmployeesDE::cmdPrintEmployees_Click() {
+void frmEmployeesDE::cmdPrintEmployees_Click() { openOver(screens::frmPrintEmployees); }
+
+void frmEmployeesDE::cmdZoom_Click() {
+    if (!hasCurrentEmployee()) return;
     try {
-        if (ui::Form* f = ui::Forms::getByName(screens::frmPrintEmployees)) f->Show();
+        const Value employeeNo = records().value(QStringLiteral("EmployeeNo"));
+        const Zoomed w2s = zoomTo(screens::frmW2DollarsDE, {employeeW2DollarsSql(), {employeeNo}});
+        if (w2s.screen && !w2s.withRecords) w2s.target->zoomedWithoutRecords();
     } catch (const VbError& e) {
         showUnexpected(QStringLiteral("Error # "), e);
     }
 }
 
-void frmEmployeesDE::cmdZoom_Click() {
-    if (!hasCurrentEmployee()) return;
-    const QString w2Name = screens::frmW2DollarsDE;
-    try {
-        const Value employeeNo = records().value(QStringLiteral("EmployeeNo"));
-        ui::Form* w2 = ui::Forms::getByName(w2Name);
-        if (!w2) return;
-        w2->Show();
-        Hide();
-        auto* dat = ui::Forms::controlOf<ui::DataControl>(w2Name, QStringLiteral("datW2Dollars"));
-        if (!dat) return;
-        dat->setRecordSource(employeeW2DollarsSql(), {employeeNo});
-        dat->Refresh();
-        auto control = [&](const char* name) { return ui::Forms::controlOf<ui::Control>(w2Name, QString::fromLatin1(name)); };
-        auto enable = [&](const char* name, bool on) {
-            if (ui::Control* c = control(name)) c->widget()->setEnabled(on);
-        };
-        auto focus = [&](const char* name) {
-            if (ui::Control* c = control(name)) focusOn(*c);
-        };
-        if (dat->Recordset().RecordCount() > 0) {
-            focus("cmdClose");
-            enable("cmdSaveRecord", false);
-            return;
-        }
-        // No W-2 yet: only Add and Close can be used.
-        dat->setEnabled(false);
-        enable("cmdAddNew", true);
-        for (const char* name : {"cmdEditRecord", "cmdDeleteRecord", "cmdPrint", "cmdSaveRecord"}) enable(name, false);
-        enable("cmdClose", true);
-        for (const char* name :
-             {"amtFedWages", "amtFITWH", "amtSSWages", "amtSSTax", "amtMedicareWages", "amtMedTaxWH", "amtSSTips",
-              "amtAllocatedTips", "amtAdvEIC", "amtDependentCare", "amtNonQualPlans", "Check1", "CSComboBox1",
-              "CSComboBox2", "CSComboBox4", "CSComboBox3", "amtBox13Amt1", "amtBox13Amt2", "amtBox13Amt3",
-              "amtBox13Amt4", "mskBox14Desc1", "mskBox14Desc2", "mskBox14Desc3", "mskBox14Desc4", "amtBox14Amt1",
-              "amtBox14Amt2", "amtBox14Amt3", "amtBox14Amt4", "mskStateCode1", "mskStateCode2", "mskStateID1",
-              "mskStateID2", "amtBox17A", "amtBox17B", "amtBox18A", "amtBox18B", "mskLocality1", "mskLocality2",
-              "amtBox20A", "amtBox20B", "amtBox21A", "amtBox21B"})
-            enable(name, false);
-        focus("cmdAddNew");
-    } catch (const VbError& e) {
-        showUnexpected(QStringLiteral("Error # "), e);
-    }
+void frmEmployeesDE::zoomedWithoutRecords() {
+    for (QWidget* w : std::initializer_list<QWidget*>{&cmdZoom, &cmdDeleteRecord, &cmdEditRecord, &cmdFind,
+                                                      &cmdPrintEmployees, &cmdSaveRecord})
+        w->setEnabled(false);
+    datEmployees.setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             &MaskEdBox1, &MaskEdBox2, &MaskEdBox3, &MaskEdBox4, &MaskEdBox5, &MaskEdBox6, &MaskEdBox7, &MaskEdBox8,
+             &MaskEdBox10, &MaskEdBox11, &MaskEdBox12, &MaskEdBox13, &MaskEdBox14, &MaskEdBox15, &MaskEdBox16,
+             &MaskEdBox17, &MaskEdBox18, &mskLastName, &mskSSN, &Check1, &Check2, &Check4, &Check5, &CSComboBox1,
+             &CSComboBox2})
+        w->setEnabled(false);
+    cmdAddNew.setEnabled(true);
+    cmdClose.setEnabled(true);
+    focusOn(cmdAddNew);
 }
 
 void frmEmployeesDE::cmdClose_Click() {
@@ -590,18 +494,13 @@ void frmEmployeesDE::mousePressEvent(QMouseEvent* e) {
     if (childAt(e->position().toPoint()) == nullptr) ui::Control::dispatch([this] { Form_Click(); });
 }
 
-void frmEmployeesDE::resizeEvent(QResizeEvent* e) {
-    RecordScreen::resizeEvent(e);
-    if (VSFlexGrid1.isVisible()) placeGrid();
-}
-
 // ---- Per-field rules ----
 
 void frmEmployeesDE::Check1_Click() { applyAddressSwitch(); }
 
 void frmEmployeesDE::datEmployees_Reposition() {
     applyAddressSwitch();
-    if (VSFlexGrid1.isVisible()) showGridColumns();
+    if (VSFlexGrid1.isVisible()) showListColumns();
     // A pending row is being started or stored: the handler that does it
     // sets the state when it is done.
     if (datEmployees.hasRecordset() && records().editMode() == db::EditMode::None) updateCommands();
@@ -653,12 +552,7 @@ void frmEmployeesDE::reportError(Handler h, const VbError& e) {
     const int n = e.number();
     switch (h) {
     case Handler::Add:
-        if (n == err::ActionCancelled)
-            ui::MsgBox(QStringLiteral("Error number, ") + QString::number(n) +
-                           QStringLiteral(" has occurred. The attempt to add a record is being cancelled. Please try "
-                                          "again to add a record. If you need to edit existing data, be certain to "
-                                          "click on Edit before attempting to change information."),
-                       mb::OKOnly | mb::Exclamation, QStringLiteral("Add Record Error"));
+        if (n == err::ActionCancelled) showAddCancelled(n);
         // Any other failure of Add ends it without a message.
         return;
     case Handler::Edit:
@@ -685,6 +579,13 @@ void frmEmployeesDE::reportError(Handler h, const VbError& e) {
             // The row stays pending so that nothing typed is lost.
             ui::MsgBox(QStringLiteral("Error # ") + QString::number(n) + ' ' + e.description(),
                        mb::OKOnly | mb::Exclamation, QStringLiteral("Save Record Error"));
+        return;
+    case Handler::Delete:
+        if (n == err::NoCurrentRecord)
+            ui::MsgBox(QStringLiteral("There are no more Employee records for this employer. Click on Add Record or Close."),
+                       mb::OKOnly, QStringLiteral("Delete Record"));
+        else
+            showUnexpected(QStringLiteral("Message # "), e);
         return;
     default:
         showUnexpected(QStringLiteral("Error # "), e);

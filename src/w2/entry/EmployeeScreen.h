@@ -1,12 +1,14 @@
 #pragma once
 // The employee screen: the record screen over the employees of the current
-// employer (the employer screen's Zoom limits it to them). Its current row is
-// the current employee, which the W-2 amount screen and the W-2 print screens
-// read through `datEmployees` and the box 13 check boxes. Each employee keeps
+// employer (the employer screen's Zoom limits it to them: the screen is its
+// ZoomTarget). Its current row is the current employee, which the W-2 amount
+// screen and the W-2 print screens read (the screen plays CurrentEmployee),
+// with the box 13 marks as shown (shownBox13). Each employee keeps
 // its name, Social Security number, a US or a foreign address, the box 13
 // marks and the defaults of the two state lines of its W-2s. Zoom goes down
 // to the employee's W-2 amount records, "Verification Reports" opens the
 // employee reports over this screen and Close returns to the employer screen.
+#include "CurrentRecords.h"
 #include "shell/RecordScreen.h"
 #include "w2/W2Rows.h"
 #include "platform/ui/Controls.h"
@@ -14,11 +16,10 @@
 #include "platform/ui/EntryFields.h"
 
 class QMouseEvent;
-class QResizeEvent;
 
 namespace tw::w2 {
 
-class frmEmployeesDE : public shell::RecordScreen {
+class frmEmployeesDE : public shell::RecordScreen, public CurrentEmployee, public shell::ZoomTarget {
     Q_OBJECT
 public:
     frmEmployeesDE();
@@ -116,7 +117,6 @@ public:
     void cmdDeleteRecord_Click();
     void cmdFind_Click();
     void Command1_Click();
-    void VSFlexGrid1_Click();
     void cmdPrintEmployees_Click();
     void cmdZoom_Click();
     void cmdClose_Click();
@@ -126,8 +126,8 @@ public:
     void Form_Click();
 
 
-    // Whether the record set has a current employee (a row not deleted).
-    bool hasCurrentEmployee();
+    // Whether the record set has a current employee (a stored row).
+    bool hasCurrentEmployee() const { return hasStoredCurrentRecord(); }
     // The current employer's name as the header shows it.
     QString headerEmployerName() const { return txtEmployerName.Text(); }
     // Puts the box 13 marks as the check boxes show them into `employee`.
@@ -137,6 +137,13 @@ public:
         employee.thirdPartySickPay = Check5.Value() == 1;
     }
 
+    // ---- What the neighbouring screens read and set ----
+    ui::DataControl& rowSource() override { return datEmployees; }
+    ui::DataControl& zoomRecords() override { return datEmployees; }
+    // Zoom found no employee: only Add and Close (and List Records), no
+    // field until Add, the focus on Add.
+    void zoomedWithoutRecords() override;
+
 protected:
     void newRowDefaults() override;
     void afterSave(SaveResult r) override;
@@ -145,8 +152,10 @@ protected:
     void fieldGotFocus(ui::Control& c) override;
     void fieldLostFocus(ui::Control& c) override;
     void mousePressEvent(QMouseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void placeList() override;
+    // The database deletes the employee's W-2 amount records with it.
+    void deleteCurrentRow() override;
 
 private:
     void layOut();
@@ -157,9 +166,6 @@ private:
     // no row, launchers of screens that are not part of the program
     // disabled, and the list not to be chosen from while a row is pending.
     void updateCommands();
-    void placeGrid();
-    void showGridColumns();
-    void focusOn(ui::Control& c);
     void showUnexpected(const QString& prefix, const VbError& e, const QString& title = QString());
     void cautionBlankSsn();
 

@@ -8,7 +8,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QTimer>
@@ -128,13 +127,25 @@ frmEmployersDE::frmEmployersDE() : RecordScreen(screens::frmEmployersDE, shell::
                                      "box b for this employer.")},
             {&VSFlexGrid1, QStringLiteral("To select an Employer, click on the one you want.")},
         },
-        .clicks = {{&VSFlexGrid1, handler(&frmEmployersDE::VSFlexGrid1_Click)}},
         .chain = {&mskEmployerName1, &mskEmployerName2, &mskIdType,        &mskPyr_Taxid,          &mskTypePayer,
                    &mskCountry,       &mskAddressLine,   &mskAddress,       &mskCity,               &mskState,
                    &mskEmployerZip,   &mskEmployerZipCodeExt, &mskStateId,  &mskDIPP_No,            &mskFLIPP_No,
                    &mskEstabNo,       &Check3,           &Check4,           &Check5,                &Check6,
                    &Check7,           &mskContactName,   &mskContactPhone,  &mskContactFax,         &mskEMailAddress,
                    &mskNameOfSigner,  &mskTitleOfSigner, &Check1,           &Check2},
+        .find = {QStringLiteral("Enter up to 10 letters of the Employer's name:"), QStringLiteral("Find an Employer"),
+                 employerFindText, QStringLiteral("EmployerName1"),
+                 QStringLiteral("Can't Find an Employer whose name begins with %1. Try again with a shorter name."),
+                 &cmdFind, &cmdZoom},
+        .list = {&VSFlexGrid1,
+                 {QStringLiteral("EmployerNo"), QStringLiteral("EmployerName1"), QStringLiteral("IdType"),
+                  QStringLiteral("Pyr_Taxid"), QStringLiteral("TypePayer"), QStringLiteral("City"),
+                  QStringLiteral("State")}},
+        .deleteQuestions = {QStringLiteral("Are you sure that you want to delete this Employer along with any "
+                                           "Employees and W-2 Dollar records?"),
+                            QStringLiteral("Please reconfirm. Are you ABSOLUTELY SURE that you want to delete this "
+                                           "Employer along with any Employees and W-2 Dollar records?")},
+        .deleteAsksYesNo = true,
     });
     VSFlexGrid1.bind(datEmployers);
 
@@ -221,17 +232,7 @@ void frmEmployersDE::Form_Load() {
     openRecords();
     updateCommands();
     // The screen is not shown yet: the focus goes to Add once it is.
-    if (state() == RecordState::Empty) focusOnShow_ = &cmdAddRecord;
-}
-
-void frmEmployersDE::Form_Activate() {
-    if (!focusOnShow_) return;
-    ui::Control* c = focusOnShow_;
-    focusOnShow_ = nullptr;
-    try {
-        if (c->Enabled()) programFocus(*c);
-    } catch (const VbError&) {
-    }
+    if (state() == RecordState::Empty) focusWhenShown(cmdAddRecord);
 }
 
 void frmEmployersDE::Form_Unload(int&) {
@@ -255,12 +256,6 @@ void frmEmployersDE::mousePressEvent(QMouseEvent* e) {
 
 // ---------------------------------------------------------------------------
 // State
-
-bool frmEmployersDE::hasCurrentEmployer() {
-    if (!datEmployers.hasRecordset()) return false;
-    auto& rs = datEmployers.Recordset();
-    return rs.editMode() == db::EditMode::Add || rs.AbsolutePosition() >= 0;
-}
 
 QString frmEmployersDE::shownState() const { return vb::RTrim(mskState.TextWithBlanks()); }
 
@@ -394,11 +389,7 @@ void frmEmployersDE::reportError(Handler h, const VbError& e) {
         return;
     case Handler::Add:
         if (n == err::ActionCancelled)
-            ui::MsgBox(QStringLiteral("Error number, %1 has occurred. The attempt to add a record is being cancelled. "
-                                      "Please try again to add a record. If you need to edit existing data, be certain "
-                                      "to click on Edit before attempting to change information.")
-                           .arg(n),
-                       ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Add Record Error"));
+            showAddCancelled(n);
         else
             showUnexpected(e, QStringLiteral("Add Record Error"));
         return;
@@ -427,6 +418,9 @@ void frmEmployersDE::reportError(Handler h, const VbError& e) {
             ui::MsgBox(QStringLiteral("There are no more Employers. Select Add or Close."), ui::mb::OKOnly, DeleteTitle);
         else
             showUnexpected(e, DeleteTitle);
+        return;
+    case Handler::Find:
+        showUnexpected(e, QStringLiteral("Find Error"));
         return;
     default:
         showUnexpected(e, QStringLiteral(" "));
@@ -530,15 +524,7 @@ void frmEmployersDE::cmdSaveRecord_Click() {
 // Delete
 
 void frmEmployersDE::cmdDeleteRecord_Click() {
-    const int style = ui::mb::YesNo | ui::mb::DefaultButton2 | ui::mb::Critical;
-    if (ui::MsgBox(QStringLiteral("Are you sure that you want to delete this Employer along with any Employees and W-2 "
-                                  "Dollar records?"),
-                   style, DeleteTitle) != ui::mb::Yes)
-        return;
-    if (ui::MsgBox(QStringLiteral("Please reconfirm. Are you ABSOLUTELY SURE that you want to delete this Employer "
-                                  "along with any Employees and W-2 Dollar records?"),
-                   style, DeleteTitle) != ui::mb::Yes)
-        return;
+    if (!confirmDelete()) return;
     try {
         auto& rs = records();
         // The database deletes the employer's employees and their W-2s with it.
@@ -572,50 +558,10 @@ void frmEmployersDE::cmdDeleteRecord_Click() {
 // Find and List Records
 
 void frmEmployersDE::cmdFind_Click() {
-    try {
-        if (!hasCurrentEmployer()) return;
-        const QString text = employerFindText(
-            ui::InputBox(QStringLiteral("Enter up to 10 letters of the Employer's name:"), QStringLiteral("Find an Employer")));
-        if (text.isEmpty()) return;
-        auto& rs = records();
-        const auto mark = rs.Bookmark();
-        if (findLeading(QStringLiteral("EmployerName1"), text)) {
-            if (cmdZoom.isEnabled()) programFocus(cmdZoom);
-            return;
-        }
-        ui::MsgBox(QStringLiteral("Can't Find an Employer whose name begins with %1. Try again with a shorter name.").arg(text),
-                   ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Find Error"));
-        rs.setBookmark(mark);
-        programFocus(cmdFind);
-    } catch (const VbError& e) {
-        showUnexpected(e, QStringLiteral("Find Error"));
-    }
+    if (hasCurrentEmployer()) findRecord();
 }
 
-void frmEmployersDE::showGridColumns() {
-    if (!datEmployers.hasRecordset()) return;
-    const auto& rs = datEmployers.Recordset();
-    static const QStringList shown = {QStringLiteral("EmployerNo"), QStringLiteral("EmployerName1"),
-                                      QStringLiteral("IdType"),     QStringLiteral("Pyr_Taxid"),
-                                      QStringLiteral("TypePayer"),  QStringLiteral("City"),
-                                      QStringLiteral("State")};
-    for (int i = 0; i < rs.fieldCount(); ++i)
-        VSFlexGrid1.setColumnHidden(i, !shown.contains(rs.fieldName(i), Qt::CaseInsensitive));
-    VSFlexGrid1.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    VSFlexGrid1.horizontalHeader()->setStretchLastSection(true);
-}
-
-void frmEmployersDE::cmdListRecords_Click() {
-    VSFlexGrid1.reload();
-    showGridColumns();
-    VSFlexGrid1.show();
-    VSFlexGrid1.raise();
-}
-
-void frmEmployersDE::VSFlexGrid1_Click() {
-    // The grid made the clicked row current; the fields show it again.
-    VSFlexGrid1.hide();
-}
+void frmEmployersDE::cmdListRecords_Click() { listRecords(); }
 
 // ---------------------------------------------------------------------------
 // Zoom: the employees of the current employer
@@ -623,51 +569,21 @@ void frmEmployersDE::VSFlexGrid1_Click() {
 void frmEmployersDE::cmdZoom_Click() {
     try {
         if (!hasCurrentEmployer()) return;
-        const QString screen = screens::frmEmployeesDE;
         const Value employerNo = records().value(QStringLiteral("EmployerNo"));
-        const bool loadedBefore = ui::Forms::isLoaded(screen);
-        ui::Form* employees = ui::Forms::getByName(screen);
-        if (!employees) return;
-        employees->Show();
-        Hide();
-        auto* dat = ui::Forms::controlOf<ui::DataControl>(screen, QStringLiteral("datEmployees"));
-        if (!dat) VbError::raise(err::ObjectRequired, QStringLiteral("datEmployees"));
         // The employee screen loaded just now has read the current employer's
         // employees in name order: they are read once. One loaded before is
         // pointed at them afresh.
-        if (loadedBefore || !dat->hasRecordset() || dat->RecordSource() != employeesOfEmployerSql()) {
-            dat->setRecordSource(employeesOfEmployerSql(), {Value(employerNo.toLong())});
-            dat->Refresh();
-        }
-        if (dat->Recordset().RecordCount() > 0) return;
+        const Zoomed employees =
+            zoomTo(screens::frmEmployeesDE, {employeesOfEmployerSql(), {Value(employerNo.toLong())}, true});
+        if (!employees.screen || employees.withRecords) return;
 
         QString name;
         if (auto* shown = ui::Forms::find<frmEmployeesDE>()) name = vb::Trim(shown->headerEmployerName());
         if (name.isEmpty()) name = vb::Trim(records().value(QStringLiteral("EmployerName1")).toString());
-        const int answer = ui::MsgBox(name + QStringLiteral(" has no employees yet. Do you want to enter one now?"),
-                                      ui::mb::YesNo | ui::mb::DefaultButton2 | ui::mb::Information,
-                                      QStringLiteral("Employee Form"));
-        if (answer != ui::mb::Yes) {
-            employees->Unload();
-            Show();
+        if (!zoomAnyway(*employees.screen, name + QStringLiteral(" has no employees yet. Do you want to enter one now?"),
+                        QStringLiteral("Employee Form")))
             return;
-        }
-        // Ready for the first Add: only Add and Close, no fields until Add.
-        for (const char* off : {"cmdZoom", "cmdDeleteRecord", "cmdEditRecord", "cmdFind", "cmdPrintEmployees",
-                                "cmdSaveRecord", "datEmployees", "MaskEdBox1", "MaskEdBox2", "MaskEdBox3", "MaskEdBox4",
-                                "MaskEdBox5", "MaskEdBox6", "MaskEdBox7", "MaskEdBox8", "MaskEdBox10", "MaskEdBox11",
-                                "MaskEdBox12", "MaskEdBox13", "MaskEdBox14", "MaskEdBox15", "MaskEdBox16",
-                                "MaskEdBox17", "MaskEdBox18", "mskLastName", "mskSSN", "Check1", "Check2", "Check4",
-                                "Check5", "CSComboBox1", "CSComboBox2"})
-            ui::Forms::setControlEnabled(screen, QLatin1String(off), false);
-        ui::Forms::setControlEnabled(screen, QStringLiteral("cmdAddNew"), true);
-        ui::Forms::setControlEnabled(screen, QStringLiteral("cmdClose"), true);
-        if (ui::Control* add = ui::Forms::controlOf<ui::Control>(screen, QStringLiteral("cmdAddNew"))) {
-            try {
-                add->SetFocus();
-            } catch (const VbError&) {
-            }
-        }
+        employees.target->zoomedWithoutRecords();
     } catch (const VbError& e) {
         showUnexpected(e, QStringLiteral("Employee Form"));
     }
@@ -695,10 +611,10 @@ void frmEmployersDE::cmdPrintW2_Click() {
     try {
         ui::Form* print = ui::Forms::getByName(screen);
         print->Show();
-        auto* data1 = ui::Forms::controlOf<ui::DataControl>(screen, QStringLiteral("Data1"));
-        auto* data2 = ui::Forms::controlOf<ui::DataControl>(screen, QStringLiteral("Data2"));
-        if (!data1) VbError::raise(err::ObjectRequired, QStringLiteral("Data1"));
-        if (!data2) VbError::raise(err::ObjectRequired, QStringLiteral("Data2"));
+        auto* form = dynamic_cast<EmployerPrintForm*>(print);
+        if (!form) VbError::raise(err::ObjectRequired, screen);
+        ui::DataControl* data1 = &form->employeeRecords();
+        ui::DataControl* data2 = &form->w2Records();
 
         // The employer's employees in name order, walked to the end and back.
         data1->setRecordSource(employeesOfEmployerSql(), {Value(records().value(QStringLiteral("EmployerNo")).toLong())});

@@ -2,10 +2,12 @@
 // The employer screen: the W-2 side's record screen over table Employers.
 // Its current row is the current employer of the whole W-2 side; the
 // employee and W-2 amount screens, the W-2 print screens, the listings and
-// the W-3 read that row (and a few of the fields below) when they need it.
+// the W-3 read that row (the screen plays CurrentEmployer), and a few of the
+// fields below through its accessors, when they need them.
 // From here the user goes down to the employer's employees (Zoom), prints
 // the employer listing, prepares the all-employee W-2 print run and opens
 // W-2 electronic filing.
+#include "CurrentRecords.h"
 #include "shell/RecordScreen.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControl.h"
@@ -15,14 +17,13 @@ class QMouseEvent;
 
 namespace tw::w2 {
 
-class frmEmployersDE : public shell::RecordScreen {
+class frmEmployersDE : public shell::RecordScreen, public CurrentEmployer {
     Q_OBJECT
 public:
     frmEmployersDE();
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
-    void Form_Activate() override;
 
     // ---- Data source: its current row is the current employer ----
     ui::DataControl datEmployers{this, QStringLiteral("datEmployers")};
@@ -115,7 +116,6 @@ public:
     void cmdDeleteRecord_Click();
     void cmdFind_Click();
     void cmdListRecords_Click();
-    void VSFlexGrid1_Click();
     void cmdZoom_Click();
     void cmdPrint_Click();
     void cmdPrintW2_Click();
@@ -123,11 +123,16 @@ public:
     void cmdClose_Click();
 
 
-    // Whether the record set has a current employer (a row not deleted).
-    bool hasCurrentEmployer();
+    // Whether the record set has a current employer (a row not deleted, or
+    // a new one being added).
+    bool hasCurrentEmployer() const { return hasCurrentRecord(); }
     // The State field as it shows, unfilled positions as blanks and the
     // blanks at its end cut.
     QString shownState() const;
+    ui::DataControl& rowSource() override { return datEmployers; }
+    // The employer listing opened by Print List has closed: Close, off
+    // while it was open, can be used again.
+    void listingClosed() { cmdClose.setEnabled(true); }
 
 protected:
     bool checkFields() override;
@@ -137,6 +142,9 @@ protected:
     void fieldKeyPress(ui::Control& c, int& keyAscii) override;
     void fieldGotFocus(ui::Control& c) override;
     void fieldLostFocus(ui::Control& c) override;
+    // The commands' focus moves are the program's own (programFocus); an
+    // error reaches the command, which reports it.
+    void focusOn(ui::Control& c) override { programFocus(c); }
     // A click on the screen's background unloads the screens below it.
     void mousePressEvent(QMouseEvent* e) override;
 
@@ -153,7 +161,6 @@ private:
     void redirectFocus(ui::Control& to);
     bool inFieldChain(ui::Control* c) const;
     void unloadScreensBelow();
-    void showGridColumns();
     void showUnexpected(const VbError& e, const QString& title);
     void taxIdTypeMessage();
 
@@ -163,8 +170,6 @@ private:
     // The control a leaving rule sent the focus to, while that move's focus
     // events are still to come.
     ui::Control* redirect_ = nullptr;
-    // The control that takes the focus once the screen shows (after loading).
-    ui::Control* focusOnShow_ = nullptr;
 };
 
 // Makes the employer screen known by name ("frmEmployersDE").

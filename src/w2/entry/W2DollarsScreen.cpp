@@ -457,7 +457,7 @@ void frmW2DollarsDE::Form_Load() {
     // the same way), never on the whole table.
     std::optional<qint64> employee;
     try {
-        employee = neighbourRow(screens::frmEmployeesDE, QStringLiteral("datEmployees")).value(QStringLiteral("EmployeeNo")).toLong();
+        employee = shell::rowsOf<CurrentEmployee>().value(QStringLiteral("EmployeeNo")).toLong();
     } catch (const VbError&) {
         // Without a current employee there is nothing to show; the header
         // below reports it.
@@ -487,7 +487,7 @@ void frmW2DollarsDE::Form_Load() {
 void frmW2DollarsDE::fillHeader() {
     using namespace dollars;
     try {
-        db::Recordset& er = neighbourRow(screens::frmEmployersDE, QStringLiteral("datEmployers"));
+        db::Recordset& er = shell::rowsOf<CurrentEmployer>();
         txtEmployerName.setText(textOf(er, QStringLiteral("EmployerName1")));
         const QString idType = textOf(er, QStringLiteral("IDType"));
         txtEmployerTaxID.setText(employerTaxIdText(idType, textOf(er, QStringLiteral("Pyr_Taxid"))));
@@ -495,7 +495,7 @@ void frmW2DollarsDE::fillHeader() {
         reportError(Handler::Load, e);
     }
     try {
-        db::Recordset& ee = neighbourRow(screens::frmEmployeesDE, QStringLiteral("datEmployees"));
+        db::Recordset& ee = shell::rowsOf<CurrentEmployee>();
         const QString first = textOf(ee, QStringLiteral("FirstName"));
         const QString middle = textOf(ee, QStringLiteral("MiddleName"));
         const QString last = textOf(ee, QStringLiteral("LastName"));
@@ -539,7 +539,7 @@ void frmW2DollarsDE::cmdAddNew_Click() {
     const char* columns[8] = {"EmployeeNo",  "EmployerNo",  "Box16AState",     "Box16BState",
                               "Box16A_STID", "Box16B_STID", "Box19ALocalName", "Box19BLocalName"};
     try {
-        db::Recordset& ee = neighbourRow(screens::frmEmployeesDE, QStringLiteral("datEmployees"));
+        db::Recordset& ee = shell::rowsOf<CurrentEmployee>();
         for (int i = 0; i < 8; ++i) values[i] = textOf(ee, QString::fromLatin1(columns[i]));
     } catch (const VbError& e) {
         reportError(Handler::Add, e);
@@ -655,12 +655,7 @@ void frmW2DollarsDE::reportError(Handler h, const VbError& e) {
     const QString number = vb::Str(e.number());  // with its leading blank
     switch (h) {
     case Handler::Add:
-        if (e.number() == err::ActionCancelled)
-            ui::MsgBox(QStringLiteral("Error number, %1 has occurred. The attempt to add a record is being cancelled. "
-                                      "Please try again to add a record. If you need to edit existing data, be certain "
-                                      "to click on Edit before attempting to change information.")
-                           .arg(e.number()),
-                       mb::OKOnly | mb::Exclamation, QStringLiteral("Add Record Error"));
+        if (e.number() == err::ActionCancelled) showAddCancelled(e.number());
         // Any other failure ends Add where it stood.
         return;
     case Handler::Edit:
@@ -771,12 +766,26 @@ void frmW2DollarsDE::showWarning(const std::optional<socsec::Warning>& w) {
     if (w) ui::MsgBox(w->text, w->style, w->title);
 }
 
-void frmW2DollarsDE::focusOn(ui::Control& c) {
-    try {
-        c.SetFocus();
-    } catch (const VbError&) {
-        // A control that cannot take the focus (the screen is hidden) leaves it.
-    }
+void frmW2DollarsDE::zoomedWithRecords() {
+    focusOn(cmdClose);
+    cmdSaveRecord.setEnabled(false);
+}
+
+void frmW2DollarsDE::zoomedWithoutRecords() {
+    datW2Dollars.setEnabled(false);
+    cmdAddNew.setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{&cmdEditRecord, &cmdDeleteRecord, &cmdPrint, &cmdSaveRecord})
+        w->setEnabled(false);
+    cmdClose.setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             &amtFedWages, &amtFITWH, &amtSSWages, &amtSSTax, &amtMedicareWages, &amtMedTaxWH, &amtSSTips,
+             &amtAllocatedTips, &amtAdvEIC, &amtDependentCare, &amtNonQualPlans, &Check1, &CSComboBox1, &CSComboBox2,
+             &CSComboBox4, &CSComboBox3, &amtBox13Amt1, &amtBox13Amt2, &amtBox13Amt3, &amtBox13Amt4, &mskBox14Desc1,
+             &mskBox14Desc2, &mskBox14Desc3, &mskBox14Desc4, &amtBox14Amt1, &amtBox14Amt2, &amtBox14Amt3,
+             &amtBox14Amt4, &mskStateCode1, &mskStateCode2, &mskStateID1, &mskStateID2, &amtBox17A, &amtBox17B,
+             &amtBox18A, &amtBox18B, &mskLocality1, &mskLocality2, &amtBox20A, &amtBox20B, &amtBox21A, &amtBox21B})
+        w->setEnabled(false);
+    focusOn(cmdAddNew);
 }
 
 void registerW2DollarsScreen() {

@@ -1,7 +1,8 @@
 #pragma once
 // The W-2 amount screen: the record screen over the Forms W-2 (rows of
 // W2Dollars) of the current employee. The employee screen's Zoom opens it
-// over that employee's rows; Save and Close return to the employee screen.
+// over that employee's rows (the screen is its ZoomTarget); Save and Close
+// return to the employee screen.
 //
 // While a new W-2 is keyed in, the screen derives the Social Security and
 // Medicare amounts from the wages, takes the tips out of the Social Security
@@ -9,6 +10,7 @@
 //
 // In the browse state the fields show the stored W-2 and take no typing; the
 // print screens read what the fields show, so nothing rewrites them there.
+#include "CurrentRecords.h"
 #include "SocialSecurity.h"
 #include "shell/RecordScreen.h"
 #include "w2/W2Rows.h"
@@ -21,7 +23,7 @@
 
 namespace tw::w2 {
 
-class frmW2DollarsDE : public shell::RecordScreen {
+class frmW2DollarsDE : public shell::RecordScreen, public shell::ZoomTarget {
     Q_OBJECT
 public:
     frmW2DollarsDE();
@@ -151,6 +153,13 @@ public:
     // two state lines (box 14 and the keys are left as they are).
     void shownW2(W2AmountRow& w2) const;
 
+    // ---- The employee screen's Zoom ----
+    ui::DataControl& zoomRecords() override { return datW2Dollars; }
+    // W-2s found: the focus on Close, Save off.
+    void zoomedWithRecords() override;
+    // None: only Add and Close, no field until Add, the focus on Add.
+    void zoomedWithoutRecords() override;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void reportError(shell::Handler h, const VbError& e) override;
@@ -173,7 +182,6 @@ private:
     void deriveFromBox5(bool withLocalWages);
     void runTipsRule();
     void showWarning(const std::optional<socsec::Warning>& w);
-    void focusOn(ui::Control& c);
     void setAmount(ui::CurrencyEdit& field, Currency v);
 
     // What Add takes from the current employee.

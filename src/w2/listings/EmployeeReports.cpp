@@ -9,6 +9,7 @@
 #include "printing/PrintRun.h"
 #include "printing/PrintScreen.h"
 #include "printing/PrintText.h"
+#include "w2/entry/CurrentRecords.h"
 #include "w2/print/W2Record.h"
 #include "shell/ScreenColor.h"
 #include "shell/ScreenNames.h"
@@ -72,8 +73,7 @@ ReportEmployer reportEmployer(const EmployerRow& e) {
 }
 
 ReportEmployer currentReportEmployer() {
-    auto* data = ui::Forms::controlOf<ui::DataControl>(screens::frmEmployersDE, QStringLiteral("datEmployers"));
-    return reportEmployer(readEmployer(printing::currentRow(data, screens::frmEmployersDE)));
+    return reportEmployer(readEmployer(printing::currentRow(shell::rowSourceOf<CurrentEmployer>(), screens::frmEmployersDE)));
 }
 
 const ReportOrder& reportOrder(int formOrder) {
@@ -517,9 +517,9 @@ printing::ListingRun frmPrintEmployees::runFor(int formOrder, ui::OptionButton& 
 }
 
 std::vector<Value> frmPrintEmployees::employeeParams(bool oneDepartment) const {
-    auto* data = ui::Forms::controlOf<ui::DataControl>(screens::frmEmployersDE, QStringLiteral("datEmployers"));
+    ui::DataControl* employers = shell::rowSourceOf<CurrentEmployer>();
     std::vector<Value> params{
-        Value(printing::currentRow(data, screens::frmEmployersDE).value(QStringLiteral("EmployerNo")).toLong())};
+        Value(printing::currentRow(employers, screens::frmEmployersDE).value(QStringLiteral("EmployerNo")).toLong())};
     if (oneDepartment) params.push_back(Value(department_));
     return params;
 }

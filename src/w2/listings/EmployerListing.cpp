@@ -8,6 +8,7 @@
 #include "printing/PrintText.h"
 #include "shell/ScreenColor.h"
 #include "shell/ScreenNames.h"
+#include "w2/entry/EmployerScreen.h"
 
 namespace tw::w2 {
 
@@ -162,8 +163,10 @@ void frmPrintLists::cmdSelectPrinter_Click() { printing::choosePrinter(Command3)
 void frmPrintLists::Command3_Click() {
     Unload();
     // The employer screen's Close was turned off while the listing was open.
-    ui::Forms::setControlEnabled(screens::frmEmployersDE, QStringLiteral("cmdClose"), true);
-    if (ui::Form* employers = ui::Forms::findByName(screens::frmEmployersDE)) employers->Show();
+    if (auto* employers = ui::Forms::find<frmEmployersDE>()) {
+        employers->listingClosed();
+        employers->Show();
+    }
 }
 
 }  // namespace tw::w2

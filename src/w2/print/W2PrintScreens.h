@@ -11,6 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControl.h"
 #include "platform/ui/Form.h"
+#include "w2/entry/CurrentRecords.h"
 #include "w2/print/W2Layout.h"
 
 namespace tw::w2 {
@@ -44,7 +45,7 @@ public:
     void PrintEmployeeW2(short& FormCopy, short& PrintLevel, short& UseWMF);
 };
 
-class frmPrintAllW2 : public ui::Form {
+class frmPrintAllW2 : public ui::Form, public EmployerPrintForm {
     Q_OBJECT
 public:
     frmPrintAllW2();
@@ -53,6 +54,8 @@ public:
 
     ui::DataControl Data1{this, QStringLiteral("Data1")};
     ui::DataControl Data2{this, QStringLiteral("Data2")};
+    ui::DataControl& employeeRecords() override { return Data1; }
+    ui::DataControl& w2Records() override { return Data2; }
 
     print::DMWin DMWin1{this, QStringLiteral("DMWin1"), QStringLiteral("Print Form W-2 - Federal Copy A ")};
     print::DMWin DMWin2{this, QStringLiteral("DMWin2"),

@@ -25,8 +25,8 @@ namespace mb = tw::ui::mb;
 // The current payer: the payer screen's datPayers.
 using tw::test::PayerStandIn;
 
-// The current payee: the payee screen's datPayees.
-class PayeeStandIn : public ui::Form {
+// The current payee: the payee screen's datPayees (it plays CurrentPayee).
+class PayeeStandIn : public ui::Form, public CurrentPayee {
 public:
     PayeeStandIn() : ui::Form(QStringLiteral("frm1099PayeesDE")) {}
     void Form_Load() override {
@@ -35,6 +35,7 @@ public:
         datPayees.Refresh();
     }
     void goTo(int payeeNo) { datPayees.Recordset().FindFirst("PayeeNo = ?", {Value(payeeNo)}); }
+    ui::DataControl& rowSource() override { return datPayees; }
     ui::DataControl datPayees{this, "datPayees"};
 };
 

@@ -29,7 +29,7 @@ TEST_P(AmountFrame, EveryControlTheZoomReachesIsOnTheScreen) {
     AmountScreen& s = open(cfg(), EmptyPayee);
     for (const char* c : {"datDollars", "cmdAddRecord", "cmdEditRecord", "cmdDeleteRecord", "cmdPrint1099",
                           "cmdSaveRecord", "cmdClose", "Check1"})
-        EXPECT_NE(ui::Forms::controlOf<ui::Control>(cfg().formName, c), nullptr) << c;
+        EXPECT_NE(s.control(c), nullptr) << c;
     for (const char* c : t->emptyStateFields) {
         SCOPED_TRACE(c);
         ASSERT_NE(s.field(c), nullptr);

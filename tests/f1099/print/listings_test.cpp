@@ -22,10 +22,14 @@ QStringList texts(const print::PrintPage& page, int from = 0, int count = -1) {
 }
 const print::PrintItem& last(const print::PrintPage& page) { return page.items.back(); }
 
-// The payee screen's display boxes the report's closing page reads.
-class PayeeScreenStandIn : public ui::Form {
+// The payee screen's display boxes the report's closing page reads (it plays
+// PayeeHeader).
+class PayeeScreenStandIn : public ui::Form, public f1099::PayeeHeader {
 public:
     PayeeScreenStandIn() : ui::Form(QStringLiteral("frm1099PayeesDE")) {}
+    f1099::ShownPayer shownPayer() const override {
+        return {txtPayerNo.Text(), txtPayerName.Text(), txtPayerTaxId.Text()};
+    }
     ui::TextBox txtPayerNo{this, QStringLiteral("txtPayerNo")};
     ui::TextBox txtPayerName{this, QStringLiteral("txtPayerName")};
     ui::TextBox txtPayerTaxId{this, QStringLiteral("txtPayerTaxId")};

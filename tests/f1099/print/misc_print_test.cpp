@@ -278,15 +278,15 @@ TEST_F(MiscPrintFixture, CloseReturnsToThePrintSelection) {
 TEST_F(MiscPrintFixture, AClosedPrintFormLeavesTheFocusOnTheCloseOfTheScreenBelow) {
     ui::Form* selection = ui::Forms::getByName(screens::frm1099PrintSelect);
     selection->Show();
-    auto* miscButton = ui::Forms::controlOf<ui::CommandButton>(screens::frm1099PrintSelect,
-                                                               QString::fromLatin1(f1099::printFormTypeOfCode("A")->button));
+    auto* miscButton =
+        dynamic_cast<ui::CommandButton*>(selection->control(QString::fromLatin1(f1099::printFormTypeOfCode("A")->button)));
     ASSERT_NE(miscButton, nullptr);
     miscButton->SetFocus();
     auto& perPayer = payerScreen();
     perPayer.cmdClose.Press();
     settleEvents();
     ASSERT_TRUE(selection->isVisible());
-    EXPECT_TRUE(ui::Forms::controlOf<ui::Control>(screens::frm1099PrintSelect, "cmdClose")->hasScreenFocus());
+    EXPECT_TRUE(selection->control("cmdClose")->hasScreenFocus());
     EXPECT_FALSE(miscButton->hasScreenFocus());
 
     f1099::AmountScreen* amounts = &amountScreen(config(), 101);

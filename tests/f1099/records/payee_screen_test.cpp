@@ -1,4 +1,5 @@
 #include "f1099/records/PayeeRules.h"
+#include "f1099/records/PayerRules.h"
 #include "f1099/records/PayeeScreen.h"
 #include "f1099/records/ZoomDispatch.h"
 #include "platform/core/Paths.h"
@@ -84,8 +85,9 @@ TEST(PayeeZoomDispatch, TheQueryNamesPayerPayeeAndFormTypeCode) {
 
 using test::PayerStandIn;
 
-// An amount screen with the members the payee Zoom sets.
-class AmountStandIn : public ui::Form {
+// An amount screen with the members the payee Zoom sets, in the states the
+// amount screen takes.
+class AmountStandIn : public ui::Form, public AmountZoomTarget {
 public:
     explicit AmountStandIn(const QString& name) : ui::Form(name) {
         int y = 10;
@@ -98,6 +100,28 @@ public:
     void Form_Load() override {
         datDollars.setDatabaseName(Paths::inProgramFolder("db1099.mdb"));
         datDollars.setRecordSource("Dollars");
+    }
+    ui::DataControl& zoomRecords() override { return datDollars; }
+    void zoomedWithRecords(bool focusClose) override {
+        cmdSaveRecord.setEnabled(false);
+        if (focusClose) focus(cmdClose);
+    }
+    void zoomedWithoutRecords(const std::vector<const char*>& fields) override {
+        datDollars.setEnabled(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{&cmdEditRecord, &cmdDeleteRecord, &cmdPrint1099, &cmdSaveRecord})
+            w->setEnabled(false);
+        for (const char* f : fields)
+            if (ui::Control* c = control(QString::fromLatin1(f))) c->widget()->setEnabled(false);
+        Check1.setEnabled(false);
+        cmdAddRecord.setEnabled(true);
+        cmdClose.setEnabled(true);
+        focus(cmdAddRecord);
+    }
+    static void focus(ui::Control& c) {
+        try {
+            c.SetFocus();
+        } catch (const VbError&) {
+        }
     }
     ui::DataControl datDollars{this, "datDollars"};
     ui::CommandButton cmdAddRecord{this, "cmdAddRecord", "&Add"};
@@ -173,18 +197,9 @@ protected:
         f->datPayees.setRecordSource(
             QStringLiteral("SELECT * FROM [Payees] WHERE PayerNo = %1 ORDER BY [PayeeName1]").arg(payerNo));
         f->datPayees.Refresh();
-        if (f->datPayees.Recordset().RecordCount() > 0) {
-            f->cmdSaveRecord.setEnabled(false);
-            f->cmdZoom.setEnabled(false);
-        } else {
-            for (QWidget* w : std::initializer_list<QWidget*>{&f->cmdZoom, &f->cmdDeleteRecord, &f->cmdEditRecord,
-                                                              &f->cmdFindRecord, &f->cmdPrintList, &f->cmdSaveRecord,
-                                                              &f->datPayees})
-                w->setEnabled(false);
-            f->cmdAddRecord.setEnabled(true);
-            f->cmdClose.setEnabled(true);
-            f->cmdAddRecord.SetFocus();
-        }
+        // The state the screen takes for what Zoom found.
+        if (f->datPayees.Recordset().RecordCount() > 0) f->zoomedWithRecords();
+        else f->zoomedWithoutRecords();
         test::settleEvents();
         return *f;
     }
@@ -498,6 +513,33 @@ TEST_F(PayeeScreenTest, TheFieldChainEndsOnSaveOnlyWhileEditing) {
     f.Check2.SetFocus();
     QTest::keyClick(&f.Check2, Qt::Key_Return);
     EXPECT_TRUE(f.cmdSaveRecord.hasScreenFocus());
+}
+
+// The payer screen's Zoom over a payer without payees, answered Yes: only
+// Add, Close and List Records can be used, the focus on Add, and Add starts
+// the payer's first payee.
+TEST_F(PayeeScreenTest, ZoomOverAPayerWithoutPayeesLeavesOnlyAddCloseAndListRecords) {
+    // The screen stands on another payer's payees when Zoom points it at
+    // this one's, as it reads them.
+    auto& f = zoom(1);
+    ASSERT_EQ(f.state(), RecordState::Browse);
+    f.cmdClose.SetFocus();
+    f.datPayees.setRecordSource(payeesOfPayerSql(), {Value(2)});
+    f.datPayees.Refresh();
+    ASSERT_EQ(f.datPayees.Recordset().RecordCount(), 0);
+    f.zoomedWithoutRecords();
+    for (QWidget* w : std::initializer_list<QWidget*>{&f.cmdAddRecord, &f.cmdClose, &f.cmdListRecord})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    for (QWidget* w : std::initializer_list<QWidget*>{&f.cmdZoom, &f.cmdDeleteRecord, &f.cmdEditRecord,
+                                                      &f.cmdFindRecord, &f.cmdPrintList, &f.cmdSaveRecord,
+                                                      &f.datPayees})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(f.cmdAddRecord.hasScreenFocus());
+
+    f.cmdAddRecord.Press();
+    EXPECT_EQ(f.state(), RecordState::Edit);
+    EXPECT_TRUE(f.mskPayeename1.isEnabled());
+    EXPECT_TRUE(f.cmdSaveRecord.isEnabled());
 }
 
 TEST_F(PayeeScreenTest, ZoomOpensTheChosenTypesRecordsOfThePayee) {

@@ -20,14 +20,32 @@ namespace {
 
 QString db1099() { return Paths::inProgramFolder(QStringLiteral("db1099.mdb")); }
 
-// Stand-in for the payee screen with the members the payer screen reaches.
-class StubPayees : public ui::Form {
+// Stand-in for the payee screen with the members the payer screen's Zoom
+// sets, in the states the payee screen takes.
+class StubPayees : public ui::Form, public shell::ZoomTarget {
 public:
     StubPayees() : ui::Form(QStringLiteral("frm1099PayeesDE")) {}
     void Form_Load() override {
         datPayees.setDatabaseName(db1099());
         datPayees.setRecordSource(QStringLiteral("Payees"));
         datPayees.Refresh();
+    }
+    ui::DataControl& zoomRecords() override { return datPayees; }
+    void zoomedWithRecords() override {
+        cmdSaveRecord.setEnabled(false);
+        cmdZoom.setEnabled(false);
+    }
+    void zoomedWithoutRecords() override {
+        for (QWidget* w : std::initializer_list<QWidget*>{&cmdZoom, &cmdDeleteRecord, &cmdEditRecord, &cmdFindRecord,
+                                                          &cmdPrintList, &cmdSaveRecord})
+            w->setEnabled(false);
+        datPayees.setEnabled(false);
+        cmdAddRecord.setEnabled(true);
+        cmdClose.setEnabled(true);
+        try {
+            cmdAddRecord.SetFocus();
+        } catch (const VbError&) {
+        }
     }
     ui::DataControl datPayees{this, "datPayees"};
     ui::CommandButton cmdAddRecord{this, "cmdAddRecord", "&Add"};

@@ -1,9 +1,11 @@
 #include "platform/core/Paths.h"
 #include "platform/db/Database.h"
 #include "support/CurrentFolder.h"
+#include "support/EntryFields.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 #include "w2/entry/EmployeeRules.h"
+#include "w2/entry/EmployerRules.h"
 #include "w2/entry/EmployeeScreen.h"
 
 #include <QFile>
@@ -68,7 +70,7 @@ TEST(EmployeeRules, StateLineATakesTheEmployersStateOnlyWithAStateId) {
 
 // The employer screen as this screen sees it: a data source over Employers
 // whose current row is the current employer.
-class EmployerStandIn : public ui::Form {
+class EmployerStandIn : public ui::Form, public CurrentEmployer {
 public:
     EmployerStandIn() : ui::Form(QStringLiteral("frmEmployersDE")) {}
     void Form_Load() override {
@@ -77,11 +79,13 @@ public:
         datEmployers.Refresh();
     }
     void goTo(int employerNo) { datEmployers.Recordset().FindFirst("EmployerNo = ?", {Value(employerNo)}); }
+    ui::DataControl& rowSource() override { return datEmployers; }
     ui::DataControl datEmployers{this, "datEmployers"};
 };
 
-// The W-2 amount screen with the members the employee screen's Zoom sets.
-class W2AmountStandIn : public ui::Form {
+// The W-2 amount screen with the members the employee screen's Zoom sets, in
+// the states the W-2 amount screen takes.
+class W2AmountStandIn : public ui::Form, public shell::ZoomTarget {
 public:
     W2AmountStandIn() : ui::Form(QStringLiteral("frmW2DollarsDE")) {
         int y = 10;
@@ -95,6 +99,26 @@ public:
     void Form_Load() override {
         datW2Dollars.setDatabaseName(Paths::inProgramFolder("zevudu.mdb"));
         datW2Dollars.setRecordSource("W2DOLLARS");
+    }
+    ui::DataControl& zoomRecords() override { return datW2Dollars; }
+    void zoomedWithRecords() override {
+        focus(cmdClose);
+        cmdSaveRecord.setEnabled(false);
+    }
+    void zoomedWithoutRecords() override {
+        datW2Dollars.setEnabled(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{&cmdEditRecord, &cmdDeleteRecord, &cmdPrint, &cmdSaveRecord,
+                                                          &amtFedWages, &Check1, &mskStateCode1})
+            w->setEnabled(false);
+        cmdAddNew.setEnabled(true);
+        cmdClose.setEnabled(true);
+        focus(cmdAddNew);
+    }
+    static void focus(ui::Control& c) {
+        try {
+            c.SetFocus();
+        } catch (const VbError&) {
+        }
     }
     ui::DataControl datW2Dollars{this, "datW2Dollars"};
     ui::CommandButton cmdAddNew{this, "cmdAddNew", "&Add"};
@@ -576,6 +600,35 @@ TEST_F(EmployeeScreenTest, TheFieldChainFollowsTheAddressAndEndsOnSaveOnlyWhileE
     f.MaskEdBox17.SetFocus();
     QTest::keyClick(&f.MaskEdBox17, Qt::Key_Return);
     EXPECT_TRUE(f.MaskEdBox17.hasScreenFocus()) << "with Save disabled Enter does nothing";
+}
+
+// The employer screen's Zoom over an employer without employees, answered
+// Yes: only Add, Close and List Records can be used, no field takes typing
+// until Add, the focus on Add; Add starts the employer's first employee.
+TEST_F(EmployeeScreenTest, ZoomOverAnEmployerWithoutEmployeesLeavesOnlyAddCloseAndListRecords) {
+    // The screen stands on another employer's employees when Zoom points it
+    // at this one's, as it reads them; the focus is on a command.
+    auto& f = zoom(1);
+    ASSERT_EQ(f.state(), RecordState::Browse);
+    f.cmdClose.SetFocus();
+    f.datEmployees.setRecordSource(employeesOfEmployerSql(), {Value(2)});
+    f.datEmployees.Refresh();
+    ASSERT_EQ(f.datEmployees.Recordset().RecordCount(), 0);
+    f.zoomedWithoutRecords();
+    for (QWidget* w : std::initializer_list<QWidget*>{&f.cmdAddNew, &f.cmdClose, &f.Command1})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    for (QWidget* w : std::initializer_list<QWidget*>{&f.cmdZoom, &f.cmdDeleteRecord, &f.cmdEditRecord, &f.cmdFind,
+                                                      &f.cmdPrintEmployees, &f.cmdSaveRecord, &f.datEmployees})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    const std::vector<QWidget*> fields = test::entryFieldsOf(f);
+    ASSERT_FALSE(fields.empty());
+    for (QWidget* w : fields) EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(f.cmdAddNew.hasScreenFocus());
+
+    f.cmdAddNew.Press();
+    EXPECT_EQ(f.state(), RecordState::Edit);
+    for (QWidget* w : std::initializer_list<QWidget*>{&f.MaskEdBox1, &f.mskLastName, &f.mskSSN, &f.Check1})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
 }
 
 TEST_F(EmployeeScreenTest, ZoomShowsTheEmployeesW2sAndPreparesTheAmountScreen) {

@@ -21,16 +21,30 @@ namespace {
 QString zevudu() { return Paths::inProgramFolder(QStringLiteral("zevudu.mdb")); }
 
 // Stand-ins for the screens the employer screen opens by name, with the
-// members it reaches.
-class StubEmployees : public ui::Form {
+// members it sets, in the states those screens take.
+class StubEmployees : public ui::Form, public shell::ZoomTarget {
 public:
     StubEmployees() : ui::Form(QStringLiteral("frmEmployeesDE")) {}
     void Form_Load() override {
         datEmployees.setDatabaseName(zevudu());
         datEmployees.setRecordSource(QStringLiteral("Employees"));
         datEmployees.Refresh();
-        if (auto* e = ui::Forms::controlOf<ui::DataControl>("frmEmployersDE", "datEmployers"))
-            txtEmployerName.setText(e->Recordset().value("EmployerName1").toString() + "   ");
+        if (db::Recordset* e = shell::openRowsOf<CurrentEmployer>())
+            txtEmployerName.setText(e->value("EmployerName1").toString() + "   ");
+    }
+    ui::DataControl& zoomRecords() override { return datEmployees; }
+    void zoomedWithoutRecords() override {
+        for (QWidget* w : std::initializer_list<QWidget*>{&cmdZoom, &cmdDeleteRecord, &cmdEditRecord, &cmdFind,
+                                                          &cmdPrintEmployees, &cmdSaveRecord})
+            w->setEnabled(false);
+        datEmployees.setEnabled(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{&MaskEdBox1, &mskLastName, &Check1}) w->setEnabled(false);
+        cmdAddNew.setEnabled(true);
+        cmdClose.setEnabled(true);
+        try {
+            cmdAddNew.SetFocus();
+        } catch (const VbError&) {
+        }
     }
     ui::DataControl datEmployees{this, "datEmployees"};
     ui::TextBox txtEmployerName{this, "txtEmployerName"};
@@ -47,7 +61,7 @@ public:
     ui::CheckBox Check1{this, "Check1", "US"};
 };
 
-class StubPrintAllW2 : public ui::Form {
+class StubPrintAllW2 : public ui::Form, public EmployerPrintForm {
 public:
     StubPrintAllW2() : ui::Form(QStringLiteral("frmPrintAllW2")) {}
     void Form_Load() override {
@@ -56,6 +70,8 @@ public:
         Data1.setRecordSource("Employees");
         Data2.setRecordSource("W2DOLLARS");
     }
+    ui::DataControl& employeeRecords() override { return Data1; }
+    ui::DataControl& w2Records() override { return Data2; }
     ui::DataControl Data1{this, "Data1"};
     ui::DataControl Data2{this, "Data2"};
 };
@@ -341,7 +357,7 @@ TEST_F(EmployerScreenTest, SaveChecksTheRequiredFieldsInOrder) {
     f.cmdAddRecord.Press();
     for (const auto& [blank, message] : cases) {
         fillRequired(f);
-        auto* field = ui::Forms::controlOf<ui::MaskedEdit>("frmEmployersDE", blank);
+        auto* field = dynamic_cast<ui::MaskedEdit*>(f.control(blank));
         field->setText("   ");
         dlg.message("Save this Record?", mb::OK).message(message, mb::OK, "Employer Data Error");
         f.cmdSaveRecord.Press();

@@ -3,8 +3,10 @@
 // screens whose current rows it reads.
 #include "platform/core/Paths.h"
 #include "platform/db/Database.h"
+#include "support/EntryFields.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
+#include "w2/entry/EmployeeRules.h"
 #include "w2/entry/W2DollarsRules.h"
 #include "w2/entry/W2DollarsScreen.h"
 
@@ -22,9 +24,11 @@ namespace {
 
 Currency c(const char* s) { return Currency::parse(QString::fromLatin1(s)); }
 
-// A screen that stands in for the employer or the employee screen: a data
-// source on one row of its table.
-class StandIn : public ui::Form {
+// A screen that stands in for the employer or the employee screen (playing
+// its role, CurrentEmployer or CurrentEmployee): a data source on one row of
+// its table.
+template <class Role>
+class StandIn : public ui::Form, public Role {
 public:
     StandIn(const QString& name, const QString& source, const QString& sql, qint64 key)
         : ui::Form(name), dat(this, source), sql_(sql), key_(key) {}
@@ -33,6 +37,7 @@ public:
         dat.setRecordSource(sql_, {Value(key_)});
         dat.Refresh();
     }
+    ui::DataControl& rowSource() override { return dat; }
     ui::DataControl dat;
 
 private:
@@ -95,10 +100,10 @@ protected:
     // amount screen shown over the employee's W-2s, the employee screen hidden.
     frmW2DollarsDE& zoom(int employeeNo) {
         const qint64 employer = employeeNo == 12 ? 2 : 1;
-        employers = new StandIn("frmEmployersDE", "datEmployers", "SELECT * FROM Employers WHERE EmployerNo = ?", employer);
+        employers = new StandIn<CurrentEmployer>("frmEmployersDE", "datEmployers", "SELECT * FROM Employers WHERE EmployerNo = ?", employer);
         employers->Show();
         employers->Hide();
-        employees = new StandIn("frmEmployeesDE", "datEmployees", "SELECT * FROM Employees WHERE EmployeeNo = ?", employeeNo);
+        employees = new StandIn<CurrentEmployee>("frmEmployeesDE", "datEmployees", "SELECT * FROM Employees WHERE EmployeeNo = ?", employeeNo);
         employees->Show();
         auto* f = dynamic_cast<frmW2DollarsDE*>(ui::Forms::getByName("frmW2DollarsDE"));
         EXPECT_NE(f, nullptr);
@@ -123,8 +128,8 @@ protected:
     test::TempProgramFolder folder;
     test::TempCurrentFolder cwd;
     test::ScriptedDialogs dlg;
-    StandIn* employers = nullptr;
-    StandIn* employees = nullptr;
+    StandIn<CurrentEmployer>* employers = nullptr;
+    StandIn<CurrentEmployee>* employees = nullptr;
 };
 
 TEST_F(W2DollarsScreenTest, OpensOnTheEmployeesW2sWithTheHeader) {
@@ -156,6 +161,42 @@ TEST_F(W2DollarsScreenTest, HeaderTextsFollowTheIdTypeAndTheNameParts) {
     auto& f = zoom(12);
     EXPECT_EQ(f.txtEmployerTaxID.Text(), "987-65-4321");
     EXPECT_EQ(f.txtEmployeeName.Text(), "ANN B OTHER ");
+}
+
+// The employee screen's Zoom hands the screen its starting state: with
+// W-2s, Save off and the focus on Close; without, only Add and Close, no
+// field takes typing until Add, the focus on Add.
+TEST_F(W2DollarsScreenTest, ZoomOverAnEmployeesW2sLeavesSaveOffAndTheFocusOnClose) {
+    auto& f = zoom(10);
+    f.cmdAddNew.SetFocus();
+    f.zoomedWithRecords();
+    EXPECT_FALSE(f.cmdSaveRecord.isEnabled());
+    EXPECT_TRUE(f.cmdClose.hasScreenFocus());
+}
+
+TEST_F(W2DollarsScreenTest, ZoomOverAnEmployeeWithoutW2sLeavesOnlyAddAndClose) {
+    // The screen stands on another employee's W-2s when Zoom points it at
+    // this one's, as it reads them.
+    auto& f = zoom(10);
+    ASSERT_EQ(f.state(), RecordState::Browse);
+    f.datW2Dollars.setRecordSource(employeeW2DollarsSql(), {Value(11)});
+    f.datW2Dollars.Refresh();
+    ASSERT_EQ(f.datW2Dollars.Recordset().RecordCount(), 0);
+    f.zoomedWithoutRecords();
+    for (QWidget* w : std::initializer_list<QWidget*>{&f.cmdAddNew, &f.cmdClose})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    for (QWidget* w : std::initializer_list<QWidget*>{&f.cmdEditRecord, &f.cmdDeleteRecord, &f.cmdPrint,
+                                                      &f.cmdSaveRecord, &f.datW2Dollars})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    const std::vector<QWidget*> fields = test::entryFieldsOf(f);
+    ASSERT_FALSE(fields.empty());
+    for (QWidget* w : fields) EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(f.cmdAddNew.hasScreenFocus());
+
+    f.cmdAddNew.Press();
+    EXPECT_EQ(f.state(), RecordState::Edit);
+    for (QWidget* w : std::initializer_list<QWidget*>{&f.amtFedWages, &f.mskStateCode1, &f.CSComboBox1})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
 }
 
 TEST_F(W2DollarsScreenTest, LiesWhollyOnTheScreen) {
