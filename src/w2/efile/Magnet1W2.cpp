@@ -97,24 +97,49 @@ Magnet1W2::Magnet1W2() : ui::Form(screens::Magnet1W2) {
     layOut();
 }
 
-void Magnet1W2::layOut() {
-    auto labelled = [](QGridLayout* g, int row, int col, ui::Label& label, QWidget* field, int chars,
-                       QWidget* beside = nullptr, int besideChars = 0) {
-        label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        g->addWidget(&label, row, col);
-        auto* h = new QHBoxLayout;
-        h->setSpacing(6);
-        const QFontMetrics fm(field->font());
-        field->setFixedWidth(fm.horizontalAdvance(QString(chars, QLatin1Char('W'))) * 3 / 4 + 16);
-        h->addWidget(field);
-        if (beside) {
-            beside->setFixedWidth(fm.horizontalAdvance(QString(besideChars, QLatin1Char('W'))) * 3 / 4 + 16);
-            h->addWidget(beside);
-        }
-        h->addStretch();
-        g->addLayout(h, row, col + 1);
-    };
+namespace {
 
+// A label at the right of its cell and its field (and a second one beside
+// it) as wide as the characters they take.
+void labelled(QGridLayout* g, int row, int col, ui::Label& label, QWidget* field, int chars, QWidget* beside = nullptr,
+              int besideChars = 0) {
+    label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    g->addWidget(&label, row, col);
+    auto* h = new QHBoxLayout;
+    h->setSpacing(6);
+    const QFontMetrics fm(field->font());
+    field->setFixedWidth(fm.horizontalAdvance(QString(chars, QLatin1Char('W'))) * 3 / 4 + 16);
+    h->addWidget(field);
+    if (beside) {
+        beside->setFixedWidth(fm.horizontalAdvance(QString(besideChars, QLatin1Char('W'))) * 3 / 4 + 16);
+        h->addWidget(beside);
+    }
+    h->addStretch();
+    g->addLayout(h, row, col + 1);
+}
+
+}  // namespace
+
+void Magnet1W2::layOut() {
+    layOutSubmitter();
+    auto* commands = new QHBoxLayout;
+    commands->addStretch();
+    cmdPrepare.setMinimumWidth(240);
+    cmdClose.setMinimumWidth(240);
+    commands->addWidget(&cmdPrepare);
+    commands->addWidget(&cmdClose);
+    commands->addStretch();
+
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(&Frame1);
+    page->addLayout(layOutMiddle());
+    layOutLists();
+    page->addWidget(&Frame5, 1);
+    page->addLayout(commands);
+}
+
+// The submitter's fields, the contact and employment kind choices.
+void Magnet1W2::layOutSubmitter() {
     auto* g = new QGridLayout;
     g->setHorizontalSpacing(8);
     g->setVerticalSpacing(4);
@@ -158,7 +183,10 @@ void Magnet1W2::layOut() {
     auto* submitter = new QVBoxLayout(&Frame1);
     submitter->addLayout(g);
     submitter->addLayout(choices);
+}
 
+// The resubmission, output folder and tax year frames side by side.
+QBoxLayout* Magnet1W2::layOutMiddle() {
     auto* resub = new QGridLayout(&Frame2);
     resub->addWidget(&Option10, 0, 0, 1, 2);
     resub->addWidget(&Option11, 1, 0, 1, 2);
@@ -175,7 +203,11 @@ void Magnet1W2::layOut() {
     middle->addWidget(&Frame2, 2);
     middle->addWidget(&Frame3, 1);
     middle->addWidget(&Frame4);
+    return middle;
+}
 
+// The two employer lists with the move buttons between them.
+void Magnet1W2::layOutLists() {
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();
     for (ui::CommandButton* b : {&Command4, &Command3, &Command5, &Command6}) {
@@ -189,20 +221,6 @@ void Magnet1W2::layOut() {
     lists->addWidget(&List2, 1);
     List1.setFont(QFont(QStringLiteral("Courier New"), 10));
     List2.setFont(QFont(QStringLiteral("Courier New"), 10));
-
-    auto* commands = new QHBoxLayout;
-    commands->addStretch();
-    cmdPrepare.setMinimumWidth(240);
-    cmdClose.setMinimumWidth(240);
-    commands->addWidget(&cmdPrepare);
-    commands->addWidget(&cmdClose);
-    commands->addStretch();
-
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(&Frame1);
-    page->addLayout(middle);
-    page->addWidget(&Frame5, 1);
-    page->addLayout(commands);
 }
 
 QString Magnet1W2::employerEntry(qint64 employerNo, const QString& name) { return filing::filerEntry(employerNo, name); }

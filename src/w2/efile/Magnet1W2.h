@@ -14,6 +14,8 @@
 
 #include <vector>
 
+class QBoxLayout;
+
 namespace tw::w2 {
 
 class Magnet1W2 : public ui::Form {
@@ -126,6 +128,9 @@ public:
 
 private:
     void layOut();
+    void layOutSubmitter();
+    QBoxLayout* layOutMiddle();
+    void layOutLists();
 };
 
 void registerMagnet1W2();
