@@ -1,7 +1,7 @@
 // 1099-C: the borrower-liable and event-code gates, the event code checked
 // again at Save, the date of the tax year and what Add sets.
 #include "FormTestSupport.h"
-#include "f1099/entry/forms/AmountRules.h"
+#include "f1099/entry/AmountRules.h"
 
 namespace tw::f1099::entrytest {
 

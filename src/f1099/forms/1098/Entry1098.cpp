@@ -1,9 +1,9 @@
 // Form 1098, mortgage interest statement (form type code "3").
-#include "f1099/entry/forms/Form1098.h"
+#include "f1099/forms/1098/Form1098.h"
 
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/entry/AmountScreens.h"
-#include "f1099/entry/forms/AmountRules.h"
+#include "f1099/entry/AmountRules.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/vb/Vb.h"
 #include "shell/ScreenNames.h"

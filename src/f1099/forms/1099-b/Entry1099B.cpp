@@ -1,10 +1,10 @@
 // Form 1099-B, proceeds from broker and barter exchange transactions (form
 // type code "B").
-#include "f1099/entry/forms/Form1099B.h"
+#include "f1099/forms/1099-b/Form1099B.h"
 
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/entry/AmountScreens.h"
-#include "f1099/entry/forms/AmountRules.h"
+#include "f1099/entry/AmountRules.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryFields.h"
 #include "shell/ScreenNames.h"

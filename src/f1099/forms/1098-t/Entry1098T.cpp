@@ -1,7 +1,7 @@
 // Form 1098-T, tuition statement (form type code "8"). Boxes 2 and 3 are
 // reserved on the 2022 form: box 2 is disabled until Add, neither is a Tab
 // stop, and Enter in box 1 passes over both.
-#include "AmountRules.h"
+#include "f1099/entry/AmountRules.h"
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/entry/AmountScreens.h"
 #include "shell/ScreenNames.h"

@@ -1,5 +1,5 @@
 // Form 1099-C, cancellation of debt (form type code "5").
-#include "AmountRules.h"
+#include "f1099/entry/AmountRules.h"
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/entry/AmountScreens.h"
 #include "platform/ui/Dialogs.h"

@@ -1,6 +1,6 @@
 // Form 1099-G, certain government payments (form type code "F"). Box 11,
 // the state income tax withheld, is kept in Amt_11.
-#include "AmountRules.h"
+#include "f1099/entry/AmountRules.h"
 #include "f1099/entry/AmountScreens.h"
 #include "shell/ScreenNames.h"
 

@@ -1,6 +1,6 @@
 // Form 1099-PATR, taxable distributions received from cooperatives (form
 // type code "7").
-#include "AmountRules.h"
+#include "f1099/entry/AmountRules.h"
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/entry/AmountScreens.h"
 #include "shell/ScreenNames.h"

@@ -1,4 +1,4 @@
-#include "AmountRules.h"
+#include "f1099/entry/AmountRules.h"
 
 #include "f1099/entry/AmountScreen.h"
 #include "platform/ui/Colors.h"

@@ -1,9 +1,9 @@
 // Form 5498, IRA contribution information (form type code "L").
-#include "f1099/entry/forms/Form5498.h"
+#include "f1099/forms/5498/Form5498.h"
 
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/entry/AmountScreens.h"
-#include "f1099/entry/forms/AmountRules.h"
+#include "f1099/entry/AmountRules.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryFields.h"
 #include "platform/vb/Vb.h"

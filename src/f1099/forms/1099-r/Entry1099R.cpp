@@ -2,7 +2,7 @@
 // IRAs (form type code "9").
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/entry/AmountScreens.h"
-#include "f1099/entry/forms/AmountRules.h"
+#include "f1099/entry/AmountRules.h"
 #include "f1099/entry/DistributionCodes.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/vb/Vb.h"

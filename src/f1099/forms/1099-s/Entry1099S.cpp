@@ -1,5 +1,5 @@
 // Form 1099-S, proceeds from real estate transactions (form type code "S").
-#include "AmountRules.h"
+#include "f1099/entry/AmountRules.h"
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/entry/AmountScreens.h"
 #include "shell/ScreenNames.h"
