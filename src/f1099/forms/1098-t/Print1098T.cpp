@@ -1,12 +1,12 @@
 // Form 1098-T and its Form 1096 on the 1099 print-form family: three forms a
 // sheet, the recipient's Copy B one record a sheet, drawn twice; Copy A goes
 // onto the red form without a picture.
+#include "f1099/forms/1098-t/Form1098T.h"
 #include "f1099/print/FormPrintConfig.h"
 
 #include "f1099/print/F1099Text.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Vb.h"
-#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
@@ -43,13 +43,12 @@ void copyAHalfTimeMark(std::vector<printing::FormItem>& items, const FormContext
 
 FormPrintConfig make() {
     FormPrintConfig c;
-    c.formType = "1098-T";
-    c.code = "8";
     c.departmentForm = "1098-T";
     c.originalsForm = "1098-T";
-    c.amountScreen = screens::frm1098TDE;
-    c.payerScreen = {screens::frmPrint1098T,
-                     "Print Form 1098-T for this Payer",
+    c.selection = {"Click to print Form 1098-T for this Payer.", 360, 1200, 11, " 1098-T form(s) to be printed.",
+                   "There are no 1098-T records to be printed for this payer at this time. "
+                   "Payee dollar amounts have not yet been entered."};
+    c.payerScreen = {"Print Form 1098-T for this Payer",
                      "Select the copy to print or Close:",
                      5205, 4815, 1080, 3135,
                      {{{"Federal Copy A", "Print Federal Copy A of Form 1098-T for this Payer"},
@@ -59,8 +58,7 @@ FormPrintConfig make() {
                         "Print Copy 1 for the State Tax Dept. or an extra copy for the files"},
                        {"Form 1096 Transmittal", "Print Form 1096 Transmittal. Requires preprinted, red Form 1096"},
                        {"&Close", "Close this screen and return to the previous screen."}}}};
-    c.payeeScreen = {screens::frmPrint1098TIndiv,
-                     "Print Form 1098-T for this Payee",
+    c.payeeScreen = {"Print Form 1098-T for this Payee",
                      "Select the Copy to be printed or Close:",
                      4935, 4710, 1200, 2535,
                      {{{"Federal Copy A",
@@ -160,9 +158,8 @@ FormPrintConfig make() {
 
 }  // namespace
 
-const FormPrintConfig& t1098PrintConfig() {
-    static const FormPrintConfig config = make();
-    return config;
-}
+FormPrintConfig form1098t::print() { return make(); }
+
+const FormPrintConfig& t1098PrintConfig() { return printConfigOf(formTypeOf(form1098t::place)); }
 
 }  // namespace tw::f1099

@@ -1,12 +1,12 @@
 // Form 1098, mortgage interest statement (form type code "3").
 #include "f1099/forms/1098/Form1098.h"
+#include "f1099/forms/1098/Form1098.h"
 
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/entry/AmountScreens.h"
 #include "f1099/entry/AmountRules.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/vb/Vb.h"
-#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
@@ -91,74 +91,72 @@ bool checkAfterSaveOk(AmountScreen& s) {
 
 }  // namespace
 
-const AmountScreenConfig& form1098Config() {
-    static const AmountScreenConfig c = [] {
-        AmountScreenConfig c;
-        c.formName = screens::frm1098DE;
-        c.formType = QStringLiteral("1098");
-        c.code = QStringLiteral("3");
-        c.caption = QStringLiteral("Form 1098 Data Entry");
-        c.navigatorCaption = QStringLiteral("1098 Dollars");
-        c.printForm = screens::frmPrintPayee1098;
-        c.printCaption = QStringLiteral("&Print  1098");
-        c.addToolTip = QStringLiteral("Click to Add a new record for this payee.");
-        c.deleteToolTip = QStringLiteral("Click to delete the currently displayed record.");
-        c.editToolTip = QStringLiteral("Click to edit the currently displayed record for this payee.");
-        c.printToolTip = QStringLiteral("Click to print the currently displayed Form 1098 for this payee.");
-        c.saveToolTip = QStringLiteral("Click to Save the record you are currently adding or editing.");
-        c.closeToolTip = QStringLiteral("Click to close this screen and return to the Payee's data entry screen.");
-        c.payeeLabel = QStringLiteral("Payee:");
+AmountScreenConfig form1098::amountScreen() {
+    AmountScreenConfig c;
+    c.caption = QStringLiteral("Form 1098 Data Entry");
+    c.navigatorCaption = QStringLiteral("1098 Dollars");
+    c.printCaption = QStringLiteral("&Print  1098");
+    c.addToolTip = QStringLiteral("Click to Add a new record for this payee.");
+    c.deleteToolTip = QStringLiteral("Click to delete the currently displayed record.");
+    c.editToolTip = QStringLiteral("Click to edit the currently displayed record for this payee.");
+    c.printToolTip = QStringLiteral("Click to print the currently displayed Form 1098 for this payee.");
+    c.saveToolTip = QStringLiteral("Click to Save the record you are currently adding or editing.");
+    c.closeToolTip = QStringLiteral("Click to close this screen and return to the Payee's data entry screen.");
+    c.payeeLabel = QStringLiteral("Payee:");
 
-        // In the order of the field-entry chain.
-        c.fields = {
-            {"mskAmt1", "Amt_1", "1) Mortgage interest received from payer(s)/borrower(s):",
-             "Enter the amount of mortgage interest received from the payer(s)/borrower(s).", {}, 1},
-            {"mskAmt6", "Amt_6", "2) Outstanding mortgage principal as of 1/1/2022:",
-             "Enter the amount of outstanding mortgage principal as of January 1 of the calendar year.", {}, 2},
-            {"MaskEdBox6", "Acquired_Date", "3) Mortgage origination date in YYYY/MM/DD format:",
-             "Enter the Mortgages's origination date.", {}, 3},
-            {"mskAmt3", "Amt_3", "4) Refund of overpaid interest:",
-             "Enter the amount of refund, or credit, for overpayments of interest made in prior years.", {}, 4},
-            {"mskAmt4", "Amt_4", "5) Mortgage insurance premiums:",
-             "Enter the amount of Mortgage insurance premiums, if applicable.", {}, 4},
-            {"mskAmt2", "Amt_2", "6) Points paid on purchase of principal residence:",
-             "Enter the amount of points paid this year for the purchase of principal purchase.", {}, 5},
-            {"MaskEdBox2", "DSC_1",
-             "7) Is address of property securing mortgage the same as Payer's/Borrower's address? Y or "
-             "N....................",
-             "Enter \"Y\" if address of property securing mortgage is the same as Payer's/Borrower's. Otherwise, "
-             "enter \"N\".",
-             {}, 5, false, false, sameAddressEntered},
-            {"MaskEdBox3", "Property_Address",
-             "8) Address or descripption of property securing mortgage..............................:  ", {}, {}, 6},
-            // The box 8 label stands beside both lines.
-            {"MaskEdBox5", "Property_Desc", {},
-             "If property securing the mortgage has no address, enter a description of the property.", {}, 7},
-            {"NumberOfShares", "NumberOfShares", "9) Number of  mortgaged properties....",
-             "Enter the number of mortgaged properties ", {}, 6},
-            {"MaskEdBox1", "Trans_Desc", "10) Other information:",
-             "Enter other information, such as real estate taxes or insurance paid from escrow.", {}, 8},
-            {"MaskEdBox7", "Cusip_No", "11) Mortgage acquisition date YYYY/MM/DD:",
-             "Enter Mortgage Acquisition Date if acquired in current year. Otherwise enter 0000/00/00.", {}, 8, false,
-             false, acquisitionDateEntered},
-            {"MaskEdBox4", "PayerAcct", "Account number ..............................",
-             "Enter the optional Payer's account number for this payee.", {}, 9},
-        };
-        c.accountControl = QStringLiteral("MaskEdBox4");
-        c.checkCaption = QStringLiteral("Check if this is a corrected return  ..............");
-        c.checkRow = 9;
-        c.firstField = QStringLiteral("mskAmt1");
-        c.addEnableList = {"mskAmt1",    "mskAmt2",    "mskAmt3",    "mskAmt4",    "mskAmt6",
-                           "MaskEdBox1", "MaskEdBox2", "MaskEdBox3", "MaskEdBox4", "MaskEdBox5",
-                           "MaskEdBox6", "MaskEdBox7", "NumberOfShares", "Check1"};
-        // Box 7 starts "Y" by the box map.
-        c.addDefaults = {{QStringLiteral("NumberOfShares"), QStringLiteral("1")}};
-        c.addClearsCheck = true;
-        c.checkAfterOk = checkAfterSaveOk;
-        c.saveFailedText = QStringLiteral("Unable to save the record. Record Add or Edit process aborted.");
-        return c;
-    }();
+    // In the order of the field-entry chain.
+    c.fields = {
+        {"mskAmt1", "Amt_1", "1) Mortgage interest received from payer(s)/borrower(s):",
+         "Enter the amount of mortgage interest received from the payer(s)/borrower(s).", {}, 1},
+        {"mskAmt6", "Amt_6", "2) Outstanding mortgage principal as of 1/1/2022:",
+         "Enter the amount of outstanding mortgage principal as of January 1 of the calendar year.", {}, 2},
+        {"MaskEdBox6", "Acquired_Date", "3) Mortgage origination date in YYYY/MM/DD format:",
+         "Enter the Mortgages's origination date.", {}, 3},
+        {"mskAmt3", "Amt_3", "4) Refund of overpaid interest:",
+         "Enter the amount of refund, or credit, for overpayments of interest made in prior years.", {}, 4},
+        {"mskAmt4", "Amt_4", "5) Mortgage insurance premiums:",
+         "Enter the amount of Mortgage insurance premiums, if applicable.", {}, 4},
+        {"mskAmt2", "Amt_2", "6) Points paid on purchase of principal residence:",
+         "Enter the amount of points paid this year for the purchase of principal purchase.", {}, 5},
+        {"MaskEdBox2", "DSC_1",
+         "7) Is address of property securing mortgage the same as Payer's/Borrower's address? Y or "
+         "N....................",
+         "Enter \"Y\" if address of property securing mortgage is the same as Payer's/Borrower's. Otherwise, "
+         "enter \"N\".",
+         {}, 5, false, false, sameAddressEntered},
+        {"MaskEdBox3", "Property_Address",
+         "8) Address or descripption of property securing mortgage..............................:  ", {}, {}, 6},
+        // The box 8 label stands beside both lines.
+        {"MaskEdBox5", "Property_Desc", {},
+         "If property securing the mortgage has no address, enter a description of the property.", {}, 7},
+        {"NumberOfShares", "NumberOfShares", "9) Number of  mortgaged properties....",
+         "Enter the number of mortgaged properties ", {}, 6},
+        {"MaskEdBox1", "Trans_Desc", "10) Other information:",
+         "Enter other information, such as real estate taxes or insurance paid from escrow.", {}, 8},
+        {"MaskEdBox7", "Cusip_No", "11) Mortgage acquisition date YYYY/MM/DD:",
+         "Enter Mortgage Acquisition Date if acquired in current year. Otherwise enter 0000/00/00.", {}, 8, false,
+         false, acquisitionDateEntered},
+        {"MaskEdBox4", "PayerAcct", "Account number ..............................",
+         "Enter the optional Payer's account number for this payee.", {}, 9},
+    };
+    c.accountControl = QStringLiteral("MaskEdBox4");
+    c.checkCaption = QStringLiteral("Check if this is a corrected return  ..............");
+    c.checkRow = 9;
+    c.firstField = QStringLiteral("mskAmt1");
+    c.addEnableList = {"mskAmt1",    "mskAmt2",    "mskAmt3",    "mskAmt4",    "mskAmt6",
+                       "MaskEdBox1", "MaskEdBox2", "MaskEdBox3", "MaskEdBox4", "MaskEdBox5",
+                       "MaskEdBox6", "MaskEdBox7", "NumberOfShares", "Check1"};
+    // Box 7 starts "Y" by the box map.
+    c.addDefaults = {{QStringLiteral("NumberOfShares"), QStringLiteral("1")}};
+    c.addClearsCheck = true;
+    c.checkAfterOk = checkAfterSaveOk;
+    c.saveFailedText = QStringLiteral("Unable to save the record. Record Add or Edit process aborted.");
+    c.zoomFocusesClose = true;
+    c.zoomEmptyFields = {"mskAmt1", "mskAmt6", "MaskEdBox6", "mskAmt3", "mskAmt4", "mskAmt2", "MaskEdBox2",
+                         "MaskEdBox3", "NumberOfShares", "MaskEdBox1", "MaskEdBox4"};
     return c;
 }
+
+const AmountScreenConfig& form1098Config() { return amountScreenConfigOf(formTypeOf(form1098::place)); }
 
 }  // namespace tw::f1099

@@ -1,11 +1,11 @@
 // Form 1098 and its Form 1096 on the 1099 print-form family. The payer is
 // the recipient of the mortgage interest (the lender), each payee a payer of
 // it (a borrower).
+#include "f1099/forms/1098/Form1098.h"
 #include "f1099/print/FormPrintConfig.h"
 
 #include "platform/db/Database.h"
 #include "platform/vb/Vb.h"
-#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
@@ -66,13 +66,12 @@ void texts1098(std::vector<QString>& texts, const FormContext& form) {
 
 FormPrintConfig make() {
     FormPrintConfig c;
-    c.formType = "1098";
-    c.code = "3";
     c.departmentForm = "1098";
     c.originalsForm = "1098";
-    c.amountScreen = screens::frm1098DE;
-    c.payerScreen = {screens::frmPrint1098,
-                     "Print Form 1098 for this Payer",
+    c.selection = {"Print Form 1098 for the current Payer", 360, 600, 2, " 1098 record(s) to be printed.",
+                   "There are no 1098 records to be printed for this payer at this time. "
+                   "Payee dollar amounts have not yet been entered."};
+    c.payerScreen = {"Print Form 1098 for this Payer",
                      "Select the copy to print or Close:",
                      4800, 4635, 840, 3135,
                      {{{"Federal Copy A", "Print Federal Copy A of Form 1098 for this Payer"},
@@ -82,8 +81,7 @@ FormPrintConfig make() {
                         "Print Copy 1 for the State Tax Dept. or an extra copy for the files"},
                        {"Form 1096 Transmittal", "Print Form 1096 Transmittal. Requires preprinted, red Form 1096"},
                        {"&Close", "Close this screen and return to the previous screen."}}}};
-    c.payeeScreen = {screens::frmPrintPayee1098,
-                     "Print Form 1098 for this Payee",
+    c.payeeScreen = {"Print Form 1098 for this Payee",
                      "Select the copy to print or Close:",
                      4890, 4920, 840, 3135,
                      {{{"Federal Copy A", "Print Federal Copy A of Form 1098 for the Recipient/Lender"},
@@ -211,9 +209,8 @@ FormPrintConfig make() {
 
 }  // namespace
 
-const FormPrintConfig& f1098PrintConfig() {
-    static const FormPrintConfig config = make();
-    return config;
-}
+FormPrintConfig form1098::print() { return make(); }
+
+const FormPrintConfig& f1098PrintConfig() { return printConfigOf(formTypeOf(form1098::place)); }
 
 }  // namespace tw::f1099

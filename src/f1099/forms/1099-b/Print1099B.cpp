@@ -1,10 +1,10 @@
 // Form 1099-B and its Form 1096 on the 1099 print-form family.
+#include "f1099/forms/1099-b/Form1099B.h"
 #include "f1099/print/FormPrintConfig.h"
 
 #include "f1099/print/F1099Text.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Vb.h"
-#include "shell/ScreenNames.h"
 
 #include <algorithm>
 
@@ -106,12 +106,11 @@ PrintField moved(const std::vector<PrintField>& rows, int field, double x, doubl
 
 FormPrintConfig make() {
     FormPrintConfig c;
-    c.formType = "1099-B";
-    c.code = "B";
     c.departmentForm = "1099-B";
-    c.amountScreen = screens::frm1099BDE;
-    c.payerScreen = {screens::frmPrint1099B,
-                     "Print Form 1099-B for this Payer",
+    c.selection = {"Print Form 1099-B for the current Payer.", 360, 1800, 9, " 1099-B record(s) to be printed.",
+                   "There are no 1099-B records to be printed for this payer at this time. "
+                   "Payee dollar amounts have not yet been entered."};
+    c.payerScreen = {"Print Form 1099-B for this Payer",
                      "Please select one of the following:",
                      4680, 4395, 840, 2775,
                      {{{"Federal Copy A ", "Print Federal Copy A of Form 1099-B. Requires Pre-printed Red Copy A."},
@@ -123,8 +122,7 @@ FormPrintConfig make() {
     // The per-payer buttons start higher, right under the label.
     c.payerScreen.buttonTop = 600;
     c.payerScreen.labelLeft = 120;
-    c.payeeScreen = {screens::frmPrintB,
-                     "Print Form 1099-B for this Payee",
+    c.payeeScreen = {"Print Form 1099-B for this Payee",
                      "Select the Copy to be printed or Close:",
                      5115, 4635, 1320, 2535,
                      {{{"Federal Copy A", "Print the Federal Copy A of Form 1099-B on a preprinted, red Federal Copy A"},
@@ -265,9 +263,8 @@ FormPrintConfig make() {
 
 }  // namespace
 
-const FormPrintConfig& b1099PrintConfig() {
-    static const FormPrintConfig config = make();
-    return config;
-}
+FormPrintConfig form1099b::print() { return make(); }
+
+const FormPrintConfig& b1099PrintConfig() { return printConfigOf(formTypeOf(form1099b::place)); }
 
 }  // namespace tw::f1099

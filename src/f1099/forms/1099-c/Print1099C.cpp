@@ -1,12 +1,12 @@
 // Form 1099-C, cancellation of debt, and its Form 1096 on the 1099 print-form
 // family: three forms a sheet, the debtor's Copy B one record a sheet drawn
 // twice.
+#include "f1099/forms/1099-c/Form1099C.h"
 #include "f1099/print/FormPrintConfig.h"
 
 #include "f1099/print/F1099Text.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Vb.h"
-#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
@@ -35,12 +35,11 @@ void dateAndDescription(std::vector<QString>& texts, const FormContext& form) {
 
 FormPrintConfig make() {
     FormPrintConfig c;
-    c.formType = "1099-C";
-    c.code = "5";
     c.departmentForm = "1099-C";
-    c.amountScreen = screens::frm1099CDE;
-    c.payerScreen = {screens::frmPrint1099C,
-                     "Print Form 1099-C for this Payer",
+    c.selection = {"Click to print Form 1099-C for the current Payer.", 360, 2400, 12, " 1099-C record(s) to be printed.",
+                   "There are no 1099-C records to be printed for this payer at this time. "
+                   "Payee dollar amounts have not yet been entered."};
+    c.payerScreen = {"Print Form 1099-C for this Payer",
                      "Select the copy to print or Close:",
                      5250, 4830, 1080, 3135,
                      {{{"Federal Copy A", "Print Federal Copy A of Form 1099-C for this Payer"},
@@ -51,8 +50,7 @@ FormPrintConfig make() {
                        {"Form 1096 Transmittal", "Print Form 1096 Transmittal. Requires preprinted, red Form 1096"},
                        {"&Close", "Close this screen and return to the previous screen."}}}};
     c.payerScreen.copyMethod = "PrintC";
-    c.payeeScreen = {screens::frmPrintC,
-                     "Print Form 1099-C for this Payee",
+    c.payeeScreen = {"Print Form 1099-C for this Payee",
                      "Select the Copy to be printed or Close:",
                      5130, 4845, 1440, 2535,
                      {{{"Federal Copy A", "Print Form 1099-C on a preprinted, red Federal Copy A"},
@@ -168,9 +166,8 @@ FormPrintConfig make() {
 
 }  // namespace
 
-const FormPrintConfig& c1099PrintConfig() {
-    static const FormPrintConfig config = make();
-    return config;
-}
+FormPrintConfig form1099c::print() { return make(); }
+
+const FormPrintConfig& c1099PrintConfig() { return printConfigOf(formTypeOf(form1099c::place)); }
 
 }  // namespace tw::f1099

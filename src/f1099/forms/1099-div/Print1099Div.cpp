@@ -1,9 +1,9 @@
 // Form 1099-DIV and its Form 1096 on the 1099 print-form family.
+#include "f1099/forms/1099-div/Form1099Div.h"
 #include "f1099/print/FormPrintConfig.h"
 
 #include "platform/db/Database.h"
 #include "platform/vb/Vb.h"
-#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
@@ -30,12 +30,11 @@ void divTexts(std::vector<QString>& texts, const FormContext& form) {
 
 FormPrintConfig make() {
     FormPrintConfig c;
-    c.formType = "1099-DIV";
-    c.code = "1";
     c.departmentForm = "1099-DIV";
-    c.amountScreen = screens::frm1099DivDE;
-    c.payerScreen = {screens::frmPrint1099DIV,
-                     "Print Form 1099-DIV for this Payer",
+    c.selection = {"Print Form 1099-DIV for the current Payer", 360, 3000, 3, " 1099-DIV form(s) to be printed.",
+                   "There are no 1099-DIV records to be printed for this payer at this time. "
+                   "Payee dollar amounts have not been entered yet."};
+    c.payerScreen = {"Print Form 1099-DIV for this Payer",
                      "Select the copy to print or Close:",
                      4680, 4515, 960, 2775,
                      {{{"Federal Copy A", "Print Federal Copy A of Form 1099-DIV. Requires preprinted, red Form "
@@ -46,8 +45,7 @@ FormPrintConfig make() {
                         "Print Copy 1 for State Tax Dept. or print extra copy for your files"},
                        {"Form 1096 Transmittal", "Print Form 1096 Transmittal. Requires preprinted, red Form 1096"},
                        {"&Close", "Close this screen and return to the previous screen."}}}};
-    c.payeeScreen = {screens::frmPrintDIV,
-                     "Print Form 1099-DIV for this Payee",
+    c.payeeScreen = {"Print Form 1099-DIV for this Payee",
                      "",
                      5385, 4710, 1200, 2775,
                      {{{"Federal Copy A",
@@ -177,9 +175,8 @@ FormPrintConfig make() {
 
 }  // namespace
 
-const FormPrintConfig& div1099PrintConfig() {
-    static const FormPrintConfig config = make();
-    return config;
-}
+FormPrintConfig form1099div::print() { return make(); }
+
+const FormPrintConfig& div1099PrintConfig() { return printConfigOf(formTypeOf(form1099div::place)); }
 
 }  // namespace tw::f1099

@@ -1,12 +1,12 @@
 // Form 1099-G, certain government payments, and its Form 1096 on the 1099
 // print-form family: three forms a sheet, the recipient's Copy B one record a
 // sheet drawn twice.
+#include "f1099/forms/1099-g/Form1099G.h"
 #include "f1099/print/FormPrintConfig.h"
 
 #include "f1099/print/F1099Text.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Vb.h"
-#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
@@ -46,12 +46,11 @@ void longStateId(std::vector<printing::FormItem>& items, const FormContext& form
 
 FormPrintConfig make() {
     FormPrintConfig c;
-    c.formType = "1099-G";
-    c.code = "F";
     c.departmentForm = "1099-G";
-    c.amountScreen = screens::frm1099GDE;
-    c.payerScreen = {screens::frmPrint1099G,
-                     "Print Form 1099-G for this Payer",
+    c.selection = {"Print Form 1099-G for the current Payer.", 360, 3600, 15, " 1099-G(s) to be printed.",
+                   "There are no 1099-G records to be printed for this payer at this time. "
+                   "Payee dollar amounts have not yet been entered."};
+    c.payerScreen = {"Print Form 1099-G for this Payer",
                      "Select the copy to print or Close:",
                      4680, 5310, 720, 3135,
                      {{{"Federal Copy A", "Print Federal Copy A of Form 1099-G"},
@@ -66,8 +65,7 @@ FormPrintConfig make() {
     c.payerScreen.labelLeft = 360;
     c.payerScreen.labelTop = 120;
     c.payerScreen.buttonTop = 720;
-    c.payeeScreen = {screens::frmPrintG,
-                     "Print Form 1099-G for this Payee",
+    c.payeeScreen = {"Print Form 1099-G for this Payee",
                      "Select the Copy to be printed or Close:",
                      4680, 4890, 1200, 2535,
                      {{{"Federal Copy A", "Print Federal Copy A of Form 1099-G"},
@@ -184,9 +182,8 @@ FormPrintConfig make() {
 
 }  // namespace
 
-const FormPrintConfig& g1099PrintConfig() {
-    static const FormPrintConfig config = make();
-    return config;
-}
+FormPrintConfig form1099g::print() { return make(); }
+
+const FormPrintConfig& g1099PrintConfig() { return printConfigOf(formTypeOf(form1099g::place)); }
 
 }  // namespace tw::f1099

@@ -4,11 +4,11 @@
 // Copy A takes a column of positions of its own. The recipient's Copy B and
 // Copy 2 print in one run: each record gives a Copy B page and a Copy 2 page,
 // counted once, and the run ends with one totals page.
+#include "f1099/forms/1099-int/Form1099Int.h"
 #include "f1099/print/FormPrintConfig.h"
 
 #include "platform/db/Database.h"
 #include "platform/vb/Vb.h"
-#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
@@ -29,12 +29,11 @@ void splitStateId(std::vector<QString>& texts, const FormContext& form) {
 
 FormPrintConfig make() {
     FormPrintConfig c;
-    c.formType = "1099-INT";
-    c.code = "6";
     c.departmentForm = "1099-Int";
-    c.amountScreen = screens::frm1099IntDE;
-    c.payerScreen = {screens::frmPrint1099INT,
-                     "Print Form 1099-INT for this Payer",
+    c.selection = {"Print Form 1099-INT for the current Payer", 360, 4200, 4, " 1099-INT form(s) to be printed.",
+                   "There are no 1099-INT records to be printed for this payer at this time. "
+                   "Payee dollar amounts have not yet been entered."};
+    c.payerScreen = {"Print Form 1099-INT for this Payer",
                      "Select the copy to print or Close:",
                      4680, 4440, 720, 3015,
                      {{{"Federal Copy A", "Print Federal Copy A of Form 1099-INT. Requires preprinted, red Form 1099-INT"},
@@ -44,8 +43,7 @@ FormPrintConfig make() {
                         "Print Copy 1 for State Tax Dept. or Extra Copy for your files"},
                        {"Form 1096 Transmittal", "Print Form 1096 Transmittal. Requires preprinted, red Form 1096"},
                        {"&Close", "Close this screen and return to the previous screen"}}}};
-    c.payeeScreen = {screens::frmPrintINT,
-                     "Print Form 1099-INT for this Payee",
+    c.payeeScreen = {"Print Form 1099-INT for this Payee",
                      "Select the copy to print or Close:",
                      5340, 4470, 1320, 2535,
                      {{{"Federal Copy A", "Print Federal Copy A for this Payee. Requires preprinted, red Form 1099-INT"},
@@ -168,9 +166,8 @@ FormPrintConfig make() {
 
 }  // namespace
 
-const FormPrintConfig& int1099PrintConfig() {
-    static const FormPrintConfig config = make();
-    return config;
-}
+FormPrintConfig form1099int::print() { return make(); }
+
+const FormPrintConfig& int1099PrintConfig() { return printConfigOf(formTypeOf(form1099int::place)); }
 
 }  // namespace tw::f1099

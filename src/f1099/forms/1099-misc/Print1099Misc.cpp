@@ -1,8 +1,8 @@
 // Form 1099-MISC and its Form 1096 on the 1099 print-form family.
+#include "f1099/forms/1099-misc/Form1099Misc.h"
 #include "f1099/print/FormPrintConfig.h"
 
 #include "platform/db/Database.h"
-#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
@@ -22,12 +22,11 @@ void wisconsinStateId(std::vector<printing::FormItem>& items, const FormContext&
 
 FormPrintConfig make() {
     FormPrintConfig c;
-    c.formType = "1099-MISC";
-    c.code = "A";
     c.departmentForm = "1099-Misc";
-    c.amountScreen = screens::frm1099MiscDE;
-    c.payerScreen = {screens::frmPrint1099MISC,
-                     "Print Form 1099-MISC for this Payer",
+    c.selection = {"Print Form 1099-MISC for the current Payer", 2760, 600, 5, " 1099-MISC(s) to be printed.",
+                   "There are no 1099-MISC records to be printed for this payer at this time. "
+                   "Payee dollar amounts have not yet been entered."};
+    c.payerScreen = {"Print Form 1099-MISC for this Payer",
                      "Select the copy to print or Close:",
                      4680, 4665, 720, 3135,
                      {{{"Federal Copy A", "Print Federal Copy A of Form 1099-MISC. Requires preprinted, red Form 1099-MISC"},
@@ -37,8 +36,7 @@ FormPrintConfig make() {
                         "Print Copy 1 for the State Tax Dept. or an extra copy for the files"},
                        {"Form 1096 Transmittal", "Print Form 1096 Transmittal. Requires preprinted, red Form 1096"},
                        {"&Close", "Close this screen and return to the previous screen."}}}};
-    c.payeeScreen = {screens::frmPrintMISC,
-                     "Print this Payee's Form 1099-MISC",
+    c.payeeScreen = {"Print this Payee's Form 1099-MISC",
                      "Select the Copy to be printed or Close:",
                      5310, 4635, 1440, 2535,
                      {{{"Federal Copy A", "Print Form 1099-MISC on a preprinted, red Federal Copy A"},
@@ -144,9 +142,8 @@ FormPrintConfig make() {
 
 }  // namespace
 
-const FormPrintConfig& misc1099PrintConfig() {
-    static const FormPrintConfig config = make();
-    return config;
-}
+FormPrintConfig form1099misc::print() { return make(); }
+
+const FormPrintConfig& misc1099PrintConfig() { return printConfigOf(formTypeOf(form1099misc::place)); }
 
 }  // namespace tw::f1099

@@ -1,9 +1,9 @@
 // Form 1099-NEC and its Form 1096 on the 1099 print-form family: three forms
 // to a sheet; the recipient's sheet carries one record, as Copy B at the top
 // and again as Copy 2 at the bottom.
+#include "f1099/forms/1099-nec/Form1099Nec.h"
 #include "f1099/print/FormPrintConfig.h"
 
-#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
@@ -21,12 +21,11 @@ constexpr double SecondCopyY = 7.2 + 0.166;
 
 FormPrintConfig make() {
     FormPrintConfig c;
-    c.formType = "1099-NEC";
-    c.code = "E";
     c.departmentForm = "1099-NEC";
-    c.amountScreen = screens::frm1099necDE;
-    c.payerScreen = {screens::frmPrint1099NEC,
-                     "Print Form 1099-NEC for this Payer",
+    c.selection = {"Click to print Form 1099-NEC for this Payer.", 2760, 1200, 16, " 1099-NEC(s) to be printed.",
+                   "There are no 1099-NEC records to be printed for this payer at this time. "
+                   "Payee dollar amounts have not yet been entered."};
+    c.payerScreen = {"Print Form 1099-NEC for this Payer",
                      "Select the copy to print or Close:",
                      5250, 4920, 1080, 3135,
                      {{{"Federal Copy A", ""},
@@ -36,8 +35,7 @@ FormPrintConfig make() {
                         "Click to print Copy 1 for the state or an extra file copy."},
                        {"Form 1096 Transmittal", "Click to print Form 1096 Transmittal. Requires preprinted red form."},
                        {"&Close", "Close this screen and return to the previous screen."}}}};
-    c.payeeScreen = {screens::frmPrintNec,
-                     "Print Form 1099-Nec for this Payee",
+    c.payeeScreen = {"Print Form 1099-Nec for this Payee",
                      "Select the Copy to be printed or Close:",
                      5130, 4845, 1440, 2535,
                      {{{"Federal Copy A", "Click to print Federal Copy A - Preprinted  Red Copy A required."},
@@ -157,9 +155,8 @@ FormPrintConfig make() {
 
 }  // namespace
 
-const FormPrintConfig& nec1099PrintConfig() {
-    static const FormPrintConfig config = make();
-    return config;
-}
+FormPrintConfig form1099nec::print() { return make(); }
+
+const FormPrintConfig& nec1099PrintConfig() { return printConfigOf(formTypeOf(form1099nec::place)); }
 
 }  // namespace tw::f1099

@@ -4,11 +4,11 @@
 // and only its Payer's Report Totals page prints over a picture. The
 // recipient button prints, for each record, a Copy B page and a Copy 2 page
 // at the top of their sheets, then the totals page over the Copy B picture.
+#include "f1099/forms/1099-oid/Form1099Oid.h"
 #include "f1099/print/FormPrintConfig.h"
 
 #include "platform/db/Database.h"
 #include "platform/vb/Vb.h"
-#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
@@ -48,12 +48,11 @@ void descriptionAndState(std::vector<QString>& texts, const FormContext& form) {
 
 FormPrintConfig make() {
     FormPrintConfig c;
-    c.formType = "1099-OID";
-    c.code = "D";
     c.departmentForm = "1099-OID";
-    c.amountScreen = screens::frm1099oidDE;
-    c.payerScreen = {screens::frmPrint1099OID,
-                     "Print Form 1099-OID for this Payer",
+    c.selection = {"Click to print Form 1099-OID for this Payer.", 2760, 1800, 13, " 1099-OID record(s) to be printed.",
+                   "There are no 1099-OID records to be printed for this payer at this time. "
+                   "Payee dollar amounts have not yet been entered."};
+    c.payerScreen = {"Print Form 1099-OID for this Payer",
                      "Select the copy to print or Close:",
                      4680, 4620, 720, 3135,
                      {{{"Federal Copy A", "Print Federal Copy A of Form 1099-OID for this Payer"},
@@ -64,8 +63,7 @@ FormPrintConfig make() {
                        {"Form 1096 Transmittal", "Print Form 1096 Transmittal. Requires preprinted, red Form 1096"},
                        {"&Close", "Close this screen and return to the previous screen."}}}};
     c.payerScreen.labelLeft = 360;
-    c.payeeScreen = {screens::frmPrintOID,
-                     "Print Form 1099-OID for this Payee",
+    c.payeeScreen = {"Print Form 1099-OID for this Payee",
                      "Select the Copy to be printed or Close:",
                      5325, 4875, 1320, 2535,
                      {{{"Federal Copy A", "Print Form 1099-OID on a preprinted, red Federal Copy A"},
@@ -234,9 +232,8 @@ FormPrintConfig make() {
 
 }  // namespace
 
-const FormPrintConfig& oid1099PrintConfig() {
-    static const FormPrintConfig config = make();
-    return config;
-}
+FormPrintConfig form1099oid::print() { return make(); }
+
+const FormPrintConfig& oid1099PrintConfig() { return printConfigOf(formTypeOf(form1099oid::place)); }
 
 }  // namespace tw::f1099

@@ -1,9 +1,9 @@
 // Form 1099-PATR, taxable distributions received from cooperatives (form
 // type code "7").
+#include "f1099/forms/1099-patr/Form1099Patr.h"
 #include "f1099/entry/AmountRules.h"
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/entry/AmountScreens.h"
-#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
@@ -18,69 +18,66 @@ bool box13Enter(AmountScreen& s, ui::Control&) {
 
 }  // namespace
 
-const AmountScreenConfig& form1099PatrConfig() {
-    static const AmountScreenConfig c = [] {
-        AmountScreenConfig c;
-        c.formName = screens::frm1099PatrDE;
-        c.formType = QStringLiteral("1099-PATR");
-        c.code = QStringLiteral("7");
-        c.caption = QStringLiteral("Form 1099-Patr Data Entry");
-        c.maximized = true;
-        c.movable = true;
-        c.navigatorCaption = QStringLiteral("1099-Patr Dollars");
-        c.printForm = screens::frmPrintPatr;
-        c.printCaption = QStringLiteral("&Print 1099-Patr");
-        c.addToolTip = QStringLiteral("Click to add a new 1099-Patr dollar record for this payee.");
-        c.editToolTip = QStringLiteral("Click to edit the currently displayed 1099-Patr dollar record for this Payee");
-        c.deleteToolTip =
-            QStringLiteral("Click to delete the currently displayed 1099-Patr dollar record for this Payee.");
-        c.printToolTip = QStringLiteral("Click to print the currently displayed 1099-Patr dollar record for this Payee");
-        // Odd boxes on the left, even boxes on the right.
-        c.fields = {
-            {"mskAmt1", "Amt_1", "(1) Patronage dividends ...................:",
-             "Enter the amount of patronage dividends paid during the year to this payee.", {}, 1},
-            {"mskAmt2", "Amt_2", "(2) Nonpatronage distributions................:",
-             "Enter the amount of nonpatronage dividends paid during the year to this payee.", {}, 1},
-            {"mskAmt3", "Amt_3", "(3) Per-unit retain allocations ............:",
-             "Enter the amount of per-unit retain allocations paid during the year to this payee.", {}, 2},
-            {"mskAmt4", "Amt_4", "(4) Federal income tax withheld..............:",
-             "Enter the amount of Federal income tax withheld, if applicable.", {}, 2},
-            {"mskAmt5", "Amt_5", "(5) Redemption of nonqualified",
-             "Enter the amount of redemption of nonqualified notices and retain allocations, if applicable.", {}, 3,
-             false, false, {}, "notices and retain allocations  ......"},
-            {"mskAmt6", "Amt_6", "(6) Section 199A(g) deduction................:",
-             "Enter the amount of any Section 199A(g) deduction being passed through to the payee.", {}, 3},
-            {"mskAmt7", "Amt_11", "(7) Qualified payments Sec. 199A(b)(7)",
-             "Enter the amount of Qualified payments being passed through to this payee, if applicable.", {}, 4},
-            {"mskAmt8", "Amt_9", "(8) Section 199A(a) qualified items..........:",
-             "Enter the amount of qualified items reported in boxes 1, 2, 3, and 5 that are non SSTB items.", {}, 4},
-            {"mskAmt9", "Amt_12", "(9) Section 199A(a) SSTB items...........:",
-             "Enter the amounts in boxes 1, 2, 3, and 5 from an SSTB that may qualify for a Sec. 199A(a) deduction.",
-             {}, 5},
-            {"mskAmt10", "Amt_7", "(10) Investment credit................................:",
-             "Enter the amount of Investment credit being passed through to the payee, if applicable.", {}, 5},
-            {"mskAmt11", "Amt_8", "11) Work opportunity credit..................:",
-             "Enter the amount of Work opportunity credit being passed through to the payee, if applicable.", {}, 6},
-            {"mskAmt12", "Amt_10", "(12) Other credits and deductions.............:", {}, {}, 6},
-            {"Check2", "CheckBox_1", "13) Check if Specified Coop:",
-             "Check if information reported is from a specified agricultural or horticultural coop per Section "
-             "199A(g)(4)(A).",
-             {}, 7, false, false, box13Enter},
-            {"MaskEdBox1", "PayerAcct", "Account Number ..:", "Enter the optional Payer's account number for this Payee.",
-             {}, 7},
-        };
-        c.accountControl = QStringLiteral("MaskEdBox1");
-        c.checkCaption = QStringLiteral("Check if this is a  Corrected Return  ...");
-        c.checkToolTip = QStringLiteral("Check this box if this is a corrected return. Otherwise leave blank");
-        c.checkRow = 7;
-        c.firstField = QStringLiteral("mskAmt1");
-        c.addClearsCheck = true;
-        c.afterLoad = [](AmountScreen& s) { colourAsCheckBox(s, QStringLiteral("Check2")); };
-        c.checkEnter = CheckEnter::ToClose;
-        c.discardBeforeSaveFailedMessage = true;
-        return c;
-    }();
+AmountScreenConfig form1099patr::amountScreen() {
+    AmountScreenConfig c;
+    c.caption = QStringLiteral("Form 1099-Patr Data Entry");
+    c.maximized = true;
+    c.movable = true;
+    c.navigatorCaption = QStringLiteral("1099-Patr Dollars");
+    c.printCaption = QStringLiteral("&Print 1099-Patr");
+    c.addToolTip = QStringLiteral("Click to add a new 1099-Patr dollar record for this payee.");
+    c.editToolTip = QStringLiteral("Click to edit the currently displayed 1099-Patr dollar record for this Payee");
+    c.deleteToolTip =
+        QStringLiteral("Click to delete the currently displayed 1099-Patr dollar record for this Payee.");
+    c.printToolTip = QStringLiteral("Click to print the currently displayed 1099-Patr dollar record for this Payee");
+    // Odd boxes on the left, even boxes on the right.
+    c.fields = {
+        {"mskAmt1", "Amt_1", "(1) Patronage dividends ...................:",
+         "Enter the amount of patronage dividends paid during the year to this payee.", {}, 1},
+        {"mskAmt2", "Amt_2", "(2) Nonpatronage distributions................:",
+         "Enter the amount of nonpatronage dividends paid during the year to this payee.", {}, 1},
+        {"mskAmt3", "Amt_3", "(3) Per-unit retain allocations ............:",
+         "Enter the amount of per-unit retain allocations paid during the year to this payee.", {}, 2},
+        {"mskAmt4", "Amt_4", "(4) Federal income tax withheld..............:",
+         "Enter the amount of Federal income tax withheld, if applicable.", {}, 2},
+        {"mskAmt5", "Amt_5", "(5) Redemption of nonqualified",
+         "Enter the amount of redemption of nonqualified notices and retain allocations, if applicable.", {}, 3,
+         false, false, {}, "notices and retain allocations  ......"},
+        {"mskAmt6", "Amt_6", "(6) Section 199A(g) deduction................:",
+         "Enter the amount of any Section 199A(g) deduction being passed through to the payee.", {}, 3},
+        {"mskAmt7", "Amt_11", "(7) Qualified payments Sec. 199A(b)(7)",
+         "Enter the amount of Qualified payments being passed through to this payee, if applicable.", {}, 4},
+        {"mskAmt8", "Amt_9", "(8) Section 199A(a) qualified items..........:",
+         "Enter the amount of qualified items reported in boxes 1, 2, 3, and 5 that are non SSTB items.", {}, 4},
+        {"mskAmt9", "Amt_12", "(9) Section 199A(a) SSTB items...........:",
+         "Enter the amounts in boxes 1, 2, 3, and 5 from an SSTB that may qualify for a Sec. 199A(a) deduction.",
+         {}, 5},
+        {"mskAmt10", "Amt_7", "(10) Investment credit................................:",
+         "Enter the amount of Investment credit being passed through to the payee, if applicable.", {}, 5},
+        {"mskAmt11", "Amt_8", "11) Work opportunity credit..................:",
+         "Enter the amount of Work opportunity credit being passed through to the payee, if applicable.", {}, 6},
+        {"mskAmt12", "Amt_10", "(12) Other credits and deductions.............:", {}, {}, 6},
+        {"Check2", "CheckBox_1", "13) Check if Specified Coop:",
+         "Check if information reported is from a specified agricultural or horticultural coop per Section "
+         "199A(g)(4)(A).",
+         {}, 7, false, false, box13Enter},
+        {"MaskEdBox1", "PayerAcct", "Account Number ..:", "Enter the optional Payer's account number for this Payee.",
+         {}, 7},
+    };
+    c.accountControl = QStringLiteral("MaskEdBox1");
+    c.checkCaption = QStringLiteral("Check if this is a  Corrected Return  ...");
+    c.checkToolTip = QStringLiteral("Check this box if this is a corrected return. Otherwise leave blank");
+    c.checkRow = 7;
+    c.firstField = QStringLiteral("mskAmt1");
+    c.addClearsCheck = true;
+    c.afterLoad = [](AmountScreen& s) { colourAsCheckBox(s, QStringLiteral("Check2")); };
+    c.checkEnter = CheckEnter::ToClose;
+    c.discardBeforeSaveFailedMessage = true;
+    c.zoomEmptyFields = {"mskAmt1", "mskAmt2", "mskAmt3", "mskAmt4", "mskAmt5", "mskAmt6", "mskAmt7", "mskAmt8",
+                         "mskAmt9", "mskAmt10", "MaskEdBox1"};
     return c;
 }
+
+const AmountScreenConfig& form1099PatrConfig() { return amountScreenConfigOf(formTypeOf(form1099patr::place)); }
 
 }  // namespace tw::f1099

@@ -1,8 +1,8 @@
 // Form 1099-PATR and its Form 1096 on the 1099 print-form family: three
 // forms a sheet, the recipient's Copy B one record a sheet, drawn twice.
+#include "f1099/forms/1099-patr/Form1099Patr.h"
 #include "f1099/print/FormPrintConfig.h"
 
-#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
@@ -16,12 +16,11 @@ constexpr double SecondRecipientCopy = 7.2 + 0.166;
 
 FormPrintConfig make() {
     FormPrintConfig c;
-    c.formType = "1099-PATR";
-    c.code = "7";
     c.departmentForm = "1099-PATR";
-    c.amountScreen = screens::frm1099PatrDE;
-    c.payerScreen = {screens::frmPrint1099Patr,
-                     "Print Form 1099-PATR for this Payer",
+    c.selection = {"Print Form 1099-PATR for the current Payer", 2760, 2400, 6, " 1099-PATR(s) to be printed.",
+                   "There are no 1099-PATR records to be printed for this payer at this time. "
+                   "Payee dollar amounts have not yet been entered."};
+    c.payerScreen = {"Print Form 1099-PATR for this Payer",
                      "Select the copy to print or Close:",
                      4680, 5355, 720, 3135,
                      {{{"Federal Copy A", "Print Federal Copy A of Form 1099-PATR for this Payer"},
@@ -31,8 +30,7 @@ FormPrintConfig make() {
                         "Print Copy 1 for the State Tax Dept. or an extra copy for the files"},
                        {"Form 1096 Transmittal", "Print Form 1096 Transmittal. Requires preprinted, red Form 1096"},
                        {"&Close", "Close this screen and return to the previous screen."}}}};
-    c.payeeScreen = {screens::frmPrintPatr,
-                     "Print Form 1099-PATR for this Payee",
+    c.payeeScreen = {"Print Form 1099-PATR for this Payee",
                      "Select the Copy to be printed or Close:",
                      5145, 4875, 1440, 2535,
                      {{{"Federal Copy A",
@@ -142,9 +140,8 @@ FormPrintConfig make() {
 
 }  // namespace
 
-const FormPrintConfig& patr1099PrintConfig() {
-    static const FormPrintConfig config = make();
-    return config;
-}
+FormPrintConfig form1099patr::print() { return make(); }
+
+const FormPrintConfig& patr1099PrintConfig() { return printConfigOf(formTypeOf(form1099patr::place)); }
 
 }  // namespace tw::f1099

@@ -1,12 +1,12 @@
 // Form 1099-R, distributions from pensions, annuities, retirement plans and
 // IRAs (form type code "9").
+#include "f1099/forms/1099-r/Form1099R.h"
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/entry/AmountScreens.h"
 #include "f1099/entry/AmountRules.h"
 #include "f1099/entry/DistributionCodes.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/vb/Vb.h"
-#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
@@ -112,133 +112,132 @@ bool checkAfterSaveOk(AmountScreen& s) {
 
 }  // namespace
 
-const AmountScreenConfig& form1099RConfig() {
-    static const AmountScreenConfig c = [] {
-        AmountScreenConfig c;
-        c.formName = screens::frm1099RDE;
-        c.formType = QStringLiteral("1099-R");
-        c.code = QStringLiteral("9");
-        c.caption = QStringLiteral("Form 1099-R Data Entry");
-        c.navigatorCaption = QStringLiteral("1099-R Dollars");
-        c.navigatorToolTip =
-            QStringLiteral("|< = First record, < = Previous record, > = Next Record, >| = Last record");
-        c.printForm = screens::frmPrintR;
-        c.printCaption = QStringLiteral("&Print Form 1099-R");
-        c.addToolTip = QStringLiteral("Click to add a new Form 1099-R record for this payee.");
-        c.deleteToolTip = QStringLiteral("Click to delete the currently displayed record.");
-        c.editToolTip = QStringLiteral("Click to edit the currently displayed record.");
-        c.printToolTip = QStringLiteral("Click to print the currently displayed 1099-R record.");
-        c.saveToolTip = QStringLiteral("Click to save the record currently  being added or edited.");
-        c.closeToolTip = QStringLiteral("Click to close this screen and return to the Payee's Data Entry screen.");
-        c.payeeLabel = QStringLiteral("Payee:");
-        c.payeeTaxIdLabel = QStringLiteral("TaxId No:");
+AmountScreenConfig form1099r::amountScreen() {
+    AmountScreenConfig c;
+    c.caption = QStringLiteral("Form 1099-R Data Entry");
+    c.navigatorCaption = QStringLiteral("1099-R Dollars");
+    c.navigatorToolTip =
+        QStringLiteral("|< = First record, < = Previous record, > = Next Record, >| = Last record");
+    c.printCaption = QStringLiteral("&Print Form 1099-R");
+    c.addToolTip = QStringLiteral("Click to add a new Form 1099-R record for this payee.");
+    c.deleteToolTip = QStringLiteral("Click to delete the currently displayed record.");
+    c.editToolTip = QStringLiteral("Click to edit the currently displayed record.");
+    c.printToolTip = QStringLiteral("Click to print the currently displayed 1099-R record.");
+    c.saveToolTip = QStringLiteral("Click to save the record currently  being added or edited.");
+    c.closeToolTip = QStringLiteral("Click to close this screen and return to the Payee's Data Entry screen.");
+    c.payeeLabel = QStringLiteral("Payee:");
+    c.payeeTaxIdLabel = QStringLiteral("TaxId No:");
 
-        c.fields = {
-            {"mskAmt1", "Amt_1", "(1) Gross Distribution:", "Enter the amount of the Gross Distribution in box 1.", {}, 1},
-            {"mskAmt2", "Amt_2", "(2a) Taxable amount:",
-             "Enter the taxable amount of the distribution, if determinable.", {}, 1, false, false,
-             taxableAmountEntered},
-            {"MaskEdBox1", "DSC_4", "(2b) Taxable amount not determined ( blank or X ):",
-             "If taxable amount cannot be determined, enter X in box. Otherwise leave blank. Use delete key when "
-             "changing contents of box.",
-             {}, 2},
-            {"MaskEdBox2", "DSC_5", "Total distribution (blank or X):",
-             "If this is a total distribution, enter  X  in the box. Otherwise, leave blank. Use delete key when "
-             "changing contents of box.",
-             {}, 2},
-            {"mskAmt3", "Amt_3", "(3) Capital gain (included in box 2a):",
-             "Enter the amount of capital gain included in the amount entered in box 2a.", {}, 3},
-            {"mskAmt4", "Amt_4", "(4) Federal inc. tax w/h:",
-             "Enter the amount of Federal income tax withheld, if applicable.", {}, 3},
-            {"mskAmt5", "Amt_5", "(5) Employee contributions or Designated Roth",
-             "Enter the amount of the employee's contributions, Designated Roth contributions  or insurance premiums, "
-             "if applicable.",
-             {}, 4, false, false, {}, "contributions or insurance premiums:"},
-            {"mskAmt6", "Amt_6", "(6) NUA in employer's securities:",
-             "Enter the amount of net unrealized appreciation in the employer's securities.", {}, 4},
-            {"MaskEdBox3", "DSC_1", "(7) Distribution code: ",
-             "Enter the Distribution code. Use delete key when changing contents of box.", {}, 5, false, false,
-             firstCodeEntered},
-            {"MaskEdBox4", "DSC_2", {},
-             "Enter a valid distribution code.  Use delete key when changing contents of box.", {}, 5, false, false,
-             secondCodeEntered},
-            {"MaskEdBox5", "DSC_3", "ira/sep/simple - blank or X:",
-             "If the distribution is from an IRA/SEP/ or SIMPLE, enter  X . Otherwise leave blank. Use delete key "
-             "when changing contents of box.",
-             {}, 5},
-            {"mskAmt8", "Amt_8", "(8) Other:",
-             "Enter \"other\" amounts here, generally an annuity contract received as part of a distribution.", {}, 5},
-            {"MaskEdBox6", "Dis_Percnt", "Percentage:",
-             "Iif distributed to more than 1 person, enter the percentage of annuity contract distributed to the "
-             "payee. Example:   087  for  87%. Use delete key when changing contents of box.",
-             "999", 5, false, false, percentageEntered},
-            {"MaskEdBox7", "Yr_Percnt", "(9a) Your percentage of total distribution:",
-             "If a total distribution to more than one person, enter the percentage distributed here. Use delete key "
-             "when changing contents of box.",
-             "99", 6},
-            {"mskT_Emcontrb", "T_Emcontrb", "(9b) Total employee contributions:",
-             "Enter the amount of the employee's total investment contributions in the contract, if applicable.", {},
-             6},
-            {"mskYear", "Year", "1st Year desig. Roth contrib.",
-             "Enter the 1st year of a designated Roth contribution, if applicable.", "9999", 6},
-            {"mskAmt13", "Amt_13", "(10) Amount allocable to IRR within 5 yrs..",
-             "Enter the amount allocable to IRR within 5 years, if applicable.", {}, 7},
-            // The first state and locality on the left, the second on the right.
-            {"mskAmt9", "Amt_9", "(14a) State income tax w/h:",
-             "Enter the amount of state income tax withheld, if applicable.", {}, 8},
-            {"MaskEdBox8", "St_Idnum", "(15a) ST / Payer's state number:",
-             "Enter the STate and state id number here. Example:   CT/012345", {}, 9},
-            {"mskAmt12", "Amt_12", "(16a) State distribution:",
-             "Enter the amount of the state distribution for state number 1.", {}, 10},
-            {"mskAmt10", "Amt_10", "(17a) Local tax withheld:",
-             "Enter the amount of local income tax withheld for the locality in box 14.", {}, 11},
-            {"MaskEdBox9", "For_Ctry", "(18a) Name of locality:", "Enter the name of the locality, if applicable.", {},
-             12},
-            {"mskAmt11", "Amt_11", "(19a) Local distribution:",
-             "Enter the amount of the local distribution for the locality shown in box 14.", {}, 13},
-            {"mskAmt9B", "Amt_9B", "(14b) State income tax w/h:",
-             "Enter the amount of state income tax withheld for the state entered in box 11b.", {}, 8},
-            {"MaskEdBox10", "St_IdnumB", "(15b) ST / Payer's state number:",
-             "Enter the STate and state id number of the second state if applicable.", {}, 9},
-            {"mskAmt12B", "Amt_12B", "(16b) State distribution:",
-             "Enter the amount of the state distribution for the state entered in box 11b.", {}, 10},
-            {"mskAmt10B", "Amt_10B", "(17b) Local tax withheld:",
-             "Enter the amount of the local income tax withheld for the locality shown in box 14b.", {}, 11},
-            {"MaskEdBox11", "LocName_B", "(18b) Name of locality:",
-             "Enter the name of the second locality, if applicable.", {}, 12},
-            {"mskAmt11B", "Amt_11B", "(19b) Local distribution:",
-             "Enter the amount of local distribution for the locality shown in box 14b.", {}, 13},
-            {"mskPayerAcct", "PayerAcct", "Payer's account number (optional):",
-             "Enter the optional Payer's account number for this payee.", {}, 14},
-            {"mskDate", "Acquired_Date", "Date of payment (YYYY/MM/DD):",
-             "Enter the date of a payment of reportable death benefits, if applicable.", {}, 14},
-        };
-        c.accountControl = QStringLiteral("mskPayerAcct");
-        c.stateControl = QStringLiteral("MaskEdBox8");
-        c.checkCaption = QStringLiteral("Check if corrected return:");
-        c.checkToolTip = QStringLiteral(
-            "If this is a corrected return, check this box. If it is an original return, leave it blank.");
-        c.checkRow = 14;
-        c.firstField = QStringLiteral("mskAmt1");
-        c.addEnableList = {"mskAmt1",    "mskAmt2",    "mskAmt3",    "mskAmt4",    "mskAmt5",      "mskAmt6",
-                           "mskAmt8",    "mskAmt9",    "mskAmt9B",   "mskAmt10",   "mskAmt10B",    "mskAmt11",
-                           "mskAmt11B",  "mskAmt12",   "mskAmt12B",  "mskAmt13",   "mskT_Emcontrb", "mskYear",
-                           "MaskEdBox1", "MaskEdBox2", "MaskEdBox3", "MaskEdBox4", "MaskEdBox5",   "MaskEdBox6",
-                           "MaskEdBox7", "MaskEdBox8", "MaskEdBox9", "MaskEdBox10", "MaskEdBox11", "mskPayerAcct",
-                           "mskDate",    "Check1"};
-        c.addClearsCheck = true;
-        c.chain = {"mskAmt1",    "mskAmt2",     "MaskEdBox1", "MaskEdBox2",    "mskAmt3",     "mskAmt4",
-                   "mskAmt5",    "mskAmt6",     "MaskEdBox3", "MaskEdBox4",    "MaskEdBox5",  "mskAmt8",
-                   "MaskEdBox6", "MaskEdBox7",  "mskT_Emcontrb", "mskYear",    "mskAmt13",    "mskAmt9",
-                   "MaskEdBox8", "mskAmt12",    "mskAmt10",   "MaskEdBox9",    "mskAmt11",    "mskAmt9B",
-                   "MaskEdBox10", "mskAmt12B",  "mskAmt10B",  "MaskEdBox11",   "mskAmt11B",   "mskPayerAcct",
-                   "mskDate",    "Check1"};
-        c.checkAfterOk = checkAfterSaveOk;
-        c.saveFailedText = QStringLiteral("Unable to save record. Add or Edit process being cancelled.");
-        c.discardBeforeSaveFailedMessage = true;
-        return c;
-    }();
+    c.fields = {
+        {"mskAmt1", "Amt_1", "(1) Gross Distribution:", "Enter the amount of the Gross Distribution in box 1.", {}, 1},
+        {"mskAmt2", "Amt_2", "(2a) Taxable amount:",
+         "Enter the taxable amount of the distribution, if determinable.", {}, 1, false, false,
+         taxableAmountEntered},
+        {"MaskEdBox1", "DSC_4", "(2b) Taxable amount not determined ( blank or X ):",
+         "If taxable amount cannot be determined, enter X in box. Otherwise leave blank. Use delete key when "
+         "changing contents of box.",
+         {}, 2},
+        {"MaskEdBox2", "DSC_5", "Total distribution (blank or X):",
+         "If this is a total distribution, enter  X  in the box. Otherwise, leave blank. Use delete key when "
+         "changing contents of box.",
+         {}, 2},
+        {"mskAmt3", "Amt_3", "(3) Capital gain (included in box 2a):",
+         "Enter the amount of capital gain included in the amount entered in box 2a.", {}, 3},
+        {"mskAmt4", "Amt_4", "(4) Federal inc. tax w/h:",
+         "Enter the amount of Federal income tax withheld, if applicable.", {}, 3},
+        {"mskAmt5", "Amt_5", "(5) Employee contributions or Designated Roth",
+         "Enter the amount of the employee's contributions, Designated Roth contributions  or insurance premiums, "
+         "if applicable.",
+         {}, 4, false, false, {}, "contributions or insurance premiums:"},
+        {"mskAmt6", "Amt_6", "(6) NUA in employer's securities:",
+         "Enter the amount of net unrealized appreciation in the employer's securities.", {}, 4},
+        {"MaskEdBox3", "DSC_1", "(7) Distribution code: ",
+         "Enter the Distribution code. Use delete key when changing contents of box.", {}, 5, false, false,
+         firstCodeEntered},
+        {"MaskEdBox4", "DSC_2", {},
+         "Enter a valid distribution code.  Use delete key when changing contents of box.", {}, 5, false, false,
+         secondCodeEntered},
+        {"MaskEdBox5", "DSC_3", "ira/sep/simple - blank or X:",
+         "If the distribution is from an IRA/SEP/ or SIMPLE, enter  X . Otherwise leave blank. Use delete key "
+         "when changing contents of box.",
+         {}, 5},
+        {"mskAmt8", "Amt_8", "(8) Other:",
+         "Enter \"other\" amounts here, generally an annuity contract received as part of a distribution.", {}, 5},
+        {"MaskEdBox6", "Dis_Percnt", "Percentage:",
+         "Iif distributed to more than 1 person, enter the percentage of annuity contract distributed to the "
+         "payee. Example:   087  for  87%. Use delete key when changing contents of box.",
+         "999", 5, false, false, percentageEntered},
+        {"MaskEdBox7", "Yr_Percnt", "(9a) Your percentage of total distribution:",
+         "If a total distribution to more than one person, enter the percentage distributed here. Use delete key "
+         "when changing contents of box.",
+         "99", 6},
+        {"mskT_Emcontrb", "T_Emcontrb", "(9b) Total employee contributions:",
+         "Enter the amount of the employee's total investment contributions in the contract, if applicable.", {},
+         6},
+        {"mskYear", "Year", "1st Year desig. Roth contrib.",
+         "Enter the 1st year of a designated Roth contribution, if applicable.", "9999", 6},
+        {"mskAmt13", "Amt_13", "(10) Amount allocable to IRR within 5 yrs..",
+         "Enter the amount allocable to IRR within 5 years, if applicable.", {}, 7},
+        // The first state and locality on the left, the second on the right.
+        {"mskAmt9", "Amt_9", "(14a) State income tax w/h:",
+         "Enter the amount of state income tax withheld, if applicable.", {}, 8},
+        {"MaskEdBox8", "St_Idnum", "(15a) ST / Payer's state number:",
+         "Enter the STate and state id number here. Example:   CT/012345", {}, 9},
+        {"mskAmt12", "Amt_12", "(16a) State distribution:",
+         "Enter the amount of the state distribution for state number 1.", {}, 10},
+        {"mskAmt10", "Amt_10", "(17a) Local tax withheld:",
+         "Enter the amount of local income tax withheld for the locality in box 14.", {}, 11},
+        {"MaskEdBox9", "For_Ctry", "(18a) Name of locality:", "Enter the name of the locality, if applicable.", {},
+         12},
+        {"mskAmt11", "Amt_11", "(19a) Local distribution:",
+         "Enter the amount of the local distribution for the locality shown in box 14.", {}, 13},
+        {"mskAmt9B", "Amt_9B", "(14b) State income tax w/h:",
+         "Enter the amount of state income tax withheld for the state entered in box 11b.", {}, 8},
+        {"MaskEdBox10", "St_IdnumB", "(15b) ST / Payer's state number:",
+         "Enter the STate and state id number of the second state if applicable.", {}, 9},
+        {"mskAmt12B", "Amt_12B", "(16b) State distribution:",
+         "Enter the amount of the state distribution for the state entered in box 11b.", {}, 10},
+        {"mskAmt10B", "Amt_10B", "(17b) Local tax withheld:",
+         "Enter the amount of the local income tax withheld for the locality shown in box 14b.", {}, 11},
+        {"MaskEdBox11", "LocName_B", "(18b) Name of locality:",
+         "Enter the name of the second locality, if applicable.", {}, 12},
+        {"mskAmt11B", "Amt_11B", "(19b) Local distribution:",
+         "Enter the amount of local distribution for the locality shown in box 14b.", {}, 13},
+        {"mskPayerAcct", "PayerAcct", "Payer's account number (optional):",
+         "Enter the optional Payer's account number for this payee.", {}, 14},
+        {"mskDate", "Acquired_Date", "Date of payment (YYYY/MM/DD):",
+         "Enter the date of a payment of reportable death benefits, if applicable.", {}, 14},
+    };
+    c.accountControl = QStringLiteral("mskPayerAcct");
+    c.stateControl = QStringLiteral("MaskEdBox8");
+    c.checkCaption = QStringLiteral("Check if corrected return:");
+    c.checkToolTip = QStringLiteral(
+        "If this is a corrected return, check this box. If it is an original return, leave it blank.");
+    c.checkRow = 14;
+    c.firstField = QStringLiteral("mskAmt1");
+    c.addEnableList = {"mskAmt1",    "mskAmt2",    "mskAmt3",    "mskAmt4",    "mskAmt5",      "mskAmt6",
+                       "mskAmt8",    "mskAmt9",    "mskAmt9B",   "mskAmt10",   "mskAmt10B",    "mskAmt11",
+                       "mskAmt11B",  "mskAmt12",   "mskAmt12B",  "mskAmt13",   "mskT_Emcontrb", "mskYear",
+                       "MaskEdBox1", "MaskEdBox2", "MaskEdBox3", "MaskEdBox4", "MaskEdBox5",   "MaskEdBox6",
+                       "MaskEdBox7", "MaskEdBox8", "MaskEdBox9", "MaskEdBox10", "MaskEdBox11", "mskPayerAcct",
+                       "mskDate",    "Check1"};
+    c.addClearsCheck = true;
+    c.chain = {"mskAmt1",    "mskAmt2",     "MaskEdBox1", "MaskEdBox2",    "mskAmt3",     "mskAmt4",
+               "mskAmt5",    "mskAmt6",     "MaskEdBox3", "MaskEdBox4",    "MaskEdBox5",  "mskAmt8",
+               "MaskEdBox6", "MaskEdBox7",  "mskT_Emcontrb", "mskYear",    "mskAmt13",    "mskAmt9",
+               "MaskEdBox8", "mskAmt12",    "mskAmt10",   "MaskEdBox9",    "mskAmt11",    "mskAmt9B",
+               "MaskEdBox10", "mskAmt12B",  "mskAmt10B",  "MaskEdBox11",   "mskAmt11B",   "mskPayerAcct",
+               "mskDate",    "Check1"};
+    c.checkAfterOk = checkAfterSaveOk;
+    c.saveFailedText = QStringLiteral("Unable to save record. Add or Edit process being cancelled.");
+    c.discardBeforeSaveFailedMessage = true;
+    c.zoomEmptyFields = {"mskAmt1", "mskAmt2", "MaskEdBox1", "MaskEdBox2", "mskAmt3", "mskAmt4", "mskAmt5",
+                         "mskAmt6", "MaskEdBox3", "MaskEdBox4", "MaskEdBox5", "mskAmt8", "MaskEdBox6",
+                         "MaskEdBox7", "mskAmt13", "mskYear", "mskDate", "mskAmt9", "mskAmt9B", "mskAmt12",
+                         "mskAmt12B", "mskAmt10", "mskAmt10B", "mskAmt11", "mskAmt11B", "mskPayerAcct"};
     return c;
 }
+
+const AmountScreenConfig& form1099RConfig() { return amountScreenConfigOf(formTypeOf(form1099r::place)); }
 
 }  // namespace tw::f1099

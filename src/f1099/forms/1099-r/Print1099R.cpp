@@ -4,11 +4,11 @@
 // prints each record's Copy 2, Copy B and Copy C on pages of their own, at
 // the top of the sheet, with a table of its own in five rows. The per-payee
 // copies print one form at the top of the sheet on every copy.
+#include "f1099/forms/1099-r/Form1099R.h"
 #include "f1099/print/FormPrintConfig.h"
 
 #include "platform/db/Database.h"
 #include "platform/vb/Vb.h"
-#include "shell/ScreenNames.h"
 
 #include <algorithm>
 
@@ -67,12 +67,11 @@ PrintField movedRow(const std::vector<PrintField>& rows, int field, double x, do
 
 FormPrintConfig make() {
     FormPrintConfig c;
-    c.formType = "1099-R";
-    c.code = "9";
     c.departmentForm = "1099-R";
-    c.amountScreen = screens::frm1099RDE;
-    c.payerScreen = {screens::frmPrint1099R,
-                     "Print Form 1099-R for this Payer",
+    c.selection = {"Print Form 1099-R for the current Payer", 2760, 3000, 7, " 1099-R(s) to be printed.",
+                   "There are no 1099-R records to be printed for this payer at this time. "
+                   "Payee dollar amounts have not yet been entered."};
+    c.payerScreen = {"Print Form 1099-R for this Payer",
                      "Select the copy to print or Close:",
                      4680, 4680, 720, 3135,
                      {{{"Federal Copy A", "Print Federal Copy A of Form 1099-R for this Payer. Preprint Red Copy A required."},
@@ -86,8 +85,7 @@ FormPrintConfig make() {
                      (1u << 1) | (1u << 3),
                      true,
                      {1, 3, 6, 5, 4, 2}};
-    c.payeeScreen = {screens::frmPrintR,
-                     "Print Form 1099-R for this Payee",
+    c.payeeScreen = {"Print Form 1099-R for this Payee",
                      "Select the Copy to be printed or Close:",
                      4965, 4770, 1320, 2535,
                      {{{"Federal Copy A", "Print Form 1099-R on a preprinted, red Federal Copy A"},
@@ -228,9 +226,8 @@ FormPrintConfig make() {
 
 }  // namespace
 
-const FormPrintConfig& r1099PrintConfig() {
-    static const FormPrintConfig config = make();
-    return config;
-}
+FormPrintConfig form1099r::print() { return make(); }
+
+const FormPrintConfig& r1099PrintConfig() { return printConfigOf(formTypeOf(form1099r::place)); }
 
 }  // namespace tw::f1099

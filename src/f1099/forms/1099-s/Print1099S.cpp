@@ -1,12 +1,12 @@
 // Form 1099-S and its Form 1096 on the 1099 print-form family: three forms
 // to a sheet; the transferor's sheet carries one record, at the top and again
 // at the bottom.
+#include "f1099/forms/1099-s/Form1099S.h"
 #include "f1099/print/FormPrintConfig.h"
 
 #include "f1099/print/F1099Text.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Vb.h"
-#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
@@ -36,12 +36,11 @@ void closingDateAndDescription(std::vector<QString>& texts, const FormContext& f
 
 FormPrintConfig make() {
     FormPrintConfig c;
-    c.formType = "1099-S";
-    c.code = "S";
     c.departmentForm = "1099-S";
-    c.amountScreen = screens::frm1099SDE;
-    c.payerScreen = {screens::frmPrint1099S,
-                     "Print Form 1099-S for this Payer",
+    c.selection = {"Print Form 1099-S for the current Payer", 2760, 3600, 8, " 1099-S record(s) to be printed.",
+                   "There are no 1099-S records to be printed for this payer at this time. "
+                   "Payee dollar amounts have not yet been entered."};
+    c.payerScreen = {"Print Form 1099-S for this Payer",
                      "Select the copy to print or Close:",
                      4680, 4650, 720, 3135,
                      {{{"Federal Copy A", "Print Federal Copy A of Form 1099-S for this Payer"},
@@ -51,8 +50,7 @@ FormPrintConfig make() {
                         "Print Copy 1 for the State Tax Dept. or an extra copy for the files"},
                        {"Form 1096 Transmittal", "Print Form 1096 Transmittal. Requires preprinted, red Form 1096"},
                        {"&Close", "Close this screen and return to the previous screen."}}}};
-    c.payeeScreen = {screens::frmPrintS,
-                     "Print Form 1099-S for this Payee",
+    c.payeeScreen = {"Print Form 1099-S for this Payee",
                      "Select the Copy to be printed or Close:",
                      5205, 4830, 1440, 2535,
                      {{{"Federal Copy A", "Print Form 1099-S on a preprinted, red Federal Copy A"},
@@ -170,9 +168,8 @@ FormPrintConfig make() {
 
 }  // namespace
 
-const FormPrintConfig& s1099PrintConfig() {
-    static const FormPrintConfig config = make();
-    return config;
-}
+FormPrintConfig form1099s::print() { return make(); }
+
+const FormPrintConfig& s1099PrintConfig() { return printConfigOf(formTypeOf(form1099s::place)); }
 
 }  // namespace tw::f1099

@@ -1,5 +1,6 @@
 // Form 5498, IRA contribution information (form type code "L").
 #include "f1099/forms/5498/Form5498.h"
+#include "f1099/forms/5498/Form5498.h"
 
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/entry/AmountScreens.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryFields.h"
 #include "platform/vb/Vb.h"
-#include "shell/ScreenNames.h"
 
 namespace tw::f1099 {
 
@@ -122,105 +122,103 @@ void fieldSettings(AmountScreen& s) {
 
 }  // namespace
 
-const AmountScreenConfig& form5498Config() {
-    static const AmountScreenConfig c = [] {
-        AmountScreenConfig c;
-        c.formName = screens::frm5498DE;
-        c.formType = QStringLiteral("5498");
-        c.code = QStringLiteral("L");
-        c.caption = QStringLiteral("Form 5498 Data Entry");
-        c.maximized = false;
-        c.navigatorCaption = QStringLiteral("Form 5498 Dollars");
-        c.navigatorToolTip =
-            QStringLiteral("|< = First record,  < = Previous record,  > = Next record,  >| = Last record");
-        c.printForm = screens::frmPrint5498Indiv;
-        c.printCaption = QStringLiteral("&Print 5498");
-        c.addToolTip = QStringLiteral("Click to add a new 5498 dollar record for this payee.");
-        c.deleteToolTip = QStringLiteral("Click to delete the currently displayed 5498 dollar record for this Payee.");
-        c.editToolTip = QStringLiteral("Click to edit the currently displayed 5498 dollar record for this Payee");
-        c.printToolTip = QStringLiteral("Click to print the currently displayed 5498 dollar record for this Payee");
-        c.payerTaxIdLabel = QStringLiteral("Tax Id No:");
-        c.payeeLabel = QStringLiteral("Payee:");
-        c.payeeTaxIdLabel = QStringLiteral("Tax Id No:");
+AmountScreenConfig form5498::amountScreen() {
+    AmountScreenConfig c;
+    c.caption = QStringLiteral("Form 5498 Data Entry");
+    c.maximized = false;
+    c.navigatorCaption = QStringLiteral("Form 5498 Dollars");
+    c.navigatorToolTip =
+        QStringLiteral("|< = First record,  < = Previous record,  > = Next record,  >| = Last record");
+    c.printCaption = QStringLiteral("&Print 5498");
+    c.addToolTip = QStringLiteral("Click to add a new 5498 dollar record for this payee.");
+    c.deleteToolTip = QStringLiteral("Click to delete the currently displayed 5498 dollar record for this Payee.");
+    c.editToolTip = QStringLiteral("Click to edit the currently displayed 5498 dollar record for this Payee");
+    c.printToolTip = QStringLiteral("Click to print the currently displayed 5498 dollar record for this Payee");
+    c.payerTaxIdLabel = QStringLiteral("Tax Id No:");
+    c.payeeLabel = QStringLiteral("Payee:");
+    c.payeeTaxIdLabel = QStringLiteral("Tax Id No:");
 
-        // In the order of the field-entry chain.
-        c.fields = {
-            {"mskAmt1", "Amt_1",
-             "(1) IRA contributions (other than amounts in boxes 2 - 4,   boxes 8 - 10, box 13a,  and box 14a)............. "
-             "................",
-             "Enter the amount of IRA contributions other than amounts included in boxes 2 - 4 and 8 - 10, box 13a and "
-             "box 14a.",
-             {}, 1},
-            {"mskAmt2", "Amt_2", "(2) Rollover contributions ...............",
-             "Enter the amount of rollover contributions, if applicable.", {}, 2},
-            {"mskAmt3", "Amt_3", "(3) Roth IRA conversion amount ......................................",
-             "Enter the amount of Roth IRA conversion amount, if applicable.", {}, 2},
-            {"mskAmt4", "Amt_4", "(4) Recharacterized contributions ....",
-             "Enter any recharacterized contributions, if applicable.", {}, 3},
-            {"mskAmt5", "Amt_5", "(5) Fair market value of account ........................................",
-             "Enter the Fair Market Value of the account.", {}, 3},
-            {"mskAmt6", "Amt_6", "(6) Life insurance cost included in box 1 ................................................",
-             "Enter the amount of Life insurance cost included in box 1.", {}, 4},
-            {"MaskEdBox2", "DSC_1", "(7) Contribution type: 1 = IRA. 2 = SEP, 3 = SIMPLE, 4 = Roth IRA .............",
-             "Indicate the type of contribution:  1 = IRA, 2 = SEP, 3 = SIMPLE, or 4 = Roth IRA.", {}, 4, false, false,
-             contributionTypeEntered},
-            {"mskAmt8", "Amt_8", "(8) SEP contributions ........................",
-             "Enter the amount of SEP contributions, if applicable.", {}, 5},
-            {"mskAmt9", "Amt_9", "(9) SIMPLE contributions .....................................................",
-             "Enter the amount of SIMPLE contributions, if applicable.", {}, 5},
-            {"mskAmt10", "Amt_10", "(10) Roth IRA contributions ...............",
-             "Enter the amount of Roth IRA contributions, if applicable.", {}, 6},
-            {"MaskEdBox3", "DSC_2", "(11)  RMD for 2023, enter Y or N.........",
-             "If there is a Required Minimum Distribution for next year, enter Y. Otherwise, enter N.", {}, 6, false,
-             false, rmdEntered},
-            // The date of the distribution required for the year after the
-            // tax year lies in that year.
-            {"fpDateTime1", "Trans_Date", "(12a) RMD date.........",
-             "Enter the date of the Required Minimum Distribution in 2023.", {}, 7, false, false, {}, {}, "20230101",
-             "20231231"},
-            {"mskAmt11", "Amt_11", "(12b) RMD amount.....", "Enter the RMD amount, if applicable.", {}, 7},
-            {"mskAmt12", "Amt_12", "(13a) Postponed contribution.....",
-             "Enter the amount of any postponed contribution, if applicable.", {}, 8, false, false,
-             postponedAmountEntered},
-            {"mskYear", "Year", "(13b) Year...",
-             "Enter the year to which the postponed contribution in box 13a was credited, if applicable.", {}, 8, false,
-             false, postponedYearEntered},
-            {"msk13cCode", "For_Ctry", "(13c) Code.................",
-             "Enter the appropriate code.See the instructions for Form 1099-r and 5498 for the appropriate codes.", {},
-             8, false, false, postponedCodeEntered},
-            {"mskAmt13", "Amt_13", "(14a) Repayments......................", "Enter any applicable repayment amounts.",
-             {}, 9, false, false, repaymentEntered},
-            {"msk14bCode", "LocName_B", "(14b) Code..",
-             "Enter the appropriate code: QR - Qualified Reservist Distribution or DD - Designated Disaster "
-             "Distribution or BA - Repayment of Qualified Birth or Adoption Distribution. See IRS Instructions.",
-             {}, 9, false, false, repaymentCodeEntered},
-            {"mskAmt15", "Amt_15", "15a FMV of certain specified assets:",
-             "Enter the FMV of assets specified by codes in box 15b, if applicable.", {}, 10, false, false,
-             specifiedAssetsEntered},
-            {"msk15bCode", "ClassOfStock", "(15b) Code..",
-             "See the Instructions for Forms 1099-R and 5498 for the appropriate code(s), if there is an amount in Box "
-             "15a.",
-             {}, 10, false, false, categoryCodeEntered},
-            {"MaskEdBox1", "PayerAcct", "Account Number  ........",
-             "Enter the Trustee's or Issuer's  account number for this Participant, if applicable.", {}, 11},
-        };
-        c.accountControl = QStringLiteral("MaskEdBox1");
-        c.checkCaption = QStringLiteral("Check if this is a  Corrected Return  .....");
-        c.checkToolTip = QStringLiteral("Check this box if this is a corected return. Otherwise leave blank");
-        c.checkRow = 11;
-        c.firstField = QStringLiteral("mskAmt1");
-        c.addEnableList = {"mskAmt1",    "mskAmt2",     "mskAmt3",    "mskAmt4",    "mskAmt5",
-                           "mskAmt6",    "mskAmt8",     "mskAmt9",    "mskAmt10",   "mskAmt11",
-                           "mskAmt12",   "mskAmt13",    "fpDateTime1", "MaskEdBox1", "MaskEdBox2",
-                           "MaskEdBox3", "msk13cCode",  "msk14bCode", "msk15bCode", "Check1"};
-        // Box 7 starts "1", box 11 "N" and box 13b "0000" by the box map.
-        c.addClearsCheck = true;
-        c.checkEnter = CheckEnter::ToClose;
-        c.afterBuild = fieldSettings;
-        c.discardBeforeSaveFailedMessage = true;
-        return c;
-    }();
+    // In the order of the field-entry chain.
+    c.fields = {
+        {"mskAmt1", "Amt_1",
+         "(1) IRA contributions (other than amounts in boxes 2 - 4,   boxes 8 - 10, box 13a,  and box 14a)............. "
+         "................",
+         "Enter the amount of IRA contributions other than amounts included in boxes 2 - 4 and 8 - 10, box 13a and "
+         "box 14a.",
+         {}, 1},
+        {"mskAmt2", "Amt_2", "(2) Rollover contributions ...............",
+         "Enter the amount of rollover contributions, if applicable.", {}, 2},
+        {"mskAmt3", "Amt_3", "(3) Roth IRA conversion amount ......................................",
+         "Enter the amount of Roth IRA conversion amount, if applicable.", {}, 2},
+        {"mskAmt4", "Amt_4", "(4) Recharacterized contributions ....",
+         "Enter any recharacterized contributions, if applicable.", {}, 3},
+        {"mskAmt5", "Amt_5", "(5) Fair market value of account ........................................",
+         "Enter the Fair Market Value of the account.", {}, 3},
+        {"mskAmt6", "Amt_6", "(6) Life insurance cost included in box 1 ................................................",
+         "Enter the amount of Life insurance cost included in box 1.", {}, 4},
+        {"MaskEdBox2", "DSC_1", "(7) Contribution type: 1 = IRA. 2 = SEP, 3 = SIMPLE, 4 = Roth IRA .............",
+         "Indicate the type of contribution:  1 = IRA, 2 = SEP, 3 = SIMPLE, or 4 = Roth IRA.", {}, 4, false, false,
+         contributionTypeEntered},
+        {"mskAmt8", "Amt_8", "(8) SEP contributions ........................",
+         "Enter the amount of SEP contributions, if applicable.", {}, 5},
+        {"mskAmt9", "Amt_9", "(9) SIMPLE contributions .....................................................",
+         "Enter the amount of SIMPLE contributions, if applicable.", {}, 5},
+        {"mskAmt10", "Amt_10", "(10) Roth IRA contributions ...............",
+         "Enter the amount of Roth IRA contributions, if applicable.", {}, 6},
+        {"MaskEdBox3", "DSC_2", "(11)  RMD for 2023, enter Y or N.........",
+         "If there is a Required Minimum Distribution for next year, enter Y. Otherwise, enter N.", {}, 6, false,
+         false, rmdEntered},
+        // The date of the distribution required for the year after the
+        // tax year lies in that year.
+        {"fpDateTime1", "Trans_Date", "(12a) RMD date.........",
+         "Enter the date of the Required Minimum Distribution in 2023.", {}, 7, false, false, {}, {}, "20230101",
+         "20231231"},
+        {"mskAmt11", "Amt_11", "(12b) RMD amount.....", "Enter the RMD amount, if applicable.", {}, 7},
+        {"mskAmt12", "Amt_12", "(13a) Postponed contribution.....",
+         "Enter the amount of any postponed contribution, if applicable.", {}, 8, false, false,
+         postponedAmountEntered},
+        {"mskYear", "Year", "(13b) Year...",
+         "Enter the year to which the postponed contribution in box 13a was credited, if applicable.", {}, 8, false,
+         false, postponedYearEntered},
+        {"msk13cCode", "For_Ctry", "(13c) Code.................",
+         "Enter the appropriate code.See the instructions for Form 1099-r and 5498 for the appropriate codes.", {},
+         8, false, false, postponedCodeEntered},
+        {"mskAmt13", "Amt_13", "(14a) Repayments......................", "Enter any applicable repayment amounts.",
+         {}, 9, false, false, repaymentEntered},
+        {"msk14bCode", "LocName_B", "(14b) Code..",
+         "Enter the appropriate code: QR - Qualified Reservist Distribution or DD - Designated Disaster "
+         "Distribution or BA - Repayment of Qualified Birth or Adoption Distribution. See IRS Instructions.",
+         {}, 9, false, false, repaymentCodeEntered},
+        {"mskAmt15", "Amt_15", "15a FMV of certain specified assets:",
+         "Enter the FMV of assets specified by codes in box 15b, if applicable.", {}, 10, false, false,
+         specifiedAssetsEntered},
+        {"msk15bCode", "ClassOfStock", "(15b) Code..",
+         "See the Instructions for Forms 1099-R and 5498 for the appropriate code(s), if there is an amount in Box "
+         "15a.",
+         {}, 10, false, false, categoryCodeEntered},
+        {"MaskEdBox1", "PayerAcct", "Account Number  ........",
+         "Enter the Trustee's or Issuer's  account number for this Participant, if applicable.", {}, 11},
+    };
+    c.accountControl = QStringLiteral("MaskEdBox1");
+    c.checkCaption = QStringLiteral("Check if this is a  Corrected Return  .....");
+    c.checkToolTip = QStringLiteral("Check this box if this is a corected return. Otherwise leave blank");
+    c.checkRow = 11;
+    c.firstField = QStringLiteral("mskAmt1");
+    c.addEnableList = {"mskAmt1",    "mskAmt2",     "mskAmt3",    "mskAmt4",    "mskAmt5",
+                       "mskAmt6",    "mskAmt8",     "mskAmt9",    "mskAmt10",   "mskAmt11",
+                       "mskAmt12",   "mskAmt13",    "fpDateTime1", "MaskEdBox1", "MaskEdBox2",
+                       "MaskEdBox3", "msk13cCode",  "msk14bCode", "msk15bCode", "Check1"};
+    // Box 7 starts "1", box 11 "N" and box 13b "0000" by the box map.
+    c.addClearsCheck = true;
+    c.checkEnter = CheckEnter::ToClose;
+    c.afterBuild = fieldSettings;
+    c.discardBeforeSaveFailedMessage = true;
+    c.zoomFocusesClose = true;
+    c.zoomEmptyFields = {"mskAmt1", "mskAmt2", "mskAmt3", "mskAmt4", "mskAmt5", "mskAmt6", "MaskEdBox2",
+                         "mskAmt8", "mskAmt9", "mskAmt10", "MaskEdBox3", "MaskEdBox1"};
     return c;
 }
+
+const AmountScreenConfig& form5498Config() { return amountScreenConfigOf(formTypeOf(form5498::place)); }
 
 }  // namespace tw::f1099

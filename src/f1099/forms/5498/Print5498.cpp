@@ -4,12 +4,12 @@
 // the red form without a picture. The per-payer screen's copy method, which
 // the form's own design calls Print1098T, is the family's per-payer copy
 // run; the per-payee screen's is the per-payee copy run.
+#include "f1099/forms/5498/Form5498.h"
 #include "f1099/print/FormPrintConfig.h"
 
 #include "f1099/print/F1099Text.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Vb.h"
-#include "shell/ScreenNames.h"
 
 #include <array>
 
@@ -98,13 +98,12 @@ void iraTypeMark(std::vector<printing::FormItem>& items, const FormContext& form
 
 FormPrintConfig make() {
     FormPrintConfig c;
-    c.formType = "5498";
-    c.code = "L";
     c.departmentForm = "Form 5498";
-    c.amountScreen = screens::frm5498DE;
     c.originalsForm = "5498";
-    c.payerScreen = {screens::frmPrint5498,
-                     "Print Form 5498 for this Payer",
+    c.selection = {"Print Form 5498 for the current Payer.", 2760, 4200, 14, " 5498 record(s) to be printed.",
+                   "There are no Form 5498 records to be printed for this payer at this time. "
+                   "Payee dollar amounts have not yet been entered."};
+    c.payerScreen = {"Print Form 5498 for this Payer",
                      "Select the copy to print or Close:",
                      5130, 4830, 720, 3135,
                      {{{"Federal Copy A", "Print Federal Copy A of Form 5498 for this Payer"},
@@ -114,8 +113,7 @@ FormPrintConfig make() {
                         "Print Copy 1 for the State Tax Dept. or an extra copy for the files"},
                        {"Form 1096 Transmittal", "Print Form 1096 Transmittal. Requires preprinted, red Form 1096"},
                        {"&Close", "Close this screen and return to the previous screen."}}}};
-    c.payeeScreen = {screens::frmPrint5498Indiv,
-                     "Print Form 5498 for this Payee",
+    c.payeeScreen = {"Print Form 5498 for this Payee",
                      "Select the Copy to be printed or Close:",
                      5790, 5040, 1560, 2535,
                      {{{"Federal Copy A", "Print the Federal Copy A of Form 5498 on a preprinted, red Federal Copy A"},
@@ -231,9 +229,8 @@ FormPrintConfig make() {
 
 }  // namespace
 
-const FormPrintConfig& form5498PrintConfig() {
-    static const FormPrintConfig config = make();
-    return config;
-}
+FormPrintConfig form5498::print() { return make(); }
+
+const FormPrintConfig& form5498PrintConfig() { return printConfigOf(formTypeOf(form5498::place)); }
 
 }  // namespace tw::f1099

@@ -1,0 +1,55 @@
+// Form 1099-C in the filing file: what its amount codes carry and the tail of
+// its payee record.
+#include "f1099/efile/FireForm.h"
+#include "f1099/forms/1099-c/Form1099C.h"
+
+namespace tw::f1099 {
+
+namespace {
+
+using namespace efile;
+using namespace efile::tail;
+using filing::PadField;
+using filing::layout::FieldValue;
+using K = filing::layout::Kind;
+namespace layout = filing::layout;
+
+constexpr BoxColumns box(form1099c::boxes);
+
+BLayout cancellationTail() {
+    return {{547, 1, K::Text, "Identifiable Event Code", [](const BCtx& c) -> FieldValue { return trimmedRight(dsc(c, 1)); }},
+            dateOf(548, "Date of Identifiable Event"), description(556, "Debt Description"),
+            indicator(595, "Personal Liability Indicator", [](const BCtx& c) { return dscIs(c, 2, "Y"); }), cfsf()};
+}
+
+BLayout tailOf(bool stateFiling) { return cancellationTail(); }
+
+}  // namespace
+
+const FireForm form1099c::filing = {
+    // Amount codes 1 to 9, A to H, J.
+    {{
+        carries(box.unboxed("Amt_1")),              // 1
+        carries(box("2")),                          // 2
+        carries(box("3")),                          // 3
+        carries(box.unboxed("Amt_4")),              // 4
+        carries(box.unboxed("Amt_5")),              // 5
+        carries(box.unboxed("Amt_6")),              // 6
+        carries(box("7")),                          // 7
+        carries(box.unboxed("Amt_8")),              // 8
+        carries(box.unboxed("Amt_9")),              // 9
+        carries(box.unboxed("Amt_10")),             // A
+        carries(box.unboxed("Amt_11")),             // B
+        carries(box.unboxed("Amt_12")),             // C
+        carries(box.unboxed("Amt_13")),             // D
+        carries(box.unboxed("Amt_14")),             // E
+        carries(box.unboxed("Amt_15")),             // F
+        carries(box.unboxed("Amt_16")),             // G
+        carries(box.unboxed("Amt_17")),             // H
+        carries(box.unboxed("Amt_18")),             // J
+    }},
+    &tailOf,
+    "DSC_1 DSC_2 Trans_Date Trans_Desc",  // read by the tail
+};
+
+}  // namespace tw::f1099
