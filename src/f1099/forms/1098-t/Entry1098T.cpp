@@ -8,6 +8,8 @@
 
 namespace tw::f1099 {
 
+using form1098t::box;
+
 AmountScreenConfig form1098t::amountScreen() {
     AmountScreenConfig c;
     c.caption = QStringLiteral("Form 1098-T Data Entry");
@@ -26,29 +28,29 @@ AmountScreenConfig form1098t::amountScreen() {
     c.payeeTaxIdLabel = QStringLiteral("Tax Id No:");
     const auto mark = markGate();
     c.fields = {
-        {"mskAmt1", "Amt_1", "(1) Payments received for qualifed tuition and related expenses....................",
+        {"mskAmt1", box("1"), "(1) Payments received for qualifed tuition and related expenses....................",
          "Enter the amount of payments received for qualified tuition and related expenses, if applicable.", {}, 1,
          false, false, enterMovesTo(QStringLiteral("mskAmt3"))},
-        {"mskAmt2", "Amt_2",
+        {"mskAmt2", box("2"),
          "(2) Reserved for future use............................................................................",
          "Reserved for future use.", {}, 2, false, true},
-        {"mskDSC_4", "DSC_4",
+        {"mskDSC_4", box("3"),
          "(3) Reserved for future use............................................................................",
          "Reserved for future use.", {}, 3, false, false, choiceGate({"Y", "N"})},
-        {"mskAmt3", "Amt_3", "(4) Adjustments made for a prior year..............................................................",
+        {"mskAmt3", box("4"), "(4) Adjustments made for a prior year..............................................................",
          "Enter the amount of adjustments made for a prior year, if applicable.", {}, 4},
-        {"mskAmt4", "Amt_4", "(5) Scholarships or grants................................................................................",
+        {"mskAmt4", box("5"), "(5) Scholarships or grants................................................................................",
          "Enter the scholarship or grant amount, if applicable.", {}, 5},
-        {"mskAmt5", "Amt_5", "(6) Adjustments to scholarships or grants for a prior year.................................",
+        {"mskAmt5", box("6"), "(6) Adjustments to scholarships or grants for a prior year.................................",
          "Enter the amount of adjustments to scholarships or grants for a prior year, if applicable.", {}, 6},
-        {"MaskEdBox2", "DSC_1", "(7) If amounts in (1) or (2) includes amounts for Jan  - Mar 23 mark with \"X\"", {},
+        {"MaskEdBox2", box("7"), "(7) If amounts in (1) or (2) includes amounts for Jan  - Mar 23 mark with \"X\"", {},
          {}, 7, false, false, mark, "otherwise leave blank..............................................................................."},
-        {"MaskEdBox3", "DSC_2", "(8) If at least a half-time student, mark with \"X\"",
+        {"MaskEdBox3", box("8"), "(8) If at least a half-time student, mark with \"X\"",
          "Check this box with an \"X\", if the student is at least a half-time student. Otherwise, leave it blank.",
          {}, 8, false, false, mark, "otherwise leave blank ................................"},
-        {"MaskEdBox4", "DSC_3", "(9 If a graduate student, mark with \"X\"", {}, {}, 8, false, false, mark,
+        {"MaskEdBox4", box("9"), "(9 If a graduate student, mark with \"X\"", {}, {}, 8, false, false, mark,
          "otherwise leave blank......................."},
-        {"mskAmt7", "Amt_7", "(10) Ins. contract reimbursement / refund....................................................... ",
+        {"mskAmt7", box("10"), "(10) Ins. contract reimbursement / refund....................................................... ",
          "Enter the amount of insurance reimbursements or refunds of qualified tuition and related expenses, if "
          "applicalble.",
          {}, 9},

@@ -14,7 +14,7 @@ using filing::layout::FieldValue;
 using K = filing::layout::Kind;
 namespace layout = filing::layout;
 
-constexpr BoxColumns box(form1098t::boxes);
+using form1098t::box;
 
 BLayout tuitionTail() {
     return {indicator(547, "Half-time Student Indicator", [](const BCtx& c) { return dscIs(c, 2, "X"); }),

@@ -10,6 +10,8 @@
 
 namespace tw::f1099 {
 
+using form1098t::box;
+
 namespace {
 
 using printing::offset;
@@ -23,7 +25,7 @@ struct CheckBox {
     const char* column;
     const char* value;
 };
-constexpr CheckBox CheckBoxes[] = {{13, "DSC_4", "Y"}, {19, "DSC_1", "X"}, {26, "DSC_2", "X"}, {27, "DSC_3", "X"}};
+constexpr CheckBox CheckBoxes[] = {{13, box("3"), "Y"}, {19, box("7"), "X"}, {26, box("8"), "X"}, {27, box("9"), "X"}};
 
 // The per-payee copies take a check code with leading blanks too.
 void payeeCheckMarks(std::vector<QString>& texts, const FormContext& form) {
@@ -82,35 +84,35 @@ FormPrintConfig make() {
         {0, 5.25, 0.36, blank(), shows(Shows::Title)},
         {1, 3.25, 0.31, shows(Shows::Corrected), blank()},
         {2, 0.6, 0.75, shows(Shows::PayerName1), shows(Shows::PayerName1)},
-        {3, 4.1, 0.85, amountOf("Amt_1"), total(1)},
+        {3, 4.1, 0.85, amountOf(box("1")), total(1)},
         {4, 0.6, 0.89, shows(Shows::PayerName2), shows(Shows::PayerName2)},
         {5, 0.6, 1.03, shows(Shows::PayerStreet), shows(Shows::PayerStreet)},
-        {6, 4.1, 1.33, amountOf("Amt_2"), total(2)},
+        {6, 4.1, 1.33, amountOf(box("2")), total(2)},
         {7, 0.6, 1.17, shows(Shows::PayerCityLine), shows(Shows::PayerCityLine)},
         {8, 0.6, 1.32, shows(Shows::PayerPhone), blank()},
-        {9, 4.1, 2.17, amountOf("Amt_3"), total(3)},
+        {9, 4.1, 2.17, amountOf(box("4")), total(3)},
         {10, 0.6, 1.66, shows(Shows::PayerTin), shows(Shows::PayerTin)},
         {11, 2.4, 1.66, shows(Shows::PayeeTin), blank()},
-        {12, 5.55, 2.17, amountOf("Amt_4"), total(4)},
-        {13, 6.53, 1.67, codeMark("DSC_4", "Y"), blank(), {{{CopyA, 6.49, 1.67}}}},
+        {12, 5.55, 2.17, amountOf(box("5")), total(4)},
+        {13, 6.53, 1.67, codeMark(box("3"), "Y"), blank(), {{{CopyA, 6.49, 1.67}}}},
         {14, 0.6, 2.15, shows(Shows::PayeeName1), blank(), {{{CopyA, 0.6, 2.0}}}},
-        {15, 4.1, 2.85, amountOf("Amt_5"), total(5)},
+        {15, 4.1, 2.85, amountOf(box("6")), total(5)},
         {16, 5.5, 2.15, blank(), blank()},
         {17, 0.6, 2.36, shows(Shows::PayeeName2), blank(), {{{CopyA, 0.6, 2.17}}}},
         {18, 0.6, 2.54, shows(Shows::PayeeStreet), blank(), {{{CopyA, 0.6, 2.47}}}},
-        {19, 6.53, 2.84, codeMark("DSC_1", "X"), blank(), {{{CopyA, 6.49, 2.84}}}},
-        {20, 5.55, 3.17, amountOf("Amt_7"), total(7)},
+        {19, 6.53, 2.84, codeMark(box("7"), "X"), blank(), {{{CopyA, 6.49, 2.84}}}},
+        {20, 5.55, 3.17, amountOf(box("10")), total(7)},
         {21, 0.6, 2.72, shows(Shows::PayeeCityLine), shows(Shows::RecordCount), {{{CopyA, 0.6, 2.82}}}},
         {22, 4.1, 2.82, blank(), blank()},
         {23, 5.55, 2.82, blank(), blank()},
         {24, 1.1, 3.17, textOf("PayerAcct"), blank()},
         {25, 3.55, 3.16, blank(), blank()},
-        {26, 3.77, 3.17, codeMark("DSC_2", "X"), blank(), {{{CopyA, 3.59, 3.17}}}},
-        {27, 5.15, 3.17, codeMark("DSC_3", "X"), blank(), {{{CopyA, 5.09, 3.17}}}},
+        {26, 3.77, 3.17, codeMark(box("8"), "X"), blank(), {{{CopyA, 3.59, 3.17}}}},
+        {27, 5.15, 3.17, codeMark(box("9"), "X"), blank(), {{{CopyA, 5.09, 3.17}}}},
     };
     c.copyFields = {1, 27};
     c.totalsFields = {0, 27};
-    c.boxTotals = {{1, "Amt_1"}, {2, "Amt_2"}, {3, "Amt_3"}, {4, "Amt_4"}, {5, "Amt_5"}, {7, "Amt_7"}};
+    c.boxTotals = {{1, box("1")}, {2, box("2")}, {3, box("4")}, {4, box("5")}, {5, box("6")}, {7, box("10")}};
     c.recordCountLabel = "Total No. of Records ";
 
     // Copy A: no picture; its lower forms stand lower on the red sheet (the

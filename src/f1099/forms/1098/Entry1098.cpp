@@ -10,6 +10,8 @@
 
 namespace tw::f1099 {
 
+using form1098::box;
+
 AcquisitionDateCheck checkAcquisitionDate(const QString& v) {
     if (v.isEmpty()) return {AcquisitionDateCheck::SetToZeros, {}, {}};
     if (v.size() != 8) return {AcquisitionDateCheck::Incomplete, {}, {}};
@@ -57,7 +59,7 @@ bool sameAddressEntered(AmountScreen& s, ui::Control&) {
     if (v == QLatin1String("N")) return true;
     if (v == QLatin1String("Y")) {
         blankPropertyAddress(s);
-        s.focusField(QStringLiteral("NumberOfShares"));
+        s.focusField(box("9"));
     }
     return false;
 }
@@ -106,34 +108,34 @@ AmountScreenConfig form1098::amountScreen() {
 
     // In the order of the field-entry chain.
     c.fields = {
-        {"mskAmt1", "Amt_1", "1) Mortgage interest received from payer(s)/borrower(s):",
+        {"mskAmt1", box("1"), "1) Mortgage interest received from payer(s)/borrower(s):",
          "Enter the amount of mortgage interest received from the payer(s)/borrower(s).", {}, 1},
-        {"mskAmt6", "Amt_6", "2) Outstanding mortgage principal as of 1/1/2022:",
+        {"mskAmt6", box("2"), "2) Outstanding mortgage principal as of 1/1/2022:",
          "Enter the amount of outstanding mortgage principal as of January 1 of the calendar year.", {}, 2},
-        {"MaskEdBox6", "Acquired_Date", "3) Mortgage origination date in YYYY/MM/DD format:",
+        {"MaskEdBox6", box("3"), "3) Mortgage origination date in YYYY/MM/DD format:",
          "Enter the Mortgages's origination date.", {}, 3},
-        {"mskAmt3", "Amt_3", "4) Refund of overpaid interest:",
+        {"mskAmt3", box("4"), "4) Refund of overpaid interest:",
          "Enter the amount of refund, or credit, for overpayments of interest made in prior years.", {}, 4},
-        {"mskAmt4", "Amt_4", "5) Mortgage insurance premiums:",
+        {"mskAmt4", box("5"), "5) Mortgage insurance premiums:",
          "Enter the amount of Mortgage insurance premiums, if applicable.", {}, 4},
-        {"mskAmt2", "Amt_2", "6) Points paid on purchase of principal residence:",
+        {"mskAmt2", box("6"), "6) Points paid on purchase of principal residence:",
          "Enter the amount of points paid this year for the purchase of principal purchase.", {}, 5},
-        {"MaskEdBox2", "DSC_1",
+        {"MaskEdBox2", box("7"),
          "7) Is address of property securing mortgage the same as Payer's/Borrower's address? Y or "
          "N....................",
          "Enter \"Y\" if address of property securing mortgage is the same as Payer's/Borrower's. Otherwise, "
          "enter \"N\".",
          {}, 5, false, false, sameAddressEntered},
-        {"MaskEdBox3", "Property_Address",
+        {"MaskEdBox3", box("8"),
          "8) Address or descripption of property securing mortgage..............................:  ", {}, {}, 6},
         // The box 8 label stands beside both lines.
-        {"MaskEdBox5", "Property_Desc", {},
+        {"MaskEdBox5", box("8", 2), {},
          "If property securing the mortgage has no address, enter a description of the property.", {}, 7},
-        {"NumberOfShares", "NumberOfShares", "9) Number of  mortgaged properties....",
+        {box("9"), box("9"), "9) Number of  mortgaged properties....",
          "Enter the number of mortgaged properties ", {}, 6},
-        {"MaskEdBox1", "Trans_Desc", "10) Other information:",
+        {"MaskEdBox1", box("10"), "10) Other information:",
          "Enter other information, such as real estate taxes or insurance paid from escrow.", {}, 8},
-        {"MaskEdBox7", "Cusip_No", "11) Mortgage acquisition date YYYY/MM/DD:",
+        {"MaskEdBox7", box("11"), "11) Mortgage acquisition date YYYY/MM/DD:",
          "Enter Mortgage Acquisition Date if acquired in current year. Otherwise enter 0000/00/00.", {}, 8, false,
          false, acquisitionDateEntered},
         {"MaskEdBox4", "PayerAcct", "Account number ..............................",
@@ -145,15 +147,15 @@ AmountScreenConfig form1098::amountScreen() {
     c.firstField = QStringLiteral("mskAmt1");
     c.addEnableList = {"mskAmt1",    "mskAmt2",    "mskAmt3",    "mskAmt4",    "mskAmt6",
                        "MaskEdBox1", "MaskEdBox2", "MaskEdBox3", "MaskEdBox4", "MaskEdBox5",
-                       "MaskEdBox6", "MaskEdBox7", "NumberOfShares", "Check1"};
+                       "MaskEdBox6", "MaskEdBox7", box("9"), "Check1"};
     // Box 7 starts "Y" by the box map.
-    c.addDefaults = {{QStringLiteral("NumberOfShares"), QStringLiteral("1")}};
+    c.addDefaults = {{box("9"), QStringLiteral("1")}};
     c.addClearsCheck = true;
     c.checkAfterOk = checkAfterSaveOk;
     c.saveFailedText = QStringLiteral("Unable to save the record. Record Add or Edit process aborted.");
     c.zoomFocusesClose = true;
     c.zoomEmptyFields = {"mskAmt1", "mskAmt6", "MaskEdBox6", "mskAmt3", "mskAmt4", "mskAmt2", "MaskEdBox2",
-                         "MaskEdBox3", "NumberOfShares", "MaskEdBox1", "MaskEdBox4"};
+                         "MaskEdBox3", box("9"), "MaskEdBox1", "MaskEdBox4"};
     return c;
 }
 

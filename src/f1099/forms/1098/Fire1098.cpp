@@ -14,7 +14,7 @@ using filing::layout::FieldValue;
 using K = filing::layout::Kind;
 namespace layout = filing::layout;
 
-constexpr BoxColumns box(form1098::boxes);
+using form1098::box;
 
 BLayout mortgageTail() {
     return {

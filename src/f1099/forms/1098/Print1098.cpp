@@ -9,6 +9,8 @@
 
 namespace tw::f1099 {
 
+using form1098::box;
+
 namespace {
 
 using printing::offset;
@@ -51,16 +53,16 @@ void twoLines(std::vector<QString>& texts, int first, int second, const QString&
 // property's address and two of its description, all blank when box 7 says
 // the property is at the borrower's own address).
 void texts1098(std::vector<QString>& texts, const FormContext& form) {
-    texts[OriginationDate] = dateText(columnText(form, "Acquired_Date"), false);
-    texts[AcquisitionDate] = dateText(columnText(form, "Cusip_No"), true);
-    twoLines(texts, OtherLine1, OtherLine2, columnText(form, "Trans_Desc"), form.routine);
-    const qint64 properties = form.amount.value(QStringLiteral("NumberOfShares")).toLong();
+    texts[OriginationDate] = dateText(columnText(form, box("3")), false);
+    texts[AcquisitionDate] = dateText(columnText(form, box("11")), true);
+    twoLines(texts, OtherLine1, OtherLine2, columnText(form, box("10")), form.routine);
+    const qint64 properties = form.amount.value(box("9")).toLong();
     texts[Properties] = properties > 0 ? QStringLiteral(" ") + QString::number(properties) : kBlank;
-    if (columnText(form, "DSC_1") == QLatin1String("Y")) {
+    if (columnText(form, box("7")) == QLatin1String("Y")) {
         for (int f = PropertyLine1; f < PropertyLine1 + 4; ++f) texts[size_t(f)] = kBlank;
     } else {
-        twoLines(texts, PropertyLine1, PropertyLine1 + 1, columnText(form, "Property_Address"), form.routine);
-        twoLines(texts, PropertyLine1 + 2, PropertyLine1 + 3, columnText(form, "Property_Desc"), form.routine);
+        twoLines(texts, PropertyLine1, PropertyLine1 + 1, columnText(form, box("8")), form.routine);
+        twoLines(texts, PropertyLine1 + 2, PropertyLine1 + 3, columnText(form, box("8", 2)), form.routine);
     }
 }
 
@@ -114,17 +116,17 @@ FormPrintConfig make() {
         {9, 4.2, 1.3, blank(), blank()},
         {10, 0.6, 2.25, shows(Shows::PayerTin), shows(Shows::PayerTin), {{{CopyA, 0.6, 2.38}}}},
         {11, 2.4, 2.25, shows(Shows::PayeeTin), blank(), {{{CopyA, 2.4, 2.38}}}},
-        {12, 4.16, 1.68, amountOf("Amt_1"), total(1)},
+        {12, 4.16, 1.68, amountOf(box("1")), total(1)},
         {13, 5.5, 2.12, blank(), blank()},  // the origination date (texts1098)
         {14, 0.6, 2.68, shows(Shows::PayeeName1), blank()},
-        {15, 4.16, 2.12, amountOf("Amt_6"), total(6)},
-        {16, 4.05, 3.03, codeMark("DSC_1", "Y"), blank(), {{{CopyA, 4.09, 3.03}}}},
+        {15, 4.16, 2.12, amountOf(box("2")), total(6)},
+        {16, 4.05, 3.03, codeMark(box("7"), "Y"), blank(), {{{CopyA, 4.09, 3.03}}}},
         {17, 0.6, 2.93, shows(Shows::PayeeName2), blank(), {{{CopyA, 0.6, 2.9}}}},
         {18, 0.6, 3.22, shows(Shows::PayeeStreet), blank()},
-        {19, 4.16, 2.49, amountOf("Amt_3"), total(3)},
-        {20, 4.16, 2.85, amountOf("Amt_2"), total(2)},
+        {19, 4.16, 2.49, amountOf(box("4")), total(3)},
+        {20, 4.16, 2.85, amountOf(box("6")), total(2)},
         {21, 0.6, 3.7, shows(Shows::PayeeCityLine), shows(Shows::RecordCount)},
-        {22, 5.55, 2.49, amountOf("Amt_4"), total(4)},
+        {22, 5.55, 2.49, amountOf(box("5")), total(4)},
         {23, 2.25, 4.18, blank(), blank()},  // other information (texts1098)
         {24, 0.6, 4.8, textOf("PayerAcct"), blank()},
         {25, 3.55, 3.14, blank(), blank()},
@@ -147,16 +149,16 @@ FormPrintConfig make() {
         {8, 0.6, 1.32, shows(Shows::PayerPhone), blank()},
         {10, 0.6, 2.25, shows(Shows::PayerTin), blank(), {{{CopyA, 0.6, 2.35}}}},
         {11, 2.4, 2.25, shows(Shows::PayeeTin), blank(), {{{CopyA, 2.4, 2.35}}}},
-        {12, 4.16, 1.65, amountOf("Amt_1"), blank()},
+        {12, 4.16, 1.65, amountOf(box("1")), blank()},
         {14, 0.6, 2.65, shows(Shows::PayeeName1), blank()},
-        {16, 4.05, 3.03, codeMark("DSC_1", "Y"), blank()},
+        {16, 4.05, 3.03, codeMark(box("7"), "Y"), blank()},
         {17, 0.6, 2.9, shows(Shows::PayeeName2), blank()},
         {27, 1.0, 4.25, blank(), blank()},
     };
     c.copyFields = {1, 32};
     c.totalsFields = {0, 27};
-    c.boxTotals = {{1, "Amt_1"}, {2, "Amt_2"}, {3, "Amt_3"}, {4, "Amt_4"}, {5, "Amt_5"},
-                   {6, "Amt_6"}, {7, "Amt_7"}, {8, "Amt_8"}, {9, "Amt_9"}};
+    c.boxTotals = {{1, box("1")}, {2, box("6")}, {3, box("4")}, {4, box("5")}, {5, box.unboxed("Amt_5")},
+                   {6, box("2")}, {7, box.unboxed("Amt_7")}, {8, box.unboxed("Amt_8")}, {9, box.unboxed("Amt_9")}};
     c.recordCountLabel = "Total No. of Records ";
 
     // Every copy puts the lower form 5.5 + 0.12 inches below the top of the
@@ -200,7 +202,7 @@ FormPrintConfig make() {
                  {3.4, 2.98, 2.98},   {7.48, 3.46, 3.48, 7.49}}};
     f.payerDy = 0.13;
     f.payeeDy = 0.13;
-    f.totals = {{1, "Amt_1"}, {2, "Amt_2"}, {3, "Amt_3"}, {4, "Amt_4"}};
+    f.totals = {{1, box("1")}, {2, box("6")}, {3, box("4")}, {4, box("5")}};
     f.box4 = {};  // Form 1098 withholds no tax
     f.box5 = {1, 2};
     f.typeMark = "X";

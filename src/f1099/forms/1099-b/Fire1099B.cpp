@@ -14,7 +14,7 @@ using filing::layout::FieldValue;
 using K = filing::layout::Kind;
 namespace layout = filing::layout;
 
-constexpr BoxColumns box(form1099b::boxes);
+using form1099b::box;
 
 QString form8949Box(const BCtx& c) {
     const QString d4 = dsc(c, 4);

@@ -10,6 +10,8 @@
 
 namespace tw::f1099 {
 
+using form1099b::box;
+
 namespace {
 
 using printing::offset;
@@ -71,27 +73,27 @@ void formTextRules(std::vector<QString>& texts, const FormContext& form) {
     const bool perPayer = form.routine == PrintRoutine::PerPayer;
     const auto at = [&](int field) -> QString& { return texts[size_t(field)]; };
 
-    at(DateSold) = dateSoldText(a.value(QStringLiteral("Trans_Date")));
-    at(DateAcquired) = dateAcquiredText(columnText(a, "Acquired_Date"));
-    at(Cusip) = leftTrimmed(columnText(a, "Cusip_No"));
-    at(Description) = leftTrimmed(columnText(a, "Trans_Desc"));
+    at(DateSold) = dateSoldText(a.value(box("1c")));
+    at(DateAcquired) = dateAcquiredText(columnText(a, box("1b")));
+    at(Cusip) = leftTrimmed(columnText(a, box("CUSIP")));
+    at(Description) = leftTrimmed(columnText(a, box("1a")));
 
-    const QString stateId = vb::RTrim(columnText(a, "St_Idnum"));
+    const QString stateId = vb::RTrim(columnText(a, box("14-15")));
     at(StateName) = stateId.isEmpty() ? kBlank : vb::Left(stateId, 2);
     at(StateNumber) = stateId.size() > 2 ? vb::Mid(stateId, 3) : kBlank;
 
-    const qint64 shares = a.value(QStringLiteral("NumberOfShares")).toLong();
+    const qint64 shares = a.value(box.unboxed("NumberOfShares")).toLong();
     at(Shares) = (perPayer ? shares != 0 : shares > 0) ? QString::number(shares) : kBlank;
-    const QString symbol = columnText(a, "Stock_Symbol");
+    const QString symbol = columnText(a, box.unboxed("Stock_Symbol"));
     at(StockSymbol) = vb::Trim(symbol).isEmpty() ? kBlank : symbol;
 
-    const QString noncovered = columnText(a, "DSC_3");
+    const QString noncovered = columnText(a, box("5"));
     at(Noncovered) = markText(perPayer ? !vb::Trim(noncovered).isEmpty() : noncovered == QLatin1String("X"));
 
-    const QString stockClass = vb::Left(columnText(a, "ClassOfStock"), 1);
+    const QString stockClass = vb::Left(columnText(a, box("3")), 1);
     at(Collectibles) = markText(stockClass == QLatin1String("C"));
     at(Qof) = markText(stockClass == QLatin1String("Q"));
-    at(Form8949) = form8949Letter(columnText(a, "DSC_4"), columnText(a, "DSC_5"));
+    at(Form8949) = form8949Letter(columnText(a, box("2")), columnText(a, box("12")));
 }
 
 // A row of `rows` at another position (the recipient copies' own rows).
@@ -152,52 +154,52 @@ FormPrintConfig make() {
         {6, 0.6, 4.51, blank(), blank()},
         {7, 0.6, 1.24, shows(Shows::PayerCityLine), shows(Shows::PayerCityLine)},
         {8, 0.6, 1.4, shows(Shows::PayerPhone), blank()},
-        {9, 4.1, 2.01, amountOf("Amt_2"), total(2)},
+        {9, 4.1, 2.01, amountOf(box("1d")), total(2)},
         {10, 0.6, 2.275, shows(Shows::PayerTin), shows(Shows::PayerTin), {{{CopyA, 0.6, 2.35}}}},
         {11, 2.4, 2.275, shows(Shows::PayeeTin), blank(), {{{CopyA, 2.4, 2.35}}}},
-        {12, 5.5, 2.01, amountOf("Amt_3"), total(3)},
-        {13, 4.1, 3.17, amountOf("Amt_4"), total(4)},
+        {12, 5.5, 2.01, amountOf(box("1e")), total(3)},
+        {13, 4.1, 3.17, amountOf(box("4")), total(4)},
         {14, 0.6, 2.625, shows(Shows::PayeeName1), blank(), {{{CopyA, 0.6, 2.645}}}},
         {15, 4.1, 1.33, blank(), blank()},
-        {16, 4.1, 4.66, amountOf("Amt_11"), total(11)},
+        {16, 4.1, 4.66, amountOf(box("10")), total(11)},
         {17, 0.6, 2.775, shows(Shows::PayeeName2), blank(), {{{CopyA, 0.6, 2.795}}}},
         {18, 0.6, 3.2, shows(Shows::PayeeStreet), blank(), {{{CopyA, 0.6, 3.22}}}},
-        {19, 4.1, 2.355, amountOf("Amt_6"), total(6)},
-        {20, 5.5, 5.01, amountOf("Amt_7"), total(7)},
+        {19, 4.1, 2.355, amountOf(box("1f")), total(6)},
+        {20, 5.5, 5.01, amountOf(box("13")), total(7)},
         {21, 0.6, 3.65, shows(Shows::PayeeCityLine), shows(Shows::RecordCount), {{{CopyA, 0.6, 3.67}}}},
         // Amt_8 has no box on the 2022 form; a stored amount prints under box 10.
-        {22, 4.1, 4.82, amountOf("Amt_8"), total(8)},
-        {23, 4.1, 4.18, amountOf("Amt_9"), total(9)},
+        {22, 4.1, 4.82, amountOf(box.unboxed("Amt_8")), total(8)},
+        {23, 4.1, 4.18, amountOf(box("8")), total(9)},
         {24, 0.6, 4.18, textOf("PayerAcct"), blank()},
         {25, 3.55, 4.17, payeeMark("TIN_Not", copiesAC), blank()},
-        {26, 5.13, 3.51, codeMark("DSC_1", "Y"), blank(), {{{CopyA, 5.07, 3.51}}}},
-        {27, 5.13, 3.69, codeMark("DSC_1", "N"), blank(), {{{CopyA, 5.07, 3.69}}}},
+        {26, 5.13, 3.51, codeMark(box("6"), "Y"), blank(), {{{CopyA, 5.07, 3.51}}}},
+        {27, 5.13, 3.69, codeMark(box("6"), "N"), blank(), {{{CopyA, 5.07, 3.69}}}},
         {28, 4.55, 2.355, blank(), blank()},
         {29, 1.01, 4.83, blank(), blank()},
         {30, 1.69, 4.83, blank(), blank()},
-        {31, 6.48, 3.69, codeMark("DSC_2", "X"), blank(), {{{CopyA, 6.4, 3.69}}}},
-        {32, 5.55, 4.18, amountOf("Amt_10"), total(10)},
+        {31, 6.48, 3.69, codeMark(box("7"), "X"), blank(), {{{CopyA, 6.4, 3.69}}}},
+        {32, 5.55, 4.18, amountOf(box("9")), total(10)},
         {33, 4.1, 1.68, blank(), blank()},
-        {34, 5.5, 2.355, amountOf("Amt_5"), total(5)},
-        {35, 5.12, 2.52, codeMark("DSC_4", "S"), blank(), {{{CopyA, 5.09, 2.52}}}},
-        {36, 5.12, 2.69, codeMark("DSC_4", "L"), blank(), {{{CopyA, 5.09, 2.69}}}},
+        {34, 5.5, 2.355, amountOf(box("1g")), total(5)},
+        {35, 5.12, 2.52, codeMark(box("2"), "S"), blank(), {{{CopyA, 5.09, 2.52}}}},
+        {36, 5.12, 2.69, codeMark(box("2"), "L"), blank(), {{{CopyA, 5.09, 2.69}}}},
         // Shares and symbol have no box on the 2022 form; older records print them.
         {37, 6.875, 1.675, blank(), blank()},
         {38, 5.625, 1.675, blank(), blank()},
         {39, 6.48, 3.16, blank(), blank(), {{{CopyA, 6.41, 3.16}}}},
-        {40, 5.01, 5.04, codeMark("DSC_5", "Y"), blank()},
-        {41, 2.91, 4.83, amountOf("StateTaxWH"), total(16)},
-        {42, 5.5, 4.66, amountOf("Amt_12"), total(12)},
+        {40, 5.01, 5.04, codeMark(box("12"), "Y"), blank()},
+        {41, 2.91, 4.83, amountOf(box("16")), total(16)},
+        {42, 5.5, 4.66, amountOf(box("11")), total(12)},
         {43, 4.8, 0.8, blank(), blank()},
         {44, 6.51, 2.7, blank(), blank(), {{{CopyA, 6.46, 2.7}}}},
-        {45, 5.13, 2.85, codeMark("DSC_4", "O"), blank(), {{{CopyA, 5.09, 2.85}}}},
+        {45, 5.13, 2.85, codeMark(box("2"), "O"), blank(), {{{CopyA, 5.09, 2.85}}}},
         {46, 6.51, 2.85, blank(), blank(), {{{CopyA, 6.46, 2.85}}}},
     };
     c.copyFields = {1, 46};
     c.totalsFields = {0, 43};
-    c.boxTotals = {{1, "Amt_1"}, {2, "Amt_2"}, {3, "Amt_3"},   {4, "Amt_4"},   {5, "Amt_5"},
-                   {6, "Amt_6"}, {7, "Amt_7"}, {8, "Amt_8"},   {9, "Amt_9"},   {10, "Amt_10"},
-                   {11, "Amt_11"}, {12, "Amt_12"}, {16, "StateTaxWH"}};
+    c.boxTotals = {{1, box.unboxed("Amt_1")}, {2, box("1d")}, {3, box("1e")},   {4, box("4")},   {5, box("1g")},
+                   {6, box("1f")}, {7, box("13")}, {8, box.unboxed("Amt_8")},   {9, box("8")},   {10, box("9")},
+                   {11, box("10")}, {12, box("11")}, {16, box("16")}};
     c.recordCountLabel = "Total No. of Records ";
     c.stateLimit = 17;
     c.payeePayerZipDigits = 5;
@@ -250,8 +252,8 @@ FormPrintConfig make() {
                  {3.4, 2.98, 2.98},  {7.48, 3.48, 3.48}}};
     f.payerDy = 0.13;
     f.payeeDy = 0.13;
-    f.totals = {{1, "Amt_1"}, {2, "Amt_2"}, {3, "Amt_3"},   {4, "Amt_4"},   {5, "Amt_5"},   {6, "Amt_6"},
-                {7, "Amt_7"}, {8, "Amt_8"}, {9, "Amt_9"},   {10, "Amt_10"}, {11, "Amt_11"}, {12, "Amt_12"}};
+    f.totals = {{1, box.unboxed("Amt_1")}, {2, box("1d")}, {3, box("1e")},   {4, box("4")},   {5, box("1g")},   {6, box("1f")},
+                {7, box("13")}, {8, box.unboxed("Amt_8")}, {9, box("8")},   {10, box("9")}, {11, box("10")}, {12, box("11")}};
     f.box4 = {4};
     f.box5 = {2, 7};  // proceeds and bartering
     f.typeMark = "X";

@@ -7,6 +7,8 @@
 
 namespace tw::f1099 {
 
+using form1099c::box;
+
 namespace {
 
 // Save stores box 6 only when it holds an identifiable event code: the same
@@ -37,24 +39,24 @@ AmountScreenConfig form1099c::amountScreen() {
     c.payeeLabel = QStringLiteral("Payee:");
     c.payeeTaxIdLabel = QStringLiteral("TaxId No:");
     c.fields = {
-        {"fpDateTime1", "Trans_Date", "1) Date of identifiable event  MM/DD/YYYY  ...........",
+        {"fpDateTime1", box("1"), "1) Date of identifiable event  MM/DD/YYYY  ...........",
          "Enter the date the debt was canceled.", {}, 1},
-        {"mskAmt2", "Amt_2", "2) Amount of debt canceled   ...................................",
+        {"mskAmt2", box("2"), "2) Amount of debt canceled   ...................................",
          "Enter the amount of debt canceled.", {}, 2},
-        {"mskAmt3", "Amt_3", "3) Interest if included in box 2  ..................................",
+        {"mskAmt3", box("3"), "3) Interest if included in box 2  ..................................",
          "Enter the amount of interest if interest is included in box 2.", {}, 3},
-        {"MaskEdBox2", "Trans_Desc", "4) Debt description   ..................................................",
+        {"MaskEdBox2", box("4"), "4) Debt description   ..................................................",
          "Enter the address or legal description of the property transferred . The / indicates the break point "
          "for printing on 2 lines.",
          {}, 4},
-        {"MaskEdBox1", "DSC_2", "5) Was borrower personally liable for repayment of the debt?  Y/N ",
+        {"MaskEdBox1", box("5"), "5) Was borrower personally liable for repayment of the debt?  Y/N ",
          "If borrower is personally liable for debt repayment, enter Y. Otherwise, enter N.", {}, 5, false, false,
          choiceGate({"N", "Y"})},
-        {"MaskEdBox3", "DSC_1", "6) Enter Identifiable event code - A, B, C, D, E, F, G, or H............  ",
+        {"MaskEdBox3", box("6"), "6) Enter Identifiable event code - A, B, C, D, E, F, G, or H............  ",
          "Enter a valid Identifiable event code. Choices are A, B, C, D, E, F, G, H or I. See instructions for "
          "Form 1000-C.",
          {}, 6, false, false, choiceGate({"B", "A", "D", "C", "F", "E", "H", "G"})},
-        {"mskAmt7", "Amt_7", "7) Fair market value of property  ..............................",
+        {"mskAmt7", box("7"), "7) Fair market value of property  ..............................",
          "Enter the fair market value of the property.", {}, 7},
         {"MaskEdBox4", "PayerAcct", "Account number  ............................",
          "Enter the optional Payer's account number for this payee.", {}, 8},

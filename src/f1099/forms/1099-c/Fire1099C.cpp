@@ -14,7 +14,7 @@ using filing::layout::FieldValue;
 using K = filing::layout::Kind;
 namespace layout = filing::layout;
 
-constexpr BoxColumns box(form1099c::boxes);
+using form1099c::box;
 
 BLayout cancellationTail() {
     return {{547, 1, K::Text, "Identifiable Event Code", [](const BCtx& c) -> FieldValue { return trimmedRight(dsc(c, 1)); }},

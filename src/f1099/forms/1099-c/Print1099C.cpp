@@ -10,6 +10,8 @@
 
 namespace tw::f1099 {
 
+using form1099c::box;
+
 namespace {
 
 using printing::offset;
@@ -24,9 +26,9 @@ constexpr int DescriptionLength = 39;  // the box holds two lines; the rest is n
 // Box 4 is the debt description on two lines: the first 20 characters as
 // stored, then characters 21 to 39 without their surrounding blanks.
 void dateAndDescription(std::vector<QString>& texts, const FormContext& form) {
-    const QString date = vb::Format(form.amount.value(QStringLiteral("Trans_Date")), QStringLiteral("mmddyyyy"));
+    const QString date = vb::Format(form.amount.value(box("1")), QStringLiteral("mmddyyyy"));
     texts[EventDateField] = date.isEmpty() ? QStringLiteral(" ") : date;
-    const QString desc = form.amount.value(QStringLiteral("Trans_Desc")).toString();
+    const QString desc = form.amount.value(box("4")).toString();
     const QString first = vb::Left(desc, DescriptionLineLength);
     texts[DescriptionLine1] = first.isEmpty() ? QStringLiteral(" ") : first;
     texts[DescriptionLine2] = fieldText(vb::Trim(
@@ -79,21 +81,21 @@ FormPrintConfig make() {
         {10, 0.6, 1.62, shows(Shows::PayerTin), shows(Shows::PayerTin), {{{CopyA, 0.6, 1.64}}}},
         {11, 2.4, 1.62, shows(Shows::PayeeTin), blank(), {{{CopyA, 2.4, 1.64}}}},
         {12, 4.2, 0.64, blank(), blank()},  // box 1: dateAndDescription
-        {13, 4.2, 0.96, amountOf("Amt_2"), total(2)},
+        {13, 4.2, 0.96, amountOf(box("2")), total(2)},
         {14, 0.6, 2.15, shows(Shows::PayeeName1), blank(), {{{CopyA, 0.6, 1.96}}}},
         {15, 4.2, 1.68, blank(), blank()},  // box 4: dateAndDescription
         {16, 4.2, 1.85, blank(), blank()},
         {17, 0.6, 2.36, shows(Shows::PayeeName2), blank(), {{{CopyA, 0.6, 2.12}}}},
         {18, 0.6, 2.54, shows(Shows::PayeeStreet), blank(), {{{CopyA, 0.6, 2.47}}}},
-        {19, 4.2, 1.3, amountOf("Amt_3"), total(3)},
+        {19, 4.2, 1.3, amountOf(box("3")), total(3)},
         {20, 5.55, 2.5, blank(), blank()},
         {21, 0.6, 2.72, shows(Shows::PayeeCityLine), shows(Shows::RecordCount), {{{CopyA, 0.6, 2.82}}}},
-        {22, 6.51, 2.45, codeMark("DSC_2", "Y"), blank(), {{{CopyA, 6.54, 2.48}}}},
+        {22, 6.51, 2.45, codeMark(box("5"), "Y"), blank(), {{{CopyA, 6.54, 2.48}}}},
         {23, 6.25, 2.82, blank(), blank()},
         {24, 0.6, 3.14, textOf("PayerAcct"), blank()},
         {25, 3.55, 3.14, blank(), blank()},
-        {26, 4.57, 3.14, textOf("DSC_1"), blank()},
-        {27, 5.5, 3.14, amountOf("Amt_7"), total(7)},
+        {26, 4.57, 3.14, textOf(box("6")), blank()},
+        {27, 5.5, 3.14, amountOf(box("7")), total(7)},
     };
     // The per-payee table places the payer's and payee's TINs alike on every
     // copy, and the payee's name lines and box 5 a little differently.
@@ -102,11 +104,11 @@ FormPrintConfig make() {
         {11, 2.4, 1.62, shows(Shows::PayeeTin), blank()},
         {14, 0.6, 2.15, shows(Shows::PayeeName1), blank(), {{{CopyA, 0.6, 1.94}}}},
         {17, 0.6, 2.36, shows(Shows::PayeeName2), blank(), {{{CopyA, 0.6, 2.1}}}},
-        {22, 6.51, 2.45, codeMark("DSC_2", "Y"), blank(), {{{CopyA, 6.51, 2.48}}}},
+        {22, 6.51, 2.45, codeMark(box("5"), "Y"), blank(), {{{CopyA, 6.51, 2.48}}}},
     };
     c.copyFields = {1, 27};
     c.totalsFields = {0, 27};
-    c.boxTotals = {{2, "Amt_2"}, {3, "Amt_3"}, {7, "Amt_7"}};
+    c.boxTotals = {{2, box("2")}, {3, box("3")}, {7, box("7")}};
     c.recordCountLabel = "Total No. of Records ";
 
     // Copy B, the debtor's copy, takes a sheet alone: drawn at the top and
@@ -156,7 +158,7 @@ FormPrintConfig make() {
     f.payerDy = 0.13;
     f.payeeDy = 0.13;
     // Box 5 is the debt canceled; 1099-C reports no tax withheld in box 4.
-    f.totals = {{2, "Amt_2"}};
+    f.totals = {{2, box("2")}};
     f.box4 = {};
     f.box5 = {2};
     f.typeMark = "X";

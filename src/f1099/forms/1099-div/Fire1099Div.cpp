@@ -14,7 +14,7 @@ using filing::layout::FieldValue;
 using K = filing::layout::Kind;
 namespace layout = filing::layout;
 
-constexpr BoxColumns box(form1099div::boxes);
+using form1099div::box;
 
 BLayout divTail() {
     BLayout l = {secondTinNotice(),

@@ -7,6 +7,8 @@
 
 namespace tw::f1099 {
 
+using form1099div::box;
+
 namespace {
 
 using printing::offset;
@@ -20,9 +22,9 @@ const QString kBlank = QStringLiteral(" ");
 // Box 8 prints the country without blanks around it; boxes 14 and 15 share
 // the state id: its two letters, then the payer's state number.
 void divTexts(std::vector<QString>& texts, const FormContext& form) {
-    const QString country = vb::Trim(form.amount.value(QStringLiteral("For_Ctry")).toString());
+    const QString country = vb::Trim(form.amount.value(box("8")).toString());
     texts[CountryField] = country.isEmpty() ? kBlank : country;
-    const QString stateId = vb::Trim(form.amount.value(QStringLiteral("St_Idnum")).toString());
+    const QString stateId = vb::Trim(form.amount.value(box("14-15")).toString());
     texts[StateField] = stateId.isEmpty() ? kBlank : vb::Left(stateId, 2);
     const QString number = vb::Mid(stateId, 3);
     texts[StateIdField] = number.isEmpty() ? kBlank : number;
@@ -75,42 +77,42 @@ FormPrintConfig make() {
         {0, 5.25, 0.28, blank(), shows(Shows::Title)},
         {1, 3.225, 0.28, shows(Shows::Corrected), blank()},
         {2, 0.7, 0.75, shows(Shows::PayerName1), shows(Shows::PayerName1)},
-        {3, 4.25, 0.75, amountOf("Amt_1"), total(1)},
+        {3, 4.25, 0.75, amountOf(box("1a")), total(1)},
         {4, 0.7, 0.9, shows(Shows::PayerName2), shows(Shows::PayerName2)},
         {5, 0.7, 1.05, shows(Shows::PayerStreet), shows(Shows::PayerStreet)},
-        {6, 4.25, 1.24, amountOf("Amt_2"), total(2)},
+        {6, 4.25, 1.24, amountOf(box("1b")), total(2)},
         {7, 0.7, 1.21, shows(Shows::PayerCityLine), shows(Shows::PayerCityLine)},
-        {8, 4.25, 1.61, amountOf("Amt_3"), total(3)},
-        {9, 5.6, 1.61, amountOf("Amt_6"), total(6)},
+        {8, 4.25, 1.61, amountOf(box("2a")), total(3)},
+        {9, 5.6, 1.61, amountOf(box("2b")), total(6)},
         {10, 0.7, 2.29, shows(Shows::PayerTin), shows(Shows::PayerTin)},
         {11, 2.4, 2.29, shows(Shows::PayeeTin), blank()},
-        {12, 4.25, 2.93, amountOf("Amt_5"), total(5)},
+        {12, 4.25, 2.93, amountOf(box("5")), total(5)},
         {13, 5.6, 2.25, blank(), blank()},
         {14, 0.7, 2.595, shows(Shows::PayeeName1), blank()},
         {15, 0.7, 2.755, shows(Shows::PayeeName2), shows(Shows::RecordCount)},
-        {16, 4.25, 1.95, amountOf("Amt_7"), total(7)},
-        {17, 5.6, 1.95, amountOf("Amt_8"), total(8)},
+        {16, 4.25, 1.95, amountOf(box("2c")), total(7)},
+        {17, 5.6, 1.95, amountOf(box("2d")), total(8)},
         {18, 0.7, 3.125, shows(Shows::PayeeStreet), blank()},
-        {19, 4.25, 2.625, amountOf("Amt_9"), total(9), {{{CopyA, 4.25, 2.61}}}},
-        {20, 5.6, 2.625, amountOf("Amt_10"), total(10), {{{CopyA, 5.6, 2.61}}}},
+        {19, 4.25, 2.625, amountOf(box("3")), total(9), {{{CopyA, 4.25, 2.61}}}},
+        {20, 5.6, 2.625, amountOf(box("4")), total(10), {{{CopyA, 5.6, 2.61}}}},
         {21, 0.7, 3.55, shows(Shows::PayeeCityLine), blank(), {{{CopyA, 0.7, 3.6}}}},
         {22, 0.7, 1.37, shows(Shows::PayerPhoneDigits), shows(Shows::PayerPhoneDigits)},
-        {23, 5.6, 2.95, amountOf("Amt_11"), total(11), {{{CopyA, 5.6, 2.93}}}},
+        {23, 5.6, 2.95, amountOf(box("6")), total(11), {{{CopyA, 5.6, 2.93}}}},
         {24, 0.7, 4.57, textOf("PayerAcct"), blank(), {{{CopyA, 0.7, 4.62}}}},
         {25, 3.49, 4.57, payeeMark("TIN_Not", copiesAC), blank(), {{{CopyA, 3.46, 4.62}}}},
-        {26, 4.25, 3.43, amountOf("Amt_12"), total(12)},
+        {26, 4.25, 3.43, amountOf(box("7")), total(12)},
         {27, 5.6, 3.43, blank(), blank()},  // the country (divTexts)
-        {28, 4.25, 3.77, amountOf("Amt_13"), total(13), {{{CopyA, 4.25, 3.79}}}},
-        {29, 5.6, 3.77, amountOf("Amt_14"), total(14), {{{CopyA, 5.6, 3.79}}}},
+        {28, 4.25, 3.77, amountOf(box("9")), total(13), {{{CopyA, 4.25, 3.79}}}},
+        {29, 5.6, 3.77, amountOf(box("10")), total(14), {{{CopyA, 5.6, 3.79}}}},
         {30, 2.415, 0.28, blank(), shows(Shows::Mark, copyBit(CopyA))},
-        {31, 4.25, 4.275, amountOf("Amt_15"), total(15)},
-        {32, 5.6, 4.275, amountOf("Amt_16"), total(16)},
+        {31, 4.25, 4.275, amountOf(box("12")), total(15)},
+        {32, 5.6, 4.275, amountOf(box("13")), total(16)},
         {33, 4.1, 4.57, blank(), blank(), {{{CopyA, 4.1, 4.59}}}},   // the state (divTexts)
         {34, 4.45, 4.57, blank(), blank(), {{{CopyA, 4.45, 4.59}}}},  // its number (divTexts)
-        {35, 5.6, 4.57, amountOf("StateTaxWH"), total(17), {{{CopyA, 5.6, 4.59}}}},
+        {35, 5.6, 4.57, amountOf(box("16")), total(17), {{{CopyA, 5.6, 4.59}}}},
         {36, 3.49, 4.24, shows(Shows::PayerFatca), blank(), {{{CopyA, 3.46, 4.29}}}},
-        {37, 4.25, 2.25, amountOf("Amt_17"), total(4)},
-        {38, 5.6, 2.25, amountOf("Amt_18"), total(18)},
+        {37, 4.25, 2.25, amountOf(box("2e")), total(4)},
+        {38, 5.6, 2.25, amountOf(box("2f")), total(18)},
     };
     // The per-payee copies print both TINs a little higher on every copy,
     // and the city line, account number and TIN notice of Copy A.
@@ -123,10 +125,10 @@ FormPrintConfig make() {
     };
     c.copyFields = {1, 38};
     c.totalsFields = {0, 38};
-    c.boxTotals = {{1, "Amt_1"},   {2, "Amt_2"},   {3, "Amt_3"},   {4, "Amt_17"},  {5, "Amt_5"},  {6, "Amt_6"},
-                   {7, "Amt_7"},   {8, "Amt_8"},   {9, "Amt_9"},   {10, "Amt_10"}, {11, "Amt_11"}, {12, "Amt_12"},
-                   {13, "Amt_13"}, {14, "Amt_14"}, {15, "Amt_15"}, {16, "Amt_16"}, {17, "StateTaxWH"},
-                   {18, "Amt_18"}};
+    c.boxTotals = {{1, box("1a")},   {2, box("1b")},   {3, box("2a")},   {4, box("2e")},  {5, box("5")},  {6, box("2b")},
+                   {7, box("2c")},   {8, box("2d")},   {9, box("3")},   {10, box("4")}, {11, box("6")}, {12, box("7")},
+                   {13, box("9")}, {14, box("10")}, {15, box("12")}, {16, box("13")}, {17, box("16")},
+                   {18, box("2f")}};
 
     PrintCopy a{CopyA, "Print Federal Copy A of Form 1099-Div", "", {offset(0, 0.18), offset(0, 0.18)},
                 offset(0, 0.16)};
@@ -164,9 +166,9 @@ FormPrintConfig make() {
     f.fieldCount = 17;  // no final-return box
     f.payerDy = 0.09;
     f.payeeDy = 0.09;
-    f.totals = {{1, "Amt_1"},   {2, "Amt_2"},   {3, "Amt_3"},   {4, "Amt_4"},   {5, "Amt_5"},   {6, "Amt_6"},
-                {7, "Amt_7"},   {8, "Amt_8"},   {9, "Amt_9"},   {10, "Amt_10"}, {11, "Amt_11"}, {12, "Amt_12"},
-                {13, "Amt_13"}, {14, "Amt_14"}, {15, "Amt_15"}, {16, "Amt_16"}};
+    f.totals = {{1, box("1a")},   {2, box("1b")},   {3, box("2a")},   {4, box.unboxed("Amt_4")},   {5, box("5")},   {6, box("2b")},
+                {7, box("2c")},   {8, box("2d")},   {9, box("3")},   {10, box("4")}, {11, box("6")}, {12, box("7")},
+                {13, box("9")}, {14, box("10")}, {15, box("12")}, {16, box("13")}};
     f.box4 = {10};
     f.box5 = {1, 3, 9, 13, 14, 15};
     f.typeMark = "X";

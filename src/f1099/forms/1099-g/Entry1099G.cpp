@@ -6,6 +6,8 @@
 
 namespace tw::f1099 {
 
+using form1099g::box;
+
 AmountScreenConfig form1099g::amountScreen() {
     AmountScreenConfig c;
     c.caption = QStringLiteral("Form 1099-G Data Entry");
@@ -23,29 +25,29 @@ AmountScreenConfig form1099g::amountScreen() {
     c.payeeLabel = QStringLiteral("Payee:");
     c.payeeTaxIdLabel = QStringLiteral("Tax Id No:");
     c.fields = {
-        {"mskAmt1", "Amt_1", "(1) Unemployment compensation ...................: ",
+        {"mskAmt1", box("1"), "(1) Unemployment compensation ...................: ",
          "Enter the amount of unemployment compensation  paid during the year to this payee/recipient", {}, 1},
-        {"mskAmt2", "Amt_2", "(2) State or local income tax refunds..",
+        {"mskAmt2", box("2"), "(2) State or local income tax refunds..",
          "Enter the amount of state or local tax refunds, credits or offsets paid during the year to this "
          "payee/recipient.",
          {}, 1},
-        {"fpMask_year", "Year", "(3) Box 2 amount is for tax year ...............:",
+        {"fpMask_year", box("3"), "(3) Box 2 amount is for tax year ...............:",
          "Enter the year for which the amount in Box 2 pertains. If year is 2018, box 3 can be blank.", "9999", 2},
-        {"mskAmt4", "Amt_4", "(4) Federal income tax withheld.........",
+        {"mskAmt4", box("4"), "(4) Federal income tax withheld.........",
          "Enter the amount of Federal income tax withheld, if applicable.", {}, 2},
-        {"mskAmt5", "Amt_5", "(5)  RTAA payments.....................................",
+        {"mskAmt5", box("5"), "(5)  RTAA payments.....................................",
          "Enter the amount of RTAA payments, if applicable.", {}, 3},
-        {"mskAmt6", "Amt_6", "(6) Taxable grants..............................",
+        {"mskAmt6", box("6"), "(6) Taxable grants..............................",
          "Enter the amount of any taxable grants paid  to the payee/recipient, if applicable.", {}, 3},
-        {"mskAmt7", "Amt_7", "(7) Agricultural payments.............................",
+        {"mskAmt7", box("7"), "(7) Agricultural payments.............................",
          "Enter the amount of agricultural payments paid to this payee/recipient, if applicable.", {}, 4},
-        {"MaskEdBox2", "DSC_1", "(8) If Box 2 is for a trade or business, enter X",
+        {"MaskEdBox2", box("8"), "(8) If Box 2 is for a trade or business, enter X",
          "Enter X , if amount in box 2 is for a trade or business. Otherwise, enter blank.", {}, 4, false, false,
          markOrBlankGate()},
-        {"mskAmt9", "Amt_9", "(9) Market gain.........................................", {}, {}, 5},
-        {"MaskEdBox3", "St_Idnum", "(10) State / State identification no........",
+        {"mskAmt9", box("9"), "(9) Market gain.........................................", {}, {}, 5},
+        {"MaskEdBox3", box("10"), "(10) State / State identification no........",
          "Enter the Payer's State code and state ID #. Ex: CT 123456789", ">CC / CCCCCCCCCCCCCCC", 6},
-        {"mskAmt11", "Amt_11", "(11) State income tax withheld.................",
+        {"mskAmt11", box("11"), "(11) State income tax withheld.................",
          "Enter the amount of state income tax withheld, if applicable.", {}, 6},
         {"MaskEdBox1", "PayerAcct", "Account Number ......................:",
          "Enter the optional Payer's account number for this Payee/Recipient.", {}, 7},

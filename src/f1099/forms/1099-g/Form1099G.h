@@ -26,6 +26,8 @@ inline constexpr BoxSlot boxes[] = {
 };
 }  // namespace detail
 using detail::boxes;
+// The columns of its boxes, for the tables that name a box.
+inline constexpr BoxColumns box{boxes};
 
 AmountScreenConfig amountScreen();
 FormPrintConfig print();

@@ -10,6 +10,8 @@
 
 namespace tw::f1099 {
 
+using form1099g::box;
+
 namespace {
 
 using printing::offset;
@@ -22,13 +24,13 @@ constexpr int StateCodeLength = 2;
 constexpr int LongStateId = 14;
 constexpr double LongStateIdSize = 8;
 
-QString stateIdOf(const FormContext& form) { return form.amount.value(QStringLiteral("St_Idnum")).toString(); }
+QString stateIdOf(const FormContext& form) { return form.amount.value(box("10")).toString(); }
 
 // Box 8 is marked when the amount record holds any mark for it. Box 10a is
 // the state, the first two characters of the state id; box 10b the rest.
 void markAndState(std::vector<QString>& texts, const FormContext& form) {
     texts[TradeOrBusinessField] =
-        markText(!vb::RTrim(form.amount.value(QStringLiteral("DSC_1")).toString()).isEmpty());
+        markText(!vb::RTrim(form.amount.value(box("8")).toString()).isEmpty());
     const QString id = vb::RTrim(stateIdOf(form));
     texts[StateField] = fieldText(vb::Left(id, StateCodeLength));
     texts[StateIdField] = fieldText(vb::Mid(id, StateCodeLength + 1));
@@ -86,38 +88,38 @@ FormPrintConfig make() {
         {0, 5.25, 0.36, blank(), shows(Shows::Title)},
         {1, 3.25, 0.31, shows(Shows::Corrected), blank()},
         {2, 0.6, 0.72, shows(Shows::PayerName1), shows(Shows::PayerName1)},
-        {3, 4.1, 0.85, amountOf("Amt_1"), total(1)},
+        {3, 4.1, 0.85, amountOf(box("1")), total(1)},
         {4, 0.6, 0.86, shows(Shows::PayerName2), shows(Shows::PayerName2)},
         {5, 0.6, 1.03, shows(Shows::PayerStreet), shows(Shows::PayerStreet)},
-        {6, 4.1, 1.31, amountOf("Amt_2"), total(2), {{{CopyA, 4.1, 1.34}}}},
+        {6, 4.1, 1.31, amountOf(box("2")), total(2), {{{CopyA, 4.1, 1.34}}}},
         {7, 0.6, 1.17, shows(Shows::PayerCityLine), shows(Shows::PayerCityLine)},
         {8, 0.6, 1.31, shows(Shows::PayerPhone), blank()},
         {9, 4.1, 1.68, blank(), blank(), {{{CopyA, 4.1, 1.7}}}},
         {10, 0.6, 1.66, shows(Shows::PayerTin), shows(Shows::PayerTin), {{{CopyA, 0.6, 1.69}}}},
         {11, 2.4, 1.66, shows(Shows::PayeeTin), blank(), {{{CopyA, 2.4, 1.69}}}},
-        {12, 5.55, 1.66, amountOf("Amt_4"), total(4), {{{CopyA, 5.55, 1.69}}}},
+        {12, 5.55, 1.66, amountOf(box("4")), total(4), {{{CopyA, 5.55, 1.69}}}},
         {13, 5.5, 1.62, blank(), blank()},
         {14, 0.6, 2.15, shows(Shows::PayeeName1), blank(), {{{CopyA, 0.6, 1.98}}}},
-        {15, 4.1, 1.66, textOf("Year"), blank(), {{{CopyA, 4.1, 1.69}}}},
-        {16, 4.1, 2.02, amountOf("Amt_5"), total(5), {{{CopyA, 4.1, 2.05}}}},
+        {15, 4.1, 1.66, textOf(box("3")), blank(), {{{CopyA, 4.1, 1.69}}}},
+        {16, 4.1, 2.02, amountOf(box("5")), total(5), {{{CopyA, 4.1, 2.05}}}},
         {17, 0.6, 2.36, shows(Shows::PayeeName2), blank(), {{{CopyA, 0.6, 2.14}}}},
         {18, 0.6, 2.54, shows(Shows::PayeeStreet), blank(), {{{CopyA, 0.6, 2.5}}}},
-        {19, 5.55, 2.02, amountOf("Amt_6"), total(6), {{{CopyA, 5.55, 2.05}}}},
-        {20, 4.1, 2.36, amountOf("Amt_7"), total(7), {{{CopyA, 4.1, 2.39}}}},
+        {19, 5.55, 2.02, amountOf(box("6")), total(6), {{{CopyA, 5.55, 2.05}}}},
+        {20, 4.1, 2.36, amountOf(box("7")), total(7), {{{CopyA, 4.1, 2.39}}}},
         {21, 0.6, 2.72, shows(Shows::PayeeCityLine), shows(Shows::RecordCount), {{{CopyA, 0.6, 2.86}}}},
         {22, 4.1, 2.82, blank(), blank()},
         {23, 6.5, 2.37, blank(), blank(), {{{CopyA, 6.5, 2.38}}}},  // box 8: markAndState
         {24, 0.6, 3.15, textOf("PayerAcct"), blank(), {{{CopyA, 0.6, 3.18}}}},
         {25, 3.65, 3.12, blank(), blank()},
-        {26, 4.1, 2.68, amountOf("Amt_9"), total(9)},
+        {26, 4.1, 2.68, amountOf(box("9")), total(9)},
         {27, 4.2, 3.15, blank(), blank(), {{{CopyA, 4.2, 3.07}}}},    // box 10a: markAndState
         {28, 4.65, 3.15, blank(), blank(), {{{CopyA, 4.6, 3.07}}}},   // box 10b: markAndState
-        {29, 5.9, 3.15, amountOf("Amt_11"), total(11), {{{CopyA, 5.9, 3.07}}}},
+        {29, 5.9, 3.15, amountOf(box("11")), total(11), {{{CopyA, 5.9, 3.07}}}},
     };
     c.copyFields = {1, 29};
     c.totalsFields = {0, 29};
-    c.boxTotals = {{1, "Amt_1"}, {2, "Amt_2"}, {4, "Amt_4"}, {5, "Amt_5"},
-                   {6, "Amt_6"}, {7, "Amt_7"}, {9, "Amt_9"}, {11, "Amt_11"}};
+    c.boxTotals = {{1, box("1")}, {2, box("2")}, {4, box("4")}, {5, box("5")},
+                   {6, box("6")}, {7, box("7")}, {9, box("9")}, {11, box("11")}};
     c.recordCountLabel = "Total No. of Records ";
 
     // Copy B, the recipient's copy, takes a sheet alone: drawn at the top and
@@ -171,8 +173,8 @@ FormPrintConfig make() {
     f.payeeDy = 0.13;
     // Box 4 is the federal income tax withheld; box 5 the amounts of boxes 1,
     // 2, 5, 6, 7 and 9, as the Form 1096 instructions total a 1099-G.
-    f.totals = {{1, "Amt_1"}, {2, "Amt_2"}, {4, "Amt_4"}, {5, "Amt_5"},
-                {6, "Amt_6"}, {7, "Amt_7"}, {9, "Amt_9"}};
+    f.totals = {{1, box("1")}, {2, box("2")}, {4, box("4")}, {5, box("5")},
+                {6, box("6")}, {7, box("7")}, {9, box("9")}};
     f.box4 = {4};
     f.box5 = {1, 2, 5, 6, 7, 9};
     f.typeMark = "X";

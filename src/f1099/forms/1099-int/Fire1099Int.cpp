@@ -14,7 +14,7 @@ using filing::layout::FieldValue;
 using K = filing::layout::Kind;
 namespace layout = filing::layout;
 
-constexpr BoxColumns box(form1099int::boxes);
+using form1099int::box;
 
 BLayout intTail() {
     BLayout l = {secondTinNotice(),

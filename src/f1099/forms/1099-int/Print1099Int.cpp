@@ -12,6 +12,8 @@
 
 namespace tw::f1099 {
 
+using form1099int::box;
+
 namespace {
 
 constexpr int StateField = 29;
@@ -21,7 +23,7 @@ constexpr int StateIdField = 30;
 // by the payer's state identification number. A value too short to hold a
 // number (two characters or fewer) leaves box 16 blank.
 void splitStateId(std::vector<QString>& texts, const FormContext& form) {
-    const QString stored = vb::RTrim(form.amount.value(QStringLiteral("St_Idnum")).toString());
+    const QString stored = vb::RTrim(form.amount.value(box("15-16")).toString());
     if (stored.isEmpty()) return;
     texts[size_t(StateField)] = vb::Left(stored, 2);
     texts[size_t(StateIdField)] = stored.size() > 2 ? stored.mid(2) : QStringLiteral(" ");
@@ -69,38 +71,38 @@ FormPrintConfig make() {
         {3, 4.16, 0.9, blank(), blank()},
         {4, 0.65, 1.11, shows(Shows::PayerName2), shows(Shows::PayerName2)},
         {5, 0.65, 1.27, shows(Shows::PayerStreet), shows(Shows::PayerStreet)},
-        {6, 4.16, 1.44, amountOf("Amt_1"), total(1)},
+        {6, 4.16, 1.44, amountOf(box("1")), total(1)},
         {7, 0.65, 1.44, shows(Shows::PayerCityLine), shows(Shows::PayerCityLine)},
         {8, 0.65, 1.75, shows(Shows::PayerPhone), blank()},
-        {9, 4.16, 1.95, amountOf("Amt_2"), total(2)},
+        {9, 4.16, 1.95, amountOf(box("2")), total(2)},
         {10, 0.65, 2.46, shows(Shows::PayerTin), shows(Shows::PayerTin), {{{CopyA, 0.65, 2.48}}}},
         {11, 2.4, 2.46, shows(Shows::PayeeTin), blank(), {{{CopyA, 2.4, 2.48}}}},
-        {12, 4.16, 2.46, amountOf("Amt_3"), total(3)},
+        {12, 4.16, 2.46, amountOf(box("3")), total(3)},
         {13, 5.62, 1.62, blank(), blank()},
         {14, 0.65, 2.78, shows(Shows::PayeeName1), blank()},
-        {15, 4.16, 2.8, amountOf("Amt_4"), total(4)},
-        {16, 5.62, 2.8, amountOf("Amt_5"), total(5)},
+        {15, 4.16, 2.8, amountOf(box("4")), total(4)},
+        {16, 5.62, 2.8, amountOf(box("5")), total(5)},
         {17, 0.65, 2.95, shows(Shows::PayeeName2), blank()},
         {18, 0.65, 3.32, shows(Shows::PayeeStreet), blank()},
-        {19, 4.16, 3.15, amountOf("Amt_6"), total(6), {{{CopyA, 4.16, 3.13}}}},
-        {20, 5.62, 3.15, textOf("For_Ctry"), blank(), {{{CopyA, 5.62, 3.13}}}},
+        {19, 4.16, 3.15, amountOf(box("6")), total(6), {{{CopyA, 4.16, 3.13}}}},
+        {20, 5.62, 3.15, textOf(box("7")), blank(), {{{CopyA, 5.62, 3.13}}}},
         {21, 0.65, 3.79, shows(Shows::PayeeCityLine), shows(Shows::RecordCount)},
-        {22, 4.16, 4.15, amountOf("Amt_10"), total(10), {{{CopyA, 4.16, 4.13}}}},
-        {23, 5.62, 4.15, amountOf("Amt_11"), total(11), {{{CopyA, 5.62, 4.13}}}},
+        {22, 4.16, 4.15, amountOf(box("10")), total(10), {{{CopyA, 4.16, 4.13}}}},
+        {23, 5.62, 4.15, amountOf(box("11")), total(11), {{{CopyA, 5.62, 4.13}}}},
         {24, 0.65, 4.8, textOf("PayerAcct"), blank()},
         {25, 3.58, 4.8, payeeMark("TIN_Not", copiesAC), blank(), {{{CopyA, 3.56, 4.8}, {CopyB, 3.59, 4.8}}}},
-        {26, 4.16, 3.65, amountOf("Amt_8"), total(8), {{{CopyA, 4.16, 3.63}}}},
-        {27, 5.62, 3.65, amountOf("Amt_9"), total(9), {{{CopyA, 5.62, 3.63}}}},
-        {28, 4.16, 4.79, textOf("Cusip_No"), blank(), {{{CopyA, 4.16, 4.86}}}},
+        {26, 4.16, 3.65, amountOf(box("8")), total(8), {{{CopyA, 4.16, 3.63}}}},
+        {27, 5.62, 3.65, amountOf(box("9")), total(9), {{{CopyA, 5.62, 3.63}}}},
+        {28, 4.16, 4.79, textOf(box("14")), blank(), {{{CopyA, 4.16, 4.86}}}},
         // Boxes 15 and 16 split St_Idnum (splitStateId).
-        {29, 5.4, 4.79, textOf("St_Idnum"), blank()},
-        {30, 5.747, 4.79, textOf("St_Idnum"), blank()},
-        {31, 6.9, 4.79, amountOf("StateTaxWH"), total(14)},
+        {29, 5.4, 4.79, textOf(box("15-16")), blank()},
+        {30, 5.747, 4.79, textOf(box("15-16")), blank()},
+        {31, 6.9, 4.79, amountOf(box("17")), total(14)},
         // The VOID box: marked on the totals page, except the recipient run's.
         {32, 2.45, 0.47, blank(), shows(Shows::Mark, allButB)},
-        {33, 5.62, 4.45, amountOf("Amt_13"), total(13)},
+        {33, 5.62, 4.45, amountOf(box("13")), total(13)},
         {34, 3.58, 4.42, shows(Shows::PayerFatca), blank(), {{{CopyA, 3.56, 4.45}, {CopyB, 3.59, 4.42}}}},
-        {35, 4.16, 4.45, amountOf("Amt_12"), total(12)},
+        {35, 4.16, 4.45, amountOf(box("12")), total(12)},
     };
     // The per-payee Copy A keeps the TINs and the two marks where the other
     // copies have them and box 14 a little higher than the per-payer one.
@@ -108,14 +110,14 @@ FormPrintConfig make() {
         {10, 0.65, 2.46, shows(Shows::PayerTin), shows(Shows::PayerTin)},
         {11, 2.4, 2.46, shows(Shows::PayeeTin), blank()},
         {25, 3.58, 4.8, payeeMark("TIN_Not", copiesAC), blank(), {{{CopyB, 3.59, 4.8}}}},
-        {28, 4.16, 4.79, textOf("Cusip_No"), blank(), {{{CopyA, 4.16, 4.85}}}},
+        {28, 4.16, 4.79, textOf(box("14")), blank(), {{{CopyA, 4.16, 4.85}}}},
         {34, 3.58, 4.42, shows(Shows::PayerFatca), blank(), {{{CopyA, 3.58, 4.45}, {CopyB, 3.59, 4.42}}}},
     };
     c.copyFields = {1, 35};
     c.totalsFields = {0, 35};
-    c.boxTotals = {{1, "Amt_1"},   {2, "Amt_2"},   {3, "Amt_3"},   {4, "Amt_4"},   {5, "Amt_5"},
-                   {6, "Amt_6"},   {8, "Amt_8"},   {9, "Amt_9"},   {10, "Amt_10"}, {11, "Amt_11"},
-                   {12, "Amt_12"}, {13, "Amt_13"}, {14, "StateTaxWH"}};
+    c.boxTotals = {{1, box("1")},   {2, box("2")},   {3, box("3")},   {4, box("4")},   {5, box("5")},
+                   {6, box("6")},   {8, box("8")},   {9, box("9")},   {10, box("10")}, {11, box("11")},
+                   {12, box("12")}, {13, box("13")}, {14, box("17")}};
     c.recordCountLabel = "Total No. of Records ";
 
     PrintCopy a{CopyA, "Print Federal Copy A of Form 1099-INT", ""};
@@ -156,8 +158,8 @@ FormPrintConfig make() {
     f.payerDy = 0.066;
     f.payeeDy = 0.066;
     // Amt_7 is no box of the 2022 form: it is neither summed nor read.
-    f.totals = {{1, "Amt_1"}, {2, "Amt_2"},   {3, "Amt_3"},   {4, "Amt_4"},   {5, "Amt_5"}, {6, "Amt_6"},
-                {8, "Amt_8"}, {9, "Amt_9"},   {10, "Amt_10"}, {11, "Amt_11"}, {13, "Amt_13"}};
+    f.totals = {{1, box("1")}, {2, box("2")},   {3, box("3")},   {4, box("4")},   {5, box("5")}, {6, box("6")},
+                {8, box("8")}, {9, box("9")},   {10, box("10")}, {11, box("11")}, {13, box("13")}};
     f.box4 = {4};
     f.box5 = {1, 3, 8, 10, 11, 13};
     f.typeMark = "X";

@@ -14,7 +14,7 @@ using filing::layout::FieldValue;
 using K = filing::layout::Kind;
 namespace layout = filing::layout;
 
-constexpr BoxColumns box(form1099misc::boxes);
+using form1099misc::box;
 
 BLayout miscTail() {
     BLayout l = {secondTinNotice(),

@@ -6,6 +6,8 @@
 
 namespace tw::f1099 {
 
+using form1099misc::box;
+
 namespace {
 
 using printing::offset;
@@ -15,7 +17,7 @@ constexpr double WisconsinIdSize = 8.8;
 constexpr int StateIdField = 30;
 
 void wisconsinStateId(std::vector<printing::FormItem>& items, const FormContext& form) {
-    if (!form.amount.value(QStringLiteral("St_Idnum")).toString().startsWith(QLatin1String("WI"))) return;
+    if (!form.amount.value(box("17")).toString().startsWith(QLatin1String("WI"))) return;
     for (printing::FormItem& it : items)
         if (it.field == StateIdField) it.item.fontSize = WisconsinIdSize;
 }
@@ -54,38 +56,38 @@ FormPrintConfig make() {
         {0, 5.25, 0.28, blank(), shows(Shows::Title)},
         {1, 3.215, 0.28, shows(Shows::Corrected), blank()},
         {2, 0.6, 0.75, shows(Shows::PayerName1), shows(Shows::PayerName1)},
-        {3, 4.16, 0.75, amountOf("Amt_1"), total(1)},
+        {3, 4.16, 0.75, amountOf(box("1")), total(1)},
         {4, 0.6, 0.9, shows(Shows::PayerName2), shows(Shows::PayerName2)},
         {5, 0.6, 1.05, shows(Shows::PayerStreet), shows(Shows::PayerStreet)},
-        {6, 4.16, 1.24, amountOf("Amt_2"), total(2)},
+        {6, 4.16, 1.24, amountOf(box("2")), total(2)},
         {7, 0.6, 1.21, shows(Shows::PayerCityLine), shows(Shows::PayerCityLine)},
-        {8, 4.16, 1.635, amountOf("Amt_3"), total(3)},
-        {9, 5.6, 1.635, amountOf("Amt_4"), total(4)},
+        {8, 4.16, 1.635, amountOf(box("3")), total(3)},
+        {9, 5.6, 1.635, amountOf(box("4")), total(4)},
         {10, 0.6, 2.285, shows(Shows::PayerTin), shows(Shows::PayerTin)},
         {11, 2.4, 2.285, shows(Shows::PayeeTin), blank()},
-        {12, 4.16, 2.285, amountOf("Amt_5"), total(5)},
-        {13, 5.6, 2.285, amountOf("Amt_6"), total(6)},
+        {12, 4.16, 2.285, amountOf(box("5")), total(5)},
+        {13, 5.6, 2.285, amountOf(box("6")), total(6)},
         {14, 0.6, 2.625, shows(Shows::PayeeName1), blank()},
         {15, 0.6, 2.785, shows(Shows::PayeeName2), shows(Shows::RecordCount)},
         // The former box 7 (Amt_7) is no box of the form: its place stays blank.
         {16, 4.16, 2.95, blank(), blank()},
-        {17, 5.6, 2.77, amountOf("Amt_8"), total(8)},
+        {17, 5.6, 2.77, amountOf(box("8")), total(8)},
         {18, 0.6, 3.225, shows(Shows::PayeeStreet), blank()},
-        {19, 5.1, 2.78, codeMark("DSC_2", "Y"), blank()},
-        {20, 4.16, 3.28, amountOf("Amt_10"), total(10)},
+        {19, 5.1, 2.78, codeMark(box("7"), "Y"), blank()},
+        {20, 4.16, 3.28, amountOf(box("9")), total(10)},
         {21, 0.6, 3.65, shows(Shows::PayeeCityLine), blank()},
         {22, 0.6, 1.37, shows(Shows::PayerPhone), shows(Shows::PayerPhone)},
-        {23, 4.16, 3.77, amountOf("Amt_15"), total(19)},
+        {23, 4.16, 3.77, amountOf(box("11")), total(19)},
         {24, 0.6, 4.75, textOf("PayerAcct"), blank()},
         {25, 3.58, 4.6, payeeMark("TIN_Not", copiesAC), blank(), {{{CopyA, 3.5, 4.6}}}},
-        {26, 4.16, 4.28, amountOf("Amt_11"), total(11)},
-        {27, 5.6, 3.28, amountOf("Amt_14"), total(14)},
+        {26, 4.16, 4.28, amountOf(box("14")), total(11)},
+        {27, 5.6, 3.28, amountOf(box("10")), total(14)},
         {28, 5.6, 3.77, blank(), blank()},
-        {29, 4.16, 4.58, amountOf("StateTaxWH"), total(9)},
-        {30, 5.39, 4.58, textOf("St_Idnum"), blank()},
-        {31, 6.95, 4.58, amountOf("Amt_12"), total(12)},
-        {32, 5.6, 3.79, amountOf("Amt_15a"), total(17)},
-        {33, 5.6, 4.28, amountOf("Amt_15b"), total(18)},
+        {29, 4.16, 4.58, amountOf(box("16")), total(9)},
+        {30, 5.39, 4.58, textOf(box("17")), blank()},
+        {31, 6.95, 4.58, amountOf(box("18")), total(12)},
+        {32, 5.6, 3.79, amountOf(box("12")), total(17)},
+        {33, 5.6, 4.28, amountOf(box("15")), total(18)},
         {34, 2.415, 0.28, blank(), shows(Shows::Mark, allButB)},
         {35, 3.51, 4.24, shows(Shows::PayerFatca), blank(), {{{CopyA, 3.51, 4.27}}}},
     };
@@ -95,9 +97,9 @@ FormPrintConfig make() {
     };
     c.copyFields = {1, 35};
     c.totalsFields = {0, 34};
-    c.boxTotals = {{1, "Amt_1"},   {2, "Amt_2"},   {3, "Amt_3"},       {4, "Amt_4"},   {5, "Amt_5"},
-                   {6, "Amt_6"},   {8, "Amt_8"},   {9, "StateTaxWH"},  {10, "Amt_10"}, {11, "Amt_11"},
-                   {12, "Amt_12"}, {14, "Amt_14"}, {17, "Amt_15a"},    {18, "Amt_15b"}, {19, "Amt_15"}};
+    c.boxTotals = {{1, box("1")},   {2, box("2")},   {3, box("3")},       {4, box("4")},   {5, box("5")},
+                   {6, box("6")},   {8, box("8")},   {9, box("16")},  {10, box("9")}, {11, box("14")},
+                   {12, box("18")}, {14, box("10")}, {17, box("12")},    {18, box("15")}, {19, box("11")}};
 
     PrintCopy a{CopyA, "Print Federal Copy A of Form 1099-Misc", "",
                 {offset(0, 0.2), offset(0, 0.2)}, offset(0, 0.16)};
@@ -128,9 +130,9 @@ FormPrintConfig make() {
     f.payerDy = 0.116;
     f.payeeDy = 0.11;
     // Amt_11 is read twice (slots 11 and 13); box 5 sums it once.
-    f.totals = {{1, "Amt_1"}, {2, "Amt_2"},   {3, "Amt_3"},   {4, "Amt_4"},   {5, "Amt_5"},
-                {6, "Amt_6"}, {8, "Amt_8"},   {9, "Amt_9"},   {10, "Amt_10"}, {11, "Amt_11"},
-                {13, "Amt_11"}, {14, "Amt_14"}, {15, "Amt_15"}};
+    f.totals = {{1, box("1")}, {2, box("2")},   {3, box("3")},   {4, box("4")},   {5, box("5")},
+                {6, box("6")}, {8, box("8")},   {9, box.unboxed("Amt_9")},   {10, box("9")}, {11, box("14")},
+                {13, box("14")}, {14, box("10")}, {15, box("11")}};
     f.box4 = {4};
     f.box5 = {1, 2, 3, 5, 6, 8, 10, 13, 14, 15};
     f.typeMark = "X";

@@ -5,6 +5,8 @@
 
 namespace tw::f1099 {
 
+using form1099nec::box;
+
 AmountScreenConfig form1099nec::amountScreen() {
     AmountScreenConfig c;
     c.caption = QStringLiteral("Payee's Details Form 1099-NEC");
@@ -12,22 +14,22 @@ AmountScreenConfig form1099nec::amountScreen() {
     c.navigatorCaption = QStringLiteral("1099-NEC Dollars");
     c.printCaption = QStringLiteral("    &Print 1099-Nec");
     c.fields = {
-        {"mskAmt1", "Amt_1", "(1) Nonemployee compensation......:",
+        {"mskAmt1", box("1"), "(1) Nonemployee compensation......:",
          "Enter the amount of nonemployee compensation applicable to box 1.", {}, 1},
         // Direct sales: only "N" or "Y" lead on to box 4.
-        {"MaskEdBox3", "DSC_2", "(2) Direct Sales Indicator Y/N.........:", {}, {}, 2, false, false,
+        {"MaskEdBox3", box("2"), "(2) Direct Sales Indicator Y/N.........:", {}, {}, 2, false, false,
          choiceGate({QStringLiteral("N"), QStringLiteral("Y")})},
         // Reserved boxes: shown as the record holds them, never written.
-        {"sicrEdit2", "Amt_2", {}, "Reserved for future use.", {}, 2, true, true},
-        {"sicrEdit3", "Amt_3", "(3) Reserved for future use..............:", "Reserved for future use.", {}, 3,
+        {"sicrEdit2", box.hidden("Amt_2"), {}, "Reserved for future use.", {}, 2, true, true},
+        {"sicrEdit3", box("3"), "(3) Reserved for future use..............:", "Reserved for future use.", {}, 3,
          false, true},
-        {"sicrEdit4", "Amt_4", "(4) Federal income tax withheld........:",
+        {"sicrEdit4", box("4"), "(4) Federal income tax withheld........:",
          "Enter the amount of Federal income tax withheld, if applicable.", {}, 4},
-        {"sicrEdit10", "StateTaxWH", "(5) State tax w/h :",
+        {"sicrEdit10", box("5"), "(5) State tax w/h :",
          "Enter the amount of state income tax withheld, if applicable.", {}, 5},
-        {"MaskEdBox2", "St_Idnum", "(6) ST / Payer's state ID :",
+        {"MaskEdBox2", box("6"), "(6) ST / Payer's state ID :",
          "Enter the Payer's State code and state ID #. Ex: CT 123456789", {}, 5},
-        {"mskAmt_12", "Amt_12", "(7) State income:", "Enter the amount of State Income, if applicable.", {}, 5},
+        {"mskAmt_12", box("7"), "(7) State income:", "Enter the amount of State Income, if applicable.", {}, 5},
         {"MaskEdBox1", "PayerAcct", "Account Number (optional):",
          "Enter the optional Payer's account number for this Payee.", {}, 6},
     };

@@ -14,7 +14,7 @@ using filing::layout::FieldValue;
 using K = filing::layout::Kind;
 namespace layout = filing::layout;
 
-constexpr BoxColumns box(form1099nec::boxes);
+using form1099nec::box;
 
 BLayout necTail() {
     BLayout l = {secondTinNotice(),

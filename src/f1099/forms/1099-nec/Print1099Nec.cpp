@@ -7,6 +7,8 @@
 
 namespace tw::f1099 {
 
+using form1099nec::box;
+
 namespace {
 
 using printing::offset;
@@ -69,33 +71,33 @@ FormPrintConfig make() {
         {10, 0.6, 1.66, shows(Shows::PayerTin), shows(Shows::PayerTin)},
         {11, 2.4, 1.66, shows(Shows::PayeeTin), blank()},
         {12, 4.2, 0.64, blank(), blank()},
-        {13, 4.2, 1.66, amountOf("Amt_1"), total(1)},
+        {13, 4.2, 1.66, amountOf(box("1")), total(1)},
         {14, 0.6, 2.15, shows(Shows::PayeeName1), blank(), {{{CopyA, 0.6, 1.98}}}},
         {15, 6.57, 2.05, blank(), blank()},
         {16, 4.2, 1.85, blank(), blank()},
         {17, 0.6, 2.36, shows(Shows::PayeeName2), blank(), {{{CopyA, 0.6, 2.14}}}},
         {18, 0.6, 2.54, shows(Shows::PayeeStreet), blank(), {{{CopyA, 0.6, 2.50}}}},
-        {19, 4.2, 2.66, amountOf("Amt_4"), total(4)},
+        {19, 4.2, 2.66, amountOf(box("4")), total(4)},
         {20, 5.55, 2.5, blank(), blank()},
         {21, 0.6, 2.72, shows(Shows::PayeeCityLine), shows(Shows::RecordCount), {{{CopyA, 0.6, 2.82}}}},
-        {22, 6.523, 1.98, codeMark("DSC_2", "Y"), blank(), {{{CopyA, 6.513, 2.02}}}},
+        {22, 6.523, 1.98, codeMark(box("2"), "Y"), blank(), {{{CopyA, 6.513, 2.02}}}},
         {23, 3.59, 3.14, payeeMark("TIN_Not", copiesAC), blank(), {{{CopyA, 3.57, 3.20}}}},
         {24, 0.6, 3.14, textOf("PayerAcct"), blank()},
-        {25, 4.1, 2.94, amountOf("StateTaxWH"), total(5), {{{CopyA, 4.1, 2.98}}}},
-        {26, 5.05, 2.94, textOf("St_Idnum"), blank(), {{{CopyA, 5.05, 2.98}}}},
-        {27, 6.85, 2.94, amountOf("Amt_12"), total(7), {{{CopyA, 6.85, 2.98}}}},
+        {25, 4.1, 2.94, amountOf(box("5")), total(5), {{{CopyA, 4.1, 2.98}}}},
+        {26, 5.05, 2.94, textOf(box("6")), blank(), {{{CopyA, 5.05, 2.98}}}},
+        {27, 6.85, 2.94, amountOf(box("7")), total(7), {{{CopyA, 6.85, 2.98}}}},
     };
     // The per-payee copies place the direct-sales mark and the state line a
     // little apart.
     c.payeeFields = {
-        {22, 6.5, 1.98, codeMark("DSC_2", "Y"), blank(), {{{CopyA, 6.53, 2.02}}}},
-        {25, 4.1, 2.94, amountOf("StateTaxWH"), total(5), {{{CopyA, 4.1, 2.97}}}},
-        {26, 5.05, 2.94, textOf("St_Idnum"), blank(), {{{CopyA, 5.05, 2.97}}}},
-        {27, 6.85, 2.94, amountOf("Amt_12"), total(7), {{{CopyA, 6.85, 2.97}}}},
+        {22, 6.5, 1.98, codeMark(box("2"), "Y"), blank(), {{{CopyA, 6.53, 2.02}}}},
+        {25, 4.1, 2.94, amountOf(box("5")), total(5), {{{CopyA, 4.1, 2.97}}}},
+        {26, 5.05, 2.94, textOf(box("6")), blank(), {{{CopyA, 5.05, 2.97}}}},
+        {27, 6.85, 2.94, amountOf(box("7")), total(7), {{{CopyA, 6.85, 2.97}}}},
     };
     c.copyFields = {1, 27};
     c.totalsFields = {0, 27};
-    c.boxTotals = {{1, "Amt_1"}, {4, "Amt_4"}, {5, "StateTaxWH"}, {7, "Amt_12"}};
+    c.boxTotals = {{1, box("1")}, {4, box("4")}, {5, box("5")}, {7, box("7")}};
 
     // Per payer: each slot of the sheet takes its own copy offset; the red
     // Copy A's lower forms sit lower on their stock.
@@ -145,7 +147,7 @@ FormPrintConfig make() {
     f.payerLastField = 16;
     f.payerDy = 0.13;
     f.payeeDy = 0.13;
-    f.totals = {{1, "Amt_1"}, {4, "Amt_4"}};
+    f.totals = {{1, box("1")}, {4, box("4")}};
     f.box4 = {4};
     f.box5 = {1};
     f.typeMark = "X";

@@ -5,6 +5,8 @@
 
 namespace tw::f1099 {
 
+using form1099oid::box;
+
 AmountScreenConfig form1099oid::amountScreen() {
     AmountScreenConfig c;
     c.caption = QStringLiteral("Form 1099-OID Details");
@@ -23,29 +25,29 @@ AmountScreenConfig form1099oid::amountScreen() {
     c.payeeLabel = QStringLiteral("Payee:");
     c.payeeTaxIdLabel = QStringLiteral("Tax ID No:");
     c.fields = {
-        {"mskAmt1", "Amt_1", "(1) Original issue discount for the year.......................................",
+        {"mskAmt1", box("1"), "(1) Original issue discount for the year.......................................",
          "Enter the amount of OID for the current year.", {}, 1},
-        {"mskAmt2", "Amt_2", "(2) Other periodic interest .........................................................",
+        {"mskAmt2", box("2"), "(2) Other periodic interest .........................................................",
          "Enter the amount of other periodic interest, if applicable.", {}, 2},
-        {"mskAmt3", "Amt_3", "(3) Early withdrawal penalty .....................................................",
+        {"mskAmt3", box("3"), "(3) Early withdrawal penalty .....................................................",
          "Enter the amount of early withdrawal penalty, if applicable.", {}, 3},
-        {"mskAmt4", "Amt_4", "(4) Federal income tax withheld  ................................................",
+        {"mskAmt4", box("4"), "(4) Federal income tax withheld  ................................................",
          "Enter the amount of Federal Income Tax withheld", {}, 4},
-        {"mskAmt5", "Amt_10", "(5) Market Discount..................",
+        {"mskAmt5", box("5"), "(5) Market Discount..................",
          "Enter the amount of market discount for a covered security, if applicable.", {}, 5},
-        {"mskAmt10", "Amt_11", "(6) Acquisiton premium.........................",
+        {"mskAmt10", box("6"), "(6) Acquisiton premium.........................",
          "For a covered security, enter the amount of acquisition premium, if applicable.", {}, 5},
-        {"MaskEdBox1", "Trans_Desc", "(7) Description  ...",
+        {"MaskEdBox1", box("7"), "(7) Description  ...",
          "Enter the CUSIP number or other description of the obligation.", {}, 6},
-        {"mskAmt6", "Amt_6", "(8) OID on U.S. Treas. obligations  ..",
+        {"mskAmt6", box("8"), "(8) OID on U.S. Treas. obligations  ..",
          "Enter the amount of OID on US Treasury obligations, if applicable.", {}, 6},
-        {"mskAmt7", "Amt_7", "(9) Investment expenses  ..",
+        {"mskAmt7", box("9"), "(9) Investment expenses  ..",
          "Enter the amount of investment expenses for a single-class REMIC.", {}, 7},
-        {"mskAmt12", "Amt_5", "(10) Bond premium.", "Enter the amount of Bond premium, if applicable.", {}, 7},
-        {"mskAmt13", "Amt_12", "(11) Tax exempt OID.", "Enter the amount of tax exempt OID, if applicable.", {}, 7},
-        {"MaskEdBox3", "St_Idnum", "(12 -13) STate/STate ID No.",
+        {"mskAmt12", box("10"), "(10) Bond premium.", "Enter the amount of Bond premium, if applicable.", {}, 7},
+        {"mskAmt13", box("11"), "(11) Tax exempt OID.", "Enter the amount of tax exempt OID, if applicable.", {}, 7},
+        {"MaskEdBox3", box("12-13"), "(12 -13) STate/STate ID No.",
          "Enter the two character STate code and state tax id number.", {}, 8},
-        {"mskStateTaxWH", "StateTaxWH", "(14) State tax withheld.....................",
+        {"mskStateTaxWH", box("14"), "(14) State tax withheld.....................",
          "Enter the amount of state income tax withheld, if applicable.", {}, 8},
         {"MaskEdBox2", "PayerAcct", "Account number .........................",
          "Enter the optional Payer's account number for this Payee.", {}, 9},

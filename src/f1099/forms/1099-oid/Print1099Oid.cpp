@@ -12,6 +12,8 @@
 
 namespace tw::f1099 {
 
+using form1099oid::box;
+
 namespace {
 
 using printing::offset;
@@ -28,7 +30,7 @@ constexpr int PayeeStateIdLength = 12;
 // Box 12 is the state code, box 13 the rest of the state id.
 void descriptionAndState(std::vector<QString>& texts, const FormContext& form) {
     const bool perPayer = form.routine == PrintRoutine::PerPayer;
-    const QString desc = form.amount.value(QStringLiteral("Trans_Desc")).toString();
+    const QString desc = form.amount.value(box("7")).toString();
     if (vb::Trim(desc).isEmpty()) {
         texts[DescriptionLine1] = texts[DescriptionLine2] = QStringLiteral(" ");
     } else {
@@ -37,7 +39,7 @@ void descriptionAndState(std::vector<QString>& texts, const FormContext& form) {
         if (perPayer) texts[DescriptionLine2] = vb::Trim(line2).isEmpty() ? QStringLiteral(" ") : vb::Trim(line2);
         else texts[DescriptionLine2] = line2;
     }
-    const QString state = vb::RTrim(form.amount.value(QStringLiteral("St_Idnum")).toString());
+    const QString state = vb::RTrim(form.amount.value(box("12-13")).toString());
     if (state.isEmpty()) {
         texts[StateField] = texts[StateIdField] = QStringLiteral(" ");
     } else {
@@ -87,64 +89,64 @@ FormPrintConfig make() {
         {0, 5.25, 0.36, blank(), shows(Shows::Title)},
         {1, 3.25, 0.31, shows(Shows::Corrected), blank()},
         {2, 0.6, 0.82, shows(Shows::PayerName1), shows(Shows::PayerName1)},
-        {3, 4.1, 0.84, amountOf("Amt_1"), total(1)},
+        {3, 4.1, 0.84, amountOf(box("1")), total(1)},
         {4, 0.6, 0.98, shows(Shows::PayerName2), shows(Shows::PayerName2)},
         {5, 0.6, 1.14, shows(Shows::PayerStreet), shows(Shows::PayerStreet)},
-        {6, 4.1, 1.69, amountOf("Amt_2"), total(2)},
+        {6, 4.1, 1.69, amountOf(box("2")), total(2)},
         {7, 0.6, 1.3, shows(Shows::PayerCityLine), shows(Shows::PayerCityLine)},
         {8, 0.6, 1.46, shows(Shows::PayerPhone), blank()},
-        {9, 4.1, 2.03, amountOf("Amt_3"), total(3)},
+        {9, 4.1, 2.03, amountOf(box("3")), total(3)},
         {10, 0.6, 2.36, shows(Shows::PayerTin), shows(Shows::PayerTin)},
         {11, 2.4, 2.36, shows(Shows::PayeeTin), blank()},
-        {12, 5.55, 2.03, amountOf("Amt_4"), total(4)},
+        {12, 5.55, 2.03, amountOf(box("4")), total(4)},
         {13, 5.5, 1.62, blank(), blank()},
         {14, 0.6, 2.67, shows(Shows::PayeeName1), blank()},
         {15, 4.1, 3.0, blank(), blank()},  // box 7, by the description rule
         {16, 4.1, 3.17, blank(), blank()},
         {17, 0.6, 2.83, shows(Shows::PayeeName2), blank()},
         {18, 0.6, 3.17, shows(Shows::PayeeStreet), blank()},
-        {19, 4.1, 3.84, amountOf("Amt_6"), total(6), {{{CopyA, 4.1, 3.87}}}},
-        {20, 5.55, 3.84, amountOf("Amt_7"), total(7), {{{CopyA, 5.55, 3.87}}}},
+        {19, 4.1, 3.84, amountOf(box("8")), total(6), {{{CopyA, 4.1, 3.87}}}},
+        {20, 5.55, 3.84, amountOf(box("9")), total(7), {{{CopyA, 5.55, 3.87}}}},
         {21, 0.6, 3.7, shows(Shows::PayeeCityLine), shows(Shows::RecordCount)},
-        {22, 4.1, 2.52, amountOf("Amt_10"), total(10), {{{CopyA, 4.1, 2.54}}}},
-        {23, 5.55, 2.52, amountOf("Amt_11"), total(11), {{{CopyA, 5.55, 2.54}}}},
+        {22, 4.1, 2.52, amountOf(box("5")), total(10), {{{CopyA, 4.1, 2.54}}}},
+        {23, 5.55, 2.52, amountOf(box("6")), total(11), {{{CopyA, 5.55, 2.54}}}},
         {24, 0.6, 4.85, textOf("PayerAcct"), blank()},
         {25, 3.59, 4.73, payeeMark("TIN_Not", copiesAC), blank(), {{{CopyA, 3.55, 4.73}}}},
         {26, 4.05, 4.67, blank(), blank(), {{{CopyA, 4.05, 4.69}}}},  // boxes 12 and 13, by the state rule
         {27, 4.45, 4.67, blank(), blank(), {{{CopyA, 4.31, 4.69}}}},
-        {28, 5.75, 4.67, amountOf("StateTaxWH"), total(13), {{{CopyA, 5.75, 4.69}}}},
+        {28, 5.75, 4.67, amountOf(box("14")), total(13), {{{CopyA, 5.75, 4.69}}}},
         {29, 3.59, 4.33, shows(Shows::PayerFatca), blank(), {{{CopyA, 3.55, 4.36}}}},
-        {30, 4.1, 4.36, amountOf("Amt_5"), total(5), {{{CopyA, 4.1, 4.38}}}},
-        {31, 5.5, 4.36, amountOf("Amt_12"), total(12), {{{CopyA, 5.5, 4.38}}}},
+        {30, 4.1, 4.36, amountOf(box("10")), total(5), {{{CopyA, 4.1, 4.38}}}},
+        {31, 5.5, 4.36, amountOf(box("11")), total(12), {{{CopyA, 5.5, 4.38}}}},
         {32, 5.6, 1.68, shows(Shows::TaxYear, copyBit(CopyA)), shows(Shows::TaxYear, copyBit(CopyA))},
     };
     // The per-payee copies' own table.
     c.payeeFields = {
-        {3, 4.1, 0.82, amountOf("Amt_1"), total(1)},
-        {6, 4.1, 1.66, amountOf("Amt_2"), total(2)},
-        {9, 4.1, 2.0, amountOf("Amt_3"), total(3)},
+        {3, 4.1, 0.82, amountOf(box("1")), total(1)},
+        {6, 4.1, 1.66, amountOf(box("2")), total(2)},
+        {9, 4.1, 2.0, amountOf(box("3")), total(3)},
         {10, 0.6, 2.33, shows(Shows::PayerTin), shows(Shows::PayerTin)},
         {11, 2.4, 2.33, shows(Shows::PayeeTin), blank()},
-        {12, 5.55, 2.0, amountOf("Amt_4"), total(4)},
+        {12, 5.55, 2.0, amountOf(box("4")), total(4)},
         {18, 0.6, 3.15, shows(Shows::PayeeStreet), blank(), {{{CopyA, 0.6, 3.27}}}},
-        {19, 4.1, 3.84, amountOf("Amt_6"), total(6)},
-        {20, 5.55, 3.84, amountOf("Amt_7"), total(7)},
-        {22, 4.1, 2.52, amountOf("Amt_10"), total(10)},
-        {23, 5.55, 2.52, amountOf("Amt_11"), total(11)},
+        {19, 4.1, 3.84, amountOf(box("8")), total(6)},
+        {20, 5.55, 3.84, amountOf(box("9")), total(7)},
+        {22, 4.1, 2.52, amountOf(box("5")), total(10)},
+        {23, 5.55, 2.52, amountOf(box("6")), total(11)},
         {25, 3.55, 4.73, payeeMark("TIN_Not", copiesAC), blank()},
         {26, 4.05, 4.68, blank(), blank()},
         {27, 4.45, 4.68, blank(), blank(), {{{CopyA, 4.31, 4.68}}}},
-        {28, 5.75, 4.68, amountOf("StateTaxWH"), total(13)},
+        {28, 5.75, 4.68, amountOf(box("14")), total(13)},
         {29, 3.55, 4.33, shows(Shows::PayerFatca), blank()},
-        {30, 4.1, 4.36, amountOf("Amt_5"), total(5)},
-        {31, 5.55, 4.36, amountOf("Amt_12"), total(12)},
+        {30, 4.1, 4.36, amountOf(box("10")), total(5)},
+        {31, 5.55, 4.36, amountOf(box("11")), total(12)},
     };
     c.copyFields = {1, 32};
     c.totalsFields = {0, 32};
     // Amt_8 and Amt_9 are summed but print on no page.
-    c.boxTotals = {{1, "Amt_1"}, {2, "Amt_2"},   {3, "Amt_3"},   {4, "Amt_4"},   {5, "Amt_5"},
-                   {6, "Amt_6"}, {7, "Amt_7"},   {8, "Amt_8"},   {9, "Amt_9"},   {10, "Amt_10"},
-                   {11, "Amt_11"}, {12, "Amt_12"}, {13, "StateTaxWH"}};
+    c.boxTotals = {{1, box("1")}, {2, box("2")},   {3, box("3")},   {4, box("4")},   {5, box("10")},
+                   {6, box("8")}, {7, box("9")},   {8, box.unboxed("Amt_8")},   {9, box.unboxed("Amt_9")},   {10, box("5")},
+                   {11, box("6")}, {12, box("11")}, {13, box("14")}};
 
     PrintCopy a{CopyA, "Print Federal Copy A of Form 1099-OID", "",
                 {offset(0, 0.12), offset(0, 0.14)}, offset(0, 0.1)};
@@ -160,16 +162,16 @@ FormPrintConfig make() {
     b.totalsPicture = "99OIDB22.wmf";
     b.lastField = 31;
     b.fields = {
-        {3, 4.1, 0.82, amountOf("Amt_1"), total(1)},
-        {6, 4.1, 1.51, amountOf("Amt_2"), total(2)},
-        {9, 4.1, 2.0, amountOf("Amt_3"), total(3)},
+        {3, 4.1, 0.82, amountOf(box("1")), total(1)},
+        {6, 4.1, 1.51, amountOf(box("2")), total(2)},
+        {9, 4.1, 2.0, amountOf(box("3")), total(3)},
         {10, 0.6, 2.33, shows(Shows::PayerTin), shows(Shows::PayerTin)},
         {11, 2.4, 2.33, shows(Shows::PayeeTin), blank()},
-        {12, 5.55, 2.0, amountOf("Amt_4"), total(4)},
+        {12, 5.55, 2.0, amountOf(box("4")), total(4)},
         {25, 3.62, 4.73, blank(), blank()},
         {26, 4.05, 4.68, blank(), blank()},
         {27, 4.45, 4.68, blank(), blank()},
-        {28, 5.75, 4.68, amountOf("StateTaxWH"), total(13)},
+        {28, 5.75, 4.68, amountOf(box("14")), total(13)},
     };
     PrintCopy cc{CopyC, "Print Filer's Copy C of Form 1099-OID", "99OIDC22.wmf",
                  {offset(0, 0.12), offset(0, 0.11)}, offset(0, 0.1)};
@@ -192,7 +194,7 @@ FormPrintConfig make() {
     pb.pages = {{"1099divC.TFL", "99oidb22.wmf"}, {"1099divC.TFL", "99oid222.wmf"}};
     pb.lastField = 31;
     pb.fields = {
-        {6, 4.1, 1.51, amountOf("Amt_2"), total(2)},
+        {6, 4.1, 1.51, amountOf(box("2")), total(2)},
         {25, 3.62, 4.73, blank(), blank()},
         {29, 3.59, 4.33, shows(Shows::PayerFatca), blank()},
     };
@@ -221,7 +223,7 @@ FormPrintConfig make() {
                  {3.4, 2.99, 2.99},   {7.48, 3.44, 3.44}}};
     f.payerDy = 0.13;
     f.payeeDy = 0.13;
-    f.totals = {{1, "Amt_1"}, {2, "Amt_2"}, {4, "Amt_4"}, {6, "Amt_6"}, {10, "Amt_10"}, {11, "Amt_11"}};
+    f.totals = {{1, box("1")}, {2, box("2")}, {4, box("4")}, {6, box("8")}, {10, box("5")}, {11, box("6")}};
     f.box4 = {4};
     // Boxes 1, 2, 5, 6 and 8 of the form.
     f.box5 = {1, 2, 10, 11, 6};

@@ -7,6 +7,8 @@
 
 namespace tw::f1099 {
 
+using form1099patr::box;
+
 namespace {
 
 // Box 13 goes on to the account number; when that cannot take the focus
@@ -32,32 +34,32 @@ AmountScreenConfig form1099patr::amountScreen() {
     c.printToolTip = QStringLiteral("Click to print the currently displayed 1099-Patr dollar record for this Payee");
     // Odd boxes on the left, even boxes on the right.
     c.fields = {
-        {"mskAmt1", "Amt_1", "(1) Patronage dividends ...................:",
+        {"mskAmt1", box("1"), "(1) Patronage dividends ...................:",
          "Enter the amount of patronage dividends paid during the year to this payee.", {}, 1},
-        {"mskAmt2", "Amt_2", "(2) Nonpatronage distributions................:",
+        {"mskAmt2", box("2"), "(2) Nonpatronage distributions................:",
          "Enter the amount of nonpatronage dividends paid during the year to this payee.", {}, 1},
-        {"mskAmt3", "Amt_3", "(3) Per-unit retain allocations ............:",
+        {"mskAmt3", box("3"), "(3) Per-unit retain allocations ............:",
          "Enter the amount of per-unit retain allocations paid during the year to this payee.", {}, 2},
-        {"mskAmt4", "Amt_4", "(4) Federal income tax withheld..............:",
+        {"mskAmt4", box("4"), "(4) Federal income tax withheld..............:",
          "Enter the amount of Federal income tax withheld, if applicable.", {}, 2},
-        {"mskAmt5", "Amt_5", "(5) Redemption of nonqualified",
+        {"mskAmt5", box("5"), "(5) Redemption of nonqualified",
          "Enter the amount of redemption of nonqualified notices and retain allocations, if applicable.", {}, 3,
          false, false, {}, "notices and retain allocations  ......"},
-        {"mskAmt6", "Amt_6", "(6) Section 199A(g) deduction................:",
+        {"mskAmt6", box("6"), "(6) Section 199A(g) deduction................:",
          "Enter the amount of any Section 199A(g) deduction being passed through to the payee.", {}, 3},
-        {"mskAmt7", "Amt_11", "(7) Qualified payments Sec. 199A(b)(7)",
+        {"mskAmt7", box("7"), "(7) Qualified payments Sec. 199A(b)(7)",
          "Enter the amount of Qualified payments being passed through to this payee, if applicable.", {}, 4},
-        {"mskAmt8", "Amt_9", "(8) Section 199A(a) qualified items..........:",
+        {"mskAmt8", box("8"), "(8) Section 199A(a) qualified items..........:",
          "Enter the amount of qualified items reported in boxes 1, 2, 3, and 5 that are non SSTB items.", {}, 4},
-        {"mskAmt9", "Amt_12", "(9) Section 199A(a) SSTB items...........:",
+        {"mskAmt9", box("9"), "(9) Section 199A(a) SSTB items...........:",
          "Enter the amounts in boxes 1, 2, 3, and 5 from an SSTB that may qualify for a Sec. 199A(a) deduction.",
          {}, 5},
-        {"mskAmt10", "Amt_7", "(10) Investment credit................................:",
+        {"mskAmt10", box("10"), "(10) Investment credit................................:",
          "Enter the amount of Investment credit being passed through to the payee, if applicable.", {}, 5},
-        {"mskAmt11", "Amt_8", "11) Work opportunity credit..................:",
+        {"mskAmt11", box("11"), "11) Work opportunity credit..................:",
          "Enter the amount of Work opportunity credit being passed through to the payee, if applicable.", {}, 6},
-        {"mskAmt12", "Amt_10", "(12) Other credits and deductions.............:", {}, {}, 6},
-        {"Check2", "CheckBox_1", "13) Check if Specified Coop:",
+        {"mskAmt12", box("12"), "(12) Other credits and deductions.............:", {}, {}, 6},
+        {"Check2", box("13"), "13) Check if Specified Coop:",
          "Check if information reported is from a specified agricultural or horticultural coop per Section "
          "199A(g)(4)(A).",
          {}, 7, false, false, box13Enter},

@@ -14,7 +14,7 @@ using filing::layout::FieldValue;
 using K = filing::layout::Kind;
 namespace layout = filing::layout;
 
-constexpr BoxColumns box(form1099patr::boxes);
+using form1099patr::box;
 
 BLayout patrTail() { return layout::joined(BLayout{secondTinNotice(), cfsf()}, zeroTaxWithheld()); }
 

@@ -6,6 +6,8 @@
 
 namespace tw::f1099 {
 
+using form1099patr::box;
+
 namespace {
 
 using printing::offset;
@@ -53,46 +55,46 @@ FormPrintConfig make() {
         {0, 5.25, 0.36, blank(), shows(Shows::Title)},
         {1, 3.25, 0.31, shows(Shows::Corrected), blank()},
         {2, 0.6, 0.72, shows(Shows::PayerName1), shows(Shows::PayerName1)},
-        {3, 4.1, 0.66, amountOf("Amt_1"), total(1)},
+        {3, 4.1, 0.66, amountOf(box("1")), total(1)},
         {4, 0.6, 0.87, shows(Shows::PayerName2), shows(Shows::PayerName2)},
         {5, 0.6, 1.02, shows(Shows::PayerStreet), shows(Shows::PayerStreet)},
-        {6, 4.1, 0.98, amountOf("Amt_2"), total(2)},
+        {6, 4.1, 0.98, amountOf(box("2")), total(2)},
         {7, 0.6, 1.17, shows(Shows::PayerCityLine), shows(Shows::PayerCityLine)},
         {8, 0.6, 1.32, shows(Shows::PayerPhone), blank()},
-        {9, 4.1, 1.3, amountOf("Amt_3"), total(3)},
+        {9, 4.1, 1.3, amountOf(box("3")), total(3)},
         {10, 0.6, 1.66, shows(Shows::PayerTin), shows(Shows::PayerTin)},
         {11, 2.4, 1.66, shows(Shows::PayeeTin), blank()},
-        {12, 4.1, 1.66, amountOf("Amt_4"), total(4)},
+        {12, 4.1, 1.66, amountOf(box("4")), total(4)},
         {13, 5.5, 1.62, blank(), blank()},
         {14, 0.6, 2.15, shows(Shows::PayeeName1), blank(), {{{CopyA, 0.6, 1.94}}}},
-        {15, 5.55, 1.66, amountOf("Amt_5"), total(5)},
-        {16, 5.55, 2.17, amountOf("Amt_11"), total(11)},
+        {15, 5.55, 1.66, amountOf(box("5")), total(5)},
+        {16, 5.55, 2.17, amountOf(box("7")), total(11)},
         {17, 0.6, 2.36, shows(Shows::PayeeName2), blank(), {{{CopyA, 0.6, 2.1}}}},
         {18, 0.6, 2.54, shows(Shows::PayeeStreet), blank(), {{{CopyA, 0.6, 2.47}}}},
-        {19, 4.1, 2.17, amountOf("Amt_6"), total(6)},
-        {20, 4.1, 2.82, amountOf("Amt_7"), total(7)},
+        {19, 4.1, 2.17, amountOf(box("6")), total(6)},
+        {20, 4.1, 2.82, amountOf(box("10")), total(7)},
         {21, 0.6, 2.72, shows(Shows::PayeeCityLine), shows(Shows::RecordCount), {{{CopyA, 0.6, 2.82}}}},
-        {22, 5.55, 2.82, amountOf("Amt_8"), total(8)},
-        {23, 4.1, 2.5, amountOf("Amt_9"), total(9)},
+        {22, 5.55, 2.82, amountOf(box("11")), total(8)},
+        {23, 4.1, 2.5, amountOf(box("8")), total(9)},
         {24, 0.6, 3.17, textOf("PayerAcct"), blank()},
         // The second TIN notice is the filer's matter: never on the recipient's copy.
         {25, 3.58, 3.17, payeeMark("TIN_Not", allButB), blank()},
-        {26, 4.1, 3.17, amountOf("Amt_10"), total(10)},
+        {26, 4.1, 3.17, amountOf(box("12")), total(10)},
         {27, 5.5, 3.17, blank(), blank()},
-        {28, 5.55, 2.5, amountOf("Amt_12"), total(12)},
-        {29, 6.3, 3.19, amountFlag("CheckBox_1"), blank()},
+        {28, 5.55, 2.5, amountOf(box("9")), total(12)},
+        {29, 6.3, 3.19, amountFlag(box("13")), blank()},
     };
     // The per-payee copies place boxes 2, 3, 6 and 7 a little lower.
     c.payeeFields = {
-        {6, 4.1, 1.01, amountOf("Amt_2"), total(2)},
-        {9, 4.1, 1.34, amountOf("Amt_3"), total(3)},
-        {16, 5.55, 2.19, amountOf("Amt_11"), total(11)},
-        {19, 4.1, 2.19, amountOf("Amt_6"), total(6)},
+        {6, 4.1, 1.01, amountOf(box("2")), total(2)},
+        {9, 4.1, 1.34, amountOf(box("3")), total(3)},
+        {16, 5.55, 2.19, amountOf(box("7")), total(11)},
+        {19, 4.1, 2.19, amountOf(box("6")), total(6)},
     };
     c.copyFields = {1, 29};
     c.totalsFields = {0, 28};
-    c.boxTotals = {{1, "Amt_1"}, {2, "Amt_2"}, {3, "Amt_3"}, {4, "Amt_4"},   {5, "Amt_5"},   {6, "Amt_6"},
-                   {7, "Amt_7"}, {8, "Amt_8"}, {9, "Amt_9"}, {10, "Amt_10"}, {11, "Amt_11"}, {12, "Amt_12"}};
+    c.boxTotals = {{1, box("1")}, {2, box("2")}, {3, box("3")}, {4, box("4")},   {5, box("5")},   {6, box("6")},
+                   {7, box("10")}, {8, box("11")}, {9, box("8")}, {10, box("12")}, {11, box("7")}, {12, box("9")}};
     c.recordCountLabel = "Total No. of Records ";
 
     // Copy A goes onto the red form over the four-digit year picture; there
@@ -128,8 +130,8 @@ FormPrintConfig make() {
                  {3.4, 2.97, 2.97},  {7.48, 3.44, 3.44, 7.44}}};
     f.payerDy = 0.13;
     f.payeeDy = 0.13;
-    f.totals = {{1, "Amt_1"}, {2, "Amt_2"}, {3, "Amt_3"}, {4, "Amt_4"}, {5, "Amt_5"},
-                {6, "Amt_6"}, {7, "Amt_7"}, {8, "Amt_8"}, {9, "Amt_9"}};
+    f.totals = {{1, box("1")}, {2, box("2")}, {3, box("3")}, {4, box("4")}, {5, box("5")},
+                {6, box("6")}, {7, box("10")}, {8, box("11")}, {9, box("8")}};
     f.box4 = {4};
     // Box 5: patronage dividends, nonpatronage distributions, per-unit retain
     // allocations and redemptions (boxes 1, 2, 3 and 5).

@@ -14,7 +14,7 @@ using filing::layout::FieldValue;
 using K = filing::layout::Kind;
 namespace layout = filing::layout;
 
-constexpr BoxColumns box(form1099r::boxes);
+using form1099r::box;
 
 // The two box 7 codes as one distribution code; both blank gives blanks.
 QString distributionCode(const BCtx& c) {

@@ -14,6 +14,8 @@
 
 namespace tw::f1099 {
 
+using form1099r::box;
+
 namespace {
 
 using printing::offset;
@@ -32,9 +34,9 @@ QString columnText(const db::Recordset& r, const char* column) { return r.value(
 // the distribution is a rollover, a direct rollover or a corrective one (G,
 // H, R or N; exact letters), so that it does not read as "not determined".
 bool zeroTaxableShowsZero(const db::Recordset& amount) {
-    if (!amount.value(QStringLiteral("Amt_2")).toCurrency().isZero()) return false;
-    const QString code1 = columnText(amount, "DSC_1");
-    const QString code2 = columnText(amount, "DSC_2");
+    if (!amount.value(box("2a")).toCurrency().isZero()) return false;
+    const QString code1 = columnText(amount, box("7"));
+    const QString code2 = columnText(amount, box("7", 2));
     for (const char* code : {"G", "H", "R", "N"})
         if (code1 == QLatin1String(code) || code2 == QLatin1String(code)) return true;
     return false;
@@ -51,8 +53,8 @@ QString percentText(const db::Recordset& amount, const char* column) {
 
 void rTexts(std::vector<QString>& texts, const FormContext& form) {
     if (zeroTaxableShowsZero(form.amount)) texts[Box2aField] = QStringLiteral("0");
-    texts[Box8PercentField] = percentText(form.amount, "Dis_Percnt");
-    texts[Box9aPercentField] = percentText(form.amount, "Yr_Percnt");
+    texts[Box8PercentField] = percentText(form.amount, box("8", 2));
+    texts[Box9aPercentField] = percentText(form.amount, box("9a"));
 }
 
 // A row of `rows` at another place.
@@ -111,47 +113,47 @@ FormPrintConfig make() {
         {0, 5.25, 0.28, blank(), shows(Shows::Title)},
         {1, 3.25, 0.27, shows(Shows::Corrected), blank()},
         {2, 0.6, 0.75, shows(Shows::PayerName1), shows(Shows::PayerName1)},
-        {3, 4.16, 0.75, amountOf("Amt_1"), total(1)},
+        {3, 4.16, 0.75, amountOf(box("1")), total(1)},
         {4, 0.6, 0.9, shows(Shows::PayerName2), shows(Shows::PayerName2)},
         {5, 0.6, 1.05, shows(Shows::PayerStreet), shows(Shows::PayerStreet)},
-        {6, 4.16, 1.21, amountOf("Amt_2"), total(2)},
+        {6, 4.16, 1.21, amountOf(box("2a")), total(2)},
         {7, 0.6, 1.21, shows(Shows::PayerCityLine), shows(Shows::PayerCityLine)},
-        {8, 5.1, 1.6, codeMark("DSC_4", "X"), blank(), onA(5.01, 1.63)},
-        {9, 6.48, 1.6, codeMark("DSC_5", "X"), blank(), onA(6.21, 1.63)},
+        {8, 5.1, 1.6, codeMark(box("2b"), "X"), blank(), onA(5.01, 1.63)},
+        {9, 6.48, 1.6, codeMark(box("2b", 2), "X"), blank(), onA(6.21, 1.63)},
         {10, 0.6, 2.25, shows(Shows::PayerTin), shows(Shows::PayerTin), onA(0.6, 2.3)},
         {11, 2.4, 2.25, shows(Shows::PayeeTin), blank(), onA(2.4, 2.3)},
-        {12, 4.16, 2.25, amountOf("Amt_3"), total(3), onA(4.16, 2.3)},
-        {13, 5.5, 2.25, amountOf("Amt_4"), total(4), onA(5.5, 2.3)},
+        {12, 4.16, 2.25, amountOf(box("3")), total(3), onA(4.16, 2.3)},
+        {13, 5.5, 2.25, amountOf(box("4")), total(4), onA(5.5, 2.3)},
         {14, 0.6, 2.625, shows(Shows::PayeeName1), blank()},
         {15, 0.6, 2.785, shows(Shows::PayeeName2), shows(Shows::RecordCount)},
-        {16, 4.16, 2.91, amountOf("Amt_5"), total(5)},
-        {17, 5.5, 2.91, amountOf("Amt_6"), total(6)},
+        {16, 4.16, 2.91, amountOf(box("5")), total(5)},
+        {17, 5.5, 2.91, amountOf(box("6")), total(6)},
         {18, 0.6, 3.375, shows(Shows::PayeeStreet), blank()},
-        {19, 4.25, 3.45, textOf("DSC_1"), blank(), onA(4.25, 3.46)},
-        {20, 4.35, 3.45, textOf("DSC_2"), blank(), onA(4.35, 3.46)},
-        {21, 5.1, 3.45, textOf("DSC_3"), blank(), onA(5.05, 3.47)},
-        {22, 5.5, 3.45, amountOf("Amt_8"), total(8), onA(5.5, 3.46)},
-        {23, 6.42, 3.45, textOf("Dis_Percnt"), blank(), onA(6.42, 3.46)},
+        {19, 4.25, 3.45, textOf(box("7")), blank(), onA(4.25, 3.46)},
+        {20, 4.35, 3.45, textOf(box("7", 2)), blank(), onA(4.35, 3.46)},
+        {21, 5.1, 3.45, textOf(box("7", 3)), blank(), onA(5.05, 3.47)},
+        {22, 5.5, 3.45, amountOf(box("8")), total(8), onA(5.5, 3.46)},
+        {23, 6.42, 3.45, textOf(box("8", 2)), blank(), onA(6.42, 3.46)},
         {24, 0.6, 3.75, shows(Shows::PayeeCityLine), blank(), onA(0.6, 3.78)},
-        {25, 4.78, 3.75, textOf("Yr_Percnt"), blank(), onA(4.78, 3.78)},
-        {26, 5.5, 3.75, amountOf("T_Emcontrb"), blank(), onA(5.5, 3.78)},
+        {25, 4.78, 3.75, textOf(box("9a")), blank(), onA(4.78, 3.78)},
+        {26, 5.5, 3.75, amountOf(box("9b")), blank(), onA(5.5, 3.78)},
         {27, 0.6, 4.75, textOf("PayerAcct"), blank(), onA(0.6, 4.81)},
-        {28, 4.16, 4.09, amountOf("Amt_9"), total(9), onA(4.16, 4.11)},
-        {29, 5.36, 4.09, textOf("St_Idnum"), blank(), onA(5.36, 4.11)},
-        {30, 6.95, 4.09, amountOf("Amt_12"), total(12), onA(6.95, 4.11)},
-        {31, 4.16, 4.26, amountOf("Amt_9B"), total(13), onA(4.16, 4.3)},
-        {32, 5.36, 4.26, textOf("St_IdnumB"), blank(), onA(5.36, 4.3)},
-        {33, 6.95, 4.26, amountOf("Amt_12B"), total(14), onA(6.95, 4.3)},
-        {34, 4.16, 4.58, amountOf("Amt_10"), total(10), onA(4.16, 4.61)},
-        {35, 5.5, 4.58, textOf("For_Ctry"), blank(), onA(5.5, 4.61)},
-        {36, 6.95, 4.58, amountOf("Amt_11"), total(11), onA(6.95, 4.61)},
-        {37, 4.16, 4.76, amountOf("Amt_10B"), total(15), onA(4.16, 4.81)},
-        {38, 5.5, 4.76, textOf("LocName_B"), blank(), onA(5.5, 4.81)},
-        {39, 6.95, 4.76, amountOf("Amt_11B"), total(16), onA(6.95, 4.81)},
-        {40, 2.6, 4.26, textOf("Year"), blank()},
-        {41, 0.7, 4.26, amountOf("Amt_13"), blank()},
+        {28, 4.16, 4.09, amountOf(box("14a")), total(9), onA(4.16, 4.11)},
+        {29, 5.36, 4.09, textOf(box("15a")), blank(), onA(5.36, 4.11)},
+        {30, 6.95, 4.09, amountOf(box("16a")), total(12), onA(6.95, 4.11)},
+        {31, 4.16, 4.26, amountOf(box("14b")), total(13), onA(4.16, 4.3)},
+        {32, 5.36, 4.26, textOf(box("15b")), blank(), onA(5.36, 4.3)},
+        {33, 6.95, 4.26, amountOf(box("16b")), total(14), onA(6.95, 4.3)},
+        {34, 4.16, 4.58, amountOf(box("17a")), total(10), onA(4.16, 4.61)},
+        {35, 5.5, 4.58, textOf(box("18a")), blank(), onA(5.5, 4.61)},
+        {36, 6.95, 4.58, amountOf(box("19a")), total(11), onA(6.95, 4.61)},
+        {37, 4.16, 4.76, amountOf(box("17b")), total(15), onA(4.16, 4.81)},
+        {38, 5.5, 4.76, textOf(box("18b")), blank(), onA(5.5, 4.81)},
+        {39, 6.95, 4.76, amountOf(box("19b")), total(16), onA(6.95, 4.81)},
+        {40, 2.6, 4.26, textOf(box("11")), blank()},
+        {41, 0.7, 4.26, amountOf(box("10")), blank()},
         {42, 3.5, 4.27, shows(Shows::PayerFatca), blank(), onA(3.47, 4.3)},
-        {43, 3.23, 4.75, textOf("Acquired_Date"), blank()},
+        {43, 3.23, 4.75, textOf(box("13")), blank()},
     };
     // The per-payee Copy A has the FATCA mark further right.
     c.payeeFields = {
@@ -160,9 +162,9 @@ FormPrintConfig make() {
     c.copyFields = {1, 43};
     c.totalsFields = {0, 39};
     // Boxes 9b and 10 are not totalled.
-    c.boxTotals = {{1, "Amt_1"},   {2, "Amt_2"},   {3, "Amt_3"},   {4, "Amt_4"},    {5, "Amt_5"},
-                   {6, "Amt_6"},   {8, "Amt_8"},   {9, "Amt_9"},   {10, "Amt_10"},  {11, "Amt_11"},
-                   {12, "Amt_12"}, {13, "Amt_9B"}, {14, "Amt_12B"}, {15, "Amt_10B"}, {16, "Amt_11B"}};
+    c.boxTotals = {{1, box("1")},   {2, box("2a")},   {3, box("3")},   {4, box("4")},    {5, box("5")},
+                   {6, box("6")},   {8, box("8")},   {9, box("14a")},   {10, box("17a")},  {11, box("19a")},
+                   {12, box("16a")}, {13, box("14b")}, {14, box("16b")}, {15, box("17b")}, {16, box("19b")}};
 
     PrintCopy a{CopyA, "Print Federal Copy A of Form 1099-R", "",
                 {offset(0, 0.2), offset(0, 0.22)}, offset(0, 0.16)};
@@ -215,8 +217,8 @@ FormPrintConfig make() {
                  {3.4, 2.99, 2.99},   {7.48, 3.48, 3.48, 7.49}}};
     f.payerDy = 0.13;
     f.payeeDy = 0.13;
-    f.totals = {{1, "Amt_1"}, {2, "Amt_2"}, {3, "Amt_3"}, {4, "Amt_4"}, {5, "Amt_5"},
-                {6, "Amt_6"}, {7, "Amt_7"}, {8, "Amt_8"}, {9, "Amt_9"}};
+    f.totals = {{1, box("1")}, {2, box("2a")}, {3, box("3")}, {4, box("4")}, {5, box("5")},
+                {6, box("6")}, {7, box.unboxed("Amt_7")}, {8, box("8")}, {9, box("14a")}};
     f.box4 = {4};
     f.box5 = {1};
     f.typeMark = "X";

@@ -6,6 +6,8 @@
 
 namespace tw::f1099 {
 
+using form1099s::box;
+
 AmountScreenConfig form1099s::amountScreen() {
     AmountScreenConfig c;
     c.caption = QStringLiteral("Form 1099-S Data Entry");
@@ -20,22 +22,22 @@ AmountScreenConfig form1099s::amountScreen() {
     c.payeeTaxIdLabel = QStringLiteral("TaxId No:");
     const auto yesNo = choiceGate({"Y", "N"});
     c.fields = {
-        {"fpDateTime1", "Trans_Date", "1) Date of closing   MM/DD/YYYY ..........", "Enter the date of closing.", {},
+        {"fpDateTime1", box("1"), "1) Date of closing   MM/DD/YYYY ..........", "Enter the date of closing.", {},
          1},
-        {"mskAmt2", "Amt_2", "2) Gross proceeds ..........",
+        {"mskAmt2", box("2"), "2) Gross proceeds ..........",
          "Enter the amount of Gross proceeds from the real estate transaction, generally the sales price.", {}, 2},
-        {"MaskEdBox2", "Trans_Desc", "3) Address or legal description ..........",
+        {"MaskEdBox2", box("3"), "3) Address or legal description ..........",
          "Enter the address or legal description of the property transferred . The / indicates the break point "
          "for printing on 2 lines.",
          {}, 3},
         // Box 4 is DSC_1 and box 5 DSC_2, whatever their control names.
-        {"MaskEdBox3", "DSC_1", "4) Transferor received or will receive property or services as",
+        {"MaskEdBox3", box("4"), "4) Transferor received or will receive property or services as",
          "Enter Y if Yes, or N if No.", {}, 4, false, false, yesNo,
          "    part of the consideraton,   Y/N ..........", {}, {}},
-        {"MaskEdBox1", "DSC_2",
+        {"MaskEdBox1", box("5"),
          "5) Is the Transferor a foreign person (nonresident alien, foreign partnership, foreign estae,", {}, {}, 5,
          false, false, yesNo, "or foreign trust? Y/N ..........", {}, {}},
-        {"mskAmt5", "Amt_5", "6) Buyer's part of real estate tax ..........",
+        {"mskAmt5", box("6"), "6) Buyer's part of real estate tax ..........",
          "Enter the amount of real estate tax charged to the buyer at settlement.", {}, 6},
         {"MaskEdBox4", "PayerAcct", "Account number (optional) ..........",
          "Enter the optional Payer's account number for this payee.", {}, 7},

@@ -14,7 +14,7 @@ using filing::layout::FieldValue;
 using K = filing::layout::Kind;
 namespace layout = filing::layout;
 
-constexpr BoxColumns box(form1099s::boxes);
+using form1099s::box;
 
 BLayout sTail() {
     BLayout l = {indicator(547, "Property or Services Indicator", [](const BCtx& c) { return dscIs(c, 1, "Y"); }),

@@ -10,6 +10,8 @@
 
 namespace tw::f1099 {
 
+using form1099s::box;
+
 namespace {
 
 using printing::offset;
@@ -26,10 +28,10 @@ constexpr int Line2Length = 19;
 // Box 1, the date of closing, as MMDDYYYY; box 3, the address or legal
 // description, in two lines.
 void closingDateAndDescription(std::vector<QString>& texts, const FormContext& form) {
-    const Value date = form.amount.value(QStringLiteral("Trans_Date"));
+    const Value date = form.amount.value(box("1"));
     texts[ClosingDateField] =
         date.isNull() ? QStringLiteral(" ") : fieldText(date.toDateTime().date().toString(QStringLiteral("MMddyyyy")));
-    const QString description = form.amount.value(QStringLiteral("Trans_Desc")).toString();
+    const QString description = form.amount.value(box("3")).toString();
     texts[DescriptionLine1] = fieldText(description.left(Line1Length));
     texts[DescriptionLine2] = fieldText(vb::Trim(description.mid(Line1Length, Line2Length)));
 }
@@ -76,7 +78,7 @@ FormPrintConfig make() {
         {3, 4.2, 0.8, blank(), blank()},
         {4, 0.6, 0.87, shows(Shows::PayerName2), shows(Shows::PayerName2)},
         {5, 0.6, 1.02, shows(Shows::PayerStreet), shows(Shows::PayerStreet)},
-        {6, 4.2, 1.3, amountOf("Amt_2"), total(2)},
+        {6, 4.2, 1.3, amountOf(box("2")), total(2)},
         {7, 0.6, 1.17, shows(Shows::PayerCityLine), shows(Shows::PayerCityLine)},
         {8, 0.6, 1.32, shows(Shows::PayerPhone), blank()},
         {9, 4.2, 1.3, blank(), blank()},
@@ -90,13 +92,13 @@ FormPrintConfig make() {
         {17, 0.6, 2.36, shows(Shows::PayeeName2), blank(), {{{CopyA, 0.6, 2.12}}}},
         {18, 0.6, 2.54, shows(Shows::PayeeStreet), blank(), {{{CopyA, 0.6, 2.47}}}},
         {19, 4.2, 2.5, blank(), blank()},
-        {20, 6.53, 2.69, codeMark("DSC_2", "Y"), blank(), {{{CopyA, 6.49, 2.69}}}},
+        {20, 6.53, 2.69, codeMark(box("5"), "Y"), blank(), {{{CopyA, 6.49, 2.69}}}},
         {21, 0.6, 2.72, shows(Shows::PayeeCityLine), shows(Shows::RecordCount), {{{CopyA, 0.6, 2.82}}}},
         {22, 4.2, 2.82, blank(), blank()},
-        {23, 6.53, 2.3, codeMark("DSC_1", "Y"), blank(), {{{CopyA, 6.49, 2.35}}}},
+        {23, 6.53, 2.3, codeMark(box("4"), "Y"), blank(), {{{CopyA, 6.49, 2.35}}}},
         {24, 0.6, 3.14, textOf("PayerAcct"), blank()},
         {25, 3.55, 3.14, blank(), blank()},
-        {26, 4.2, 3.14, amountOf("Amt_5"), total(5)},
+        {26, 4.2, 3.14, amountOf(box("6")), total(5)},
         {27, 5.5, 3.14, blank(), blank()},
     };
     // The per-payee table places the red Copy A's lines a little apart.
@@ -106,14 +108,14 @@ FormPrintConfig make() {
         {14, 0.6, 2.15, shows(Shows::PayeeName1), blank(), {{{CopyA, 0.6, 1.98}}}},
         {17, 0.6, 2.36, shows(Shows::PayeeName2), blank(), {{{CopyA, 0.6, 2.14}}}},
         {18, 0.6, 2.54, shows(Shows::PayeeStreet), blank(), {{{CopyA, 0.6, 2.51}}}},
-        {20, 6.53, 2.7, codeMark("DSC_2", "Y"), blank(), {{{CopyA, 6.49, 2.7}}}},
-        {23, 6.53, 2.3, codeMark("DSC_1", "Y"), blank(), {{{CopyA, 6.49, 2.36}}}},
+        {20, 6.53, 2.7, codeMark(box("5"), "Y"), blank(), {{{CopyA, 6.49, 2.7}}}},
+        {23, 6.53, 2.3, codeMark(box("4"), "Y"), blank(), {{{CopyA, 6.49, 2.36}}}},
         {24, 0.6, 3.14, textOf("PayerAcct"), blank(), {{{CopyA, 0.6, 3.18}}}},
-        {26, 4.2, 3.14, amountOf("Amt_5"), total(5), {{{CopyA, 4.2, 3.18}}}},
+        {26, 4.2, 3.14, amountOf(box("6")), total(5), {{{CopyA, 4.2, 3.18}}}},
     };
     c.copyFields = {1, 27};
     c.totalsFields = {0, 27};
-    c.boxTotals = {{2, "Amt_2"}, {5, "Amt_5"}};
+    c.boxTotals = {{2, box("2")}, {5, box("6")}};
     c.adjustTexts = closingDateAndDescription;
 
     PrintCopy a{CopyA, "Print Federal Copy A of Form 1099-S", "",
@@ -158,7 +160,7 @@ FormPrintConfig make() {
     f.payerDy = 0.13;
     f.payeeDy = 0.13;
     // Box 4 stays blank: 1099-S reports no federal tax withheld.
-    f.totals = {{2, "Amt_2"}};
+    f.totals = {{2, box("2")}};
     f.box4 = {};
     f.box5 = {2};
     f.typeMark = "X";

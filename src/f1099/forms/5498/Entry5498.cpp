@@ -11,6 +11,8 @@
 
 namespace tw::f1099 {
 
+using form5498::box;
+
 bool isCategoryCode(const QString& value) {
     const QString t = vb::RTrim(value);
     if (t.size() != 1 && t.size() != 2) return false;
@@ -140,59 +142,59 @@ AmountScreenConfig form5498::amountScreen() {
 
     // In the order of the field-entry chain.
     c.fields = {
-        {"mskAmt1", "Amt_1",
+        {"mskAmt1", box("1"),
          "(1) IRA contributions (other than amounts in boxes 2 - 4,   boxes 8 - 10, box 13a,  and box 14a)............. "
          "................",
          "Enter the amount of IRA contributions other than amounts included in boxes 2 - 4 and 8 - 10, box 13a and "
          "box 14a.",
          {}, 1},
-        {"mskAmt2", "Amt_2", "(2) Rollover contributions ...............",
+        {"mskAmt2", box("2"), "(2) Rollover contributions ...............",
          "Enter the amount of rollover contributions, if applicable.", {}, 2},
-        {"mskAmt3", "Amt_3", "(3) Roth IRA conversion amount ......................................",
+        {"mskAmt3", box("3"), "(3) Roth IRA conversion amount ......................................",
          "Enter the amount of Roth IRA conversion amount, if applicable.", {}, 2},
-        {"mskAmt4", "Amt_4", "(4) Recharacterized contributions ....",
+        {"mskAmt4", box("4"), "(4) Recharacterized contributions ....",
          "Enter any recharacterized contributions, if applicable.", {}, 3},
-        {"mskAmt5", "Amt_5", "(5) Fair market value of account ........................................",
+        {"mskAmt5", box("5"), "(5) Fair market value of account ........................................",
          "Enter the Fair Market Value of the account.", {}, 3},
-        {"mskAmt6", "Amt_6", "(6) Life insurance cost included in box 1 ................................................",
+        {"mskAmt6", box("6"), "(6) Life insurance cost included in box 1 ................................................",
          "Enter the amount of Life insurance cost included in box 1.", {}, 4},
-        {"MaskEdBox2", "DSC_1", "(7) Contribution type: 1 = IRA. 2 = SEP, 3 = SIMPLE, 4 = Roth IRA .............",
+        {"MaskEdBox2", box("7"), "(7) Contribution type: 1 = IRA. 2 = SEP, 3 = SIMPLE, 4 = Roth IRA .............",
          "Indicate the type of contribution:  1 = IRA, 2 = SEP, 3 = SIMPLE, or 4 = Roth IRA.", {}, 4, false, false,
          contributionTypeEntered},
-        {"mskAmt8", "Amt_8", "(8) SEP contributions ........................",
+        {"mskAmt8", box("8"), "(8) SEP contributions ........................",
          "Enter the amount of SEP contributions, if applicable.", {}, 5},
-        {"mskAmt9", "Amt_9", "(9) SIMPLE contributions .....................................................",
+        {"mskAmt9", box("9"), "(9) SIMPLE contributions .....................................................",
          "Enter the amount of SIMPLE contributions, if applicable.", {}, 5},
-        {"mskAmt10", "Amt_10", "(10) Roth IRA contributions ...............",
+        {"mskAmt10", box("10"), "(10) Roth IRA contributions ...............",
          "Enter the amount of Roth IRA contributions, if applicable.", {}, 6},
-        {"MaskEdBox3", "DSC_2", "(11)  RMD for 2023, enter Y or N.........",
+        {"MaskEdBox3", box("11"), "(11)  RMD for 2023, enter Y or N.........",
          "If there is a Required Minimum Distribution for next year, enter Y. Otherwise, enter N.", {}, 6, false,
          false, rmdEntered},
         // The date of the distribution required for the year after the
         // tax year lies in that year.
-        {"fpDateTime1", "Trans_Date", "(12a) RMD date.........",
+        {"fpDateTime1", box("12a"), "(12a) RMD date.........",
          "Enter the date of the Required Minimum Distribution in 2023.", {}, 7, false, false, {}, {}, "20230101",
          "20231231"},
-        {"mskAmt11", "Amt_11", "(12b) RMD amount.....", "Enter the RMD amount, if applicable.", {}, 7},
-        {"mskAmt12", "Amt_12", "(13a) Postponed contribution.....",
+        {"mskAmt11", box("12b"), "(12b) RMD amount.....", "Enter the RMD amount, if applicable.", {}, 7},
+        {"mskAmt12", box("13a"), "(13a) Postponed contribution.....",
          "Enter the amount of any postponed contribution, if applicable.", {}, 8, false, false,
          postponedAmountEntered},
-        {"mskYear", "Year", "(13b) Year...",
+        {"mskYear", box("13b"), "(13b) Year...",
          "Enter the year to which the postponed contribution in box 13a was credited, if applicable.", {}, 8, false,
          false, postponedYearEntered},
-        {"msk13cCode", "For_Ctry", "(13c) Code.................",
+        {"msk13cCode", box("13c"), "(13c) Code.................",
          "Enter the appropriate code.See the instructions for Form 1099-r and 5498 for the appropriate codes.", {},
          8, false, false, postponedCodeEntered},
-        {"mskAmt13", "Amt_13", "(14a) Repayments......................", "Enter any applicable repayment amounts.",
+        {"mskAmt13", box("14a"), "(14a) Repayments......................", "Enter any applicable repayment amounts.",
          {}, 9, false, false, repaymentEntered},
-        {"msk14bCode", "LocName_B", "(14b) Code..",
+        {"msk14bCode", box("14b"), "(14b) Code..",
          "Enter the appropriate code: QR - Qualified Reservist Distribution or DD - Designated Disaster "
          "Distribution or BA - Repayment of Qualified Birth or Adoption Distribution. See IRS Instructions.",
          {}, 9, false, false, repaymentCodeEntered},
-        {"mskAmt15", "Amt_15", "15a FMV of certain specified assets:",
+        {"mskAmt15", box("15a"), "15a FMV of certain specified assets:",
          "Enter the FMV of assets specified by codes in box 15b, if applicable.", {}, 10, false, false,
          specifiedAssetsEntered},
-        {"msk15bCode", "ClassOfStock", "(15b) Code..",
+        {"msk15bCode", box("15b"), "(15b) Code..",
          "See the Instructions for Forms 1099-R and 5498 for the appropriate code(s), if there is an amount in Box "
          "15a.",
          {}, 10, false, false, categoryCodeEntered},

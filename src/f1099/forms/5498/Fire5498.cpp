@@ -14,7 +14,7 @@ using filing::layout::FieldValue;
 using K = filing::layout::Kind;
 namespace layout = filing::layout;
 
-constexpr BoxColumns box(form5498::boxes);
+using form5498::box;
 
 bool iraKind(const BCtx& c, const char* kind) {
     return dscIs(c, 1, kind) && (c.d()[Amt_2] > Currency() || c.d()[Amt_5] > Currency());

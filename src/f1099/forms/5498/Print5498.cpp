@@ -15,6 +15,8 @@
 
 namespace tw::f1099 {
 
+using form5498::box;
+
 namespace {
 
 using printing::offset;
@@ -39,11 +41,11 @@ QString column(const FormContext& form, const char* name) {
 // The per-payee copies B, C and 1 read the codes without leading blanks;
 // Copy A and the per-payer copies as stored.
 QString iraTypeCode(const FormContext& form) {
-    const QString code = column(form, "DSC_1");
+    const QString code = column(form, box("7"));
     return form.routine == PrintRoutine::PerPayee && form.copy != CopyA ? vb::LTrim(code) : code;
 }
 bool rmdNextYear(const FormContext& form) {
-    const QString code = column(form, "DSC_2");
+    const QString code = column(form, box("11"));
     return (form.routine == PrintRoutine::PerPayee ? vb::LTrim(code) : code) == QLatin1String("Y");
 }
 
@@ -59,23 +61,23 @@ void boxRules(std::vector<QString>& texts, const FormContext& form) {
     texts[RmdMarkField] = rmd ? QStringLiteral("X") : kBlank;
     texts[RmdDateField] = kBlank;
     if (rmd) {
-        const Value date = form.amount.value(QStringLiteral("Trans_Date"));
+        const Value date = form.amount.value(box("12a"));
         if (!date.isNull()) texts[RmdDateField] = vb::Format(date, QStringLiteral("mmddyyyy"));
     } else {
         texts[RmdAmountField] = kBlank;
     }
 
     const bool postponed = texts[PostponedAmountField] != kBlank;
-    const QString year = vb::RTrim(column(form, "Year"));
+    const QString year = vb::RTrim(column(form, box("13b")));
     texts[PostponedYearField] = postponed && !year.isEmpty() && year != QLatin1String("0000") ? year : kBlank;
-    const QString code13c = vb::Trim(column(form, "For_Ctry"));
+    const QString code13c = vb::Trim(column(form, box("13c")));
     texts[PostponedCodeField] = postponed && !code13c.isEmpty() ? code13c : kBlank;
 
     // The per-payee copies print the repayment code only beside a repayment.
-    const QString code14b = vb::Trim(column(form, "LocName_B"));
+    const QString code14b = vb::Trim(column(form, box("14b")));
     const bool repaid = form.routine == PrintRoutine::PerPayer || texts[RepaymentField] != kBlank;
     texts[RepaymentCodeField] = repaid && !code14b.isEmpty() ? code14b : kBlank;
-    texts[SpecifiedAssetCodeField] = fieldText(column(form, "ClassOfStock"));
+    texts[SpecifiedAssetCodeField] = fieldText(column(form, box("15b")));
 }
 
 // The box 7 mark stands in the square of its account type: IRA, SEP,
@@ -136,47 +138,47 @@ FormPrintConfig make() {
         {0, 5.25, 0.36, blank(), shows(Shows::Title)},
         {1, 3.25, 0.31, shows(Shows::Corrected), blank()},
         {2, 0.6, 0.9, shows(Shows::PayerName1), shows(Shows::PayerName1)},
-        {3, 4.2, 0.9, amountOf("Amt_1"), total(1)},
+        {3, 4.2, 0.9, amountOf(box("1")), total(1)},
         {4, 0.6, 1.06, shows(Shows::PayerName2), shows(Shows::PayerName2)},
         {5, 0.6, 1.22, shows(Shows::PayerStreet), shows(Shows::PayerStreet)},
-        {6, 4.2, 1.33, amountOf("Amt_2"), total(2)},
+        {6, 4.2, 1.33, amountOf(box("2")), total(2)},
         {7, 0.6, 1.38, shows(Shows::PayerCityLine), shows(Shows::PayerCityLine)},
         {8, 0.6, 1.66, shows(Shows::PayerPhone), blank()},
-        {9, 4.2, 1.77, amountOf("Amt_3"), total(3)},
+        {9, 4.2, 1.77, amountOf(box("3")), total(3)},
         {10, 0.6, 2.26, shows(Shows::PayerTin), shows(Shows::PayerTin), {{{CopyA, 0.6, 2.3}}}},
         {11, 2.4, 2.26, shows(Shows::PayeeTin), blank(), {{{CopyA, 2.4, 2.3}}}},
-        {12, 5.55, 1.77, amountOf("Amt_4"), total(4)},
+        {12, 5.55, 1.77, amountOf(box("4")), total(4)},
         {13, 5.5, 1.89, blank(), blank()},
         {14, 0.6, 2.85, shows(Shows::PayeeName1), blank(), {{{CopyA, 0.6, 2.7}}}},
-        {15, 4.2, 2.3, amountOf("Amt_5"), total(5)},
-        {16, 5.55, 2.3, amountOf("Amt_6"), total(6)},
+        {15, 4.2, 2.3, amountOf(box("5")), total(5)},
+        {16, 5.55, 2.3, amountOf(box("6")), total(6)},
         {17, 0.6, 3.17, shows(Shows::PayeeName2), blank(), {{{CopyA, 0.6, 2.87}}}},
         {18, 0.6, 3.34, shows(Shows::PayeeStreet), blank()},
         {19, 4.35, 2.52, blank(), blank()},  // box 7, by the account type
         // Amt_7 has no box; a value prints where box 9 prints.
-        {20, 5.55, 2.85, amountOf("Amt_7"), total(7)},
+        {20, 5.55, 2.85, amountOf(box.unboxed("Amt_7")), total(7)},
         {21, 0.6, 3.82, shows(Shows::PayeeCityLine), shows(Shows::RecordCount)},
-        {22, 4.2, 2.85, amountOf("Amt_8"), total(8)},
-        {23, 5.55, 2.85, amountOf("Amt_9"), total(9)},
+        {22, 4.2, 2.85, amountOf(box("8")), total(8)},
+        {23, 5.55, 2.85, amountOf(box("9")), total(9)},
         {24, 0.6, 4.82, textOf("PayerAcct"), blank()},
         {25, 3.55, 3.12, blank(), blank()},
-        {26, 4.2, 3.15, amountOf("Amt_10"), total(10)},
+        {26, 4.2, 3.15, amountOf(box("10")), total(10)},
         {27, 6.55, 3.15, blank(), blank()},  // boxes 11 to 12b, by the RMD code
         {28, 4.2, 3.5, blank(), blank()},
-        {29, 5.5, 3.5, amountOf("Amt_11"), total(11)},
-        {30, 4.2, 3.82, amountOf("Amt_12"), total(12)},
+        {29, 5.5, 3.5, amountOf(box("12b")), total(11)},
+        {30, 4.2, 3.82, amountOf(box("13a")), total(12)},
         {31, 5.4, 3.82, blank(), blank()},  // boxes 13b and 13c, beside box 13a
         {32, 6.0, 3.82, blank(), blank()},
-        {33, 4.2, 4.32, amountOf("Amt_13"), total(13)},
+        {33, 4.2, 4.32, amountOf(box("14a")), total(13)},
         {34, 5.9, 4.32, blank(), blank()},
-        {35, 4.2, 4.82, amountOf("Amt_15"), total(15)},
+        {35, 4.2, 4.82, amountOf(box("15a")), total(15)},
         {36, 5.9, 4.82, blank(), blank()},
     };
     c.copyFields = {1, 36};
     c.totalsFields = {0, 36};
-    c.boxTotals = {{1, "Amt_1"}, {2, "Amt_2"},   {3, "Amt_3"},   {4, "Amt_4"},   {5, "Amt_5"},
-                   {6, "Amt_6"}, {7, "Amt_7"},   {8, "Amt_8"},   {9, "Amt_9"},   {10, "Amt_10"},
-                   {11, "Amt_11"}, {12, "Amt_12"}, {13, "Amt_13"}, {15, "Amt_15"}};
+    c.boxTotals = {{1, box("1")}, {2, box("2")},   {3, box("3")},   {4, box("4")},   {5, box("5")},
+                   {6, box("6")}, {7, box.unboxed("Amt_7")},   {8, box("8")},   {9, box("9")},   {10, box("10")},
+                   {11, box("12b")}, {12, box("13a")}, {13, box("14a")}, {15, box("15a")}};
 
     PrintCopy a{CopyA, "Print Federal Copy A of Form 5498", "", {offset(0, 0.12), offset(0, 0.15)}, offset(0, 0.1)};
     PrintCopy b{CopyB, "Print Recipient's Copy B of Form 5498", "5498b22.wmf", {offset(0, 0.12)}, offset(0, 0.1)};
@@ -218,8 +220,8 @@ FormPrintConfig make() {
     f.payerDy = 0.13;
     f.payeeDy = 0.13;
     // Amt_7 has no box of the form and is no part of box 5.
-    f.totals = {{1, "Amt_1"}, {2, "Amt_2"}, {3, "Amt_3"},   {4, "Amt_4"},   {5, "Amt_5"},   {6, "Amt_6"},
-                {8, "Amt_8"}, {9, "Amt_9"}, {10, "Amt_10"}, {11, "Amt_11"}, {12, "Amt_12"}, {13, "Amt_13"}};
+    f.totals = {{1, box("1")}, {2, box("2")}, {3, box("3")},   {4, box("4")},   {5, box("5")},   {6, box("6")},
+                {8, box("8")}, {9, box("9")}, {10, box("10")}, {11, box("12b")}, {12, box("13a")}, {13, box("14a")}};
     f.box4 = {};
     f.box5 = {1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13};
     f.typeMark = "X";
