@@ -30,6 +30,16 @@ constexpr CodeSource carriesWhenMarked(const char* column, const char* mark) {
     return {CodeSource::ColumnWhenMarked, column, mark};
 }
 
+// Every code carries the money column of its number: codes 1 to 9 Amt_1 to
+// Amt_9, codes A to H and J Amt_10 to Amt_18. The form types that keep their
+// amounts by amount code say so; their box maps tell which box each is.
+constexpr std::array<CodeSource, AmountCodeCount> codesByNumber() {
+    return {carries("Amt_1"),  carries("Amt_2"),  carries("Amt_3"),  carries("Amt_4"),  carries("Amt_5"),
+            carries("Amt_6"),  carries("Amt_7"),  carries("Amt_8"),  carries("Amt_9"),  carries("Amt_10"),
+            carries("Amt_11"), carries("Amt_12"), carries("Amt_13"), carries("Amt_14"), carries("Amt_15"),
+            carries("Amt_16"), carries("Amt_17"), carries("Amt_18")};
+}
+
 // The inputs of one payee record.
 struct BCtx {
     const RunValues& run;
@@ -65,6 +75,12 @@ const FireForm* fireFormOf(QStringView formCode);
 
 // The fields several tails share, and the readers they are written with.
 namespace tail {
+
+// The names a tail's fields are written with.
+using filing::PadField;
+using filing::layout::FieldValue;
+using K = filing::layout::Kind;
+namespace layout = filing::layout;
 
 QString trimmed(const QString& s);
 QString trimmedRight(const QString& s);

@@ -19,6 +19,7 @@
 #include "f1099/forms/1099-s/Form1099S.h"
 #include "f1099/forms/5498/Form5498.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -75,6 +76,13 @@ const Part& builtPart(const FormType& type, Part (*FormPlace::*make)(), Complete
 }  // namespace
 
 std::span<const FormType> formTypes() { return kTypes; }
+
+std::vector<const FormType*> formTypesBy(int FormType::*number) {
+    std::vector<const FormType*> rows;
+    for (const FormType& t : kTypes) rows.push_back(&t);
+    std::sort(rows.begin(), rows.end(), [number](const FormType* a, const FormType* b) { return a->*number < b->*number; });
+    return rows;
+}
 
 const FormType* formTypeByCode(QStringView code) {
     for (const FormType& t : kTypes)

@@ -11,6 +11,7 @@
 
 #include <QStringView>
 #include <span>
+#include <vector>
 
 namespace tw::f1099 {
 
@@ -43,6 +44,9 @@ struct FormType {
 
 // All form types, in the order of the form type code table.
 std::span<const FormType> formTypes();
+// All form types, in the order of one of their numbers (&FormType::payeeOption,
+// &FormType::printButton).
+std::vector<const FormType*> formTypesBy(int FormType::*number);
 // The form type of a code (compared exactly); nullptr when unknown.
 const FormType* formTypeByCode(QStringView code);
 // The form type whose place is `place`.

@@ -9,7 +9,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,10 +26,7 @@ const QString PayerScreen = screens::frm1099PayersDE;
 class SelectionTable {
 public:
     SelectionTable() {
-        std::vector<const FormType*> rows;
-        for (const FormType& t : formTypes()) rows.push_back(&t);
-        std::sort(rows.begin(), rows.end(),
-                  [](const FormType* a, const FormType* b) { return a->printButton < b->printButton; });
+        const std::vector<const FormType*> rows = formTypesBy(&FormType::printButton);
         buttons_.reserve(rows.size());
         captions_.reserve(rows.size());
         for (const FormType* t : rows) {

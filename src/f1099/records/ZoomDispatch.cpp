@@ -8,7 +8,6 @@
 #include "f1099/entry/AmountConfig.h"
 #include "f1099/forms/FormTypes.h"
 
-#include <algorithm>
 #include <string>
 
 namespace tw::f1099 {
@@ -21,10 +20,7 @@ namespace {
 class ZoomTable {
 public:
     ZoomTable() {
-        std::vector<const FormType*> rows;
-        for (const FormType& t : formTypes()) rows.push_back(&t);
-        std::sort(rows.begin(), rows.end(),
-                  [](const FormType* a, const FormType* b) { return a->payeeOption < b->payeeOption; });
+        const std::vector<const FormType*> rows = formTypesBy(&FormType::payeeOption);
         options_.reserve(rows.size());
         for (const FormType* t : rows) {
             const AmountScreenConfig& c = amountScreenConfigOf(*t);

@@ -9,12 +9,6 @@ namespace {
 
 using namespace efile;
 using namespace efile::tail;
-using filing::PadField;
-using filing::layout::FieldValue;
-using K = filing::layout::Kind;
-namespace layout = filing::layout;
-
-using form1098::box;
 
 BLayout mortgageTail() {
     return {
@@ -42,27 +36,8 @@ BLayout tailOf(bool stateFiling) { return mortgageTail(); }
 }  // namespace
 
 const FireForm form1098::filing = {
-    // Amount codes 1 to 9, A to H, J.
-    {{
-        carries(box("1")),                          // 1
-        carries(box("6")),                          // 2
-        carries(box("4")),                          // 3
-        carries(box("5")),                          // 4
-        carries(box.unboxed("Amt_5")),              // 5
-        carries(box("2")),                          // 6
-        carries(box.unboxed("Amt_7")),              // 7
-        carries(box.unboxed("Amt_8")),              // 8
-        carries(box.unboxed("Amt_9")),              // 9
-        carries(box.unboxed("Amt_10")),             // A
-        carries(box.unboxed("Amt_11")),             // B
-        carries(box.unboxed("Amt_12")),             // C
-        carries(box.unboxed("Amt_13")),             // D
-        carries(box.unboxed("Amt_14")),             // E
-        carries(box.unboxed("Amt_15")),             // F
-        carries(box.unboxed("Amt_16")),             // G
-        carries(box.unboxed("Amt_17")),             // H
-        carries(box.unboxed("Amt_18")),             // J
-    }},
+    // Each amount code carries the column of its number.
+    codesByNumber(),
     &tailOf,
     "Acquired_Date DSC_1 Property_Address Property_Desc NumberOfShares Cusip_No",  // read by the tail
 };

@@ -1,7 +1,7 @@
 #pragma once
-// Form 1098, mortgage interest statement: its box map and its place. Beside this header stand its amount
-// screen (Entry1098.cpp), its print configuration (Print1098.cpp) and
-// what it gives the filing file (Fire1098.cpp).
+// Form 1098, mortgage interest statement: its box map and its place. Beside
+// this header stand its amount screen (Entry1098.cpp), its print configuration
+// (Print1098.cpp) and what it gives the filing file (Fire1098.cpp).
 #include "f1099/forms/FormTypes.h"
 #include <QString>
 

@@ -1,7 +1,8 @@
 #pragma once
-// Form 1099-B, proceeds from broker and barter exchange transactions: its box map and its place. Beside this header stand its amount
-// screen (Entry1099B.cpp), its print configuration (Print1099B.cpp) and
-// what it gives the filing file (Fire1099B.cpp).
+// Form 1099-B, proceeds from broker and barter exchange transactions: its box
+// map and its place. Beside this header stand its amount screen
+// (Entry1099B.cpp), its print configuration (Print1099B.cpp) and what it gives
+// the filing file (Fire1099B.cpp).
 #include "f1099/forms/FormTypes.h"
 #include <QDate>
 #include <QString>

@@ -9,12 +9,6 @@ namespace {
 
 using namespace efile;
 using namespace efile::tail;
-using filing::PadField;
-using filing::layout::FieldValue;
-using K = filing::layout::Kind;
-namespace layout = filing::layout;
-
-using form1099c::box;
 
 BLayout cancellationTail() {
     return {{547, 1, K::Text, "Identifiable Event Code", [](const BCtx& c) -> FieldValue { return trimmedRight(dsc(c, 1)); }},
@@ -27,27 +21,8 @@ BLayout tailOf(bool stateFiling) { return cancellationTail(); }
 }  // namespace
 
 const FireForm form1099c::filing = {
-    // Amount codes 1 to 9, A to H, J.
-    {{
-        carries(box.unboxed("Amt_1")),              // 1
-        carries(box("2")),                          // 2
-        carries(box("3")),                          // 3
-        carries(box.unboxed("Amt_4")),              // 4
-        carries(box.unboxed("Amt_5")),              // 5
-        carries(box.unboxed("Amt_6")),              // 6
-        carries(box("7")),                          // 7
-        carries(box.unboxed("Amt_8")),              // 8
-        carries(box.unboxed("Amt_9")),              // 9
-        carries(box.unboxed("Amt_10")),             // A
-        carries(box.unboxed("Amt_11")),             // B
-        carries(box.unboxed("Amt_12")),             // C
-        carries(box.unboxed("Amt_13")),             // D
-        carries(box.unboxed("Amt_14")),             // E
-        carries(box.unboxed("Amt_15")),             // F
-        carries(box.unboxed("Amt_16")),             // G
-        carries(box.unboxed("Amt_17")),             // H
-        carries(box.unboxed("Amt_18")),             // J
-    }},
+    // Each amount code carries the column of its number.
+    codesByNumber(),
     &tailOf,
     "DSC_1 DSC_2 Trans_Date Trans_Desc",  // read by the tail
 };

@@ -1,7 +1,8 @@
 #pragma once
-// Form 1099-DIV, dividends and distributions: its box map and its place. Beside this header stand its amount
-// screen (Entry1099Div.cpp), its print configuration (Print1099Div.cpp) and
-// what it gives the filing file (Fire1099Div.cpp).
+// Form 1099-DIV, dividends and distributions: its box map and its place.
+// Beside this header stand its amount screen (Entry1099Div.cpp), its print
+// configuration (Print1099Div.cpp) and what it gives the filing file
+// (Fire1099Div.cpp).
 #include "f1099/forms/FormTypes.h"
 
 namespace tw::f1099 {

@@ -1,7 +1,7 @@
 #pragma once
-// Form 1099-G, certain government payments: its box map and its place. Beside this header stand its amount
-// screen (Entry1099G.cpp), its print configuration (Print1099G.cpp);
-// the filing run does not file it.
+// Form 1099-G, certain government payments: its box map and its place. Beside
+// this header stand its amount screen (Entry1099G.cpp), its print
+// configuration (Print1099G.cpp); the filing run does not file it.
 #include "f1099/forms/FormTypes.h"
 
 namespace tw::f1099 {

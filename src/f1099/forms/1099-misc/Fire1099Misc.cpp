@@ -9,10 +9,6 @@ namespace {
 
 using namespace efile;
 using namespace efile::tail;
-using filing::PadField;
-using filing::layout::FieldValue;
-using K = filing::layout::Kind;
-namespace layout = filing::layout;
 
 using form1099misc::box;
 

@@ -1,7 +1,8 @@
 #pragma once
-// Form 1099-MISC, miscellaneous information: its box map and its place. Beside this header stand its amount
-// screen (Entry1099Misc.cpp), its print configuration (Print1099Misc.cpp) and
-// what it gives the filing file (Fire1099Misc.cpp).
+// Form 1099-MISC, miscellaneous information: its box map and its place. Beside
+// this header stand its amount screen (Entry1099Misc.cpp), its print
+// configuration (Print1099Misc.cpp) and what it gives the filing file
+// (Fire1099Misc.cpp).
 #include "f1099/forms/FormTypes.h"
 
 namespace tw::f1099 {

@@ -1,7 +1,8 @@
 #pragma once
-// Form 1099-NEC, nonemployee compensation: its box map and its place. Beside this header stand its amount
-// screen (Entry1099Nec.cpp), its print configuration (Print1099Nec.cpp) and
-// what it gives the filing file (Fire1099Nec.cpp).
+// Form 1099-NEC, nonemployee compensation: its box map and its place. Beside
+// this header stand its amount screen (Entry1099Nec.cpp), its print
+// configuration (Print1099Nec.cpp) and what it gives the filing file
+// (Fire1099Nec.cpp).
 #include "f1099/forms/FormTypes.h"
 
 namespace tw::f1099 {

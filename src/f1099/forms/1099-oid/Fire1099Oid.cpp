@@ -9,12 +9,6 @@ namespace {
 
 using namespace efile;
 using namespace efile::tail;
-using filing::PadField;
-using filing::layout::FieldValue;
-using K = filing::layout::Kind;
-namespace layout = filing::layout;
-
-using form1099oid::box;
 
 BLayout oidTail() {
     BLayout l = {secondTinNotice(), {547, 39, K::Text, "Description", [](const BCtx& c) -> FieldValue { return c.d().transDesc; }},
@@ -27,27 +21,8 @@ BLayout tailOf(bool stateFiling) { return oidTail(); }
 }  // namespace
 
 const FireForm form1099oid::filing = {
-    // Amount codes 1 to 9, A to H, J.
-    {{
-        carries(box("1")),                          // 1
-        carries(box("2")),                          // 2
-        carries(box("3")),                          // 3
-        carries(box("4")),                          // 4
-        carries(box("10")),                         // 5
-        carries(box("8")),                          // 6
-        carries(box("9")),                          // 7
-        carries(box.unboxed("Amt_8")),              // 8
-        carries(box.unboxed("Amt_9")),              // 9
-        carries(box("5")),                          // A
-        carries(box("6")),                          // B
-        carries(box("11")),                         // C
-        carries(box.unboxed("Amt_13")),             // D
-        carries(box.unboxed("Amt_14")),             // E
-        carries(box.unboxed("Amt_15")),             // F
-        carries(box.unboxed("Amt_16")),             // G
-        carries(box.unboxed("Amt_17")),             // H
-        carries(box.unboxed("Amt_18")),             // J
-    }},
+    // Each amount code carries the column of its number.
+    codesByNumber(),
     &tailOf,
     "Trans_Desc",  // read by the tail
     nullptr,

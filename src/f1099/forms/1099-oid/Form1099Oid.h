@@ -1,7 +1,8 @@
 #pragma once
-// Form 1099-OID, original issue discount: its box map and its place. Beside this header stand its amount
-// screen (Entry1099Oid.cpp), its print configuration (Print1099Oid.cpp) and
-// what it gives the filing file (Fire1099Oid.cpp).
+// Form 1099-OID, original issue discount: its box map and its place. Beside
+// this header stand its amount screen (Entry1099Oid.cpp), its print
+// configuration (Print1099Oid.cpp) and what it gives the filing file
+// (Fire1099Oid.cpp).
 #include "f1099/forms/FormTypes.h"
 
 namespace tw::f1099 {

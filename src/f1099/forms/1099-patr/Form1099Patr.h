@@ -1,7 +1,8 @@
 #pragma once
-// Form 1099-PATR, taxable distributions received from cooperatives: its box map and its place. Beside this header stand its amount
-// screen (Entry1099Patr.cpp), its print configuration (Print1099Patr.cpp) and
-// what it gives the filing file (Fire1099Patr.cpp).
+// Form 1099-PATR, taxable distributions received from cooperatives: its box
+// map and its place. Beside this header stand its amount screen
+// (Entry1099Patr.cpp), its print configuration (Print1099Patr.cpp) and what it
+// gives the filing file (Fire1099Patr.cpp).
 #include "f1099/forms/FormTypes.h"
 
 namespace tw::f1099 {

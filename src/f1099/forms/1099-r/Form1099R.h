@@ -1,7 +1,8 @@
 #pragma once
-// Form 1099-R, distributions from pensions, annuities, retirement plans and IRAs: its box map and its place. Beside this header stand its amount
-// screen (Entry1099R.cpp), its print configuration (Print1099R.cpp) and
-// what it gives the filing file (Fire1099R.cpp).
+// Form 1099-R, distributions from pensions, annuities, retirement plans and
+// IRAs: its box map and its place. Beside this header stand its amount screen
+// (Entry1099R.cpp), its print configuration (Print1099R.cpp) and what it gives
+// the filing file (Fire1099R.cpp).
 #include "f1099/forms/FormTypes.h"
 
 namespace tw::f1099 {

@@ -9,12 +9,6 @@ namespace {
 
 using namespace efile;
 using namespace efile::tail;
-using filing::PadField;
-using filing::layout::FieldValue;
-using K = filing::layout::Kind;
-namespace layout = filing::layout;
-
-using form1099s::box;
 
 BLayout sTail() {
     BLayout l = {indicator(547, "Property or Services Indicator", [](const BCtx& c) { return dscIs(c, 1, "Y"); }),
@@ -28,27 +22,8 @@ BLayout tailOf(bool stateFiling) { return sTail(); }
 }  // namespace
 
 const FireForm form1099s::filing = {
-    // Amount codes 1 to 9, A to H, J.
-    {{
-        carries(box.unboxed("Amt_1")),              // 1
-        carries(box("2")),                          // 2
-        carries(box.unboxed("Amt_3")),              // 3
-        carries(box.unboxed("Amt_4")),              // 4
-        carries(box("6")),                          // 5
-        carries(box.unboxed("Amt_6")),              // 6
-        carries(box.unboxed("Amt_7")),              // 7
-        carries(box.unboxed("Amt_8")),              // 8
-        carries(box.unboxed("Amt_9")),              // 9
-        carries(box.unboxed("Amt_10")),             // A
-        carries(box.unboxed("Amt_11")),             // B
-        carries(box.unboxed("Amt_12")),             // C
-        carries(box.unboxed("Amt_13")),             // D
-        carries(box.unboxed("Amt_14")),             // E
-        carries(box.unboxed("Amt_15")),             // F
-        carries(box.unboxed("Amt_16")),             // G
-        carries(box.unboxed("Amt_17")),             // H
-        carries(box.unboxed("Amt_18")),             // J
-    }},
+    // Each amount code carries the column of its number.
+    codesByNumber(),
     &tailOf,
     "DSC_1 DSC_2 Trans_Date Trans_Desc",  // read by the tail
 };

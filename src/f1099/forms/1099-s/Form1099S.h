@@ -1,7 +1,8 @@
 #pragma once
-// Form 1099-S, proceeds from real estate transactions: its box map and its place. Beside this header stand its amount
-// screen (Entry1099S.cpp), its print configuration (Print1099S.cpp) and
-// what it gives the filing file (Fire1099S.cpp).
+// Form 1099-S, proceeds from real estate transactions: its box map and its
+// place. Beside this header stand its amount screen (Entry1099S.cpp), its
+// print configuration (Print1099S.cpp) and what it gives the filing file
+// (Fire1099S.cpp).
 #include "f1099/forms/FormTypes.h"
 
 namespace tw::f1099 {
