@@ -102,6 +102,14 @@ public:
             if (!box.empty() && box == s.box && --field == 0) return s.column;
         throw "the box map has no such box";
     }
+    // The number n of the code column DSC_n that holds box `box` (its
+    // `field`th field), for the readers that take a record's code columns
+    // by number.
+    consteval int codeNumber(std::string_view box, int field = 1) const {
+        const std::string_view c = (*this)(box, field);
+        if (c.size() != 5 || c.substr(0, 4) != "DSC_" || c[4] < '1' || c[4] > '5') throw "the box is not a code column";
+        return c[4] - '0';
+    }
     // A hidden field of the map (a slot without a box), by its column.
     consteval const char* hidden(const char* column) const {
         for (const BoxSlot& s : slots_)

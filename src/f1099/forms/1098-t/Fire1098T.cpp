@@ -10,10 +10,12 @@ namespace {
 using namespace efile;
 using namespace efile::tail;
 
+using form1098t::box;
+
 BLayout tuitionTail() {
-    return {indicator(547, "Half-time Student Indicator", [](const BCtx& c) { return dscIs(c, 2, "X"); }),
-            indicator(548, "Graduate Student Indicator", [](const BCtx& c) { return dscIs(c, 3, "X"); }),
-            indicator(549, "Academic Period Indicator", [](const BCtx& c) { return dscIs(c, 1, "X"); }), cfsf()};
+    return {indicator(547, "Half-time Student Indicator", [](const BCtx& c) { return dscIs(c, box.codeNumber("8"), "X"); }),
+            indicator(548, "Graduate Student Indicator", [](const BCtx& c) { return dscIs(c, box.codeNumber("9"), "X"); }),
+            indicator(549, "Academic Period Indicator", [](const BCtx& c) { return dscIs(c, box.codeNumber("7"), "X"); }), cfsf()};
 }
 
 BLayout tailOf(bool stateFiling) { return tuitionTail(); }

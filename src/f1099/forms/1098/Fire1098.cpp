@@ -10,12 +10,14 @@ namespace {
 using namespace efile;
 using namespace efile::tail;
 
+using form1098::box;
+
 BLayout mortgageTail() {
     return {
         {544, 8, K::Digits, "Mortgage Origination Date", [](const BCtx& c) -> FieldValue { return textDate(c.d().acquiredDate); }},
-        indicator(552, "Property Securing Mortgage Indicator", [](const BCtx& c) { return dscIs(c, 1, "Y"); }),
+        indicator(552, "Property Securing Mortgage Indicator", [](const BCtx& c) { return dscIs(c, box.codeNumber("7"), "Y"); }),
         {553, 39, K::Text, "Property Address Securing Mortgage",
-         [](const BCtx& c) -> FieldValue { return dscIs(c, 1, "Y") ? QString() : c.d().propertyAddress; }},
+         [](const BCtx& c) -> FieldValue { return dscIs(c, box.codeNumber("7"), "Y") ? QString() : c.d().propertyAddress; }},
         {592, 39, K::Text, "Other", [](const BCtx& c) -> FieldValue { return c.d().propertyDesc; }},
         {670, 4, K::Exact, "Number of Mortgaged Properties",
          [](const BCtx& c) -> FieldValue {

@@ -13,8 +13,8 @@ using namespace efile::tail;
 using form1099b::box;
 
 QString form8949Box(const BCtx& c) {
-    const QString d4 = dsc(c, 4);
-    const bool y = dscIs(c, 5, "Y");
+    const QString d4 = dsc(c, box.codeNumber("2"));
+    const bool y = dscIs(c, box.codeNumber("12"), "Y");
     if (d4 == QLatin1String("S")) return y ? QStringLiteral("A") : QStringLiteral("B");
     if (d4 == QLatin1String("L")) return y ? QStringLiteral("D") : QStringLiteral("E");
     return QStringLiteral("X");
@@ -25,12 +25,12 @@ BLayout bTail() {
         secondTinNotice(),
         {545, 1, K::Exact, "Noncovered Security Indicator",
          [](const BCtx& c) -> FieldValue {
-             if (!dscTrimmedIs(c, 3, "X")) return QStringLiteral(" ");
-             return dscTrimmedIs(c, 5, "Y") ? QStringLiteral("2") : QStringLiteral("1");
+             if (!dscTrimmedIs(c, box.codeNumber("5"), "X")) return QStringLiteral(" ");
+             return dscTrimmedIs(c, box.codeNumber("12"), "Y") ? QStringLiteral("2") : QStringLiteral("1");
          }},
         {546, 1, K::Exact, "Type of Gain or Loss Indicator",
          [](const BCtx& c) -> FieldValue {
-             const QString v = trimmed(dsc(c, 4));
+             const QString v = trimmed(dsc(c, box.codeNumber("2")));
              if (v == QLatin1String("S")) return QStringLiteral("1");
              if (v == QLatin1String("L")) return QStringLiteral("2");
              if (v == QLatin1String("O")) return QStringLiteral("3");
@@ -38,15 +38,15 @@ BLayout bTail() {
          }},
         {547, 1, K::Exact, "Gross Proceeds Indicator",
          [](const BCtx& c) -> FieldValue {
-             if (dscIs(c, 1, "Y")) return QStringLiteral("1");
-             if (dscIs(c, 1, "N")) return QStringLiteral("2");
+             if (dscIs(c, box.codeNumber("6"), "Y")) return QStringLiteral("1");
+             if (dscIs(c, box.codeNumber("6"), "N")) return QStringLiteral("2");
              return QStringLiteral(" ");
          }},
         dateOf(548, "Date Sold or Disposed"),
         cusipAt(556),
         description(569, "Description of Property"),
         {608, 8, K::Digits, "Date Acquired", [](const BCtx& c) -> FieldValue { return textDate(c.d().acquiredDate); }},
-        indicator(616, "Loss Not Allowed Indicator", [](const BCtx& c) { return !trimmed(dsc(c, 2)).isEmpty(); }),
+        indicator(616, "Loss Not Allowed Indicator", [](const BCtx& c) { return !trimmed(dsc(c, box.codeNumber("7"))).isEmpty(); }),
         {617, 1, K::Exact, "Applicable Check Box of Form 8949", [](const BCtx& c) -> FieldValue { return form8949Box(c); }},
         indicator(618, "Collectibles Indicator", [](const BCtx& c) { return c.d().classOfStock.startsWith(QLatin1Char('C')); }),
         fatcaAt(619),

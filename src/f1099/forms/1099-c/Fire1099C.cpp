@@ -10,10 +10,12 @@ namespace {
 using namespace efile;
 using namespace efile::tail;
 
+using form1099c::box;
+
 BLayout cancellationTail() {
-    return {{547, 1, K::Text, "Identifiable Event Code", [](const BCtx& c) -> FieldValue { return trimmedRight(dsc(c, 1)); }},
+    return {{547, 1, K::Text, "Identifiable Event Code", [](const BCtx& c) -> FieldValue { return trimmedRight(dsc(c, box.codeNumber("6"))); }},
             dateOf(548, "Date of Identifiable Event"), description(556, "Debt Description"),
-            indicator(595, "Personal Liability Indicator", [](const BCtx& c) { return dscIs(c, 2, "Y"); }), cfsf()};
+            indicator(595, "Personal Liability Indicator", [](const BCtx& c) { return dscIs(c, box.codeNumber("5"), "Y"); }), cfsf()};
 }
 
 BLayout tailOf(bool stateFiling) { return cancellationTail(); }

@@ -15,7 +15,7 @@ using form1099r::box;
 // The two box 7 codes as one distribution code; both blank gives blanks.
 QString distributionCode(const BCtx& c) {
     const auto code = [](const QString& s) { return s.isEmpty() ? QStringLiteral(" ") : s.left(1); };
-    const QString d1 = code(dsc(c, 1)), d2 = code(dsc(c, 2));
+    const QString d1 = code(dsc(c, box.codeNumber("7"))), d2 = code(dsc(c, box.codeNumber("7", 2)));
     if (d1 == QLatin1String(" ")) return d2 + QLatin1Char(' ');
     return d1 + d2;
 }
@@ -23,9 +23,9 @@ QString distributionCode(const BCtx& c) {
 BLayout rTail() {
     BLayout l = {
         {545, 2, K::Exact, "Distribution Code", [](const BCtx& c) -> FieldValue { return distributionCode(c); }},
-        indicator(547, "Taxable Amount Not Determined Indicator", [](const BCtx& c) { return dscIs(c, 4, "X"); }),
-        indicator(548, "IRA/SEP/SIMPLE Indicator", [](const BCtx& c) { return dscIs(c, 3, "X"); }),
-        indicator(549, "Total Distribution Indicator", [](const BCtx& c) { return dscIs(c, 5, "X"); }),
+        indicator(547, "Taxable Amount Not Determined Indicator", [](const BCtx& c) { return dscIs(c, box.codeNumber("2b"), "X"); }),
+        indicator(548, "IRA/SEP/SIMPLE Indicator", [](const BCtx& c) { return dscIs(c, box.codeNumber("7", 3), "X"); }),
+        indicator(549, "Total Distribution Indicator", [](const BCtx& c) { return dscIs(c, box.codeNumber("2b", 2), "X"); }),
         {550, 2, K::Digits, "Percentage of Total Distribution (box 9a)",
          [](const BCtx& c) -> FieldValue {
              const QString p = trimmed(c.d().yrPercnt);

@@ -10,10 +10,12 @@ namespace {
 using namespace efile;
 using namespace efile::tail;
 
+using form1099s::box;
+
 BLayout sTail() {
-    BLayout l = {indicator(547, "Property or Services Indicator", [](const BCtx& c) { return dscIs(c, 1, "Y"); }),
+    BLayout l = {indicator(547, "Property or Services Indicator", [](const BCtx& c) { return dscIs(c, box.codeNumber("4"), "Y"); }),
                  dateOf(548, "Date of Closing"), description(556, "Address or Legal Description"),
-                 indicator(595, "Foreign Transferor Indicator", [](const BCtx& c) { return dscIs(c, 2, "Y"); }), cfsf()};
+                 indicator(595, "Foreign Transferor Indicator", [](const BCtx& c) { return dscIs(c, box.codeNumber("5"), "Y"); }), cfsf()};
     return layout::joined(l, zeroTaxWithheld());
 }
 

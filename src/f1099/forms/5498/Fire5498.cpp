@@ -13,7 +13,7 @@ using namespace efile::tail;
 using form5498::box;
 
 bool iraKind(const BCtx& c, const char* kind) {
-    return dscIs(c, 1, kind) && (c.d()[Amt_2] > Currency() || c.d()[Amt_5] > Currency());
+    return dscIs(c, box.codeNumber("7"), kind) && (c.d()[Amt_2] > Currency() || c.d()[Amt_5] > Currency());
 }
 
 BLayout iraTail() {
@@ -22,7 +22,7 @@ BLayout iraTail() {
         indicator(548, "SEP Indicator", [](const BCtx& c) { return iraKind(c, "2"); }),
         indicator(549, "SIMPLE Indicator", [](const BCtx& c) { return iraKind(c, "3"); }),
         indicator(550, "Roth IRA Indicator", [](const BCtx& c) { return iraKind(c, "4"); }),
-        indicator(551, "RMD Indicator", [](const BCtx& c) { return dscIs(c, 2, "Y"); }),
+        indicator(551, "RMD Indicator", [](const BCtx& c) { return dscIs(c, box.codeNumber("11"), "Y"); }),
         {552, 4, K::Digits, "Year of Postponed or Late Contribution (box 13b)",
          [](const BCtx& c) -> FieldValue { return yearOrBlank(c.d().year); }},
         {556, 8, K::Text, "Postponed or Late Contribution Code (box 13c)", [](const BCtx& c) -> FieldValue { return c.d().forCtry; }},
