@@ -1,54 +1,69 @@
 #include "f1099/efile/AmountCodes.h"
 
-#include "f1099/entry/BoxMap.h"
+#include "f1099/efile/FireForm.h"
+#include "f1099/forms/FormTypes.h"
 
 #include <QStringList>
+#include <cstring>
+#include <optional>
+#include <stdexcept>
 
 namespace tw::f1099::efile {
 
 namespace {
 
-constexpr int Z = -1;    // the code always carries zero
-constexpr int IRA = -2;  // 1099-R: the gross distribution when the IRA/SEP/SIMPLE box is marked
+constexpr int Z = -1;  // the code always carries zero
 
-struct FormMap {
-    char code;
-    int column[AmountCodeCount];  // codes 1-9, A-H, J
+// A form type's amount codes with the columns its place names resolved to
+// the columns of a DollarsRow.
+struct CodeColumns {
+    int money[AmountCodeCount];  // the money column each code carries, or Z
+    int mark[AmountCodeCount];   // the code column (DSC_1 is 0) that must hold "X" for it, or -1
+    int directSales = -1;        // the code column whose "Y" sets the direct sales indicator, or -1
 };
 
-// clang-format off
-constexpr FormMap kMap[] = {
-    //        1      2      3      4      5      6      7       8      9           A       B       C       D        E        F       G       H       J
-    {'A', {Amt_1, Amt_2, Amt_3, Amt_4, Amt_5, Amt_6, Amt_7,  Amt_8, Z,          Amt_10, Amt_11, Amt_14, Amt_15a, Amt_15b, Amt_15, Z,      Z,      Z}},
-    {'E', {Amt_1, Amt_2, Amt_3, Amt_4, Z,     Z,     Z,      Z,     Amt_9,      Amt_10, Amt_11, Z,      Amt_13,  Amt_14,  Z,      Z,      Z,      Z}},
-    {'6', {Amt_1, Amt_2, Amt_3, Amt_4, Amt_5, Amt_6, Amt_7,  Amt_8, Amt_9,      Amt_10, Amt_11, Z,      Amt_13,  Amt_12,  Amt_15, Amt_16, Amt_17, Amt_18}},
-    {'1', {Amt_1, Amt_2, Amt_3, Z,     Amt_5, Amt_6, Amt_7,  Amt_8, Amt_9,      Amt_10, Amt_11, Amt_12, Amt_13,  Amt_14,  Amt_15, Amt_16, Amt_17, Amt_18}},
-    {'B', {Z,     Amt_2, Amt_3, Amt_4, Amt_5, Z,     Amt_7,  Z,     Amt_9,      Amt_10, Amt_11, Amt_12, Amt_6,   Z,       Z,      Z,      Z,      Z}},
-    {'9', {Amt_1, Amt_2, Amt_3, Amt_4, Amt_5, Amt_6, Amt_7,  Amt_8, T_Emcontrb, IRA,    Amt_13, Z,      Z,       Z,       Z,      Z,      Z,      Z}},
-    {'S', {Amt_1, Amt_2, Amt_3, Amt_4, Amt_5, Amt_6, Amt_7,  Amt_8, Amt_9,      Amt_10, Amt_11, Amt_12, Amt_13,  Amt_14,  Amt_15, Amt_16, Amt_17, Amt_18}},
-    {'7', {Amt_1, Amt_2, Amt_3, Amt_4, Amt_5, Amt_6, Amt_7,  Amt_8, Z,          Amt_10, Amt_11, Amt_9,  Amt_12,  Amt_14,  Amt_15, Amt_16, Amt_17, Amt_18}},
-    {'3', {Amt_1, Amt_2, Amt_3, Amt_4, Amt_5, Amt_6, Amt_7,  Amt_8, Amt_9,      Amt_10, Amt_11, Amt_12, Amt_13,  Amt_14,  Amt_15, Amt_16, Amt_17, Amt_18}},
-    {'8', {Amt_1, Amt_2, Amt_3, Amt_4, Amt_5, Amt_6, Amt_7,  Amt_8, Amt_9,      Amt_10, Amt_11, Amt_12, Amt_13,  Amt_14,  Amt_15, Amt_16, Amt_17, Amt_18}},
-    {'5', {Amt_1, Amt_2, Amt_3, Amt_4, Amt_5, Amt_6, Amt_7,  Amt_8, Amt_9,      Amt_10, Amt_11, Amt_12, Amt_13,  Amt_14,  Amt_15, Amt_16, Amt_17, Amt_18}},
-    {'D', {Amt_1, Amt_2, Amt_3, Amt_4, Amt_5, Amt_6, Amt_7,  Amt_8, Amt_9,      Amt_10, Amt_11, Amt_12, Amt_13,  Amt_14,  Amt_15, Amt_16, Amt_17, Amt_18}},
-    {'L', {Amt_1, Amt_2, Amt_3, Amt_4, Amt_5, Amt_6, Amt_15, Amt_8, Amt_9,      Amt_10, Amt_11, Amt_12, Amt_13,  Amt_14,  Amt_7,  Amt_16, Amt_17, Amt_18}},
-};
-// clang-format on
-
-const FormMap* mapOf(const QString& formCode) {
-    if (formCode.size() != 1) return nullptr;
-    for (const FormMap& m : kMap)
-        if (formCode.at(0) == QLatin1Char(m.code)) return &m;
-    return nullptr;
+int moneyColumnOf(const char* name) {
+    for (int c = 0; c < MoneyColumns; ++c)
+        if (std::strcmp(moneyColumnName(c), name) == 0) return c;
+    throw std::logic_error(std::string("not a money column of an amount record: ") + name);
 }
 
-const FormMap& requireMap(const QString& formCode) {
-    const FormMap* m = mapOf(formCode);
+int codeColumnOf(const char* name) {
+    if (std::strlen(name) == 5 && std::strncmp(name, "DSC_", 4) == 0 && name[4] >= '1' && name[4] <= '5')
+        return name[4] - '1';
+    throw std::logic_error(std::string("not a code column of an amount record: ") + name);
+}
+
+CodeColumns resolved(const FireForm& form) {
+    CodeColumns m{};
+    for (int i = 0; i < AmountCodeCount; ++i) {
+        const CodeSource& s = form.codes[size_t(i)];
+        m.money[i] = s.kind == CodeSource::Zero ? Z : moneyColumnOf(s.column);
+        m.mark[i] = s.kind == CodeSource::ColumnWhenMarked ? codeColumnOf(s.mark) : -1;
+    }
+    if (form.directSales) m.directSales = codeColumnOf(form.directSales);
+    return m;
+}
+
+// The resolved codes of a form type the run files; nullptr for any other code.
+const CodeColumns* mapOf(const QString& formCode) {
+    static const std::vector<std::optional<CodeColumns>> maps = [] {
+        std::vector<std::optional<CodeColumns>> v;
+        for (const FormType& t : formTypes())
+            v.push_back(t.place.filing ? std::optional(resolved(*t.place.filing)) : std::nullopt);
+        return v;
+    }();
+    const FormType* t = formTypeByCode(formCode);
+    if (!t) return nullptr;
+    const std::optional<CodeColumns>& m = maps[size_t(t - formTypes().data())];
+    return m ? &*m : nullptr;
+}
+
+const CodeColumns& requireMap(const QString& formCode) {
+    const CodeColumns* m = mapOf(formCode);
     if (!m) throw std::logic_error("no amount code map for form type " + formCode.toStdString());
     return *m;
 }
-
-bool iraMarked(const DollarsRow& row) { return row.dsc[2] == QLatin1String("X"); }
 
 }  // namespace
 
@@ -57,20 +72,23 @@ QChar amountCode(int index) { return QLatin1Char("123456789ABCDEFGHJ"[index]); }
 bool isFiledFormType(const QString& formCode) { return mapOf(formCode) != nullptr; }
 
 CodeAmounts codeAmounts(const QString& formCode, const DollarsRow& row) {
-    const FormMap& m = requireMap(formCode);
+    const CodeColumns& m = requireMap(formCode);
     CodeAmounts out{};
     for (int i = 0; i < AmountCodeCount; ++i) {
-        const int c = m.column[i];
-        if (c >= 0) out[i] = row.money[c];
-        else if (c == IRA && iraMarked(row)) out[i] = row.money[Amt_1];
+        const int c = m.money[i];
+        if (c >= 0 && (m.mark[i] < 0 || row.dsc[m.mark[i]] == QLatin1String("X"))) out[i] = row.money[c];
     }
     return out;
 }
 
 QStringList columnsRead(const QString& formCode, const DollarsRow& row) {
     QStringList out;
-    for (int c : requireMap(formCode).column)
-        if (c >= 0) out << QString::fromLatin1(moneyColumnName(c));
+    const CodeColumns& m = requireMap(formCode);
+    for (int i = 0; i < AmountCodeCount; ++i) {
+        const QLatin1String column(m.money[i] >= 0 ? moneyColumnName(m.money[i]) : "");
+        // A code carried only when marked reads a column its form type reads anyway.
+        if (!column.isEmpty() && (m.mark[i] < 0 || !out.contains(column))) out << column;
+    }
     (void)row;
     return out;
 }
@@ -90,16 +108,17 @@ QString amountCodesOf(const std::vector<CodeAmounts>& records, bool directSales)
 }
 
 bool reportsDirectSales(const QString& formCode, const DollarsRow& row) {
-    return (formCode == QLatin1String("A") || formCode == QLatin1String("E")) && row.dsc[1] == QLatin1String("Y");
+    const CodeColumns* m = mapOf(formCode);
+    return m && m->directSales >= 0 && row.dsc[m->directSales] == QLatin1String("Y");
 }
 
 bool negativeAmountsAllowed(const QString& formCode) {
-    return formCode == QLatin1String("B") || formCode == QLatin1String("D");
+    const FireForm* f = fireFormOf(formCode);
+    return f && f->negativeAmounts;
 }
 
 QString boxOfCode(const QString& formCode, int code) {
-    const FormMap& m = requireMap(formCode);
-    const int c = m.column[code] == IRA ? Amt_1 : m.column[code];
+    const int c = requireMap(formCode).money[code];
     if (c < 0) return QStringLiteral("amount code ") + amountCode(code);
     const QLatin1String column(moneyColumnName(c));
     if (const FormType* type = formTypeByCode(formCode))

@@ -1,8 +1,9 @@
 #pragma once
 // The eighteen payment amount codes of the 1099 filing file and, per form
-// type, which money column of an amount record each code carries. The payee
-// records, the payer's amount codes, the control totals and the summary all
-// take their amounts from this one map.
+// type, which money column of an amount record each code carries (each form
+// type's place names the box, FireForm.h; the column comes from its box
+// map). The payee records, the payer's amount codes, the control totals and
+// the summary all take their amounts from here.
 #include "f1099/efile/FilingRows.h"
 #include "platform/core/Currency.h"
 

@@ -1,5 +1,7 @@
 #include "f1099/efile/FireRecords.h"
 
+#include "f1099/efile/FireForm.h"
+
 #include "filing/RecordLayout.h"
 #include "platform/vb/Vb.h"
 
@@ -19,9 +21,8 @@ using Layout = filing::layout::Layout<Ctx>;
 namespace layout = filing::layout;
 constexpr int Length = filing::FireRecordLength;
 
-QString trimmed(const QString& s) { return vb::Trim(s); }
-QString trimmedRight(const QString& s) { return vb::RTrim(s); }
-QString mark(bool on, const char* yes = "1") { return on ? QString::fromLatin1(yes) : QStringLiteral(" "); }
+using tail::mark;
+using tail::trimmed;
 
 // ---------------------------------------------------------------------------
 // T record
@@ -77,7 +78,8 @@ struct ACtx {
 };
 
 QString typeOfReturn(const QString& formCode) {
-    return formCode == QLatin1String("E") ? QStringLiteral("NE") : formCode + QLatin1Char(' ');
+    const FireForm* form = fireFormOf(formCode);
+    return form && form->typeOfReturn ? QString::fromLatin1(form->typeOfReturn) : formCode + QLatin1Char(' ');
 }
 
 const Layout<ACtx>& aLayout() {
@@ -113,25 +115,8 @@ const Layout<ACtx>& aCaliforniaLayout() {
 }
 
 // ---------------------------------------------------------------------------
-// B record
-
-struct BCtx {
-    const RunValues& run;
-    const PayerRow& payer;
-    const PayeeRecord& r;
-    qint64 sequence;
-    const PayeeRow& payee() const { return *r.payee; }
-    const DollarsRow& d() const { return *r.dollars; }
-};
-using BLayout = Layout<BCtx>;
-using BGet = FieldValue (*)(const BCtx&);
-
-QString dateColumn(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString(); }
-QString textDate(const QString& s) { return trimmed(s); }
-QString fatca(const BCtx& c) { return mark(c.payer.fatca); }
-QString dsc(const BCtx& c, int n) { return c.d().dsc[n - 1]; }
-bool dscIs(const BCtx& c, int n, const char* v) { return dsc(c, n) == QLatin1String(v); }
-bool dscTrimmedIs(const BCtx& c, int n, const char* v) { return trimmed(dsc(c, n)) == QLatin1String(v); }
+// B record: the common fields, the eighteen amounts and the tail of the form
+// type (its place's FireForm).
 
 QString tinType(const QString& t) {
     const QString v = trimmed(t);
@@ -178,280 +163,14 @@ BLayout amountLayout(const QString& formCode) {
     return l;
 }
 
-// Fields several tails share.
-filing::layout::Field<BCtx> secondTinNotice() {
-    return {544, 1, K::Exact, "Second TIN Notice", [](const BCtx& c) -> FieldValue { return mark(c.payee().secondTinNotice, "2"); }};
-}
-filing::layout::Field<BCtx> fatcaAt(int pos) {
-    return {pos, 1, K::Exact, "FATCA Filing Requirement Indicator", [](const BCtx& c) -> FieldValue { return fatca(c); }};
-}
-filing::layout::Field<BCtx> specialEntries() {
-    // Written as built: some states' entries begin with blanks.
-    static const QString none(60, QLatin1Char(' '));
-    return {663, 60, K::Exact, "Special Data Entries", [](const BCtx& c) -> FieldValue {
-                const QString& e = c.r.state.specialEntries;
-                return e.isEmpty() ? none : e.leftJustified(60, QLatin1Char(' '));
-            }};
-}
-filing::layout::Field<BCtx> cfsf() {
-    return {747, 2, K::Exact, "Combined Federal/State Code",
-            [](const BCtx& c) -> FieldValue { return c.run.stateFiling ? c.run.cfsfCode : QStringLiteral("  "); }};
-}
-BLayout taxWithheld() {
-    return {{723, 12, K::Money, "State Income Tax Withheld", [](const BCtx& c) -> FieldValue { return c.r.state.stateTax; }},
-            {735, 12, K::Money, "Local Income Tax Withheld", [](const BCtx& c) -> FieldValue { return c.r.state.localTax; }}};
-}
-BLayout zeroTaxWithheld() {
-    return {{723, 12, K::Zeros, "State Income Tax Withheld"}, {735, 12, K::Zeros, "Local Income Tax Withheld"}};
-}
-// A CUSIP number stands right-justified and blank-filled.
-filing::layout::Field<BCtx> cusipAt(int pos) {
-    return {pos, 13, K::Exact, "CUSIP Number",
-            [](const BCtx& c) -> FieldValue { return PadField(c.d().cusipNo, 13, QStringLiteral("R"), QStringLiteral(" ")); }};
-}
-filing::layout::Field<BCtx> dateOf(int pos, const char* caption) {
-    return {pos, 8, K::Digits, caption, [](const BCtx& c) -> FieldValue { return dateColumn(c.d().transDate); }};
-}
-filing::layout::Field<BCtx> description(int pos, const char* caption) {
-    return {pos, 39, K::Text, caption, [](const BCtx& c) -> FieldValue { return c.d().transDesc; }};
-}
-filing::layout::Field<BCtx> indicator(int pos, const char* caption, bool (*on)(const BCtx&)) {
-    filing::layout::Field<BCtx> f{pos, 1, K::Exact, caption};
-    f.get = [on](const BCtx& c) -> FieldValue { return mark(on(c)); };
-    return f;
-}
-
-filing::layout::Field<BCtx> directSalesAt547() {
-    return indicator(547, "Direct Sales Indicator", [](const BCtx& c) { return reportsDirectSales(c.run.formCode, c.d()); });
-}
-
-BLayout miscTail() {
-    BLayout l = {secondTinNotice(),
-                 directSalesAt547(), fatcaAt(548), specialEntries(), cfsf()};
-    return layout::joined(l, taxWithheld());
-}
-BLayout miscFederalTail() { return layout::changed(miscTail(), zeroTaxWithheld()); }
-BLayout necTail() {
-    BLayout l = {secondTinNotice(),
-                 directSalesAt547(), specialEntries(), cfsf()};
-    return layout::joined(l, taxWithheld());
-}
-BLayout necFederalTail() {
-    return layout::changed(necTail(), BLayout{{723, 24, K::Blank, "State and Local Income Tax Withheld"}});
-}
-
-BLayout intTail() {
-    BLayout l = {secondTinNotice(),
-                 {547, 40, K::Text, "Foreign Country or U.S. Possession",
-                  [](const BCtx& c) -> FieldValue { return c.d()[Amt_6] > Currency() ? c.d().forCtry : QString(); }},
-                 cusipAt(587),
-                 fatcaAt(600), specialEntries(), cfsf()};
-    return layout::joined(l, taxWithheld());
-}
-BLayout divTail() {
-    BLayout l = {secondTinNotice(),
-                 {547, 40, K::Text, "Foreign Country or U.S. Possession",
-                  [](const BCtx& c) -> FieldValue { return c.d()[Amt_12] > Currency() ? c.d().forCtry : QString(); }},
-                 fatcaAt(587), specialEntries(), cfsf()};
-    return layout::joined(l, taxWithheld());
-}
-
-QString form8949Box(const BCtx& c) {
-    const QString d4 = dsc(c, 4);
-    const bool y = dscIs(c, 5, "Y");
-    if (d4 == QLatin1String("S")) return y ? QStringLiteral("A") : QStringLiteral("B");
-    if (d4 == QLatin1String("L")) return y ? QStringLiteral("D") : QStringLiteral("E");
-    return QStringLiteral("X");
-}
-
-BLayout bTail() {
-    BLayout l = {
-        secondTinNotice(),
-        {545, 1, K::Exact, "Noncovered Security Indicator",
-         [](const BCtx& c) -> FieldValue {
-             if (!dscTrimmedIs(c, 3, "X")) return QStringLiteral(" ");
-             return dscTrimmedIs(c, 5, "Y") ? QStringLiteral("2") : QStringLiteral("1");
-         }},
-        {546, 1, K::Exact, "Type of Gain or Loss Indicator",
-         [](const BCtx& c) -> FieldValue {
-             const QString v = trimmed(dsc(c, 4));
-             if (v == QLatin1String("S")) return QStringLiteral("1");
-             if (v == QLatin1String("L")) return QStringLiteral("2");
-             if (v == QLatin1String("O")) return QStringLiteral("3");
-             return QStringLiteral(" ");
-         }},
-        {547, 1, K::Exact, "Gross Proceeds Indicator",
-         [](const BCtx& c) -> FieldValue {
-             if (dscIs(c, 1, "Y")) return QStringLiteral("1");
-             if (dscIs(c, 1, "N")) return QStringLiteral("2");
-             return QStringLiteral(" ");
-         }},
-        dateOf(548, "Date Sold or Disposed"),
-        cusipAt(556),
-        description(569, "Description of Property"),
-        {608, 8, K::Digits, "Date Acquired", [](const BCtx& c) -> FieldValue { return textDate(c.d().acquiredDate); }},
-        indicator(616, "Loss Not Allowed Indicator", [](const BCtx& c) { return !trimmed(dsc(c, 2)).isEmpty(); }),
-        {617, 1, K::Exact, "Applicable Check Box of Form 8949", [](const BCtx& c) -> FieldValue { return form8949Box(c); }},
-        indicator(618, "Collectibles Indicator", [](const BCtx& c) { return c.d().classOfStock.startsWith(QLatin1Char('C')); }),
-        fatcaAt(619),
-        indicator(620, "Qualified Opportunity Fund Indicator",
-                  [](const BCtx& c) { return c.d().classOfStock.startsWith(QLatin1Char('Q')); }),
-        cfsf(),
-    };
-    return layout::joined(l, taxWithheld());
-}
-
-// The two box 7 codes as one distribution code; both blank gives blanks.
-QString distributionCode(const BCtx& c) {
-    const auto code = [](const QString& s) { return s.isEmpty() ? QStringLiteral(" ") : s.left(1); };
-    const QString d1 = code(dsc(c, 1)), d2 = code(dsc(c, 2));
-    if (d1 == QLatin1String(" ")) return d2 + QLatin1Char(' ');
-    return d1 + d2;
-}
-
-QString yearOrBlank(const QString& y) {
-    const QString t = trimmed(y);
-    return t == QLatin1String("0000") ? QString() : t;
-}
-
-BLayout rTail() {
-    BLayout l = {
-        {545, 2, K::Exact, "Distribution Code", [](const BCtx& c) -> FieldValue { return distributionCode(c); }},
-        indicator(547, "Taxable Amount Not Determined Indicator", [](const BCtx& c) { return dscIs(c, 4, "X"); }),
-        indicator(548, "IRA/SEP/SIMPLE Indicator", [](const BCtx& c) { return dscIs(c, 3, "X"); }),
-        indicator(549, "Total Distribution Indicator", [](const BCtx& c) { return dscIs(c, 5, "X"); }),
-        {550, 2, K::Digits, "Percentage of Total Distribution (box 9a)",
-         [](const BCtx& c) -> FieldValue {
-             const QString p = trimmed(c.d().yrPercnt);
-             return p.isEmpty() ? p : PadField(p, 2, QStringLiteral("R"), QStringLiteral("0"));
-         }},
-        {552, 4, K::Digits, "First Year of Designated Roth Contribution (box 11)",
-         [](const BCtx& c) -> FieldValue { return yearOrBlank(c.d().year); }},
-        fatcaAt(556),
-        {557, 8, K::Digits, "Date of Payment", [](const BCtx& c) -> FieldValue { return textDate(c.d().acquiredDate); }},
-        specialEntries(),
-        cfsf(),
-    };
-    return layout::joined(l, taxWithheld());
-}
-
-BLayout sTail() {
-    BLayout l = {indicator(547, "Property or Services Indicator", [](const BCtx& c) { return dscIs(c, 1, "Y"); }),
-                 dateOf(548, "Date of Closing"), description(556, "Address or Legal Description"),
-                 indicator(595, "Foreign Transferor Indicator", [](const BCtx& c) { return dscIs(c, 2, "Y"); }), cfsf()};
-    return layout::joined(l, zeroTaxWithheld());
-}
-BLayout patrTail() { return layout::joined(BLayout{secondTinNotice(), cfsf()}, zeroTaxWithheld()); }
-
-BLayout mortgageTail() {
-    return {
-        {544, 8, K::Digits, "Mortgage Origination Date", [](const BCtx& c) -> FieldValue { return textDate(c.d().acquiredDate); }},
-        indicator(552, "Property Securing Mortgage Indicator", [](const BCtx& c) { return dscIs(c, 1, "Y"); }),
-        {553, 39, K::Text, "Property Address Securing Mortgage",
-         [](const BCtx& c) -> FieldValue { return dscIs(c, 1, "Y") ? QString() : c.d().propertyAddress; }},
-        {592, 39, K::Text, "Other", [](const BCtx& c) -> FieldValue { return c.d().propertyDesc; }},
-        {670, 4, K::Exact, "Number of Mortgaged Properties",
-         [](const BCtx& c) -> FieldValue {
-             const qint64 n = c.d().numberOfShares;
-             // A numeric field: zero-filled, and blank for one property or none.
-             return n > 1 ? PadField(QString::number(n), 4, QStringLiteral("R"), QStringLiteral("0")) : QString(4, ' ');
-         }},
-        {723, 8, K::Digits, "Mortgage Acquisition Date",
-         [](const BCtx& c) -> FieldValue {
-             const QString v = c.d().cusipNo.left(8);
-             return v == QLatin1String("00000000") ? QString() : trimmed(v);
-         }},
-    };
-}
-
-BLayout tuitionTail() {
-    return {indicator(547, "Half-time Student Indicator", [](const BCtx& c) { return dscIs(c, 2, "X"); }),
-            indicator(548, "Graduate Student Indicator", [](const BCtx& c) { return dscIs(c, 3, "X"); }),
-            indicator(549, "Academic Period Indicator", [](const BCtx& c) { return dscIs(c, 1, "X"); }), cfsf()};
-}
-
-BLayout cancellationTail() {
-    return {{547, 1, K::Text, "Identifiable Event Code", [](const BCtx& c) -> FieldValue { return trimmedRight(dsc(c, 1)); }},
-            dateOf(548, "Date of Identifiable Event"), description(556, "Debt Description"),
-            indicator(595, "Personal Liability Indicator", [](const BCtx& c) { return dscIs(c, 2, "Y"); }), cfsf()};
-}
-
-BLayout oidTail() {
-    BLayout l = {secondTinNotice(), {547, 39, K::Text, "Description", [](const BCtx& c) -> FieldValue { return c.d().transDesc; }},
-                 fatcaAt(586), cfsf()};
-    return layout::joined(l, taxWithheld());
-}
-
-bool iraKind(const BCtx& c, const char* kind) {
-    return dscIs(c, 1, kind) && (c.d()[Amt_2] > Currency() || c.d()[Amt_5] > Currency());
-}
-
-BLayout iraTail() {
-    return {
-        indicator(547, "IRA Indicator", [](const BCtx& c) { return iraKind(c, "1"); }),
-        indicator(548, "SEP Indicator", [](const BCtx& c) { return iraKind(c, "2"); }),
-        indicator(549, "SIMPLE Indicator", [](const BCtx& c) { return iraKind(c, "3"); }),
-        indicator(550, "Roth IRA Indicator", [](const BCtx& c) { return iraKind(c, "4"); }),
-        indicator(551, "RMD Indicator", [](const BCtx& c) { return dscIs(c, 2, "Y"); }),
-        {552, 4, K::Digits, "Year of Postponed or Late Contribution (box 13b)",
-         [](const BCtx& c) -> FieldValue { return yearOrBlank(c.d().year); }},
-        {556, 8, K::Text, "Postponed or Late Contribution Code (box 13c)", [](const BCtx& c) -> FieldValue { return c.d().forCtry; }},
-        {564, 2, K::Exact, "Repayment Code (box 14b)",
-         [](const BCtx& c) -> FieldValue {
-             const QString v = trimmed(c.d().locNameB);
-             return v.size() == 2 ? v : QStringLiteral("  ");
-         }},
-        dateOf(566, "RMD Date (box 12a)"),
-        {574, 2, K::Text, "Codes (box 15b)", [](const BCtx& c) -> FieldValue { return trimmedRight(c.d().classOfStock); }},
-        cfsf(),
-    };
-}
-
-// The columns each form type's tail reads, beside its amounts.
-struct TailColumns {
-    char form;
-    const char* columns;
-};
-constexpr TailColumns kTailColumns[] = {
-    {'A', "DSC_2"},
-    {'E', "DSC_2"},
-    {'6', "For_Ctry Cusip_No"},
-    {'1', "For_Ctry"},
-    {'B', "DSC_1 DSC_2 DSC_3 DSC_4 DSC_5 Trans_Date Cusip_No Trans_Desc Acquired_Date ClassOfStock"},
-    {'9', "DSC_1 DSC_2 DSC_3 DSC_4 DSC_5 Yr_Percnt Year Acquired_Date"},
-    {'S', "DSC_1 DSC_2 Trans_Date Trans_Desc"},
-    {'7', ""},
-    {'3', "Acquired_Date DSC_1 Property_Address Property_Desc NumberOfShares Cusip_No"},
-    {'8', "DSC_1 DSC_2 DSC_3"},
-    {'5', "DSC_1 DSC_2 Trans_Date Trans_Desc"},
-    {'D', "Trans_Desc"},
-    {'L', "DSC_1 DSC_2 Year For_Ctry LocName_B Trans_Date ClassOfStock Amt_2 Amt_5"},
-};
-
 const BLayout& bLayout(const RunValues& run) {
     static std::map<QString, BLayout> cache;
     const QString key = run.formCode + (run.stateFiling ? QLatin1Char('S') : QLatin1Char('F'));
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
-    BLayout tail;
-    const QChar f = run.formCode.isEmpty() ? QChar() : run.formCode.at(0);
-    switch (f.toLatin1()) {
-    case 'A': tail = run.stateFiling ? miscTail() : miscFederalTail(); break;
-    case 'E': tail = run.stateFiling ? necTail() : necFederalTail(); break;
-    case '6': tail = intTail(); break;
-    case '1': tail = divTail(); break;
-    case 'B': tail = bTail(); break;
-    case '9': tail = rTail(); break;
-    case 'S': tail = sTail(); break;
-    case '7': tail = patrTail(); break;
-    case '3': tail = mortgageTail(); break;
-    case '8': tail = tuitionTail(); break;
-    case '5': tail = cancellationTail(); break;
-    case 'D': tail = oidTail(); break;
-    case 'L': tail = iraTail(); break;
-    default: throw std::logic_error("no payee record layout for form type " + run.formCode.toStdString());
-    }
-    BLayout all = layout::joined(layout::joined(commonLayout(), amountLayout(run.formCode)), tail);
+    const FireForm* form = fireFormOf(run.formCode);
+    if (!form) throw std::logic_error("no payee record layout for form type " + run.formCode.toStdString());
+    BLayout all = layout::joined(layout::joined(commonLayout(), amountLayout(run.formCode)), form->tail(run.stateFiling));
     return cache.emplace(key, std::move(all)).first->second;
 }
 
@@ -560,9 +279,10 @@ QStringList dollarsColumns(const RunValues& run) {
           << QStringLiteral("LocName_B") << QStringLiteral("Amt_9") << QStringLiteral("Amt_9B") << QStringLiteral("Amt_10")
           << QStringLiteral("Amt_10B") << QStringLiteral("Amt_12B");
     c << columnsRead(run.formCode, DollarsRow());
-    const QChar form = run.formCode.isEmpty() ? QChar() : run.formCode.at(0);
-    for (const TailColumns& t : kTailColumns)
-        if (form == QLatin1Char(t.form)) c << QString::fromLatin1(t.columns).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (const FireForm* form = fireFormOf(run.formCode)) {
+        c << QString::fromLatin1(form->tailColumns).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (form->directSales) c << QString::fromLatin1(form->directSales);
+    }
     c.removeDuplicates();
     return c;
 }

@@ -56,6 +56,7 @@ struct AmountField {
 };
 
 struct AmountScreenConfig {
+    // Its identity, from the registry.
     QString formName;   // "frm1099MiscDE"
     QString formType;   // "1099-MISC"
     QString code;       // Dollars.FormNo
@@ -66,7 +67,7 @@ struct AmountScreenConfig {
     QString navigatorCaption;
     QString navigatorToolTip = QStringLiteral("|< = First record, < = Previous record, > = Next record, >| = Last record");
 
-    // The per-payee print form Print shows, and the button.
+    // The per-payee print form Print shows (from the registry), and the button.
     QString printForm;
     QString printCaption;
 
@@ -126,6 +127,14 @@ struct AmountScreenConfig {
 
     QString saveFailedText = QStringLiteral("Unable to save the record. Add or Edit process being cancelled.");
     bool discardBeforeSaveFailedMessage = false;
+
+    // Opened by the payee screen's Zoom: with records, whether the focus goes
+    // to Close; without, the message shown (with its title; nullptr: none)
+    // before the empty state, and the entry fields disabled in it.
+    bool zoomFocusesClose = false;
+    const char* zoomEmptyMessage = nullptr;
+    const char* zoomEmptyTitle = nullptr;
+    std::vector<const char*> zoomEmptyFields;
 };
 
 }  // namespace tw::f1099

@@ -1,26 +1,15 @@
 #include "AmountScreens.h"
 #include "AmountScreen.h"
+#include "f1099/forms/FormTypes.h"
 
 namespace tw::f1099 {
 
 const std::vector<const AmountScreenConfig*>& amountScreenConfigs() {
-    // One line per form type.
-    static const std::vector<const AmountScreenConfig*> configs = {
-        &form1099MiscConfig(),
-        &form1099SConfig(),
-        &form1099PatrConfig(),
-        &form1098TConfig(),
-        &form1099CConfig(),
-        &form1099OidConfig(),
-        &form1099GConfig(),
-        &form1099NecConfig(),
-        &form1099IntConfig(),
-        &form1099DivConfig(),
-        &form1099RConfig(),
-        &form1098Config(),
-        &form1099BConfig(),
-        &form5498Config(),
-    };
+    static const std::vector<const AmountScreenConfig*> configs = [] {
+        std::vector<const AmountScreenConfig*> v;
+        for (const FormType& t : formTypes()) v.push_back(&amountScreenConfigOf(t));
+        return v;
+    }();
     return configs;
 }
 

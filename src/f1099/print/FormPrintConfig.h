@@ -155,7 +155,6 @@ struct ButtonText {
     const char* toolTip;
 };
 struct PrintScreenConfig {
-    const char* name;     // screens::frmPrint1099MISC
     const char* caption;
     const char* label;    // Label1
     int width, height;    // twips
@@ -181,6 +180,7 @@ struct PrintScreenConfig {
     std::array<int, 6> buttonTops{};
     int buttonHeight = 0;
     const char* copyMethod = "";  // the copy print method's name ("PrintC"; "": unnamed)
+    const char* name = "";        // the screen's name (frmPrint1099MISC), from the registry
 };
 
 // Form 1096 of the form type. Fields 0 to 17 have the same roles on every
@@ -217,12 +217,23 @@ struct Form1096Config {
     int payeeLastField = 17;
 };
 
+// The form type's button on the print selection (Command<n> of its registry
+// row, captioned "Form " and its name) and the messages of its print-run setup.
+struct SelectionButton {
+    const char* toolTip = "";
+    int left = 0, top = 0, tabIndex = 0;  // twips
+    const char* countEnding = "";         // after the count: " 1099-MISC(s) to be printed."
+    const char* noRecords = "";           // no current payer, payees or amount records
+};
+
 struct FormPrintConfig {
+    // Its identity, from the registry.
     const char* formType = "";        // "1099-MISC"
     const char* code = "";            // Dollars.FormNo
     const char* departmentForm = "";  // "1099-Misc", as the department question names it
     const char* originalsForm = "1099";  // the form as the copy runs' originals-or-corrected question names it
     const char* amountScreen = "";    // the amount screen the per-payee form prints from
+    SelectionButton selection;
     PrintScreenConfig payerScreen;
     PrintScreenConfig payeeScreen;
     // The print button (DMWin1 ... DMWin5) that is the engine of the copy
@@ -280,21 +291,9 @@ struct FormPrintConfig {
     const PrintCopy& copy(int code, PrintRoutine r = PrintRoutine::PerPayer) const;
 };
 
-// The form types that print on the family's screens.
+// The form types that print on the family's screens, in registry order: each
+// made in the form type's place and completed by the registry
+// (f1099/forms/FormTypes.h).
 const std::vector<const FormPrintConfig*>& formPrintConfigs();
-const FormPrintConfig& misc1099PrintConfig();
-const FormPrintConfig& c1099PrintConfig();
-const FormPrintConfig& g1099PrintConfig();
-const FormPrintConfig& r1099PrintConfig();
-const FormPrintConfig& int1099PrintConfig();
-const FormPrintConfig& nec1099PrintConfig();
-const FormPrintConfig& s1099PrintConfig();
-const FormPrintConfig& b1099PrintConfig();
-const FormPrintConfig& div1099PrintConfig();
-const FormPrintConfig& f1098PrintConfig();
-const FormPrintConfig& patr1099PrintConfig();
-const FormPrintConfig& t1098PrintConfig();
-const FormPrintConfig& oid1099PrintConfig();
-const FormPrintConfig& form5498PrintConfig();
 
 }  // namespace tw::f1099

@@ -1,6 +1,7 @@
 #include "FormPrintScreens.h"
 
 #include "f1099/entry/AmountScreen.h"
+#include "f1099/forms/FormTypes.h"
 #include "f1099/print/FormPrintRuns.h"
 #include "f1099/print/PrintSelect.h"
 #include "platform/core/Paths.h"
@@ -145,22 +146,11 @@ void PayeePrintScreen::Form_Unload(int&) {
 // ---------------------------------------------------------------------------
 
 const std::vector<const FormPrintConfig*>& formPrintConfigs() {
-    static const std::vector<const FormPrintConfig*> all = {
-        &misc1099PrintConfig(),
-        &r1099PrintConfig(),
-        &int1099PrintConfig(),
-        &nec1099PrintConfig(),
-        &s1099PrintConfig(),
-        &b1099PrintConfig(),
-        &div1099PrintConfig(),
-        &f1098PrintConfig(),
-        &patr1099PrintConfig(),
-        &t1098PrintConfig(),
-        &c1099PrintConfig(),
-        &g1099PrintConfig(),
-        &oid1099PrintConfig(),
-        &form5498PrintConfig(),
-    };
+    static const std::vector<const FormPrintConfig*> all = [] {
+        std::vector<const FormPrintConfig*> v;
+        for (const FormType& t : formTypes()) v.push_back(&printConfigOf(t));
+        return v;
+    }();
     return all;
 }
 

@@ -1,5 +1,7 @@
 #include "PrintRunSetup.h"
 #include "f1099/records/CurrentRecords.h"
+#include "f1099/forms/FormTypes.h"
+#include "f1099/print/FormPrintConfig.h"
 #include "shell/ScreenNames.h"
 
 #include "platform/core/VbError.h"
@@ -8,6 +10,8 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 
+#include <string>
+#include <vector>
 
 namespace tw::f1099 {
 
@@ -15,45 +19,30 @@ namespace mb = ui::mb;
 
 namespace {
 
-#define NO_RECORDS(form) \
-    "There are no " form " records to be printed for this payer at this time. Payee dollar amounts have not yet been entered."
+// The form types' buttons, in the order of their numbers: from the registry
+// and each form type's print configuration. The rows point into the texts
+// made here, which stay where they are.
+class SelectionTable {
+public:
+    SelectionTable() {
+        const std::vector<const FormType*> rows = formTypesBy(&FormType::printButton);
+        buttons_.reserve(rows.size());
+        captions_.reserve(rows.size());
+        for (const FormType* t : rows) {
+            const SelectionButton& b = printConfigOf(*t).selection;
+            buttons_.push_back("Command" + std::to_string(t->printButton));
+            captions_.push_back(std::string("Form ") + t->name);
+            types_.push_back({buttons_.back().c_str(), captions_.back().c_str(), b.toolTip, b.left, b.top, b.tabIndex,
+                              t->code, t->payerPrintScreen, b.countEnding, b.noRecords});
+        }
+    }
+    SelectionTable(const SelectionTable&) = delete;
+    std::span<const PrintFormType> types() const { return types_; }
 
-// The tool tips and texts as the screen has them, differences in wording
-// included.
-const std::array<PrintFormType, 14> Types = {{
-    {"Command1", "Form 1099-MISC", "Print Form 1099-MISC for the current Payer", 2760, 600, 5, "A", screens::frmPrint1099MISC,
-     " 1099-MISC(s) to be printed.", NO_RECORDS("1099-MISC")},
-    {"Command2", "Form 1099-INT", "Print Form 1099-INT for the current Payer", 360, 4200, 4, "6", screens::frmPrint1099INT,
-     " 1099-INT form(s) to be printed.", NO_RECORDS("1099-INT")},
-    {"Command3", "Form 1099-DIV", "Print Form 1099-DIV for the current Payer", 360, 3000, 3, "1", screens::frmPrint1099DIV,
-     " 1099-DIV form(s) to be printed.",
-     "There are no 1099-DIV records to be printed for this payer at this time. Payee dollar amounts have not been "
-     "entered yet."},
-    {"Command4", "Form 1098", "Print Form 1098 for the current Payer", 360, 600, 2, "3", screens::frmPrint1098,
-     " 1098 record(s) to be printed.", NO_RECORDS("1098")},
-    {"Command5", "Form 1099-S", "Print Form 1099-S for the current Payer", 2760, 3600, 8, "S", screens::frmPrint1099S,
-     " 1099-S record(s) to be printed.", NO_RECORDS("1099-S")},
-    {"Command6", "Form 1099-PATR", "Print Form 1099-PATR for the current Payer", 2760, 2400, 6, "7",
-     screens::frmPrint1099Patr, " 1099-PATR(s) to be printed.", NO_RECORDS("1099-PATR")},
-    {"Command7", "Form 1099-R", "Print Form 1099-R for the current Payer", 2760, 3000, 7, "9", screens::frmPrint1099R,
-     " 1099-R(s) to be printed.", NO_RECORDS("1099-R")},
-    {"Command8", "Form 1099-B", "Print Form 1099-B for the current Payer.", 360, 1800, 9, "B", screens::frmPrint1099B,
-     " 1099-B record(s) to be printed.", NO_RECORDS("1099-B")},
-    {"Command10", "Form 1098-T", "Click to print Form 1098-T for this Payer.", 360, 1200, 11, "8", screens::frmPrint1098T,
-     " 1098-T form(s) to be printed.", NO_RECORDS("1098-T")},
-    {"Command11", "Form 1099-C", "Click to print Form 1099-C for the current Payer.", 360, 2400, 12, "5",
-     screens::frmPrint1099C, " 1099-C record(s) to be printed.", NO_RECORDS("1099-C")},
-    {"Command12", "Form 1099-OID", "Click to print Form 1099-OID for this Payer.", 2760, 1800, 13, "D",
-     screens::frmPrint1099OID, " 1099-OID record(s) to be printed.", NO_RECORDS("1099-OID")},
-    {"Command13", "Form 5498", "Print Form 5498 for the current Payer.", 2760, 4200, 14, "L", screens::frmPrint5498,
-     " 5498 record(s) to be printed.", NO_RECORDS("Form 5498")},
-    {"Command14", "Form 1099-G", "Print Form 1099-G for the current Payer.", 360, 3600, 15, "F", screens::frmPrint1099G,
-     " 1099-G(s) to be printed.", NO_RECORDS("1099-G")},
-    {"Command15", "Form 1099-NEC", "Click to print Form 1099-NEC for this Payer.", 2760, 1200, 16, "E",
-     screens::frmPrint1099NEC, " 1099-NEC(s) to be printed.", NO_RECORDS("1099-NEC")},
-}};
-
-#undef NO_RECORDS
+private:
+    std::vector<std::string> buttons_, captions_;
+    std::vector<PrintFormType> types_;
+};
 
 }  // namespace
 
@@ -69,10 +58,13 @@ QString PrintFormType::formName() const { return QString::fromLatin1(caption).mi
 
 QString PrintFormType::title() const { return QStringLiteral("Print ") + QString::fromLatin1(caption); }
 
-const std::array<PrintFormType, 14>& printFormTypes() { return Types; }
+std::span<const PrintFormType> printFormTypes() {
+    static const SelectionTable table;
+    return table.types();
+}
 
 const PrintFormType* printFormTypeOfCode(const QString& code) {
-    for (const PrintFormType& t : Types)
+    for (const PrintFormType& t : printFormTypes())
         if (code == QLatin1String(t.code)) return &t;
     return nullptr;
 }

@@ -9,7 +9,7 @@
 #include "platform/core/Value.h"
 
 #include <QString>
-#include <array>
+#include <span>
 #include <vector>
 
 namespace tw::db {
@@ -36,7 +36,8 @@ public:
 };
 
 // One form type of the print selection: its button, the form type code and
-// print form, and the texts of its messages.
+// print form (from the registry), and the texts of its messages (from the
+// form type's print configuration).
 struct PrintFormType {
     const char* button;       // Command1 ...
     const char* caption;      // "Form 1099-MISC"
@@ -50,8 +51,8 @@ struct PrintFormType {
     QString title() const;     // "Print Form 1099-MISC"
 };
 
-// The fourteen form types, in the order of their button numbers.
-const std::array<PrintFormType, 14>& printFormTypes();
+// The form types of the registry, in the order of their button numbers.
+std::span<const PrintFormType> printFormTypes();
 const PrintFormType* printFormTypeOfCode(const QString& code);
 
 // The current payer's number, the current row of the payer screen's

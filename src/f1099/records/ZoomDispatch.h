@@ -15,7 +15,8 @@ class Form;
 
 namespace tw::f1099 {
 
-// One form type the payee screen offers.
+// One form type the payee screen offers: its option and screen from the
+// registry, its empty state from its amount screen's configuration.
 struct PayeeZoomTarget {
     const char* option;        // the payee screen's option button
     const char* caption;       // its caption
@@ -44,7 +45,7 @@ public:
     virtual void zoomedWithoutRecords(const std::vector<const char*>& fields) = 0;
 };
 
-// The fourteen form types in the order their option buttons are tested.
+// The form types of the registry in the order of their option buttons.
 const std::vector<PayeeZoomTarget>& payeeZoomTable();
 
 // The record source of the amount screen's datDollars: the payee's amount

@@ -7,6 +7,13 @@
 #include <QFile>
 #include <map>
 #include <set>
+#include "f1099/forms/1098-t/Form1098T.h"
+#include "f1099/forms/1099-c/Form1099C.h"
+#include "f1099/forms/1099-g/Form1099G.h"
+#include "f1099/forms/1099-misc/Form1099Misc.h"
+#include "f1099/forms/1099-nec/Form1099Nec.h"
+#include "f1099/forms/1099-oid/Form1099Oid.h"
+#include "f1099/forms/1099-s/Form1099S.h"
 
 namespace tw::f1099::entrytest {
 

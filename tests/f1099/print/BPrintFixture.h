@@ -15,6 +15,7 @@
 //   payer 2 BETA SOLE (SSN): payee 201 with one form
 //   payer 1 also has a 1099-MISC form, which no 1099-B run prints.
 #include "FormPrintFixture.h"
+#include "f1099/forms/1099-b/Form1099B.h"
 
 namespace tw::test {
 

@@ -18,6 +18,8 @@
 #include "MiscPrintFixture.h"
 
 #include <QDate>
+#include "f1099/forms/1099-c/Form1099C.h"
+#include "f1099/forms/1099-g/Form1099G.h"
 
 namespace tw::test {
 

@@ -9,6 +9,8 @@
 //   payer 2 BETA SOLE (SSN): payee 201 with one form of each type
 #include "FormPrintFixture.h"
 #include "ScreenPlaces.h"
+#include "f1099/forms/1098-t/Form1098T.h"
+#include "f1099/forms/1099-patr/Form1099Patr.h"
 
 namespace tw::test {
 

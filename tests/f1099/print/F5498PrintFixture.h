@@ -14,6 +14,7 @@
 #include "FormPrintFixture.h"
 
 #include <QDate>
+#include "f1099/forms/5498/Form5498.h"
 
 namespace tw::test {
 

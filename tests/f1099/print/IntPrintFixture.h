@@ -12,6 +12,7 @@
 //   payer 2 BETA SOLE (SSN): payee 201 with one form
 //   a 1099-MISC form of payee 101, which no 1099-INT run prints
 #include "FormPrintFixture.h"
+#include "f1099/forms/1099-int/Form1099Int.h"
 
 namespace tw::test {
 

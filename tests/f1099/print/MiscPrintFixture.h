@@ -13,6 +13,7 @@
 // Other form types' tests stand on the same payers and payees: they give
 // their form and add their own amount records.
 #include "FormPrintFixture.h"
+#include "f1099/forms/1099-misc/Form1099Misc.h"
 
 namespace tw::test {
 

@@ -12,6 +12,7 @@
 //                   CT123456789012, Amt_8 3 and Amt_9 4
 //   201 (payer 2)   one form; and a 1099-MISC record of payee 101
 #include "FormPrintFixture.h"
+#include "f1099/forms/1099-oid/Form1099Oid.h"
 
 namespace tw::test {
 

@@ -13,6 +13,7 @@
 //                                 of 4 characters
 //   payer 2 BETA SOLE (SSN): payee 201 with one form
 #include "FormPrintFixture.h"
+#include "f1099/forms/1099-r/Form1099R.h"
 
 namespace tw::test {
 

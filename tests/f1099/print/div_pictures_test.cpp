@@ -5,6 +5,7 @@
 // carry only the year, in the form's calendar-year place.
 #include "MiscPrintFixture.h"
 #include "printing/FormPictures.h"
+#include "f1099/forms/1099-div/Form1099Div.h"
 
 namespace tw::test {
 namespace {

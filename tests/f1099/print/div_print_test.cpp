@@ -1,6 +1,7 @@
 // The 1099-DIV copies, the Payer's Report Totals page and Form 1096, per
 // payer and per payee, as the print jobs record them.
 #include "MiscPrintFixture.h"
+#include "f1099/forms/1099-div/Form1099Div.h"
 
 namespace tw::test {
 namespace {

@@ -4,6 +4,7 @@
 // buttons where the design puts them (the per-payee screen's taller).
 #include "MiscPrintFixture.h"
 #include "ScreenPlaces.h"
+#include "f1099/forms/1099-div/Form1099Div.h"
 
 namespace tw::test {
 namespace {

@@ -6,6 +6,7 @@
 // fall into the form's OMB box.
 #include "MiscPrintFixture.h"
 #include "printing/FormPictures.h"
+#include "f1099/forms/1098/Form1098.h"
 
 namespace tw::test {
 namespace {

@@ -1,6 +1,7 @@
 // The Form 1098 copies, the Payer's Report Totals page and Form 1096, per
 // payer and per payee, as the print jobs record them.
 #include "MiscPrintFixture.h"
+#include "f1099/forms/1098/Form1098.h"
 
 namespace tw::test {
 namespace {

@@ -2,6 +2,7 @@
 // payer and per payee, as the print jobs record them; the 1099-NEC and Copy A
 // year pictures, with every printed item in its box.
 #include "ThreeUpPrintFixture.h"
+#include "f1099/forms/1099-nec/Form1099Nec.h"
 
 namespace tw::test {
 namespace {

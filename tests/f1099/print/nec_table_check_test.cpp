@@ -4,6 +4,7 @@
 // design puts them.
 #include "ScreenPlaces.h"
 #include "ThreeUpPrintFixture.h"
+#include "f1099/forms/1099-nec/Form1099Nec.h"
 
 namespace tw::test {
 namespace {

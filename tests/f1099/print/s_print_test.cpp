@@ -2,6 +2,7 @@
 // and per payee, as the print jobs record them; the 1099-S pictures, with
 // every printed item in its box.
 #include "ThreeUpPrintFixture.h"
+#include "f1099/forms/1099-s/Form1099S.h"
 
 namespace tw::test {
 namespace {

@@ -2,6 +2,7 @@
 // of each screen puts them.
 #include "ScreenPlaces.h"
 #include "ThreeUpPrintFixture.h"
+#include "f1099/forms/1099-s/Form1099S.h"
 
 namespace tw::test {
 namespace {

@@ -2,6 +2,8 @@
 // buttons, form type by form type, as each screen's design has it.
 #include "ScreenPlaces.h"
 #include "f1099/print/FormPrintConfig.h"
+#include "f1099/forms/1098/Form1098.h"
+#include "f1099/forms/1099-b/Form1099B.h"
 
 namespace tw::test {
 namespace {

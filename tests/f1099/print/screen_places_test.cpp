@@ -11,6 +11,12 @@
 #include <algorithm>
 #include <memory>
 #include <vector>
+#include "f1099/forms/1098/Form1098.h"
+#include "f1099/forms/1099-b/Form1099B.h"
+#include "f1099/forms/1099-g/Form1099G.h"
+#include "f1099/forms/1099-oid/Form1099Oid.h"
+#include "f1099/forms/1099-r/Form1099R.h"
+#include "f1099/forms/5498/Form5498.h"
 
 namespace tw::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "f1099/entry/forms/Form1098.h"
+#include "f1099/forms/1098/Form1098.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // disabled until Add), the yes-or-no gate of box 3 and the X-or-blank marks
 // of boxes 7 to 9.
 #include "FormTestSupport.h"
+#include "f1099/forms/1098-t/Form1098T.h"
 
 namespace tw::f1099::entrytest {
 

@@ -1,4 +1,4 @@
-#include "f1099/entry/forms/Form1099B.h"
+#include "f1099/forms/1099-b/Form1099B.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 // 1099-C: the borrower-liable and event-code gates, the event code checked
 // again at Save, the date of the tax year and what Add sets.
 #include "FormTestSupport.h"
-#include "f1099/entry/forms/AmountRules.h"
+#include "f1099/entry/AmountRules.h"
+#include "f1099/forms/1099-c/Form1099C.h"
 
 namespace tw::f1099::entrytest {
 

@@ -1,6 +1,7 @@
 // The 1099-DIV screen's own rules: box 4 is kept in Amt_10, and a new record
 // is not a corrected return.
 #include "../AmountScreenFixture.h"
+#include "f1099/forms/1099-div/Form1099Div.h"
 
 namespace tw::f1099::entrytest {
 namespace {

@@ -1,6 +1,7 @@
 // 1099-G: the box 8 mark, the state field shown after " / ", the year of
 // box 3 and boxes 10 and 11 enabled in the empty state.
 #include "FormTestSupport.h"
+#include "f1099/forms/1099-g/Form1099G.h"
 
 namespace tw::f1099::entrytest {
 

@@ -1,6 +1,7 @@
 // The 1099-INT screen's own rules: boxes 8 and 9 take negative amounts, the
 // others do not.
 #include "../AmountScreenFixture.h"
+#include "f1099/forms/1099-int/Form1099Int.h"
 
 namespace tw::f1099::entrytest {
 namespace {

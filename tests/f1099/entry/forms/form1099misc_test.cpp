@@ -1,6 +1,7 @@
 // The 1099-MISC screen's own rules: the chain through every box, box 7 as
 // typed, the hidden fields kept, the limits.
 #include "../AmountScreenFixture.h"
+#include "f1099/forms/1099-misc/Form1099Misc.h"
 
 namespace tw::f1099::entrytest {
 namespace {

@@ -1,6 +1,7 @@
 // The 1099-NEC screen's own rules: the direct sales gate of box 2, the
 // reserved boxes, the chain and the corrected-return box's colour.
 #include "../AmountScreenFixture.h"
+#include "f1099/forms/1099-nec/Form1099Nec.h"
 
 namespace tw::f1099::entrytest {
 namespace {

@@ -1,6 +1,7 @@
 // 1099-OID: the chain in box order across the screen's rows, boxes 5 and 6
 // left enabled in the empty state, and Enter in the corrected box.
 #include "FormTestSupport.h"
+#include "f1099/forms/1099-oid/Form1099Oid.h"
 
 namespace tw::f1099::entrytest {
 

@@ -1,6 +1,7 @@
 // 1099-PATR: the chain through box 13 and its way to Close, and the one box
 // that takes a negative amount.
 #include "FormTestSupport.h"
+#include "f1099/forms/1099-patr/Form1099Patr.h"
 
 namespace tw::f1099::entrytest {
 

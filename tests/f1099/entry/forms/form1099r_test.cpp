@@ -3,6 +3,7 @@
 // question, and a 1099-R entered from the keyboard.
 #include "f1099/entry/DistributionCodes.h"
 #include "f1099/entry/forms/EntryRoad.h"
+#include "f1099/forms/1099-r/Form1099R.h"
 
 namespace tw::f1099::entrytest {
 

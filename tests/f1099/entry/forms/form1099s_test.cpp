@@ -1,6 +1,7 @@
 // 1099-S: the yes-or-no gates of boxes 4 and 5, the closing date of the tax
 // year, what Add sets and the Enter chain.
 #include "FormTestSupport.h"
+#include "f1099/forms/1099-s/Form1099S.h"
 
 namespace tw::f1099::entrytest {
 

@@ -1,4 +1,4 @@
-#include "f1099/entry/forms/Form5498.h"
+#include "f1099/forms/5498/Form5498.h"
 
 #include <gtest/gtest.h>
 

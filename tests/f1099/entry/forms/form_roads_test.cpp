@@ -1,6 +1,12 @@
 // The road of each form type's amount screen: a payee's record entered box
 // by box, stored in the box's column; edited; deleted.
 #include "FormTestSupport.h"
+#include "f1099/forms/1098-t/Form1098T.h"
+#include "f1099/forms/1099-c/Form1099C.h"
+#include "f1099/forms/1099-g/Form1099G.h"
+#include "f1099/forms/1099-oid/Form1099Oid.h"
+#include "f1099/forms/1099-patr/Form1099Patr.h"
+#include "f1099/forms/1099-s/Form1099S.h"
 
 namespace tw::f1099::entrytest {
 

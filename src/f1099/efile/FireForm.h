@@ -1,0 +1,112 @@
+#pragma once
+// What a form type gives the 1099 filing file, kept in the form type's place
+// (src/f1099/forms/<form>/Fire<Type>.cpp): what each of the eighteen payment
+// amount codes carries (named by the box whose column it is), the tail of its
+// payee (B) record and the columns that tail reads, and the few facts of its
+// A and B records that differ between form types. A tail is a field table
+// over `BCtx`, written with the fields several tails share (`tail`).
+#include "f1099/efile/FireRecords.h"
+#include "filing/RecordLayout.h"
+
+#include <QStringView>
+#include <array>
+
+namespace tw::f1099::efile {
+
+// What one payment amount code carries.
+struct CodeSource {
+    enum Kind {
+        Zero,              // always zero
+        Column,            // the money column `column`
+        ColumnWhenMarked,  // the money column `column` when the code column `mark` holds "X", else zero
+    };
+    Kind kind = Zero;
+    const char* column = nullptr;
+    const char* mark = nullptr;
+};
+inline constexpr CodeSource noAmount{};
+constexpr CodeSource carries(const char* column) { return {CodeSource::Column, column}; }
+constexpr CodeSource carriesWhenMarked(const char* column, const char* mark) {
+    return {CodeSource::ColumnWhenMarked, column, mark};
+}
+
+// Every code carries the money column of its number: codes 1 to 9 Amt_1 to
+// Amt_9, codes A to H and J Amt_10 to Amt_18. The form types that keep their
+// amounts by amount code say so; their box maps tell which box each is.
+constexpr std::array<CodeSource, AmountCodeCount> codesByNumber() {
+    return {carries("Amt_1"),  carries("Amt_2"),  carries("Amt_3"),  carries("Amt_4"),  carries("Amt_5"),
+            carries("Amt_6"),  carries("Amt_7"),  carries("Amt_8"),  carries("Amt_9"),  carries("Amt_10"),
+            carries("Amt_11"), carries("Amt_12"), carries("Amt_13"), carries("Amt_14"), carries("Amt_15"),
+            carries("Amt_16"), carries("Amt_17"), carries("Amt_18")};
+}
+
+// The inputs of one payee record.
+struct BCtx {
+    const RunValues& run;
+    const PayerRow& payer;
+    const PayeeRecord& r;
+    qint64 sequence;
+    const PayeeRow& payee() const { return *r.payee; }
+    const DollarsRow& d() const { return *r.dollars; }
+};
+using BLayout = filing::layout::Layout<BCtx>;
+using BField = filing::layout::Field<BCtx>;
+
+struct FireForm {
+    // Amount codes 1 to 9, A to H and J.
+    std::array<CodeSource, AmountCodeCount> codes;
+    // The record's fields after the payee's address (positions 544 on); a
+    // state filing may write more of them than a federal one.
+    BLayout (*tail)(bool stateFiling);
+    // The columns the tail reads beside the amounts, separated by blanks.
+    const char* tailColumns;
+    // The A record's type of return; nullptr: the form type code and a blank.
+    const char* typeOfReturn = nullptr;
+    // The payment amounts are signed: the form type reports losses.
+    bool negativeAmounts = false;
+    // The code column whose "Y" sets the direct sales indicator; nullptr:
+    // the form type has none.
+    const char* directSales = nullptr;
+};
+
+// The filing part of a form type code; nullptr for a form type the run does
+// not file, or an unknown code.
+const FireForm* fireFormOf(QStringView formCode);
+
+// The fields several tails share, and the readers they are written with.
+namespace tail {
+
+// The names a tail's fields are written with.
+using filing::PadField;
+using filing::layout::FieldValue;
+using K = filing::layout::Kind;
+namespace layout = filing::layout;
+
+QString trimmed(const QString& s);
+QString trimmedRight(const QString& s);
+// `yes` when `on`, else a blank.
+QString mark(bool on, const char* yes = "1");
+// DSC_1 .. DSC_5 of the record.
+QString dsc(const BCtx& c, int n);
+bool dscIs(const BCtx& c, int n, const char* v);
+bool dscTrimmedIs(const BCtx& c, int n, const char* v);
+// A date kept as text (YYYYMMDD), without blanks around it.
+QString textDate(const QString& s);
+// A year kept as text; "0000" or nothing is blank.
+QString yearOrBlank(const QString& y);
+
+BField secondTinNotice();
+BField fatcaAt(int pos);
+BField specialEntries();
+BField cfsf();
+BLayout taxWithheld();
+BLayout zeroTaxWithheld();
+BField cusipAt(int pos);
+BField dateOf(int pos, const char* caption);
+BField description(int pos, const char* caption);
+BField indicator(int pos, const char* caption, bool (*on)(const BCtx&));
+BField directSalesAt547();
+
+}  // namespace tail
+
+}  // namespace tw::f1099::efile

@@ -1,0 +1,53 @@
+// Form 1099-DIV in the filing file: what its amount codes carry and the tail of
+// its payee record.
+#include "f1099/efile/FireForm.h"
+#include "f1099/forms/1099-div/Form1099Div.h"
+
+namespace tw::f1099 {
+
+namespace {
+
+using namespace efile;
+using namespace efile::tail;
+
+using form1099div::box;
+
+BLayout divTail() {
+    BLayout l = {secondTinNotice(),
+                 {547, 40, K::Text, "Foreign Country or U.S. Possession",
+                  [](const BCtx& c) -> FieldValue { return c.d()[Amt_12] > Currency() ? c.d().forCtry : QString(); }},
+                 fatcaAt(587), specialEntries(), cfsf()};
+    return layout::joined(l, taxWithheld());
+}
+
+BLayout tailOf(bool stateFiling) { return divTail(); }
+
+}  // namespace
+
+const FireForm form1099div::filing = {
+    // Amount codes 1 to 9, A to H, J.
+    {{
+        carries(box("1a")),                         // 1
+        carries(box("1b")),                         // 2
+        carries(box("2a")),                         // 3
+        noAmount,                                   // 4
+        carries(box("5")),                          // 5
+        carries(box("2b")),                         // 6
+        carries(box("2c")),                         // 7
+        carries(box("2d")),                         // 8
+        carries(box("3")),                          // 9
+        carries(box("4")),                          // A
+        carries(box("6")),                          // B
+        carries(box("7")),                          // C
+        carries(box("9")),                          // D
+        carries(box("10")),                         // E
+        carries(box("12")),                         // F
+        carries(box("13")),                         // G
+        carries(box("2e")),                         // H
+        carries(box("2f")),                         // J
+    }},
+    &tailOf,
+    "For_Ctry",  // read by the tail
+};
+
+}  // namespace tw::f1099

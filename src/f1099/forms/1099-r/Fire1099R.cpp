@@ -1,0 +1,74 @@
+// Form 1099-R in the filing file: what its amount codes carry and the tail of
+// its payee record.
+#include "f1099/efile/FireForm.h"
+#include "f1099/forms/1099-r/Form1099R.h"
+
+namespace tw::f1099 {
+
+namespace {
+
+using namespace efile;
+using namespace efile::tail;
+
+using form1099r::box;
+
+// The two box 7 codes as one distribution code; both blank gives blanks.
+QString distributionCode(const BCtx& c) {
+    const auto code = [](const QString& s) { return s.isEmpty() ? QStringLiteral(" ") : s.left(1); };
+    const QString d1 = code(dsc(c, box.codeNumber("7"))), d2 = code(dsc(c, box.codeNumber("7", 2)));
+    if (d1 == QLatin1String(" ")) return d2 + QLatin1Char(' ');
+    return d1 + d2;
+}
+
+BLayout rTail() {
+    BLayout l = {
+        {545, 2, K::Exact, "Distribution Code", [](const BCtx& c) -> FieldValue { return distributionCode(c); }},
+        indicator(547, "Taxable Amount Not Determined Indicator", [](const BCtx& c) { return dscIs(c, box.codeNumber("2b"), "X"); }),
+        indicator(548, "IRA/SEP/SIMPLE Indicator", [](const BCtx& c) { return dscIs(c, box.codeNumber("7", 3), "X"); }),
+        indicator(549, "Total Distribution Indicator", [](const BCtx& c) { return dscIs(c, box.codeNumber("2b", 2), "X"); }),
+        {550, 2, K::Digits, "Percentage of Total Distribution (box 9a)",
+         [](const BCtx& c) -> FieldValue {
+             const QString p = trimmed(c.d().yrPercnt);
+             return p.isEmpty() ? p : PadField(p, 2, QStringLiteral("R"), QStringLiteral("0"));
+         }},
+        {552, 4, K::Digits, "First Year of Designated Roth Contribution (box 11)",
+         [](const BCtx& c) -> FieldValue { return yearOrBlank(c.d().year); }},
+        fatcaAt(556),
+        {557, 8, K::Digits, "Date of Payment", [](const BCtx& c) -> FieldValue { return textDate(c.d().acquiredDate); }},
+        specialEntries(),
+        cfsf(),
+    };
+    return layout::joined(l, taxWithheld());
+}
+
+BLayout tailOf(bool stateFiling) { return rTail(); }
+
+}  // namespace
+
+const FireForm form1099r::filing = {
+    // Amount codes 1 to 9, A to H, J.
+    {{
+        carries(box("1")),                          // 1
+        carries(box("2a")),                         // 2
+        carries(box("3")),                          // 3
+        carries(box("4")),                          // 4
+        carries(box("5")),                          // 5
+        carries(box("6")),                          // 6
+        carries(box.unboxed("Amt_7")),              // 7
+        carries(box("8")),                          // 8
+        carries(box("9b")),                         // 9
+        carriesWhenMarked(box("1"), box("7", 3)),   // A
+        carries(box("10")),                         // B
+        noAmount,                                   // C
+        noAmount,                                   // D
+        noAmount,                                   // E
+        noAmount,                                   // F
+        noAmount,                                   // G
+        noAmount,                                   // H
+        noAmount,                                   // J
+    }},
+    &tailOf,
+    "DSC_1 DSC_2 DSC_3 DSC_4 DSC_5 Yr_Percnt Year Acquired_Date",  // read by the tail
+};
+
+}  // namespace tw::f1099

@@ -1,0 +1,70 @@
+// Form 5498 in the filing file: what its amount codes carry and the tail of
+// its payee record.
+#include "f1099/efile/FireForm.h"
+#include "f1099/forms/5498/Form5498.h"
+
+namespace tw::f1099 {
+
+namespace {
+
+using namespace efile;
+using namespace efile::tail;
+
+using form5498::box;
+
+bool iraKind(const BCtx& c, const char* kind) {
+    return dscIs(c, box.codeNumber("7"), kind) && (c.d()[Amt_2] > Currency() || c.d()[Amt_5] > Currency());
+}
+
+BLayout iraTail() {
+    return {
+        indicator(547, "IRA Indicator", [](const BCtx& c) { return iraKind(c, "1"); }),
+        indicator(548, "SEP Indicator", [](const BCtx& c) { return iraKind(c, "2"); }),
+        indicator(549, "SIMPLE Indicator", [](const BCtx& c) { return iraKind(c, "3"); }),
+        indicator(550, "Roth IRA Indicator", [](const BCtx& c) { return iraKind(c, "4"); }),
+        indicator(551, "RMD Indicator", [](const BCtx& c) { return dscIs(c, box.codeNumber("11"), "Y"); }),
+        {552, 4, K::Digits, "Year of Postponed or Late Contribution (box 13b)",
+         [](const BCtx& c) -> FieldValue { return yearOrBlank(c.d().year); }},
+        {556, 8, K::Text, "Postponed or Late Contribution Code (box 13c)", [](const BCtx& c) -> FieldValue { return c.d().forCtry; }},
+        {564, 2, K::Exact, "Repayment Code (box 14b)",
+         [](const BCtx& c) -> FieldValue {
+             const QString v = trimmed(c.d().locNameB);
+             return v.size() == 2 ? v : QStringLiteral("  ");
+         }},
+        dateOf(566, "RMD Date (box 12a)"),
+        {574, 2, K::Text, "Codes (box 15b)", [](const BCtx& c) -> FieldValue { return trimmedRight(c.d().classOfStock); }},
+        cfsf(),
+    };
+}
+
+BLayout tailOf(bool stateFiling) { return iraTail(); }
+
+}  // namespace
+
+const FireForm form5498::filing = {
+    // Amount codes 1 to 9, A to H, J.
+    {{
+        carries(box("1")),                          // 1
+        carries(box("2")),                          // 2
+        carries(box("3")),                          // 3
+        carries(box("4")),                          // 4
+        carries(box("5")),                          // 5
+        carries(box("6")),                          // 6
+        carries(box("15a")),                        // 7
+        carries(box("8")),                          // 8
+        carries(box("9")),                          // 9
+        carries(box("10")),                         // A
+        carries(box("12b")),                        // B
+        carries(box("13a")),                        // C
+        carries(box("14a")),                        // D
+        carries(box.unboxed("Amt_14")),             // E
+        carries(box.unboxed("Amt_7")),              // F
+        carries(box.unboxed("Amt_16")),             // G
+        carries(box.unboxed("Amt_17")),             // H
+        carries(box.unboxed("Amt_18")),             // J
+    }},
+    &tailOf,
+    "DSC_1 DSC_2 Year For_Ctry LocName_B Trans_Date ClassOfStock Amt_2 Amt_5",  // read by the tail
+};
+
+}  // namespace tw::f1099
