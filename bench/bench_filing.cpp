@@ -124,11 +124,32 @@ struct Record {
 };
 
 // The wage record's amount fields (11 positions) and the total record's (15),
-// in the order of the six amounts read first, then the ones always zero.
+// in one order: boxes 1 to 7 and 10, then box 12 codes and box 11.
 constexpr int kRwAmounts[] = {188, 199, 210, 221, 232, 243, 254, 276, 287, 298, 309, 320, 331,
                               353, 364, 375, 386, 408, 419, 430, 441, 452, 463, 474};
 constexpr int kRtAmounts[] = {10, 25, 40, 55, 70, 85, 100, 130, 145, 160, 175, 190, 205,
                               235, 250, 265, 280, 310, 340, 355, 370, 385, 295, 400};
+
+// Where a box 12 code's amount goes among the wage record's amounts (by
+// index into kRwAmounts), kOptional for a code of the optional record, -1
+// for a code carried nowhere.
+constexpr int kOptional = -2;
+int box12Place(const unsigned char* code) {
+    static const struct {
+        const char* code;
+        int place;
+    } places[] = {{"C", 17},        {"D", 8},         {"E", 9},         {"F", 10},        {"G", 11},
+                  {"H", 12},        {"V", 18},        {"W", 14},        {"Q", 16},        {"Y", 19},
+                  {"AA", 20},       {"BB", 21},       {"DD", 22},       {"FF", 23},       {"A", kOptional},
+                  {"B", kOptional}, {"M", kOptional}, {"N", kOptional}, {"R", kOptional}, {"S", kOptional},
+                  {"T", kOptional}, {"Z", kOptional}, {"EE", kOptional}, {"GG", kOptional}, {"HH", kOptional}};
+    if (!code) return -1;
+    char c[3] = {};
+    for (int i = 0; i < 2 && code[i] && code[i] != ' '; ++i) c[i] = char(std::toupper(code[i]));
+    for (const auto& p : places)
+        if (std::strcmp(p.code, c) == 0) return p.place;
+    return -1;
+}
 
 long long cents(sqlite3_stmt* st, int i) { return std::llround(sqlite3_column_double(st, i) * 100); }
 const unsigned char* col(sqlite3_stmt* st, int i) { return sqlite3_column_text(st, i); }
@@ -146,6 +167,7 @@ bool w2Direct(const QStringList& args, bench::Stopwatch& work, QStringList& repo
     QDir().mkpath(folder);
     const QString path = QDir(folder).filePath(QStringLiteral("W2REPORT.TXT"));
     const QString dbPath = QDir(args.value(0)).filePath(QStringLiteral("zevudu.mdb"));
+    bool optionalRecord = false;
     work.time([&] {
         sqlite3* db = nullptr;
         sqlite3_open_v2(dbPath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
@@ -185,15 +207,20 @@ bool w2Direct(const QStringList& args, bench::Stopwatch& work, QStringList& repo
         re.text(279, "PAT@EXAMPLE.COM");
         write(re);
 
+        // What a wage record carries: the employee's name, address (US or
+        // foreign) and marks; every amount of the W-2 with a place in the
+        // wage or the optional record, and the four box 12 entries.
         sqlite3_prepare_v2(db, "SELECT EmployeeNo, SSN, FirstName, MiddleName, LastName, Suffix, AddressLine1, AddressLine2, "
-                               "City, State, ZipCode, ZipCodeExtension, StatEmp, PenPlan, LegalRep FROM Employees "
-                               "WHERE EmployerNo = 7 ORDER BY EmployeeNo",
+                               "City, State, ZipCode, ZipCodeExtension, StatEmp, PenPlan, LegalRep, USAddress, ForeignState, "
+                               "ForeignPostalCode, ForeignCountryCode FROM Employees WHERE EmployerNo = 7 ORDER BY EmployeeNo",
                            -1, &ee, nullptr);
-        sqlite3_prepare_v2(db, "SELECT EmployeeNo, FedWages, FITWH, SSWages, SSTax, MedicareWages, MedicareTax FROM W2Dollars "
-                               "WHERE EmployerNo = 7 ORDER BY EmployeeNo",
+        sqlite3_prepare_v2(db, "SELECT EmployeeNo, FedWages, FITWH, SSWages, SSTax, MedicareWages, MedicareTax, SSTips, "
+                               "DependentCare, AllocatedTips, NonQualPlans, Sec457, Box13Desc1, Box13Amt1, Box13Desc2, "
+                               "Box13Amt2, Box13Desc3, Box13Amt3, Box13Desc4, Box13Amt4 FROM W2Dollars WHERE EmployerNo = 7 "
+                               "ORDER BY EmployeeNo",
                            -1, &w2, nullptr);
         bool haveEmployee = sqlite3_step(ee) == SQLITE_ROW;
-        long long count = 0, totals[6] = {};
+        long long count = 0, totals[std::size(kRwAmounts)] = {};
         while (sqlite3_step(w2) == SQLITE_ROW) {
             const long long key = sqlite3_column_int64(w2, 0);
             while (haveEmployee && sqlite3_column_int64(ee, 0) < key) haveEmployee = sqlite3_step(ee) == SQLITE_ROW;
@@ -207,13 +234,28 @@ bool w2Direct(const QStringList& args, bench::Stopwatch& work, QStringList& repo
             rw.text(66, 22, col(ee, 6));
             rw.text(88, 22, col(ee, 7));
             rw.text(110, 22, col(ee, 8));
-            rw.text(132, 2, col(ee, 9));
-            rw.text(134, 5, col(ee, 10));
-            rw.text(139, 4, col(ee, 11));
+            if (sqlite3_column_int64(ee, 15) != 0) {
+                rw.text(132, 2, col(ee, 9));
+                rw.text(134, 5, col(ee, 10));
+                rw.text(139, 4, col(ee, 11));
+            } else {
+                rw.text(148, 23, col(ee, 16));
+                rw.text(171, 15, col(ee, 17));
+                rw.text(186, 2, col(ee, 18));
+            }
+            long long amount[std::size(kRwAmounts)] = {};
+            for (int k = 0; k < 8; ++k) amount[k] = cents(w2, 1 + k);
+            amount[sqlite3_column_int64(w2, 11) ? 13 : 15] = cents(w2, 10);
+            optionalRecord = optionalRecord || cents(w2, 9) != 0;
+            for (int e = 0; e < 4; ++e) {
+                const int place = box12Place(col(w2, 12 + 2 * e));
+                const long long c = cents(w2, 13 + 2 * e);
+                if (place >= 0) amount[place] += c;
+                else if (place == kOptional) optionalRecord = optionalRecord || c != 0;
+            }
             for (int k = 0; k < int(std::size(kRwAmounts)); ++k) {
-                const long long v = k < 6 ? cents(w2, 1 + k) : 0;
-                rw.number(kRwAmounts[k], 11, v);
-                if (k < 6) totals[k] += v;
+                rw.number(kRwAmounts[k], 11, amount[k]);
+                totals[k] += amount[k];
             }
             rw.text(486, sqlite3_column_int64(ee, 12) ? "1" : "0");
             rw.text(488, sqlite3_column_int64(ee, 13) ? "1" : "0");
@@ -223,7 +265,7 @@ bool w2Direct(const QStringList& args, bench::Stopwatch& work, QStringList& repo
         }
         Record rt("RT");
         rt.number(3, 7, count);
-        for (int k = 0; k < int(std::size(kRtAmounts)); ++k) rt.number(kRtAmounts[k], 15, k < 6 ? totals[k] : 0);
+        for (int k = 0; k < int(std::size(kRtAmounts)); ++k) rt.number(kRtAmounts[k], 15, totals[k]);
         rt.number(325, 15, 0);
         write(rt);
         Record rf("RF");
@@ -239,7 +281,9 @@ bool w2Direct(const QStringList& args, bench::Stopwatch& work, QStringList& repo
         sqlite3_close(db);
     });
     report << path;
-    return true;
+    // The optional records (RO, RU) are not written here: a fixture that
+    // needs them is one this program cannot stand beside.
+    return !optionalRecord;
 }
 
 const bench::SideRegistration layerSide("w2-filing-layer", w2Layer);
