@@ -35,7 +35,9 @@ std::vector<Value> everyKind() {
 void expectSame(const Value& got, const Value& want, size_t col) {
     EXPECT_EQ(got.kind(), want.kind()) << "column " << col;
     EXPECT_TRUE(got == want) << "column " << col << ": " << got.toString().toStdString();
-    if (want.isText()) EXPECT_EQ(got.toString().isNull(), want.toString().isNull()) << "column " << col;
+    if (want.isText()) {
+        EXPECT_EQ(got.toString().isNull(), want.toString().isNull()) << "column " << col;
+    }
 }
 
 }  // namespace
