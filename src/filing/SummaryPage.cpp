@@ -31,8 +31,12 @@ void printSummaryPage(print::Printer& printer, const SummaryLines& lines, const 
     printer.setDocumentTitle(documentTitle);
 }
 
+QString summaryTitle(const QString& documentTitle, const QString& page) {
+    return documentTitle + QStringLiteral(" - ") + page;
+}
+
 QString summaryTitle(const QString& documentTitle, const QString& filerName, qint64 filerNo) {
-    return documentTitle + QStringLiteral(" - ") + vb::Trim(filerName) + QStringLiteral(" (No. %1)").arg(filerNo);
+    return summaryTitle(documentTitle, vb::Trim(filerName) + QStringLiteral(" (No. %1)").arg(filerNo));
 }
 
 }  // namespace tw::filing

@@ -33,8 +33,10 @@ constexpr double SummaryTopMargin = 360;
 // (row - 1) * 240 twips below it, less the printer's top offset.
 void printSummaryPage(print::Printer& printer, const SummaryLines& lines, const QString& title);
 
-// The title of the summary page of one filer: the screen's document title and
-// the filer's name and number ("Summary of Form W-2 Information - ACME (No. 7)").
+// The title of one summary page: the screen's document title and what the
+// page is of ("... - Grand Total"), or the filer's name and number
+// ("Summary of Form W-2 Information - ACME (No. 7)").
+QString summaryTitle(const QString& documentTitle, const QString& page);
 QString summaryTitle(const QString& documentTitle, const QString& filerName, qint64 filerNo);
 
 }  // namespace tw::filing

@@ -121,7 +121,7 @@ private:
     void printPage(const SummaryValues& v) {
         const QString base = printer_.documentTitle();
         filing::printSummaryPage(printer_, summaryLines(v),
-                                 v.grandTotal ? base + QStringLiteral(" - Grand Total")
+                                 v.grandTotal ? filing::summaryTitle(base, QStringLiteral("Grand Total"))
                                               : filing::summaryTitle(base, v.payer.name1, v.payer.payerNo));
     }
 

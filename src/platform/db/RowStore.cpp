@@ -59,20 +59,22 @@ void RowStore::clear() {
     others_.clear();
 }
 
+// A whole number (or an amount's ten-thousandths): its zero as one byte,
+// else its tag and as many bytes as its size needs.
+void RowStore::packWhole(std::int64_t n, unsigned char zeroTag, unsigned char tag) {
+    if (n == 0) {
+        arena_.push_back(char(zeroTag));
+        return;
+    }
+    arena_.push_back(char(tag));
+    putVarint(arena_, zigzag(n));
+}
+
 void RowStore::pack(const Value& v) {
     switch (v.kind()) {
     case Value::Kind::Null: arena_.push_back(char(TNull)); return;
     case Value::Kind::Bool: arena_.push_back(char(std::get<bool>(v.raw()) ? TTrue : TFalse)); return;
-    case Value::Kind::Long: {
-        const qint64 n = std::get<qint64>(v.raw());
-        if (n == 0) {
-            arena_.push_back(char(TLongZero));
-            return;
-        }
-        arena_.push_back(char(TLong));
-        putVarint(arena_, zigzag(n));
-        return;
-    }
+    case Value::Kind::Long: packWhole(std::get<qint64>(v.raw()), TLongZero, TLong); return;
     case Value::Kind::Double: {
         const double d = std::get<double>(v.raw());
         arena_.push_back(char(TDouble));
@@ -81,16 +83,7 @@ void RowStore::pack(const Value& v) {
         arena_.insert(arena_.end(), bytes, bytes + sizeof d);
         return;
     }
-    case Value::Kind::Money: {
-        const std::int64_t raw = std::get<Currency>(v.raw()).raw();
-        if (raw == 0) {
-            arena_.push_back(char(TMoneyZero));
-            return;
-        }
-        arena_.push_back(char(TMoney));
-        putVarint(arena_, zigzag(raw));
-        return;
-    }
+    case Value::Kind::Money: packWhole(std::get<Currency>(v.raw()).raw(), TMoneyZero, TMoney); return;
     case Value::Kind::Text: {
         const QString& s = std::get<QString>(v.raw());
         if (s.isNull()) {

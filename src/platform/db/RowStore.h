@@ -30,6 +30,7 @@ public:
 
 private:
     void pack(const Value& v);
+    void packWhole(std::int64_t n, unsigned char zeroTag, unsigned char tag);
     const char* skip(const char* p) const;
     Value unpack(const char*& p) const;
 
