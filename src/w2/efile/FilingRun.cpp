@@ -125,13 +125,13 @@ QStringList box14AmountColumns(const W2Amounts& w2, filing::Box14Items items) {
 
 StateSubmitter stateSubmitterOf(const Submitter& s) {
     StateSubmitter t;
-    t.ein = vb::Trim(s.ein);
+    t.tin = vb::Trim(s.ein);
     t.name = s.name;
     t.locationAddress = s.locationAddress;
     t.deliveryAddress = s.deliveryAddress;
     t.city = s.city;
     t.state = s.state;
-    t.zipCode = s.zip;
+    t.zip = s.zip;
     t.zipExtension = s.zipExtension;
     t.contactPhone = digitsOf(s.contactPhone);
     t.contactEmail = s.contactEmail;

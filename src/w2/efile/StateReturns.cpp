@@ -18,11 +18,6 @@ ReturnFiler filerOf(const StateEmployer& e) {
             e.city,     e.state,  e.zipCode, e.zipExtension};
 }
 
-ReturnSender senderOf(const StateSubmitter& s) {
-    return {s.ein,  s.name,  QString(), s.locationAddress, s.deliveryAddress, s.city, s.state, s.zipCode,
-            s.zipExtension, s.contactPhone, s.contactEmail, s.softwareVendorCode};
-}
-
 ReturnTotals totalsOf(const EmployerStateTotals& t, qint64 rwCount) {
     ReturnTotals r;
     r.forms = rwCount;
@@ -50,7 +45,7 @@ bool ctW3QuartersMatch(const CtW3Answers& answers, const EmployerStateTotals& to
 
 QString ctW3Line(const StateFiling& filing, const StateEmployer& employer, const StateSubmitter& submitter,
                  const EmployerStateTotals& totals, qint64 rwCount, const CtW3Answers& answers) {
-    return ctReturnLine(ReturnSide::W2, filing.taxYear, filerOf(employer), senderOf(submitter),
+    return ctReturnLine(ReturnSide::W2, filing.taxYear, filerOf(employer), submitter,
                         totalsOf(totals, rwCount), {totals.accountNumber, QString(), answers.quarters});
 }
 
@@ -98,7 +93,7 @@ QString wh434Record(const StateFiling& filing, const StateEmployer& employer, co
     r.payrollFrequency = answers.vtPayrollFrequency;
     r.mark = answers.vtBoth941Mark;
     r.healthCoverage = employerTotalDD;
-    return filing::wh434Record(ReturnSide::W2, filing.taxYear, filerOf(employer), senderOf(submitter),
+    return filing::wh434Record(ReturnSide::W2, filing.taxYear, filerOf(employer), submitter,
                                totalsOf(totals, rwCount), r);
 }
 

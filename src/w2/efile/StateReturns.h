@@ -8,6 +8,7 @@
 // returns the text of one line without its line end. Amounts and numbers are
 // checked by the fixed-field layer (FieldError when a value does not fit).
 #include "filing/ReturnEnds.h"
+#include "filing/StateReturns.h"
 #include "platform/core/Currency.h"
 #include "w2/efile/StateAnswers.h"
 #include "w2/efile/StateRecords.h"
@@ -17,20 +18,9 @@
 
 namespace tw::w2::efile {
 
-// The submitter fields of the run that the returns repeat.
-struct StateSubmitter {
-    QString ein;               // 9 digits
-    QString name;
-    QString locationAddress;   // "Ste. or Attn:"
-    QString deliveryAddress;
-    QString city;
-    QString state;
-    QString zipCode;
-    QString zipExtension;
-    QString contactPhone;      // digits of the contact phone
-    QString contactEmail;
-    QString softwareVendorCode;  // 4 characters or blank
-};
+// The submitter of the run as the returns name it (the filing layer's
+// sender: the submitter's EIN, its address and contact).
+using StateSubmitter = filing::ReturnSender;
 
 // West Virginia IT-103 record (512 characters, record id "RV").
 QString wvIt103Record(const StateFiling& filing, const StateEmployer& employer,

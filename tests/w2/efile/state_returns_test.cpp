@@ -23,13 +23,13 @@ StateEmployer employer() { return test::acmeToolCo("HARTFORD", "CT", "06101"); }
 
 StateSubmitter submitter() {
     StateSubmitter s;
-    s.ein = QStringLiteral("123456789");
+    s.tin = QStringLiteral("123456789");
     s.name = QStringLiteral("BOOKS & CO");
     s.locationAddress = QStringLiteral("STE 9");
     s.deliveryAddress = QStringLiteral("1 ELM ST");
     s.city = QStringLiteral("NEW HAVEN");
     s.state = QStringLiteral("CT");
-    s.zipCode = QStringLiteral("06510");
+    s.zip = QStringLiteral("06510");
     s.zipExtension = QStringLiteral("2222");
     s.contactPhone = QStringLiteral("2035551212");
     s.contactEmail = QStringLiteral("Pay@Books.example");
