@@ -111,6 +111,23 @@ void printRows(const PrintRows& rows, const QString& folder, const std::function
     limitRow(growth.constData(), peaks.back() - peaks.front(), "MB", rows.growthLimitMb);
 }
 
+std::vector<Side> fileRows(const FileRows& rows, const QString& folder, const std::function<void(int size)>& fill) {
+    std::vector<Side> layers;
+    for (const FileRowSize& s : rows.sizes) {
+        fill(s.size);
+        const Pair p = compareSides(QString::fromLatin1(rows.layer), QString::fromLatin1(rows.direct), {folder}, s.rounds);
+        QString why;
+        const bool same = sameFile(p.layer.report.value(0), p.direct.report.value(0), &why);
+        const QByteArray what = QString::fromLatin1(rows.what).arg(s.size).toLatin1();
+        if (s.timed)
+            comparisonRow(what.constData(), p.layer.side, p.direct.side, rows.goal, rows.peakLimitMb, same, why);
+        else
+            limitRow(what.constData(), p.layer.side.peakMb, "MB", rows.peakLimitMb, p.layer.side, same && p.direct.side.ok, why);
+        layers.push_back(p.layer.side);
+    }
+    return layers;
+}
+
 bool sameFile(const QString& a, const QString& b, QString* why) {
     QFile fa(a), fb(b);
     if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) {

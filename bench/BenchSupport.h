@@ -95,6 +95,27 @@ struct PrintRows {
 };
 void printRows(const PrintRows& rows, const QString& folder, const std::function<void(int size)>& fill);
 
+// The rows of a filing run: at each size, after `fill(size)`, the two sides
+// run over `folder` the size's number of rounds and their files (the first
+// each reports) are compared byte for byte. A timed size is a row held to
+// `goal` beside the direct side and to the peak limit; any other size is
+// held to the peak limit alone. `what` names a row, "%L1" its size. Gives
+// the program side of every size, in order.
+struct FileRowSize {
+    int size;
+    int rounds;
+    bool timed;
+};
+struct FileRows {
+    const char* layer;
+    const char* direct;
+    const char* what;
+    std::vector<FileRowSize> sizes;
+    double goal;
+    double peakLimitMb;
+};
+std::vector<Side> fileRows(const FileRows& rows, const QString& folder, const std::function<void(int size)>& fill);
+
 // Whether two files hold the same bytes; `why` says where they differ.
 bool sameFile(const QString& a, const QString& b, QString* why);
 // Whether two PDF files hold the same pages with the same text on each, as

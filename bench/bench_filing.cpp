@@ -295,31 +295,15 @@ void benchFiling() {
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tw-bench-XXXXXX"));
     app::prepareProgramFolder(dir.path());
     const QString dbPath = dir.filePath(QStringLiteral("zevudu.mdb"));
-    struct Size {
-        int w2s;
-        int rounds;
-        bench::Side layer;
-    };
     // More rounds at the smaller sizes, whose runs are short enough for the
-    // machine's noise to move one round's figure.
-    std::vector<Size> sizes = {{5000, 7, {}}, {20000, 5, {}}, {50000, 3, {}}};
-    for (Size& s : sizes) {
-        fill(dbPath, s.w2s);
-        const bench::Pair p =
-            bench::compareSides(QStringLiteral("w2-filing-layer"), QStringLiteral("w2-filing-direct"), {dir.path()}, s.rounds);
-        QString why;
-        const bool same = bench::sameFile(p.layer.report.value(0), p.direct.report.value(0), &why);
-        const QByteArray what = QStringLiteral("W-2 filing run, %L1 W-2s of one employer").arg(s.w2s).toLatin1();
-        // The time is held to its goal at the bureau's sizes; every size to the peak.
-        if (s.w2s >= 20000)
-            bench::comparisonRow(what.constData(), p.layer.side, p.direct.side, 1.5, 100, same, why);
-        else
-            bench::limitRow(what.constData(), p.layer.side.peakMb, "MB", 100, p.layer.side, same && p.direct.side.ok, why);
-        s.layer = p.layer.side;
-    }
-    const Size& small = sizes.front();
-    const Size& large = sizes.back();
-    bench::limitRow("  time per W-2 at 50,000 over at 5,000", (large.layer.ms / large.w2s) / (small.layer.ms / small.w2s),
-                    "x", 1.3);
-    bench::limitRow("  peak memory growth of the run from 5,000 to 50,000", large.layer.peakMb - small.layer.peakMb, "MB", 20);
+    // machine's noise to move one round's figure; the time is held to its
+    // goal at the bureau's sizes, every size to the peak.
+    const bench::FileRows rows{"w2-filing-layer", "w2-filing-direct", "W-2 filing run, %L1 W-2s of one employer",
+                               {{5000, 7, false}, {20000, 5, true}, {50000, 3, true}}, 1.5, 100};
+    const std::vector<bench::Side> sides = bench::fileRows(rows, dir.path(), [&](int size) { fill(dbPath, size); });
+    const bench::Side& small = sides.front();
+    const bench::Side& large = sides.back();
+    const double perW2 = (large.ms / rows.sizes.back().size) / (small.ms / rows.sizes.front().size);
+    bench::limitRow("  time per W-2 at 50,000 over at 5,000", perW2, "x", 1.3);
+    bench::limitRow("  peak memory growth of the run from 5,000 to 50,000", large.peakMb - small.peakMb, "MB", 20);
 }

@@ -265,26 +265,10 @@ void benchFire() {
     app::prepareProgramFolder(dir.path());
     Paths::setProgramFolder(oldFolder);
     const QString dbPath = QDir(dir.path()).filePath(QStringLiteral("db1099.mdb"));
-    struct Size {
-        int payees;
-        int rounds;
-        bench::Side layer;
-    };
-    std::vector<Size> sizes = {{5000, 5, {}}, {50000, 3, {}}, {500000, 1, {}}};
-    for (Size& s : sizes) {
-        fill(dbPath, s.payees);
-        const bench::Pair p =
-            bench::compareSides(QStringLiteral("fire-layer"), QStringLiteral("fire-direct"), {dir.path()}, s.rounds);
-        QString why;
-        const bool same = bench::sameFile(p.layer.report.value(0), p.direct.report.value(0), &why);
-        const QByteArray what = QStringLiteral("FIRE filing run, 1099-NEC of one payer, %L1 payees").arg(s.payees).toLatin1();
-        // The time is held to its goal at the bureau's size; every size to the peak.
-        if (s.payees == 50000)
-            bench::comparisonRow(what.constData(), p.layer.side, p.direct.side, 1.5, 50, same, why);
-        else
-            bench::limitRow(what.constData(), p.layer.side.peakMb, "MB", 50, p.layer.side, same && p.direct.side.ok, why);
-        s.layer = p.layer.side;
-    }
+    // The time is held to its goal at the bureau's size; every size to the peak.
+    const bench::FileRows rows{"fire-layer", "fire-direct", "FIRE filing run, 1099-NEC of one payer, %L1 payees",
+                               {{5000, 5, false}, {50000, 3, true}, {500000, 1, false}}, 1.5, 50};
+    const std::vector<bench::Side> sides = bench::fileRows(rows, dir.path(), [&](int size) { fill(dbPath, size); });
     bench::limitRow("  peak memory growth of the run from 5,000 to 500,000 payees",
-                    sizes.back().layer.peakMb - sizes.front().layer.peakMb, "MB", 10);
+                    sides.back().peakMb - sides.front().peakMb, "MB", 10);
 }
