@@ -4,6 +4,7 @@
 // different work.
 #include "BenchGoals.h"
 #include "BenchSupport.h"
+#include "platform/ui/Fonts.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -24,6 +25,7 @@ void benchFire();
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    tw::ui::useScreenFonts();
     if (argc >= 3 && std::strcmp(argv[1], "--side") == 0)
         return bench::sideChild(QString::fromLocal8Bit(argv[2]), app.arguments().mid(3));
     std::setvbuf(stdout, nullptr, _IONBF, 0);

@@ -1,22 +1,35 @@
-# Shared by run.sh and run-tests.sh: installs what is missing and builds.
+# Shared by run.sh, run-tests.sh and run-bench.sh: installs what is missing and builds.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
+# The fonts are the faces the screens and the printed forms draw with:
+# Liberation Sans, Serif and Mono.
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev libsqlite3-dev
           libgtest-dev googletest fonts-liberation2)
+
+# Runs a command as root: itself when this is root, else through sudo. The
+# command's environment is given through env, which sudo passes on.
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    env "$@"
+  else
+    sudo env "$@"
+  fi
+}
 
 install_missing() {
   local missing=()
   for p in "${PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
-  if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    local sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+  [ ${#missing[@]} -gt 0 ] || return 0
+  if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null 2>&1; then
+    echo "Installing the packages this needs (${missing[*]}) takes root, and sudo is not installed: run this script as root, or install sudo and give this user sudo rights." >&2
+    exit 1
   fi
+  echo "Installing: ${missing[*]}"
+  as_root DEBIAN_FRONTEND=noninteractive apt-get update
+  as_root DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
 build() {

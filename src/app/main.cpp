@@ -9,6 +9,7 @@
 #include "platform/core/FileMode.h"
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
+#include "platform/ui/Fonts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -24,6 +25,16 @@ int main(int argc, char** argv) {
     bool preparing = false;
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--prepare", 9) == 0) preparing = true;
+    // The screens need a display; without one the toolkit would stop with
+    // words about its plug-ins. A platform named in QT_QPA_PLATFORM (the
+    // tests' offscreen one) is the user's choice.
+    if (!preparing && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs("Tarnwell 1099/W-2 needs a desktop: no X or Wayland display was found "
+                   "(neither DISPLAY nor WAYLAND_DISPLAY is set). Start it from a desktop session.\n",
+                   stderr);
+        return 1;
+    }
     std::unique_ptr<QCoreApplication> owner =
         preparing ? std::make_unique<QCoreApplication>(argc, argv) : std::make_unique<QApplication>(argc, argv);
     QCoreApplication& app = *owner;
@@ -53,6 +64,7 @@ int main(int argc, char** argv) {
         }
     }
     if (cl.isSet(folderOpt)) tw::Paths::setProgramFolder(cl.value(folderOpt));
+    tw::ui::useScreenFonts();
     tw::app::startProgram();
     return QCoreApplication::exec();
 }

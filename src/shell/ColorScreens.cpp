@@ -2,6 +2,7 @@
 #include "ScreenColor.h"
 #include "platform/core/VbError.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/Screen.h"
 #include "shell/ScreenNames.h"
 
@@ -14,12 +15,7 @@ namespace {
 const QString SaveTitle = QStringLiteral("Change Background Color");
 constexpr int ButtonHeightTw = 495;
 
-QFont sansSerif(double points, bool bold = false) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
+QFont sansSerif(double points, bool bold = false) { return ui::screenFont(QStringLiteral("MS Sans Serif"), points, bold); }
 
 // Places a control with its left and top edges and its size at fractions of
 // the screen; buttons take the usual button height instead.

@@ -1,6 +1,7 @@
 #include "Menus.h"
 #include "ScreenColor.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/Screen.h"
 #include "shell/ScreenNames.h"
 
@@ -15,12 +16,7 @@ namespace tw::shell {
 namespace {
 const QString W2Title = QStringLiteral("BackUp Reminder");
 
-QFont sansBold(double pt) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(pt);
-    f.setBold(true);
-    return f;
-}
+QFont sansBold(double pt) { return ui::screenFont(QStringLiteral("MS Sans Serif"), pt, true); }
 
 void showByName(const QString& name) {
     if (ui::Form* f = ui::Forms::getByName(name)) f->Show();
@@ -43,14 +39,14 @@ frmStartup::frmStartup() : ui::Form(screens::frmStartup) {
     connect(mnuForm1099, &QAction::triggered, this, [this] { ui::Control::dispatch([this] { mnuForm1099_Click(); }); });
     connect(mnuExit, &QAction::triggered, this, [this] { ui::Control::dispatch([this] { mnuExit_Click(); }); });
 
-    QFont title(QStringLiteral("Times New Roman"), 36, QFont::Bold);
+    QFont title = ui::screenFont(QStringLiteral("Times New Roman"), 36, true);
     title.setItalic(true);
     lblProduct.setFont(title);
     lblProduct.setAlignment(Qt::AlignCenter);
     lblProduct.setBackColor(ui::color::SysWindowBackground);
     lblProduct.setForeColor(ui::color::SysHighlight);
     lblProduct.setTextInteractionFlags(Qt::NoTextInteraction);
-    lblPrompt.setFont(QFont(QStringLiteral("Times New Roman"), 12));
+    lblPrompt.setFont(ui::screenFont(QStringLiteral("Times New Roman"), 12));
     lblPrompt.setAlignment(Qt::AlignCenter);
     lblPrompt.setBackColor(ui::color::SysWindowBackground);
 }

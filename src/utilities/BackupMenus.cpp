@@ -1,4 +1,5 @@
 #include "BackupMenus.h"
+#include "platform/ui/Fonts.h"
 #include "shell/ScreenNames.h"
 #include "UtilityScreen.h"
 #include "WholeTables.h"
@@ -68,10 +69,7 @@ frmBackup::frmBackup()
     Text1.setBackColor(ui::color::DesignColor);
     Text1.setFrame(false);
     Text1.setReadOnly(true);
-    QFont bold(QStringLiteral("MS Sans Serif"));
-    bold.setPointSizeF(9.75);
-    bold.setBold(true);
-    Text1.setFont(bold);
+    Text1.setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     Text1.Move(720, 1680, 3735, 285);
     // The box is as wide as its text, shown from the start.
     Text1.resize(std::max(Text1.width(), Text1.fontMetrics().horizontalAdvance(Text1.text()) + 12), Text1.height());

@@ -1,6 +1,7 @@
 #include "UtilityScreen.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/Form.h"
 #include "SideData.h"
 
@@ -105,9 +106,7 @@ void showScreen(const QString& name) {
 }
 
 void useUtilityFont(QWidget& screen) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8);
-    screen.setFont(f);
+    screen.setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 8));
 }
 
 void setBoxedLabel(ui::Label& l, bool white) {

@@ -12,6 +12,7 @@
 #include "support/ScreenFit.h"
 #include "support/TempFolder.h"
 
+#include <QFontInfo>
 #include <QKeySequence>
 #include <gtest/gtest.h>
 
@@ -75,6 +76,29 @@ TEST_F(ScreensFit, EveryScreenLiesOnTheScreenWithItsCommandsInViewAndScrollsToEv
         settle();
         for (const QString& b : neighbours)
             if (!ui::Forms::findByName(b)) ui::Forms::getByName(b)->Show();
+        settle();
+    }
+}
+
+// Every control of every screen draws with a Liberation face, fixed pitch
+// only where the screen asks for the typewriter face, so that the screens
+// look alike on every machine the set-up scripts prepared.
+TEST_F(ScreensFit, EveryControlOfEveryScreenDrawsWithALiberationFace) {
+    for (const QString& n : ui::Forms::factoryNames()) {
+        SCOPED_TRACE(n.toStdString());
+        ui::Form* f = ui::Forms::getByName(n);
+        ASSERT_NE(f, nullptr);
+        f->Show();
+        settle();
+        QList<QWidget*> widgets = f->findChildren<QWidget*>();
+        widgets.prepend(f);
+        for (QWidget* w : widgets) {
+            const QFontInfo drawn(w->font());
+            const std::string what = w->metaObject()->className() + std::string(" ") + w->objectName().toStdString();
+            EXPECT_TRUE(drawn.family().startsWith(QLatin1String("Liberation "))) << what << ": " << drawn.family().toStdString();
+            EXPECT_EQ(drawn.fixedPitch(), drawn.family() == QLatin1String("Liberation Mono")) << what;
+        }
+        if (ui::Forms::findByName(n)) f->Unload();
         settle();
     }
 }

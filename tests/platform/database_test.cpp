@@ -9,7 +9,11 @@
 #include <QFileInfo>
 #include <future>
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace tw;
 using namespace tw::db;
@@ -346,6 +350,72 @@ TEST_F(DatabaseTest, AFolderThatCannotBeWrittenIsOpenedReadOnly) {
     backupRows->Edit();
     backupRows->setValue("PayerName1", "X");
     EXPECT_EQ(errorOf([&] { backupRows->Update(); }), 3027);
+}
+
+// An ordinary user opens a file in a folder they cannot write, and reads it
+// from another file as a restore reads a backup. Run as root, the user is
+// "nobody" in a child process that has given up root, the folder root's own;
+// run as an ordinary user, the folder is made unwritable for them.
+TEST_F(DatabaseTest, AnOrdinaryUserOpensAFileInAFolderTheyCannotWriteReadOnly) {
+    const QString sub = folder.file("shared");
+    QDir().mkpath(sub);
+    const QString copy = QDir(sub).filePath("backup.mdb");
+    db.reset();
+    Connection::releaseShared();
+    ASSERT_TRUE(QFile::copy(path, copy));
+    DBEngine::OpenDatabase(copy);  // in the write-ahead log, as every file the program opened
+    Connection::releaseShared();
+    QString own = folder.file("own.mdb");
+    // What went wrong, or nothing.
+    auto readAsAUser = [&]() -> QString {
+        try {
+            auto ro = DBEngine::OpenDatabase(copy);
+            if (!ro->connection().readOnly()) return QStringLiteral("not opened read only");
+            if (ro->OpenRecordset("SELECT * FROM Payers")->RecordCount() != 3) return QStringLiteral("rows missing");
+            if (errorOf([&] { ro->Execute("DELETE FROM Payees"); }) != err::ReadOnly) return QStringLiteral("no 3027");
+            auto mine = DBEngine::CreateDatabase(own);
+            mine->Execute("CREATE TABLE P (PayerNo LONG)");
+            if (mine->Execute("INSERT INTO P SELECT PayerNo FROM [Payers] IN ?", {copy}) != 3)
+                return QStringLiteral("not read through a restore's attach");
+        } catch (const VbError& e) {
+            return QStringLiteral("%1 %2").arg(e.number()).arg(e.description());
+        }
+        return QString();
+    };
+    if (::geteuid() != 0) {
+        test::UnwritableFolder locked(sub);
+        ASSERT_TRUE(locked.active());
+        EXPECT_EQ(readAsAUser().toStdString(), "");
+        return;
+    }
+    // The way to the files is open to every user; the folder of the copy
+    // stays root's, the folder of the user's own file is theirs.
+    for (const QString& f : {folder.path(), sub}) ASSERT_EQ(::chmod(QFile::encodeName(f).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(copy).constData(), 0644), 0);
+    const QString ownFolder = folder.file("nobody");
+    QDir().mkpath(ownFolder);
+    ASSERT_EQ(::chown(QFile::encodeName(ownFolder).constData(), 65534, 65534), 0);
+    own = QDir(ownFolder).filePath("own.mdb");
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(out[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+        const QByteArray what = readAsAUser().toUtf8();
+        const bool written = ::write(out[1], what.constData(), what.size()) == what.size();
+        ::_exit(written ? 0 : 4);
+    }
+    ::close(out[1]);
+    QByteArray what;
+    char buf[512];
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) what.append(buf, n);
+    ::close(out[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child ended with " << status;
+    EXPECT_EQ(what.toStdString(), "");
 }
 
 TEST_F(DatabaseTest, FailuresLeaveNoFileAttachedNoTransactionAndNoHalfMadeFile) {

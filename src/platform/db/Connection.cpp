@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <atomic>
 #include <cmath>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -314,7 +315,14 @@ std::atomic<int> lockWaitMs{2000};
 bool Connection::canWrite(const QString& file) {
     const QByteArray f = QFile::encodeName(file);
     const QByteArray dir = QFile::encodeName(QFileInfo(file).absolutePath());
-    return ::access(dir.constData(), W_OK) == 0 && (::access(f.constData(), F_OK) != 0 || ::access(f.constData(), W_OK) == 0);
+    // Asked with the rights the process opens files with (its effective user
+    // and capabilities), not its real user's.
+    auto may = [](const QByteArray& path, int mode) { return ::faccessat(AT_FDCWD, path.constData(), mode, AT_EACCESS) == 0; };
+    return may(dir, W_OK) && (!may(f, F_OK) || may(f, W_OK));
+}
+
+bool Connection::lacksLockFiles(const VbError& e) {
+    return e.number() == err::CantOpenDatabase || e.number() == err::ReadOnly;
 }
 
 QByteArray Connection::readOnlyName(const QString& file, bool immutable) {
@@ -406,7 +414,7 @@ std::shared_ptr<Connection> Connection::open(const QString& path, bool create) {
                 // A file in write-ahead log mode needs its shared lock file,
                 // which a folder without write access cannot hold: read it as
                 // a file no one changes.
-                if (e.number() != err::CantOpenDatabase) throw;
+                if (!lacksLockFiles(e)) throw;
                 c->openHandle(readOnlyName(c->path_, true), SQLITE_OPEN_READONLY);
                 c->setUp();
             }

@@ -16,6 +16,7 @@
 // only: its rows can be read, and any change raises error 3027 naming the
 // file. Its journal mode is left as it is.
 #include "platform/core/Value.h"
+#include "platform/core/VbError.h"
 
 #include <QHash>
 #include <QString>
@@ -110,6 +111,12 @@ public:
     // `immutable` also tells it that no one changes the file, for a file in
     // write-ahead log mode in a folder where its lock files cannot be made.
     static QByteArray readOnlyName(const QString& file, bool immutable);
+    // Whether the first read of a file opened or attached read only failed
+    // for want of those lock files: the engine says it cannot open the file
+    // when the folder refuses the shared lock file, or that the file is read
+    // only when the lock file cannot be made or set up, as it answers an
+    // ordinary user whose folder refuses writing.
+    static bool lacksLockFiles(const VbError& e);
 
     // The file system type (statfs f_type) of a folder; 0 when it cannot be
     // told. Tests replace it to stand for a network file system.

@@ -50,7 +50,7 @@ void attachOne(Connection& c, const QString& path, const QString& alias) {
             return;
         } catch (const VbError& e) {
             if (attached) run(QStringLiteral("DETACH DATABASE %1"), Value());
-            if (e.number() != err::CantOpenDatabase) throw;
+            if (!Connection::lacksLockFiles(e)) throw;
         }
         // In write-ahead log mode without its lock files: read as unchanging.
         run(attachSql, Value(QString::fromUtf8(Connection::readOnlyName(path, true))));

@@ -2,6 +2,7 @@
 
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
+#include "platform/ui/Fonts.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,23 +51,6 @@ QPageLayout letterFullPage() {
     throw VbError(err::FileNotFound, VbError::describe(err::FileNotFound) + QStringLiteral(": ") + name);
 }
 
-struct Substitute {
-    const char* name;
-    const char* face;
-    QFont::StyleHint hint;
-};
-// Classic faces and the installed faces with the same character widths.
-constexpr Substitute kSubstitutes[] = {
-    {"Courier New", "Liberation Mono", QFont::TypeWriter},
-    {"Courier", "Liberation Mono", QFont::TypeWriter},
-    {"Times New Roman", "Liberation Serif", QFont::Serif},
-    {"Times", "Liberation Serif", QFont::Serif},
-    {"MS Sans Serif", "Liberation Sans", QFont::SansSerif},
-    {"Microsoft Sans Serif", "Liberation Sans", QFont::SansSerif},
-    {"Arial", "Liberation Sans", QFont::SansSerif},
-    {"Helvetica", "Liberation Sans", QFont::SansSerif},
-};
-
 struct ResolvedFace {
     QString family;
     QFont::StyleHint hint;
@@ -79,12 +63,10 @@ ResolvedFace resolveFace(const QString& name) {
     if (it != cache.constEnd()) return *it;
 
     ResolvedFace r{name.trimmed(), QFont::AnyStyle};
-    for (const Substitute& s : kSubstitutes) {
-        if (key != QString::fromLatin1(s.name).toLower()) continue;
-        r.hint = s.hint;
-        if (!QFontDatabase::hasFamily(r.family) && QFontDatabase::hasFamily(QLatin1String(s.face)))
-            r.family = QLatin1String(s.face);
-        break;
+    if (const ui::FaceSubstitute* s = ui::faceSubstitute(name)) {
+        r.hint = s->hint;
+        if (!QFontDatabase::hasFamily(r.family) && QFontDatabase::hasFamily(QLatin1String(s->face)))
+            r.family = QLatin1String(s->face);
     }
     if (r.hint == QFont::AnyStyle) {
         // Guess the kind of face from its name so an unknown face falls back

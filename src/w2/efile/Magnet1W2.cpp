@@ -7,6 +7,7 @@
 #include "platform/core/VbError.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Fonts.h"
 #include "shell/ScreenNames.h"
 #include "w2/efile/FilingRun.h"
 
@@ -219,8 +220,8 @@ void Magnet1W2::layOutLists() {
     lists->addWidget(&List1, 1);
     lists->addLayout(buttons);
     lists->addWidget(&List2, 1);
-    List1.setFont(QFont(QStringLiteral("Courier New"), 10));
-    List2.setFont(QFont(QStringLiteral("Courier New"), 10));
+    List1.setFont(ui::screenFont(QStringLiteral("Courier New"), 10));
+    List2.setFont(ui::screenFont(QStringLiteral("Courier New"), 10));
 }
 
 QString Magnet1W2::employerEntry(qint64 employerNo, const QString& name) { return filing::filerEntry(employerNo, name); }

@@ -1,0 +1,46 @@
+#include "Fonts.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+
+namespace tw::ui {
+
+namespace {
+// Classic faces and the installed faces with the same character widths.
+constexpr FaceSubstitute kSubstitutes[] = {
+    {"Courier New", "Liberation Mono", QFont::TypeWriter},
+    {"Courier", "Liberation Mono", QFont::TypeWriter},
+    {"Times New Roman", "Liberation Serif", QFont::Serif},
+    {"Times", "Liberation Serif", QFont::Serif},
+    {"MS Sans Serif", "Liberation Sans", QFont::SansSerif},
+    {"Microsoft Sans Serif", "Liberation Sans", QFont::SansSerif},
+    {"Arial", "Liberation Sans", QFont::SansSerif},
+    {"Helvetica", "Liberation Sans", QFont::SansSerif},
+};
+}  // namespace
+
+const FaceSubstitute* faceSubstitute(const QString& name) {
+    const QString key = name.trimmed();
+    for (const FaceSubstitute& s : kSubstitutes)
+        if (key.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0) return &s;
+    return nullptr;
+}
+
+QFont screenFont(const QString& name, double points, bool bold) {
+    QFont f;
+    if (const FaceSubstitute* s = faceSubstitute(name)) {
+        f.setFamily(QFontDatabase::hasFamily(QLatin1String(s->face)) ? QLatin1String(s->face) : name.trimmed());
+        f.setStyleHint(s->hint);
+    } else {
+        f.setFamily(name.trimmed());
+    }
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QFont defaultScreenFont() { return screenFont(QLatin1String(ScreenFaceName), ScreenPoints); }
+
+void useScreenFonts() { QApplication::setFont(defaultScreenFont()); }
+
+}  // namespace tw::ui
