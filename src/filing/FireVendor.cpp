@@ -1,5 +1,6 @@
 #include "filing/FireVendor.h"
 
+#include "filing/FixedFields.h"
 #include "platform/core/Paths.h"
 #include "platform/vb/Vb.h"
 
@@ -9,22 +10,63 @@ namespace tw::filing {
 
 namespace {
 
+// Why a value cannot stand in its field; empty when it can.
+using Rule = QString (*)(const QString& value);
+
+// The characters the IRS file is written in: printable ASCII.
+bool printable(const QString& v) {
+    for (QChar c : v)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E) return false;
+    return true;
+}
+
+QString textOf(const QString& v, int width) {
+    if (!printable(v)) return QStringLiteral("it may hold only letters without accents, digits, blanks and punctuation.");
+    if (v.size() > width) return QStringLiteral("it may be at most %1 characters long.").arg(width);
+    return QString();
+}
+QString text40(const QString& v) { return textOf(v, 40); }
+QString email(const QString& v) { return textOf(v, 50); }
+
+QString state(const QString& v) {
+    const bool letters = v.size() == 2 && v.at(0).isLetter() && v.at(1).isLetter() && printable(v);
+    return letters ? QString() : QStringLiteral("a state is its two-letter abbreviation, such as MA.");
+}
+
+QString zip(const QString& v) {
+    QString d = v;
+    // 12345-6789 as well as 123456789.
+    if (d.size() == 10 && d.at(5) == QLatin1Char('-')) d.remove(5, 1);
+    const bool ok = (d.size() == 5 || d.size() == 9) && isAllDigits(d);
+    return ok ? QString() : QStringLiteral("a ZIP code is 5 or 9 digits.");
+}
+
+QString phone(const QString& v) {
+    for (QChar c : v)
+        if ((!c.isDigit() && !QStringLiteral(" -().").contains(c)) || c.unicode() > 0x7E)
+            return QStringLiteral("a telephone number is digits (blanks, hyphens, dots and parentheses between them "
+                                  "are left out).");
+    if (digitsOf(v).size() > 15) return QStringLiteral("a telephone number and extension is at most 15 digits.");
+    return QString();
+}
+
 struct VendorField {
     QString FireVendor::*value;
     const char* caption;  // as the transmitter record names the field
     bool required;
+    Rule rule;
 };
 
 // In the order of the file's lines.
 constexpr VendorField kFields[] = {
-    {&FireVendor::name, "Vendor Name", true},
-    {&FireVendor::mailingAddress, "Vendor Mailing Address", true},
-    {&FireVendor::city, "Vendor City", true},
-    {&FireVendor::state, "Vendor State", true},
-    {&FireVendor::zip, "Vendor ZIP Code", true},
-    {&FireVendor::contactName, "Vendor Contact Name", true},
-    {&FireVendor::contactPhone, "Vendor Contact Phone Number", true},
-    {&FireVendor::contactEmail, "Vendor Contact Email Address", false},
+    {&FireVendor::name, "Vendor Name", true, text40},
+    {&FireVendor::mailingAddress, "Vendor Mailing Address", true, text40},
+    {&FireVendor::city, "Vendor City", true, text40},
+    {&FireVendor::state, "Vendor State", true, state},
+    {&FireVendor::zip, "Vendor ZIP Code", true, zip},
+    {&FireVendor::contactName, "Vendor Contact Name", true, text40},
+    {&FireVendor::contactPhone, "Vendor Contact Phone Number", true, phone},
+    {&FireVendor::contactEmail, "Vendor Contact Email Address", false, email},
 };
 
 }  // namespace
@@ -35,11 +77,19 @@ bool FireVendor::isSet() const {
     return false;
 }
 
-QString FireVendor::firstMissingField() const {
-    for (const VendorField& f : kFields)
-        if (f.required && (this->*f.value).isEmpty())
-            return QString::fromLatin1(f.caption);
-    return QString();
+std::optional<VendorProblem> FireVendor::firstProblem() const {
+    int line = 0;
+    for (const VendorField& f : kFields) {
+        ++line;
+        const QString& v = this->*f.value;
+        const QString caption = QString::fromLatin1(f.caption);
+        if (v.isEmpty()) {
+            if (f.required) return VendorProblem{line, caption, v, QStringLiteral("the field is required."), true};
+            continue;
+        }
+        if (const QString why = f.rule(v); !why.isEmpty()) return VendorProblem{line, caption, v, why, false};
+    }
+    return std::nullopt;
 }
 
 QString fireVendorFileName() { return QStringLiteral("FireVendor.txt"); }
@@ -50,9 +100,14 @@ FireVendor fireVendorSettings() {
     FireVendor v;
     QFile f(fireVendorFilePath());
     if (!f.open(QIODevice::ReadOnly)) return v;
+    bool first = true;
     for (const VendorField& field : kFields) {
         if (f.atEnd()) break;
-        v.*field.value = vb::Trim(QString::fromLatin1(f.readLine()).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
+        QByteArray line = f.readLine();
+        // A byte order mark that an editor put in front of the first line.
+        if (first && line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);
+        first = false;
+        v.*field.value = vb::Trim(QString::fromUtf8(line).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
     }
     return v;
 }

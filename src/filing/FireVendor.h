@@ -2,32 +2,43 @@
 // The software vendor block of the 1099 transmitter record: the identity of
 // the vendor the software was bought from, kept as program settings in
 // "FireVendor.txt" in the program folder, one value a line in the order of
-// the fields below.
+// the fields below, read as UTF-8.
 //
 // Without the file (or with a file of blank lines) there are no vendor
 // settings: the transmitter record then says the software was made in-house
 // ("I") and leaves the block blank. With settings, the record says "V" and
-// carries the block, whose every field but the e-mail is required; a file
-// that leaves one of them blank is refused before anything is written.
+// carries the block, whose every field but the e-mail is required and must be
+// what the IRS reads there; a file with a blank or unreadable field is
+// refused before anything is written.
 #include <QString>
+#include <optional>
 
 namespace tw::filing {
+
+// What is wrong with one line of the settings file.
+struct VendorProblem {
+    int line = 0;      // 1-based line of the file
+    QString caption;   // the field, as the transmitter record names it
+    QString value;     // the line as read
+    QString rule;      // what the field must be
+    bool missing = false;
+};
 
 struct FireVendor {
     QString name;           // up to 40
     QString mailingAddress; // up to 40
     QString city;           // up to 40
-    QString state;          // 2
-    QString zip;            // up to 9
+    QString state;          // 2 letters
+    QString zip;            // 5 or 9 digits
     QString contactName;    // up to 40
-    QString contactPhone;   // up to 15, digits
+    QString contactPhone;   // up to 15 digits
     QString contactEmail;   // up to 50; written in no record
 
     // True when the file gave any value at all.
     bool isSet() const;
-    // The caption of the first required field left blank (empty when none is):
-    // what the stop message names.
-    QString firstMissingField() const;
+    // The first field left blank or not as the record takes it, in the order
+    // of the file's lines; nothing when the settings can be filed.
+    std::optional<VendorProblem> firstProblem() const;
 };
 
 QString fireVendorFileName();

@@ -4,8 +4,9 @@
 // tests/filing/golden/fire/<run>/ (TW_UPDATE_GOLDEN=1 writes them anew).
 //
 // A kept copy taken from the program's own output shows only that nothing
-// moved. Beside each folder, <run>.fields names, for the payee records (and
-// for the combined file also its payer and state totals records), every field
+// moved. Beside each folder, <run>.fields names, for the transmitter and the
+// payee records (and for the combined file also its payer and state totals
+// records), every field
 // that is not blank: its positions and its text as the IRS layout for that
 // form places the fixture's values. The test reads the kept file against that
 // table: each field must hold its text, and every position outside the fields

@@ -2,6 +2,8 @@
 
 #include "f1099/efile/FireForm.h"
 #include "f1099/forms/FormTypes.h"
+#include "filing/FixedFields.h"
+#include "platform/vb/Vb.h"
 
 #include <QStringList>
 #include <cstring>
@@ -19,6 +21,8 @@ constexpr int Z = -1;  // the code always carries zero
 struct CodeColumns {
     int money[AmountCodeCount];  // the money column each code carries, or Z
     int mark[AmountCodeCount];   // the code column (DSC_1 is 0) that must hold "X" for it, or -1
+    int refused[AmountCodeCount];  // the money column of a code the form type does not have, or -1
+    bool mayBeNegative[AmountCodeCount];
     int directSales = -1;        // the code column whose "Y" sets the direct sales indicator, or -1
 };
 
@@ -38,8 +42,11 @@ CodeColumns resolved(const FireForm& form) {
     CodeColumns m{};
     for (int i = 0; i < AmountCodeCount; ++i) {
         const CodeSource& s = form.codes[size_t(i)];
-        m.money[i] = s.kind == CodeSource::Zero ? Z : moneyColumnOf(s.column);
+        const bool carried = s.kind == CodeSource::Column || s.kind == CodeSource::ColumnWhenMarked;
+        m.money[i] = carried ? moneyColumnOf(s.column) : Z;
         m.mark[i] = s.kind == CodeSource::ColumnWhenMarked ? codeColumnOf(s.mark) : -1;
+        m.refused[i] = s.kind == CodeSource::NotTheFormsCode ? moneyColumnOf(s.column) : -1;
+        m.mayBeNegative[i] = form.lossCodes && std::strchr(form.lossCodes, amountCode(i).toLatin1());
     }
     if (form.directSales) m.directSales = codeColumnOf(form.directSales);
     return m;
@@ -93,6 +100,32 @@ QStringList columnsRead(const QString& formCode, const DollarsRow& row) {
     return out;
 }
 
+QStringList columnsNotFiled(const QString& formCode) {
+    QStringList out;
+    const CodeColumns& m = requireMap(formCode);
+    for (int i = 0; i < AmountCodeCount; ++i)
+        if (m.refused[i] >= 0) out << QLatin1String(moneyColumnName(m.refused[i]));
+    return out;
+}
+
+void refuseAmountsNotFiled(const QString& formCode, const DollarsRow& row) {
+    const CodeColumns& m = requireMap(formCode);
+    for (int i = 0; i < AmountCodeCount; ++i) {
+        const int c = m.refused[i];
+        if (c < 0 || row.money[c].isZero()) continue;
+        const FormType* type = formTypeByCode(formCode);
+        const QString form = QStringLiteral("Form ") + QLatin1String(type ? type->name : "");
+        const QString where = boxOfColumn(formCode, c);
+        const QString amount = vb::Format(row.money[c], QStringLiteral("#,##0.00"));
+        throw filing::FieldError(
+            QStringLiteral("B"), QStringLiteral("Payment Amount ") + amountCode(i) + QStringLiteral(" (") + where + QLatin1Char(')'),
+            amount,
+            QStringLiteral("the amount record holds %1 in %2, but %3 has no amount code %4 in tax year 2022 and the IRS "
+                           "takes no amount under it. Remove the amount from the payee's amount record.")
+                .arg(amount, where, form, QString(amountCode(i))));
+    }
+}
+
 QString amountCodesOf(const CodeSet& set, bool directSales) {
     QString codes;
     for (int i = 0; i < AmountCodeCount; ++i)
@@ -112,19 +145,20 @@ bool reportsDirectSales(const QString& formCode, const DollarsRow& row) {
     return m && m->directSales >= 0 && row.dsc[m->directSales] == QLatin1String("Y");
 }
 
-bool negativeAmountsAllowed(const QString& formCode) {
-    const FireForm* f = fireFormOf(formCode);
-    return f && f->negativeAmounts;
+bool negativeAmountAllowed(const QString& formCode, int code) { return requireMap(formCode).mayBeNegative[code]; }
+
+QString boxOfColumn(const QString& formCode, int column) {
+    const QLatin1String name(moneyColumnName(column));
+    if (const FormType* type = formTypeByCode(formCode))
+        for (const BoxSlot& slot : type->boxes)
+            if (name == QLatin1String(slot.column) && *slot.box) return QStringLiteral("box ") + QLatin1String(slot.box);
+    return QString(name);
 }
 
 QString boxOfCode(const QString& formCode, int code) {
     const int c = requireMap(formCode).money[code];
     if (c < 0) return QStringLiteral("amount code ") + amountCode(code);
-    const QLatin1String column(moneyColumnName(c));
-    if (const FormType* type = formTypeByCode(formCode))
-        for (const BoxSlot& slot : type->boxes)
-            if (column == QLatin1String(slot.column) && *slot.box) return QStringLiteral("box ") + QLatin1String(slot.box);
-    return QString(column);
+    return boxOfColumn(formCode, c);
 }
 
 }  // namespace tw::f1099::efile

@@ -49,12 +49,23 @@ QString amountCodesOf(const std::vector<CodeAmounts>& records, bool directSales 
 // (1099-MISC and 1099-NEC: "Y" in DSC_2).
 bool reportsDirectSales(const QString& formCode, const DollarsRow& row);
 
-// Whether the payee records of the form type may carry negative amounts
-// (1099-B and 1099-OID report losses).
-bool negativeAmountsAllowed(const QString& formCode);
+// Whether the amount under `code` of the form type may be negative: the
+// items that reflect a loss (1099-B boxes 8 to 11, 1099-OID).
+bool negativeAmountAllowed(const QString& formCode, int code);
+
+// The money columns of the codes the form type does not have in the tax
+// year (reserved boxes, hidden fields, columns without a box): read with the
+// record so that an amount kept in one is refused.
+QStringList columnsNotFiled(const QString& formCode);
+// Throws filing::FieldError, naming the code, the box or column and the
+// amount, when `row` keeps an amount under a code the form type does not
+// have: the IRS takes no amount there, and dropping it would lose it unseen.
+void refuseAmountsNotFiled(const QString& formCode, const DollarsRow& row);
 
 // "box 1", "box 2a": the box of the form whose amount `code` carries, for the
 // messages that name a box; the column name where the form has no box for it.
 QString boxOfCode(const QString& formCode, int code);
+// The same for a money column of the amount record.
+QString boxOfColumn(const QString& formCode, int column);
 
 }  // namespace tw::f1099::efile

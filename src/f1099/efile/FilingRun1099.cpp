@@ -137,6 +137,7 @@ private:
     std::unique_ptr<db::Database> db_;
     filing::FixedRecord payeeRecord_{QStringLiteral("B"), filing::FireRecordLength};
     qint64 sequence_ = 0;
+    qint64 transmitterRecordAt_ = 0;
     qint64 payerRecords_ = 0;
     PayerTotals grand_;
     QString ncDefault_;
@@ -187,13 +188,21 @@ RunStop FireRun::nothingFiled() const {
 
 void FireRun::beforeQuestions() {
     run_.vendor = filing::fireVendorSettings();
-    if (run_.vendor.isSet() && !run_.vendor.firstMissingField().isEmpty())
-        stop(QStringLiteral("The software vendor settings file ") + QDir::toNativeSeparators(filing::fireVendorFilePath()) +
-                 QStringLiteral(" has no ") + run_.vendor.firstMissingField() +
+    if (!run_.vendor.isSet()) return;
+    const std::optional<filing::VendorProblem> p = run_.vendor.firstProblem();
+    if (!p) return;
+    const QString file = QStringLiteral("The software vendor settings file ") +
+                         QDir::toNativeSeparators(filing::fireVendorFilePath());
+    if (p->missing)
+        stop(file + QStringLiteral(" has no ") + p->caption + QStringLiteral(" (line %1)").arg(p->line) +
                  QStringLiteral(". The transmitter record names the software vendor only with all of its name, "
                                 "address and contact. Complete the file, or remove it when the software was not "
                                 "bought from a vendor, and prepare the filing again. No file was created."),
              mb::OKOnly | mb::Exclamation, QStringLiteral("Software vendor settings incomplete"));
+    stop(file + QStringLiteral(", line %1, %2 \"%3\": ").arg(p->line).arg(p->caption, p->value) + p->rule +
+             QStringLiteral(" Correct the line, or remove the file when the software was not bought from a vendor, "
+                            "and prepare the filing again. No file was created."),
+         mb::OKOnly | mb::Exclamation, QStringLiteral("Software vendor settings to correct"));
 }
 
 // An Iowa business eFile number, asked until it is 8 digits and confirmed.
@@ -251,7 +260,9 @@ void FireRun::begin() {
     if (frame_.state().headerLine) frame_.main().line(filing::illinoisHeaderLine(QStringLiteral("ILFIRE")));
     run_.department = frame_.department();
     sequence_ = 0;
-    frame_.main().line(buildT(run_));
+    // Written again at the end, with the number of payee records the file holds.
+    transmitterRecordAt_ = frame_.main().position();
+    frame_.main().line(buildT(run_, 0));
     sequence_ = 1;
 }
 
@@ -379,6 +390,7 @@ void FireRun::writeRecord(PayerBlock& b, const DollarsRow& d, const PayeeRow& pa
     if (!d.moneyWithoutValue.isEmpty())
         for (const QString& c : columnsRead(run_.formCode, d))
             if (d.moneyWithoutValue.contains(c)) VbError::raise(err::InvalidUseOfNull);
+    refuseAmountsNotFiled(run_.formCode, d);
     const PayeeRecord r{&payee, &d, codeAmounts(run_.formCode, d), *state};
     frame_.main().lineOfBytes(buildB(payeeRecord_, run_, b.payer, r, nextSequence()));
     b.totals.add(r);
@@ -450,6 +462,7 @@ void FireRun::filer(qint64 key) {
 
 void FireRun::end() {
     frame_.main().line(buildF(run_, payerRecords_, grand_.payees, grand_.stateTax, nextSequence()));
+    frame_.main().rewrite(transmitterRecordAt_, buildT(run_, grand_.payees));
     filing::OutputFile* file = frame_.stateReturn();
     const filing::StateReturn kind = frame_.state().stateReturn;
     if (kind == filing::StateReturn::Vermont) file->line(filing::wh434Trailer(wh434Records_), false);

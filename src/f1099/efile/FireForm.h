@@ -19,6 +19,12 @@ struct CodeSource {
         Zero,              // always zero
         Column,            // the money column `column`
         ColumnWhenMarked,  // the money column `column` when the code column `mark` holds "X", else zero
+        // A code the form type does not have in the tax year: it carries
+        // zero, and an amount kept in `column` (a reserved box, a hidden
+        // field or a column without a box, as rows from an import or an
+        // older version may hold) stops the run, as the IRS takes no amount
+        // under the code.
+        NotTheFormsCode,
     };
     Kind kind = Zero;
     const char* column = nullptr;
@@ -29,16 +35,7 @@ constexpr CodeSource carries(const char* column) { return {CodeSource::Column, c
 constexpr CodeSource carriesWhenMarked(const char* column, const char* mark) {
     return {CodeSource::ColumnWhenMarked, column, mark};
 }
-
-// Every code carries the money column of its number: codes 1 to 9 Amt_1 to
-// Amt_9, codes A to H and J Amt_10 to Amt_18. The form types that keep their
-// amounts by amount code say so; their box maps tell which box each is.
-constexpr std::array<CodeSource, AmountCodeCount> codesByNumber() {
-    return {carries("Amt_1"),  carries("Amt_2"),  carries("Amt_3"),  carries("Amt_4"),  carries("Amt_5"),
-            carries("Amt_6"),  carries("Amt_7"),  carries("Amt_8"),  carries("Amt_9"),  carries("Amt_10"),
-            carries("Amt_11"), carries("Amt_12"), carries("Amt_13"), carries("Amt_14"), carries("Amt_15"),
-            carries("Amt_16"), carries("Amt_17"), carries("Amt_18")};
-}
+constexpr CodeSource notTheFormsCode(const char* column) { return {CodeSource::NotTheFormsCode, column}; }
 
 // The inputs of one payee record.
 struct BCtx {
@@ -62,8 +59,10 @@ struct FireForm {
     const char* tailColumns;
     // The A record's type of return; nullptr: the form type code and a blank.
     const char* typeOfReturn = nullptr;
-    // The payment amounts are signed: the form type reports losses.
-    bool negativeAmounts = false;
+    // The amount codes whose amounts may be negative, the items that reflect
+    // a loss ("9ABC"); nullptr: none. Every other amount is refused when
+    // negative.
+    const char* lossCodes = nullptr;
     // The code column whose "Y" sets the direct sales indicator; nullptr:
     // the form type has none.
     const char* directSales = nullptr;

@@ -27,42 +27,47 @@ using tail::trimmed;
 // ---------------------------------------------------------------------------
 // T record
 
-const Layout<RunValues>& tLayout() {
-    using R = RunValues;
+// The transmitter record with the number of payee records the file holds.
+struct TCtx {
+    const RunValues& run;
+    qint64 payees;
+};
+
+const Layout<TCtx>& tLayout() {
+    using R = TCtx;
     static const Layout<R> t = {
         {1, 1, K::Literal, "Record Type", nullptr, "T"},
-        {2, 4, K::DigitsOnly, "Payment Year", [](const R& r) -> FieldValue { return r.paymentYear; }},
-        {6, 1, K::Exact, "Prior Year Data Indicator", [](const R& r) -> FieldValue { return mark(r.priorYear(), "P"); }},
-        {7, 9, K::DigitsOnly, "Transmitter's TIN", [](const R& r) -> FieldValue { return r.transmitterTin; }},
-        {16, 5, K::Text, "Transmitter Control Code", [](const R& r) -> FieldValue { return r.transmitter.tcc; }},
-        {28, 1, K::Exact, "Test File Indicator", [](const R& r) -> FieldValue { return mark(r.testFiling, "T"); }},
+        {2, 4, K::DigitsOnly, "Payment Year", [](const R& c) -> FieldValue { return c.run.paymentYear; }},
+        {6, 1, K::Exact, "Prior Year Data Indicator", [](const R& c) -> FieldValue { return mark(c.run.priorYear(), "P"); }},
+        {7, 9, K::DigitsOnly, "Transmitter's TIN", [](const R& c) -> FieldValue { return c.run.transmitterTin; }},
+        {16, 5, K::Text, "Transmitter Control Code", [](const R& c) -> FieldValue { return c.run.transmitter.tcc; }},
+        {28, 1, K::Exact, "Test File Indicator", [](const R& c) -> FieldValue { return mark(c.run.testFiling, "T"); }},
         {29, 1, K::Exact, "Foreign Entity Indicator",
-         [](const R& r) -> FieldValue { return mark(!r.transmitter.usCompany); }},
-        {30, 40, K::Text, "Transmitter Name", [](const R& r) -> FieldValue { return r.transmitter.name1; }},
-        {70, 40, K::Text, "Transmitter Name (Continuation)", [](const R& r) -> FieldValue { return r.transmitter.name2; }},
-        {110, 40, K::Text, "Company Name", [](const R& r) -> FieldValue { return r.transmitter.name1; }},
-        {150, 40, K::Text, "Company Name (Continuation)", [](const R& r) -> FieldValue { return r.transmitter.name2; }},
-        {190, 40, K::Text, "Company Mailing Address", [](const R& r) -> FieldValue { return r.transmitter.address; }},
-        {230, 40, K::Text, "Company City", [](const R& r) -> FieldValue { return r.transmitter.city; }},
-        {270, 2, K::Text, "Company State", [](const R& r) -> FieldValue { return r.transmitter.state; }},
-        {272, 9, K::Text, "Company ZIP Code", [](const R& r) -> FieldValue { return digitsOf(r.transmitter.zip); }},
-        {296, 8, K::Zeros, "Total Number of Payees"},
-        {304, 40, K::Text, "Contact Name", [](const R& r) -> FieldValue { return r.contactName; }},
+         [](const R& c) -> FieldValue { return mark(!c.run.transmitter.usCompany); }},
+        {30, 40, K::Text, "Transmitter Name", [](const R& c) -> FieldValue { return c.run.transmitter.name1; }},
+        {70, 40, K::Text, "Transmitter Name (Continuation)", [](const R& c) -> FieldValue { return c.run.transmitter.name2; }},
+        {110, 40, K::Text, "Company Name", [](const R& c) -> FieldValue { return c.run.transmitter.name1; }},
+        {150, 40, K::Text, "Company Name (Continuation)", [](const R& c) -> FieldValue { return c.run.transmitter.name2; }},
+        {190, 40, K::Text, "Company Mailing Address", [](const R& c) -> FieldValue { return c.run.transmitter.address; }},
+        {230, 40, K::Text, "Company City", [](const R& c) -> FieldValue { return c.run.transmitter.city; }},
+        {270, 2, K::Text, "Company State", [](const R& c) -> FieldValue { return c.run.transmitter.state; }},
+        {272, 9, K::Text, "Company ZIP Code", [](const R& c) -> FieldValue { return digitsOf(c.run.transmitter.zip); }},
+        {296, 8, K::Count, "Total Number of Payees", [](const R& c) -> FieldValue { return c.payees; }},
+        {304, 40, K::Text, "Contact Name", [](const R& c) -> FieldValue { return c.run.contactName; }},
         {344, 15, K::Text, "Contact Telephone Number & Extension",
-         [](const R& r) -> FieldValue { return digitsOf(r.contactPhone); }},
-        {359, 50, K::Text, "Contact Email Address", [](const R& r) -> FieldValue { return r.contactEmail; }},
-        {411, 6, K::Text, "Magnetic Media Number", [](const R& r) -> FieldValue { return r.mediaNumber; }},
+         [](const R& c) -> FieldValue { return digitsOf(c.run.contactPhone); }},
+        {359, 50, K::Text, "Contact Email Address", [](const R& c) -> FieldValue { return c.run.contactEmail; }},
         {500, 8, K::Count, "Record Sequence Number", [](const R&) -> FieldValue { return qint64(1); }},
         {518, 1, K::Exact, "Vendor Indicator",
-         [](const R& r) -> FieldValue { return r.vendor.isSet() ? QStringLiteral("V") : QStringLiteral("I"); }},
-        {519, 40, K::Text, "Vendor Name", [](const R& r) -> FieldValue { return r.vendor.name; }},
-        {559, 40, K::Text, "Vendor Mailing Address", [](const R& r) -> FieldValue { return r.vendor.mailingAddress; }},
-        {599, 40, K::Text, "Vendor City", [](const R& r) -> FieldValue { return r.vendor.city; }},
-        {639, 2, K::Text, "Vendor State", [](const R& r) -> FieldValue { return r.vendor.state; }},
-        {641, 9, K::Text, "Vendor ZIP Code", [](const R& r) -> FieldValue { return r.vendor.zip; }},
-        {650, 40, K::Text, "Vendor Contact Name", [](const R& r) -> FieldValue { return r.vendor.contactName; }},
+         [](const R& c) -> FieldValue { return c.run.vendor.isSet() ? QStringLiteral("V") : QStringLiteral("I"); }},
+        {519, 40, K::Text, "Vendor Name", [](const R& c) -> FieldValue { return c.run.vendor.name; }},
+        {559, 40, K::Text, "Vendor Mailing Address", [](const R& c) -> FieldValue { return c.run.vendor.mailingAddress; }},
+        {599, 40, K::Text, "Vendor City", [](const R& c) -> FieldValue { return c.run.vendor.city; }},
+        {639, 2, K::Text, "Vendor State", [](const R& c) -> FieldValue { return c.run.vendor.state; }},
+        {641, 9, K::Text, "Vendor ZIP Code", [](const R& c) -> FieldValue { return digitsOf(c.run.vendor.zip); }},
+        {650, 40, K::Text, "Vendor Contact Name", [](const R& c) -> FieldValue { return c.run.vendor.contactName; }},
         {690, 15, K::Text, "Vendor Contact Phone Number & Extension",
-         [](const R& r) -> FieldValue { return digitsOf(r.vendor.contactPhone); }},
+         [](const R& c) -> FieldValue { return digitsOf(c.run.vendor.contactPhone); }},
     };
     return t;
 }
@@ -150,14 +155,25 @@ BLayout commonLayout() {
     return l;
 }
 
-// The eighteen payment amounts, 55-270; signed only where the form type may
-// report a loss.
+// The eighteen payment amounts, 55-270; signed only for the items that
+// reflect a loss.
 BLayout amountLayout(const QString& formCode) {
     BLayout l;
-    const K kind = negativeAmountsAllowed(formCode) ? K::SignedMoney : K::Money;
     for (int i = 0; i < AmountCodeCount; ++i) {
-        filing::layout::Field<BCtx> f{55 + 12 * i, 12, kind, payeeFieldCaption(formCode, i)};
-        f.get = [i](const BCtx& c) -> FieldValue { return c.r.amounts[i]; };
+        const bool mayBeNegative = negativeAmountAllowed(formCode, i);
+        filing::layout::Field<BCtx> f{55 + 12 * i, 12, mayBeNegative ? K::SignedMoney : K::Money,
+                                      payeeFieldCaption(formCode, i)};
+        f.get = [i, mayBeNegative, name = f.name](const BCtx& c) -> FieldValue {
+            const Currency a = c.r.amounts[i];
+            if (!mayBeNegative && a < Currency()) {
+                const QString shown = vb::Format(a, QStringLiteral("0.00"));
+                throw filing::FieldError(QStringLiteral("B"), name, shown,
+                                         QStringLiteral("the amount %1 is negative; the IRS takes a negative amount only "
+                                                        "for an item that reflects a loss.")
+                                             .arg(shown));
+            }
+            return a;
+        };
         l.push_back(f);
     }
     return l;
@@ -278,7 +294,7 @@ QStringList dollarsColumns(const RunValues& run) {
         c << QStringLiteral("St_Idnum") << QStringLiteral("St_IdnumB") << QStringLiteral("For_Ctry")
           << QStringLiteral("LocName_B") << QStringLiteral("Amt_9") << QStringLiteral("Amt_9B") << QStringLiteral("Amt_10")
           << QStringLiteral("Amt_10B") << QStringLiteral("Amt_12B");
-    c << columnsRead(run.formCode, DollarsRow());
+    c << columnsRead(run.formCode, DollarsRow()) << columnsNotFiled(run.formCode);
     if (const FireForm* form = fireFormOf(run.formCode)) {
         c << QString::fromLatin1(form->tailColumns).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (form->directSales) c << QString::fromLatin1(form->directSales);
@@ -300,7 +316,9 @@ QString payeeFieldCaption(const QString& formCode, int code) {
            QLatin1Char(')');
 }
 
-QString buildT(const RunValues& run) { return layout::record(QStringLiteral("T"), Length, tLayout(), run); }
+QString buildT(const RunValues& run, qint64 payeeRecords) {
+    return layout::record(QStringLiteral("T"), Length, tLayout(), TCtx{run, payeeRecords});
+}
 
 QString buildA(const RunValues& run, const PayerRow& payer, const QString& amountCodes, qint64 sequence) {
     const ACtx c{run, payer, amountCodes, sequence};

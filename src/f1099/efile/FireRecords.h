@@ -26,7 +26,7 @@ struct RunValues {
     bool correctedForms = false;                 // "Corrected Forms Only"
     QString transmitterTin;                      // 9 digits
     QString contactName, contactPhone, contactEmail;
-    QString mediaNumber;                         // up to 6; blank when none
+    QString mediaNumber;                         // up to 6; blank when none; on the summary page only
     QString electronicFileName;                  // summary page only
     Transmitter transmitter;
     filing::FireVendor vendor;
@@ -71,7 +71,10 @@ struct PayerTotals {
     void add(const PayeeRecord& r);
 };
 
-QString buildT(const RunValues& run);
+// The transmitter record of a file that holds `payeeRecords` payee (B)
+// records: written first as a place holder, then again in its place once the
+// file's payee records are known.
+QString buildT(const RunValues& run, qint64 payeeRecords);
 QString buildA(const RunValues& run, const PayerRow& payer, const QString& amountCodes, qint64 sequence);
 QString buildB(const RunValues& run, const PayerRow& payer, const PayeeRecord& record, qint64 sequence);
 // The same record built in `rec` (a "B" record of 748), for a run that writes

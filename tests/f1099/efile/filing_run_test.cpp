@@ -13,7 +13,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace tw;
 using namespace tw::f1099::efile;
@@ -108,6 +110,7 @@ TEST_F(FilingRun1099Test, FederalRunOfTwoPayersWritesConsecutiveRecordsWithTheir
     amounts(12, 601, "E", "Amt_1", "300");
     amounts(12, 601, "A", "Amt_1", "999");  // another form type: not filed
     request.payers = {1234567, 12};
+    request.values.mediaNumber = "123456";  // typed, with electronic filing chosen
     test::ScriptedDialogs d;
     federalAnswers(d);
     completionAnswers(d);
@@ -119,6 +122,9 @@ TEST_F(FilingRun1099Test, FederalRunOfTwoPayersWritesConsecutiveRecordsWithTheir
     for (const QString& rec : recs) kinds += rec.at(0);
     EXPECT_EQ(kinds, "TABBCABCF");
     expectConsecutive(recs);
+    // The transmitter record counts the file's payee records; it carries no media number.
+    EXPECT_EQ(recs[0].mid(295, 8), "00000003");
+    EXPECT_EQ(recs[0].mid(408, 91), QString(91, ' '));
     // The seven-digit key filed its own payer, with its own marks.
     EXPECT_EQ(recs[1].mid(52, 14), "SEVEN DIGIT CO");
     EXPECT_EQ(recs[1].mid(27, 18), "14" + QString(16, ' '));
@@ -354,7 +360,7 @@ TEST_F(FilingRun1099Test, VendorSettingsNameTheVendorOrTheSoftwareIsMadeInHouse)
     EXPECT_EQ(file()[0].mid(517, 11), "VVENDOR CO ");
     program.write("FireVendor.txt", "VENDOR CO\r\n2 SIDE ST\r\n\r\nMA\r\n");
     test::ScriptedDialogs d;
-    d.message("FireVendor.txt has no Vendor City.", mb::OK, "Software vendor settings incomplete");
+    d.message("FireVendor.txt has no Vendor City (line 3).", mb::OK, "Software vendor settings incomplete");
     EXPECT_FALSE(run().completed);
     EXPECT_TRUE(d.done()) << "stopped before any question";
     EXPECT_EQ(cwd.read("EFILE/irstax.001").left(1), "T") << "the earlier file stays as it was";
@@ -412,6 +418,118 @@ TEST_F(FilingRun1099Test, APayeeTinOfOtherThanNineDigitsStopsTheRun) {
 // The run reads only the columns its records take: every payee record and
 // its state data come out as from the whole row, for every form type,
 // federal and for a state.
+// Values the IRS rejects stop the run as a value too long for its field does:
+// payer, payee, box and rule named, and no file written.
+TEST_F(FilingRun1099Test, AStoredValueTheIrsRejectsStopsTheRunNamingPayerPayeeBoxAndRule) {
+    payer(1, "ONE CO");
+    payee(11, 1, "ANN");
+    request.payers = {1};
+    const struct {
+        const char* form;
+        const char* set;  // the amount record's columns
+        const char* told;
+    } cases[] = {
+        {"E", "Amt_1 = 10, Amt_3 = 100",
+         "B record, Payment Amount 3 (box 3): the amount record holds 100.00 in box 3, but Form 1099-NEC has no amount "
+         "code 3 in tax year 2022"},
+        {"6", "Amt_1 = 10, Amt_7 = 5",
+         "B record, Payment Amount 7 (Amt_7): the amount record holds 5.00 in Amt_7, but Form 1099-INT has no amount "
+         "code 7"},
+        {"A", "Amt_1 = 10, Amt_7 = 5",
+         "B record, Payment Amount 7 (Amt_7): the amount record holds 5.00 in Amt_7, but Form 1099-MISC has no amount "
+         "code 7"},
+        {"8", "Amt_1 = 10, Amt_2 = 5",
+         "B record, Payment Amount 2 (box 2): the amount record holds 5.00 in box 2, but Form 1098-T has no amount code 2"},
+        {"B", "Amt_2 = 10, Amt_6 = -10",
+         "B record, Payment Amount D (box 1f): the amount -10.00 is negative; the IRS takes a negative amount only for an "
+         "item that reflects a loss."},
+        {"9", "Amt_1 = 10, DSC_1 = '7', DSC_2 = '2'",
+         "B record, Distribution Code (box 7): the codes \"72\" are not a pair box 7 takes. Distribution code A, B, D, K, "
+         "L or M can be used with Code 7."},
+        {"9", "Amt_1 = 10, DSC_1 = 'I', DSC_2 = ''",
+         "B record, Distribution Code (box 7): the codes \"I\" are not a pair box 7 takes. Please enter a valid "
+         "distribution in the first part of box 7."},
+        {"9", "Amt_1 = 10, DSC_1 = '5', DSC_2 = '1'",
+         "B record, Distribution Code (box 7): the codes \"51\" are not a pair box 7 takes. Distribution code 5 takes no "
+         "second code."},
+        {"L", "Amt_1 = 10, For_Ctry = 'XX1'",
+         "B record, Postponed or Late Contribution Code (box 13c): \"XX1\" does not begin with one of the codes FD, PL, "
+         "EO, PO and SC."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        db->Execute("DELETE FROM Dollars");
+        request.values.formCode = QString::fromLatin1(c.form);
+        amounts(1, 11, c.form, "Amt_1", "0");
+        db->Execute(QStringLiteral("UPDATE Dollars SET %1").arg(QLatin1String(c.set)));
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        d.message(QStringLiteral("Payer ONE CO (No. 1), payee ANN (No. 11): ") + QString::fromUtf8(c.told), mb::OK,
+                  "Value does not fit the electronic file");
+        EXPECT_FALSE(run().completed);
+        EXPECT_TRUE(d.done());
+        EXPECT_TRUE(folderFiles().isEmpty());
+    }
+    // The profit or loss of a 1099-B is filed signed, and a 1099-R pair box 7 takes is filed.
+    for (const auto& [form, set, at, filed] :
+         {std::tuple{"B", "Amt_2 = 10, Amt_9 = -25", 55 + 12 * 8, "-00000002500"},
+          std::tuple{"9", "Amt_1 = 10, DSC_1 = '7', DSC_2 = 'A'", 545, "7A"},
+          std::tuple{"9", "Amt_1 = 10, DSC_1 = '', DSC_2 = 'G'", 545, "G "}}) {
+        SCOPED_TRACE(set);
+        db->Execute("DELETE FROM Dollars");
+        for (const QString& f : folderFiles()) QFile::remove(cwd.file("EFILE/" + f));
+        request.values.formCode = QString::fromLatin1(form);
+        amounts(1, 11, form, "Amt_1", "0");
+        db->Execute(QStringLiteral("UPDATE Dollars SET %1").arg(QLatin1String(set)));
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        completionAnswers(d);
+        ASSERT_TRUE(run().completed);
+        EXPECT_EQ(records("irstax.001")[2].mid(at - 1, int(std::strlen(filed))), QLatin1String(filed));
+    }
+}
+
+TEST_F(FilingRun1099Test, VendorSettingsTheRecordCannotTakeStopTheRunNamingFileLineAndRule) {
+    payer(1, "ONE CO");
+    payee(11, 1, "ANN");
+    amounts(1, 11, "E", "Amt_1", "10");
+    request.payers = {1};
+    const QByteArray good[] = {"VENDOR CO", "2 SIDE ST", "BOSTON", "MA", "02101", "BOB", "617-555-0000"};
+    const struct {
+        int line;
+        QByteArray value;
+        const char* told;
+    } cases[] = {
+        {4, "..", "FireVendor.txt, line 4, Vendor State \"..\": a state is its two-letter abbreviation"},
+        {5, "ABCDE", "line 5, Vendor ZIP Code \"ABCDE\": a ZIP code is 5 or 9 digits."},
+        {7, "617 CALL NOW", "line 7, Vendor Contact Phone Number \"617 CALL NOW\": a telephone number is digits"},
+        // Read as UTF-8: the value as the other system wrote it, refused for its accent.
+        {1, "V\xc3\x89NDOR CO", "line 1, Vendor Name \"V\u00c9NDOR CO\": it may hold only letters without accents"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        QByteArray file;
+        for (int i = 0; i < 7; ++i) file += (i + 1 == c.line ? c.value : good[i]) + "\r\n";
+        program.write("FireVendor.txt", file);
+        test::ScriptedDialogs d;
+        d.message(QString::fromUtf8(c.told), mb::OK, "Software vendor settings to correct");
+        EXPECT_FALSE(run().completed);
+        EXPECT_TRUE(d.done()) << "stopped before any question";
+        EXPECT_TRUE(folderFiles().isEmpty());
+    }
+    QByteArray file;
+    for (const QByteArray& v : good) file += v + "\r\n";
+    program.write("FireVendor.txt", "\xEF\xBB\xBF" + file);  // with the byte order mark an editor may write
+    test::ScriptedDialogs d;
+    federalAnswers(d);
+    completionAnswers(d);
+    ASSERT_TRUE(run().completed);
+    const QString t = records("irstax.001")[0];
+    EXPECT_EQ(t.mid(517, 10), "VVENDOR CO");
+    EXPECT_EQ(t.mid(640, 9), "02101    ");
+    EXPECT_EQ(t.mid(689, 15), "6175550000     ");
+}
+
 TEST_F(FilingRun1099Test, TheColumnsReadAreAllTheRecordsTake) {
     payer(1, "ONE CO");
     payee(11, 1, "ANN");
@@ -441,6 +559,12 @@ TEST_F(FilingRun1099Test, TheColumnsReadAreAllTheRecordsTake) {
             run.state = QString::fromLatin1(state);
             db->Execute("UPDATE Dollars SET St_Idnum = ?, St_IdnumB = ?",
                         {Value(run.state + "12345"), Value(run.state + "67890")});
+            // A 1099-R takes only a pair of distribution codes that box 7 takes,
+            // a 5498 only a postponed contribution code in box 13c.
+            const QLatin1String f(form);
+            const bool r = f == QLatin1String("9");
+            db->Execute("UPDATE Dollars SET DSC_1 = ?, DSC_2 = ?, For_Ctry = ?",
+                        {Value(r ? "7" : "X"), Value(r ? "A" : "Y"), Value(f == QLatin1String("L") ? "PL106-21" : "12")});
             auto whole = db->OpenForwardOnly("SELECT * FROM Dollars");
             auto some = db->OpenForwardOnly("SELECT " + dollarsColumns(run).join(", ") + " FROM Dollars");
             const DollarsRow a = DollarsReader(*whole).read(), b = DollarsReader(*some, false).read();
@@ -452,6 +576,16 @@ TEST_F(FilingRun1099Test, TheColumnsReadAreAllTheRecordsTake) {
             };
             EXPECT_EQ(stateLineOf(run, a), stateLineOf(run, b));
             EXPECT_EQ(record(a), record(b));
+            // An amount under a code the form type does not have is seen in the columns read too.
+            const auto refusal = [&](const DollarsRow& d) {
+                try {
+                    refuseAmountsNotFiled(run.formCode, d);
+                } catch (const filing::FieldError& e) {
+                    return e.message();
+                }
+                return QString();
+            };
+            EXPECT_EQ(refusal(a), refusal(b));
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "support/RecordText.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace tw;
 using namespace tw::f1099::efile;
@@ -80,12 +81,12 @@ QString payeeRecord(const RunValues& run, const DollarsRow& d, const PayerRow& p
 
 TEST(FireRecords, TransmitterRecord) {
     RunValues run = federalRun("A");
-    expectSegments(buildT(run), {{1, "T2022 98765432111A22" + blanks(7) + "  TARN PAYROLL"},
+    expectSegments(buildT(run, 3), {{1, "T2022 98765432111A22" + blanks(7) + "  TARN PAYROLL"},
                                  {70, blanks(40) + "TARN PAYROLL"},
                                  {190, "1 MAIN ST"},
                                  {230, "HARTFORD"},
                                  {270, "CT06101    "},
-                                 {281, blanks(15) + "00000000ANN LEE"},
+                                 {281, blanks(15) + "00000003ANN LEE"},
                                  {344, "555123456712   ANN@EXAMPLE.COM"},
                                  {409, blanks(91) + "00000001" + blanks(10) + "VVENDOR CO"},
                                  {559, "2 SIDE ST"},
@@ -95,10 +96,11 @@ TEST(FireRecords, TransmitterRecord) {
     run.testFiling = true;
     run.transmitter.usCompany = false;
     run.mediaNumber = "42";
-    const QString t = buildT(run);
+    const QString t = buildT(run, 12345);
     EXPECT_EQ(at(t, 2, 5), "2021P");
     EXPECT_EQ(at(t, 28, 2), "T1");
-    EXPECT_EQ(at(t, 409, 8), "  42    ");
+    EXPECT_EQ(at(t, 296, 8), "00012345") << "the number of payee records, right-justified and zero-filled";
+    EXPECT_EQ(at(t, 409, 91), blanks(91)) << "the IRS takes no magnetic media: a media number typed is not filed";
 }
 
 TEST(FireRecords, PayerRecordTakesItsOwnPayersMarks) {
@@ -191,11 +193,25 @@ TEST(FireRecords, EveryFormTypesTail) {
         {"7", {{544, "2" + blanks(118 + 60)}, {723, zeros(24) + "  "}}},
         {"8", {{544, blanks(7)}, {747, "  "}}},
         {"3", {{544, "202103151" + blanks(39)}, {670, blanks(4)}, {723, "12345678" + blanks(18)}}},
-        {"L", {{544, blanks(7) + "1" + blanks(4) + "CANADA  " + "  " + "20220105"}}},
+        {"L", {{544, blanks(7) + "1" + blanks(4) + "EO" + " 13239" + "  " + "20220105"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
-        expectSegments(payeeRecord(federalRun(c.form), d, fatca), c.tail);
+        DollarsRow row = d;
+        if (QLatin1String(c.form) == QLatin1String("L")) row.forCtry = "EO13239";  // box 13c
+        expectSegments(payeeRecord(federalRun(c.form), row, fatca), c.tail);
+    }
+}
+
+// Box 13c of Form 5498 in two fields: the postponed or late contribution
+// code at 556-557, the disaster area, public law or executive order number
+// right-justified at 558-563.
+TEST(FireRecords, PostponedContributionCodeAndReasonStandInFieldsOfTheirOwn) {
+    DollarsRow d;
+    for (const auto& [kept, filed] : {std::pair{"EO13239", "EO 13239"}, std::pair{"PL106-21", "PL106-21"},
+                                      std::pair{"FD", "FD      "}, std::pair{"", "        "}}) {
+        d.forCtry = QString::fromLatin1(kept);
+        EXPECT_EQ(at(payeeRecord(federalRun("L"), d), 556, 8), QLatin1String(filed)) << kept;
     }
 }
 
@@ -218,10 +234,10 @@ TEST(FireRecords, FieldsWrittenAsTheAgencyReadsThem) {
     // The vendor indicator: "V" only with the vendor's block, "I" without settings.
     RunValues inHouse = federalRun("A");
     inHouse.vendor = {};
-    const QString t = buildT(inHouse);
+    const QString t = buildT(inHouse, 1);
     EXPECT_EQ(at(t, 518, 1), "I");
     EXPECT_EQ(at(t, 519, 230), blanks(230));
-    EXPECT_EQ(at(buildT(federalRun("A")), 518, 11), "VVENDOR CO ");
+    EXPECT_EQ(at(buildT(federalRun("A"), 1), 518, 11), "VVENDOR CO ");
 
     // The payee TIN: nine digits, or blanks while it is not known.
     RunValues run = federalRun("A");
@@ -261,21 +277,57 @@ TEST(FireRecords, DirectSalesAloneIsFiledUnderAmountCodeOne) {
     EXPECT_FALSE(reportsDirectSales("A", d));
     DollarsRow paid;
     paid.money[Amt_7] = money("5");
-    EXPECT_EQ(amountCodesOf({codeAmounts("A", paid)}, true), "7" + blanks(17)) << "codes of amounts stand alone";
+    EXPECT_EQ(amountCodesOf({codeAmounts("A", paid)}, true), "1" + blanks(17)) << "code 7 is not the form's";
+    paid.money[Amt_3] = money("5");
+    EXPECT_EQ(amountCodesOf({codeAmounts("A", paid)}, true), "3" + blanks(17)) << "codes of amounts stand alone";
 }
 
-TEST(FireRecords, VendorSettingsAreCompleteOrAbsent) {
+TEST(FireRecords, VendorSettingsAreCompleteAndAsTheRecordTakesThemOrAbsent) {
     filing::FireVendor v;
     EXPECT_FALSE(v.isSet());
-    EXPECT_EQ(v.firstMissingField(), "Vendor Name");
-    v = {"VENDOR CO", "2 SIDE ST", "BOSTON", "MA", "02101", "BOB", "6175550000", ""};
-    EXPECT_TRUE(v.isSet());
-    EXPECT_EQ(v.firstMissingField(), "") << "the e-mail is written in no record";
-    v.city.clear();
-    EXPECT_EQ(v.firstMissingField(), "Vendor City");
+    ASSERT_TRUE(v.firstProblem());
+    EXPECT_EQ(v.firstProblem()->caption, "Vendor Name");
+    EXPECT_TRUE(v.firstProblem()->missing);
+    const filing::FireVendor good = {"VENDOR CO", "2 SIDE ST", "BOSTON", "MA", "02101", "BOB", "(617) 555-0000", ""};
+    EXPECT_TRUE(good.isSet());
+    EXPECT_FALSE(good.firstProblem()) << "the e-mail is written in no record";
     v = {};
     v.contactEmail = "V@X.COM";
     EXPECT_TRUE(v.isSet());
+
+    const struct {
+        QString filing::FireVendor::*field;
+        const char* value;
+        int line;  // of the file, 0: the value is taken
+        const char* rule;
+    } cases[] = {
+        {&filing::FireVendor::city, "", 3, "required"},
+        {&filing::FireVendor::state, "..", 4, "two-letter"},
+        {&filing::FireVendor::state, "M", 4, "two-letter"},
+        {&filing::FireVendor::state, "ma", 0, ""},
+        {&filing::FireVendor::zip, "ABCDE", 5, "5 or 9 digits"},
+        {&filing::FireVendor::zip, "0210", 5, "5 or 9 digits"},
+        {&filing::FireVendor::zip, "02101-1234", 0, ""},
+        {&filing::FireVendor::zip, "021011234", 0, ""},
+        {&filing::FireVendor::contactPhone, "617-CALL-NOW", 7, "digits"},
+        {&filing::FireVendor::contactPhone, "1234567890123456", 7, "15 digits"},
+        {&filing::FireVendor::name, "V\u00c9NDOR CO", 1, "without accents"},
+        {&filing::FireVendor::name, "A VENDOR NAME THAT IS LONGER THAN FORTY CHARS", 1, "40 characters"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        filing::FireVendor bad = good;
+        bad.*c.field = QString::fromUtf8(c.value);
+        const auto p = bad.firstProblem();
+        if (c.line == 0) {
+            EXPECT_FALSE(p) << p->rule.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->line, c.line);
+        EXPECT_EQ(p->value, bad.*c.field);
+        EXPECT_TRUE(p->rule.contains(QLatin1String(c.rule))) << p->rule.toStdString();
+    }
 }
 
 TEST(FireRecords, RetirementTail) {
@@ -308,11 +360,14 @@ TEST(FireRecords, AmountCodeMapTable) {
         Currency expected;
     };
     const Case cases[] = {
-        {"1", 3, Currency()},      {"1", 9, col(Amt_10)},   {"L", 6, col(Amt_15)},   {"L", 14, col(Amt_7)},
-        {"7", 8, Currency()},      {"7", 11, col(Amt_9)},   {"E", 4, Currency()},    {"E", 12, col(Amt_13)},
-        {"B", 12, col(Amt_6)},     {"B", 0, Currency()},    {"A", 12, col(Amt_15a)}, {"A", 13, col(Amt_15b)},
-        {"9", 8, col(T_Emcontrb)}, {"9", 9, Currency()},    {"6", 13, col(Amt_12)},  {"6", 17, col(Amt_18)},
-        {"A", 16, Currency()},     {"3", 17, col(Amt_18)},
+        {"1", 3, Currency()},      {"1", 9, col(Amt_10)},   {"L", 6, col(Amt_15)},   {"7", 8, Currency()},
+        {"7", 11, col(Amt_9)},     {"E", 4, Currency()},    {"B", 12, col(Amt_6)},   {"B", 0, Currency()},
+        {"A", 12, col(Amt_15a)},   {"A", 13, col(Amt_15b)}, {"9", 8, col(T_Emcontrb)}, {"9", 9, Currency()},
+        {"6", 13, col(Amt_12)},    {"A", 16, Currency()},   {"3", 5, col(Amt_6)},    {"8", 6, col(Amt_7)},
+        // Codes the form type does not have in 2022 carry nothing, whatever
+        // their columns hold.
+        {"L", 14, Currency()},     {"E", 12, Currency()},   {"E", 2, Currency()},    {"6", 17, Currency()},
+        {"6", 6, Currency()},      {"3", 17, Currency()},   {"8", 1, Currency()},    {"A", 6, Currency()},
     };
     for (const Case& c : cases)
         EXPECT_EQ(codeAmounts(c.form, d)[c.code], c.expected) << c.form << " code " << amountCode(c.code).toLatin1();

@@ -86,7 +86,7 @@ const FireForm form1099b::filing = {
     &tailOf,
     "DSC_1 DSC_2 DSC_3 DSC_4 DSC_5 Trans_Date Cusip_No Trans_Desc Acquired_Date ClassOfStock",  // read by the tail
     nullptr,
-    true,  // signed amounts
+    "9ABC",  // boxes 8 to 11, the profit or loss, may be negative
 };
 
 }  // namespace tw::f1099

@@ -19,7 +19,7 @@ inline constexpr BoxSlot boxes[] = {
     date("1c", "Trans_Date", "yyyy/MM/dd"),
     amount("1d", "Amt_2"),
     amount("1e", "Amt_3"),
-    signedAmount("1f", "Amt_6"),
+    amount("1f", "Amt_6", k9b),
     amount("1g", "Amt_5"),
     code("2", "DSC_4", "SLO "),
     code("3", "ClassOfStock", "CQ "),

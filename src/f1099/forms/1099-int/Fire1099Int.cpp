@@ -34,7 +34,7 @@ const FireForm form1099int::filing = {
         carries(box("4")),                          // 4
         carries(box("5")),                          // 5
         carries(box("6")),                          // 6
-        carries(box.unboxed("Amt_7")),              // 7
+        notTheFormsCode(box.unboxed("Amt_7")),      // 7
         carries(box("8")),                          // 8
         carries(box("9")),                          // 9
         carries(box("10")),                         // A
@@ -42,10 +42,10 @@ const FireForm form1099int::filing = {
         noAmount,                                   // C
         carries(box("13")),                         // D
         carries(box("12")),                         // E
-        carries(box.unboxed("Amt_15")),             // F
-        carries(box.unboxed("Amt_16")),             // G
-        carries(box.unboxed("Amt_17")),             // H
-        carries(box.unboxed("Amt_18")),             // J
+        notTheFormsCode(box.unboxed("Amt_15")),     // F
+        notTheFormsCode(box.unboxed("Amt_16")),     // G
+        notTheFormsCode(box.unboxed("Amt_17")),     // H
+        notTheFormsCode(box.unboxed("Amt_18")),     // J
     }},
     &tailOf,
     "For_Ctry Cusip_No",  // read by the tail

@@ -33,7 +33,7 @@ const FireForm form1099misc::filing = {
         carries(box("4")),                          // 4
         carries(box("5")),                          // 5
         carries(box("6")),                          // 6
-        carries(box.hidden("Amt_7")),               // 7
+        notTheFormsCode(box.hidden("Amt_7")),       // 7
         carries(box("8")),                          // 8
         noAmount,                                   // 9
         carries(box("9")),                          // A
@@ -49,7 +49,7 @@ const FireForm form1099misc::filing = {
     &tailOf,
     "",  // the tail reads no column of its own
     nullptr,
-    false,
+    nullptr,  // no amount may be negative
     box("7"),  // the direct sales indicator
 };
 

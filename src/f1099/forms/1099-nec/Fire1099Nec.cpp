@@ -30,19 +30,19 @@ const FireForm form1099nec::filing = {
     // Amount codes 1 to 9, A to H, J.
     {{
         carries(box("1")),                          // 1
-        carries(box.hidden("Amt_2")),               // 2
-        carries(box("3")),                          // 3
+        notTheFormsCode(box.hidden("Amt_2")),       // 2
+        notTheFormsCode(box("3")),                  // 3 (box 3 is reserved)
         carries(box("4")),                          // 4
         noAmount,                                   // 5
         noAmount,                                   // 6
         noAmount,                                   // 7
         noAmount,                                   // 8
-        carries(box.unboxed("Amt_9")),              // 9
-        carries(box.unboxed("Amt_10")),             // A
-        carries(box.unboxed("Amt_11")),             // B
+        notTheFormsCode(box.unboxed("Amt_9")),      // 9
+        notTheFormsCode(box.unboxed("Amt_10")),     // A
+        notTheFormsCode(box.unboxed("Amt_11")),     // B
         noAmount,                                   // C
-        carries(box.unboxed("Amt_13")),             // D
-        carries(box.unboxed("Amt_14")),             // E
+        notTheFormsCode(box.unboxed("Amt_13")),     // D
+        notTheFormsCode(box.unboxed("Amt_14")),     // E
         noAmount,                                   // F
         noAmount,                                   // G
         noAmount,                                   // H
@@ -51,7 +51,7 @@ const FireForm form1099nec::filing = {
     &tailOf,
     "",  // the tail reads no column of its own
     "NE",  // type of return
-    false,
+    nullptr,  // no amount may be negative
     box("2"),  // the direct sales indicator
 };
 

@@ -21,12 +21,31 @@ BLayout tailOf(bool stateFiling) { return oidTail(); }
 }  // namespace
 
 const FireForm form1099oid::filing = {
-    // Each amount code carries the column of its number.
-    codesByNumber(),
+    // Amount codes 1 to 9, A to H, J.
+    {{
+        carries(box("1")),                          // 1
+        carries(box("2")),                          // 2
+        carries(box("3")),                          // 3
+        carries(box("4")),                          // 4
+        carries(box("10")),                         // 5
+        carries(box("8")),                          // 6
+        carries(box("9")),                          // 7
+        notTheFormsCode(box.unboxed("Amt_8")),      // 8
+        notTheFormsCode(box.unboxed("Amt_9")),      // 9
+        carries(box("5")),                          // A
+        carries(box("6")),                          // B
+        carries(box("11")),                         // C
+        notTheFormsCode(box.unboxed("Amt_13")),     // D
+        notTheFormsCode(box.unboxed("Amt_14")),     // E
+        notTheFormsCode(box.unboxed("Amt_15")),     // F
+        notTheFormsCode(box.unboxed("Amt_16")),     // G
+        notTheFormsCode(box.unboxed("Amt_17")),     // H
+        notTheFormsCode(box.unboxed("Amt_18")),     // J
+    }},
     &tailOf,
     "Trans_Desc",  // read by the tail
     nullptr,
-    true,  // signed amounts
+    "123456789ABCDEFGHJ",  // signed amounts
 };
 
 }  // namespace tw::f1099

@@ -34,11 +34,11 @@ const FireForm form1099patr::filing = {
         carries(box("7")),                          // B
         carries(box("8")),                          // C
         carries(box("9")),                          // D
-        carries(box.unboxed("Amt_14")),             // E
-        carries(box.unboxed("Amt_15")),             // F
-        carries(box.unboxed("Amt_16")),             // G
-        carries(box.unboxed("Amt_17")),             // H
-        carries(box.unboxed("Amt_18")),             // J
+        notTheFormsCode(box.unboxed("Amt_14")),     // E
+        notTheFormsCode(box.unboxed("Amt_15")),     // F
+        notTheFormsCode(box.unboxed("Amt_16")),     // G
+        notTheFormsCode(box.unboxed("Amt_17")),     // H
+        notTheFormsCode(box.unboxed("Amt_18")),     // J
     }},
     &tailOf,
     "",  // the tail reads no column of its own

@@ -1,7 +1,11 @@
 // Form 1099-R in the filing file: what its amount codes carry and the tail of
 // its payee record.
 #include "f1099/efile/FireForm.h"
+#include "f1099/entry/DistributionCodes.h"
 #include "f1099/forms/1099-r/Form1099R.h"
+#include "platform/vb/Vb.h"
+
+#include <utility>
 
 namespace tw::f1099 {
 
@@ -12,11 +16,27 @@ using namespace efile::tail;
 
 using form1099r::box;
 
-// The two box 7 codes as one distribution code; both blank gives blanks.
+// The two box 7 codes as one distribution code; a second code alone stands
+// first. Only a pair the amount screen takes is filed: an allowed first code,
+// and a second code only where it may stand beside it (a row from an import
+// or an older version may hold another).
 QString distributionCode(const BCtx& c) {
     const auto code = [](const QString& s) { return s.isEmpty() ? QStringLiteral(" ") : s.left(1); };
-    const QString d1 = code(dsc(c, box.codeNumber("7"))), d2 = code(dsc(c, box.codeNumber("7", 2)));
-    if (d1 == QLatin1String(" ")) return d2 + QLatin1Char(' ');
+    QString d1 = code(dsc(c, box.codeNumber("7"))), d2 = code(dsc(c, box.codeNumber("7", 2)));
+    if (d1 == QLatin1String(" ")) std::swap(d1, d2);
+    if (d1 == QLatin1String(" ")) return QStringLiteral("  ");
+    QString refused;
+    if (!isFirstDistributionCode(d1)) {
+        refused = QString::fromLatin1(FirstDistributionCodeMessage);
+    } else {
+        const PairCheck pair = checkDistributionPair(d1, d2);
+        if (pair.outcome == PairCheck::Refused) refused = pair.message;
+        else if (pair.outcome == PairCheck::Blanked && d2 != QLatin1String(" "))
+            refused = QStringLiteral("Distribution code %1 takes no second code.").arg(d1);
+    }
+    if (!refused.isEmpty())
+        throw filing::FieldError(QStringLiteral("B"), QStringLiteral("Distribution Code (box 7)"), d1 + d2,
+                                 QStringLiteral("the codes \"%1\" are not a pair box 7 takes. %2").arg(vb::RTrim(d1 + d2), refused));
     return d1 + d2;
 }
 
@@ -54,7 +74,7 @@ const FireForm form1099r::filing = {
         carries(box("4")),                          // 4
         carries(box("5")),                          // 5
         carries(box("6")),                          // 6
-        carries(box.unboxed("Amt_7")),              // 7
+        notTheFormsCode(box.unboxed("Amt_7")),      // 7
         carries(box("8")),                          // 8
         carries(box("9b")),                         // 9
         carriesWhenMarked(box("1"), box("7", 3)),   // A

@@ -16,6 +16,30 @@ bool iraKind(const BCtx& c, const char* kind) {
     return dscIs(c, box.codeNumber("7"), kind) && (c.d()[Amt_2] > Currency() || c.d()[Amt_5] > Currency());
 }
 
+// Box 13c as it is kept ("EO13239", "PL106-21", "FD"): the code in its first
+// two characters, then the disaster area, public law or executive order
+// number, which the record carries right-justified in a field of its own.
+constexpr const char* PostponedCodes[] = {"FD", "PL", "EO", "PO", "SC"};
+
+QString postponedCode(const BCtx& c) {
+    const QString kept = trimmed(c.d().forCtry);
+    if (kept.isEmpty()) return QStringLiteral("  ");
+    const QString code = kept.left(2).toUpper();
+    for (const char* known : PostponedCodes)
+        if (code == QLatin1String(known)) return code;
+    throw filing::FieldError(QStringLiteral("B"), QStringLiteral("Postponed or Late Contribution Code (box 13c)"), kept,
+                             QStringLiteral("\"%1\" does not begin with one of the codes FD, PL, EO, PO and SC.").arg(kept));
+}
+
+QString postponedReason(const BCtx& c) {
+    const QString kept = trimmed(c.d().forCtry);
+    const QString reason = trimmed(kept.mid(2));
+    if (reason.size() > 6)
+        throw filing::FieldError(QStringLiteral("B"), QStringLiteral("Postponed or Late Contribution Reason (box 13c)"), kept,
+                                 QStringLiteral("the number after the code in \"%1\" is longer than 6 characters.").arg(kept));
+    return PadField(reason, 6, QStringLiteral("R"), QStringLiteral(" "));
+}
+
 BLayout iraTail() {
     return {
         indicator(547, "IRA Indicator", [](const BCtx& c) { return iraKind(c, "1"); }),
@@ -25,7 +49,10 @@ BLayout iraTail() {
         indicator(551, "RMD Indicator", [](const BCtx& c) { return dscIs(c, box.codeNumber("11"), "Y"); }),
         {552, 4, K::Digits, "Year of Postponed or Late Contribution (box 13b)",
          [](const BCtx& c) -> FieldValue { return yearOrBlank(c.d().year); }},
-        {556, 8, K::Text, "Postponed or Late Contribution Code (box 13c)", [](const BCtx& c) -> FieldValue { return c.d().forCtry; }},
+        {556, 2, K::Exact, "Postponed or Late Contribution Code (box 13c)",
+         [](const BCtx& c) -> FieldValue { return postponedCode(c); }},
+        {558, 6, K::Exact, "Postponed or Late Contribution Reason (box 13c)",
+         [](const BCtx& c) -> FieldValue { return postponedReason(c); }},
         {564, 2, K::Exact, "Repayment Code (box 14b)",
          [](const BCtx& c) -> FieldValue {
              const QString v = trimmed(c.d().locNameB);
@@ -57,11 +84,11 @@ const FireForm form5498::filing = {
         carries(box("12b")),                        // B
         carries(box("13a")),                        // C
         carries(box("14a")),                        // D
-        carries(box.unboxed("Amt_14")),             // E
-        carries(box.unboxed("Amt_7")),              // F
-        carries(box.unboxed("Amt_16")),             // G
-        carries(box.unboxed("Amt_17")),             // H
-        carries(box.unboxed("Amt_18")),             // J
+        notTheFormsCode(box.unboxed("Amt_14")),     // E
+        notTheFormsCode(box.unboxed("Amt_7")),      // F
+        notTheFormsCode(box.unboxed("Amt_16")),     // G
+        notTheFormsCode(box.unboxed("Amt_17")),     // H
+        notTheFormsCode(box.unboxed("Amt_18")),     // J
     }},
     &tailOf,
     "DSC_1 DSC_2 Year For_Ctry LocName_B Trans_Date ClassOfStock Amt_2 Amt_5",  // read by the tail

@@ -152,7 +152,7 @@ TEST_F(Form1099B, AmountBoxesTakeTheirOwnLimits) {
     } cases[] = {
         {"mskAmt2", "0", "9999999999.99"},                 // 1d
         {"mskAmt10", "0", "9999999999.99"},                // 1e
-        {"mskAmt1f", "-9000000000", "9000000000"},         // 1f
+        {"mskAmt1f", "0", "9000000000"},                   // 1f: accrued market discount, never a loss
         {"mskAmt11", "0", "9999999999.99"},                // 1g
         {"mskAmt4", "0", "9999999999.99"},                 // 4
         {"mskAmt6", "-999999999.99", "9999999999.99"},     // 8
