@@ -7,10 +7,9 @@ namespace {
 using A = AccountRule;
 using Q = EmployerQuestions;
 
-// Form types a state takes, as form type codes: DIV "1", INT "6", MISC "A",
-// NEC "E", PATR "7", R "9".
-constexpr const char* MiscNecR = "AE9";
-constexpr const char* DivIntMiscNecR = "16AE9";
+// Form types a state takes, by their short names (the names without "1099-").
+constexpr const char* MiscNecR = "MISC NEC R";
+constexpr const char* DivIntMiscNecR = "DIV INT MISC NEC R";
 
 // A state's 1099 file names: {T} the form type's short name (DIV, INT, MISC,
 // NEC, PATR, R), {YY} the last two digits of the payment year, {BEN} the
@@ -112,7 +111,7 @@ const StateRow kStates[] = {
     {"OK", false, false, StateReturn::None, nullptr,
      {.efw2Code = "40", .fileName = W2FileName::Oklahoma, .account = A::Oklahoma},
      // Oklahoma takes the file under its report name.
-     {.cfsfCode = "40", .types = "16AE79", .mainFile = "1099{T}REPORT_2022.TXT", .supportName = "Oklahoma",
+     {.cfsfCode = "40", .types = "DIV INT MISC NEC PATR R", .mainFile = "1099{T}REPORT_2022.TXT", .supportName = "Oklahoma",
       .supportText = "For Oklahoma 1099-Div, 1099-Int, 1099-Misc, 1099-Nec, 1099-Patr or 1099-R filings only are "
                      "supported.",
       .stateTotals = true}},
@@ -154,16 +153,9 @@ const StateRow kStates[] = {
 };
 // clang-format on
 
-QString typeName(const QString& formCode) {
-    static const char* const names[][2] = {{"1", "DIV"}, {"6", "INT"}, {"A", "MISC"}, {"E", "NEC"}, {"7", "PATR"}, {"9", "R"}};
-    for (const auto& n : names)
-        if (formCode == QLatin1String(n[0])) return QString::fromLatin1(n[1]);
-    return QString();
-}
-
-QString fill(const char* pattern, const QString& formCode, const QString& year, const QString& ben, const QDateTime& now) {
+QString fill(const char* pattern, const QString& formName, const QString& year, const QString& ben, const QDateTime& now) {
     QString s = QString::fromLatin1(pattern);
-    s.replace(QLatin1String("{T}"), typeName(formCode));
+    s.replace(QLatin1String("{T}"), formName);
     s.replace(QLatin1String("{YY}"), year.right(2));
     s.replace(QLatin1String("{BEN}"), ben);
     s.replace(QLatin1String("{STAMP}"), now.toString(QStringLiteral("yyyyMMddHHmm")));
@@ -257,21 +249,21 @@ QString cfsfCodeOf(const QString& state) {
     return r && r->f1099.cfsfCode ? QString::fromLatin1(r->f1099.cfsfCode) : QString();
 }
 
-StateFileNames stateFileNames(const QString& state, const QString& formCode, const QString& paymentYear,
+StateFileNames stateFileNames(const QString& state, const QString& formName, const QString& paymentYear,
                               const QString& transmitterBen, const QDateTime& now) {
     StateFileNames out;
     out.main = QStringLiteral("irstax.001");
     const StateRow* r = state.isEmpty() ? nullptr : stateRow(state);
     if (!r || !r->f1099.cfsfCode) return out;
     const F1099StateRules& f = r->f1099;
-    if (f.types && (formCode.size() != 1 || !QByteArray(f.types).contains(formCode.at(0).toLatin1()))) {
+    if (f.types && !QString::fromLatin1(f.types).split(QLatin1Char(' ')).contains(formName)) {
         out.accepted = false;
         out.supportTitle = QString::fromLatin1(f.supportName) + QStringLiteral(" State Filing");
         out.supportText = QString::fromLatin1(f.supportText);
         return out;
     }
-    out.main = fill(f.mainFile, formCode, paymentYear, transmitterBen, now);
-    if (f.stateReturnFile) out.addOn = fill(f.stateReturnFile, formCode, paymentYear, transmitterBen, now);
+    out.main = fill(f.mainFile, formName, paymentYear, transmitterBen, now);
+    if (f.stateReturnFile) out.addOn = fill(f.stateReturnFile, formName, paymentYear, transmitterBen, now);
     return out;
 }
 

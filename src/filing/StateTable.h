@@ -97,7 +97,7 @@ enum class PayerQuestion { None, OregonBinOrSsn, VermontAccount };
 
 struct F1099StateRules {
     const char* cfsfCode = nullptr;   // null: no 1099 state filing; "  " a state without a code
-    const char* types = nullptr;      // form type codes the state takes; null: every type
+    const char* types = nullptr;      // short names of the form types the state takes, blank-separated; null: every type
     const char* mainFile = "irstax.001";
     const char* stateReturnFile = nullptr;
     const char* supportName = "";     // in the title of the message of a form type not taken
@@ -174,9 +174,10 @@ struct StateFileNames {
     QString supportTitle;  // shown when not accepted
     QString supportText;
 };
-// The file names of a 1099 filing. `state` is empty for a federal filing; the
+// The file names of a 1099 filing of the form type `formName` (its short
+// name: "MISC", "R", "1098-T"). `state` is empty for a federal filing; the
 // transmitter BEN and the moment name the Iowa file.
-StateFileNames stateFileNames(const QString& state, const QString& formCode, const QString& paymentYear,
+StateFileNames stateFileNames(const QString& state, const QString& formName, const QString& paymentYear,
                               const QString& transmitterBen = QString(), const QDateTime& now = QDateTime());
 
 }  // namespace tw::filing
