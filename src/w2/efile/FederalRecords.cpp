@@ -278,8 +278,17 @@ struct RwCtx {
 QString usOnly(const Employee& e, const QString& v) { return e.usAddress ? v : QString(); }
 QString foreignOnly(const Employee& e, const QString& v) { return e.usAddress ? QString() : v; }
 
-// SSA takes zeros for a missing SSN and for numbers that cannot be issued
-// (beginning with 9 or 666); anything else must be nine digits.
+// Whether the SSA never issues the nine digits `ssn`: an area (digits 1-3)
+// beginning with 9, 666 or 000, a group (digits 4-5) of 00 or a serial
+// (digits 6-9) of 0000.
+bool neverIssued(const QString& ssn) {
+    return ssn.startsWith(QLatin1Char('9')) || ssn.startsWith(QLatin1String("666")) ||
+           ssn.startsWith(QLatin1String("000")) || QStringView(ssn).mid(3, 2) == QLatin1String("00") ||
+           QStringView(ssn).mid(5, 4) == QLatin1String("0000");
+}
+
+// SSA takes zeros for a missing SSN and for numbers it never issues; anything
+// else must be nine digits.
 QString ssnField(const QString& stored) {
     const QString t = trimmed(stored);
     if (t.isEmpty()) return QStringLiteral("000000000");
@@ -287,7 +296,7 @@ QString ssnField(const QString& stored) {
         FixedRecord check(QStringLiteral("RW"), 9);
         check.digits(1, 9, t, QStringLiteral("Employee SSN"), false);
     }
-    if (t.startsWith(QLatin1Char('9')) || t.startsWith(QLatin1String("666"))) return QStringLiteral("000000000");
+    if (neverIssued(t)) return QStringLiteral("000000000");
     return t;
 }
 

@@ -137,6 +137,8 @@ QString illinoisHeaderLine();
 QString buildRE(const Employer& e, const QString& submitterEmail, const Filing& f,
                 const QDateTime& now = QDateTime::currentDateTime());
 // `amounts` are w2ElementAmounts() of `w2`; every amount is written from them.
+// An SSN the SSA never issues (area 9xx, 666 or 000, group 00, serial 0000)
+// is written as zeros.
 QString buildRW(const Employee& employee, const W2Amounts& w2, const Amounts& amounts);
 // The same record built in `rec` (an "RW" record of 512), for a run that
 // writes one after the other; valid until `rec` is built again.

@@ -354,6 +354,27 @@ TEST(EmployeeWageRecord, SsnAddressAndIndicatorRules) {
     }
 }
 
+// The SSA takes zeros for a number it never issues: an area of 9xx, 666 or
+// 000, a group of 00, a serial of 0000. Its neighbours stay as they are.
+TEST(EmployeeWageRecord, AnSsnTheSsaNeverIssuesIsFiledAsZeros) {
+    const struct {
+        const char* ssn;
+        const char* filed;
+    } cases[] = {
+        {"000123456", "000000000"}, {"123006789", "000000000"}, {"123450000", "000000000"},
+        {"666123456", "000000000"}, {"912345678", "000000000"}, {"999999999", "000000000"},
+        {"001123456", "001123456"}, {"123016789", "123016789"}, {"123450001", "123450001"},
+        {"665999999", "665999999"}, {"667010001", "667010001"}, {"899999999", "899999999"},
+        {"100100001", "100100001"}, {" 123456789 ", "123456789"},
+    };
+    for (const auto& c : cases) {
+        Employee e = employee();
+        e.ssn = c.ssn;
+        const QString rw = buildRW(e, w2(), w2ElementAmounts(w2(), employer()));
+        EXPECT_EQ(rw.mid(2, 9).toStdString(), c.filed) << c.ssn;
+    }
+}
+
 TEST(EmployeeOptionalRecord, EveryPositionAndWhenItIsWritten) {
     const W2Amounts w = w2();
     const Amounts a = w2ElementAmounts(w, employer());
