@@ -20,7 +20,7 @@ QString padR(const QString& s, int w) { return PadField(s, w, QStringLiteral("R"
 QString amountText(Currency v) {
     // The 12-character cents form of a state income amount inside the special
     // data entries; such amounts are never negative on the forms that carry them.
-    return filing::CentsField(vb::Format(v < Currency() ? -v : v, QStringLiteral("0.00")), 12);
+    return PadField(filing::centsDigits(v < Currency() ? -v : v), 12, QStringLiteral("R"), QStringLiteral("0"));
 }
 // What the form type of the run gives a state filing.
 const FireState& stateOf(const RunValues& r) {
