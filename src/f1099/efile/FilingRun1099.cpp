@@ -113,7 +113,12 @@ public:
 private:
     QString askIowaBen(const QString& prompt, const QString& title, const QString& confirm, const QString& confirmTitle,
                        const QString& cancelText);
-    void openPayer(qint64 key, PayerBlock& b, std::unique_ptr<db::Recordset>& pes, std::unique_ptr<db::Recordset>& ds);
+    // The payer's payees and amount records, read forward.
+    struct PayerSets {
+        db::Recordset& payees;
+        db::Recordset& dollars;
+    };
+    PayerSets openPayer(qint64 key, PayerBlock& b);
     void payerQuestions(PayerBlock& b);
     void writeRecords(PayerBlock& b, db::Recordset& pes, db::Recordset& ds);
     void writeRecord(PayerBlock& b, const DollarsRow& d, const PayeeRow& payee);
@@ -143,6 +148,10 @@ private:
 
     QString transmitterBen_;
     std::unique_ptr<db::Database> db_;
+    // Each payer's rows, read by the same three queries.
+    db::KeptQuery payerQuery_{db::ReadMode::Whole};
+    db::KeptQuery payeesQuery_{db::ReadMode::ForwardOnly};
+    db::KeptQuery dollarsQuery_{db::ReadMode::ForwardOnly};
     filing::FixedRecord payeeRecord_{QStringLiteral("B"), filing::FireRecordLength};
     qint64 sequence_ = 0;
     qint64 transmitterRecordAt_ = 0;
@@ -276,28 +285,30 @@ void FireRun::begin() {
 
 // ---- One payer ----
 
-void FireRun::openPayer(qint64 key, PayerBlock& b, std::unique_ptr<db::Recordset>& pes,
-                        std::unique_ptr<db::Recordset>& ds) {
+FireRun::PayerSets FireRun::openPayer(qint64 key, PayerBlock& b) {
     payerName_.clear();
     atPayee(nullptr);
     payerNo_ = key;
-    auto pr = db_->OpenRecordset(QStringLiteral("SELECT * FROM Payers WHERE [PayerNo] = ?"), {Value(key)});
-    if (pr->Eof())
+    db::Recordset& pr = payerQuery_.open(*db_, QStringLiteral("SELECT * FROM Payers WHERE [PayerNo] = ?"), {Value(key)});
+    if (pr.Eof())
         stop(QStringLiteral("No records found for Payer No. ") + QString::number(key) +
                  QStringLiteral(". Please do not select this payer."),
              mb::OKOnly | mb::Information, QStringLiteral("No Records Found"));
-    b.payer = readPayer(*pr);
+    b.payer = readPayer(pr);
     payerName_ = b.payer.name1;
     // Both sets are read once, forward, only the columns the records take.
-    pes = db_->OpenForwardOnly(QStringLiteral("SELECT %1 FROM Payees WHERE [PayerNo] = ? ORDER BY [PayeeNo]")
-                                   .arg(payeeColumns().join(QStringLiteral(", "))),
-                               {Value(b.payer.payerNo)});
-    ds = db_->OpenForwardOnly(QStringLiteral("SELECT %1 FROM [Dollars] WHERE [PayerNo] = ? AND [Cor_RetInd] = ")
-                                      .arg(dollarsColumns(run_).join(QStringLiteral(", "))) +
-                                  (run_.correctedForms ? QStringLiteral("Yes") : QStringLiteral("No")) +
-                                  QStringLiteral(" AND [FormNo] = ? ORDER BY [PayeeNo]"),
-                              {Value(b.payer.payerNo), Value(run_.formCode)});
-    if (!pes->Eof() && !ds->Eof()) return;
+    db::Recordset& pes = payeesQuery_.open(
+        *db_,
+        QStringLiteral("SELECT %1 FROM Payees WHERE [PayerNo] = ? ORDER BY [PayeeNo]").arg(payeeColumns().join(QStringLiteral(", "))),
+        {Value(b.payer.payerNo)});
+    db::Recordset& ds = dollarsQuery_.open(
+        *db_,
+        QStringLiteral("SELECT %1 FROM [Dollars] WHERE [PayerNo] = ? AND [Cor_RetInd] = ")
+                .arg(dollarsColumns(run_).join(QStringLiteral(", "))) +
+            (run_.correctedForms ? QStringLiteral("Yes") : QStringLiteral("No")) +
+            QStringLiteral(" AND [FormNo] = ? ORDER BY [PayeeNo]"),
+        {Value(b.payer.payerNo), Value(run_.formCode)});
+    if (!pes.Eof() && !ds.Eof()) return {pes, ds};
     if (!run_.correctedForms)
         stop(QStringLiteral("No original records found for ") + b.payer.name1 +
                  QStringLiteral(". Please ensure that you entered some, or that you have not checked the Corrected Return "
@@ -442,10 +453,9 @@ void FireRun::addToGrandTotals(const PayerBlock& b) {
 
 void FireRun::filer(qint64 key) {
     PayerBlock b;
-    std::unique_ptr<db::Recordset> pes, ds;
-    openPayer(key, b, pes, ds);
+    const PayerSets sets = openPayer(key, b);
     payerQuestions(b);
-    writeRecords(b, *pes, *ds);
+    writeRecords(b, sets.payees, sets.dollars);
     endOfPayer(b);
     stateReturn(b);
     addToGrandTotals(b);

@@ -166,8 +166,12 @@ public:
     bool showVbError(const VbError& e) const override;
 
 private:
-    void openEmployer(qint64 key, EmployerBlock& b, std::unique_ptr<db::Recordset>& ees,
-                      std::unique_ptr<db::Recordset>& w2s);
+    // The employer's employees and W-2s, read forward.
+    struct EmployerSets {
+        db::Recordset& employees;
+        db::Recordset& w2s;
+    };
+    EmployerSets openEmployer(qint64 key, EmployerBlock& b);
     void fileW2s(EmployerBlock& b, db::Recordset& ees, db::Recordset& w2s);
     void fileW2(EmployerBlock& b, const Employee& employee, const W2Amounts& w2, const EmployeeStateValues& values);
     void employerEnd(EmployerBlock& b);
@@ -185,6 +189,10 @@ private:
     Filing filing_;
     StateFiling stateFiling_;
     std::unique_ptr<db::Database> db_;
+    // Each employer's rows, read by the same three queries.
+    db::KeptQuery employerQuery_{db::ReadMode::Whole};
+    db::KeptQuery employeesQuery_{db::ReadMode::ForwardOnly};
+    db::KeptQuery w2sQuery_{db::ReadMode::ForwardOnly};
     filing::FixedRecord wageRecord_{QStringLiteral("RW"), filing::Efw2RecordLength};
     qint64 runRwCount_ = 0;
     RunStateTotals runState_;
@@ -273,30 +281,33 @@ void W2Run::begin() {
 
 // ---- One employer ----
 
-void W2Run::openEmployer(qint64 key, EmployerBlock& b, std::unique_ptr<db::Recordset>& ees,
-                         std::unique_ptr<db::Recordset>& w2s) {
+W2Run::EmployerSets W2Run::openEmployer(qint64 key, EmployerBlock& b) {
     employerName_.clear();
     atEmployee_ = false;
     employeeLastName_.clear();
-    auto er = db_->OpenRecordset(QStringLiteral("Select DISTINCTROW * FROM Employers WHERE [EmployerNo] = ?"), {Value(key)});
-    if (er->Eof())
+    db::Recordset& er =
+        employerQuery_.open(*db_, QStringLiteral("Select DISTINCTROW * FROM Employers WHERE [EmployerNo] = ?"), {Value(key)});
+    if (er.Eof())
         stop(QStringLiteral("No records found for Employer No. ") + QString::number(key) +
                  QStringLiteral(". Please do not select this employer."),
              mb::OKOnly | mb::Information, QStringLiteral("Aborting Electronic File Creation"));
-    b.employer = readEmployer(*er);
+    b.employer = readEmployer(er);
     employerName_ = b.employer.name1;
     atEmployer_ = true;
     // Both sets are read once, forward, in the order of the employee key,
     // only the columns the records take.
-    ees = db_->OpenForwardOnly(QStringLiteral("SELECT %1 FROM Employees WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
-                                   .arg(employeeColumnNames().join(QStringLiteral(", "))),
-                               {Value(b.employer.employerNo)});
+    db::Recordset& ees = employeesQuery_.open(
+        *db_,
+        QStringLiteral("SELECT %1 FROM Employees WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
+            .arg(employeeColumnNames().join(QStringLiteral(", "))),
+        {Value(b.employer.employerNo)});
     // The row key too, which names a row whose cell cannot be read.
-    w2s = db_->OpenForwardOnly(QStringLiteral("SELECT RecordNo, %1 FROM [W2Dollars] WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
-                                   .arg((filing_.stateFiling ? amountColumnNames() : federalAmountColumnNames())
-                                            .join(QStringLiteral(", "))),
-                               {Value(b.employer.employerNo)});
-    if (ees->Eof() || w2s->Eof())
+    db::Recordset& w2s = w2sQuery_.open(
+        *db_,
+        QStringLiteral("SELECT RecordNo, %1 FROM [W2Dollars] WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
+            .arg((filing_.stateFiling ? amountColumnNames() : federalAmountColumnNames()).join(QStringLiteral(", "))),
+        {Value(b.employer.employerNo)});
+    if (ees.Eof() || w2s.Eof())
         stop(QStringLiteral("No records found for ") + b.employer.name1 + QStringLiteral(". Please do not select this employer."),
              mb::OKOnly | mb::Information, QStringLiteral("Aborting Electronic File Creation"));
     b.name = trimmedRight(pad(b.employer.name1, 57));
@@ -307,14 +318,14 @@ void W2Run::openEmployer(qint64 key, EmployerBlock& b, std::unique_ptr<db::Recor
         b.answers = askEmployerStateQuestions(filing_.state, {b.name, b.employer.stateId, b.employer.both941And3rdParty,
                                                               pad(b.employer.dippNo, 14), pad(b.employer.flippNo, 14)});
     b.stateEmployer = stateEmployer(b.employer);
+    return {ees, w2s};
 }
 
 void W2Run::filer(qint64 key) {
     EmployerBlock b;
-    std::unique_ptr<db::Recordset> ees, w2s;
-    openEmployer(key, b, ees, w2s);
+    const EmployerSets sets = openEmployer(key, b);
     frame_.main().line(buildRE(b.employer, req_.submitter.contactEmail, filing_, stateFiling_.now));
-    fileW2s(b, *ees, *w2s);
+    fileW2s(b, sets.employees, sets.w2s);
     employerEnd(b);
     printSummary(b);
     if (b.totals.rwCount() == 0)
