@@ -362,16 +362,26 @@ void FireRun::writeRecords(PayerBlock& b, db::Recordset& pes, db::Recordset& ds)
     const qint64 payerRecordAt = out.position();
     const qint64 payerSequence = nextSequence();
     out.line(QString(filing::FireRecordLength, QLatin1Char(' ')));
+    // A payee without an amount record of the form type is passed by its
+    // key; the row of one with records is read once, at its first.
     const PayeeReader payeeReader(pes);
     bool havePayee = !pes.Eof();
-    PayeeRow current = havePayee ? payeeReader.read() : PayeeRow();
+    qint64 currentKey = havePayee ? payeeReader.key() : 0;
+    PayeeRow current;
+    bool currentRead = false;
     auto payeeOf = [&](qint64 key) -> const PayeeRow* {
-        while (havePayee && current.payeeNo < key) {
+        while (havePayee && currentKey < key) {
             pes.MoveNext();
             havePayee = !pes.Eof();
-            if (havePayee) current = payeeReader.read();
+            currentRead = false;
+            if (havePayee) currentKey = payeeReader.key();
         }
-        return havePayee && current.payeeNo == key ? &current : nullptr;
+        if (!havePayee || currentKey != key) return nullptr;
+        if (!currentRead) {
+            current = payeeReader.read();
+            currentRead = true;
+        }
+        return &current;
     };
     const DollarsReader reader(ds, false);
     for (; !ds.Eof(); ds.MoveNext()) {
@@ -396,9 +406,9 @@ void FireRun::writeRecords(PayerBlock& b, db::Recordset& pes, db::Recordset& ds)
 void FireRun::writeRecord(PayerBlock& b, const DollarsRow& d, const PayeeRow& payee) {
     const std::optional<int> line = stateLineOf(run_, d);
     if (!line) return;
-    if (const FireForm* form = fireFormOf(run_.formCode); form && form->checkRecord)
-        form->checkRecord(d, pad(payee.name1, 40));
-    std::optional<PayeeStateData> state = payeeStateData(run_, b.state, d, *line, pad(payee.name1, 40), ncDefault_);
+    const QString payeeName = pad(payee.name1, 40);
+    if (const FireForm* form = fireFormOf(run_.formCode); form && form->checkRecord) form->checkRecord(d, payeeName);
+    std::optional<PayeeStateData> state = payeeStateData(run_, b.state, d, *line, payeeName, ncDefault_);
     if (!state) return;
     // The columns are named only for a record with an amount without a value.
     if (!d.moneyWithoutValue.isEmpty())
