@@ -194,6 +194,10 @@ private:
     db::KeptQuery employeesQuery_{db::ReadMode::ForwardOnly};
     db::KeptQuery w2sQuery_{db::ReadMode::ForwardOnly};
     filing::FixedRecord wageRecord_{QStringLiteral("RW"), filing::Efw2RecordLength};
+    // The state wage records of the W-2 being filed, written after its
+    // federal records.
+    filing::FixedRecord stateRecord_{QStringLiteral("RS"), filing::Efw2RecordLength};
+    std::vector<QByteArray> stateRecords_;
     qint64 runRwCount_ = 0;
     RunStateTotals runState_;
     filing::Nc3RunCounters nc3_;
@@ -384,13 +388,14 @@ void W2Run::fileW2(EmployerBlock& b, const Employee& employee, const W2Amounts& 
     const QByteArray& rw = buildRW(wageRecord_, employee, amounts);
     const bool ro = filing_.writesEmployeeRecords() && carriesOptionalAmount(amounts);
     const QString roText = ro ? buildRO(amounts) : QString();
-    QStringList rs;
+    stateRecords_.clear();
     if (filing_.stateFiling)
-        rs = stateWageRecords(stateFiling_, rsEmployee(QString::fromLatin1(rw), amounts), b.stateEmployer, b.answers, values);
+        writeStateWageRecords(stateRecord_, stateFiling_, rsEmployee(QString::fromLatin1(rw), amounts), b.stateEmployer,
+                              b.answers, values, [this](const QByteArray& r) { stateRecords_.push_back(r); });
     b.totals.add(amounts, ro);
     if (filing_.writesEmployeeRecords()) frame_.main().lineOfBytes(rw);
     if (ro) frame_.main().line(roText);
-    for (const QString& r : rs) frame_.main().line(r);
+    for (const QByteArray& r : stateRecords_) frame_.main().lineOfBytes(r);
 }
 
 void W2Run::employerEnd(EmployerBlock& b) {
