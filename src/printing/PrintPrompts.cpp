@@ -77,22 +77,17 @@ QString departmentQuestion(const DepartmentPrompt& p) { return worded(department
 QString departmentTitle(const DepartmentPrompt& p) { return worded(departmentWording(p.side).title, p.formInQuestion); }
 QString departmentInput(const DepartmentPrompt& p) { return worded(departmentWording(p.side).input, p.formInInput); }
 
-QString departmentFilter(const QString& answer, int length) { return vb::RTrim(vb::UCase(vb::Left(answer, length))); }
-
-bool matchesDepartment(const QString& department, const QString& filter) {
-    return filter.isEmpty() || vb::RTrim(department) == filter;
+ui::DepartmentQuestion departmentQuestionOf(const DepartmentPrompt& p) {
+    const DepartmentWording& w = departmentWording(p.side);
+    return {departmentQuestion(p), departmentTitle(p), departmentInput(p), QString::fromUtf8(w.inputTitle), w.length};
 }
 
 QString askDepartment(const DepartmentPrompt& p) {
-    const DepartmentWording& w = departmentWording(p.side);
-    const int all = ui::MsgBox(departmentQuestion(p), mb::YesNo, departmentTitle(p));
-    if (all != mb::No) return QString();
-    const QString answer = ui::InputBox(departmentInput(p), QString::fromUtf8(w.inputTitle));
-    const QString filter = departmentFilter(answer, w.length);
-    // An all-blank answer leaves the filter empty: every department prints.
-    if (!vb::Trim(filter).isEmpty()) return filter;
-    if (w.emptyAnswerRestoresPointer) ui::Screen::setMousePointer(ui::pointer::Default);
-    return QString();
+    const ui::DepartmentAnswer a = ui::askDepartment(departmentQuestionOf(p));
+    // A blank answer leaves the filter empty: every department prints.
+    if (a.blankAnswer && departmentWording(p.side).emptyAnswerRestoresPointer)
+        ui::Screen::setMousePointer(ui::pointer::Default);
+    return a.filter;
 }
 
 QString askDepartment() { return askDepartment(w2DepartmentPrompt()); }
