@@ -179,7 +179,10 @@ void RunFrame::execute() {
     if (!hourglass_ && !side_.texts().settledAtDiskette) hourglassOn();
     side_.begin();
     if (!department_.isEmpty() && side_.filers().size() > 1)
-        stopRun(side_.texts().oneFilerOnlyText, mb::OKOnly, side_.texts().oneFilerOnlyTitle);
+        stopRun(QStringLiteral("You can only select a single %1, if you are filtering on a Department No. or Name. "
+                               "Please select only one %1.")
+                    .arg(side_.texts().filer),
+                mb::OKOnly, QStringLiteral("Too many %1s selected to filter by Department.").arg(side_.texts().filer));
     db_ = db::DBEngine::OpenDatabase(setting_.databasePath);
     for (qint64 key : side_.filers()) side_.filer(key);
     side_.end();

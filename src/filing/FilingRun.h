@@ -79,8 +79,9 @@ struct RunTexts {
     ui::DepartmentQuestion department;
     // "Is this a Federal filing?" (Yes/No/Cancel).
     QString scopeQuestion;
-    // A department filter over more than one filer.
-    QString oneFilerOnlyText, oneFilerOnlyTitle;
+    // The filer of the side ("Employer", "Payer"), which the stop of a
+    // department filter over more than one filer names.
+    QString filer;
     // What the message of a value that does not fit its field says after it.
     QString fieldErrorAdvice;
     // An invalid state abbreviation asks the department question again too.

@@ -29,18 +29,16 @@ bool acceptableControlNumber(const QString& answer, bool* tooLong = nullptr);
 
 // ---- Department ----
 
-// The wording and answer length of one side's department question. %1 in the
-// texts is the form as the question names it.
+// The wording of one side's department question (its input box is the
+// department routine's, ui::departmentQuestion). %1 in the texts is the form
+// as the question names it.
 struct DepartmentWording {
     const char* question;  // the Yes/No box: all departments?
     const char* title;
-    const char* input;     // the input box on No
-    const char* inputTitle;
-    int length;            // characters of the answer kept
     // An empty answer sets the default pointer back for the rest of the run.
     bool emptyAnswerRestoresPointer;
 };
-enum class PromptSide { W2, F1099 };
+using PromptSide = ui::DepartmentSide;
 const DepartmentWording& departmentWording(PromptSide side);
 
 // One form's department question: its side and the form as the question

@@ -41,28 +41,21 @@ QString formShortName(const QString& formCode) {
 }
 
 const filing::RunTexts& fireTexts() {
-    static const filing::RunTexts t = [] {
-        filing::RunTexts x;
-        x.department = {QStringLiteral("Include all Departments in the electronic filing of this Payer? Click Yes, if "
-                                       "you wish to include all Departments. To specify a single Department, Click on "
-                                       "the No button."),
-                        QStringLiteral("Include all Departments or Specify One Department?"),
-                        QStringLiteral("Please enter the Department No. / Name for which to print Form 1099-Misc. Only "
-                                       "Payees in the specified department will be printed. The Department No. / Name "
-                                       "can be up to four characters. Ex: ADMN"),
-                        QStringLiteral("Enter a Department No. or Name"), 4};
-        x.scopeQuestion = QStringLiteral("Is this a Federal only filing? Yes = Federal only Filing,  No = State Filing "
-                                         "(CF/SF for MO or HI)");
-        x.oneFilerOnlyText = QStringLiteral("You can only select a single Payer, if you are filtering on a Department No. "
-                                            "or Name. Please select only one Payer.");
-        x.oneFilerOnlyTitle = QStringLiteral("Too many Payers selected to filter by Department.");
-        x.fieldErrorAdvice = QStringLiteral(" The file was not created. Please correct the entry and prepare the electronic "
-                                            "filing again.");
+    static const filing::RunTexts t{
+        .department = ui::departmentQuestion(
+            ui::DepartmentSide::F1099,
+            QStringLiteral("Include all Departments in the electronic filing of this Payer? Click Yes, if you wish to "
+                           "include all Departments. To specify a single Department, Click on the No button."),
+            QStringLiteral("Include all Departments or Specify One Department?"), QStringLiteral("Form 1099-Misc")),
+        .scopeQuestion = QStringLiteral("Is this a Federal only filing? Yes = Federal only Filing,  No = State Filing "
+                                        "(CF/SF for MO or HI)"),
+        .filer = QStringLiteral("Payer"),
+        .fieldErrorAdvice = QStringLiteral(" The file was not created. Please correct the entry and prepare the "
+                                           "electronic filing again."),
         // A state abbreviation that is not two letters asks the department
         // question again with the scope.
-        x.scopeAgainAsksDepartment = true;
-        return x;
-    }();
+        .scopeAgainAsksDepartment = true,
+    };
     return t;
 }
 

@@ -56,35 +56,17 @@ namespace {
 // here for the payer; the 1099 returns are those of the 2022 forms.
 const QString kReturnYear = QStringLiteral("2022");
 
+// A 1099 ZIP of nine digits gives its last four as the extension.
 filing::ReturnFiler filerOf(const PayerRow& p) {
-    filing::ReturnFiler f;
-    f.tin = vb::Trim(p.tin);
-    f.idType = p.idType;
-    f.name = p.name1;
-    f.secondName = p.name2;
-    f.deliveryAddress = p.street;
-    f.city = p.city;
-    f.state = p.state;
-    f.zip = p.zip.left(5);
-    f.zipExtension = p.zip.mid(5);
-    return f;
+    return {vb::Trim(p.tin), p.idType, p.name1,         p.name2,        QString(),
+            p.street,        p.city,   p.state,         p.zip.left(5), p.zip.mid(5)};
 }
 
 filing::ReturnSender senderOf(const RunValues& run) {
     const Transmitter& t = run.transmitter;
-    filing::ReturnSender s;
-    s.tin = vb::Trim(run.transmitterTin);
-    s.name = t.name1;
-    s.secondName = t.name2;
-    s.deliveryAddress = t.address;
-    s.city = t.city;
-    s.state = t.state;
-    s.zip = t.zip.left(5);
-    s.zipExtension = t.zip.mid(5);
-    s.contactPhone = filing::digitsOf(run.contactPhone);
-    s.contactEmail = run.contactEmail;
-    s.softwareVendorCode = filing::SoftwareVendorCode();
-    return s;
+    return {vb::Trim(run.transmitterTin), t.name1,       t.name2,  QString(), t.address,
+            t.city,                       t.state,       t.zip.left(5), t.zip.mid(5), filing::digitsOf(run.contactPhone),
+            run.contactEmail,             filing::SoftwareVendorCode()};
 }
 
 filing::ReturnTotals totalsOf(const PayerTotals& t) {

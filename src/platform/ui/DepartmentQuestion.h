@@ -20,6 +20,17 @@ struct DepartmentAnswer {
     bool blankAnswer = false;  // No, then an empty or all-blank answer (also Cancel)
 };
 
+// Whose departments a question names: an employer's employees (answers of
+// up to five characters) or a payer's payees (up to four).
+enum class DepartmentSide { W2, F1099 };
+
+// The question of `side` whose Yes/No box reads `question` under `title`:
+// the input box on No names the form printed or filed (`form`: "Form W-2",
+// "Form 1099-Misc"), the side's children and the length its answer keeps,
+// the same for a print run and a filing run.
+DepartmentQuestion departmentQuestion(DepartmentSide side, const QString& question, const QString& title,
+                                      const QString& form);
+
 // Yes gives the empty filter (every record); No asks for the department, which
 // is cut to the question's length, upper-cased and stripped of trailing
 // blanks. A blank answer gives the empty filter too, and says so.

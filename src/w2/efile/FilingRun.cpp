@@ -86,41 +86,24 @@ QStringList federalAmountColumns(const W2Amounts& w2) {
 // ---- The submitter fields the state returns repeat ----
 
 StateSubmitter stateSubmitterOf(const Submitter& s) {
-    StateSubmitter t;
-    t.tin = vb::Trim(s.ein);
-    t.name = s.name;
-    t.locationAddress = s.locationAddress;
-    t.deliveryAddress = s.deliveryAddress;
-    t.city = s.city;
-    t.state = s.state;
-    t.zip = s.zip;
-    t.zipExtension = s.zipExtension;
-    t.contactPhone = digitsOf(s.contactPhone);
-    t.contactEmail = s.contactEmail;
-    t.softwareVendorCode = s.softwareVendorCode;
-    return t;
+    return {vb::Trim(s.ein), s.name,  QString(), s.locationAddress,         s.deliveryAddress, s.city,
+            s.state,         s.zip,   s.zipExtension, digitsOf(s.contactPhone), s.contactEmail,   s.softwareVendorCode};
 }
 
 const filing::RunTexts& w2Texts() {
-    static const filing::RunTexts t = [] {
-        filing::RunTexts x;
-        x.department = {QStringLiteral("File Form W-2 electronically for all Departments of this Employer? Click Yes, "
-                                       "if you wish to include all Departments. Click No, if you wish to specify a "
-                                       "single Department."),
-                        QStringLiteral("File Form W-2 electronically for all Departments or Specify One Department"),
-                        QStringLiteral("Please enter the Department No. / Name for which to print Form W-2. Only "
-                                       "Employees in the specified department will be printed. The Department No. / "
-                                       "Name can be up to five characters. Ex: ADMIN"),
-                        QStringLiteral("Enter a Department No. or Name"), 5};
-        x.scopeQuestion = QStringLiteral("Is this a Federal filing? Yes = Federal Filing,  No = State Filing");
-        x.oneFilerOnlyText = QStringLiteral("You can only select a single Employer, if you are filtering on a "
-                                            "Department No. or Name. Please select only one Employer.");
-        x.oneFilerOnlyTitle = QStringLiteral("Too many Employers selected to filter by Department.");
-        x.fieldErrorAdvice = QStringLiteral(" The file was not created. Please correct the amount or number and run the "
-                                            "electronic filing again.");
-        x.settledAtDiskette = true;
-        return x;
-    }();
+    static const filing::RunTexts t{
+        .department = ui::departmentQuestion(
+            ui::DepartmentSide::W2,
+            QStringLiteral("File Form W-2 electronically for all Departments of this Employer? Click Yes, if you wish "
+                           "to include all Departments. Click No, if you wish to specify a single Department."),
+            QStringLiteral("File Form W-2 electronically for all Departments or Specify One Department"),
+            QStringLiteral("Form W-2")),
+        .scopeQuestion = QStringLiteral("Is this a Federal filing? Yes = Federal Filing,  No = State Filing"),
+        .filer = QStringLiteral("Employer"),
+        .fieldErrorAdvice = QStringLiteral(" The file was not created. Please correct the amount or number and run the "
+                                           "electronic filing again."),
+        .settledAtDiskette = true,
+    };
     return t;
 }
 
