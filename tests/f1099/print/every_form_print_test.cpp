@@ -3,7 +3,7 @@
 // and data (the buttons, titles, payers' texts, printed fields and messages
 // of its own forms) its print test file registers beside its other tests.
 #include "FormPrintFixture.h"
-#include "f1099/forms/FormTypes.h"
+#include "f1099/registry/FormTypes.h"
 
 #include <cctype>
 #include <gtest/gtest.h>
