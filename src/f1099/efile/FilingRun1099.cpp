@@ -331,7 +331,7 @@ void FireRun::payerQuestions(PayerBlock& b) {
     const QString id = vb::Trim(b.payer.stateId);
     const QString title = sv.nameField + QStringLiteral(" needs a VT State ID number.");
     sv.vermontAccount = id.mid(2, 11);
-    if (!id.startsWith(QLatin1String("VT")) || sv.vermontAccount.size() != 11)
+    if (!id.startsWith(QLatin1String(run_.row().abbreviation)) || sv.vermontAccount.size() != 11)
         stop(QStringLiteral("Please review the Payer's State Tax ID number. It must be a valid 11 character Vermont State "
                             "ID number in the format:  WHT12345678  ."),
              mb::OKOnly, title);

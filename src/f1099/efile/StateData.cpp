@@ -47,6 +47,9 @@ struct SpecialCtx {
     bool oregonIncome;   // Oregon's SSN entries carry the income
 };
 
+// The abbreviation of the filed state, which some states' entries repeat.
+QString stateOfRun(const SpecialCtx& c) { return QString::fromLatin1(c.run.row().abbreviation); }
+
 void iowaEntries(const SpecialCtx& c, PayeeStateData& s) {
     if (c.digits.size() != 12) {
         if (c.r)
@@ -68,7 +71,7 @@ void northCarolinaEntries(const SpecialCtx& c, PayeeStateData& s, QString& ncDef
                  : QStringLiteral("North Carolina State Withholding Tax Number must be 9 digits long. Please Review and "
                                   "correct dollar records."));
     ncDefault = c.digits;
-    s.specialEntries = QStringLiteral("  ") + padL(c.digits, 23) + QStringLiteral("NC") + QString(9, ' ') +
+    s.specialEntries = QStringLiteral("  ") + padL(c.digits, 23) + stateOfRun(c) + QString(9, ' ') +
                        QString(12, '0') + (c.r ? QString(12, '0') : c.incomeText);
 }
 
@@ -86,8 +89,8 @@ void oregonEntries(const SpecialCtx& c, PayeeStateData& s) {
              QStringLiteral("The Oregon SSN (tax withholding number) must be an 9 digit number for Payer = ") +
                  c.payer.nameField + QStringLiteral(". Please review your Oregon dollar records and correct as necessary."),
              true);
-    if (bin) s.specialEntries = c.digits + QString(9, '0') + QStringLiteral("OR");
-    else s.specialEntries = QString(8, '0') + c.digits + QStringLiteral("OR") + (c.oregonIncome ? c.incomeText : QString());
+    if (bin) s.specialEntries = c.digits + QString(9, '0') + stateOfRun(c);
+    else s.specialEntries = QString(8, '0') + c.digits + stateOfRun(c) + (c.oregonIncome ? c.incomeText : QString());
 }
 
 void indianaEntries(const SpecialCtx& c, PayeeStateData& s) {
