@@ -847,3 +847,27 @@ TEST_F(FilingRun1099Test, StateQuestionsAndMissingRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FilingRun1099Test, AVermontRunStopsOnAVendorCodeThatIsNotFourDigitsNamingFileAndLine) {
+    request.values.formCode = "E";
+    payer(5, "GREEN CO");
+    db->Execute("UPDATE Payers SET StateID = 'VTWHT12345678'");
+    payee(51, 5, "ANN");
+    amounts(5, 51, "E", "Amt_1", "100", "VT/1", "150");
+    request.payers = {5};
+    program.write("SoftwareVendorCode.txt", "VT-99\r\n");
+    test::ScriptedDialogs d;
+    d.message("Include all Departments", mb::Yes)
+        .message("Is this a Federal only filing?", mb::No)
+        .input("STate abbreviation", "VT")
+        .message("The software vendor code file " + QDir::toNativeSeparators(program.file("SoftwareVendorCode.txt")) +
+                     ", line 1, Software Vendor Code \"VT-99\": the code the SSA assigns is 4 digits.",
+                 mb::OK, "Software vendor code to correct");
+    EXPECT_FALSE(run().completed);
+    EXPECT_TRUE(d.done());
+    EXPECT_TRUE(folderFiles().isEmpty());
+}
+
+}  // namespace
