@@ -516,7 +516,12 @@ void Connection::setUp() {
     // to it, the journal mode included; a new file has nothing to check.
     if (!created_) checkSound(QStringLiteral("main"), path_);
     sound_ = true;
-    if (readOnly_) return;
+    if (readOnly_) {
+        // A first read, which a file in write-ahead log mode without its
+        // shared lock file fails even when the check above was not needed.
+        journalMode();
+        return;
+    }
     closeFilesToOthers(path_);
     useJournalOf(QStringLiteral("main"), true);
 }
