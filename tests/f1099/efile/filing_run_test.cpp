@@ -60,6 +60,15 @@ public:
                     {Value(payerNo), Value(payeeNo), Value(QString::fromLatin1(form)), money(amount),
                      Value(QString::fromLatin1(stateId)), money(stateTax)});
     }
+    // A 1099-E payer with a Vermont id and one payee with Vermont tax withheld.
+    void vermontPayerWithOnePayee() {
+        request.values.formCode = "E";
+        payer(5, "GREEN CO");
+        db->Execute("UPDATE Payers SET StateID = 'VTWHT12345678'");
+        payee(51, 5, "ANN");
+        amounts(5, 51, "E", "Amt_1", "100", "VT/1", "150");
+        request.payers = {5};
+    }
     void federalAnswers(test::ScriptedDialogs& d) {
         d.message("Include all Departments", mb::Yes).message("Is this a Federal only filing?", mb::Yes);
     }
@@ -661,12 +670,7 @@ TEST_F(FilingRun1099Test, NewJerseyRunWritesAW3njRecordPerPayer) {
 namespace {
 
 TEST_F(FilingRun1099Test, VermontAndWestVirginiaRunsWriteTheirReturns) {
-    request.values.formCode = "E";
-    payer(5, "GREEN CO");
-    db->Execute("UPDATE Payers SET StateID = 'VTWHT12345678'");
-    payee(51, 5, "ANN");
-    amounts(5, 51, "E", "Amt_1", "100", "VT/1", "150");
-    request.payers = {5};
+    vermontPayerWithOnePayee();
     const QString name = QString("GREEN CO").leftJustified(40);
     {
         test::ScriptedDialogs d;
@@ -846,17 +850,8 @@ TEST_F(FilingRun1099Test, StateQuestionsAndMissingRecords) {
     EXPECT_EQ(recs.size(), 5) << "California takes no K record";
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(FilingRun1099Test, AVermontRunStopsOnAVendorCodeThatIsNotFourDigitsNamingFileAndLine) {
-    request.values.formCode = "E";
-    payer(5, "GREEN CO");
-    db->Execute("UPDATE Payers SET StateID = 'VTWHT12345678'");
-    payee(51, 5, "ANN");
-    amounts(5, 51, "E", "Amt_1", "100", "VT/1", "150");
-    request.payers = {5};
+    vermontPayerWithOnePayee();
     program.write("SoftwareVendorCode.txt", "VT-99\r\n");
     test::ScriptedDialogs d;
     d.message("Include all Departments", mb::Yes)
