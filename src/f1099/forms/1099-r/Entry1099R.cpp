@@ -4,7 +4,7 @@
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/entry/AmountScreens.h"
 #include "f1099/entry/AmountRules.h"
-#include "f1099/entry/DistributionCodes.h"
+#include "f1099/forms/1099-r/DistributionCodes.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/vb/Vb.h"
 
