@@ -2,6 +2,7 @@
 
 #include "EngineJob.h"
 #include "FormLayout.h"
+#include "PrintPrompts.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Database.h"
 #include "platform/print/DMWin.h"
@@ -69,7 +70,8 @@ public:
             return true;
         } catch (const VbError& e) {
             hourglass.reset();
-            d_.printError(e, fieldNo_, row_);
+            if (print::isOutputError(e)) showOutputError(e);
+            else d_.printError(e, fieldNo_, row_);
         } catch (const std::exception& e) {
             hourglass.reset();
             d_.printError(VbError(err::ReservedError, QString::fromLocal8Bit(e.what())), fieldNo_, row_);

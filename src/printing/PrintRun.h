@@ -9,6 +9,7 @@
 // nothing of it prints.
 #include "platform/core/VbError.h"
 #include "platform/db/Database.h"
+#include "platform/print/PrintOutput.h"
 #include "platform/ui/DataControl.h"
 #include "platform/ui/Screen.h"
 #include "printing/PrintPrompts.h"
@@ -29,7 +30,9 @@ void moveToFirstRows(ui::DataControl& a, ui::DataControl& b);
 // Runs a print routine's body under the hourglass. The body receives the
 // case number to keep current; an error it raises goes to `onError` first
 // (which returns true when it has dealt with it) and otherwise shows the
-// print error message, worded as `wording`, with the case reached.
+// print error message, worded as `wording`, with the case reached. An error
+// of the output (a printer that did not take the job, a PDF file not
+// written) says what happened and where by itself (showOutputError).
 template <class Body, class OnError>
 void runPrint(PrintErrorWording wording, int firstCase, Body&& body, OnError&& onError) {
     ui::HourglassScope hourglass;
@@ -37,7 +40,8 @@ void runPrint(PrintErrorWording wording, int firstCase, Body&& body, OnError&& o
     try {
         body(caseNo);
     } catch (const VbError& e) {
-        if (!onError(e)) showPrintError(e, caseNo, wording);
+        if (print::isOutputError(e)) showOutputError(e);
+        else if (!onError(e)) showPrintError(e, caseNo, wording);
     }
 }
 template <class Body>

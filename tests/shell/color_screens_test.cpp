@@ -5,6 +5,7 @@
 #include "support/CurrentFolder.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
@@ -124,6 +125,19 @@ TEST_P(ColorScreenTest, WithoutASettingTheDesignColoursStayAndNoBoxShows) {
     EXPECT_EQ(colorFromSettingText("abc", 77), 77);
     EXPECT_EQ(colorFromSettingText(" 255 red", 77), 255);
     EXPECT_EQ(colorFromSettingText(" &HFF", 77), 255);
+}
+
+TEST_P(ColorScreenTest, ASystemColourIsDrawnInTheDesktopsColourOfItsIndex) {
+    // As the original wrote the button face, &H8000000F: a negative number.
+    cwd.write(side().colorFile, "-2147483633\r\n");
+    EXPECT_EQ(readScreenColor(side().colorFile), color::SysButtonFace);
+    EXPECT_EQ(colorFromSettingText("-2147483633", 77), color::SysButtonFace);
+    EXPECT_EQ(screenColorFileText(color::SysButtonFace), "-2147483633\r\n") << "written back as it was read";
+    auto& f = open();
+    EXPECT_EQ(f.BackColor(), color::SysButtonFace);
+    EXPECT_EQ(f.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(f.Label1.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    EXPECT_NE(f.palette().color(QPalette::Window), QColor(0x0f, 0, 0));
 }
 
 TEST_P(ColorScreenTest, InstructionsReplaceTheSampleTextWhileTheDialogIsOpen) {

@@ -12,6 +12,7 @@
 #include "filing/ReturnEnds.h"
 #include "filing/StateTable.h"
 #include "filing/SummaryPage.h"
+#include "filing/VendorCode.h"
 #include "platform/core/VbError.h"
 #include "platform/db/Database.h"
 #include "platform/print/Printer.h"
@@ -199,15 +200,15 @@ void FireRun::beforeQuestions() {
     if (!run_.vendor.isSet()) return;
     const std::optional<filing::VendorProblem> p = run_.vendor.firstProblem();
     if (!p) return;
-    const QString file = QStringLiteral("The software vendor settings file ") +
-                         QDir::toNativeSeparators(filing::fireVendorFilePath());
+    const QString fileWords = QStringLiteral("The software vendor settings file");
     if (p->missing)
-        stop(file + QStringLiteral(" has no ") + p->caption + QStringLiteral(" (line %1)").arg(p->line) +
+        stop(fileWords + ' ' + QDir::toNativeSeparators(filing::fireVendorFilePath()) + QStringLiteral(" has no ") +
+                 p->caption + QStringLiteral(" (line %1)").arg(p->line) +
                  QStringLiteral(". The transmitter record names the software vendor only with all of its name, "
                                 "address and contact. Complete the file, or remove it when the software was not "
                                 "bought from a vendor, and prepare the filing again. No file was created."),
              mb::OKOnly | mb::Exclamation, QStringLiteral("Software vendor settings incomplete"));
-    stop(file + QStringLiteral(", line %1, %2 \"%3\": ").arg(p->line).arg(p->caption, p->value) + p->rule +
+    stop(filing::vendorLineText(fileWords, filing::fireVendorFilePath(), *p) +
              QStringLiteral(" Correct the line, or remove the file when the software was not bought from a vendor, "
                             "and prepare the filing again. No file was created."),
          mb::OKOnly | mb::Exclamation, QStringLiteral("Software vendor settings to correct"));
@@ -225,6 +226,8 @@ QString FireRun::askIowaBen(const QString& prompt, const QString& title, const Q
 }
 
 void FireRun::stateChosen(const filing::StateRow& state) {
+    // The Vermont returns carry the software vendor code.
+    if (state.stateReturn == filing::StateReturn::Vermont) filing::refuseUnfiledVendorCode();
     run_.stateFiling = true;
     run_.state = QString::fromLatin1(state.abbreviation);
     run_.cfsfCode = QString::fromLatin1(state.f1099.cfsfCode);

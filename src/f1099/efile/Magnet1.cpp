@@ -4,6 +4,7 @@
 #include "f1099/records/PayerScreen.h"
 #include "filing/KeyedLists.h"
 #include "filing/OutputFolder.h"
+#include "platform/core/FileMode.h"
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
 #include "platform/print/Printer.h"
@@ -50,7 +51,7 @@ std::array<QString, 4> readTransmitterSettings() {
 
 bool writeTransmitterSettings(const std::array<QString, 4>& lines) {
     QFile f(Paths::inCurrentFolder(transmitterSettingsFileName()));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    if (!openClosedToOthers(f, QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     for (const QString& line : lines) f.write(line.toLatin1() + "\r\n");
     return f.flush();
 }

@@ -217,7 +217,7 @@ public:
         : printer_(printer), spool_(QDir(QDir::tempPath()).filePath(QStringLiteral("tarnwell-print-XXXXXX.pdf"))) {
         if (!spool_.open())
             throw VbError(PrinterError, QStringLiteral("The print job for the printer \"%1\" could not be prepared: %2")
-                                            .arg(printer_, spool_.errorString()));
+                                            .arg(printer_, spool_.errorString()), outputErrorSource());
         spool_.close();
         file_.emplace(spool_.fileName(), title);
     }
@@ -228,7 +228,7 @@ public:
         if (answer.jobId <= 0)
             throw VbError(PrinterError, QStringLiteral("The printer \"%1\" did not take the print job, nothing was "
                                                        "printed: %2")
-                                            .arg(printer_, answer.error));
+                                            .arg(printer_, answer.error), outputErrorSource());
     }
 
 private:
@@ -239,6 +239,10 @@ private:
 };
 
 }  // namespace
+
+QString outputErrorSource() { return QStringLiteral("print output"); }
+
+bool isOutputError(const VbError& e) { return e.source() == outputErrorSource(); }
 
 OutputJob::OutputJob() : capture_(PrintOutput::hasCaptureSink()) {}
 
@@ -264,7 +268,7 @@ void OutputJob::open(const PrintPage& first, const QString& title) {
         return;
     }
     if (!printerSystem().printerNames().contains(choice))
-        throw VbError(PrinterError, QStringLiteral("Printer not available: ") + choice);
+        throw VbError(PrinterError, QStringLiteral("Printer not available: ") + choice, outputErrorSource());
     destination_ = std::make_unique<PrinterOutput>(choice, title);
 }
 

@@ -7,6 +7,7 @@
 #include "filing/ReturnEnds.h"
 #include "filing/StateTable.h"
 #include "filing/SummaryPage.h"
+#include "filing/VendorCode.h"
 #include "platform/core/VbError.h"
 #include "platform/db/Database.h"
 #include "platform/print/Printer.h"
@@ -150,6 +151,8 @@ public:
 
     const filing::RunTexts& texts() const override { return w2Texts(); }
     void checkInput() override;
+    // The RA record carries the software vendor code.
+    void beforeQuestions() override { filing::refuseUnfiledVendorCode(); }
     const std::vector<qint64>& filers() const override { return req_.employers; }
     RunStop nothingFiled() const override;
     bool files(const filing::StateRow& state) const override { return state.w2.efw2Code != nullptr; }

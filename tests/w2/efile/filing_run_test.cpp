@@ -3,6 +3,7 @@
 // checks, and that a stopped run leaves no file under its name and every
 // earlier file as it was.
 #include "app/ProgramFolder.h"
+#include "filing/VendorCode.h"
 #include "platform/db/Database.h"
 #include "platform/print/PrintOutput.h"
 #include "platform/print/Printer.h"
@@ -808,3 +809,35 @@ TEST_F(FilingRunTest, ARunOfMoreW2sThanA16BitCountHoldsCompletesWithItsCountAndT
     ASSERT_TRUE(rf.startsWith("RF"));
     EXPECT_EQ(rf.mid(7, 9), "000040000");
 }
+
+namespace {
+
+TEST_F(FilingRunTest, AVendorCodeThatIsNotFourDigitsStopsTheRunNamingFileAndLine) {
+    acmeWithDoe("1000");
+    request.employers = {7};
+    const QString file = QDir::toNativeSeparators(program.file("SoftwareVendorCode.txt"));
+    for (const char* code : {"12A", "12345", "ABCD", "12 4"}) {
+        SCOPED_TRACE(code);
+        program.write("SoftwareVendorCode.txt", QByteArray(code) + "\r\n");
+        test::ScriptedDialogs d;
+        d.message(QString("The software vendor code file %1, line 1, Software Vendor Code \"%2\": the code the SSA "
+                          "assigns is 4 digits.")
+                      .arg(file, code),
+                  mb::OK, "Software vendor code to correct");
+        EXPECT_FALSE(run().completed);
+        EXPECT_TRUE(d.done()) << "stopped before any question";
+        EXPECT_FALSE(d.lastMessage.prompt.contains("amount or number"));
+        EXPECT_TRUE(folderFiles().isEmpty());
+    }
+    program.write("SoftwareVendorCode.txt", " 1234 \r\n");
+    request.submitter.softwareVendorCode = filing::SoftwareVendorCode();  // as the filing screen reads it
+    test::ScriptedDialogs d;
+    federalAnswers(d);
+    completionAnswers(d);
+    ASSERT_TRUE(run().completed);
+    const QString ra = records("W2REPORT.TXT")[0];
+    EXPECT_EQ(ra.mid(19, 4), "1234");
+    EXPECT_EQ(ra.mid(35, 2), "99");
+}
+
+}  // namespace
