@@ -1,4 +1,5 @@
 #include "Startup.h"
+#include "ProgramFolder.h"
 #include "f1099/entry/AmountScreens.h"
 #include "f1099/print/FormPrintScreens.h"
 #include "f1099/print/PrintSelect.h"
@@ -10,6 +11,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Dialogs.h"
 #include "w2/entry/EmployeeScreen.h"
 #include "w2/entry/EmployerScreen.h"
 #include "w2/entry/W2DollarsScreen.h"
@@ -38,7 +40,12 @@ void registerScreens() {
     utilities::registerUtilityScreens();
 }
 
-void startProgram() {
+bool startProgram() {
+    const QString folderProblem = missingDatabasesMessage(Paths::programFolder());
+    if (!folderProblem.isEmpty()) {
+        ui::MsgBox(folderProblem, ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("No program folder"));
+        return false;
+    }
     // Completes a change of several files that a crash cut short.
     for (const char* f : {"zevudu.mdb", "db1099.mdb"})
         if (const QString path = Paths::findFile(Paths::inProgramFolder(QLatin1String(f))); !path.isEmpty()) {
@@ -50,6 +57,7 @@ void startProgram() {
         }
     registerScreens();
     ui::Forms::get<shell::frmStartup>().Show();
+    return true;
 }
 
 }  // namespace tw::app

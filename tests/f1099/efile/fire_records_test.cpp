@@ -500,7 +500,7 @@ TEST(StateTables, CodesAndFileNames) {
     const StateFileNames nc = stateFileNames("NC", "1", "2022");
     EXPECT_FALSE(nc.accepted);
     EXPECT_EQ(nc.supportTitle, "North Carolina State Filing");
-    EXPECT_EQ(stateFileNames("WV", "7", "2022").supportTitle, "West Viginia State Filing");
+    EXPECT_EQ(stateFileNames("WV", "7", "2022").supportTitle, "West Virginia State Filing");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "support/LenientDialogs.h"
 #include "support/ScreenFit.h"
 
+#include <QScrollBar>
+
 namespace tw::f1099::entrytest {
 namespace {
 
@@ -64,6 +66,37 @@ TEST_F(AmountScreensReach, EveryFieldAndCommandTakesTheFocusInView) {
         settle();
         expectFocusInView(s, "Save");
         test::expectFitsTheScreen(s);
+        s.Unload();
+        settle();
+    }
+    ui::installDialogService(std::move(scripted));
+}
+
+// Each amount screen opens at the top left of its page, with the control
+// that has the focus in view, and Add puts its first field in view with
+// the page still at its left edge (the labels left of the fields whole).
+TEST_F(AmountScreensReach, EachScreenOpensAtTheTopLeftWithItsFirstFieldInView) {
+    TW_SKIP_ON_A_SMALL_SCREEN();
+    auto* lenient = new test::LenientDialogs;
+    auto scripted = ui::installDialogService(std::unique_ptr<ui::DialogService>(lenient));
+    for (const AmountScreenConfig* c : amountScreenConfigs()) {
+        SCOPED_TRACE(c->formName.toStdString());
+        insertRow(EmptyPayee, c->code, 5);
+        AmountScreen& s = open(*c, EmptyPayee);
+        auto* page = s.findChild<ui::ScrollPage*>();
+        for (const char* when : {"opened", "after Add"}) {
+            SCOPED_TRACE(when);
+            if (page) {
+                EXPECT_EQ(page->horizontalScrollBar()->value(), 0);
+                EXPECT_EQ(page->verticalScrollBar()->value(), 0);
+            }
+            expectFocusInView(s, QString::fromLatin1(when));
+            if (std::string(when) == "opened") {
+                s.cmdAddRecord.Press();
+                settle();
+                EXPECT_EQ(focused(s), c->firstField);
+            }
+        }
         s.Unload();
         settle();
     }
