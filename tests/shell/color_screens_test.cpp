@@ -313,11 +313,12 @@ TEST_P(ColorScreenTest, TheInstructionsSaySaveKeepsTheColourAndEachButtonHasAKey
     }
     // Alt and the letter of Save presses Save (nothing was chosen: the refusal).
     f.activateWindow();
-    test::settleEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     ASSERT_NE(f.focusWidget(), nullptr);
     dlg.message(Refused, mb::OK, "Change Background Color.");
     QTest::keyClick(f.focusWidget(), Qt::Key_S, Qt::AltModifier);
-    test::settleEvents();
+    // A button's key presses it after the short press it shows.
+    QTest::qWait(300);
     EXPECT_TRUE(dlg.done());
 }
 
