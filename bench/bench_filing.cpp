@@ -49,7 +49,9 @@ void fill(const QString& path, int count) {
     for (int i = 1; i <= count; ++i) {
         char last[32], ssn[16], street[32];
         std::snprintf(last, sizeof last, "EMPLOYEE%d", i);
-        std::snprintf(ssn, sizeof ssn, "%09d", 100000000 + i);
+        // Numbers the SSA issues (no group 00, no serial 0000), which the
+        // wage record carries as they are.
+        std::snprintf(ssn, sizeof ssn, "101%02d%04d", 10 + i / 9999, i % 9999 + 1);
         std::snprintf(street, sizeof street, "%d OAK ST", i % 997 + 1);
         sqlite3_reset(ee);
         sqlite3_bind_int64(ee, 1, i);

@@ -2,18 +2,20 @@
 # stand on. Run by the build for each layer:
 #   cmake -DSRC=<src folder> -DLAYER=<folder under src> -DALLOWED=<a,b,...>
 #         -DSTAMP=<file written when the layer passes> -P layer-includes.cmake
-# An include is resolved as the compiler does (beside the including file, then
-# under src); one that resolves to neither is a system or Qt header.
+# An include is resolved as the compiler does: "..." beside the including file,
+# then under src; <...> under src only (src is an include folder of every
+# layer). One that resolves to neither is a system or Qt header.
 cmake_minimum_required(VERSION 3.22)
 string(REPLACE "," ";" allowed "${ALLOWED}")
 file(GLOB_RECURSE files "${SRC}/${LAYER}/*.cpp" "${SRC}/${LAYER}/*.h")
 set(faults "")
 foreach(file IN LISTS files)
   get_filename_component(dir "${file}" DIRECTORY)
-  file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
   foreach(line IN LISTS includes)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
-    if(EXISTS "${dir}/${header}")
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" header "${line}")
+    string(REGEX MATCH "^[ \t]*#[ \t]*include[ \t]*<" angled "${line}")
+    if(NOT angled AND EXISTS "${dir}/${header}")
       get_filename_component(resolved "${dir}/${header}" ABSOLUTE)
     elseif(EXISTS "${SRC}/${header}")
       get_filename_component(resolved "${SRC}/${header}" ABSOLUTE)

@@ -15,6 +15,19 @@ QString trimBlanks(const QString& s) { return vb::Trim(s); }
 // The byte a character takes in the file, as Latin-1 gives it ('?' beyond).
 char byteOf(QChar c) { return c.unicode() < 0x100 ? char(c.unicode()) : '?'; }
 
+// The whole cents of an amount that is not negative, rounded as the amount is
+// shown ("0.00", halves away from zero), as decimal digits: at least three
+// ("0.05" is "005"). Every amount field and cents text is written from these.
+struct CentsDigits {
+    explicit CentsDigits(tw::Currency amount) {
+        for (std::int64_t cents = amount.roundedToCentsHalfAway().raw() / 100; cents > 0 || n < 3; cents /= 10)
+            digits[sizeof digits - 1 - n++] = char('0' + cents % 10);
+    }
+    const char* first() const { return digits + sizeof digits - n; }
+    char digits[24];
+    int n = 0;
+};
+
 }  // namespace
 
 QString digitsOf(const QString& text) {
@@ -47,7 +60,9 @@ QString CentsField(const QString& amountText, int width) {
 }
 
 QString centsDigits(tw::Currency amount) {
-    return CentsField(vb::Format(amount, QStringLiteral("0.00")), 0);
+    const bool negative = amount.roundedToCentsHalfAway() < tw::Currency();
+    const CentsDigits d(negative ? -amount : amount);
+    return (negative ? QStringLiteral("-") : QString()) + QString::fromLatin1(d.first(), d.n);
 }
 
 FieldError::FieldError(QString record_, QString field_, QString value_, QString reason_)
@@ -141,19 +156,22 @@ FixedRecord& FixedRecord::money(int start, int width, tw::Currency amount, const
     const auto shown = [&] { return vb::Format(amount, QStringLiteral("0.00")); };
     if (amount < tw::Currency())
         refuse(field, shown(), QStringLiteral("the amount %1 is negative.").arg(shown()));
-    // The digits, at least three ("0.05" is "005"), from the right.
-    char digits[24];
-    int n = 0;
-    for (std::int64_t cents = amount.roundedToCentsHalfAway().raw() / 100; cents > 0 || n < 3; cents /= 10)
-        digits[sizeof digits - 1 - n++] = char('0' + cents % 10);
-    const char* first = digits + sizeof digits - n;
-    if (n > width)
+    const CentsDigits d(amount);
+    placeCents(start, width, d.first(), d.n, 0, field, shown);
+    return *this;
+}
+
+template <class Shown>
+void FixedRecord::placeCents(int start, int width, const char* digits, int n, char sign, const QString& field,
+                             const Shown& shown) {
+    const int room = sign ? width - 1 : width;
+    if (n > room)
         refuse(field, shown(), QStringLiteral("the amount %1 is too large for %2 positions.").arg(shown()).arg(width));
     checkInside(start, width, field);
     char* out = buf_.data() + (start - 1);
-    for (int i = 0; i < width - n; ++i) out[i] = '0';
-    for (int i = 0; i < n; ++i) out[width - n + i] = first[i];
-    return *this;
+    if (sign) *out++ = sign;
+    for (int i = 0; i < room - n; ++i) out[i] = '0';
+    for (int i = 0; i < n; ++i) out[room - n + i] = digits[i];
 }
 
 FixedRecord& FixedRecord::signedMoney(int start, int width, tw::Currency amount, const QString& field) {
@@ -161,11 +179,8 @@ FixedRecord& FixedRecord::signedMoney(int start, int width, tw::Currency amount,
     // zero is written as zero.
     const tw::Currency rounded = amount.roundedToCentsHalfAway();
     if (!(rounded < tw::Currency())) return money(start, width, rounded, field);
-    const QString shown = vb::Format(rounded, QStringLiteral("0.00"));
-    const QString cents = CentsField(vb::Format(-rounded, QStringLiteral("0.00")), width - 1);
-    if (cents.size() > width - 1)
-        refuse(field, shown, QStringLiteral("the amount %1 is too large for %2 positions.").arg(shown).arg(width));
-    place(start, width, QLatin1Char('-') + cents, field);
+    const CentsDigits d(-rounded);
+    placeCents(start, width, d.first(), d.n, '-', field, [&] { return vb::Format(rounded, QStringLiteral("0.00")); });
     return *this;
 }
 

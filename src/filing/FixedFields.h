@@ -80,6 +80,11 @@ public:
 
 private:
     void checkInside(int start, int width, const QString& field) const;
+    // The digits of an amount's cents, zero-filled, after `sign` when it is
+    // not 0; refused, with the amount as `shown()` gives it, when too wide.
+    template <class Shown>
+    void placeCents(int start, int width, const char* digits, int n, char sign, const QString& field,
+                    const Shown& shown);
     void place(int start, int width, const QString& value, const QString& field);
     [[noreturn]] void refuse(const QString& field, const QString& value, const QString& reason) const;
 

@@ -4,6 +4,7 @@
 #include "filing/FixedFields.h"
 #include "filing/Prompts.h"
 #include "filing/RecordLayout.h"
+#include "filing/StateTable.h"
 #include "platform/vb/Vb.h"
 
 #include <QStringList>
@@ -270,11 +271,18 @@ struct WvCtx {
 };
 using WvLayout = layout::Layout<WvCtx>;
 
+// The EFW2 code of the state whose return the IT-103 is.
+FieldValue it103StateCode(const WvCtx&) {
+    for (const StateRow& row : stateRows())
+        if (row.it103) return QString::fromLatin1(row.w2.efw2Code);
+    return QString();
+}
+
 // Positions of the W-2 file's record; the 1099 block is the same fields one
 // position to the left, after its "C".
 WvLayout makeIt103Layout() {
     WvLayout l = {
-        {3, 2, K::Literal, "state code", nullptr, "54"},
+        {3, 2, K::DigitsOnly, "state code", it103StateCode},
         {5, 7, K::Literal, "form code", nullptr, "WVIT103"},
         {12, 4, K::DigitsOnly, "tax year", [](const WvCtx& c) -> FieldValue { return c.year; }},
         {16, 9, K::DigitsOnly, "TIN", [](const WvCtx& c) -> FieldValue { return trimmed(c.f.tin); }},

@@ -7,10 +7,22 @@ namespace {
 using A = AccountRule;
 using Q = EmployerQuestions;
 
-// Form types a state takes, as form type codes: DIV "1", INT "6", MISC "A",
-// NEC "E", PATR "7", R "9".
-constexpr const char* MiscNecR = "AE9";
-constexpr const char* DivIntMiscNecR = "16AE9";
+// Form types a state takes, by their short names (the names without "1099-").
+constexpr const char* MiscNecR = "MISC NEC R";
+constexpr const char* DivIntMiscNecR = "DIV INT MISC NEC R";
+
+// Box 14 lines of the states' W-2s.
+constexpr Box14Item kConnecticutBox14[] = {{"CTPFML", 0}};
+constexpr Box14Item kMassachusettsBox14[] = {{"MAPFML", 0, Box14Use::PaidFamilyLeave}};
+constexpr Box14Item kNewJerseyBox14[] = {
+    {"UI/WF/SWF -", 0, Box14Use::UiWfSwf},
+    {"DI -", 1, Box14Use::DisabilityInsurance},
+    {"FLI -", 2, Box14Use::FamilyLeaveInsurance},
+};
+constexpr Box14Item kOregonBox14[] = {
+    {"ORSTT WAGES", 1, Box14Use::TransitWages, true, "STT-WAGES"},
+    {"ORSTT W/H", 0, Box14Use::TransitWithheld, true, "STT-WITHHELD"},
+};
 
 // A state's 1099 file names: {T} the form type's short name (DIV, INT, MISC,
 // NEC, PATR, R), {YY} the last two digits of the payment year, {BEN} the
@@ -19,19 +31,21 @@ constexpr const char* DivIntMiscNecR = "16AE9";
 // clang-format off
 const StateRow kStates[] = {
     {"AL", false, false, StateReturn::None, nullptr,
-     {.efw2Code = "01", .fileName = W2FileName::StateReport, .account = A::Alabama}, {}},
+     {.efw2Code = "01", .fileName = W2FileName::StateReport, .account = A::Alabama, .rs = RsForm::Alabama}, {}},
     {"AZ", false, false, StateReturn::None, nullptr,
-     {.efw2Code = "04", .account = A::DigitsLeft}, {.cfsfCode = "04"}},
+     {.efw2Code = "04", .account = A::DigitsLeft, .rs = RsForm::LocalAmounts}, {.cfsfCode = "04"}},
     {"AR", false, false, StateReturn::None, nullptr,
-     {.efw2Code = "05", .fileName = W2FileName::StateReport, .arkansasTid = true, .questions = Q::Arkansas},
+     {.efw2Code = "05", .fileName = W2FileName::StateReport, .arkansasTid = true, .rs = RsForm::Arkansas,
+      .questions = Q::Arkansas},
      {.cfsfCode = "05", .mainFile = "irstax.txt"}},
     {"CA", false, false, StateReturn::None, nullptr, {},
      {.cfsfCode = "  ", .mainFile = "irstax.txt", .lastNameFirst = true}},
     {"CO", false, false, StateReturn::None, nullptr,
-     {.efw2Code = "08", .taxingEntity = TaxingEntity::Zeros}, {.cfsfCode = "  "}},
+     {.efw2Code = "08", .taxingEntity = TaxingEntity::Zeros, .rs = RsForm::Colorado}, {.cfsfCode = "  "}},
     {"CT", false, false, StateReturn::Connecticut, "CTW3.csv",
      {.efw2Code = "09", .fileName = W2FileName::Connecticut, .account = A::DigitsLeft, .ra = RaForm::ShortForeign,
-      .re = ReForm::NoContact, .rtStateTotals = true, .rf = RfForm::Connecticut, .runStateTotals = true},
+      .re = ReForm::NoContact, .rtStateTotals = true, .rf = RfForm::Connecticut, .runStateTotals = true,
+      .box14 = kConnecticutBox14},
      {.cfsfCode = "  ", .types = MiscNecR, .mainFile = "CTTAX2022{T}.txt", .stateReturnFile = "CT1096.csv",
       .supportName = "Connecticut", .supportText = "For Connecticut 1099-Misc, 1099-NEC or 1099-R filings only are supported.",
       .specialEntries = SpecialEntries::Connecticut}},
@@ -39,65 +53,72 @@ const StateRow kStates[] = {
      {.efw2Code = "10", .account = A::DigitsLeft},
      {.cfsfCode = "  ", .types = MiscNecR, .mainFile = "DE1099{T}", .supportName = "Delaware",
       .supportText = "Delaware accepts 1099-Misc, 1099-Nec or 1099-R filings only."}},
-    {"DC", false, false, StateReturn::None, nullptr, {.efw2Code = "11", .account = A::CapitalsLeft}, {}},
-    {"GA", false, false, StateReturn::None, nullptr, {.efw2Code = "13", .account = A::Georgia}, {.cfsfCode = "  "}},
+    {"DC", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "11", .account = A::CapitalsLeft, .rs = RsForm::LocalAmounts}, {}},
+    {"GA", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "13", .account = A::Georgia, .rs = RsForm::Georgia}, {.cfsfCode = "  "}},
     {"HI", false, false, StateReturn::None, nullptr,
      {.efw2Code = "15", .account = A::CapitalsLeft},
      {.cfsfCode = "15", .cfsf = CfsfQuestion::Required, .stateTotals = true}},
     {"ID", false, false, StateReturn::None, nullptr,
-     {.efw2Code = "16", .account = A::DigitsRightZero, .questions = Q::Idaho, .totalQuestions = TotalQuestions::Idaho}, {}},
+     {.efw2Code = "16", .account = A::DigitsRightZero, .questions = Q::Idaho, .totalQuestions = TotalQuestions::Idaho,
+      .rv = RvForm::Idaho}, {}},
     {"IL", true, false, StateReturn::None, nullptr,
-     {.efw2Code = "17", .account = A::CapitalsLeft},
+     {.efw2Code = "17", .account = A::CapitalsLeft, .rs = RsForm::LocalZeros, .rv = RvForm::CountAndTotals},
      {.cfsfCode = "17", .types = DivIntMiscNecR, .mainFile = "IRSTAX.001", .supportName = "Illinois",
       .supportText = "For Illinois 1099-Div, 1099-Int, 1099-Misc, 1099-Nec or 1099-R filings only are currently supported.",
       .stateTotals = true}},
     {"IN", false, false, StateReturn::None, nullptr,
      {.efw2Code = "18", .fileName = W2FileName::StateReport, .ra = RaForm::Indiana, .countyCode = true,
-      .questions = Q::Indiana},
+      .rs = RsForm::Indiana, .questions = Q::Indiana, .rv = RvForm::Indiana},
      {.cfsfCode = "18", .types = DivIntMiscNecR, .supportName = "Indiana",
       .supportText = "Only 1099-Div, 1099-Int, 1099-Misc, 1099-Nec and 1099-R filings are supported for Indiana.",
       .specialEntries = SpecialEntries::Indiana}},
     {"IA", false, false, StateReturn::None, nullptr,
-     {.efw2Code = "19", .fileName = W2FileName::Iowa, .account = A::DigitsRightZero,
-      .totalQuestions = TotalQuestions::Iowa},
+     {.efw2Code = "19", .fileName = W2FileName::Iowa, .account = A::DigitsRightZero, .rs = RsForm::LocalAmounts,
+      .totalQuestions = TotalQuestions::Iowa, .rv = RvForm::Iowa},
      {.cfsfCode = "19", .types = DivIntMiscNecR, .mainFile = "IAIR-{BEN}-{STAMP}.txt", .supportName = "Iowa",
       .supportText = "For Iowa 1099-Div, 1099-Int, 1099-Misc, 1099-Nec or 1099-R filings only are supported.",
       .iowaBen = true, .stateTotals = true, .specialEntries = SpecialEntries::Iowa}},
-    {"KS", false, false, StateReturn::None, nullptr, {.efw2Code = "20"}, {.cfsfCode = "20", .stateTotals = true}},
+    {"KS", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "20", .rs = RsForm::Kansas}, {.cfsfCode = "20", .stateTotals = true}},
     {"KY", false, false, StateReturn::None, nullptr,
-     {.efw2Code = "21", .account = A::DigitsRightZero},
+     {.efw2Code = "21", .account = A::DigitsRightZero, .rs = RsForm::Kentucky},
      {.cfsfCode = "  ", .types = DivIntMiscNecR, .mainFile = "1099REPORT.txt", .supportName = "Kentucky",
       .supportText = "For Kentucky 1099-Div, 1099-Int, 1099-Misc, 1099-Nec or 1099-R filings only are supported.",
       .specialEntries = SpecialEntries::Kentucky}},
-    {"LA", false, false, StateReturn::None, nullptr, {.efw2Code = "22", .account = A::DigitsLeftZero}, {}},
+    {"LA", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "22", .account = A::DigitsLeftZero, .rs = RsForm::LocalZeros}, {}},
     {"ME", false, false, StateReturn::None, nullptr,
-     {.efw2Code = "23", .account = A::Maine}, {.cfsfCode = "23", .mainFile = "irstax.txt", .maineTotal = true}},
+     {.efw2Code = "23", .account = A::Maine, .rs = RsForm::Maine},
+     {.cfsfCode = "23", .mainFile = "irstax.txt", .maineTotal = true}},
     {"MD", false, false, StateReturn::None, nullptr,
      {.efw2Code = "24", .re = ReForm::Maryland, .employeeRecords = false, .rf = RfForm::None, .runStateTotals = true,
-      .omitsCodes = true, .stateTaxWithLocal = true, .questions = Q::Maryland,
-      .totalQuestions = TotalQuestions::Maryland}, {}},
+      .omitsCodes = true, .stateTaxWithLocal = true, .rs = RsForm::Maryland, .questions = Q::Maryland,
+      .totalQuestions = TotalQuestions::Maryland, .rv = RvForm::Maryland}, {}},
     {"MA", false, false, StateReturn::None, nullptr,
      {.efw2Code = "25", .fileName = W2FileName::StateReport, .ra = RaForm::ShortForeign, .rtStateTotals = true,
-      .box14 = Box14Items::MassachusettsLeave},
+      .rs = RsForm::Massachusetts, .box14 = kMassachusettsBox14},
      {.cfsfCode = "  ", .mainFile = "irstax.txt"}},
-    {"MI", false, false, StateReturn::None, nullptr, {.efw2Code = "26"}, {.cfsfCode = "  "}},
+    {"MI", false, false, StateReturn::None, nullptr, {.efw2Code = "26", .rs = RsForm::Michigan}, {.cfsfCode = "  "}},
     {"MN", false, false, StateReturn::None, nullptr, {.efw2Code = "27"}, {.cfsfCode = "  ", .mainFile = "irstax.txt"}},
     {"MS", false, false, StateReturn::None, nullptr,
-     {.efw2Code = "28", .fileName = W2FileName::StateReport, .account = A::DigitsLeft},
+     {.efw2Code = "28", .fileName = W2FileName::StateReport, .account = A::DigitsLeft, .rs = RsForm::LocalZeros},
      {.cfsfCode = "  ", .mainFile = "MS1099.txt"}},
     {"MO", false, false, StateReturn::None, nullptr,
-     {.efw2Code = "29"},
+     {.efw2Code = "29", .rv = RvForm::Missouri},
      {.cfsfCode = "29", .mainFile = "irstax.txt", .cfsf = CfsfQuestion::Optional, .stateTotals = true}},
-    {"MT", false, false, StateReturn::None, nullptr, {.efw2Code = "30"}, {.cfsfCode = "  "}},
-    {"NE", false, false, StateReturn::None, nullptr, {.efw2Code = "31", .account = A::Nebraska}, {}},
+    {"MT", false, false, StateReturn::None, nullptr, {.efw2Code = "30", .rs = RsForm::Montana}, {.cfsfCode = "  "}},
+    {"NE", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "31", .account = A::Nebraska, .rv = RvForm::CountAndTotals}, {}},
     {"NJ", false, false, StateReturn::NewJersey, "W3NJ.txt",
-     {.efw2Code = "34", .taxingEntity = TaxingEntity::NewJerseyFilingKind, .box14 = Box14Items::NewJerseyInsurance,
-      .questions = Q::NewJersey},
+     {.efw2Code = "34", .taxingEntity = TaxingEntity::NewJerseyFilingKind, .rs = RsForm::NewJersey,
+      .box14 = kNewJerseyBox14, .questions = Q::NewJersey, .privatePlanNumbers = true},
      {.cfsfCode = "  ", .types = DivIntMiscNecR, .mainFile = "NJ1099{T}.txt", .stateReturnFile = "W3NJ1099{T}.txt",
       .supportName = "New Jersey",
       .supportText = "1099-Div, 1099-Int, 1099-Misc, 1099-NEC or 1099-R filings only are supported for New Jersey."}},
     {"NM", false, false, StateReturn::None, nullptr,
-     {.efw2Code = "35", .account = A::DigitsLeft, .questions = Q::NewMexico},
+     {.efw2Code = "35", .account = A::DigitsLeft, .rs = RsForm::NewMexico, .questions = Q::NewMexico},
      {.cfsfCode = "35", .types = MiscNecR, .mainFile = "NM1099{T}.txt", .supportName = "New Mexico",
       .supportText = "1099-Misc, 1099-Nec and 1099-R filings only are supported for New Mexico.",
       .specialEntries = SpecialEntries::NewMexico}},
@@ -107,34 +128,37 @@ const StateRow kStates[] = {
       .supportName = "North Carolina",
       .supportText = "1099-Misc, 1099-Nec or 1099-R filings only are supported for North Carolina.",
       .specialEntries = SpecialEntries::NorthCarolina}},
-    {"ND", false, false, StateReturn::None, nullptr, {.efw2Code = "38", .account = A::DigitsLeftZero}, {.cfsfCode = "  "}},
-    {"OH", false, false, StateReturn::None, nullptr, {.efw2Code = "39", .account = A::DigitsLeft, .ohioLines = true}, {}},
+    {"ND", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "38", .account = A::DigitsLeftZero, .rs = RsForm::NorthDakota}, {.cfsfCode = "  "}},
+    {"OH", false, false, StateReturn::None, nullptr,
+     {.efw2Code = "39", .account = A::DigitsLeft, .ohioLines = true, .rs = RsForm::Ohio}, {}},
     {"OK", false, false, StateReturn::None, nullptr,
-     {.efw2Code = "40", .fileName = W2FileName::Oklahoma, .account = A::Oklahoma},
+     {.efw2Code = "40", .fileName = W2FileName::Oklahoma, .account = A::Oklahoma, .rs = RsForm::Oklahoma,
+      .rv = RvForm::Oklahoma},
      // Oklahoma takes the file under its report name.
-     {.cfsfCode = "40", .types = "16AE79", .mainFile = "1099{T}REPORT_2022.TXT", .supportName = "Oklahoma",
+     {.cfsfCode = "40", .types = "DIV INT MISC NEC PATR R", .mainFile = "1099{T}REPORT_2022.TXT", .supportName = "Oklahoma",
       .supportText = "For Oklahoma 1099-Div, 1099-Int, 1099-Misc, 1099-Nec, 1099-Patr or 1099-R filings only are "
                      "supported.",
       .stateTotals = true}},
     {"OR", false, false, StateReturn::None, nullptr,
      {.efw2Code = "41", .fileName = W2FileName::StateReport, .account = A::DigitsRightZero,
-      .box14 = Box14Items::OregonTransit},
+      .rs = RsForm::Oregon, .box14 = kOregonBox14, .rv = RvForm::Oregon},
      {.cfsfCode = "  ", .types = MiscNecR, .mainFile = "OR1099{T}.txt", .supportName = "Oregon",
       .supportText = "Oregon accepts 1099-Misc, 1099-NEC or 1099-R filings only.", .payer = PayerQuestion::OregonBinOrSsn,
       .specialEntries = SpecialEntries::Oregon}},
     {"PA", false, false, StateReturn::None, nullptr,
      {.efw2Code = "42", .employeeRecords = false, .rf = RfForm::Pennsylvania, .runStateTotals = true,
-      .attentionLine = true, .questions = Q::Pennsylvania}, {}},
+      .attentionLine = true, .rs = RsForm::Pennsylvania, .questions = Q::Pennsylvania, .rv = RvForm::Pennsylvania}, {}},
     {"RI", false, false, StateReturn::None, nullptr, {.efw2Code = "44"}, {}},
     {"SC", false, false, StateReturn::None, nullptr,
-     {.efw2Code = "45", .fileName = W2FileName::SouthCarolina, .account = A::DigitsLeft},
+     {.efw2Code = "45", .fileName = W2FileName::SouthCarolina, .account = A::DigitsLeft, .rs = RsForm::SouthCarolina},
      {.cfsfCode = "45", .types = MiscNecR, .mainFile = "SC1099_{YY}.txt", .supportName = "South Carolina",
       .supportText = "Only 1099-Misc, 1099-NEC or 1099-R filings are supported for SC.", .stateTotals = true,
       .specialEntries = SpecialEntries::SouthCarolina}},
     {"UT", false, false, StateReturn::None, nullptr,
      {.efw2Code = "49", .fileName = W2FileName::StateReport, .account = A::Utah}, {}},
     {"VT", false, false, StateReturn::Vermont, "WH434.txt",
-     {.efw2Code = "50", .account = A::Vermont, .questions = Q::Vermont},
+     {.efw2Code = "50", .account = A::Vermont, .rs = RsForm::LocalAmounts, .questions = Q::Vermont},
      {.cfsfCode = "  ", .types = MiscNecR, .stateReturnFile = "WH434.txt", .supportName = "Vermont",
       .supportText = "1099-Misc, 1099-Nec or 1099-R filings only are supported for Vermont.",
       .payer = PayerQuestion::VermontAccount, .specialEntries = SpecialEntries::Vermont}},
@@ -150,20 +174,13 @@ const StateRow kStates[] = {
      {.efw2Code = "55", .fileName = W2FileName::StateReport, .account = A::DigitsLeft},
      {.cfsfCode = "55", .types = MiscNecR, .mainFile = "WI1099{T}.txt", .supportName = "Wisconsin",
       .supportText = "Wisconsin accepts 1099-Misc, 1099-Nec or 1099-R filings only.",
-      .specialEntries = SpecialEntries::Wisconsin}},
+      .specialEntries = SpecialEntries::Wisconsin, .longStateId = true}},
 };
 // clang-format on
 
-QString typeName(const QString& formCode) {
-    static const char* const names[][2] = {{"1", "DIV"}, {"6", "INT"}, {"A", "MISC"}, {"E", "NEC"}, {"7", "PATR"}, {"9", "R"}};
-    for (const auto& n : names)
-        if (formCode == QLatin1String(n[0])) return QString::fromLatin1(n[1]);
-    return QString();
-}
-
-QString fill(const char* pattern, const QString& formCode, const QString& year, const QString& ben, const QDateTime& now) {
+QString fill(const char* pattern, const QString& formName, const QString& year, const QString& ben, const QDateTime& now) {
     QString s = QString::fromLatin1(pattern);
-    s.replace(QLatin1String("{T}"), typeName(formCode));
+    s.replace(QLatin1String("{T}"), formName);
     s.replace(QLatin1String("{YY}"), year.right(2));
     s.replace(QLatin1String("{BEN}"), ben);
     s.replace(QLatin1String("{STAMP}"), now.toString(QStringLiteral("yyyyMMddHHmm")));
@@ -193,6 +210,8 @@ const StateRow& rowOrFederal(const QString& abbreviation) {
     const StateRow* r = abbreviation.isEmpty() ? nullptr : stateRow(abbreviation);
     return r ? *r : federalRow();
 }
+
+std::span<const StateRow> stateRows() { return kStates; }
 
 bool isStateAbbreviation(const QString& text) {
     return text.size() == 2 && text.at(0) >= QLatin1Char('A') && text.at(0) <= QLatin1Char('Z') &&
@@ -257,21 +276,21 @@ QString cfsfCodeOf(const QString& state) {
     return r && r->f1099.cfsfCode ? QString::fromLatin1(r->f1099.cfsfCode) : QString();
 }
 
-StateFileNames stateFileNames(const QString& state, const QString& formCode, const QString& paymentYear,
+StateFileNames stateFileNames(const QString& state, const QString& formName, const QString& paymentYear,
                               const QString& transmitterBen, const QDateTime& now) {
     StateFileNames out;
     out.main = QStringLiteral("irstax.001");
     const StateRow* r = state.isEmpty() ? nullptr : stateRow(state);
     if (!r || !r->f1099.cfsfCode) return out;
     const F1099StateRules& f = r->f1099;
-    if (f.types && (formCode.size() != 1 || !QByteArray(f.types).contains(formCode.at(0).toLatin1()))) {
+    if (f.types && !QString::fromLatin1(f.types).split(QLatin1Char(' ')).contains(formName)) {
         out.accepted = false;
         out.supportTitle = QString::fromLatin1(f.supportName) + QStringLiteral(" State Filing");
         out.supportText = QString::fromLatin1(f.supportText);
         return out;
     }
-    out.main = fill(f.mainFile, formCode, paymentYear, transmitterBen, now);
-    if (f.stateReturnFile) out.addOn = fill(f.stateReturnFile, formCode, paymentYear, transmitterBen, now);
+    out.main = fill(f.mainFile, formName, paymentYear, transmitterBen, now);
+    if (f.stateReturnFile) out.addOn = fill(f.stateReturnFile, formName, paymentYear, transmitterBen, now);
     return out;
 }
 

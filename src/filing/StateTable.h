@@ -1,16 +1,19 @@
 #pragma once
 // The states the filing runs file for, one row per state: its EFW2 state
-// code and what a W-2 state filing writes for it, its combined federal/state
-// code and what a 1099 state filing writes for it, the file names of both,
-// the form types a 1099 filing may be made of, how its ids are checked and
-// placed, the special data entries of its payee records and the state return
-// written beside its file. Both runs ask the row of their state what to do;
-// no other code of the filing wing names a state.
+// code and what a W-2 state filing writes for it (the RS and RV layouts it
+// takes among them), its combined federal/state code and what a 1099 state
+// filing writes for it, the file names of both, the form types a 1099 filing
+// may be made of, how its ids are checked and placed, the special data
+// entries of its payee records, the state return written beside its file,
+// and the box 14 lines and printed plan numbers of its W-2s. The filing runs,
+// the W-2 entry and the copies ask the row of a state what to do; no other
+// code compares, maps or writes a state abbreviation or state code of its own.
 //
 // Adding a state is adding its row (and, where its records take a layout of
 // their own, that layout beside its siblings: the W-2 RS and RV tables).
 #include <QDateTime>
 #include <QString>
+#include <span>
 #include <vector>
 
 namespace tw::filing {
@@ -53,8 +56,46 @@ enum class ReForm { Standard, NoContact, Maryland };
 enum class RfForm { Standard, None, Connecticut, Pennsylvania };
 // The taxing entity code of the RS record.
 enum class TaxingEntity { Blank, Zeros, NewJerseyFilingKind };
-// The box 14 lines a state's RS record carries.
-enum class Box14Items { None, MassachusettsLeave, NewJerseyInsurance, OregonTransit };
+// The state part of a state's RS record: the standard part, or the standard
+// part with the changes of the state's layout (the tables are in
+// w2/efile/StateRecords).
+enum class RsForm {
+    Standard,      // the state code, account number, state wages and tax
+    LocalAmounts,  // and the local wages and tax
+    LocalZeros,    // and zeros for the local wages and tax
+    Alabama, Arkansas, Colorado, Georgia, Indiana, Kansas, Kentucky, Maine, Maryland, Massachusetts, Michigan,
+    Montana, NewJersey, NewMexico, NorthDakota, Ohio, Oklahoma, Oregon, Pennsylvania, SouthCarolina,
+};
+// The state total record "RV" after each employer's block; None: the state
+// takes none (West Virginia's IT-103 is a state return, `StateRow::it103`).
+enum class RvForm {
+    None,
+    CountAndTotals,  // the number of W-2s, the state wages and tax
+    Idaho, Indiana, Iowa, Maryland, Missouri, Oklahoma, Oregon, Pennsylvania,
+};
+// What a state's records take from a box 14 line.
+enum class Box14Use {
+    EntryOnly,            // a new W-2 starts with the description; no record reads it
+    PaidFamilyLeave,      // the RS record's paid family and medical leave
+    UiWfSwf,              // the RS record's unemployment and workforce contributions
+    DisabilityInsurance,  // the RS record's disability insurance
+    FamilyLeaveInsurance, // the RS record's family leave insurance
+    TransitWages,         // the RS record's and the RV totals' statewide transit tax wages
+    TransitWithheld,      // the RS record's and the RV totals' statewide transit tax withheld
+};
+// A box 14 line of a state's W-2s: its description, the line a new W-2
+// whose first state line names the state starts with it on, and what the
+// state filing reads from it. The filing takes the amount of the line whose
+// description, trailing blanks removed, is exactly the item's: on the item's
+// own line, or with `anyLine` on the first of the four lines that holds it,
+// else on the first that holds the alternative description.
+struct Box14Item {
+    const char* description;
+    int line;  // 0 to 2
+    Box14Use use = Box14Use::EntryOnly;
+    bool anyLine = false;
+    const char* alternative = nullptr;
+};
 // The questions asked of each employer before its RE record.
 enum class EmployerQuestions { None, Arkansas, Indiana, NewJersey, NewMexico, Pennsylvania, Maryland, Idaho, Vermont };
 // The questions asked before the employer's RV record.
@@ -79,9 +120,14 @@ struct W2StateRules {
     bool countyCode = false;        // the locality is a county code 1 to 92
     bool ohioLines = false;         // federal wages, school districts, both lines of the state
     bool arkansasTid = false;       // the employer TID must be 8 digits and "WHW"
-    Box14Items box14 = Box14Items::None;
+    RsForm rs = RsForm::Standard;
+    std::span<const Box14Item> box14{};  // in the order the filing reads them
     EmployerQuestions questions = EmployerQuestions::None;
     TotalQuestions totalQuestions = TotalQuestions::None;
+    RvForm rv = RvForm::None;
+    // The W-2 copies print the employer's private plan numbers (disability
+    // on line A, family leave on line B) in the local boxes of a line of the state.
+    bool privatePlanNumbers = false;
 };
 
 // ---- The 1099 side ----
@@ -97,7 +143,7 @@ enum class PayerQuestion { None, OregonBinOrSsn, VermontAccount };
 
 struct F1099StateRules {
     const char* cfsfCode = nullptr;   // null: no 1099 state filing; "  " a state without a code
-    const char* types = nullptr;      // form type codes the state takes; null: every type
+    const char* types = nullptr;      // short names of the form types the state takes, blank-separated; null: every type
     const char* mainFile = "irstax.001";
     const char* stateReturnFile = nullptr;
     const char* supportName = "";     // in the title of the message of a form type not taken
@@ -109,6 +155,7 @@ struct F1099StateRules {
     bool maineTotal = false;          // the F record carries the state tax
     PayerQuestion payer = PayerQuestion::None;
     SpecialEntries specialEntries = SpecialEntries::None;
+    bool longStateId = false;         // its state ids print a size smaller on the 1099-MISC copies
 };
 
 struct StateRow {
@@ -129,6 +176,8 @@ const StateRow& federalRow();
 const StateRow& rowOrFederal(const QString& abbreviation);
 // True for two letters A to Z: what a state abbreviation must be.
 bool isStateAbbreviation(const QString& text);
+// Every row of the table, in the order of the EFW2 state codes.
+std::span<const StateRow> stateRows();
 
 // ---- W-2 lookups ----
 
@@ -174,9 +223,10 @@ struct StateFileNames {
     QString supportTitle;  // shown when not accepted
     QString supportText;
 };
-// The file names of a 1099 filing. `state` is empty for a federal filing; the
+// The file names of a 1099 filing of the form type `formName` (its short
+// name: "MISC", "R", "1098-T"). `state` is empty for a federal filing; the
 // transmitter BEN and the moment name the Iowa file.
-StateFileNames stateFileNames(const QString& state, const QString& formCode, const QString& paymentYear,
+StateFileNames stateFileNames(const QString& state, const QString& formName, const QString& paymentYear,
                               const QString& transmitterBen = QString(), const QDateTime& now = QDateTime());
 
 }  // namespace tw::filing

@@ -476,22 +476,27 @@ bool RecordScreen::confirmDelete() {
 
 void RecordScreen::deleteCurrentRow() { records().Delete(); }
 
+void RecordScreen::recordDeleted() {
+    setState(RecordState::Browse);
+    focusOn(*closeButton_);
+}
+
+void RecordScreen::noRecordLeft() {
+    setState(RecordState::Empty);
+    focusOn(*closeButton_);
+}
+
 void RecordScreen::deleteRecord() {
     try {
         auto& rs = records();
         deleteCurrentRow();
         rs.MoveNext();
         if (rs.Eof()) rs.MoveLast();
-        setState(RecordState::Browse);
-        focusOn(*closeButton_);
+        recordDeleted();
     } catch (const VbError& e) {
         reportError(Handler::Delete, e);
-        if (e.number() == err::NoCurrentRecord) {
-            setState(RecordState::Empty);
-            focusOn(*closeButton_);
-        } else {
-            deleteFailed(e);
-        }
+        if (e.number() == err::NoCurrentRecord) noRecordLeft();
+        else deleteFailed(e);
     }
 }
 

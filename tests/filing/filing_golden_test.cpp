@@ -2,10 +2,19 @@
 // whose files and returns it writes, compared byte for byte with the files
 // kept in tests/filing/golden. Any change of a position, a padding or a line
 // end in any record shows here. TW_UPDATE_GOLDEN=1 writes the files anew.
+//
+// Beside each folder, <run>.fields names, for every record of the run's EFW2
+// file (submitter, employer, employee wage and optional, state wage, total,
+// total optional, state total and final records), every field that is not
+// blank: its positions and its text as the SSA layout (and, for a state's
+// own fields, the state's) places the fixture's values. The test reads the
+// kept file against that table (FieldTables.h). The state returns of other
+// layouts beside it (CT-W3, W-3NJ, NC-3, WH-434) are guarded by their bytes.
 #include "app/ProgramFolder.h"
 #include "platform/db/Database.h"
 #include "platform/print/PrintOutput.h"
 #include "platform/print/Printer.h"
+#include "FieldTables.h"
 #include "GoldenFiles.h"
 #include "support/LenientDialogs.h"
 #include "support/TempFolder.h"
@@ -51,10 +60,11 @@ struct GoldenRun {
     const char* name;   // folder under golden/
     const char* state;  // empty: the federal filing
     const char* stateId;
+    const char* efw2File;  // the run's EFW2 file, read against <name>.fields
     std::vector<std::pair<QString, QString>> answers;
 };
 
-TEST(FilingGolden, EveryFileOfEveryRunKeepsItsBytes) {
+TEST(FilingGolden, EveryFileOfEveryRunKeepsItsBytesAndItsEfw2FieldsLieWhereTheLayoutPutsThem) {
     test::TempProgramFolder program;
     test::TempCurrentFolder cwd;
     app::prepareProgramFolder(program.path());
@@ -82,16 +92,16 @@ TEST(FilingGolden, EveryFileOfEveryRunKeepsItsBytes) {
     print::PrintOutput::setCaptureSink([](const print::PrintJob&) {});
 
     const std::vector<GoldenRun> runs = {
-        {"federal", "", "", {}},
-        {"illinois", "IL", "12345678", {}},
-        {"connecticut", "CT", "1234567-890", {{"for Q1", "1540.40"}, {"for Q", "0"}}},
-        {"newjersey", "NJ", "987654321000", {{"NJ Employer TID", "987654321000"}}},
-        {"northcarolina", "NC", "123456789",
+        {"federal", "", "", "W2REPORT.TXT", {}},
+        {"illinois", "IL", "12345678", "W2REPORT.TXT", {}},
+        {"connecticut", "CT", "1234567-890", "cttax2022.txt", {{"for Q1", "1540.40"}, {"for Q", "0"}}},
+        {"newjersey", "NJ", "987654321000", "W2REPORT.TXT", {{"NJ Employer TID", "987654321000"}}},
+        {"northcarolina", "NC", "123456789", "W2REPORT.txt",
          {{"Line 13", "1540.40"}, {"NC Tax Withheld as reported", "1540.40"}, {"Line 1 ", "1540.40"},
           {"NC Withholding Account Number", "123456789"}}},
-        {"vermont", "VT", "12345678", {{"Payroll frequency", "M"}}},
-        {"westvirginia", "WV", "", {{"WV Account Number", "12345678"}, {"First Quarter", "1540"}, {"Quarter", "0"},
-                                    {"Total Tax Due", "1540"}}},
+        {"vermont", "VT", "12345678", "W2REPORT.TXT", {{"Payroll frequency", "M"}}},
+        {"westvirginia", "WV", "", "W2REPORT.txt",
+         {{"WV Account Number", "12345678"}, {"First Quarter", "1540"}, {"Quarter", "0"}, {"Total Tax Due", "1540"}}},
     };
     for (const GoldenRun& g : runs) {
         auto db = db::DBEngine::OpenDatabase(program.file("zevudu.mdb"));
@@ -132,6 +142,9 @@ TEST(FilingGolden, EveryFileOfEveryRunKeepsItsBytes) {
         EXPECT_TRUE(unanswered.isEmpty()) << g.name << ": " << unanswered.join('\n').toStdString();
 
         test::expectGoldenFiles(out, QString::fromLatin1(g.name));
+        const QDir golden(test::goldenFolder());
+        test::expectFieldsOfTable(golden.filePath(QStringLiteral("%1/%2").arg(QLatin1String(g.name), QLatin1String(g.efw2File))),
+                                  golden.filePath(QString::fromLatin1(g.name) + ".fields"), 512, g.name);
     }
     print::PrintOutput::setCaptureSink({});
 }

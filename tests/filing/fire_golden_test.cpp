@@ -3,15 +3,12 @@
 // forms, each compared byte for byte with the copy kept in
 // tests/filing/golden/fire/<run>/ (TW_UPDATE_GOLDEN=1 writes them anew).
 //
-// A kept copy taken from the program's own output shows only that nothing
-// moved. Beside each folder, <run>.fields names, for the transmitter and the
-// payee records (and for the combined file also its payer and state totals
-// records), every field
-// that is not blank: its positions and its text as the IRS layout for that
-// form places the fixture's values. The test reads the kept file against that
-// table: each field must hold its text, and every position outside the fields
-// named must be blank, so that a value in a place the layout does not give it
-// is found as well as a value missing from its place.
+// Beside each folder, <run>.fields names, for every record of the file (the
+// transmitter, payer, payee, end of payer, state totals and end of
+// transmission records), every field that is not blank: its positions and
+// its text as the IRS layout for that form places the fixture's values. The
+// test reads the kept file against that table (FieldTables.h).
+#include "FieldTables.h"
 #include "GoldenFiles.h"
 #include "app/ProgramFolder.h"
 #include "f1099/efile/FilingRun1099.h"
@@ -22,7 +19,6 @@
 #include "support/TempFolder.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace tw;
@@ -86,82 +82,6 @@ void insertAmounts(db::Database& db, qint64 payee, const char* form, const char*
     }
     db.Execute(QStringLiteral("INSERT INTO Dollars (%1) VALUES (%2)").arg(names.join(", "), values.join(", ")));
 }
-
-// ---------------------------------------------------------------------------
-// The field tables
-
-struct TableField {
-    int start = 0, end = 0;
-    QString name, text;
-};
-struct TableRecord {
-    int line = 0;  // 1-based line of the file
-    std::vector<TableField> fields;
-};
-
-// "record N" starts the fields of line N; a field is "start-end  name  |text|"
-// with the text exactly as wide as the field; "#" starts a comment.
-std::vector<TableRecord> readTable(const QString& path, QString& error) {
-    std::vector<TableRecord> out;
-    const QStringList lines = QString::fromLatin1(test::fileBytes(path)).split(QLatin1Char('\n'));
-    static const QRegularExpression recordLine(QStringLiteral("^record (\\d+)$"));
-    static const QRegularExpression fieldLine(QStringLiteral("^\\s*(\\d+)-\\s*(\\d+)\\s+(.*\\S)\\s+\\|(.*)\\|$"));
-    int n = 0;
-    for (QString line : lines) {
-        ++n;
-        line.remove(QLatin1Char('\r'));
-        if (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1Char('#'))) continue;
-        if (const auto m = recordLine.match(line); m.hasMatch()) {
-            out.push_back({m.captured(1).toInt(), {}});
-            continue;
-        }
-        const auto m = fieldLine.match(line);
-        if (!m.hasMatch() || out.empty()) {
-            error = QStringLiteral("line %1 is neither a record nor a field: %2").arg(n).arg(line);
-            return {};
-        }
-        TableField f{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3), m.captured(4)};
-        if (f.text.size() != f.end - f.start + 1) {
-            error = QStringLiteral("line %1: the text of %2 is not %3 characters wide").arg(n).arg(f.name).arg(f.end - f.start + 1);
-            return {};
-        }
-        out.back().fields.push_back(f);
-    }
-    if (out.empty()) error = QStringLiteral("no record in the table");
-    return out;
-}
-
-void expectFieldsOfTable(const QString& file, const QString& tablePath, const std::string& run) {
-    QString error;
-    const std::vector<TableRecord> table = readTable(tablePath, error);
-    ASSERT_TRUE(error.isEmpty()) << run << ": " << error.toStdString();
-    const QStringList records = QString::fromLatin1(test::fileBytes(file)).split(QStringLiteral("\r\n"));
-    for (const TableRecord& t : table) {
-        ASSERT_LT(t.line, records.size()) << run << ": no line " << t.line;
-        const QString rec = records[t.line - 1];
-        ASSERT_EQ(rec.size(), 748) << run << " line " << t.line;
-        QString covered(748, QLatin1Char(' '));
-        for (const TableField& f : t.fields) {
-            EXPECT_EQ(rec.mid(f.start - 1, f.end - f.start + 1).toStdString(), f.text.toStdString())
-                << run << " line " << t.line << ", " << f.start << "-" << f.end << " " << f.name.toStdString();
-            for (int p = f.start; p <= f.end; ++p) {
-                EXPECT_TRUE(covered[p - 1] == QLatin1Char(' ')) << run << ": position " << p << " is in two fields";
-                covered[p - 1] = QLatin1Char('x');
-            }
-        }
-        // Each run of positions outside the table that is not blank, once.
-        for (int p = 1; p <= 748; ++p) {
-            if (covered[p - 1] != QLatin1Char(' ') || rec[p - 1] == QLatin1Char(' ')) continue;
-            int end = p;
-            while (end < 748 && covered[end] == QLatin1Char(' ') && rec[end] != QLatin1Char(' ')) ++end;
-            ADD_FAILURE() << run << " line " << t.line << ": positions " << p << "-" << end << " hold \""
-                          << rec.mid(p - 1, end - p + 1).toStdString() << "\" outside every field of the table";
-            p = end;
-        }
-    }
-}
-
-// ---------------------------------------------------------------------------
 
 const std::vector<FireRun>& runs() {
     static const std::vector<FireRun> r = {
@@ -258,7 +178,8 @@ TEST(FireGolden, EveryFileOfEveryRunKeepsItsBytesAndItsFieldsLieWhereTheLayoutPu
         const QString kept = QDir(test::goldenFolder()).filePath(golden);
         const QStringList files = QDir(kept).entryList(QDir::Files, QDir::Name);
         ASSERT_EQ(files.size(), 1);
-        expectFieldsOfTable(QDir(kept).filePath(files[0]), QDir(test::goldenFolder()).filePath(golden + ".fields"), g.name);
+        test::expectFieldsOfTable(QDir(kept).filePath(files[0]), QDir(test::goldenFolder()).filePath(golden + ".fields"),
+                                  748, g.name);
     }
     print::PrintOutput::setCaptureSink({});
 }

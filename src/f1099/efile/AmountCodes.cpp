@@ -1,7 +1,7 @@
 #include "f1099/efile/AmountCodes.h"
 
 #include "f1099/efile/FireForm.h"
-#include "f1099/forms/FormTypes.h"
+#include "f1099/registry/FormTypes.h"
 #include "filing/FixedFields.h"
 #include "platform/vb/Vb.h"
 
@@ -26,11 +26,6 @@ struct CodeColumns {
     int directSales = -1;        // the code column whose "Y" sets the direct sales indicator, or -1
 };
 
-int moneyColumnOf(const char* name) {
-    for (int c = 0; c < MoneyColumns; ++c)
-        if (std::strcmp(moneyColumnName(c), name) == 0) return c;
-    throw std::logic_error(std::string("not a money column of an amount record: ") + name);
-}
 
 int codeColumnOf(const char* name) {
     if (std::strlen(name) == 5 && std::strncmp(name, "DSC_", 4) == 0 && name[4] >= '1' && name[4] <= '5')
@@ -43,9 +38,9 @@ CodeColumns resolved(const FireForm& form) {
     for (int i = 0; i < AmountCodeCount; ++i) {
         const CodeSource& s = form.codes[size_t(i)];
         const bool carried = s.kind == CodeSource::Column || s.kind == CodeSource::ColumnWhenMarked;
-        m.money[i] = carried ? moneyColumnOf(s.column) : Z;
+        m.money[i] = carried ? moneyColumnIndex(s.column) : Z;
         m.mark[i] = s.kind == CodeSource::ColumnWhenMarked ? codeColumnOf(s.mark) : -1;
-        m.refused[i] = s.kind == CodeSource::NotTheFormsCode ? moneyColumnOf(s.column) : -1;
+        m.refused[i] = s.kind == CodeSource::NotTheFormsCode ? moneyColumnIndex(s.column) : -1;
         m.mayBeNegative[i] = form.lossCodes && std::strchr(form.lossCodes, amountCode(i).toLatin1());
     }
     if (form.directSales) m.directSales = codeColumnOf(form.directSales);

@@ -4,6 +4,10 @@
 #include "platform/core/VbError.h"
 #include "platform/db/Database.h"
 
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
 namespace tw::f1099::efile {
 
 namespace {
@@ -20,6 +24,12 @@ constexpr const char* kMoneyNames[MoneyColumns] = {
 }  // namespace
 
 const char* moneyColumnName(int column) { return kMoneyNames[column]; }
+
+int moneyColumnIndex(const char* name) {
+    for (int c = 0; c < MoneyColumns; ++c)
+        if (std::strcmp(kMoneyNames[c], name) == 0) return c;
+    throw std::logic_error(std::string("not a money column of an amount record: ") + name);
+}
 
 PayerRow readPayer(const db::Recordset& rs) {
     PayerRow p;

@@ -40,6 +40,8 @@ enum Money : int {
     MoneyColumns
 };
 const char* moneyColumnName(int column);
+// The index of a money column by its name; throws std::logic_error for any other name.
+int moneyColumnIndex(const char* name);
 
 struct DollarsRow {
     qint64 payerNo = 0;
@@ -56,6 +58,8 @@ struct DollarsRow {
     qint64 numberOfShares = 0;
 
     tw::Currency operator[](Money m) const { return money[m]; }
+    // The amount of a money column named as the box maps name it.
+    tw::Currency amountOf(const char* column) const { return money[moneyColumnIndex(column)]; }
 };
 
 PayerRow readPayer(const db::Recordset& rs);

@@ -1,8 +1,10 @@
 #include "f1099/efile/FilingRun1099.h"
 
 #include "f1099/efile/FilingSummary1099.h"
+#include "f1099/efile/FireForm.h"
 #include "f1099/efile/StateData.h"
 #include "f1099/efile/StateReturns1099.h"
+#include "f1099/registry/FormTypes.h"
 #include "filing/FilingRun.h"
 #include "filing/FixedFields.h"
 #include "filing/OutputFolder.h"
@@ -35,6 +37,12 @@ QString pad(const QString& s, int width) { return filing::PadField(s, width, QSt
 [[noreturn]] void stop(const QString& text, int style = mb::OKOnly, const QString& title = QString(),
                        RunFocus focus = RunFocus::None) {
     throw RunStop{text, style, title, static_cast<int>(focus)};
+}
+
+// The short name of a form type ("MISC"); empty for an unknown code.
+QString formShortName(const QString& formCode) {
+    const FormType* t = formTypeByCode(formCode);
+    return t ? shortName(*t) : QString();
 }
 
 RunFocus focusOf(int f) { return f == RunStop::CloseFocus ? RunFocus::Close : static_cast<RunFocus>(f); }
@@ -251,7 +259,7 @@ void FireRun::stateChosen(const filing::StateRow& state) {
 
 std::vector<filing::PlannedFile> FireRun::plannedFiles() {
     const filing::StateFileNames names =
-        filing::stateFileNames(run_.state, run_.formCode, run_.paymentYear, transmitterBen_, now_());
+        filing::stateFileNames(run_.state, formShortName(run_.formCode), run_.paymentYear, transmitterBen_, now_());
     if (!names.accepted) stop(names.supportText, mb::OKOnly, names.supportTitle);
     std::vector<filing::PlannedFile> files = {{names.main, QString(), true}};
     if (!names.addOn.isEmpty()) files.push_back({names.addOn, QString(), true});
@@ -331,7 +339,7 @@ void FireRun::payerQuestions(PayerBlock& b) {
     const QString id = vb::Trim(b.payer.stateId);
     const QString title = sv.nameField + QStringLiteral(" needs a VT State ID number.");
     sv.vermontAccount = id.mid(2, 11);
-    if (!id.startsWith(QLatin1String("VT")) || sv.vermontAccount.size() != 11)
+    if (!id.startsWith(QLatin1String(run_.row().abbreviation)) || sv.vermontAccount.size() != 11)
         stop(QStringLiteral("Please review the Payer's State Tax ID number. It must be a valid 11 character Vermont State "
                             "ID number in the format:  WHT12345678  ."),
              mb::OKOnly, title);
@@ -386,13 +394,8 @@ void FireRun::writeRecords(PayerBlock& b, db::Recordset& pes, db::Recordset& ds)
 void FireRun::writeRecord(PayerBlock& b, const DollarsRow& d, const PayeeRow& payee) {
     const std::optional<int> line = stateLineOf(run_, d);
     if (!line) return;
-    if (run_.formCode == QLatin1String("9") && vb::Trim(d.dsc[0]).isEmpty() && vb::Trim(d.dsc[1]).isEmpty()) {
-        MsgBox(QStringLiteral("The Payee ") + vb::RTrim(pad(payee.name1, 40)) +
-                   QStringLiteral("  does not have distribution codes assigned to this 1099-R. Please review and edit the "
-                                  "Payee's dollar record. Process Aborted"),
-               mb::OKOnly | mb::Exclamation, QStringLiteral("Missing 1099-R Distribution Code(s)"));
-        throw RunStop{};
-    }
+    if (const FireForm* form = fireFormOf(run_.formCode); form && form->checkRecord)
+        form->checkRecord(d, pad(payee.name1, 40));
     std::optional<PayeeStateData> state = payeeStateData(run_, b.state, d, *line, pad(payee.name1, 40), ncDefault_);
     if (!state) return;
     // The columns are named only for a record with an amount without a value.

@@ -1,5 +1,7 @@
 #include "f1099/efile/FilingSummary1099.h"
 
+#include "f1099/registry/FormTypes.h"
+
 #include "filing/FixedFields.h"
 
 namespace tw::f1099::efile {
@@ -17,14 +19,8 @@ QString amountLine(const QString& label, tw::Currency total) {
 }  // namespace
 
 QString summaryFormName(const QString& formCode) {
-    static const char* const names[][2] = {
-        {"3", "Form 1098"},     {"B", "Form 1099-B"},    {"1", "Form 1099-DIV"}, {"6", "Form 1099-INT"},
-        {"A", "Form 1099-Misc"}, {"7", "Form 1099-PATR"}, {"E", "Form 1099-NEC"}, {"9", "Form 1099-R"},
-        {"S", "Form 1099-S"},   {"8", "Form 1098-T"},    {"5", "Form 1099-C"},   {"D", "Form 1099-Oid"},
-        {"L", "Form 5498"}};
-    for (const auto& n : names)
-        if (formCode == QLatin1String(n[0])) return QString::fromLatin1(n[1]);
-    return QString();
+    const FormType* t = formTypeByCode(formCode);
+    return t ? QString::fromLatin1(t->summaryName) : QString();
 }
 
 filing::SummaryLines summaryLines(const SummaryValues& v) {

@@ -1,6 +1,6 @@
 #include "f1099/efile/FireForm.h"
 
-#include "f1099/forms/FormTypes.h"
+#include "f1099/registry/FormTypes.h"
 #include "platform/vb/Vb.h"
 
 namespace tw::f1099::efile {
@@ -12,6 +12,18 @@ using filing::layout::FieldValue;
 const FireForm* fireFormOf(QStringView formCode) {
     const FormType* t = formTypeByCode(formCode);
     return t ? t->place.filing : nullptr;
+}
+
+PayeeStateData stateTaxWithheld(const DollarsRow& d, bool, int) {
+    PayeeStateData s;
+    s.stateTax = d[StateTaxWH];
+    return s;
+}
+
+PayeeStateData stateTaxAndIncome(const DollarsRow& d, bool stateFiling, int line) {
+    PayeeStateData s = stateTaxWithheld(d, stateFiling, line);
+    s.stateIncome = d[Amt_12];
+    return s;
 }
 
 namespace tail {

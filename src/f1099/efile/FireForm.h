@@ -49,6 +49,40 @@ struct BCtx {
 using BLayout = filing::layout::Layout<BCtx>;
 using BField = filing::layout::Field<BCtx>;
 
+// The state tax withheld of StateTaxWH, and nothing else.
+PayeeStateData stateTaxWithheld(const DollarsRow& d, bool stateFiling, int line);
+// The same with the state income of Amt_12 (1099-MISC, 1099-NEC).
+PayeeStateData stateTaxAndIncome(const DollarsRow& d, bool stateFiling, int line);
+
+// What a form type gives a state filing: which of its amount records a state
+// takes and by which state line, the state amounts each record reports, and
+// the facts of the form type that the states' rules read.
+struct FireState {
+    enum class Lines {
+        Every,           // a state filing takes every record
+        NamedByStateId,  // only a record whose state id (St_Idnum) names the state
+        TwoLines,        // a record by the first of its two state ids (St_Idnum, St_IdnumB) that names the state
+    };
+    Lines lines = Lines::Every;
+    // The state and local tax withheld and the state income of a record, of
+    // its state line `line` (1 or 2) in a state filing; `stateFiling` false:
+    // what a federal record reports.
+    PayeeStateData (*amounts)(const DollarsRow& d, bool stateFiling, int line) = &stateTaxWithheld;
+    // The columns `amounts` reads, separated by blanks.
+    const char* columns = "StateTaxWH";
+    // The state's special data entries are written for the form type.
+    bool specialEntries = false;
+    // The form type reports a state income (1099-MISC, 1099-NEC, 1099-R): the
+    // states that take only such forms write their entries for it, and the
+    // entries carry the income (else twelve zeros).
+    bool reportsStateIncome = false;
+    // Oregon's entries for a payer reporting by SSN carry the state income.
+    bool oregonIncome = false;
+    // The states' rules for Form 1099-R: its messages and entries of Iowa and
+    // North Carolina, Oregon's BIN, Indiana's county, Connecticut's income.
+    bool retirementRules = false;
+};
+
 struct FireForm {
     // Amount codes 1 to 9, A to H and J.
     std::array<CodeSource, AmountCodeCount> codes;
@@ -66,6 +100,10 @@ struct FireForm {
     // The code column whose "Y" sets the direct sales indicator; nullptr:
     // the form type has none.
     const char* directSales = nullptr;
+    FireState state = {};
+    // Refuses an amount record the form type cannot file (throws
+    // filing::RunStop with its message); nullptr: every record can be filed.
+    void (*checkRecord)(const DollarsRow& d, const QString& payeeName) = nullptr;
 };
 
 // The filing part of a form type code; nullptr for a form type the run does

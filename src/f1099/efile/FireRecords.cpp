@@ -287,16 +287,13 @@ void PayerTotals::add(const PayeeRecord& r) {
 
 QStringList dollarsColumns(const RunValues& run) {
     // The row key names a row whose cell cannot be read.
-    QStringList c = {QStringLiteral("RecordNo"), QStringLiteral("PayeeNo"), QStringLiteral("Cor_RetInd"), QStringLiteral("PayerAcct"),
-                     QStringLiteral("StateTaxWH"), QStringLiteral("Amt_12")};
-    // The state lines: their ids, taxes, income and localities.
-    if (run.stateFiling)
-        c << QStringLiteral("St_Idnum") << QStringLiteral("St_IdnumB") << QStringLiteral("For_Ctry")
-          << QStringLiteral("LocName_B") << QStringLiteral("Amt_9") << QStringLiteral("Amt_9B") << QStringLiteral("Amt_10")
-          << QStringLiteral("Amt_10B") << QStringLiteral("Amt_12B");
+    QStringList c = {QStringLiteral("RecordNo"), QStringLiteral("PayeeNo"), QStringLiteral("Cor_RetInd"), QStringLiteral("PayerAcct")};
+    // The state ids of the state lines.
+    if (run.stateFiling) c << QStringLiteral("St_Idnum") << QStringLiteral("St_IdnumB");
     c << columnsRead(run.formCode, DollarsRow()) << columnsNotFiled(run.formCode);
     if (const FireForm* form = fireFormOf(run.formCode)) {
-        c << QString::fromLatin1(form->tailColumns).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const auto columns = [](const char* list) { return QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts); };
+        c << columns(form->state.columns) << columns(form->tailColumns);
         if (form->directSales) c << QString::fromLatin1(form->directSales);
     }
     c.removeDuplicates();

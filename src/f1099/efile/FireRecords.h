@@ -51,6 +51,7 @@ struct PayeeStateData {
     tw::Currency stateTax;          // state income tax withheld
     tw::Currency localTax;          // local income tax withheld
     tw::Currency stateIncome;       // state income (1099-MISC, 1099-NEC, 1099-R)
+    tw::Currency lineIncome;        // the state income of the record's own state line (1099-R 16a or 16b)
     QString countyCode;             // Indiana 1099-R: 2 characters
 };
 

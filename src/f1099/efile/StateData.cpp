@@ -1,5 +1,7 @@
 #include "f1099/efile/StateData.h"
 
+#include "f1099/efile/FireForm.h"
+
 #include "filing/FixedFields.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/vb/Vb.h"
@@ -18,10 +20,13 @@ QString padR(const QString& s, int w) { return PadField(s, w, QStringLiteral("R"
 QString amountText(Currency v) {
     // The 12-character cents form of a state income amount inside the special
     // data entries; such amounts are never negative on the forms that carry them.
-    return filing::CentsField(vb::Format(v < Currency() ? -v : v, QStringLiteral("0.00")), 12);
+    return PadField(filing::centsDigits(v < Currency() ? -v : v), 12, QStringLiteral("R"), QStringLiteral("0"));
 }
-bool isForm(const RunValues& r, const char* codes) {
-    return r.formCode.size() == 1 && QByteArray(codes).contains(r.formCode.at(0).toLatin1());
+// What the form type of the run gives a state filing.
+const FireState& stateOf(const RunValues& r) {
+    static const FireState none;
+    const FireForm* form = fireFormOf(r.formCode);
+    return form ? form->state : none;
 }
 
 [[noreturn]] void stop(const QString& title, const QString& text, bool exclamation = false) {
@@ -37,9 +42,13 @@ struct SpecialCtx {
     QString digits;      // of the state id of the record's line
     QString incomeText;  // the state income as 12 cents digits (zeros outside MISC, NEC, R)
     bool first;          // the record's first state line
-    bool miscNecR;       // 1099-MISC, 1099-NEC or 1099-R
-    bool r;              // 1099-R
+    bool miscNecR;       // a form type reporting a state income: 1099-MISC, 1099-NEC or 1099-R
+    bool r;              // the states' rules for 1099-R
+    bool oregonIncome;   // Oregon's SSN entries carry the income
 };
+
+// The abbreviation of the filed state, which some states' entries repeat.
+QString stateOfRun(const SpecialCtx& c) { return QString::fromLatin1(c.run.row().abbreviation); }
 
 void iowaEntries(const SpecialCtx& c, PayeeStateData& s) {
     if (c.digits.size() != 12) {
@@ -62,7 +71,7 @@ void northCarolinaEntries(const SpecialCtx& c, PayeeStateData& s, QString& ncDef
                  : QStringLiteral("North Carolina State Withholding Tax Number must be 9 digits long. Please Review and "
                                   "correct dollar records."));
     ncDefault = c.digits;
-    s.specialEntries = QStringLiteral("  ") + padL(c.digits, 23) + QStringLiteral("NC") + QString(9, ' ') +
+    s.specialEntries = QStringLiteral("  ") + padL(c.digits, 23) + stateOfRun(c) + QString(9, ' ') +
                        QString(12, '0') + (c.r ? QString(12, '0') : c.incomeText);
 }
 
@@ -80,8 +89,8 @@ void oregonEntries(const SpecialCtx& c, PayeeStateData& s) {
              QStringLiteral("The Oregon SSN (tax withholding number) must be an 9 digit number for Payer = ") +
                  c.payer.nameField + QStringLiteral(". Please review your Oregon dollar records and correct as necessary."),
              true);
-    if (bin) s.specialEntries = c.digits + QString(9, '0') + QStringLiteral("OR");
-    else s.specialEntries = QString(8, '0') + c.digits + QStringLiteral("OR") + (isForm(c.run, "A") ? c.incomeText : QString());
+    if (bin) s.specialEntries = c.digits + QString(9, '0') + stateOfRun(c);
+    else s.specialEntries = QString(8, '0') + c.digits + stateOfRun(c) + (c.oregonIncome ? c.incomeText : QString());
 }
 
 void indianaEntries(const SpecialCtx& c, PayeeStateData& s) {
@@ -105,7 +114,7 @@ bool specialEntries(const SpecialCtx& c, PayeeStateData& s, QString& ncDefault) 
     case E::Connecticut:
         if (!c.miscNecR) break;
         s.specialEntries = padR(c.digits, 60);
-        if (c.r) s.stateIncome = c.first ? c.d[Amt_12] : c.d[Amt_12B];
+        if (c.r) s.stateIncome = s.lineIncome;
         break;
     case E::Kentucky: {
         if (!c.first) break;
@@ -172,31 +181,26 @@ StateDataStop::StateDataStop(QString t, QString x, bool e)
 std::optional<int> stateLineOf(const RunValues& run, const DollarsRow& d) {
     if (!run.stateFiling) return 1;
     const auto names = [&](const QString& id) { return !id.isEmpty() && id.left(2) == run.state; };
-    if (isForm(run, "16AEBD")) return names(d.stIdnum) ? std::optional<int>(1) : std::nullopt;
-    if (isForm(run, "9")) {
+    switch (stateOf(run).lines) {
+    case FireState::Lines::NamedByStateId: return names(d.stIdnum) ? std::optional<int>(1) : std::nullopt;
+    case FireState::Lines::TwoLines:
         if (names(d.stIdnum)) return 1;
         if (names(d.stIdnumB)) return 2;
         return std::nullopt;
+    case FireState::Lines::Every: break;
     }
-    return 1;  // the other form types have no state line
+    return 1;  // the form type has no state line
 }
 
 std::optional<PayeeStateData> payeeStateData(const RunValues& run, const PayerStateValues& payer, const DollarsRow& d,
                                              int line, const QString& payeeName, QString& ncDefault) {
-    PayeeStateData s;
-    const bool r = isForm(run, "9");
-    s.stateTax = r ? Currency() : d[StateTaxWH];
-    if (isForm(run, "AE")) s.stateIncome = d[Amt_12];
-    if (r) s.stateIncome = d[Amt_12];
-    if (!run.stateFiling) return s;
-    if (r) {
-        s.stateTax = line == 2 ? d[Amt_9B] : d[Amt_9];
-        s.localTax = line == 2 ? d[Amt_10B] : d[Amt_10];
-    }
-    if (!isForm(run, "16AE9")) return s;
+    const FireState& form = stateOf(run);
+    PayeeStateData s = form.amounts(d, run.stateFiling, line);
+    if (!run.stateFiling || !form.specialEntries) return s;
     const QString digits = filing::digitsOf(vb::Trim(line == 2 ? d.stIdnumB : d.stIdnum));
-    const QString incomeText = isForm(run, "AE9") ? amountText(s.stateIncome) : QString(12, QLatin1Char('0'));
-    const SpecialCtx c{run, payer, d, payeeName, digits, incomeText, line == 1, isForm(run, "AE9"), r};
+    const QString incomeText = form.reportsStateIncome ? amountText(s.stateIncome) : QString(12, QLatin1Char('0'));
+    const SpecialCtx c{run, payer, d, payeeName, digits, incomeText, line == 1,
+                       form.reportsStateIncome, form.retirementRules, form.oregonIncome};
     if (!specialEntries(c, s, ncDefault)) return std::nullopt;
     if (s.specialEntries.size() > 60)
         throw filing::FieldError(QStringLiteral("B"), QStringLiteral("Special Data Entries"), s.specialEntries,

@@ -1,5 +1,7 @@
 #include "f1099/efile/StateReturns1099.h"
 
+#include "f1099/registry/FormTypes.h"
+
 #include "filing/CsvFields.h"
 #include "filing/Nc3Questions.h"
 #include "filing/Prompts.h"
@@ -125,9 +127,9 @@ filing::ReturnTotals totalsOf(const PayerTotals& t) {
 }  // namespace
 
 QString ct1096Line(const RunValues& run, const PayerRow& payer, const PayerTotals& totals, const CtAnswers& answers) {
-    const QString form = run.formCode == QLatin1String("A")   ? QStringLiteral("1099-MISC")
-                         : run.formCode == QLatin1String("E") ? QStringLiteral("1099-NEC ")
-                                                              : QStringLiteral("1099-R   ");
+    // The form's name in nine characters ("1099-NEC ").
+    const FormType* type = formTypeByCode(run.formCode);
+    const QString form = QString::fromLatin1(type ? type->name : "").leftJustified(9, QLatin1Char(' '));
     return filing::ctReturnLine(filing::ReturnSide::F1099, kReturnYear, filerOf(payer), senderOf(run), totalsOf(totals),
                                 {answers.registrationId, form, answers.quarters});
 }

@@ -1,6 +1,6 @@
 #include "AmountScreens.h"
 #include "AmountScreen.h"
-#include "f1099/forms/FormTypes.h"
+#include "f1099/registry/FormTypes.h"
 
 namespace tw::f1099 {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The amount screens of the 1099 form types, each a configuration of the one
 // amount screen frame made in the form type's place and completed by the
-// registry (f1099/forms/FormTypes.h), registered by its screen name so the
+// registry (f1099/registry/FormTypes.h), registered by its screen name so the
 // payee screen's Zoom can open it.
 #include "AmountConfig.h"
 

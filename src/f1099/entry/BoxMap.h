@@ -4,7 +4,7 @@
 // its entry field. Each form type states its map once, in its place
 // (src/f1099/forms/<form>/Form<Type>.h); the amount screens, the print forms
 // and the filing writer all take the layout from there.
-#include "f1099/forms/FormTypes.h"
+#include "f1099/registry/FormTypes.h"
 
 #include <QLatin1String>
 #include <QStringView>

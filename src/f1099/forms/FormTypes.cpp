@@ -1,4 +1,4 @@
-#include "f1099/forms/FormTypes.h"
+#include "f1099/registry/FormTypes.h"
 
 #include "f1099/entry/AmountConfig.h"
 #include "f1099/print/FormPrintConfig.h"
@@ -32,20 +32,21 @@ using namespace screens;
 // clang-format off
 constexpr FormType kTypes[] = {
     // code name         amount screen  per-payer print   per-payee print     payee option         print button
-    {"A", "1099-MISC", frm1099MiscDE, frmPrint1099MISC, frmPrintMISC,       1, "1099-Misc",  1, form1099misc::boxes, form1099misc::place},
-    {"6", "1099-INT",  frm1099IntDE,  frmPrint1099INT,  frmPrintINT,        2, "1099-Int",   2, form1099int::boxes,  form1099int::place},
-    {"1", "1099-DIV",  frm1099DivDE,  frmPrint1099DIV,  frmPrintDIV,        3, "1099-Div",   3, form1099div::boxes,  form1099div::place},
-    {"S", "1099-S",    frm1099SDE,    frmPrint1099S,    frmPrintS,          7, "1099-S",     5, form1099s::boxes,    form1099s::place},
-    {"7", "1099-PATR", frm1099PatrDE, frmPrint1099Patr, frmPrintPatr,       4, "1099-Patr",  6, form1099patr::boxes, form1099patr::place},
-    {"3", "1098",      frm1098DE,     frmPrint1098,     frmPrintPayee1098,  6, "1098",       4, form1098::boxes,     form1098::place},
-    {"9", "1099-R",    frm1099RDE,    frmPrint1099R,    frmPrintR,          5, "1099-R",     7, form1099r::boxes,    form1099r::place},
-    {"B", "1099-B",    frm1099BDE,    frmPrint1099B,    frmPrintB,          8, "1099-B",     8, form1099b::boxes,    form1099b::place},
-    {"8", "1098-T",    frm1098TDE,    frmPrint1098T,    frmPrint1098TIndiv, 9, "1098-T",    10, form1098t::boxes,    form1098t::place},
-    {"5", "1099-C",    frm1099CDE,    frmPrint1099C,    frmPrintC,         10, "1099-C",    11, form1099c::boxes,    form1099c::place},
-    {"D", "1099-OID",  frm1099oidDE,  frmPrint1099OID,  frmPrintOID,       11, "1099-OID",  12, form1099oid::boxes,  form1099oid::place},
-    {"L", "5498",      frm5498DE,     frmPrint5498,     frmPrint5498Indiv, 12, "5498",      13, form5498::boxes,     form5498::place},
+    // ... box map, place, and the name on the filing summary
+    {"A", "1099-MISC", frm1099MiscDE, frmPrint1099MISC, frmPrintMISC,       1, "1099-Misc",  1, form1099misc::boxes, form1099misc::place, "Form 1099-Misc"},
+    {"6", "1099-INT",  frm1099IntDE,  frmPrint1099INT,  frmPrintINT,        2, "1099-Int",   2, form1099int::boxes,  form1099int::place, "Form 1099-INT"},
+    {"1", "1099-DIV",  frm1099DivDE,  frmPrint1099DIV,  frmPrintDIV,        3, "1099-Div",   3, form1099div::boxes,  form1099div::place, "Form 1099-DIV"},
+    {"S", "1099-S",    frm1099SDE,    frmPrint1099S,    frmPrintS,          7, "1099-S",     5, form1099s::boxes,    form1099s::place, "Form 1099-S"},
+    {"7", "1099-PATR", frm1099PatrDE, frmPrint1099Patr, frmPrintPatr,       4, "1099-Patr",  6, form1099patr::boxes, form1099patr::place, "Form 1099-PATR"},
+    {"3", "1098",      frm1098DE,     frmPrint1098,     frmPrintPayee1098,  6, "1098",       4, form1098::boxes,     form1098::place, "Form 1098"},
+    {"9", "1099-R",    frm1099RDE,    frmPrint1099R,    frmPrintR,          5, "1099-R",     7, form1099r::boxes,    form1099r::place, "Form 1099-R"},
+    {"B", "1099-B",    frm1099BDE,    frmPrint1099B,    frmPrintB,          8, "1099-B",     8, form1099b::boxes,    form1099b::place, "Form 1099-B"},
+    {"8", "1098-T",    frm1098TDE,    frmPrint1098T,    frmPrint1098TIndiv, 9, "1098-T",    10, form1098t::boxes,    form1098t::place, "Form 1098-T"},
+    {"5", "1099-C",    frm1099CDE,    frmPrint1099C,    frmPrintC,         10, "1099-C",    11, form1099c::boxes,    form1099c::place, "Form 1099-C"},
+    {"D", "1099-OID",  frm1099oidDE,  frmPrint1099OID,  frmPrintOID,       11, "1099-OID",  12, form1099oid::boxes,  form1099oid::place, "Form 1099-Oid"},
+    {"L", "5498",      frm5498DE,     frmPrint5498,     frmPrint5498Indiv, 12, "5498",      13, form5498::boxes,     form5498::place, "Form 5498"},
     {"F", "1099-G",    frm1099GDE,    frmPrint1099G,    frmPrintG,         13, "1099-G",    14, form1099g::boxes,    form1099g::place},
-    {"E", "1099-NEC",  frm1099necDE,  frmPrint1099NEC,  frmPrintNec,       14, "1099-NEC",  15, form1099nec::boxes,  form1099nec::place},
+    {"E", "1099-NEC",  frm1099necDE,  frmPrint1099NEC,  frmPrintNec,       14, "1099-NEC",  15, form1099nec::boxes,  form1099nec::place, "Form 1099-NEC"},
 };
 // clang-format on
 
@@ -76,6 +77,11 @@ const Part& builtPart(const FormType& type, Part (*FormPlace::*make)(), Complete
 }  // namespace
 
 std::span<const FormType> formTypes() { return kTypes; }
+
+QString shortName(const FormType& type) {
+    const QString name = QString::fromLatin1(type.name);
+    return name.startsWith(QLatin1String("1099-")) ? name.mid(5) : name;
+}
 
 std::vector<const FormType*> formTypesBy(int FormType::*number) {
     std::vector<const FormType*> rows;

@@ -293,7 +293,7 @@ struct FormPrintConfig {
 
 // The form types that print on the family's screens, in registry order: each
 // made in the form type's place and completed by the registry
-// (f1099/forms/FormTypes.h).
+// (f1099/registry/FormTypes.h).
 const std::vector<const FormPrintConfig*>& formPrintConfigs();
 
 }  // namespace tw::f1099

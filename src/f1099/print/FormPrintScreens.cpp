@@ -1,7 +1,7 @@
 #include "FormPrintScreens.h"
 
 #include "f1099/entry/AmountScreen.h"
-#include "f1099/forms/FormTypes.h"
+#include "f1099/registry/FormTypes.h"
 #include "f1099/print/FormPrintRuns.h"
 #include "f1099/print/PrintSelect.h"
 #include "platform/core/Paths.h"

@@ -1,6 +1,6 @@
 #include "PrintRunSetup.h"
 #include "f1099/records/CurrentRecords.h"
-#include "f1099/forms/FormTypes.h"
+#include "f1099/registry/FormTypes.h"
 #include "f1099/print/FormPrintConfig.h"
 #include "shell/ScreenNames.h"
 

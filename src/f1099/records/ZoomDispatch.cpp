@@ -4,7 +4,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "f1099/entry/AmountConfig.h"
-#include "f1099/forms/FormTypes.h"
+#include "f1099/registry/FormTypes.h"
 
 #include <string>
 

@@ -3,6 +3,8 @@
 #include "filing/ReturnEnds.h"
 
 #include "filing/RecordLayout.h"
+#include "platform/vb/Vb.h"
+#include "w2/entry/SocialSecurity.h"
 
 namespace tw::w2::efile {
 
@@ -10,6 +12,7 @@ namespace {
 
 using tw::Currency;
 using filing::digitsOf;
+using filing::FieldError;
 using filing::isAllDigits;
 using filing::FixedRecord;
 using filing::PadField;
@@ -97,6 +100,13 @@ const Box12Code kBox12Codes[] = {
     {"V ", Code_V},  {"W ", Code_W},  {"Y ", Code_Y},   {"Z ", Code_Z},   {"AA", Code_AA},  {"BB", Code_BB},
     {"CC", Code_CC}, {"DD", Code_DD}, {"EE", Code_EE},  {"FF", Code_FF},  {"GG", Code_GG},  {"HH", Code_HH},
 };
+
+// The caption of an element's amount fields, as its records name it.
+QString captionOf(int element) {
+    for (const auto& item : kAmountItems)
+        if (item.element == element) return QString::fromLatin1(item.caption);
+    throw std::logic_error("no amount item for element " + std::to_string(element));
+}
 
 // The amount fields of `home` in the employee records, each read by `amounts`
 // from the record's inputs.
@@ -278,8 +288,17 @@ struct RwCtx {
 QString usOnly(const Employee& e, const QString& v) { return e.usAddress ? v : QString(); }
 QString foreignOnly(const Employee& e, const QString& v) { return e.usAddress ? QString() : v; }
 
-// SSA takes zeros for a missing SSN and for numbers that cannot be issued
-// (beginning with 9 or 666); anything else must be nine digits.
+// Whether the SSA never issues the nine digits `ssn`: an area (digits 1-3)
+// beginning with 9, 666 or 000, a group (digits 4-5) of 00 or a serial
+// (digits 6-9) of 0000.
+bool neverIssued(const QString& ssn) {
+    return ssn.startsWith(QLatin1Char('9')) || ssn.startsWith(QLatin1String("666")) ||
+           ssn.startsWith(QLatin1String("000")) || QStringView(ssn).mid(3, 2) == QLatin1String("00") ||
+           QStringView(ssn).mid(5, 4) == QLatin1String("0000");
+}
+
+// SSA takes zeros for a missing SSN and for numbers it never issues; anything
+// else must be nine digits.
 QString ssnField(const QString& stored) {
     const QString t = trimmed(stored);
     if (t.isEmpty()) return QStringLiteral("000000000");
@@ -287,8 +306,40 @@ QString ssnField(const QString& stored) {
         FixedRecord check(QStringLiteral("RW"), 9);
         check.digits(1, 9, t, QStringLiteral("Employee SSN"), false);
     }
-    if (t.startsWith(QLatin1Char('9')) || t.startsWith(QLatin1String("666"))) return QStringLiteral("000000000");
+    if (neverIssued(t)) return QStringLiteral("000000000");
     return t;
+}
+
+// The Social Security amounts the SSA takes in a wage record of tax year
+// 2022 (w2/entry/SocialSecurity.h holds the limits): Social Security wages
+// and tips together at most the wage base, Social Security tax at most its
+// rate of the wage base, and Medicare wages and tips at least the Social
+// Security wages and tips whenever Social Security wages are reported. The
+// amounts are those the record writes, so a W-2 is refused by what the SSA
+// would read. Throws FieldError naming the box and the rule.
+void checkSocialSecurityAmounts(const Amounts& a) {
+    const auto shown = [](Currency c) { return vb::Format(c, QStringLiteral("#,##0.00")); };
+    const Currency wages = a[SSWages], tips = a[SSTips], tax = a[SSTax], medicare = a[MedicareWages];
+    const auto refuse = [&](int element, Currency value, const QString& reason) {
+        throw FieldError(QStringLiteral("RW"), captionOf(element), shown(value), reason);
+    };
+    if (wages + tips > socsec::WageBase)
+        // The wages alone above the base are the wrong box; else the tips took them over it.
+        refuse(wages > socsec::WageBase ? SSWages : SSTips, wages > socsec::WageBase ? wages : tips,
+               QStringLiteral("Social Security wages %1 plus Social Security tips %2 are more than the 2022 wage base "
+                              "of %3; the SSA rejects the W-2.")
+                   .arg(shown(wages), shown(tips), shown(socsec::WageBase)));
+    if (tax > socsec::SocialSecurityTaxLimit)
+        refuse(SSTax, tax,
+               QStringLiteral("Social Security tax withheld %1 is more than the 2022 maximum of %2 (%3% of the wage "
+                              "base of %4); the SSA rejects the W-2.")
+                   .arg(shown(tax), shown(socsec::SocialSecurityTaxLimit),
+                        QString::number(socsec::SocialSecurityRate.perTenThousand / 100.0), shown(socsec::WageBase)));
+    if (!wages.isZero() && medicare < wages + tips)
+        refuse(MedicareWages, medicare,
+               QStringLiteral("Medicare wages and tips %1 are less than Social Security wages %2 plus Social Security "
+                              "tips %3; the SSA rejects the W-2.")
+                   .arg(shown(medicare), shown(wages), shown(tips)));
 }
 
 const Layout<RwCtx>& rwLayout() {
@@ -473,13 +524,19 @@ QString buildRE(const Employer& e, const QString& submitterEmail, const Filing& 
     return layout::record(QStringLiteral("RE"), RecordLength, fields, ReCtx{e, submitterEmail, now, f.taxYear});
 }
 
+// The amounts are checked once every field is written, so that a value too
+// large for its field is named as such.
 QString buildRW(const Employee& employee, const W2Amounts& w2, const Amounts& amounts) {
     Q_UNUSED(w2);
-    return layout::record(QStringLiteral("RW"), RecordLength, rwLayout(), RwCtx{employee, amounts});
+    QString rec = layout::record(QStringLiteral("RW"), RecordLength, rwLayout(), RwCtx{employee, amounts});
+    checkSocialSecurityAmounts(amounts);
+    return rec;
 }
 
 const QByteArray& buildRW(FixedRecord& rec, const Employee& employee, const Amounts& amounts) {
-    return layout::rebuild(rec, rwLayout(), RwCtx{employee, amounts});
+    const QByteArray& bytes = layout::rebuild(rec, rwLayout(), RwCtx{employee, amounts});
+    checkSocialSecurityAmounts(amounts);
+    return bytes;
 }
 
 QString buildRO(const Amounts& amounts) { return layout::record(QStringLiteral("RO"), RecordLength, roLayout(), amounts); }

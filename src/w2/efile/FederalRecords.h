@@ -8,7 +8,8 @@
 //
 // Each record is a field table of the filing layer (filing/RecordLayout.h).
 // Every builder throws filing::FieldError when a value does not fit its field;
-// nothing is cut and no negative amount is written.
+// nothing is cut and no negative amount is written. The RW record also
+// refuses the Social Security amounts the SSA rejects.
 #include "platform/core/Currency.h"
 #include "w2/W2Rows.h"
 #include "filing/FixedFields.h"
@@ -137,6 +138,11 @@ QString illinoisHeaderLine();
 QString buildRE(const Employer& e, const QString& submitterEmail, const Filing& f,
                 const QDateTime& now = QDateTime::currentDateTime());
 // `amounts` are w2ElementAmounts() of `w2`; every amount is written from them.
+// Refused, naming the box, besides a value that does not fit: Social Security
+// wages plus tips above the 2022 wage base, Social Security tax above its 2022
+// maximum, and Medicare wages and tips below the Social Security wages plus
+// tips while Social Security wages are reported. An SSN the SSA never issues
+// (area 9xx, 666 or 000, group 00, serial 0000) is written as zeros.
 QString buildRW(const Employee& employee, const W2Amounts& w2, const Amounts& amounts);
 // The same record built in `rec` (an "RW" record of 512), for a run that
 // writes one after the other; valid until `rec` is built again.

@@ -89,38 +89,6 @@ QStringList federalAmountColumns(const W2Amounts& w2) {
     return c;
 }
 
-// The box 14 amounts whose descriptions the filed state looks for.
-QStringList box14AmountColumns(const W2Amounts& w2, filing::Box14Items items) {
-    const auto desc = [&](int i) { return trimmedRight(w2.box14Description[i]); };
-    const auto column = [](int i) { return QStringLiteral("Box14Amt%1").arg(i + 1); };
-    QStringList c;
-    switch (items) {
-    case filing::Box14Items::MassachusettsLeave:
-        if (desc(0) == QLatin1String("MAPFML")) c << column(0);
-        break;
-    case filing::Box14Items::NewJerseyInsurance: {
-        const char* wanted[3] = {"UI/WF/SWF -", "DI -", "FLI -"};
-        for (int i = 0; i < 3; ++i)
-            if (desc(i) == QLatin1String(wanted[i])) c << column(i);
-        break;
-    }
-    case filing::Box14Items::OregonTransit: {
-        // The first line of the first description found, for each of the two items.
-        const char* items2[2][2] = {{"ORSTT WAGES", "STT-WAGES"}, {"ORSTT W/H", "STT-WITHHELD"}};
-        for (const auto& item : items2) {
-            int found = -1;
-            for (const char* want : item)
-                for (int i = 0; i < 4 && found < 0; ++i)
-                    if (desc(i) == QLatin1String(want)) found = i;
-            if (found >= 0) c << column(found);
-        }
-        break;
-    }
-    case filing::Box14Items::None: break;
-    }
-    return c;
-}
-
 // ---- The submitter fields the state returns repeat ----
 
 StateSubmitter stateSubmitterOf(const Submitter& s) {
@@ -405,7 +373,7 @@ void W2Run::fileW2s(EmployerBlock& b, db::Recordset& ees, db::Recordset& w2s) {
 
 void W2Run::fileW2(EmployerBlock& b, const Employee& employee, const W2Amounts& w2, const EmployeeStateValues& values) {
     requireValues(w2, [&] { return federalAmountColumns(w2); });
-    if (filing_.stateFiling) requireValues(w2, [&] { return box14AmountColumns(w2, filing_.rules().box14); });
+    if (filing_.stateFiling) requireValues(w2, [&] { return box14AmountColumns(w2, filing_.rules()); });
 
     // Only W-2s that are filed count in the state totals.
     if (filing_.stateFiling) addToStateTotals(b.stateTotals, w2, values, filing_.state);

@@ -8,7 +8,6 @@
 #include "filing/StateTable.h"
 
 #include <algorithm>
-#include <map>
 
 namespace tw::w2::efile {
 
@@ -79,18 +78,45 @@ QString indianaCountyCode(const QString& localityName) {
     return PadField(code, 2, kRight, kBlank);
 }
 
-// The amount of the first box 14 line whose description (trailing blanks
-// removed) is `first`, else the first whose description is `second`.
-Currency box14Amount(const W2StateData& w2, const QString& first, const QString& second) {
-    for (const QString& want : {first, second}) {
+// The box 14 line (0 to 3) of `w2` that holds a state's box 14 item: its own
+// line when its description stands there; for an item read from any line, the
+// first line whose description is the item's, else the first whose
+// description is its alternative. -1 when no line holds it. Descriptions are
+// compared with their trailing blanks removed.
+int box14LineOf(const W2StateData& w2, const filing::Box14Item& item) {
+    const auto holds = [&w2](int i, const char* description) {
+        return description && rtrimBlanks(w2.box14Description[i]) == QLatin1String(description);
+    };
+    if (!item.anyLine) return holds(item.line, item.description) ? item.line : -1;
+    for (const char* want : {item.description, item.alternative})
         for (int i = 0; i < 4; ++i)
-            if (rtrimBlanks(w2.box14Description[i]) == want) return w2.box14Amount[i];
-    }
-    return Currency();
+            if (holds(i, want)) return i;
+    return -1;
 }
 
-Currency box14LineAmount(const W2StateData& w2, int index, const QString& description) {
-    return rtrimBlanks(w2.box14Description[index]) == description ? w2.box14Amount[index] : Currency();
+// Where the state values and the employer's totals keep the amount of a box
+// 14 item; null for an item no record reads (or, for the totals, no total
+// carries).
+Currency EmployeeStateValues::*box14Value(filing::Box14Use use) {
+    using U = filing::Box14Use;
+    switch (use) {
+    case U::PaidFamilyLeave: return &EmployeeStateValues::maPaidFamilyLeave;
+    case U::UiWfSwf: return &EmployeeStateValues::njUiWfSwf;
+    case U::DisabilityInsurance: return &EmployeeStateValues::njDisability;
+    case U::FamilyLeaveInsurance: return &EmployeeStateValues::njFamilyLeave;
+    case U::TransitWages: return &EmployeeStateValues::orTransitWages;
+    case U::TransitWithheld: return &EmployeeStateValues::orTransitWithheld;
+    case U::EntryOnly: break;
+    }
+    return nullptr;
+}
+
+Currency EmployerStateTotals::*box14Total(filing::Box14Use use) {
+    switch (use) {
+    case filing::Box14Use::TransitWages: return &EmployerStateTotals::orTransitWages;
+    case filing::Box14Use::TransitWithheld: return &EmployerStateTotals::orTransitWithheld;
+    default: return nullptr;
+    }
 }
 
 const W2StateLine& chosen(const W2StateData& w2, StateLine line) {
@@ -199,26 +225,14 @@ QString stateAccountNumber(const QString& state, const QString& stateId, const Q
     return pad(id, 20, kLeft, kBlank);
 }
 
-namespace {
-
-void box14Items(EmployeeStateValues& v, const W2StateData& w2, filing::Box14Items items) {
-    using B = filing::Box14Items;
-    switch (items) {
-    case B::MassachusettsLeave: v.maPaidFamilyLeave = box14LineAmount(w2, 0, QStringLiteral("MAPFML")); break;
-    case B::NewJerseyInsurance:
-        v.njUiWfSwf = box14LineAmount(w2, 0, QStringLiteral("UI/WF/SWF -"));
-        v.njDisability = box14LineAmount(w2, 1, QStringLiteral("DI -"));
-        v.njFamilyLeave = box14LineAmount(w2, 2, QStringLiteral("FLI -"));
-        break;
-    case B::OregonTransit:
-        v.orTransitWages = box14Amount(w2, QStringLiteral("ORSTT WAGES"), QStringLiteral("STT-WAGES"));
-        v.orTransitWithheld = box14Amount(w2, QStringLiteral("ORSTT W/H"), QStringLiteral("STT-WITHHELD"));
-        break;
-    case B::None: break;
+QStringList box14AmountColumns(const W2StateData& w2, const filing::W2StateRules& rules) {
+    QStringList c;
+    for (const filing::Box14Item& item : rules.box14) {
+        const int line = box14Value(item.use) ? box14LineOf(w2, item) : -1;
+        if (line >= 0) c << QStringLiteral("Box14Amt%1").arg(line + 1);
     }
+    return c;
 }
-
-}  // namespace
 
 EmployeeStateValues makeEmployeeStateValues(const W2StateData& w2, const StateFiling& filing,
                                             const QString& employerEin) {
@@ -250,7 +264,11 @@ EmployeeStateValues makeEmployeeStateValues(const W2StateData& w2, const StateFi
             v.ohioLineBSchoolDistrict = trimBlanks(w2.lineB.localityName).left(4);
         }
     }
-    box14Items(v, w2, rules.box14);
+    for (const filing::Box14Item& item : rules.box14) {
+        const auto value = box14Value(item.use);
+        const int i = value ? box14LineOf(w2, item) : -1;
+        if (i >= 0) v.*value = w2.box14Amount[i];
+    }
     return v;
 }
 
@@ -266,9 +284,8 @@ void addToStateTotals(EmployerStateTotals& totals, const W2StateData& w2, const 
         totals.localWages += w2.lineB.localWages;
         totals.localIncomeTax += w2.lineB.localIncomeTax;
     }
-    if (filing::rowOrFederal(state).w2.box14 == filing::Box14Items::OregonTransit) {
-        totals.orTransitWages += values.orTransitWages;
-        totals.orTransitWithheld += values.orTransitWithheld;
+    for (const filing::Box14Item& item : filing::rowOrFederal(state).w2.box14) {
+        if (const auto total = box14Total(item.use)) totals.*total += values.*box14Value(item.use);
     }
     totals.accountNumber = values.accountNumber;
     ++totals.w2Count;
@@ -366,30 +383,32 @@ const RsField kLocalWagesZeros{309, 11, K::Zeros, "local taxable wages"};
 const RsField kLocalTaxZeros{320, 11, K::Zeros, "local income tax withheld"};
 
 struct RsVariant {
-    QStringList states;
+    filing::RsForm form;
     RsLayout changes;
 };
 
-// Every state's state part: the standard state part with the changes of its row.
+// Every state part: the standard state part with the changes of the form a
+// state's row names.
 const std::vector<RsVariant>& rsVariants() {
+    using F = filing::RsForm;
     static const std::vector<RsVariant> t = {
-        {{"CT", "DE", "HI", "ID", "MN", "MO", "NE", "NC", "RI", "UT", "VA", "WV", "WI"}, {}},
-        {{"AZ", "DC", "IA", "VT"}, {kLocalWages, kLocalTax}},
-        {{"IL", "LA", "MS"}, {kLocalWagesZeros, kLocalTaxZeros}},
-        {{"ME"}, {{298, 10, K::Zeros, "other state data"}}},
-        {{"MI"}, {{274, 2, K::Blank, "state code"}}},
-        {{"KS"}, {kLocalWages, kLocalTax, {338, 11, K::Zeros, "supplemental data 1"}}},
-        {{"NM"},
+        {F::Standard, {}},
+        {F::LocalAmounts, {kLocalWages, kLocalTax}},
+        {F::LocalZeros, {kLocalWagesZeros, kLocalTaxZeros}},
+        {F::Maine, {{298, 10, K::Zeros, "other state data"}}},
+        {F::Michigan, {{274, 2, K::Blank, "state code"}}},
+        {F::Kansas, {kLocalWages, kLocalTax, {338, 11, K::Zeros, "supplemental data 1"}}},
+        {F::NewMexico,
          {{298, 10, K::DigitsOnly, "NM CRS identification number",
            [](const RsCtx& c) -> FieldValue { return c.a.nmCrsNumber; }},
           kLocalWages, kLocalTax}},
-        {{"OH"},
+        {F::Ohio,
          {{298, 10, K::Money, "federal wages", [](const RsCtx& c) -> FieldValue { return c.v.ohioFederalWages; }},
           {308, 1, K::Literal, "tax type code", nullptr, "E"},
           kLocalWages,
           kLocalTax,
           {334, 4, K::Text, "school district code", [](const RsCtx& c) -> FieldValue { return c.v.schoolDistrict; }}}},
-        {{"IN"},
+        {F::Indiana,
          {{248, 20, K::Blank, "state employer account number"},
           {306, 2, K::Exact, "county code", [](const RsCtx& c) -> FieldValue { return c.v.countyCode; }},
           {308, 1, K::Literal, "tax type code", nullptr, "D"},
@@ -398,42 +417,42 @@ const std::vector<RsVariant>& rsVariants() {
           {331, 10, K::DigitsOnly, "IN employer TID", [](const RsCtx& c) -> FieldValue { return c.a.inEmployerTid; }},
           {341, 3, K::DigitsOnly, "IN location number",
            [](const RsCtx& c) -> FieldValue { return c.a.inLocationNumber; }}}},
-        {{"ND"}, {{197, 46, K::Zeros, "reporting period to date of separation"}}},
-        {{"PA"},
+        {F::NorthDakota, {{197, 46, K::Zeros, "reporting period to date of separation"}}},
+        {F::Pennsylvania,
          {{197, 46, K::Zeros, "reporting period to date of separation"},
           {248, 8, K::DigitsOnly, "PA account number", [](const RsCtx& c) -> FieldValue { return c.a.paAccountNumber; }},
           {256, 12, K::Blank, "state employer account number"}}},
-        {{"KY"},
+        {F::Kentucky,
          {{195, 48, K::Zeros, "optional code to date of separation"},
           {298, 40, K::Zeros, "other state data to state control number"}}},
-        {{"CO"},
+        {F::Colorado,
          {{195, 48, K::Zeros, "optional code to date of separation"},
           {298, 190, K::Zeros, "other state data to supplemental data 2"}}},
-        {{"MT"},
+        {F::Montana,
          {{197, 6, K::DigitsOnly, "reporting period", reportingPeriod},
           {203, 11, K::Zeros, "unemployment insurance total wages"},
           {214, 11, K::Zeros, "unemployment insurance taxable wages"},
           kLocalWagesZeros,
           kLocalTaxZeros}},
-        {{"SC"},
+        {F::SouthCarolina,
          {{197, 6, K::DigitsOnly, "reporting period", reportingPeriod},
           {203, 11, K::Zeros, "unemployment insurance total wages"},
           {214, 11, K::Zeros, "unemployment insurance taxable wages"},
           {227, 8, K::Zeros, "date first employed"},
           {235, 8, K::Zeros, "date of separation"}}},
-        {{"OR"},
+        {F::Oregon,
          {{227, 8, K::Zeros, "date first employed"},
           {235, 8, K::Zeros, "date of separation"},
           {348, 11, K::Money, "statewide transit tax wages",
            [](const RsCtx& c) -> FieldValue { return c.v.orTransitWages; }},
           {359, 11, K::Money, "statewide transit tax withheld",
            [](const RsCtx& c) -> FieldValue { return c.v.orTransitWithheld; }}}},
-        {{"OK"},
+        {F::Oklahoma,
          {{248, 20, K::Blank, "state employer account number"},
           kLocalWagesZeros,
           kLocalTaxZeros,
           {338, 15, K::Text, "state employer account number", accountNumber}}},
-        {{"AL"},
+        {F::Alabama,
          {{248, 10, K::Text, "state employer account number", accountNumber},
           {258, 9, K::DigitsOnly, "employer EIN", employerEin},
           {267, 1, K::Blank, "blank"},
@@ -442,11 +461,11 @@ const std::vector<RsVariant>& rsVariants() {
           kLocalTax,
           {338, 11, K::Zeros, "supplemental data 1"},
           {393, 4, K::DigitsOnly, "tax year", taxYear}}},
-        {{"AR"},
+        {F::Arkansas,
          {{248, 20, K::Text, "employer EIN", employerEin},
           {338, 75, K::Text, "employer EIN", employerEin},
           {413, 75, K::Text, "AR employer TID", [](const RsCtx& c) -> FieldValue { return c.a.arEmployerTid; }}}},
-        {{"GA"},
+        {F::Georgia,
          {{248, 20, K::Blank, "state employer account number"},
           {298, 10, K::Text, "period ending date",
            [](const RsCtx& c) -> FieldValue { return QStringLiteral("12/31/") + c.f.taxYear; }},
@@ -461,11 +480,11 @@ const std::vector<RsVariant>& rsVariants() {
           {465, 5, K::Text, "employer ZIP code", [](const RsCtx& c) -> FieldValue { return c.r.zipCode; }},
           {470, 4, K::Text, "employer ZIP extension", [](const RsCtx& c) -> FieldValue { return c.r.zipExtension; }},
           {474, 9, K::DigitsOnly, "employer EIN", employerEin}}},
-        {{"MA"},
+        {F::Massachusetts,
          {{248, 20, K::Blank, "state employer account number"},
           {371, 11, K::Money, "paid family and medical leave",
            [](const RsCtx& c) -> FieldValue { return c.v.maPaidFamilyLeave; }}}},
-        {{"MD"},
+        {F::Maryland,
          {{248, 20, K::Blank, "state employer account number"},
           {298, 10, K::Zeros, "other state data"},
           {328, 9, K::DigitsOnly, "employer EIN", employerEin},
@@ -477,7 +496,7 @@ const std::vector<RsVariant>& rsVariants() {
            [](const RsCtx& c) -> FieldValue {
                return c.f.now.toString(QStringLiteral("yyyyMMddHHmmss")) + c.f.now.toString(QStringLiteral("mm"));
            }}}},
-        {{"NJ"},
+        {F::NewJersey,
          {{248, 12, K::DigitsOnly, "NJ employer TID", [](const RsCtx& c) -> FieldValue { return c.a.njEmployerTid; }},
           {260, 8, K::Blank, "state employer account number"},
           {274, 2, K::Blank, "state code"},
@@ -502,10 +521,10 @@ const std::vector<RsVariant>& rsVariants() {
     return t;
 }
 
-const RsVariant* rsVariant(const QString& state) {
+const RsLayout& rsChanges(filing::RsForm form) {
     for (const auto& v : rsVariants())
-        if (v.states.contains(state)) return &v;
-    return nullptr;
+        if (v.form == form) return v.changes;
+    throw std::logic_error("an RS form without its layout");
 }
 
 const RsLayout& secondOhioLine() {
@@ -527,12 +546,15 @@ const RsLayout& secondOhioLine() {
 
 }  // namespace
 
-bool hasStateWageLayout(const QString& state) { return rsVariant(state) != nullptr; }
+bool hasStateWageLayout(const QString& state) {
+    const filing::StateRow* row = filing::stateRow(state);
+    return row && row->w2.efw2Code;
+}
 
 QStringList stateWageRecords(const StateFiling& filing, const RsEmployee& employee, const StateEmployer& employer,
                              const EmployerStateAnswers& answers, const EmployeeStateValues& values) {
-    const RsVariant* variant = rsVariant(filing.state);
-    if (!variant) throw std::invalid_argument("no state wage layout for state " + filing.state.toStdString());
+    if (!hasStateWageLayout(filing.state))
+        throw std::invalid_argument("no state wage layout for state " + filing.state.toStdString());
     const filing::W2StateRules& rules = filing::rowOrFederal(filing.state).w2;
     if (rules.arkansasTid && !isArkansasTid(answers.arEmployerTid))
         throw FieldError(QStringLiteral("RS"), QStringLiteral("AR employer TID"), answers.arEmployerTid,
@@ -542,7 +564,7 @@ QStringList stateWageRecords(const StateFiling& filing, const RsEmployee& employ
 
     FixedRecord rs(QStringLiteral("RS"), Efw2RecordLength);
     layout::write(rs, common, ctx);
-    layout::write(rs, layout::changed(standardStatePart(), variant->changes), ctx);
+    layout::write(rs, layout::changed(standardStatePart(), rsChanges(rules.rs)), ctx);
 
     QStringList lines{rs.str()};
     if (rules.ohioLines && values.bothLinesOhio) {
@@ -605,6 +627,7 @@ using RvLayout = layout::Layout<RvCtx>;
 Currency magnitude(Currency c) { return c < Currency() ? -c : c; }
 QString signMark(Currency c) { return c < Currency() ? QStringLiteral("-") : QString(); }
 
+FieldValue rvStateCode(const RvCtx& c) { return QString::fromLatin1(filing::rowOrFederal(c.f.state).w2.efw2Code); }
 FieldValue rvTaxYear(const RvCtx& c) { return c.f.taxYear; }
 FieldValue rvEin(const RvCtx& c) { return c.r.ein; }
 FieldValue rvName(const RvCtx& c) { return c.r.name; }
@@ -625,7 +648,7 @@ QString lastOfZeroFilled(const QString& text, int width) {
 
 const RvLayout kMaryland = {
     {1, 2, K::Literal, "record identifier", nullptr, "RV"},
-    {3, 2, K::Literal, "state code", nullptr, "24"},
+    {3, 2, K::DigitsOnly, "state code", rvStateCode},
     {5, 5, K::Literal, "form code", nullptr, "MW508"},
     {10, 4, K::DigitsOnly, "tax year", rvTaxYear},
     {14, 9, K::DigitsOnly, "employer EIN", rvEin},
@@ -702,7 +725,7 @@ const RvLayout kIdaho = {
 
 const RvLayout kIndiana = {
     {1, 2, K::Literal, "record identifier", nullptr, "RV"},
-    {3, 2, K::Literal, "state code", nullptr, "18"},
+    {3, 2, K::DigitsOnly, "state code", rvStateCode},
     {5, 6, K::Zeros, "reserved"},
     {11, 7, K::Count, "number of W-2s", rvCount},
     {18, 13, K::Money, "state income tax", rvStateTax},
@@ -718,7 +741,7 @@ const RvLayout kIowa = {
     {48, 10, K::Zeros, "reserved"},
 };
 
-const RvLayout kIllinoisNebraska = {
+const RvLayout kCountAndTotals = {
     {1, 2, K::Literal, "record identifier", nullptr, "RV"},
     {3, 7, K::Count, "number of W-2s", rvCount},
     {10, 15, K::Money, "state wages", rvStateWages},
@@ -738,7 +761,7 @@ const RvLayout kMissouri = {
 
 const RvLayout kOklahoma = {
     {1, 2, K::Literal, "record identifier", nullptr, "RV"},
-    {3, 2, K::Literal, "state code", nullptr, "40"},
+    {3, 2, K::DigitsOnly, "state code", rvStateCode},
     {5, 7, K::Count, "number of W-2s", rvCount},
     {12, 9, K::DigitsOnly, "employer EIN", rvEin},
     {42, 15, K::Money, "state wages", rvStateWages},
@@ -759,7 +782,7 @@ const RvLayout kOregon = {
 
 const RvLayout kPennsylvania = {
     {1, 2, K::Literal, "record identifier", nullptr, "RV"},
-    {3, 2, K::Literal, "state code", nullptr, "42"},
+    {3, 2, K::DigitsOnly, "state code", rvStateCode},
     {5, 4, K::DigitsOnly, "tax year", rvTaxYear},
     {9, 8, K::DigitsOnly, "PA account number", [](const RvCtx& c) -> FieldValue { return c.a.paAccountNumber; }},
     {17, 9, K::DigitsOnly, "employer EIN", rvEin},
@@ -768,14 +791,22 @@ const RvLayout kPennsylvania = {
     {48, 15, K::Money, "state income tax", rvStateTax},
 };
 
+// The RV layout of the form a state's row names; null for a state without one.
 const RvLayout* rvLayout(const QString& state) {
-    static const std::map<QString, const RvLayout*> t = {
-        {"MD", &kMaryland}, {"ID", &kIdaho},    {"IN", &kIndiana},          {"IA", &kIowa},
-        {"IL", &kIllinoisNebraska},             {"NE", &kIllinoisNebraska}, {"MO", &kMissouri},
-        {"OK", &kOklahoma}, {"OR", &kOregon},   {"PA", &kPennsylvania},
-    };
-    const auto it = t.find(state);
-    return it == t.end() ? nullptr : it->second;
+    using F = filing::RvForm;
+    switch (filing::rowOrFederal(state).w2.rv) {
+    case F::CountAndTotals: return &kCountAndTotals;
+    case F::Idaho: return &kIdaho;
+    case F::Indiana: return &kIndiana;
+    case F::Iowa: return &kIowa;
+    case F::Maryland: return &kMaryland;
+    case F::Missouri: return &kMissouri;
+    case F::Oklahoma: return &kOklahoma;
+    case F::Oregon: return &kOregon;
+    case F::Pennsylvania: return &kPennsylvania;
+    case F::None: break;
+    }
+    return nullptr;
 }
 
 }  // namespace

@@ -153,6 +153,10 @@ struct EmployerStateTotals {
     qint64 w2Count = 0;        // W-2s added
 };
 
+// The Box14Amt columns of `w2` whose amounts the state's box 14 items take
+// (the lines their descriptions name), in the order of the state's items.
+QStringList box14AmountColumns(const W2StateData& w2, const filing::W2StateRules& rules);
+
 // Adds one filed W-2 (its data and the values made from it) to the totals.
 // Does nothing for values without a chosen line.
 void addToStateTotals(EmployerStateTotals& totals, const W2StateData& w2,
@@ -161,7 +165,8 @@ void addToStateTotals(EmployerStateTotals& totals, const W2StateData& w2,
 // ---------------------------------------------------------------------------
 // State wage record "RS"
 
-// True for the states the RS layouts cover (the states that can be filed).
+// True for the states with a W-2 state filing: each takes the RS layout its
+// row names.
 bool hasStateWageLayout(const QString& state);
 
 // The RS record of one filed W-2, and in an Ohio filing with both lines Ohio
@@ -211,8 +216,8 @@ struct StateTotalAnswers {
     QString iowaBen;
 };
 
-// True for the states with an RV record in this file: MD, ID, IN, IA, IL, MO,
-// NE, OK, OR and PA (West Virginia's IT-103 record is written by wvIt103Record).
+// True for the states whose row names an RV layout (West Virginia's IT-103
+// record is written by wvIt103Record).
 bool hasStateTotalRecord(const QString& state);
 
 // The RV record of the employer (512 characters). `rwCount` is the employer's

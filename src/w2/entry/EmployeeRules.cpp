@@ -16,6 +16,13 @@ bool isBlankEmployeeSsn(const QString& ssn) {
     return true;
 }
 
+bool isNineDigitEmployeeSsn(const QString& ssn) {
+    if (ssn.size() != 9) return false;
+    for (QChar c : ssn)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
 QString employeeFindText(const QString& answer) {
     const qsizetype apostrophe = answer.indexOf('\'');
     const QString text = apostrophe >= 0 ? answer.left(apostrophe) : answer;

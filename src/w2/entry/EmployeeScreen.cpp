@@ -402,6 +402,26 @@ void frmEmployeesDE::cmdSaveRecord_Click() {
     if (r == SaveResult::Failed && lastSaveError_ == err::ActionCancelled) focusOn(cmdClose);
 }
 
+bool frmEmployeesDE::checkFields() {
+    // The entry field keeps digits only: a letter typed or pasted into it is
+    // dropped and the number is stored shorter. A blank number has its caution
+    // when the field is left.
+    const QString ssn = mskSSN.ClipText();
+    if (!isBlankEmployeeSsn(ssn) && !isNineDigitEmployeeSsn(ssn)) {
+        int digits = 0;
+        for (QChar c : ssn) digits += c >= '0' && c <= '9';
+        ui::MsgBox(QStringLiteral("Caution: The Employee's SSN %1 has %2 digits; an SSN has 9 digits. The entry field "
+                                  "takes digits only: letters typed or pasted into it are left out. Please obtain this "
+                                  "Employee's complete SSN and enter it by editing the Employee's record: the "
+                                  "electronic filing of this Employer's Forms W-2 needs an SSN of 9 digits and stops "
+                                  "at any other.")
+                       .arg(ssn)
+                       .arg(digits),
+                   mb::OKOnly | mb::Exclamation, QStringLiteral("Employee's SSN is not 9 digits"));
+    }
+    return true;
+}
+
 void frmEmployeesDE::afterSave(SaveResult) {
     updateCommands();
     if (cmdZoom.isEnabled()) focusOn(cmdZoom);

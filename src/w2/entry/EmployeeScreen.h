@@ -146,6 +146,7 @@ public:
 
 protected:
     void newRowDefaults() override;
+    bool checkFields() override;
     void afterSave(SaveResult r) override;
     void reportError(shell::Handler h, const VbError& e) override;
     void fieldKeyPress(ui::Control& c, int& keyAscii) override;

@@ -528,25 +528,8 @@ void frmEmployersDE::cmdSaveRecord_Click() {
 
 void frmEmployersDE::cmdDeleteRecord_Click() {
     if (!confirmDelete()) return;
-    try {
-        auto& rs = records();
-        // The database deletes the employer's employees and their W-2s with it.
-        try {
-            rs.Delete();
-        } catch (const VbError& e) {
-            if (e.number() != err::NoCurrentRecord) throw;
-            reportError(Handler::Delete, e);
-        }
-        try {
-            rs.MoveNext();
-            if (rs.Eof()) rs.MoveLast();
-        } catch (const VbError& e) {
-            if (e.number() != err::NoCurrentRecord) throw;
-            reportError(Handler::Delete, e);
-        }
-    } catch (const VbError& e) {
-        reportError(Handler::Delete, e);
-    }
+    // The database deletes the employer's employees and their W-2s with it.
+    deleteRecord();
     // With the last employer gone the screen has no current row: only the
     // commands that need none stay usable.
     if (datEmployers.hasRecordset() && records().RecordCount() == 0) {
@@ -556,6 +539,11 @@ void frmEmployersDE::cmdDeleteRecord_Click() {
     }
     updateCommands();
 }
+
+// The screen keeps its state and the focus: what follows a delete, whatever
+// its outcome, is the count of the employers left (above).
+void frmEmployersDE::recordDeleted() {}
+void frmEmployersDE::noRecordLeft() {}
 
 // ---------------------------------------------------------------------------
 // Find and List Records

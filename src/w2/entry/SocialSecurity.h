@@ -19,7 +19,8 @@ struct Rate {
 };
 
 // ---- Constants of 2022 ----
-// Social Security wage base: box 3 never exceeds it.
+// Social Security wage base: box 3 never exceeds it. The W-2 filing's wage
+// record takes boxes 3 and 7 together up to it (w2/efile/FederalRecords).
 inline const Currency WageBase = Currency::fromCents(14'700'000);
 // Box 5 at or above this takes the wage base as its box 3.
 inline const Currency WageBaseTest = Currency::fromCents(14'700'001);
@@ -30,7 +31,8 @@ inline const Currency MedicareThresholdTest = Currency::fromCents(20'000'001);
 inline const Currency MedicareThreshold = Currency::fromCents(20'000'000);
 inline constexpr Rate MedicareRateAboveThreshold{235};
 inline const Currency MedicareTaxOnThreshold = Currency::fromCents(290'000);
-// Social Security tax withheld above this is warned about.
+// Social Security tax withheld above this (6.2% of the wage base) is warned
+// about, and refused by the W-2 filing's wage record.
 inline const Currency SocialSecurityTaxLimit = Currency::fromCents(911'400);
 inline constexpr Rate FederalWithholdingRatio{5000};
 inline constexpr Rate StateWithholdingRatio{1000};

@@ -1,5 +1,6 @@
 #include "W2DollarsRules.h"
 
+#include "filing/StateTable.h"
 #include "platform/vb/Vb.h"
 
 namespace tw::w2::dollars {
@@ -81,12 +82,10 @@ const QStringList& box12CodesSecondWording() {
 QString box12Code(const QString& line) { return Left(line, 2); }
 
 std::array<QString, 3> box14Defaults(const QString& stateCodeA) {
-    if (stateCodeA == QStringLiteral("CT")) return {QStringLiteral("CTPFML"), QString(), QString()};
-    if (stateCodeA == QStringLiteral("MA")) return {QStringLiteral("MAPFML"), QString(), QString()};
-    if (stateCodeA == QStringLiteral("NJ"))
-        return {QStringLiteral("UI/WF/SWF -"), QStringLiteral("DI -"), QStringLiteral("FLI -")};
-    if (stateCodeA == QStringLiteral("OR")) return {QStringLiteral("ORSTT W/H"), QStringLiteral("ORSTT WAGES"), QString()};
-    return {};
+    std::array<QString, 3> d;
+    if (const filing::StateRow* row = filing::stateRow(stateCodeA))
+        for (const filing::Box14Item& item : row->w2.box14) d.at(item.line) = QString::fromLatin1(item.description);
+    return d;
 }
 
 }  // namespace tw::w2::dollars

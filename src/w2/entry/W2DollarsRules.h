@@ -30,8 +30,9 @@ const QStringList& box12CodesSecondWording();
 QString box12Code(const QString& line);
 
 // The box 14 descriptions a new W-2 starts with, by the state code of its
-// first state line compared exactly ("NJ" gives three, "OR" two, "CT" and
-// "MA" one, any other none).
+// first state line compared exactly: the box 14 items of that state's row of
+// the state table (filing/StateTable), each on its line; blank for a state
+// without items.
 std::array<QString, 3> box14Defaults(const QString& stateCodeA);
 
 // Limits of the amount fields (the least is 0.00 for every one of them).

@@ -1,5 +1,6 @@
 #include "W2Record.h"
 
+#include "filing/StateTable.h"
 #include "platform/vb/Vb.h"
 #include "printing/PrintPrompts.h"
 #include "printing/PrintText.h"
@@ -97,18 +98,23 @@ QString box13Mark(bool ticked) { return ticked ? QStringLiteral("X") : kBlank; }
 QString stateFieldText(const QString& s) { return blankWhenEmpty(RTrim(s)); }
 
 namespace {
-bool lineAIsNewJersey(const W2Record& w2) { return RTrim(w2.amounts.lineA.state) == QLatin1String("NJ"); }
+// True when line A names (exactly, trailing blanks aside) a state whose
+// copies print the employer's private plan numbers.
+bool lineATakesPlans(const W2Record& w2) {
+    const filing::StateRow* row = filing::stateRow(RTrim(w2.amounts.lineA.state));
+    return row && row->w2.privatePlanNumbers;
+}
 }  // namespace
 
 bool lineATakesPlanNumber(const W2Record& w2) {
-    return lineAIsNewJersey(w2) && !Trim(w2.employer.dippNo).isEmpty();
+    return lineATakesPlans(w2) && !Trim(w2.employer.dippNo).isEmpty();
 }
 
 bool lineBTakesPlanNumber(const W2Record& w2) {
     // Line B keeps its own local boxes when it reports another state.
     const QString stateB = Trim(w2.amounts.lineB.state);
-    const bool lineBFree = stateB.isEmpty() || stateB == QLatin1String("NJ");
-    return lineAIsNewJersey(w2) && !Trim(w2.employer.flippNo).isEmpty() && lineBFree;
+    const bool lineBFree = stateB.isEmpty() || stateB == RTrim(w2.amounts.lineA.state);
+    return lineATakesPlans(w2) && !Trim(w2.employer.flippNo).isEmpty() && lineBFree;
 }
 
 bool isDeferredCompensationCode(const QString& code) {

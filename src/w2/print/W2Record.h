@@ -53,10 +53,11 @@ QString box13Mark(bool ticked);
 // A state line's text field: trailing blanks removed, a single blank when empty.
 QString stateFieldText(const QString& s);
 
-// The New Jersey private plan numbers in the local boxes of the state lines:
-// line A carries the disability plan when its state is NJ and the employer
-// has that number; line B the family leave plan when line A's state is NJ,
-// the employer has that number, and line B holds no other state.
+// The private plan numbers in the local boxes of the state lines, for a
+// line A state whose row of the state table prints them (New Jersey): line A
+// carries the disability plan when the employer has that number; line B the
+// family leave plan when the employer has that number and line B holds no
+// other state.
 bool lineATakesPlanNumber(const W2Record& w2);
 bool lineBTakesPlanNumber(const W2Record& w2);
 

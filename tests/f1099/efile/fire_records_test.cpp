@@ -485,11 +485,11 @@ TEST(StateTables, CodesAndFileNames) {
         const char* addOn;
     };
     const Case cases[] = {
-        {"", "B", "irstax.001", ""},           {"KS", "A", "irstax.001", ""},
-        {"NM", "9", "NM1099R.txt", ""},        {"OK", "7", "1099PATRREPORT_2022.TXT", ""},
-        {"SC", "A", "SC1099_21.txt", ""},      {"DE", "9", "DE1099R", ""},
-        {"NJ", "6", "NJ1099INT.txt", "W3NJ1099INT.txt"}, {"CT", "E", "CTTAX2022NEC.txt", "CT1096.csv"},
-        {"IA", "A", "IAIR-12345678-202301311405.txt", ""}, {"IL", "1", "IRSTAX.001", ""},
+        {"", "B", "irstax.001", ""},           {"KS", "MISC", "irstax.001", ""},
+        {"NM", "R", "NM1099R.txt", ""},        {"OK", "PATR", "1099PATRREPORT_2022.TXT", ""},
+        {"SC", "MISC", "SC1099_21.txt", ""},   {"DE", "R", "DE1099R", ""},
+        {"NJ", "INT", "NJ1099INT.txt", "W3NJ1099INT.txt"}, {"CT", "NEC", "CTTAX2022NEC.txt", "CT1096.csv"},
+        {"IA", "MISC", "IAIR-12345678-202301311405.txt", ""}, {"IL", "DIV", "IRSTAX.001", ""},
     };
     for (const Case& c : cases) {
         const StateFileNames n = stateFileNames(c.state, c.form, "2021", "12345678", QDateTime(QDate(2023, 1, 31), QTime(14, 5)));
@@ -497,10 +497,10 @@ TEST(StateTables, CodesAndFileNames) {
         EXPECT_EQ(n.main, c.main) << c.state;
         EXPECT_EQ(n.addOn, c.addOn) << c.state;
     }
-    const StateFileNames nc = stateFileNames("NC", "1", "2022");
+    const StateFileNames nc = stateFileNames("NC", "DIV", "2022");
     EXPECT_FALSE(nc.accepted);
     EXPECT_EQ(nc.supportTitle, "North Carolina State Filing");
-    EXPECT_EQ(stateFileNames("WV", "7", "2022").supportTitle, "West Virginia State Filing");
+    EXPECT_EQ(stateFileNames("WV", "PATR", "2022").supportTitle, "West Virginia State Filing");
 }
 
 }  // namespace

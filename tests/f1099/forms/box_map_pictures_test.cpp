@@ -2,7 +2,7 @@
 // (forms/<stem>.svg, drawn by tools/forms): every box the map names is a
 // box of the form, and every numbered box of the form is in the map or is
 // one the form prints from elsewhere.
-#include "f1099/forms/FormTypes.h"
+#include "f1099/registry/FormTypes.h"
 #include "f1099/print/FormPrintConfig.h"
 #include "printing/FormPictures.h"
 

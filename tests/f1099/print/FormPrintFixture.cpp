@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <map>
 
 namespace tw::test {
 
@@ -730,6 +731,87 @@ void expectCopyDrawings(const std::vector<CopyDrawing>& copies, const std::vecto
         d.texts.insert(d.texts.end(), captions.begin(), captions.end());
         expectFormDrawing(d);
     }
+}
+
+// ---- The tests over every form type ----
+
+namespace {
+
+std::map<QString, FormTypeCases (*)()>& caseMakers() {
+    static std::map<QString, FormTypeCases (*)()> makers;
+    return makers;
+}
+
+}  // namespace
+
+bool registerFormTypeCases(const char* code, FormTypeCases (*cases)()) {
+    caseMakers()[QString::fromLatin1(code)] = cases;
+    return true;
+}
+
+const FormTypeCases* formTypeCases(const QString& code) {
+    static std::map<QString, FormTypeCases> made;
+    if (const auto it = made.find(code); it != made.end()) return &it->second;
+    const auto maker = caseMakers().find(code);
+    if (maker == caseMakers().end()) return nullptr;
+    return &made.emplace(code, maker->second()).first->second;
+}
+
+void FormPrintFixture::expectPayerRun(f1099::FormPrintScreen& s, const PayerRun& r) {
+    SCOPED_TRACE("copy " + std::to_string(r.copy) + (r.originals ? "" : ", corrected forms"));
+    const print::PrintJob& job = r.copy == 5 ? printPayer1096(s, r.department, r.originals)
+                                             : printPayerCopy(s, r.copy, r.yes, r.department, r.originals);
+    if (r.pages) {
+        ASSERT_EQ(int(job.pages.size()), r.pages);
+    }
+    for (const FormText& t : r.forms) {
+        ASSERT_LT(size_t(t.page), job.pages.size());
+        EXPECT_EQ(textAt(job.pages[size_t(t.page)], t.field, t.form, r.drawings), t.text)
+            << "page " << t.page << " form " << t.form << " field " << t.field;
+    }
+    for (const ItemText& t : r.items) {
+        ASSERT_FALSE(job.pages.empty());
+        const print::PrintPage& page = t.page < 0 ? job.pages.back() : job.pages.at(size_t(t.page));
+        EXPECT_EQ(page.items.at(size_t(t.item)).text, t.text) << "page " << t.page << " item " << t.item;
+    }
+    if (r.more) r.more(*this, job);
+}
+
+void FormPrintFixture::expectNoRecordCase(const NoRecordCase& c) {
+    auto& screen = payeeScreen(101);
+    f1099::AmountScreen* amounts = expectNothingWithoutACurrentRecord(screen, c.buttons, c.title);
+    ASSERT_NE(amounts, nullptr);
+    // The buttons that find the record missing before their question.
+    if (!c.untitled.empty()) expectNothingWithoutACurrentRecord(screen, c.untitled, QString());
+    // Without a current payee, no page with the payer block alone.
+    if (!c.withoutPayee.empty()) expectNothingWithoutACurrentPayee(screen, c.withoutPayee);
+    if (c.more) c.more(*this, screen, *amounts);
+}
+
+void FormPrintFixture::expectGivenPayerCase(const GivenPayerCase& c) {
+    for (const QString& sql : c.sql) exec(sql);
+    auto& screen = payerScreen(1);
+    currentPayer(2);  // the payer screen moved on after the print form opened
+    for (const PayerRun& r : c.runs) expectPayerRun(screen, r);
+}
+
+void FormPrintFixture::expectCopyTextsCase(const std::vector<PayerRun>& runs) {
+    auto& screen = payerScreen();
+    for (const PayerRun& r : runs) expectPayerRun(screen, r);
+}
+
+void FormPrintFixture::expectNullAmountCase(const NullAmountCase& c) {
+    exec(c.sql);
+    auto& screen = payerScreen();
+    for (const NullAmountCase::Run& r : c.runs) {
+        SCOPED_TRACE(r.copy);
+        ScriptedDialogs d;
+        departmentAndOriginals(d);
+        copyPrompt(d, r.copy, r.yes);
+        d.message(r.message, mb::OK);
+        button(screen, r.copy).click();
+    }
+    EXPECT_TRUE(jobs.empty());
 }
 
 }  // namespace tw::test

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 #include <functional>
+#include <memory>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -117,6 +118,105 @@ struct PayeeRuns {
     double secondDy = 0;
     bool templateCase = true;
 };
+
+// ---- The tests over every form type ----
+// A test that every form type's print screens pass alike stands once, in
+// every_form_print_test.cpp, over the registry's form types; each form type
+// is a case, whose fixture and data its own print test file registers
+// (registerFormTypeCases), next to its other tests.
+
+class FormPrintFixture;
+
+// A text of a printed form: field `field` of form `form` (0 the upper) of
+// page `page` of the job.
+struct FormText {
+    int page, form, field;
+    QString text;
+};
+// An item of a page by its index (the totals page and Form 1096 number
+// their items from 0); page -1 is the job's last page.
+struct ItemText {
+    int page, item;
+    QString text;
+};
+// One per-payer run of copy `copy` (5: Form 1096) over the originals or the
+// corrected forms of `department` (empty: all), the copy's own prompt
+// answered `yes`, and what its one job prints: `pages` pages (0: not
+// checked), its forms' texts on pages that draw each item `drawings` times,
+// and its pages' items; `more` checks the job further.
+struct PayerRun {
+    int copy;
+    bool yes = true;
+    QString department = {};
+    bool originals = true;
+    int pages = 0;
+    int drawings = 1;
+    std::vector<FormText> forms = {};
+    std::vector<ItemText> items = {};
+    std::function<void(FormPrintFixture&, const print::PrintJob&)> more = {};
+};
+// Form `n` of payer 1's forms on copy `copy` of a form type that prints
+// three forms a sheet and Copy B one form a page: its field `field`.
+inline FormText threeUpText(int copy, int n, int field, const QString& text) {
+    return FormText{copy == 2 ? n : 0, copy == 2 ? 0 : n, field, text};
+}
+// The runs of Copies A, B, C and 1 of such a form type, each printing
+// `texts(copy)`; Copy B draws each item twice.
+inline std::vector<PayerRun> everyThreeUpCopy(std::vector<FormText> (*texts)(int copy)) {
+    std::vector<PayerRun> runs;
+    for (int copy = 1; copy <= 4; ++copy)
+        runs.push_back({.copy = copy, .drawings = copy == 2 ? 2 : 1, .forms = texts(copy)});
+    return runs;
+}
+// A per-payee print screen over payee 101 whose amount screen is moved past
+// its last record: `buttons` say so under `title`, `untitled` say so without
+// a title to check, `withoutPayee` print nothing once the payee screen is
+// past its last row too; `more` checks the screen further.
+struct NoRecordCase {
+    std::vector<int> buttons;
+    QString title;
+    std::vector<int> untitled = {};
+    std::vector<int> withoutPayee = {};
+    std::function<void(FormPrintFixture&, f1099::FormPrintScreen&, f1099::AmountScreen&)> more = {};
+};
+// The per-payer print screen of payer 1, the payer screen moved on to payer
+// 2 after it opened, after `sql` has run: each run prints payer 1.
+struct GivenPayerCase {
+    std::vector<QString> sql;
+    std::vector<PayerRun> runs;
+};
+// `sql` takes an amount's value; each run of the per-payer screen (its copy,
+// its copy's prompt answered `yes`) stops at that amount with `message`, and
+// nothing prints.
+struct NullAmountCase {
+    struct Run {
+        int copy;
+        bool yes;
+        QString message;
+    };
+    QString sql;
+    std::vector<Run> runs;
+};
+// A form type's cases: its fixture, made and set up by the test over every
+// form type, and the data of each test it takes part in.
+struct FormTypeCases {
+    std::function<std::unique_ptr<FormPrintFixture>()> fixture;
+    NoRecordCase noRecord;
+    GivenPayerCase givenPayer;
+    std::optional<std::vector<PayerRun>> copyTexts = {};  // the copies' runs over payer 1's forms
+    std::optional<NullAmountCase> nullAmount = {};
+};
+// Registers the cases of the form type of `code` (its Dollars.FormNo), made
+// when a test first asks for them; true, for a namespace-scope constant.
+bool registerFormTypeCases(const char* code, FormTypeCases (*cases)());
+// The cases of the form type of `code`, or null when none are registered.
+const FormTypeCases* formTypeCases(const QString& code);
+// A form type's fixture of class `Cases` (a fixture deriving from the form
+// type's, whose static cases() builds its data).
+template <class Cases>
+std::function<std::unique_ptr<FormPrintFixture>()> fixtureOf() {
+    return [] { return std::unique_ptr<FormPrintFixture>(std::make_unique<Cases>()); };
+}
 
 class FormPrintFixture : public ::testing::Test {
 protected:
@@ -413,6 +513,20 @@ protected:
     TempCurrentFolder cwd;
     std::unique_ptr<db::Database> database;
     std::vector<print::PrintJob> jobs;
+
+public:
+    // ---- The tests over every form type ----
+    // They make the fixture themselves and set it up and down.
+    void setUpCase() { SetUp(); }
+    void tearDownCase() { TearDown(); }
+    void expectNoRecordCase(const NoRecordCase& c);
+    void expectGivenPayerCase(const GivenPayerCase& c);
+    void expectCopyTextsCase(const std::vector<PayerRun>& runs);
+    void expectNullAmountCase(const NullAmountCase& c);
+
+protected:
+    // One run of `r` on the per-payer screen `s`, its job checked.
+    void expectPayerRun(f1099::FormPrintScreen& s, const PayerRun& r);
 
 private:
     const print::PrintJob& onlyJob();

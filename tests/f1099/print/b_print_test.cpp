@@ -141,55 +141,6 @@ TEST_F(BPrintFixture, TheRecipientRunPrintsCopyBThenCopy2OfEachRecordThenTheTota
     EXPECT_EQ(totalAt(totals, 9), "1250.50");
 }
 
-TEST_F(BPrintFixture, CopyFieldsCarryTheRecordsTexts) {
-    auto& screen = payerScreen();
-    const print::PrintJob copyC = printPayerCopy(screen, 3, false);
-    ASSERT_EQ(copyC.pages.size(), 3u);
-    const print::PrintPage& sheet = copyC.pages[0];
-    const print::PrintPage& noDate = copyC.pages[1];
-    // (page, form, field, text)
-    const std::vector<std::tuple<const print::PrintPage*, int, int, const char*>> expected = {
-        // ALPHA ONE: short-term with basis reported, QOF, dates month day year.
-        {&sheet, 0, 1, " "},           {&sheet, 0, 2, "ACME BROKERS"},   {&sheet, 0, 3, "03152022"},
-        {&sheet, 0, 4, " "},           {&sheet, 0, 5, "1 MAIN ST"},      {&sheet, 0, 6, "123456789AB"},
-        {&sheet, 0, 7, "HARTFORD CT 061031234"},                          {&sheet, 0, 8, "860 555-1234"},
-        {&sheet, 0, 9, "1000.00"},     {&sheet, 0, 10, "12-3456789"},    {&sheet, 0, 11, "22-2334444"},
-        {&sheet, 0, 12, "800.00"},     {&sheet, 0, 13, " "},             {&sheet, 0, 14, "ALPHA ONE"},
-        {&sheet, 0, 15, "100 SH XYZ CO"},                                 {&sheet, 0, 18, "9 OAK AVE"},
-        {&sheet, 0, 21, "BOSTON MA 12345-6789"},                          {&sheet, 0, 24, "AC-2"},
-        {&sheet, 0, 26, "X"},          {&sheet, 0, 27, " "},             {&sheet, 0, 29, "CT"},
-        {&sheet, 0, 30, "123456789"},  {&sheet, 0, 33, "01102021"},      {&sheet, 0, 35, "X"},
-        {&sheet, 0, 36, " "},          {&sheet, 0, 40, "X"},             {&sheet, 0, 41, "12.50"},
-        {&sheet, 0, 42, "-125.00"},    {&sheet, 0, 43, "A"},             {&sheet, 0, 44, " "},
-        {&sheet, 0, 46, "X"},          {&sheet, 0, 37, " "},             {&sheet, 0, 38, " "},
-        // ZED ZULU's first: ordinary, collectibles, net proceeds, loss not allowed, 2nd TIN notice.
-        {&sheet, 1, 11, "111-22-3333"}, {&sheet, 1, 13, "10.00"},        {&sheet, 1, 20, "49.50"},
-        {&sheet, 1, 23, ".50"},        {&sheet, 1, 25, "X"},             {&sheet, 1, 26, " "},
-        {&sheet, 1, 27, "X"},          {&sheet, 1, 31, "X"},             {&sheet, 1, 39, "X"},
-        {&sheet, 1, 43, " "},          {&sheet, 1, 44, "X"},             {&sheet, 1, 45, "X"},
-        {&sheet, 1, 40, " "},          {&sheet, 1, 21, "ALBANY NY 12345"}, {&sheet, 1, 33, "01022022"},
-        // ZED ZULU's second: no date sold, long-term without basis reported,
-        // a state id of two characters, shares and symbol of an older record.
-        {&noDate, 0, 3, " "},          {&noDate, 0, 33, " "},            {&noDate, 0, 36, "X"},
-        {&noDate, 0, 43, "E"},         {&noDate, 0, 29, "NY"},           {&noDate, 0, 30, " "},
-        {&noDate, 0, 19, "-12.50"},    {&noDate, 0, 37, "-3"},           {&noDate, 0, 38, "XYZ"},
-        {&noDate, 0, 39, "X"},         // box 5 for any code the per-payer copies find
-        {&noDate, 0, 9, " "},
-    };
-    for (const auto& [page, form, field, text] : expected)
-        EXPECT_EQ(textAt(*page, field, form), text) << "form " << form << " field " << field;
-
-    // Copy 1 prints no second TIN notice.
-    EXPECT_EQ(textAt(printPayerCopy(screen, 4, false).pages[0], 25, 1), " ");
-    // Corrected forms: the mark and the foreign city line.
-    const print::PrintJob corrected = printPayerCopy(screen, 3, false, QString(), false);
-    ASSERT_EQ(corrected.pages.size(), 2u);
-    EXPECT_EQ(textAt(corrected.pages[0], 1), "X");
-    EXPECT_EQ(textAt(corrected.pages[0], 21), "TORONTO ");
-    EXPECT_EQ(textAt(corrected.pages[0], 43), "E");
-    EXPECT_EQ(textAt(corrected.pages[0], 3), "12012022");
-}
-
 TEST_F(BPrintFixture, TheTotalsPageSumsThePrintedFormsBoxByBox) {
     exec("UPDATE Dollars SET Amt_1 = 3, Amt_8 = 4, Amt_10 = 7, Amt_11 = 2.25, Amt_5 = 1 WHERE PayeeNo = 102");
     auto& screen = payerScreen();
@@ -381,25 +332,6 @@ TEST_F(BPrintFixture, AHiddenAmountWithoutAValueStopsTheRunWithNothingPrinted) {
 
 // ---- Mended faults ----
 
-TEST_F(BPrintFixture, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    auto& screen = payeeScreen(101);
-    ASSERT_NE(expectNothingWithoutACurrentRecord(screen, {1, 3, 4, 5}, "Print Form 1099-B for this Payee"), nullptr);
-    // The recipient pages ask nothing either.
-    expectNothingWithoutACurrentRecord(screen, {2}, QString());
-
-    // Without a current payee, no page with the payer block alone.
-    expectNothingWithoutACurrentPayee(screen, {3});
-}
-
-TEST_F(BPrintFixture, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
-    auto& screen = payerScreen(1);
-    currentPayer(2);  // the payer screen moved on after the print form opened
-    const print::PrintJob job = printPayerCopy(screen, 3, false);
-    ASSERT_FALSE(job.pages.empty());
-    EXPECT_EQ(textAt(job.pages[0], 2), "ACME BROKERS");
-    EXPECT_EQ(totalAt(job.pages.back(), 10), "12-3456789");
-}
-
 TEST_F(BPrintFixture, AUsZipOfAnotherLengthPrintsAsStoredOnEveryCopy) {
     exec("UPDATE Payees SET PayeeZip = '1234' WHERE PayeeNo = 102");
     auto& payer = payerScreen();
@@ -449,6 +381,61 @@ TEST_F(BPrintFixture, TheForm8949LetterFollowsTheTermAndTheBasis) {
         settleEvents();
     }
 }
+
+// ---- The cases of the tests over every form type ----
+
+struct BCases final : BPrintFixture {
+    void TestBody() override {}
+    static FormTypeCases cases();
+};
+
+FormTypeCases BCases::cases() {
+    FormTypeCases c;
+    c.fixture = fixtureOf<BCases>();
+    // The recipient pages find the record missing before their question.
+    c.noRecord = {{1, 3, 4, 5}, "Print Form 1099-B for this Payee", {2}, {3}};
+    c.givenPayer = {{}, {{.copy = 3, .yes = false, .forms = {{0, 0, 2, "ACME BROKERS"}}, .items = {{-1, 10, "12-3456789"}}}}};
+    // Copy C: (page, form, field, text).
+    const std::vector<FormText> copyC = {
+        // ALPHA ONE: short-term with basis reported, QOF, dates month day year.
+        {0, 0, 1, " "},           {0, 0, 2, "ACME BROKERS"},   {0, 0, 3, "03152022"},
+        {0, 0, 4, " "},           {0, 0, 5, "1 MAIN ST"},      {0, 0, 6, "123456789AB"},
+        {0, 0, 7, "HARTFORD CT 061031234"},                    {0, 0, 8, "860 555-1234"},
+        {0, 0, 9, "1000.00"},     {0, 0, 10, "12-3456789"},    {0, 0, 11, "22-2334444"},
+        {0, 0, 12, "800.00"},     {0, 0, 13, " "},             {0, 0, 14, "ALPHA ONE"},
+        {0, 0, 15, "100 SH XYZ CO"},                           {0, 0, 18, "9 OAK AVE"},
+        {0, 0, 21, "BOSTON MA 12345-6789"},                    {0, 0, 24, "AC-2"},
+        {0, 0, 26, "X"},          {0, 0, 27, " "},             {0, 0, 29, "CT"},
+        {0, 0, 30, "123456789"},  {0, 0, 33, "01102021"},      {0, 0, 35, "X"},
+        {0, 0, 36, " "},          {0, 0, 40, "X"},             {0, 0, 41, "12.50"},
+        {0, 0, 42, "-125.00"},    {0, 0, 43, "A"},             {0, 0, 44, " "},
+        {0, 0, 46, "X"},          {0, 0, 37, " "},             {0, 0, 38, " "},
+        // ZED ZULU's first: ordinary, collectibles, net proceeds, loss not allowed, 2nd TIN notice.
+        {0, 1, 11, "111-22-3333"}, {0, 1, 13, "10.00"},        {0, 1, 20, "49.50"},
+        {0, 1, 23, ".50"},        {0, 1, 25, "X"},             {0, 1, 26, " "},
+        {0, 1, 27, "X"},          {0, 1, 31, "X"},             {0, 1, 39, "X"},
+        {0, 1, 43, " "},          {0, 1, 44, "X"},             {0, 1, 45, "X"},
+        {0, 1, 40, " "},          {0, 1, 21, "ALBANY NY 12345"}, {0, 1, 33, "01022022"},
+        // ZED ZULU's second: no date sold, long-term without basis reported,
+        // a state id of two characters, shares and symbol of an older record.
+        {1, 0, 3, " "},           {1, 0, 33, " "},             {1, 0, 36, "X"},
+        {1, 0, 43, "E"},          {1, 0, 29, "NY"},            {1, 0, 30, " "},
+        {1, 0, 19, "-12.50"},     {1, 0, 37, "-3"},            {1, 0, 38, "XYZ"},
+        {1, 0, 39, "X"},          // box 5 for any code the per-payer copies find
+        {1, 0, 9, " "},
+    };
+    c.copyTexts = std::vector<PayerRun>{
+        {.copy = 3, .yes = false, .pages = 3, .forms = copyC},
+        // Copy 1 prints no second TIN notice.
+        {.copy = 4, .yes = false, .forms = {{0, 1, 25, " "}}},
+        // Corrected forms: the mark and the foreign city line.
+        {.copy = 3, .yes = false, .originals = false, .pages = 2,
+         .forms = {{0, 0, 1, "X"}, {0, 0, 21, "TORONTO "}, {0, 0, 43, "E"}, {0, 0, 3, "12012022"}}},
+    };
+    return c;
+}
+
+const bool registered = registerFormTypeCases("B", &BCases::cases);
 
 }  // namespace
 }  // namespace tw::test

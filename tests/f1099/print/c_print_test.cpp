@@ -49,63 +49,6 @@ TEST_F(CPrint, EveryCopyPlacesThreeFormsASheetAndCopyBOneRecordDrawnTwice) {
     EXPECT_EQ(jobs[0].pages.back().picture, "99NECA22.wmf");
 }
 
-TEST_F(CPrint, CopyFieldsCarryTheRecordsTexts) {
-    auto& s = payerScreen();
-    runPayerCopy(s, 2, true, true);
-    ASSERT_EQ(jobs.size(), 1u);
-    ASSERT_EQ(jobs[0].pages.size(), 4u);
-    const PageFields alpha{jobs[0].pages[0], 1, 27, 2};
-    const PageFields zed{jobs[0].pages[1], 1, 27, 2};
-    const PageFields zed2{jobs[0].pages[2], 1, 27, 2};
-    const std::vector<std::tuple<const PageFields*, int, const char*>> expected = {
-        {&alpha, 1, " "},
-        {&alpha, 2, "ACME SUPPLY"},
-        {&alpha, 4, " "},
-        {&alpha, 5, "1 MAIN ST"},
-        {&alpha, 7, "HARTFORD CT 06103"},  // the payer ZIP's first five digits
-        {&alpha, 8, "860 555-1234"},
-        {&alpha, 10, "12-3456789"},
-        {&alpha, 11, "22-2334444"},  // an EIN is never truncated
-        {&alpha, 12, "12012022"},
-        {&alpha, 13, "200.00"},
-        {&alpha, 14, "ALPHA ONE"},
-        {&alpha, 15, "ABCDEFGHIJKLMNOPQRST"},
-        {&alpha, 16, "UVWXYZ0123456789ABC"},  // characters 21 to 39
-        {&alpha, 18, "9 OAK AVE"},
-        {&alpha, 19, " "},
-        {&alpha, 21, "BOSTON MA 12345-6789"},
-        {&alpha, 22, " "},
-        {&alpha, 24, " "},
-        {&alpha, 26, " "},
-        {&zed, 11, "XXX-XX-3333"},
-        {&zed, 12, "03152022"},
-        {&zed, 13, "1000.00"},
-        {&zed, 15, "CREDIT CARD BALANCE "},  // the first line as stored
-        {&zed, 16, "WRITTEN OFF"},
-        {&zed, 19, "25.50"},
-        {&zed, 21, "ALBANY NY 12345"},
-        {&zed, 22, "X"},
-        {&zed, 24, "C-1"},
-        {&zed, 26, "A"},
-        {&zed, 27, " "},  // a zero amount prints nothing
-        {&zed2, 12, " "},  // no date of the event
-        {&zed2, 13, ".50"},
-        {&zed2, 15, " "},
-        {&zed2, 16, " "},
-        {&zed2, 22, " "},  // box 5 not "Y"
-        {&zed2, 26, "G"},
-        {&zed2, 27, "1234567.80"},
-    };
-    for (const auto& [page, field, text] : expected) EXPECT_EQ(page->text(field), text) << "field " << field;
-    for (int f : {3, 6, 9, 20, 23, 25}) EXPECT_EQ(alpha.text(f), " ") << "field " << f;
-
-    // Copy C prints the whole SSN without a question.
-    jobs.clear();
-    runPayerCopy(s, 3);
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(PageFields({jobs[0].pages[0], 1, 27}).text(11, 1), "111-22-3333");
-}
-
 TEST_F(CPrint, TheTotalsPageSumsThePrintedForms) {
     auto& s = payerScreen();
     runPayerCopy(s, 3);
@@ -228,19 +171,6 @@ TEST_F(CPrint, ThePerPayeeFormPrintsACorrectedRecordWithItsMark) {
 
 // ---- Mended faults ----
 
-TEST_F(CPrint, APerPayerRunPrintsThePayerItWasGiven) {
-    auto& s = payerScreen();
-    currentPayer(2);  // the payer screen moved on after the print form opened
-    runPayerCopy(s, 3);
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(PageFields({jobs[0].pages[0], 1, 27}).text(2), "ACME SUPPLY");
-    EXPECT_EQ(PageFields({jobs[0].pages.back(), 0, 27}).text(21), "Total No. of Records 3");
-}
-
-TEST_F(CPrint, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    expectNothingWithoutACurrentRecord(payeeScreen(101), {1, 2, 3, 4, 5}, "Print Form 1099-C for this Payee");
-}
-
 TEST_F(CPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
     exec("UPDATE Payees SET PayeeZip = '1234567' WHERE PayeeNo = 101");
     auto& s = payerScreen();
@@ -288,6 +218,69 @@ TEST_F(CPrint, TheScreensOpenByNameAndAnswerToTheirCopyMethods) {
     EXPECT_EQ(jobs[0].title, "Print the State Copy 1 or  Extra File Copy of Form 1099-C");
     EXPECT_EQ(jobs[1].title, "Print State Copy 1 or  Extra File Copy of Form 1099-C");
 }
+
+// ---- The cases of the tests over every form type ----
+
+struct CCases final : CPrint {
+    void TestBody() override {}
+    static FormTypeCases cases();
+};
+
+FormTypeCases CCases::cases() {
+    FormTypeCases c;
+    c.fixture = fixtureOf<CCases>();
+    c.noRecord = {{1, 2, 3, 4, 5}, "Print Form 1099-C for this Payee"};
+    c.givenPayer = {{}, {{.copy = 3, .forms = {{0, 0, 2, "ACME SUPPLY"}}, .items = {{-1, 21, "Total No. of Records 3"}}}}};
+    // Copy B, each item drawn twice: ALPHA ONE, ZED ZULU's two forms.
+    std::vector<FormText> copyB = {
+        {0, 0, 1, " "},
+        {0, 0, 2, "ACME SUPPLY"},
+        {0, 0, 4, " "},
+        {0, 0, 5, "1 MAIN ST"},
+        {0, 0, 7, "HARTFORD CT 06103"},  // the payer ZIP's first five digits
+        {0, 0, 8, "860 555-1234"},
+        {0, 0, 10, "12-3456789"},
+        {0, 0, 11, "22-2334444"},  // an EIN is never truncated
+        {0, 0, 12, "12012022"},
+        {0, 0, 13, "200.00"},
+        {0, 0, 14, "ALPHA ONE"},
+        {0, 0, 15, "ABCDEFGHIJKLMNOPQRST"},
+        {0, 0, 16, "UVWXYZ0123456789ABC"},  // characters 21 to 39
+        {0, 0, 18, "9 OAK AVE"},
+        {0, 0, 19, " "},
+        {0, 0, 21, "BOSTON MA 12345-6789"},
+        {0, 0, 22, " "},
+        {0, 0, 24, " "},
+        {0, 0, 26, " "},
+        {1, 0, 11, "XXX-XX-3333"},
+        {1, 0, 12, "03152022"},
+        {1, 0, 13, "1000.00"},
+        {1, 0, 15, "CREDIT CARD BALANCE "},  // the first line as stored
+        {1, 0, 16, "WRITTEN OFF"},
+        {1, 0, 19, "25.50"},
+        {1, 0, 21, "ALBANY NY 12345"},
+        {1, 0, 22, "X"},
+        {1, 0, 24, "C-1"},
+        {1, 0, 26, "A"},
+        {1, 0, 27, " "},  // a zero amount prints nothing
+        {2, 0, 12, " "},  // no date of the event
+        {2, 0, 13, ".50"},
+        {2, 0, 15, " "},
+        {2, 0, 16, " "},
+        {2, 0, 22, " "},  // box 5 not "Y"
+        {2, 0, 26, "G"},
+        {2, 0, 27, "1234567.80"},
+    };
+    for (int f : {3, 6, 9, 20, 23, 25}) copyB.push_back({0, 0, f, " "});
+    c.copyTexts = std::vector<PayerRun>{
+        {.copy = 2, .pages = 4, .drawings = 2, .forms = copyB},
+        // Copy C prints the whole SSN without a question.
+        {.copy = 3, .forms = {{0, 1, 11, "111-22-3333"}}},
+    };
+    return c;
+}
+
+const bool registered = registerFormTypeCases("5", &CCases::cases);
 
 }  // namespace
 }  // namespace tw::test

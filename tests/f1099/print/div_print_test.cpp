@@ -115,58 +115,6 @@ TEST_F(DivPrint, EveryCopyPlacesItsFieldsByTheTableAndTheSlotAndCopyOffsets) {
     for (const print::PrintPage& p : jobs[0].pages) EXPECT_EQ(p.picture, "99DivA22.wmf");
 }
 
-TEST_F(DivPrint, CopyFieldsCarryTheRecordsTexts) {
-    auto& screen = payerScreen();
-    {
-        ScriptedDialogs d;
-        payerCopyPrompts(d, 3);
-        screen.DMWin3.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    ASSERT_EQ(jobs[0].pages.size(), 3u);
-    const print::PrintPage& first = jobs[0].pages[0];
-    const print::PrintPage& second = jobs[0].pages[1];
-    const struct {
-        const print::PrintPage* page;
-        int form, field;
-        const char* text;
-    } expected[] = {
-        // ALPHA ONE
-        {&first, 0, 1, " "}, {&first, 0, 2, "ACME SUPPLY"}, {&first, 0, 3, "1234567.89"}, {&first, 0, 4, " "},
-        {&first, 0, 5, "1 MAIN ST"}, {&first, 0, 6, ".50"}, {&first, 0, 7, "HARTFORD CT 06103"},
-        {&first, 0, 8, " "}, {&first, 0, 9, "1.25"}, {&first, 0, 10, "12-3456789"}, {&first, 0, 11, "22-2334444"},
-        {&first, 0, 12, "6.00"}, {&first, 0, 13, " "}, {&first, 0, 14, "ALPHA ONE"}, {&first, 0, 15, " "},
-        {&first, 0, 16, "2.00"}, {&first, 0, 17, "3.00"}, {&first, 0, 18, "9 OAK AVE"},
-        {&first, 0, 21, "BOSTON MA 12345-6789"}, {&first, 0, 22, "860 555-1234"}, {&first, 0, 23, "4.00"},
-        {&first, 0, 24, " "}, {&first, 0, 25, " "}, {&first, 0, 26, "5.00"}, {&first, 0, 27, " "},
-        {&first, 0, 30, " "}, {&first, 0, 33, "MA"}, {&first, 0, 34, "12"}, {&first, 0, 35, " "},
-        {&first, 0, 36, "X"},
-        // ZED ZULU's first form: the TIN notice shows on Copy C
-        {&first, 1, 3, "100.00"}, {&first, 1, 11, "111-22-3333"}, {&first, 1, 20, "10.00"},
-        {&first, 1, 21, "ALBANY NY 12345"}, {&first, 1, 24, "AC-1"}, {&first, 1, 25, "X"},
-        {&first, 1, 33, "CT"}, {&first, 1, 34, "123456789"}, {&first, 1, 35, "3.00"}, {&first, 1, 37, "4.00"},
-        // ZED ZULU's second form
-        {&second, 0, 3, "50.50"}, {&second, 0, 8, "20.00"}, {&second, 0, 19, "5.00"}, {&second, 0, 27, "CANADA"},
-        {&second, 0, 28, "7.00"}, {&second, 0, 29, "8.00"}, {&second, 0, 31, "9.00"}, {&second, 0, 32, "1.00"},
-        {&second, 0, 38, "2.00"}, {&second, 0, 33, "NY"}, {&second, 0, 34, " "},
-    };
-    for (const auto& e : expected)
-        EXPECT_EQ(textAt(*e.page, e.field, e.form), e.text) << "form " << e.form << " field " << e.field;
-
-    // Copy B: truncated SSNs, never an EIN; no TIN notice.
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        payerCopyPrompts(d, 2, true);
-        screen.DMWin2.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textAt(jobs[0].pages[0], 11), "22-2334444");
-    EXPECT_EQ(textAt(jobs[0].pages[1], 11), "XXX-XX-3333");
-    EXPECT_EQ(textAt(jobs[0].pages[1], 25), " ");
-    EXPECT_EQ(textAt(jobs[0].pages[1], 36), "X");
-}
-
 TEST_F(DivPrint, TheTotalsPageSumsThePrintedFormsBoxByBox) {
     auto& screen = payerScreen();
     for (int copy : {1, 3}) {
@@ -292,18 +240,6 @@ TEST_F(DivPrint, EveryRunPrintsToAPdfFile) {
 
 // ---- Mended faults and decided points ----
 
-TEST_F(DivPrint, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    expectNothingWithoutACurrentRecord(payeeScreen(101), {1, 3, 5}, "Print Form 1099-DIV for this Payee");
-}
-
-TEST_F(DivPrint, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
-    auto& screen = payerScreen(1);
-    currentPayer(2);
-    printPayer1096(screen);
-    EXPECT_EQ(jobs[0].pages[0].items[1].text, "ACME SUPPLY");
-    EXPECT_EQ(jobs[0].pages[0].items[9].text, "3");
-}
-
 TEST_F(DivPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
     exec("UPDATE Payees SET PayeeZip = '1234' WHERE PayeeNo = 101");
     auto& screen = payerScreen();
@@ -342,6 +278,49 @@ TEST_F(DivPrint, TheScreensCloseAsTheFamilyDoes) {
     EXPECT_EQ(amountScreen(), ui::Forms::findByName(screens::frm1099DivDE));
     expectClosedWithItsAmountScreen(screens::frmPrintDIV);
 }
+
+// ---- The cases of the tests over every form type ----
+
+struct DivCases final : DivPrint {
+    void TestBody() override {}
+    static FormTypeCases cases();
+};
+
+FormTypeCases DivCases::cases() {
+    FormTypeCases c;
+    c.fixture = fixtureOf<DivCases>();
+    c.noRecord = {{1, 3, 5}, "Print Form 1099-DIV for this Payee"};
+    c.givenPayer = {{}, {{.copy = 5, .items = {{0, 1, "ACME SUPPLY"}, {0, 9, "3"}}}}};
+    // Copy C: (page, form, field, text).
+    const std::vector<FormText> copyC = {
+        // ALPHA ONE
+        {0, 0, 1, " "}, {0, 0, 2, "ACME SUPPLY"}, {0, 0, 3, "1234567.89"}, {0, 0, 4, " "},
+        {0, 0, 5, "1 MAIN ST"}, {0, 0, 6, ".50"}, {0, 0, 7, "HARTFORD CT 06103"},
+        {0, 0, 8, " "}, {0, 0, 9, "1.25"}, {0, 0, 10, "12-3456789"}, {0, 0, 11, "22-2334444"},
+        {0, 0, 12, "6.00"}, {0, 0, 13, " "}, {0, 0, 14, "ALPHA ONE"}, {0, 0, 15, " "},
+        {0, 0, 16, "2.00"}, {0, 0, 17, "3.00"}, {0, 0, 18, "9 OAK AVE"},
+        {0, 0, 21, "BOSTON MA 12345-6789"}, {0, 0, 22, "860 555-1234"}, {0, 0, 23, "4.00"},
+        {0, 0, 24, " "}, {0, 0, 25, " "}, {0, 0, 26, "5.00"}, {0, 0, 27, " "},
+        {0, 0, 30, " "}, {0, 0, 33, "MA"}, {0, 0, 34, "12"}, {0, 0, 35, " "},
+        {0, 0, 36, "X"},
+        // ZED ZULU's first form: the TIN notice shows on Copy C
+        {0, 1, 3, "100.00"}, {0, 1, 11, "111-22-3333"}, {0, 1, 20, "10.00"},
+        {0, 1, 21, "ALBANY NY 12345"}, {0, 1, 24, "AC-1"}, {0, 1, 25, "X"},
+        {0, 1, 33, "CT"}, {0, 1, 34, "123456789"}, {0, 1, 35, "3.00"}, {0, 1, 37, "4.00"},
+        // ZED ZULU's second form
+        {1, 0, 3, "50.50"}, {1, 0, 8, "20.00"}, {1, 0, 19, "5.00"}, {1, 0, 27, "CANADA"},
+        {1, 0, 28, "7.00"}, {1, 0, 29, "8.00"}, {1, 0, 31, "9.00"}, {1, 0, 32, "1.00"},
+        {1, 0, 38, "2.00"}, {1, 0, 33, "NY"}, {1, 0, 34, " "},
+    };
+    c.copyTexts = std::vector<PayerRun>{
+        {.copy = 3, .pages = 3, .forms = copyC},
+        // Copy B: truncated SSNs, never an EIN; no TIN notice.
+        {.copy = 2, .forms = {{0, 0, 11, "22-2334444"}, {1, 0, 11, "XXX-XX-3333"}, {1, 0, 25, " "}, {1, 0, 36, "X"}}},
+    };
+    return c;
+}
+
+const bool registered = registerFormTypeCases("1", &DivCases::cases);
 
 }  // namespace
 }  // namespace tw::test

@@ -127,67 +127,6 @@ TEST_F(F1098Print, CopyAWithTheFourDigitYearTakesThe1099IntPictureForItsTotalsPa
     EXPECT_EQ(jobs[0].pages[2].templateFile, "1098C.TFL");
 }
 
-TEST_F(F1098Print, CopyFieldsCarryTheRecordsTexts) {
-    auto& screen = payerScreen();
-    {
-        ScriptedDialogs d;
-        payerCopyPrompts(d, 3);
-        screen.DMWin3.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    ASSERT_EQ(jobs[0].pages.size(), 3u);
-    const print::PrintPage& first = jobs[0].pages[0];
-    const print::PrintPage& second = jobs[0].pages[1];
-    const struct {
-        const print::PrintPage* page;
-        int form, field;
-        const char* text;
-    } expected[] = {
-        // ALPHA ONE
-        {&first, 0, 11, "22-2334444"}, {&first, 0, 12, "1234567.89"}, {&first, 0, 15, "-20.00"},
-        {&first, 0, 21, "BOSTON MA 12345-6789"}, {&first, 0, 27, " "},
-        // ZED ZULU's first form: box 7 marked, so box 8 stays blank
-        {&first, 1, 1, " "}, {&first, 1, 2, "ACME SUPPLY"}, {&first, 1, 3, " "}, {&first, 1, 4, " "},
-        {&first, 1, 5, "1 MAIN ST"}, {&first, 1, 6, " "}, {&first, 1, 7, "HARTFORD CT 061031234"},
-        {&first, 1, 8, "860 555-1234"}, {&first, 1, 9, " "}, {&first, 1, 10, "12-3456789"},
-        {&first, 1, 11, "111-22-3333"}, {&first, 1, 12, "1000.00"}, {&first, 1, 13, "03152015"},
-        {&first, 1, 14, "ZED ZULU"}, {&first, 1, 15, "150000.00"}, {&first, 1, 16, "X"}, {&first, 1, 17, " "},
-        {&first, 1, 18, "9 OAK AVE"}, {&first, 1, 19, "30.00"}, {&first, 1, 20, "250.50"},
-        {&first, 1, 21, "ALBANY NY 12345"}, {&first, 1, 22, "40.00"}, {&first, 1, 23, "ESCROW ACCOUNT HELD"},
-        {&first, 1, 24, "LN-1"}, {&first, 1, 25, " "}, {&first, 1, 26, "BY BANK OF THE WEST"},
-        {&first, 1, 27, " 2"}, {&first, 1, 28, " "}, {&first, 1, 29, " "}, {&first, 1, 30, " "},
-        {&first, 1, 31, " "}, {&first, 1, 32, " "},
-        // ZED ZULU's second form
-        {&second, 0, 12, ".50"}, {&second, 0, 13, " "}, {&second, 0, 16, " "}, {&second, 0, 23, " "},
-        {&second, 0, 26, " "}, {&second, 0, 27, " "}, {&second, 0, 28, "12 ELM STREET APARTM"},
-        {&second, 0, 29, "ENT 4B"}, {&second, 0, 30, "LOT 7"}, {&second, 0, 31, " "},
-        {&second, 0, 32, "06012022"},
-    };
-    for (const auto& e : expected)
-        EXPECT_EQ(textAt(*e.page, e.field, e.form), e.text) << "form " << e.form << " field " << e.field;
-
-    // The totals page: boxes 1, 2, 4, 5 and 6; Amt_5 and Amt_9 are summed and not printed.
-    const print::PrintPage& t = jobs[0].pages.back();
-    const std::vector<std::pair<int, const char*>> totals = {
-        {0, "Payer's Report Totals"}, {1, " "}, {2, "ACME SUPPLY"}, {4, " "}, {5, "1 MAIN ST"},
-        {7, "HARTFORD CT 06103"}, {8, " "}, {10, "12-3456789"}, {11, " "}, {12, "1235568.39"}, {13, " "},
-        {14, " "}, {15, "149980.00"}, {16, " "}, {17, " "}, {18, " "}, {19, "30.00"}, {20, "250.50"},
-        {21, "Total No. of Records 3"}, {22, "40.00"}, {23, " "}, {24, " "}, {26, " "}, {27, " "},
-    };
-    for (const auto& [field, text] : totals) EXPECT_EQ(t.items.at(size_t(field)).text, text) << "field " << field;
-
-    // Copy B truncates SSNs only.
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        payerCopyPrompts(d, 2, true);
-        screen.DMWin2.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textAt(jobs[0].pages[0], 11), "22-2334444");
-    EXPECT_EQ(textAt(jobs[0].pages[1], 11), "XXX-XX-3333");
-}
-
 TEST_F(F1098Print, FiltersChooseTheFormsByDepartmentAndCorrection) {
     auto& screen = payerScreen();
     // Copy 1 asks for no state.
@@ -305,19 +244,6 @@ TEST_F(F1098Print, ACopyRunsPrintErrorMessageNamesThePayee) {
     EXPECT_TRUE(d.shown.back().endsWith(" Payee = ZED ZULU")) << d.shown.back().toStdString();
 }
 
-TEST_F(F1098Print, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    expectNothingWithoutACurrentRecord(payeeScreen(101), {1, 3, 5}, "Print Form 1098 for this Payee");
-}
-
-TEST_F(F1098Print, APerPayerRunPrintsThePayerItWasGivenAndKeepsAnOddZipsCityLine) {
-    exec("UPDATE Payees SET PayeeZip = '1234' WHERE PayeeNo = 101");
-    auto& screen = payerScreen(1);
-    currentPayer(2);
-    printPayerCopy(screen, 3, true, "ADMN");
-    EXPECT_EQ(textAt(jobs[0].pages[0], 2), "ACME SUPPLY");
-    EXPECT_EQ(textAt(jobs[0].pages[0], 21), "ALBANY NY 1234");
-}
-
 TEST_F(F1098Print, RecordSourcesEmptiedWhileTheScreenIsOpenPrintTheTotalsPageAndForm1096OnceWithNoRecord) {
     auto& screen = payerScreen();
     screen.Data1.setRecordSource(QStringLiteral("SELECT * FROM Payees WHERE PayerNo = 99"));
@@ -365,6 +291,60 @@ TEST_F(F1098Print, TheScreensOpenAndCloseAsTheFamilyDoes) {
     EXPECT_EQ(amountScreen(), ui::Forms::findByName(screens::frm1098DE));
     expectClosedWithItsAmountScreen(screens::frmPrintPayee1098);
 }
+
+// ---- The cases of the tests over every form type ----
+
+struct F1098Cases final : F1098Print {
+    void TestBody() override {}
+    static FormTypeCases cases();
+};
+
+FormTypeCases F1098Cases::cases() {
+    FormTypeCases c;
+    c.fixture = fixtureOf<F1098Cases>();
+    c.noRecord = {{1, 3, 5}, "Print Form 1098 for this Payee"};
+    // A US ZIP of four digits keeps its city line.
+    c.givenPayer = {{"UPDATE Payees SET PayeeZip = '1234' WHERE PayeeNo = 101"},
+                    {{.copy = 3, .department = "ADMN", .forms = {{0, 0, 2, "ACME SUPPLY"}, {0, 0, 21, "ALBANY NY 1234"}}}}};
+    // Copy C: (page, form, field, text).
+    const std::vector<FormText> copyC = {
+        // ALPHA ONE
+        {0, 0, 11, "22-2334444"}, {0, 0, 12, "1234567.89"}, {0, 0, 15, "-20.00"},
+        {0, 0, 21, "BOSTON MA 12345-6789"}, {0, 0, 27, " "},
+        // ZED ZULU's first form: box 7 marked, so box 8 stays blank
+        {0, 1, 1, " "}, {0, 1, 2, "ACME SUPPLY"}, {0, 1, 3, " "}, {0, 1, 4, " "},
+        {0, 1, 5, "1 MAIN ST"}, {0, 1, 6, " "}, {0, 1, 7, "HARTFORD CT 061031234"},
+        {0, 1, 8, "860 555-1234"}, {0, 1, 9, " "}, {0, 1, 10, "12-3456789"},
+        {0, 1, 11, "111-22-3333"}, {0, 1, 12, "1000.00"}, {0, 1, 13, "03152015"},
+        {0, 1, 14, "ZED ZULU"}, {0, 1, 15, "150000.00"}, {0, 1, 16, "X"}, {0, 1, 17, " "},
+        {0, 1, 18, "9 OAK AVE"}, {0, 1, 19, "30.00"}, {0, 1, 20, "250.50"},
+        {0, 1, 21, "ALBANY NY 12345"}, {0, 1, 22, "40.00"}, {0, 1, 23, "ESCROW ACCOUNT HELD"},
+        {0, 1, 24, "LN-1"}, {0, 1, 25, " "}, {0, 1, 26, "BY BANK OF THE WEST"},
+        {0, 1, 27, " 2"}, {0, 1, 28, " "}, {0, 1, 29, " "}, {0, 1, 30, " "},
+        {0, 1, 31, " "}, {0, 1, 32, " "},
+        // ZED ZULU's second form
+        {1, 0, 12, ".50"}, {1, 0, 13, " "}, {1, 0, 16, " "}, {1, 0, 23, " "},
+        {1, 0, 26, " "}, {1, 0, 27, " "}, {1, 0, 28, "12 ELM STREET APARTM"},
+        {1, 0, 29, "ENT 4B"}, {1, 0, 30, "LOT 7"}, {1, 0, 31, " "},
+        {1, 0, 32, "06012022"},
+    };
+    // The totals page: boxes 1, 2, 4, 5 and 6; Amt_5 and Amt_9 are summed and not printed.
+    std::vector<ItemText> totals;
+    for (const auto& [field, text] : std::vector<std::pair<int, const char*>>{
+             {0, "Payer's Report Totals"}, {1, " "}, {2, "ACME SUPPLY"}, {4, " "}, {5, "1 MAIN ST"},
+             {7, "HARTFORD CT 06103"}, {8, " "}, {10, "12-3456789"}, {11, " "}, {12, "1235568.39"}, {13, " "},
+             {14, " "}, {15, "149980.00"}, {16, " "}, {17, " "}, {18, " "}, {19, "30.00"}, {20, "250.50"},
+             {21, "Total No. of Records 3"}, {22, "40.00"}, {23, " "}, {24, " "}, {26, " "}, {27, " "}})
+        totals.push_back({-1, field, text});
+    c.copyTexts = std::vector<PayerRun>{
+        {.copy = 3, .pages = 3, .forms = copyC, .items = totals},
+        // Copy B truncates SSNs only.
+        {.copy = 2, .forms = {{0, 0, 11, "22-2334444"}, {1, 0, 11, "XXX-XX-3333"}}},
+    };
+    return c;
+}
+
+const bool registered = registerFormTypeCases("3", &F1098Cases::cases);
 
 }  // namespace
 }  // namespace tw::test

@@ -85,36 +85,6 @@ TEST_F(T1098Print, CopyAPlacesItsOwnMarksAndLines) {
     EXPECT_DOUBLE_EQ(jobs[0].pages.back().items.at(26).left, 3.59);
 }
 
-TEST_F(T1098Print, CopyFieldsCarryTheRecordsTexts) {
-    auto& screen = payerScreen(t1098());
-    {
-        ScriptedDialogs d;
-        answerCopyPrompts(d, 2, true);
-        screen.DMWin2.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    ASSERT_EQ(jobs[0].pages.size(), 4u);
-    const print::PrintPage& alpha = jobs[0].pages[0];
-    const print::PrintPage& zed = jobs[0].pages[1];
-    const print::PrintPage& zed2 = jobs[0].pages[2];
-    const std::vector<std::tuple<const print::PrintPage*, int, const char*>> expected = {
-        {&alpha, 1, " "},           {&alpha, 2, "ACME COOP"},      {&alpha, 3, "1234567.80"},
-        {&alpha, 4, " "},           {&alpha, 7, "HARTFORD CT 06103"}, {&alpha, 8, "860 555-1234"},
-        {&alpha, 10, "12-3456789"}, {&alpha, 11, "22-2334444"},    {&alpha, 13, " "},
-        {&alpha, 14, "ALPHA ONE"},  {&alpha, 21, "BOSTON MA 12345-6789"}, {&alpha, 24, " "},
-        {&zed, 3, "5000.00"},       {&zed, 11, "XXX-XX-3333"},     {&zed, 12, "1500.00"},
-        {&zed, 13, "X"},            {&zed, 19, " "},               {&zed, 24, "ST-1"},
-        {&zed, 26, "X"},            {&zed, 27, " "},
-        {&zed2, 6, "200.00"},       {&zed2, 9, ".50"},             {&zed2, 15, "-100.00"},
-        {&zed2, 19, "X"},           {&zed2, 20, "70.00"},          {&zed2, 26, " "},
-        {&zed2, 27, "X"},           {&zed2, 16, " "},              {&zed2, 22, " "},
-        {&zed2, 23, " "},           {&zed2, 25, " "},
-    };
-    for (const auto& [page, field, text] : expected) EXPECT_EQ(textOf(*page, field, 0, true), text) << "field " << field;
-    for (int field = 1; field <= FormFields; ++field)
-        EXPECT_EQ(itemOf(zed, field, 0, true, true).text, itemOf(zed, field, 0, true).text);
-}
-
 TEST_F(T1098Print, TheTotalsPageSumsThePrintedFormsBoxByBox) {
     auto& screen = payerScreen(t1098());
     {
@@ -262,23 +232,6 @@ TEST_F(T1098Print, ABlankContactTelephonePrintsBlankOnForm1096) {
     }
 }
 
-TEST_F(T1098Print, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
-    auto& screen = payerScreen(t1098(), 1);
-    currentPayer(2);
-    {
-        ScriptedDialogs d;
-        answerCopyPrompts(d, 4);
-        screen.DMWin4.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textOf(jobs[0].pages[0], 2), "ACME COOP");
-    EXPECT_EQ(totalAt(jobs[0].pages.back(), 21), "Total No. of Records 3");
-}
-
-TEST_F(T1098Print, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    expectNothingWithoutACurrentRecord(payeeScreen(101), {3, 5}, "Print Form 1098-T for this Payee");
-}
-
 TEST_F(T1098Print, AUsZipOfAnotherLengthPrintsTheCityLineWithTheZipAsItIs) {
     exec("UPDATE Payees SET PayeeZip = '' WHERE PayeeNo = 102");
     auto& screen = payerScreen(t1098());
@@ -301,6 +254,47 @@ TEST_F(T1098Print, TheScreensCarryTheirCaptions) {
     EXPECT_EQ(payee.DMWin1.ToolTipText(),
               "Print the Federal Copy A of Form 1098-T on a preprinted, red Federal Copy A");
 }
+
+// ---- The cases of the tests over every form type ----
+
+struct T1098Cases final : T1098Print {
+    void TestBody() override {}
+    static FormTypeCases cases();
+};
+
+FormTypeCases T1098Cases::cases() {
+    FormTypeCases c;
+    c.fixture = fixtureOf<T1098Cases>();
+    c.noRecord = {{3, 5}, "Print Form 1098-T for this Payee"};
+    c.givenPayer = {{}, {{.copy = 4, .forms = {{0, 0, 2, "ACME COOP"}}, .items = {{-1, 21, "Total No. of Records 3"}}}}};
+    // Copy B, each item drawn twice: ALPHA ONE, ZED ZULU's two forms.
+    const std::vector<FormText> copyB = {
+        {0, 0, 1, " "},           {0, 0, 2, "ACME COOP"},      {0, 0, 3, "1234567.80"},
+        {0, 0, 4, " "},           {0, 0, 7, "HARTFORD CT 06103"}, {0, 0, 8, "860 555-1234"},
+        {0, 0, 10, "12-3456789"}, {0, 0, 11, "22-2334444"},    {0, 0, 13, " "},
+        {0, 0, 14, "ALPHA ONE"},  {0, 0, 21, "BOSTON MA 12345-6789"}, {0, 0, 24, " "},
+        {1, 0, 3, "5000.00"},     {1, 0, 11, "XXX-XX-3333"},   {1, 0, 12, "1500.00"},
+        {1, 0, 13, "X"},          {1, 0, 19, " "},             {1, 0, 24, "ST-1"},
+        {1, 0, 26, "X"},          {1, 0, 27, " "},
+        {2, 0, 6, "200.00"},      {2, 0, 9, ".50"},            {2, 0, 15, "-100.00"},
+        {2, 0, 19, "X"},          {2, 0, 20, "70.00"},         {2, 0, 26, " "},
+        {2, 0, 27, "X"},          {2, 0, 16, " "},             {2, 0, 22, " "},
+        {2, 0, 23, " "},          {2, 0, 25, " "},
+    };
+    c.copyTexts = std::vector<PayerRun>{
+        {.copy = 2, .pages = 4, .drawings = 2, .forms = copyB,
+         // The second drawing carries the same texts.
+         .more = [](FormPrintFixture& f, const print::PrintJob& job) {
+             const auto& t = static_cast<T1098Cases&>(f);
+             const print::PrintPage& zed = job.pages.at(1);
+             for (int field = 1; field <= FormFields; ++field)
+                 EXPECT_EQ(t.itemOf(zed, field, 0, true, true).text, t.itemOf(zed, field, 0, true).text) << field;
+         }},
+    };
+    return c;
+}
+
+const bool registered = registerFormTypeCases("8", &T1098Cases::cases);
 
 }  // namespace
 }  // namespace tw::test

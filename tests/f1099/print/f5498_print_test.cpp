@@ -234,22 +234,22 @@ TEST_F(F5498Print, PerPayeeForm1096CountsACorrectedRecord) {
 
 // ---- Mended faults ----
 
-TEST_F(F5498Print, APerPayerRunPrintsThePayerItWasGiven) {
-    auto& screen = payerScreen(1);
-    currentPayer(2);
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        screen.DMWin1.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textAt(jobs[0].pages[0], 2), "ACME SUPPLY");
-    EXPECT_EQ(totalAt(jobs[0].pages.back(), 21), "Total No. of Records 3");
+// ---- The cases of the tests over every form type ----
+
+struct F5498Cases final : F5498Print {
+    void TestBody() override {}
+    static FormTypeCases cases();
+};
+
+FormTypeCases F5498Cases::cases() {
+    FormTypeCases c;
+    c.fixture = fixtureOf<F5498Cases>();
+    c.noRecord = {{2, 3, 5}, "Print Form 5498 for this Payee"};
+    c.givenPayer = {{}, {{.copy = 1, .forms = {{0, 0, 2, "ACME SUPPLY"}}, .items = {{-1, 21, "Total No. of Records 3"}}}}};
+    return c;
 }
 
-TEST_F(F5498Print, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    expectNothingWithoutACurrentRecord(payeeScreen(101), {2, 3, 5}, "Print Form 5498 for this Payee");
-}
+const bool registered = registerFormTypeCases("L", &F5498Cases::cases);
 
 }  // namespace
 }  // namespace tw::test

@@ -31,36 +31,6 @@ TEST_F(GPrint, EveryCopyPlacesThreeFormsASheetAndCopyBOneRecordDrawnTwice) {
     EXPECT_EQ(jobs[0].pages.back().picture, "99NECA22.wmf");
 }
 
-TEST_F(GPrint, CopyFieldsCarryTheRecordsTexts) {
-    auto& s = payerScreen();
-    runPayerCopy(s, 2, true, true);
-    ASSERT_EQ(jobs.size(), 1u);
-    ASSERT_EQ(jobs[0].pages.size(), 4u);
-    const PageFields alpha{jobs[0].pages[0], 1, 29, 2};
-    const PageFields zed{jobs[0].pages[1], 1, 29, 2};
-    const PageFields zed2{jobs[0].pages[2], 1, 29, 2};
-    const std::vector<std::tuple<const PageFields*, int, const char*>> expected = {
-        {&alpha, 2, "ACME SUPPLY"},    {&alpha, 3, ".07"},          {&alpha, 7, "HARTFORD CT 06103"},
-        {&alpha, 8, "860 555-1234"},   {&alpha, 10, "12-3456789"},  {&alpha, 11, "22-2334444"},
-        {&alpha, 15, " "},             {&alpha, 23, " "},           {&alpha, 27, "NY"},
-        {&alpha, 28, " "},             // a state of two characters has no id
-        {&alpha, 29, " "},
-        {&zed, 3, "5000.00"},          {&zed, 6, "120.00"},         {&zed, 11, "XXX-XX-3333"},
-        {&zed, 12, "500.00"},          {&zed, 15, "2021"},          {&zed, 21, "ALBANY NY 12345"},
-        {&zed, 23, "X"},               {&zed, 24, "G-1"},           {&zed, 27, "CT"},
-        {&zed, 28, "123456789"},       {&zed, 29, "50.00"},
-        {&zed2, 16, "10.00"},          {&zed2, 19, "20.00"},        {&zed2, 20, "30.00"},
-        {&zed2, 26, "-250.00"},        {&zed2, 27, "CT"},           {&zed2, 28, "1234567890123"},
-    };
-    for (const auto& [page, field, text] : expected) EXPECT_EQ(page->text(field), text) << "field " << field;
-    // A state id of more than 14 characters prints box 10b in 8 point, box 11
-    // at the form's size again.
-    EXPECT_DOUBLE_EQ(zed2.at(28).fontSize, 8);
-    EXPECT_DOUBLE_EQ(zed2.at(28, 0, 1).fontSize, 8);
-    EXPECT_DOUBLE_EQ(zed2.at(29).fontSize, 10);
-    EXPECT_DOUBLE_EQ(zed.at(28).fontSize, 10);
-}
-
 TEST_F(GPrint, TheTotalsPageSumsTheEightAmountBoxes) {
     auto& s = payerScreen();
     runPayerCopy(s, 3);
@@ -175,44 +145,11 @@ TEST_F(GPrint, ThePerPayeeFormPrintsACorrectedRecordWithItsMark) {
 
 // ---- Mended faults ----
 
-TEST_F(GPrint, APerPayerRunPrintsThePayerItWasGiven) {
-    auto& s = payerScreen();
-    currentPayer(2);
-    runPayerCopy(s, 3);
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(PageFields({jobs[0].pages[0], 1, 29}).text(2), "ACME SUPPLY");
-    printPayer1096(s, QString(), true);
-    EXPECT_EQ(jobs[0].pages[0].items.at(1).text, "ACME SUPPLY");
-    EXPECT_EQ(jobs[0].pages[0].items.at(9).text, "3");
-}
-
-TEST_F(GPrint, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    expectNothingWithoutACurrentRecord(payeeScreen(101), {1, 2, 3, 4, 5}, "Print Form 1099-G for this Payee");
-}
-
 TEST_F(GPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
     exec("UPDATE Payees SET PayeeZip = '1234567' WHERE PayeeNo = 101");
     button(payeeScreen(101), 3).click();
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(PageFields({jobs[0].pages[0], 1, 29}).text(21), "ALBANY NY 1234567");
-}
-
-TEST_F(GPrint, AnAmountWithoutAValueStopsTheRunWithNothingPrinted) {
-    exec("UPDATE Dollars SET Amt_9 = NULL WHERE PayeeNo = 102 AND FormNo = 'F'");
-    auto& s = payerScreen();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), true);
-        d.message("Error # 94 Invalid use of Null at Amt_9 Case = 26", mb::OK);
-        button(s, 3).click();
-    }
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d, QString(), true);
-        d.message("Error # 94 Invalid use of Null at Amt_9 Case = 9", mb::OK);
-        s.DMWin5.click();
-    }
-    EXPECT_TRUE(jobs.empty());
 }
 
 TEST_F(GPrint, RecordSourcesEmptiedWhileOpenGiveOneTotalsPage) {
@@ -245,6 +182,55 @@ TEST_F(GPrint, TheScreensOpenByNameAndAnswerToTheirCopyMethods) {
     EXPECT_EQ(jobs[0].title, "Print Filer's Copy C of Form 1099-G");
     EXPECT_EQ(jobs[1].title, "Print Payer's Copy C of Form 1099-G");
 }
+
+// ---- The cases of the tests over every form type ----
+
+struct GCases final : GPrint {
+    void TestBody() override {}
+    static FormTypeCases cases();
+};
+
+FormTypeCases GCases::cases() {
+    FormTypeCases c;
+    c.fixture = fixtureOf<GCases>();
+    c.noRecord = {{1, 2, 3, 4, 5}, "Print Form 1099-G for this Payee"};
+    c.givenPayer = {{},
+                    {{.copy = 3, .forms = {{0, 0, 2, "ACME SUPPLY"}}},
+                     {.copy = 5, .items = {{0, 1, "ACME SUPPLY"}, {0, 9, "3"}}}}};
+    // Copy B, each item drawn twice: ALPHA ONE, ZED ZULU's two forms.
+    const std::vector<FormText> copyB = {
+        {0, 0, 2, "ACME SUPPLY"},    {0, 0, 3, ".07"},          {0, 0, 7, "HARTFORD CT 06103"},
+        {0, 0, 8, "860 555-1234"},   {0, 0, 10, "12-3456789"},  {0, 0, 11, "22-2334444"},
+        {0, 0, 15, " "},             {0, 0, 23, " "},           {0, 0, 27, "NY"},
+        {0, 0, 28, " "},             // a state of two characters has no id
+        {0, 0, 29, " "},
+        {1, 0, 3, "5000.00"},        {1, 0, 6, "120.00"},       {1, 0, 11, "XXX-XX-3333"},
+        {1, 0, 12, "500.00"},        {1, 0, 15, "2021"},        {1, 0, 21, "ALBANY NY 12345"},
+        {1, 0, 23, "X"},             {1, 0, 24, "G-1"},         {1, 0, 27, "CT"},
+        {1, 0, 28, "123456789"},     {1, 0, 29, "50.00"},
+        {2, 0, 16, "10.00"},         {2, 0, 19, "20.00"},       {2, 0, 20, "30.00"},
+        {2, 0, 26, "-250.00"},       {2, 0, 27, "CT"},          {2, 0, 28, "1234567890123"},
+    };
+    c.copyTexts = std::vector<PayerRun>{
+        {.copy = 2, .pages = 4, .drawings = 2, .forms = copyB,
+         // A state id of more than 14 characters prints box 10b in 8 point,
+         // box 11 at the form's size again.
+         .more = [](FormPrintFixture&, const print::PrintJob& job) {
+             const PageFields zed{job.pages.at(1), 1, 29, 2};
+             const PageFields zed2{job.pages.at(2), 1, 29, 2};
+             EXPECT_DOUBLE_EQ(zed2.at(28).fontSize, 8);
+             EXPECT_DOUBLE_EQ(zed2.at(28, 0, 1).fontSize, 8);
+             EXPECT_DOUBLE_EQ(zed2.at(29).fontSize, 10);
+             EXPECT_DOUBLE_EQ(zed.at(28).fontSize, 10);
+         }},
+    };
+    c.nullAmount = NullAmountCase{"UPDATE Dollars SET Amt_9 = NULL WHERE PayeeNo = 102 AND FormNo = 'F'",
+                                  {{3, true, "Error # 94 Invalid use of Null at Amt_9 Case = 26"},
+                                   {5, true, "Error # 94 Invalid use of Null at Amt_9 Case = 9"}}};
+    return c;
+}
+
+const bool registered = registerFormTypeCases("F", &GCases::cases);
 
 }  // namespace
 }  // namespace tw::test

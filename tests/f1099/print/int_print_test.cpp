@@ -536,34 +536,26 @@ TEST_F(IntPrintFixture, EveryRunPrintsToAPdfFile) {
 
 // ---- Mended faults ----
 
-TEST_F(IntPrintFixture, APerPayeeRunWithoutACurrentRecordSaysSoPrintsNothingAndMovesNoRow) {
-    expectNothingWithoutACurrentRecord(payeeScreen(101), {1, 2, 3, 4, 5}, "Print Form 1099-INT for this Payee");
+// ---- The cases of the tests over every form type ----
+
+struct IntCases final : IntPrintFixture {
+    void TestBody() override {}
+    static FormTypeCases cases();
+};
+
+FormTypeCases IntCases::cases() {
+    FormTypeCases c;
+    c.fixture = fixtureOf<IntCases>();
+    c.noRecord = {{1, 2, 3, 4, 5}, "Print Form 1099-INT for this Payee"};
+    c.givenPayer = {{},
+                    {{.copy = 2, .yes = false, .forms = {{0, 0, 2, "ACME SUPPLY"}},
+                      .items = {{-1, 21, "Total No. of Records 3"}}}}};
+    c.nullAmount = NullAmountCase{"UPDATE Dollars SET Amt_9 = NULL WHERE PayeeNo = 102",
+                                  {{2, false, "Error # 94 Invalid use of Null at Amt_9 Case = 27"}}};
+    return c;
 }
 
-TEST_F(IntPrintFixture, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
-    auto& screen = payerScreen(1);
-    currentPayer(2);
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        d.message("Do you wish to truncate SSNs", mb::No);
-        screen.DMWin2.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textAt(jobs[0].pages[0], 2), "ACME SUPPLY");
-    EXPECT_EQ(totalAt(jobs[0].pages.back(), 21), "Total No. of Records 3");
-}
-
-TEST_F(IntPrintFixture, AnAmountWithoutAValueStopsTheRunWithNothingPrinted) {
-    exec("UPDATE Dollars SET Amt_9 = NULL WHERE PayeeNo = 102");
-    auto& screen = payerScreen();
-    ScriptedDialogs d;
-    departmentAndOriginals(d);
-    d.message("Do you wish to truncate SSNs", mb::No);
-    d.message("Error # 94 Invalid use of Null at Amt_9 Case = 27", mb::OK);
-    screen.DMWin2.click();
-    EXPECT_TRUE(jobs.empty());
-}
+const bool registered = registerFormTypeCases("6", &IntCases::cases);
 
 }  // namespace
 }  // namespace tw::test

@@ -72,44 +72,6 @@ TEST_F(MiscPrintFixture, EveryCopyPlacesItsFieldsByTheTableAndTheSlotAndCopyOffs
     EXPECT_EQ(fourDigits.pages.back().picture, "99MISA22.wmf");
 }
 
-TEST_F(MiscPrintFixture, CopyFieldsCarryTheRecordsTexts) {
-    auto& screen = payerScreen();
-    printPayerCopy(screen, 2, true);
-    ASSERT_EQ(jobs.size(), 1u);
-    ASSERT_EQ(jobs[0].pages.size(), 4u);
-    const print::PrintPage& alpha = jobs[0].pages[0];
-    const print::PrintPage& zed = jobs[0].pages[1];
-    const print::PrintPage& zedWi = jobs[0].pages[2];
-    const std::vector<std::tuple<const print::PrintPage*, int, const char*>> expected = {
-        {&alpha, 1, " "},          {&alpha, 2, "ACME SUPPLY"},  {&alpha, 4, " "},
-        {&alpha, 5, "1 MAIN ST"},  {&alpha, 7, "HARTFORD CT 061031234"},
-        {&alpha, 10, "12-3456789"}, {&alpha, 11, "22-2334444"},  // an EIN is never truncated
-        {&alpha, 8, "1234567.89"}, {&alpha, 14, "ALPHA ONE"},   {&alpha, 15, " "},
-        {&alpha, 16, " "},         {&alpha, 18, "9 OAK AVE"},   {&alpha, 19, "X"},
-        {&alpha, 21, "BOSTON MA 12345-6789"}, {&alpha, 22, "860 555-1234"}, {&alpha, 30, "NY987654321"},
-        {&alpha, 32, "7.00"},      {&alpha, 3, " "},            {&alpha, 35, "X"},
-        {&zed, 11, "XXX-XX-3333"}, {&zed, 3, "100.00"},         {&zed, 9, "10.00"},
-        {&zed, 21, "ALBANY NY 12345"}, {&zed, 24, "AC-1"},      {&zed, 19, " "},
-        {&zed, 25, " "},           // the TIN notice shows on Copies A and C only
-        {&zedWi, 3, "50.50"},      {&zedWi, 29, "2.00"},        {&zedWi, 30, "WI0361234567890"},
-        {&zedWi, 31, "50.50"},
-    };
-    for (const auto& [page, field, text] : expected) EXPECT_EQ(textAt(*page, field), text) << "field " << field;
-    // A Wisconsin state id is printed smaller; box 18 after it at the form's size.
-    EXPECT_DOUBLE_EQ(itemAt(zedWi, 30).fontSize, 8.8);
-    EXPECT_DOUBLE_EQ(itemAt(zedWi, 31).fontSize, 10);
-    EXPECT_DOUBLE_EQ(itemAt(alpha, 30).fontSize, 10);
-    // The totals page of Copy B has no mark in field 34.
-    EXPECT_EQ(totalAt(jobs[0].pages[3], 34), " ");
-
-    // Copy C: the TIN notice, the whole SSN without a question.
-    printPayerCopy(screen, 3);
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textAt(jobs[0].pages[0], 11, 1), "111-22-3333");
-    EXPECT_EQ(textAt(jobs[0].pages[0], 25, 1), "X");
-    EXPECT_EQ(textAt(jobs[0].pages[0], 25, 0), " ");
-}
-
 TEST_F(MiscPrintFixture, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
     auto& screen = payerScreen();
     expectFilters(screen,
@@ -215,20 +177,6 @@ TEST_F(MiscPrintFixture, ThePerPayeeFormPrintsACorrectedRecordWithItsMark) {
 
 // ---- Mended faults ----
 
-TEST_F(MiscPrintFixture, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
-    auto& screen = payerScreen(1);
-    currentPayer(2);  // the payer screen moved on after the print form opened
-    printPayerCopy(screen, 3);
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textAt(jobs[0].pages[0], 2), "ACME SUPPLY");
-    EXPECT_EQ(textAt(jobs[0].pages[0], 10), "12-3456789");
-    EXPECT_EQ(totalAt(jobs[0].pages.back(), 15), "Total Records =  3");
-}
-
-TEST_F(MiscPrintFixture, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    expectNothingWithoutACurrentRecord(payeeScreen(101), {3, 5}, "Print this Payee's Form 1099-MISC");
-}
-
 TEST_F(MiscPrintFixture, ThePerPayeeFormClosesWithItsAmountScreen) {
     payeeScreen(101);
     auto* amounts = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(screens::frm1099MiscDE));
@@ -236,16 +184,6 @@ TEST_F(MiscPrintFixture, ThePerPayeeFormClosesWithItsAmountScreen) {
     amounts->cmdClose.Press();
     settleEvents();
     EXPECT_EQ(ui::Forms::findByName(screens::frmPrintMISC), nullptr);
-}
-
-TEST_F(MiscPrintFixture, AnAmountWithoutAValueStopsTheRunWithNothingPrinted) {
-    exec("UPDATE Dollars SET Amt_2 = NULL WHERE PayeeNo = 101");
-    auto& screen = payerScreen();
-    ScriptedDialogs d;
-    departmentAndOriginals(d);
-    d.message("Error # 94 Invalid use of Null at Amt_2 Case = 6", mb::OK);
-    screen.DMWin3.click();
-    EXPECT_TRUE(jobs.empty());
 }
 
 TEST_F(MiscPrintFixture, APayerWithoutPayeesPrintsOnlyItsTotalsPage) {
@@ -351,6 +289,56 @@ TEST(F1099Text, PayeeTinsAndCityLines) {
     EXPECT_EQ(f1099::phoneText("1234567890"), "123 456-7890");
     EXPECT_EQ(f1099::phoneText1096(" "), " ");
 }
+
+// ---- The cases of the tests over every form type ----
+
+struct MiscCases final : MiscPrintFixture {
+    void TestBody() override {}
+    static FormTypeCases cases();
+};
+
+FormTypeCases MiscCases::cases() {
+    FormTypeCases c;
+    c.fixture = fixtureOf<MiscCases>();
+    c.noRecord = {{3, 5}, "Print this Payee's Form 1099-MISC"};
+    c.givenPayer = {{},
+                    {{.copy = 3, .forms = {{0, 0, 2, "ACME SUPPLY"}, {0, 0, 10, "12-3456789"}},
+                      .items = {{-1, 15, "Total Records =  3"}}}}};
+    // Copy B: ALPHA ONE, ZED ZULU's form and its Wisconsin form.
+    const std::vector<FormText> copyB = {
+        {0, 0, 1, " "},          {0, 0, 2, "ACME SUPPLY"},  {0, 0, 4, " "},
+        {0, 0, 5, "1 MAIN ST"},  {0, 0, 7, "HARTFORD CT 061031234"},
+        {0, 0, 10, "12-3456789"}, {0, 0, 11, "22-2334444"},  // an EIN is never truncated
+        {0, 0, 8, "1234567.89"}, {0, 0, 14, "ALPHA ONE"},   {0, 0, 15, " "},
+        {0, 0, 16, " "},         {0, 0, 18, "9 OAK AVE"},   {0, 0, 19, "X"},
+        {0, 0, 21, "BOSTON MA 12345-6789"}, {0, 0, 22, "860 555-1234"}, {0, 0, 30, "NY987654321"},
+        {0, 0, 32, "7.00"},      {0, 0, 3, " "},            {0, 0, 35, "X"},
+        {1, 0, 11, "XXX-XX-3333"}, {1, 0, 3, "100.00"},     {1, 0, 9, "10.00"},
+        {1, 0, 21, "ALBANY NY 12345"}, {1, 0, 24, "AC-1"},  {1, 0, 19, " "},
+        {1, 0, 25, " "},         // the TIN notice shows on Copies A and C only
+        {2, 0, 3, "50.50"},      {2, 0, 29, "2.00"},        {2, 0, 30, "WI0361234567890"},
+        {2, 0, 31, "50.50"},
+    };
+    c.copyTexts = std::vector<PayerRun>{
+        {.copy = 2, .pages = 4, .forms = copyB,
+         // The totals page of Copy B has no mark in field 34.
+         .items = {{3, 34, " "}},
+         // A Wisconsin state id is printed smaller; box 18 after it at the form's size.
+         .more = [](FormPrintFixture& f, const print::PrintJob& job) {
+             const auto& m = static_cast<MiscCases&>(f);
+             EXPECT_DOUBLE_EQ(m.itemAt(job.pages.at(2), 30).fontSize, 8.8);
+             EXPECT_DOUBLE_EQ(m.itemAt(job.pages.at(2), 31).fontSize, 10);
+             EXPECT_DOUBLE_EQ(m.itemAt(job.pages.at(0), 30).fontSize, 10);
+         }},
+        // Copy C: the TIN notice, the whole SSN without a question.
+        {.copy = 3, .forms = {{0, 1, 11, "111-22-3333"}, {0, 1, 25, "X"}, {0, 0, 25, " "}}},
+    };
+    c.nullAmount = NullAmountCase{"UPDATE Dollars SET Amt_2 = NULL WHERE PayeeNo = 101",
+                                  {{3, true, "Error # 94 Invalid use of Null at Amt_2 Case = 6"}}};
+    return c;
+}
+
+const bool registered = registerFormTypeCases("A", &MiscCases::cases);
 
 }  // namespace
 }  // namespace tw::test

@@ -63,52 +63,6 @@ TEST_F(NecPrint, EveryPayerCopyPlacesItsFieldsByTheTableSlotAndCopyOffsets) {
     EXPECT_EQ(fourDigits.pages.back().picture, "99NECA22.wmf");
 }
 
-TEST_F(NecPrint, CopyFieldsCarryTheRecordsTexts) {
-    auto& screen = payerScreen(nec());
-    for (int copy = 1; copy <= 4; ++copy) {
-        SCOPED_TRACE(copy);
-        const print::PrintJob& job = printPayerCopy(screen, Nec, copy, true);
-        const int drawings = copy == 2 ? 2 : 1;
-        // Copy B holds one form a page.
-        const auto form = [&](int n) -> const print::PrintPage& { return job.pages[size_t(copy == 2 ? n : 0)]; };
-        const auto slot = [&](int n) { return copy == 2 ? 0 : n; };
-        const auto text = [&](int n, int field) { return textAt(form(n), field, slot(n), drawings); };
-        // ALPHA ONE: EIN, a 9-digit ZIP.
-        EXPECT_EQ(text(0, 1), " ");
-        EXPECT_EQ(text(0, 2), "ACME SUPPLY");
-        EXPECT_EQ(text(0, 4), " ");
-        EXPECT_EQ(text(0, 5), "1 MAIN ST");
-        EXPECT_EQ(text(0, 7), "HARTFORD CT 06103");
-        EXPECT_EQ(text(0, 8), "860 555-1234");
-        EXPECT_EQ(text(0, 10), "12-3456789");
-        EXPECT_EQ(text(0, 11), "22-2334444");
-        EXPECT_EQ(text(0, 13), "1500.00");
-        EXPECT_EQ(text(0, 14), "ALPHA ONE");
-        EXPECT_EQ(text(0, 17), "C/O BOOKS");
-        EXPECT_EQ(text(0, 18), "9 OAK AVE");
-        EXPECT_EQ(text(0, 19), " ");
-        EXPECT_EQ(text(0, 21), "BOSTON MA 12345-6789");
-        EXPECT_EQ(text(0, 22), " ");
-        EXPECT_EQ(text(0, 24), " ");
-        EXPECT_EQ(text(0, 27), ".50");
-        // ZED ZULU: an SSN, truncated on Copy B; the 2nd TIN notice on Copies A and C.
-        EXPECT_EQ(text(1, 11), copy == 2 ? "XXX-XX-3333" : "111-22-3333");
-        EXPECT_EQ(text(1, 13), "100.00");
-        EXPECT_EQ(text(1, 19), "10.00");
-        EXPECT_EQ(text(1, 21), "ALBANY NY 12345");
-        EXPECT_EQ(text(1, 22), "X");
-        EXPECT_EQ(text(1, 23), copy == 1 || copy == 3 ? "X" : " ");
-        EXPECT_EQ(text(1, 24), "AC-1");
-        EXPECT_EQ(text(1, 25), "2.00");
-        EXPECT_EQ(text(1, 26), "CT 1234567");
-        EXPECT_EQ(text(1, 27), "100.00");
-        // Box 2 takes an upper-case Y only.
-        EXPECT_EQ(text(2, 13), "50.50");
-        EXPECT_EQ(text(2, 22), " ");
-        for (int field : {3, 6, 9, 12, 15, 16, 20}) EXPECT_EQ(text(1, field), " ") << field;
-    }
-}
-
 TEST_F(NecPrint, FiltersChooseTheFormsByDepartmentAndCorrection) {
     auto& screen = payerScreen(nec());
     // A department typed in lower case: ADMN, of whose payees ZED ZULU has originals.
@@ -227,18 +181,6 @@ TEST_F(NecPrint, PerPayeeCopiesPrintTheShownRecordOnOnePage) {
 
 // ---- Mended faults and decisions ----
 
-TEST_F(NecPrint, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
-    auto& screen = payerScreen(nec(), 1);
-    currentPayer(2);
-    const print::PrintJob& job = printPayerCopy(screen, Nec, 3);
-    EXPECT_EQ(textAt(job.pages[0], 2), "ACME SUPPLY");
-    EXPECT_EQ(totalAt(job.pages.back(), 21), "Total No. of Records 3");
-}
-
-TEST_F(NecPrint, APerPayeeRunWithoutACurrentRecordSaysSoPrintsNothingAndMovesNoScreen) {
-    expectNothingWithoutACurrentRecord(payeeScreen(101), {1, 2, 3, 4, 5}, "Print Form 1099-Nec for this Payee");
-}
-
 TEST_F(NecPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
     exec("UPDATE Payees SET PayeeZip = '1234567' WHERE PayeeNo = 101");
     auto& screen = payerScreen(nec());
@@ -248,16 +190,6 @@ TEST_F(NecPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
     auto& payee = payeeScreen(nec(), 101);
     const print::PrintJob& one = printPayeeCopy(payee, 3);
     EXPECT_EQ(textAt(one.pages[0], 21), "ALBANY NY 1234567");
-}
-
-TEST_F(NecPrint, AnAmountWithoutAValueStopsTheRunWithNothingPrinted) {
-    exec("UPDATE Dollars SET Amt_4 = NULL WHERE PayeeNo = 102");
-    auto& screen = payerScreen(nec());
-    ScriptedDialogs d;
-    departmentAndOriginalsOf(d, Nec);
-    d.message("Error # 94 Invalid use of Null at Amt_4 Case = 19", mb::OK);
-    screen.DMWin3.click();
-    EXPECT_TRUE(jobs.empty());
 }
 
 TEST_F(NecPrint, TheScreensTakeTheirCaptionsAndBothWaysOutShowThePrintSelection) {
@@ -307,6 +239,47 @@ TEST_F(NecPrint, EveryPrintedItemLiesInItsBoxOnThePicture) {
     // TIN mark lower on their stock than the sheet's regular thirds.
     expectThreeUpItemsInBoxes({necBoxOf, "type-1099-nec", {23}, {23, 24}, 10, 12});
 }
+
+// ---- The cases of the tests over every form type ----
+
+struct NecCases final : NecPrint {
+    void TestBody() override {}
+    static FormTypeCases cases();
+};
+
+// What copy `copy` prints of payer 1's forms.
+std::vector<FormText> necCopyTexts(int copy) {
+    const auto at = [copy](int n, int field, const char* text) { return threeUpText(copy, n, field, text); };
+    std::vector<FormText> t = {
+        // ALPHA ONE: EIN, a 9-digit ZIP.
+        at(0, 1, " "), at(0, 2, "ACME SUPPLY"), at(0, 4, " "), at(0, 5, "1 MAIN ST"),
+        at(0, 7, "HARTFORD CT 06103"), at(0, 8, "860 555-1234"), at(0, 10, "12-3456789"),
+        at(0, 11, "22-2334444"), at(0, 13, "1500.00"), at(0, 14, "ALPHA ONE"), at(0, 17, "C/O BOOKS"),
+        at(0, 18, "9 OAK AVE"), at(0, 19, " "), at(0, 21, "BOSTON MA 12345-6789"), at(0, 22, " "),
+        at(0, 24, " "), at(0, 27, ".50"),
+        // ZED ZULU: an SSN, truncated on Copy B; the 2nd TIN notice on Copies A and C.
+        at(1, 11, copy == 2 ? "XXX-XX-3333" : "111-22-3333"), at(1, 13, "100.00"), at(1, 19, "10.00"),
+        at(1, 21, "ALBANY NY 12345"), at(1, 22, "X"), at(1, 23, copy == 1 || copy == 3 ? "X" : " "),
+        at(1, 24, "AC-1"), at(1, 25, "2.00"), at(1, 26, "CT 1234567"), at(1, 27, "100.00"),
+        // Box 2 takes an upper-case Y only.
+        at(2, 13, "50.50"), at(2, 22, " "),
+    };
+    for (int field : {3, 6, 9, 12, 15, 16, 20}) t.push_back(at(1, field, " "));
+    return t;
+}
+
+FormTypeCases NecCases::cases() {
+    FormTypeCases c;
+    c.fixture = fixtureOf<NecCases>();
+    c.noRecord = {{1, 2, 3, 4, 5}, "Print Form 1099-Nec for this Payee"};
+    c.givenPayer = {{}, {{.copy = 3, .forms = {{0, 0, 2, "ACME SUPPLY"}}, .items = {{-1, 21, "Total No. of Records 3"}}}}};
+    c.copyTexts = everyThreeUpCopy(&necCopyTexts);
+    c.nullAmount = NullAmountCase{"UPDATE Dollars SET Amt_4 = NULL WHERE PayeeNo = 102",
+                                  {{3, true, "Error # 94 Invalid use of Null at Amt_4 Case = 19"}}};
+    return c;
+}
+
+const bool registered = registerFormTypeCases("E", &NecCases::cases);
 
 }  // namespace
 }  // namespace tw::test

@@ -358,33 +358,25 @@ TEST_F(OidPrint, RecordSourcesEmptiedWhileTheScreenIsOpenPrintZeroRecordsOnce) {
 
 // ---- Mended faults ----
 
-TEST_F(OidPrint, APerPayerRunPrintsThePayerItWasGiven) {
-    auto& screen = payerScreen(1);
-    currentPayer(2);  // the payer screen moved on after the print form opened
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        truncation(d, false);
-        screen.DMWin2.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textAt(jobs[0].pages[0], 2), "ACME SUPPLY");
-    EXPECT_EQ(totalAt(jobs[0].pages.back(), 10), "12-3456789");
+// ---- The cases of the tests over every form type ----
+
+struct OidCases final : OidPrint {
+    void TestBody() override {}
+    static FormTypeCases cases();
+};
+
+FormTypeCases OidCases::cases() {
+    FormTypeCases c;
+    c.fixture = fixtureOf<OidCases>();
+    c.noRecord = {{1, 2, 5}, "Print Form 1099-OID for this Payee"};
+    c.givenPayer = {{},
+                    {{.copy = 2, .yes = false, .forms = {{0, 0, 2, "ACME SUPPLY"}}, .items = {{-1, 10, "12-3456789"}}}}};
+    c.nullAmount = NullAmountCase{"UPDATE Dollars SET Amt_9 = NULL WHERE PayeeNo = 102",
+                                  {{3, true, "Error # 94 Invalid use of Null at Amt_9 Case = 9"}}};
+    return c;
 }
 
-TEST_F(OidPrint, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    expectNothingWithoutACurrentRecord(payeeScreen(101), {1, 2, 5}, "Print Form 1099-OID for this Payee");
-}
-
-TEST_F(OidPrint, AnAmountWithoutAValueStopsTheRunWithNothingPrinted) {
-    exec("UPDATE Dollars SET Amt_9 = NULL WHERE PayeeNo = 102");
-    auto& screen = payerScreen();
-    ScriptedDialogs d;
-    departmentAndOriginals(d);
-    d.message("Error # 94 Invalid use of Null at Amt_9 Case = 9", mb::OK);
-    screen.DMWin3.click();
-    EXPECT_TRUE(jobs.empty());
-}
+const bool registered = registerFormTypeCases("D", &OidCases::cases);
 
 }  // namespace
 }  // namespace tw::test

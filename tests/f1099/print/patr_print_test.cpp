@@ -45,52 +45,6 @@ TEST_F(PatrPrint, EveryCopyPlacesItsFormsThreeASheetAndCopyBOneASheetDrawnTwice)
         });
 }
 
-TEST_F(PatrPrint, CopyFieldsCarryTheRecordsTexts) {
-    auto& screen = payerScreen(patr());
-    {
-        ScriptedDialogs d;
-        answerCopyPrompts(d, 2, true);
-        screen.DMWin2.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    ASSERT_EQ(jobs[0].pages.size(), 4u);
-    const print::PrintPage& alpha = jobs[0].pages[0];
-    const print::PrintPage& zed = jobs[0].pages[1];
-    const print::PrintPage& zed2 = jobs[0].pages[2];
-    const std::vector<std::tuple<const print::PrintPage*, int, const char*>> expected = {
-        {&alpha, 1, " "},           {&alpha, 2, "ACME COOP"},     {&alpha, 3, "1234567.89"},
-        {&alpha, 4, " "},           {&alpha, 5, "1 MAIN ST"},     {&alpha, 7, "HARTFORD CT 06103"},
-        {&alpha, 8, "860 555-1234"}, {&alpha, 10, "12-3456789"},  {&alpha, 11, "22-2334444"},
-        {&alpha, 14, "ALPHA ONE"},  {&alpha, 17, " "},            {&alpha, 18, "9 OAK AVE"},
-        {&alpha, 21, "BOSTON MA 12345-6789"}, {&alpha, 24, " "},  {&alpha, 29, " "},
-        {&zed, 3, "100.00"},        {&zed, 6, "20.50"},           {&zed, 11, "XXX-XX-3333"},
-        {&zed, 12, "12.00"},        {&zed, 15, "3.25"},           {&zed, 21, "ALBANY NY 12345"},
-        {&zed, 24, "AC-1"},         {&zed, 25, " "},  // the second TIN notice never on Copy B
-        {&zed, 26, "-7.50"},        {&zed, 29, "X"},              {&zed, 13, " "},
-        {&zed, 27, " "},
-        {&zed2, 3, " "},            {&zed2, 9, ".75"},            {&zed2, 16, "11.00"},
-        {&zed2, 19, "1000.00"},     {&zed2, 20, "5.00"},          {&zed2, 22, "6.00"},
-        {&zed2, 23, "7.00"},        {&zed2, 28, "12.00"},         {&zed2, 29, " "},
-    };
-    for (const auto& [page, field, text] : expected) EXPECT_EQ(textOf(*page, field, 0, true), text) << "field " << field;
-    // The second recipient copy carries the same texts.
-    for (int field = 1; field <= FormFields; ++field)
-        EXPECT_EQ(itemOf(zed, field, 0, true, true).text, itemOf(zed, field, 0, true).text);
-
-    // Copy C: the second TIN notice, the whole SSN, no truncation question.
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        answerCopyPrompts(d, 3);
-        screen.DMWin3.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textOf(jobs[0].pages[0], 11, 1), "111-22-3333");
-    EXPECT_EQ(textOf(jobs[0].pages[0], 25, 1), "X");
-    EXPECT_EQ(textOf(jobs[0].pages[0], 25, 2), "X");
-    EXPECT_EQ(textOf(jobs[0].pages[0], 25, 0), " ");
-}
-
 TEST_F(PatrPrint, TheTotalsPageSumsThePrintedFormsBoxByBox) {
     auto& screen = payerScreen(patr());
     {
@@ -235,25 +189,6 @@ TEST_F(PatrPrint, CopyAPrintsOverTheThreeUpYearPicture) {
 
 // ---- Mended faults ----
 
-TEST_F(PatrPrint, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
-    auto& screen = payerScreen(patr(), 1);
-    currentPayer(2);
-    for (print::DMWin* b : {&screen.DMWin3, &screen.DMWin5}) {
-        ScriptedDialogs d;
-        departmentAndOriginalsOf(d, "1099-PATR");
-        b->click();
-    }
-    ASSERT_EQ(jobs.size(), 2u);
-    EXPECT_EQ(textOf(jobs[0].pages[0], 2), "ACME COOP");
-    EXPECT_EQ(totalAt(jobs[0].pages.back(), 21), "Total No. of Records 3");
-    EXPECT_EQ(jobs[1].pages[0].items[1].text, "ACME COOP");
-    EXPECT_EQ(jobs[1].pages[0].items[7].text, "12-3456789");
-}
-
-TEST_F(PatrPrint, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    expectNothingWithoutACurrentRecord(payeeScreen(101), {1, 2, 5}, "Print Form 1099-PATR for this Payee");
-}
-
 TEST_F(PatrPrint, AUsZipOfAnotherLengthPrintsTheCityLineWithTheZipAsItIs) {
     exec("UPDATE Payees SET PayeeZip = '1234' WHERE PayeeNo = 101");
     auto& screen = payerScreen(patr());
@@ -270,16 +205,6 @@ TEST_F(PatrPrint, AUsZipOfAnotherLengthPrintsTheCityLineWithTheZipAsItIs) {
     payee.DMWin4.click();
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(textOf(jobs[0].pages[0], 21), "ALBANY NY 1234");
-}
-
-TEST_F(PatrPrint, AnAmountWithoutAValueStopsTheRunWithNothingPrinted) {
-    exec("UPDATE Dollars SET Amt_5 = NULL WHERE PayeeNo = 102 AND FormNo = '7'");
-    auto& screen = payerScreen(patr());
-    ScriptedDialogs d;
-    departmentAndOriginalsOf(d, "1099-PATR");
-    d.message("Error # 94 Invalid use of Null at Amt_5 Case = 15", mb::OK);
-    screen.DMWin3.click();
-    EXPECT_TRUE(jobs.empty());
 }
 
 TEST_F(PatrPrint, EmptiedRecordSourcesPrintTheTotalsPageAndForm1096OnceWithNoForms) {
@@ -332,6 +257,55 @@ TEST_F(PatrPrint, TheScreensCarryTheirCaptionsAndCloseAsTheyShould) {
     EXPECT_EQ(ui::Forms::findByName(screens::frmPrintPatr), nullptr);
     EXPECT_NE(ui::Forms::findByName(screens::frm1099PatrDE), nullptr);
 }
+
+// ---- The cases of the tests over every form type ----
+
+struct PatrCases final : PatrPrint {
+    void TestBody() override {}
+    static FormTypeCases cases();
+};
+
+FormTypeCases PatrCases::cases() {
+    FormTypeCases c;
+    c.fixture = fixtureOf<PatrCases>();
+    c.noRecord = {{1, 2, 5}, "Print Form 1099-PATR for this Payee"};
+    c.givenPayer = {{},
+                    {{.copy = 3, .forms = {{0, 0, 2, "ACME COOP"}}, .items = {{-1, 21, "Total No. of Records 3"}}},
+                     {.copy = 5, .items = {{0, 1, "ACME COOP"}, {0, 7, "12-3456789"}}}}};
+    // Copy B, each item drawn twice: ALPHA ONE, ZED ZULU's two forms.
+    const std::vector<FormText> copyB = {
+        {0, 0, 1, " "},           {0, 0, 2, "ACME COOP"},     {0, 0, 3, "1234567.89"},
+        {0, 0, 4, " "},           {0, 0, 5, "1 MAIN ST"},     {0, 0, 7, "HARTFORD CT 06103"},
+        {0, 0, 8, "860 555-1234"}, {0, 0, 10, "12-3456789"},  {0, 0, 11, "22-2334444"},
+        {0, 0, 14, "ALPHA ONE"},  {0, 0, 17, " "},            {0, 0, 18, "9 OAK AVE"},
+        {0, 0, 21, "BOSTON MA 12345-6789"}, {0, 0, 24, " "},  {0, 0, 29, " "},
+        {1, 0, 3, "100.00"},      {1, 0, 6, "20.50"},         {1, 0, 11, "XXX-XX-3333"},
+        {1, 0, 12, "12.00"},      {1, 0, 15, "3.25"},         {1, 0, 21, "ALBANY NY 12345"},
+        {1, 0, 24, "AC-1"},       {1, 0, 25, " "},  // the second TIN notice never on Copy B
+        {1, 0, 26, "-7.50"},      {1, 0, 29, "X"},            {1, 0, 13, " "},
+        {1, 0, 27, " "},
+        {2, 0, 3, " "},           {2, 0, 9, ".75"},           {2, 0, 16, "11.00"},
+        {2, 0, 19, "1000.00"},    {2, 0, 20, "5.00"},         {2, 0, 22, "6.00"},
+        {2, 0, 23, "7.00"},       {2, 0, 28, "12.00"},        {2, 0, 29, " "},
+    };
+    c.copyTexts = std::vector<PayerRun>{
+        {.copy = 2, .pages = 4, .drawings = 2, .forms = copyB,
+         // The second recipient copy carries the same texts.
+         .more = [](FormPrintFixture& f, const print::PrintJob& job) {
+             const auto& p = static_cast<PatrCases&>(f);
+             const print::PrintPage& zed = job.pages.at(1);
+             for (int field = 1; field <= FormFields; ++field)
+                 EXPECT_EQ(p.itemOf(zed, field, 0, true, true).text, p.itemOf(zed, field, 0, true).text) << field;
+         }},
+        // Copy C: the second TIN notice, the whole SSN, no truncation question.
+        {.copy = 3, .forms = {{0, 1, 11, "111-22-3333"}, {0, 1, 25, "X"}, {0, 2, 25, "X"}, {0, 0, 25, " "}}},
+    };
+    c.nullAmount = NullAmountCase{"UPDATE Dollars SET Amt_5 = NULL WHERE PayeeNo = 102 AND FormNo = '7'",
+                                  {{3, true, "Error # 94 Invalid use of Null at Amt_5 Case = 15"}}};
+    return c;
+}
+
+const bool registered = registerFormTypeCases("7", &PatrCases::cases);
 
 }  // namespace
 }  // namespace tw::test

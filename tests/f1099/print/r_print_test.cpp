@@ -392,46 +392,6 @@ TEST_F(RRuleFixture, PercentagesPrintAsWholeNumbersWithoutLeadingZeros) {
 
 // ---- Mended faults and the screens ----
 
-TEST_F(RPrintFixture, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
-    auto& screen = payeeScreen(101);
-    ASSERT_NE(expectNothingWithoutACurrentRecord(screen, {1, 3, 4, 5}, "Print Form 1099-R for this Payee"), nullptr);
-    // The recipient copies find the record missing before their question.
-    expectNothingWithoutACurrentRecord(screen, {2}, QString());
-    // Nor without a current payee (the payee screen past its last row).
-    expectNothingWithoutACurrentPayee(screen, {3});
-    auto& payees = payeeRecords();
-    // Nor without a current payer: no copy and no Form 1096 claiming 0 forms.
-    payees.datPayees.Recordset().MoveFirst();
-    auto& payers = ui::Forms::get<PayerStandIn>();
-    payers.datPayers.Recordset().MoveLast();
-    payers.datPayers.Recordset().MoveNext();
-    for (print::DMWin* b : {&screen.DMWin3, &screen.DMWin5}) {
-        ScriptedDialogs d;
-        d.message(noRecordMessage(), mb::OK);
-        b->click();
-    }
-    EXPECT_TRUE(jobs.empty());
-}
-
-TEST_F(RPrintFixture, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
-    auto& screen = payerScreen(1);
-    currentPayer(2);
-    printPayerCopy(screen, 3, false);
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textAt(jobs[0].pages[0], 2), "ACME PENSION");
-    EXPECT_EQ(totalAt(jobs[0].pages.back(), 15), "Total Records =  3");
-}
-
-TEST_F(RPrintFixture, AnAmountWithoutAValueStopsTheRunWithNothingPrinted) {
-    exec("UPDATE Dollars SET Amt_3 = NULL WHERE PayeeNo = 102");
-    auto& screen = payerScreen();
-    ScriptedDialogs d;
-    departmentAndOriginals(d);
-    d.message("Error # 94 Invalid use of Null at Amt_3 Case = 12", mb::OK);
-    screen.DMWin3.click();
-    EXPECT_TRUE(jobs.empty());
-}
-
 TEST_F(RPrintFixture, TheScreensOpenByNameAndBothCloseWaysShowThePrintSelection) {
     cwd.write("FormColor.txt", " 255\r\n");
     auto& screen = payerScreen();
@@ -475,6 +435,42 @@ TEST_F(RPrintFixture, TheScreensOpenByNameAndBothCloseWaysShowThePrintSelection)
     settleEvents();
     EXPECT_EQ(ui::Forms::findByName(screens::frmPrintR), nullptr);
 }
+
+// ---- The cases of the tests over every form type ----
+
+struct RCases final : RPrintFixture {
+    void TestBody() override {}
+    static FormTypeCases cases();
+};
+
+FormTypeCases RCases::cases() {
+    FormTypeCases c;
+    c.fixture = fixtureOf<RCases>();
+    // The recipient copies find the record missing before their question.
+    c.noRecord = {{1, 3, 4, 5}, "Print Form 1099-R for this Payee", {2}, {3},
+                  // Nor without a current payer: no copy and no Form 1096 claiming 0 forms.
+                  [](FormPrintFixture& f, f1099::FormPrintScreen& screen, f1099::AmountScreen&) {
+                      auto& r = static_cast<RCases&>(f);
+                      r.payeeRecords().datPayees.Recordset().MoveFirst();
+                      auto& payers = ui::Forms::get<PayerStandIn>();
+                      payers.datPayers.Recordset().MoveLast();
+                      payers.datPayers.Recordset().MoveNext();
+                      for (print::DMWin* b : {&screen.DMWin3, &screen.DMWin5}) {
+                          ScriptedDialogs d;
+                          d.message(r.noRecordMessage(), mb::OK);
+                          b->click();
+                      }
+                      EXPECT_TRUE(r.jobs.empty());
+                  }};
+    c.givenPayer = {{},
+                    {{.copy = 3, .yes = false, .forms = {{0, 0, 2, "ACME PENSION"}},
+                      .items = {{-1, 15, "Total Records =  3"}}}}};
+    c.nullAmount = NullAmountCase{"UPDATE Dollars SET Amt_3 = NULL WHERE PayeeNo = 102",
+                                  {{3, true, "Error # 94 Invalid use of Null at Amt_3 Case = 12"}}};
+    return c;
+}
+
+const bool registered = registerFormTypeCases("9", &RCases::cases);
 
 }  // namespace
 }  // namespace tw::test

@@ -61,49 +61,6 @@ TEST_F(SPrint, EveryPayerCopyPlacesItsFieldsByTheTableSlotAndCopyOffsets) {
     EXPECT_EQ(fourDigits.pages.back().picture, "99NECA22.wmf");
 }
 
-TEST_F(SPrint, CopyFieldsCarryTheRecordsTexts) {
-    auto& screen = payerScreen(s1099());
-    for (int copy = 1; copy <= 4; ++copy) {
-        SCOPED_TRACE(copy);
-        const print::PrintJob& job = printPayerCopy(screen, S, copy, true);
-        const int drawings = copy == 2 ? 2 : 1;
-        const auto text = [&](int n, int field) {
-            return textAt(job.pages[size_t(copy == 2 ? n : 0)], field, copy == 2 ? 0 : n, drawings);
-        };
-        // ALPHA ONE: an EIN, a description of 20 characters.
-        EXPECT_EQ(text(0, 1), " ");
-        EXPECT_EQ(text(0, 2), "ACME SUPPLY");
-        EXPECT_EQ(text(0, 3), "12312022");
-        EXPECT_EQ(text(0, 6), "100000.50");
-        EXPECT_EQ(text(0, 7), "HARTFORD CT 06103");
-        EXPECT_EQ(text(0, 8), "860 555-1234");
-        EXPECT_EQ(text(0, 10), "12-3456789");
-        EXPECT_EQ(text(0, 11), "22-2334444");
-        EXPECT_EQ(text(0, 14), "ALPHA ONE");
-        EXPECT_EQ(text(0, 15), "1 DOCK STREET BOSTON");
-        EXPECT_EQ(text(0, 16), " ");
-        EXPECT_EQ(text(0, 21), "BOSTON MA 12345-6789");
-        EXPECT_EQ(text(0, 26), " ");
-        // ZED ZULU: the date of closing as MMDDYYYY, box 3 in two lines, box 4.
-        EXPECT_EQ(text(1, 3), "03052022");
-        EXPECT_EQ(text(1, 11), copy == 2 ? "XXX-XX-3333" : "111-22-3333");
-        EXPECT_EQ(text(1, 15), "12 HARBOR VIEW ROAD");
-        EXPECT_EQ(text(1, 16), "LOT 7 BLOCK 12 N/Z");
-        EXPECT_EQ(text(1, 20), " ");
-        EXPECT_EQ(text(1, 23), "X");
-        EXPECT_EQ(text(1, 24), "ESC-9");
-        EXPECT_EQ(text(1, 26), "1234.50");
-        // No date, no gross proceeds, box 5 but not box 4 (a lower-case y).
-        EXPECT_EQ(text(2, 3), " ");
-        EXPECT_EQ(text(2, 6), " ");
-        EXPECT_EQ(text(2, 15), "LOT 9");
-        EXPECT_EQ(text(2, 20), "X");
-        EXPECT_EQ(text(2, 23), " ");
-        EXPECT_EQ(text(2, 26), "-12.00");
-        for (int field : {9, 12, 13, 19, 22, 25, 27}) EXPECT_EQ(text(1, field), " ") << field;
-    }
-}
-
 TEST_F(SPrint, FiltersAndTheTotalsPage) {
     auto& screen = payerScreen(s1099());
     const print::PrintJob& all = printPayerCopy(screen, S, 3);
@@ -203,31 +160,6 @@ TEST_F(SPrint, PerPayeeCopiesPrintTheShownRecordOnOnePage) {
 
 // ---- Mended faults and decisions ----
 
-TEST_F(SPrint, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
-    auto& screen = payerScreen(s1099(), 1);
-    currentPayer(2);
-    const print::PrintJob& job = printPayerCopy(screen, S, 3);
-    EXPECT_EQ(textAt(job.pages[0], 2), "ACME SUPPLY");
-    EXPECT_EQ(totalAt(job.pages.back(), 21), "Total No. of Records 3");
-    printPayer1096Of(screen, S);
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].pages[0].items[7].text, "12-3456789");
-}
-
-TEST_F(SPrint, APerPayeeRunWithoutACurrentRecordSaysSoPrintsNothingAndMovesNoScreen) {
-    auto& screen = payeeScreen(101);
-    f1099::AmountScreen* amounts =
-        expectNothingWithoutACurrentRecord(screen, {1, 2, 3, 4, 5}, "Print Form 1099-S for this Payee");
-    ASSERT_NE(amounts, nullptr);
-    // A printed copy moves the payee screen no more than a refused one.
-    auto& payees = ui::Forms::get<f1099::entrytest::PayeeStandIn>();
-    const int payeeRow = payees.datPayees.Recordset().AbsolutePosition();
-    amounts->datDollars.Recordset().MoveFirst();
-    printPayeeCopy(screen, 3);
-    EXPECT_EQ(payees.datPayees.Recordset().AbsolutePosition(), payeeRow);
-
-}
-
 TEST_F(SPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
     exec("UPDATE Payees SET PayeeZip = '' WHERE PayeeNo = 102");
     exec("UPDATE Payees SET PayeeZip = '1234567' WHERE PayeeNo = 101");
@@ -318,6 +250,55 @@ TEST_F(SPrint, EveryPrintedItemLiesInItsBoxOnThePicture) {
     // lower on its stock than the sheet's regular thirds.
     expectThreeUpItemsInBoxes({sBoxOf, "type-1099-s", {}, {24, 26}, 8, 10});
 }
+
+// ---- The cases of the tests over every form type ----
+
+struct SCases final : SPrint {
+    void TestBody() override {}
+    static FormTypeCases cases();
+};
+
+// What copy `copy` prints of payer 1's forms.
+std::vector<FormText> sCopyTexts(int copy) {
+    const auto at = [copy](int n, int field, const char* text) { return threeUpText(copy, n, field, text); };
+    std::vector<FormText> t = {
+        // ALPHA ONE: an EIN, a description of 20 characters.
+        at(0, 1, " "), at(0, 2, "ACME SUPPLY"), at(0, 3, "12312022"), at(0, 6, "100000.50"),
+        at(0, 7, "HARTFORD CT 06103"), at(0, 8, "860 555-1234"), at(0, 10, "12-3456789"),
+        at(0, 11, "22-2334444"), at(0, 14, "ALPHA ONE"), at(0, 15, "1 DOCK STREET BOSTON"), at(0, 16, " "),
+        at(0, 21, "BOSTON MA 12345-6789"), at(0, 26, " "),
+        // ZED ZULU: the date of closing as MMDDYYYY, box 3 in two lines, box 4.
+        at(1, 3, "03052022"), at(1, 11, copy == 2 ? "XXX-XX-3333" : "111-22-3333"),
+        at(1, 15, "12 HARBOR VIEW ROAD"), at(1, 16, "LOT 7 BLOCK 12 N/Z"), at(1, 20, " "), at(1, 23, "X"),
+        at(1, 24, "ESC-9"), at(1, 26, "1234.50"),
+        // No date, no gross proceeds, box 5 but not box 4 (a lower-case y).
+        at(2, 3, " "), at(2, 6, " "), at(2, 15, "LOT 9"), at(2, 20, "X"), at(2, 23, " "), at(2, 26, "-12.00"),
+    };
+    for (int field : {9, 12, 13, 19, 22, 25, 27}) t.push_back(at(1, field, " "));
+    return t;
+}
+
+FormTypeCases SCases::cases() {
+    FormTypeCases c;
+    c.fixture = fixtureOf<SCases>();
+    c.noRecord = {{1, 2, 3, 4, 5}, "Print Form 1099-S for this Payee", {}, {},
+                  // A printed copy moves the payee screen no more than a refused one.
+                  [](FormPrintFixture& f, f1099::FormPrintScreen& screen, f1099::AmountScreen& amounts) {
+                      auto& s = static_cast<SCases&>(f);
+                      auto& payees = ui::Forms::get<f1099::entrytest::PayeeStandIn>();
+                      const int payeeRow = payees.datPayees.Recordset().AbsolutePosition();
+                      amounts.datDollars.Recordset().MoveFirst();
+                      s.printPayeeCopy(screen, 3);
+                      EXPECT_EQ(payees.datPayees.Recordset().AbsolutePosition(), payeeRow);
+                  }};
+    c.givenPayer = {{},
+                    {{.copy = 3, .forms = {{0, 0, 2, "ACME SUPPLY"}}, .items = {{-1, 21, "Total No. of Records 3"}}},
+                     {.copy = 5, .items = {{0, 7, "12-3456789"}}}}};
+    c.copyTexts = everyThreeUpCopy(&sCopyTexts);
+    return c;
+}
+
+const bool registered = registerFormTypeCases("S", &SCases::cases);
 
 }  // namespace
 }  // namespace tw::test

@@ -354,6 +354,27 @@ TEST(EmployeeWageRecord, SsnAddressAndIndicatorRules) {
     }
 }
 
+// The SSA takes zeros for a number it never issues: an area of 9xx, 666 or
+// 000, a group of 00, a serial of 0000. Its neighbours stay as they are.
+TEST(EmployeeWageRecord, AnSsnTheSsaNeverIssuesIsFiledAsZeros) {
+    const struct {
+        const char* ssn;
+        const char* filed;
+    } cases[] = {
+        {"000123456", "000000000"}, {"123006789", "000000000"}, {"123450000", "000000000"},
+        {"666123456", "000000000"}, {"912345678", "000000000"}, {"999999999", "000000000"},
+        {"001123456", "001123456"}, {"123016789", "123016789"}, {"123450001", "123450001"},
+        {"665999999", "665999999"}, {"667010001", "667010001"}, {"899999999", "899999999"},
+        {"100100001", "100100001"}, {" 123456789 ", "123456789"},
+    };
+    for (const auto& c : cases) {
+        Employee e = employee();
+        e.ssn = c.ssn;
+        const QString rw = buildRW(e, w2(), w2ElementAmounts(w2(), employer()));
+        EXPECT_EQ(rw.mid(2, 9).toStdString(), c.filed) << c.ssn;
+    }
+}
+
 TEST(EmployeeOptionalRecord, EveryPositionAndWhenItIsWritten) {
     const W2Amounts w = w2();
     const Amounts a = w2ElementAmounts(w, employer());
@@ -556,6 +577,8 @@ TEST(EmployerTotalsRecords, TotalsEqualTheSumsOfTheRecordsTheyTotal) {
         for (Currency* c : {&w.fedWages, &w.fedTax, &w.ssWages, &w.ssTax, &w.medicareWages, &w.medicareTax,
                             &w.ssTips, &w.dependentCare, &w.allocatedTips, &w.nonQualPlans})
             *c = base + Currency::fromCents(++n);
+        // Box 5 at least boxes 3 and 7 together, as the SSA takes a wage record.
+        w.medicareWages += w.ssWages + w.ssTips;
         w.sec457 = k == 1;
         for (int s = 0; s < 4; ++s)
             w.box12[s] = {codes[(4 * k + s * 3) % 26], Currency::fromCents(1000 + 13 * ++n) + money("0.0049")};
@@ -759,6 +782,64 @@ TEST(FederalRecords, ValuesThatDoNotFitAreRefusedNamingTheField) {
         } catch (const FieldError& e) {
             EXPECT_EQ(e.record.toStdString(), c.record) << c.what;
             EXPECT_EQ(e.field.toStdString(), c.field) << c.what;
+        }
+    }
+}
+
+// The 2022 limits the SSA holds a wage record's Social Security amounts to,
+// at and beyond each edge; the amounts are judged to the cent as written.
+TEST(EmployeeWageRecord, SocialSecurityAmountsTheSsaRejectsAreRefusedNamingTheBox) {
+    const struct {
+        const char* what;
+        const char *ssWages, *ssTips, *ssTax, *medicareWages;
+        const char* field;  // nullptr: filed
+        const char* reason = "";
+    } cases[] = {
+        {"at the wage base and the maximum tax", "147000", "0", "9114", "147000", nullptr},
+        {"wages and tips at the wage base together", "140000", "7000", "9114", "200000", nullptr},
+        {"wages above the wage base", "147000.01", "0", "9114", "147000.01", "Box 3 Social Security Wages",
+         "Social Security wages 147,000.01 plus Social Security tips 0.00 are more than the 2022 wage base of "
+         "147,000.00; the SSA rejects the W-2."},
+        {"tips taking the wages above it", "140000", "7000.01", "9114", "147000.01", "Box 7 Social Security Tips",
+         "Social Security wages 140,000.00 plus Social Security tips 7,000.01 are more than the 2022 wage base of "
+         "147,000.00; the SSA rejects the W-2."},
+        {"a part of a cent the record rounds away", "147000.004", "0", "9114.004", "147000", nullptr},
+        {"half a cent the record rounds up", "147000.005", "0", "9114", "147000.01", "Box 3 Social Security Wages"},
+        {"tax above the maximum", "100000", "0", "9114.01", "100000", "Box 4 Social Security Tax Withheld",
+         "Social Security tax withheld 9,114.01 is more than the 2022 maximum of 9,114.00 (6.2% of the wage base of "
+         "147,000.00); the SSA rejects the W-2."},
+        {"Medicare wages below the wages", "50000", "0", "3100", "49999.99", "Box 5 Medicare Wages and Tips",
+         "Medicare wages and tips 49,999.99 are less than Social Security wages 50,000.00 plus Social Security tips "
+         "0.00; the SSA rejects the W-2."},
+        {"Medicare wages below the wages plus tips", "40000", "10000", "3100", "49999.99",
+         "Box 5 Medicare Wages and Tips"},
+        {"Medicare wages equal to the wages plus tips", "40000", "10000", "3100", "50000", nullptr},
+        {"no Social Security wages reported", "0", "500", "0", "0", nullptr},
+        {"a value too long for its field is named as such", "1000000000", "0", "0", "1000000000",
+         "Box 3 Social Security Wages", "the amount 1000000000.00 is too large for 11 positions."},
+    };
+    for (const auto& c : cases) {
+        W2Amounts w = w2();
+        w.ssWages = money(c.ssWages);
+        w.ssTips = money(c.ssTips);
+        w.ssTax = money(c.ssTax);
+        w.medicareWages = money(c.medicareWages);
+        const Amounts a = w2ElementAmounts(w, employer());
+        try {
+            const QString rw = buildRW(employee(), w, a);
+            EXPECT_EQ(c.field, nullptr) << c.what << ": filed";
+            EXPECT_EQ(rw.mid(209, 11), centsDigits(a[SSWages]).rightJustified(11, '0')) << c.what;
+            FixedRecord rec(QStringLiteral("RW"), 512);
+            EXPECT_EQ(QString::fromLatin1(buildRW(rec, employee(), a)), rw) << c.what << ": the reused record";
+        } catch (const FieldError& e) {
+            ASSERT_NE(c.field, nullptr) << c.what << ": " << e.message().toStdString();
+            EXPECT_EQ(e.record, "RW") << c.what;
+            EXPECT_EQ(e.field.toStdString(), c.field) << c.what;
+            if (*c.reason) {
+                EXPECT_EQ(e.reason.toStdString(), c.reason) << c.what;
+            }
+            FixedRecord rec(QStringLiteral("RW"), 512);
+            EXPECT_THROW(buildRW(rec, employee(), a), FieldError) << c.what << ": the reused record";
         }
     }
 }

@@ -183,6 +183,72 @@ TEST_F(FilingRunTest, AValueThatDoesNotFitStopsTheRunNamingEmployerEmployeeAndBo
     EXPECT_TRUE(pages.empty());
 }
 
+// Each W-2 is the employer's second, after one the SSA takes: the run stops
+// at it with the box and the rule, and writes no file.
+TEST_F(FilingRunTest, SocialSecurityAmountsTheSsaRejectsStopTheRunNamingEmployerEmployeeBoxAndRule) {
+    struct Case {
+        const char* what;
+        Columns amounts;  // of ROE's W-2 of 50,000.00
+        QString rule;
+    } cases[] = {
+        {"Social Security wages above the wage base",
+         {{"SSWages", money("150000")}, {"MedicareWages", money("150000")}},
+         "Box 3 Social Security Wages: Social Security wages 150,000.00 plus Social Security tips 0.00 are more than "
+         "the 2022 wage base of 147,000.00; the SSA rejects the W-2."},
+        {"Social Security tax above the maximum",
+         {{"SSTax", money("9300")}},
+         "Box 4 Social Security Tax Withheld: Social Security tax withheld 9,300.00 is more than the 2022 maximum of "
+         "9,114.00 (6.2% of the wage base of 147,000.00); the SSA rejects the W-2."},
+        {"Medicare wages below the Social Security wages plus tips",
+         {{"SSTips", money("500")}},
+         "Box 5 Medicare Wages and Tips: Medicare wages and tips 50,000.00 are less than Social Security wages "
+         "50,000.00 plus Social Security tips 500.00; the SSA rejects the W-2."},
+    };
+    for (const Case& c : cases) {
+        db->Execute("DELETE FROM W2Dollars");
+        db->Execute("DELETE FROM Employees");
+        db->Execute("DELETE FROM Employers");
+        pages.clear();
+        acmeWithDoe("50000");
+        employee(71, 7, "ROE", "223456789");
+        w2(7, 71, "50000", c.amounts);
+        request.employers = {7};
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        d.message("Employer ACME TOOLS, employee JO ROE (Employee No. 71): RW record, " + c.rule +
+                      " The file was not created. Please correct the amount or number and run the electronic filing "
+                      "again.",
+                  mb::OK, "Value does not fit the electronic file");
+        EXPECT_FALSE(run().completed) << c.what;
+        EXPECT_TRUE(d.done()) << c.what << '\n' << d.shown.join('\n').toStdString();
+        EXPECT_EQ(d.lastMessage.icon(), mb::Exclamation) << c.what;
+        EXPECT_TRUE(folderFiles().isEmpty()) << c.what;
+        EXPECT_TRUE(pages.empty()) << c.what;
+        EXPECT_EQ(ui::Screen::MousePointer(), ui::pointer::Default) << c.what;
+    }
+}
+
+TEST_F(FilingRunTest, AW2AtTheSocialSecurityLimitsIsFiled) {
+    acmeWithDoe("147000", {{"SSTax", money("9114")}});
+    employee(71, 7, "ROE", "223456789");
+    w2(7, 71, "147000", {{"SSWages", money("140000")}, {"SSTips", money("7000")}, {"SSTax", money("9114")}});
+    request.employers = {7};
+    test::ScriptedDialogs d;
+    federalAnswers(d);
+    completionAnswers(d);
+    ASSERT_TRUE(run().completed) << d.shown.join('\n').toStdString();
+    const QStringList rec = records("W2REPORT.TXT");
+    ASSERT_EQ(rec.size(), 6);
+    for (const QString& rw : {rec[2], rec[3]}) {
+        ASSERT_TRUE(rw.startsWith("RW"));
+        EXPECT_EQ(cents(rw, 210, 11) + cents(rw, 254, 11), 14700000) << "Social Security wages and tips";
+        EXPECT_EQ(cents(rw, 221, 11), 911400) << "Social Security tax";
+        EXPECT_EQ(cents(rw, 232, 11), 14700000) << "Medicare wages and tips";
+    }
+    EXPECT_EQ(cents(rec[3], 254, 11), 700000);
+    EXPECT_EQ(cents(rec[4], 55, 15), 2 * 911400) << "the RT total of the tax";
+}
+
 TEST_F(FilingRunTest, AnEarlierFileIsReplacedOnlyWhenTheUserAgrees) {
     cwd.write("EFILE/W2Report.TXT", "EARLIER\r\n");
     acmeWithDoe("10");

@@ -8,7 +8,9 @@
 #include "w2/entry/EmployerRules.h"
 #include "w2/entry/EmployeeScreen.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -39,6 +41,12 @@ TEST(EmployeeRules, AnSsnWithoutDigitsIsBlank) {
     EXPECT_TRUE(isBlankEmployeeSsn("   -  -    "));
     EXPECT_FALSE(isBlankEmployeeSsn("1"));
     EXPECT_FALSE(isBlankEmployeeSsn("123456789"));
+}
+
+TEST(EmployeeRules, AnSsnIsWholeWithExactlyNineDigits) {
+    for (const char* whole : {"123456789", "000000000"}) EXPECT_TRUE(isNineDigitEmployeeSsn(whole)) << whole;
+    for (const char* part : {"", "12345678", "1234567890", "12 456789", "12345678 ", "123-45-6789"})
+        EXPECT_FALSE(isNineDigitEmployeeSsn(part)) << part;
 }
 
 TEST(EmployeeRules, FindTextStopsAtTheApostropheAndTakesTenLetters) {
@@ -367,6 +375,62 @@ TEST_F(EmployeeScreenTest, ABlankSsnIsCautionedOnceWhenTheFieldIsLeft) {
             EXPECT_EQ(dlg.lastMessage.icon(), mb::Exclamation);
         }
         save(f, mb::Cancel);
+    }
+}
+
+// The field takes digits only: a letter typed or pasted into it is dropped,
+// and the digits after it move up. Save says so when fewer than nine digits
+// are left, and stores the number as kept.
+TEST_F(EmployeeScreenTest, SaveCautionsAnSsnOfOtherThanNineDigitsAndStoresItAsKept) {
+    auto& f = zoom(1);
+    struct Case {
+        const char* lastName;
+        const char* entry;
+        bool pasted;
+        const char* kept;
+        int digits;  // 0: no caution
+    } cases[] = {
+        {"typed letter", "123A45678", false, "12345678", 8},
+        {"pasted letter", "12a-45-6789", true, "12456789", 8},
+        {"pasted letter at the end", "323-45-678X", true, "32345678", 8},
+        {"typed short", "12345", false, "12345", 5},
+        {"typed whole", "123456789", false, "123456789", 0},
+        {"pasted with a caption", "SSN 223-45-6789", true, "223456789", 0},
+        {"blank", "", false, "", 0},  // cautioned when the field is left, not at Save
+    };
+    qint64 key = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastName);
+        f.cmdAddNew.Press();
+        QTest::keyClicks(&f.mskLastName, c.lastName);
+        if (c.pasted) {
+            QGuiApplication::clipboard()->setText(c.entry);
+            QTest::keyClick(&f.mskSSN, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(&f.mskSSN, c.entry);
+        }
+        EXPECT_EQ(f.mskSSN.ClipText(), c.kept);
+        dlg.shown.clear();
+        dlg.message("Save this Record?", mb::OK, "Save Record");
+        if (c.digits)
+            dlg.message(QStringLiteral("Caution: The Employee's SSN %1 has %2 digits; an SSN has 9 digits. The entry "
+                                       "field takes digits only")
+                            .arg(c.kept)
+                            .arg(c.digits),
+                        mb::OK, "Employee's SSN is not 9 digits");
+        f.cmdSaveRecord.Press();
+        test::settleEvents();
+        EXPECT_TRUE(dlg.done());
+        EXPECT_EQ(dlg.shown.size(), c.digits ? 2 : 1) << dlg.shown.join('\n').toStdString();
+        if (c.digits) {
+            EXPECT_TRUE(dlg.lastMessage.prompt.contains("the electronic filing of this Employer's Forms W-2 needs an "
+                                                        "SSN of 9 digits"))
+                << dlg.lastMessage.prompt.toStdString();
+            EXPECT_EQ(dlg.lastMessage.icon(), mb::Exclamation);
+        }
+        EXPECT_EQ(f.state(), RecordState::Browse);
+        EXPECT_EQ(column(key, "SSN").toString(), c.kept) << "stored as kept";
+        ++key;
     }
 }
 

@@ -2,7 +2,7 @@
 // Form 1098-T, tuition statement: its box map and its place. Beside this
 // header stand its amount screen (Entry1098T.cpp), its print configuration
 // (Print1098T.cpp) and what it gives the filing file (Fire1098T.cpp).
-#include "f1099/forms/FormTypes.h"
+#include "f1099/registry/FormTypes.h"
 
 namespace tw::f1099 {
 

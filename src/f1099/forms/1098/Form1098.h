@@ -2,7 +2,7 @@
 // Form 1098, mortgage interest statement: its box map and its place. Beside
 // this header stand its amount screen (Entry1098.cpp), its print configuration
 // (Print1098.cpp) and what it gives the filing file (Fire1098.cpp).
-#include "f1099/forms/FormTypes.h"
+#include "f1099/registry/FormTypes.h"
 #include <QString>
 
 namespace tw::f1099 {

@@ -87,6 +87,9 @@ const FireForm form1099b::filing = {
     "DSC_1 DSC_2 DSC_3 DSC_4 DSC_5 Trans_Date Cusip_No Trans_Desc Acquired_Date ClassOfStock",  // read by the tail
     nullptr,
     "9ABC",  // boxes 8 to 11, the profit or loss, may be negative
+    nullptr,  // no direct sales indicator
+    // A state takes the records its state id names.
+    FireState{.lines = FireState::Lines::NamedByStateId},
 };
 
 }  // namespace tw::f1099

@@ -3,7 +3,7 @@
 // map and its place. Beside this header stand its amount screen
 // (Entry1099B.cpp), its print configuration (Print1099B.cpp) and what it gives
 // the filing file (Fire1099B.cpp).
-#include "f1099/forms/FormTypes.h"
+#include "f1099/registry/FormTypes.h"
 #include <QDate>
 #include <QString>
 

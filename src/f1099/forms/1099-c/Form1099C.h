@@ -2,7 +2,7 @@
 // Form 1099-C, cancellation of debt: its box map and its place. Beside this
 // header stand its amount screen (Entry1099C.cpp), its print configuration
 // (Print1099C.cpp) and what it gives the filing file (Fire1099C.cpp).
-#include "f1099/forms/FormTypes.h"
+#include "f1099/registry/FormTypes.h"
 
 namespace tw::f1099 {
 

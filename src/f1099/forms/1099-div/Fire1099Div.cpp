@@ -48,6 +48,11 @@ const FireForm form1099div::filing = {
     }},
     &tailOf,
     "For_Ctry",  // read by the tail
+    nullptr,
+    nullptr,  // no amount may be negative
+    nullptr,  // no direct sales indicator
+    // A state takes the records its state id names, with the state's entries.
+    FireState{.lines = FireState::Lines::NamedByStateId, .specialEntries = true},
 };
 
 }  // namespace tw::f1099

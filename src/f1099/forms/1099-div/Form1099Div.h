@@ -3,7 +3,7 @@
 // Beside this header stand its amount screen (Entry1099Div.cpp), its print
 // configuration (Print1099Div.cpp) and what it gives the filing file
 // (Fire1099Div.cpp).
-#include "f1099/forms/FormTypes.h"
+#include "f1099/registry/FormTypes.h"
 
 namespace tw::f1099 {
 

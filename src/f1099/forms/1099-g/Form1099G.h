@@ -2,7 +2,7 @@
 // Form 1099-G, certain government payments: its box map and its place. Beside
 // this header stand its amount screen (Entry1099G.cpp), its print
 // configuration (Print1099G.cpp); the filing run does not file it.
-#include "f1099/forms/FormTypes.h"
+#include "f1099/registry/FormTypes.h"
 
 namespace tw::f1099 {
 

@@ -2,7 +2,7 @@
 // Form 1099-INT, interest income: its box map and its place. Beside this
 // header stand its amount screen (Entry1099Int.cpp), its print configuration
 // (Print1099Int.cpp) and what it gives the filing file (Fire1099Int.cpp).
-#include "f1099/forms/FormTypes.h"
+#include "f1099/registry/FormTypes.h"
 
 namespace tw::f1099 {
 

@@ -51,6 +51,14 @@ const FireForm form1099misc::filing = {
     nullptr,
     nullptr,  // no amount may be negative
     box("7"),  // the direct sales indicator
+    // A state takes the records its state id names, with the state's
+    // entries, which carry the state income (box 18), in Oregon's too.
+    FireState{.lines = FireState::Lines::NamedByStateId,
+              .amounts = &stateTaxAndIncome,
+              .columns = "StateTaxWH Amt_12",
+              .specialEntries = true,
+              .reportsStateIncome = true,
+              .oregonIncome = true},
 };
 
 }  // namespace tw::f1099

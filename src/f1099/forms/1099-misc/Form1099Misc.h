@@ -3,7 +3,7 @@
 // this header stand its amount screen (Entry1099Misc.cpp), its print
 // configuration (Print1099Misc.cpp) and what it gives the filing file
 // (Fire1099Misc.cpp).
-#include "f1099/forms/FormTypes.h"
+#include "f1099/registry/FormTypes.h"
 
 namespace tw::f1099 {
 

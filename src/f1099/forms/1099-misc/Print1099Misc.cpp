@@ -1,6 +1,7 @@
 // Form 1099-MISC and its Form 1096 on the 1099 print-form family.
 #include "f1099/forms/1099-misc/Form1099Misc.h"
 #include "f1099/print/FormPrintConfig.h"
+#include "filing/StateTable.h"
 
 #include "platform/db/Database.h"
 
@@ -12,14 +13,16 @@ namespace {
 
 using printing::offset;
 
-// A state id of Wisconsin is long: box 17 prints it a size smaller.
-constexpr double WisconsinIdSize = 8.8;
+// A long state id (Wisconsin's), named by the state abbreviation it starts
+// with: box 17 prints it a size smaller.
+constexpr double LongStateIdSize = 8.8;
 constexpr int StateIdField = 30;
 
-void wisconsinStateId(std::vector<printing::FormItem>& items, const FormContext& form) {
-    if (!form.amount.value(box("17")).toString().startsWith(QLatin1String("WI"))) return;
+void longStateId(std::vector<printing::FormItem>& items, const FormContext& form) {
+    const filing::StateRow* row = filing::stateRow(form.amount.value(box("17")).toString().left(2));
+    if (!row || !row->f1099.longStateId) return;
     for (printing::FormItem& it : items)
-        if (it.field == StateIdField) it.item.fontSize = WisconsinIdSize;
+        if (it.field == StateIdField) it.item.fontSize = LongStateIdSize;
 }
 
 FormPrintConfig make() {
@@ -118,7 +121,7 @@ FormPrintConfig make() {
     c.fourDigitYearPicture = "99MISA22.wmf";
     c.stateLimit = 17;
     c.payeePayerZipDigits = 5;
-    c.adjustItems = wisconsinStateId;
+    c.adjustItems = longStateId;
 
     Form1096Config& f = c.form1096;
     f.jobTitle = "Print Transmittal Form 1096 for Form 1099-MISC";

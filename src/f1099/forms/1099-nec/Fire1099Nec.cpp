@@ -53,6 +53,13 @@ const FireForm form1099nec::filing = {
     "NE",  // type of return
     nullptr,  // no amount may be negative
     box("2"),  // the direct sales indicator
+    // A state takes the records its state id names, with the state's
+    // entries, which carry the state income (box 7).
+    FireState{.lines = FireState::Lines::NamedByStateId,
+              .amounts = &stateTaxAndIncome,
+              .columns = "StateTaxWH Amt_12",
+              .specialEntries = true,
+              .reportsStateIncome = true},
 };
 
 }  // namespace tw::f1099

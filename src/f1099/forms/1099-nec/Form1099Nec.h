@@ -3,7 +3,7 @@
 // this header stand its amount screen (Entry1099Nec.cpp), its print
 // configuration (Print1099Nec.cpp) and what it gives the filing file
 // (Fire1099Nec.cpp).
-#include "f1099/forms/FormTypes.h"
+#include "f1099/registry/FormTypes.h"
 
 namespace tw::f1099 {
 

@@ -46,6 +46,9 @@ const FireForm form1099oid::filing = {
     "Trans_Desc",  // read by the tail
     nullptr,
     "123456789ABCDEFGHJ",  // signed amounts
+    nullptr,  // no direct sales indicator
+    // A state takes the records its state id names.
+    FireState{.lines = FireState::Lines::NamedByStateId},
 };
 
 }  // namespace tw::f1099

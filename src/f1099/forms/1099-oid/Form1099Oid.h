@@ -3,7 +3,7 @@
 // this header stand its amount screen (Entry1099Oid.cpp), its print
 // configuration (Print1099Oid.cpp) and what it gives the filing file
 // (Fire1099Oid.cpp).
-#include "f1099/forms/FormTypes.h"
+#include "f1099/registry/FormTypes.h"
 
 namespace tw::f1099 {
 

@@ -3,7 +3,7 @@
 // map and its place. Beside this header stand its amount screen
 // (Entry1099Patr.cpp), its print configuration (Print1099Patr.cpp) and what it
 // gives the filing file (Fire1099Patr.cpp).
-#include "f1099/forms/FormTypes.h"
+#include "f1099/registry/FormTypes.h"
 
 namespace tw::f1099 {
 

@@ -3,6 +3,8 @@
 #include "f1099/efile/FireForm.h"
 #include "f1099/entry/DistributionCodes.h"
 #include "f1099/forms/1099-r/Form1099R.h"
+#include "filing/FilingRun.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/vb/Vb.h"
 
 #include <utility>
@@ -63,6 +65,31 @@ BLayout rTail() {
 
 BLayout tailOf(bool stateFiling) { return rTail(); }
 
+// The state amounts of a record's state line: the state tax (14a, 14b) and
+// local tax (17a, 17b) of the line in a state filing, none in a federal one;
+// the state distribution of 16a, and of the line's own box 16.
+PayeeStateData stateAmounts(const DollarsRow& d, bool stateFiling, int line) {
+    const bool second = line == 2;
+    PayeeStateData s;
+    s.stateIncome = d.amountOf(box("16a"));
+    s.lineIncome = d.amountOf(second ? box("16b") : box("16a"));
+    if (stateFiling) {
+        s.stateTax = d.amountOf(second ? box("14b") : box("14a"));
+        s.localTax = d.amountOf(second ? box("17b") : box("17a"));
+    }
+    return s;
+}
+
+// A record without any distribution code in box 7 cannot be filed.
+void refuseWithoutDistributionCodes(const DollarsRow& d, const QString& payeeName) {
+    if (!vb::Trim(d.dsc[box.codeNumber("7") - 1]).isEmpty() || !vb::Trim(d.dsc[box.codeNumber("7", 2) - 1]).isEmpty())
+        return;
+    throw filing::RunStop{QStringLiteral("The Payee ") + vb::RTrim(payeeName) +
+                              QStringLiteral("  does not have distribution codes assigned to this 1099-R. Please review and "
+                                             "edit the Payee's dollar record. Process Aborted"),
+                          ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Missing 1099-R Distribution Code(s)")};
+}
+
 }  // namespace
 
 const FireForm form1099r::filing = {
@@ -89,6 +116,18 @@ const FireForm form1099r::filing = {
     }},
     &tailOf,
     "DSC_1 DSC_2 DSC_3 DSC_4 DSC_5 Yr_Percnt Year Acquired_Date",  // read by the tail
+    nullptr,
+    nullptr,  // no amount may be negative
+    nullptr,  // no direct sales indicator
+    // A state takes a record by the first of its two state lines that names
+    // it, with the state's entries and the 1099-R rules of the states.
+    FireState{.lines = FireState::Lines::TwoLines,
+              .amounts = &stateAmounts,
+              .columns = "Amt_9 Amt_9B Amt_10 Amt_10B Amt_12 Amt_12B For_Ctry LocName_B",
+              .specialEntries = true,
+              .reportsStateIncome = true,
+              .retirementRules = true},
+    &refuseWithoutDistributionCodes,
 };
 
 }  // namespace tw::f1099

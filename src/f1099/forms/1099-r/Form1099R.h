@@ -3,7 +3,7 @@
 // IRAs: its box map and its place. Beside this header stand its amount screen
 // (Entry1099R.cpp), its print configuration (Print1099R.cpp) and what it gives
 // the filing file (Fire1099R.cpp).
-#include "f1099/forms/FormTypes.h"
+#include "f1099/registry/FormTypes.h"
 
 namespace tw::f1099 {
 

@@ -3,7 +3,7 @@
 // place. Beside this header stand its amount screen (Entry1099S.cpp), its
 // print configuration (Print1099S.cpp) and what it gives the filing file
 // (Fire1099S.cpp).
-#include "f1099/forms/FormTypes.h"
+#include "f1099/registry/FormTypes.h"
 
 namespace tw::f1099 {
 

@@ -2,7 +2,7 @@
 // Form 5498, IRA contribution information: its box map and its place. Beside
 // this header stand its amount screen (Entry5498.cpp), its print configuration
 // (Print5498.cpp) and what it gives the filing file (Fire5498.cpp).
-#include "f1099/forms/FormTypes.h"
+#include "f1099/registry/FormTypes.h"
 #include <QString>
 
 namespace tw::f1099 {

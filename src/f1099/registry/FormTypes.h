@@ -7,8 +7,9 @@
 // gives the filing file (Fire<Type>.cpp). The box map (BoxMap.h), the payee
 // screen's Zoom (ZoomDispatch), the print selection (PrintRunSetup), the
 // amount and print screens and the filing run all read the form types here.
-#include "f1099/forms/Boxes.h"
+#include "f1099/registry/Boxes.h"
 
+#include <QString>
 #include <QStringView>
 #include <span>
 #include <vector>
@@ -40,7 +41,12 @@ struct FormType {
     int printButton;               // the print selection's button (Command<n>)
     std::span<const BoxSlot> boxes;  // its entry fields, in screen order
     const FormPlace& place;
+    const char* summaryName = "";  // as the filing summary names it ("Form 1099-Misc"); "": not filed
 };
+
+// The name without "1099-" ("MISC", "R", "1098-T"), as state file names and
+// the states' lists of the form types they take use it.
+QString shortName(const FormType& type);
 
 // All form types, in the order of the form type code table.
 std::span<const FormType> formTypes();

@@ -1,0 +1,88 @@
+// The tests that the print screens of every 1099 form type pass alike, each
+// once, over the registry's form types: a form type is a case, whose fixture
+// and data (the buttons, titles, payers' texts, printed fields and messages
+// of its own forms) its print test file registers beside its other tests.
+#include "FormPrintFixture.h"
+#include "f1099/registry/FormTypes.h"
+
+#include <cctype>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace tw::f1099 {
+// A form type in a test's name and failures: its name.
+inline void PrintTo(const FormType* type, std::ostream* os) { *os << type->name; }
+}  // namespace tw::f1099
+
+namespace tw::test {
+namespace {
+
+// The form types that have a case of the test, in the registry's order.
+std::vector<const f1099::FormType*> formTypesWith(bool (*has)(const FormTypeCases&)) {
+    std::vector<const f1099::FormType*> out;
+    for (const f1099::FormType& t : f1099::formTypes()) {
+        const FormTypeCases* cases = formTypeCases(QString::fromLatin1(t.code));
+        if (!has || (cases && has(*cases))) out.push_back(&t);
+    }
+    return out;
+}
+
+std::string caseName(const ::testing::TestParamInfo<const f1099::FormType*>& info) {
+    std::string name = info.param->name;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+}
+
+// The form type's own fixture, made and set up for the test and torn down
+// after it.
+class EveryFormType : public ::testing::TestWithParam<const f1099::FormType*> {
+protected:
+    void SetUp() override {
+        cases = formTypeCases(QString::fromLatin1(GetParam()->code));
+        ASSERT_NE(cases, nullptr) << GetParam()->name << " registers no print cases";
+        fixture = cases->fixture();
+        fixture->setUpCase();
+    }
+    void TearDown() override {
+        if (fixture) fixture->tearDownCase();
+    }
+    const FormTypeCases* cases = nullptr;
+    std::unique_ptr<FormPrintFixture> fixture;
+};
+
+// Every form type: its per-payee screen whose amount screen is past its last
+// record says so and prints nothing.
+class PrintWithoutARecord : public EveryFormType {};
+TEST_P(PrintWithoutARecord, APerPayeeRunWithoutACurrentRecordSaysSoAndPrintsNothing) {
+    fixture->expectNoRecordCase(cases->noRecord);
+}
+INSTANTIATE_TEST_SUITE_P(EveryFormType, PrintWithoutARecord, ::testing::ValuesIn(formTypesWith(nullptr)), caseName);
+
+// Every form type: a per-payer run prints the payer it was given, not the
+// payer screen's row.
+class PrintOfTheGivenPayer : public EveryFormType {};
+TEST_P(PrintOfTheGivenPayer, APerPayerRunPrintsThePayerItWasGivenNotThePayerScreensRow) {
+    fixture->expectGivenPayerCase(cases->givenPayer);
+}
+INSTANTIATE_TEST_SUITE_P(EveryFormType, PrintOfTheGivenPayer, ::testing::ValuesIn(formTypesWith(nullptr)), caseName);
+
+// The copies carry their records' texts field by field.
+class PrintedCopyTexts : public EveryFormType {};
+TEST_P(PrintedCopyTexts, CopyFieldsCarryTheRecordsTexts) { fixture->expectCopyTextsCase(*cases->copyTexts); }
+INSTANTIATE_TEST_SUITE_P(EveryFormType, PrintedCopyTexts,
+                         ::testing::ValuesIn(formTypesWith([](const FormTypeCases& c) { return c.copyTexts.has_value(); })),
+                         caseName);
+
+// An amount without a value that a copy reads stops the run with the
+// message naming it, and nothing prints.
+class PrintOfANullAmount : public EveryFormType {};
+TEST_P(PrintOfANullAmount, AnAmountWithoutAValueStopsTheRunWithNothingPrinted) {
+    fixture->expectNullAmountCase(*cases->nullAmount);
+}
+INSTANTIATE_TEST_SUITE_P(EveryFormType, PrintOfANullAmount,
+                         ::testing::ValuesIn(formTypesWith([](const FormTypeCases& c) { return c.nullAmount.has_value(); })),
+                         caseName);
+
+}  // namespace
+}  // namespace tw::test
