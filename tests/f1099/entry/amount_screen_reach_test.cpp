@@ -14,6 +14,16 @@ namespace {
 
 class AmountScreensReach : public AmountScreenTest {
 protected:
+    // Every box the road meets answered leniently, for the object's lifetime.
+    class LenientAnswers {
+    public:
+        LenientAnswers()
+            : scripted_(ui::installDialogService(std::unique_ptr<ui::DialogService>(new test::LenientDialogs))) {}
+        ~LenientAnswers() { ui::installDialogService(std::move(scripted_)); }
+
+    private:
+        std::unique_ptr<ui::DialogService> scripted_;
+    };
     // The control of `s` that has the focus shows whole.
     static void expectFocusInView(AmountScreen& s, const QString& how) {
         ui::Control* c = s.control(focused(s));
@@ -27,8 +37,7 @@ protected:
 TEST_F(AmountScreensReach, EveryFieldAndCommandTakesTheFocusInView) {
     TW_SKIP_ON_A_SMALL_SCREEN();
     test::availableArea();
-    auto* lenient = new test::LenientDialogs;
-    auto scripted = ui::installDialogService(std::unique_ptr<ui::DialogService>(lenient));
+    const LenientAnswers answers;
     for (const AmountScreenConfig* c : amountScreenConfigs()) {
         SCOPED_TRACE(c->formName.toStdString());
         insertRow(EmptyPayee, c->code, 5);
@@ -69,7 +78,6 @@ TEST_F(AmountScreensReach, EveryFieldAndCommandTakesTheFocusInView) {
         s.Unload();
         settle();
     }
-    ui::installDialogService(std::move(scripted));
 }
 
 // Each amount screen opens at the top left of its page, with the control
@@ -77,8 +85,7 @@ TEST_F(AmountScreensReach, EveryFieldAndCommandTakesTheFocusInView) {
 // the page still at its left edge (the labels left of the fields whole).
 TEST_F(AmountScreensReach, EachScreenOpensAtTheTopLeftWithItsFirstFieldInView) {
     TW_SKIP_ON_A_SMALL_SCREEN();
-    auto* lenient = new test::LenientDialogs;
-    auto scripted = ui::installDialogService(std::unique_ptr<ui::DialogService>(lenient));
+    const LenientAnswers answers;
     for (const AmountScreenConfig* c : amountScreenConfigs()) {
         SCOPED_TRACE(c->formName.toStdString());
         insertRow(EmptyPayee, c->code, 5);
@@ -100,7 +107,6 @@ TEST_F(AmountScreensReach, EachScreenOpensAtTheTopLeftWithItsFirstFieldInView) {
         s.Unload();
         settle();
     }
-    ui::installDialogService(std::move(scripted));
 }
 
 }  // namespace
