@@ -258,7 +258,7 @@ TEST(StateTotalQuestions, MarylandCreditAboveTheOverpaymentIsAskedAgainAndIdahoT
     EmployerStateTotals totals;
     totals.stateIncomeTax = Currency::fromCents(100000);
     test::ScriptedDialogs d;
-    d.input("applied as a credit to the acount of ACME", "300", "Maryland Form MW508 Line 6 amount to be credited")
+    d.input("applied as a credit to the account of ACME", "300", "Maryland Form MW508 Line 6 amount to be credited")
         .input("applied as a credit", "fifty")
         .input("applied as a credit", "50")
         .input("to be refunded to ACME", "150", "Maryland Form MW508 Line 7 amount to be refunded");
