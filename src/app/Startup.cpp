@@ -1,4 +1,5 @@
 #include "Startup.h"
+#include "ProgramFolder.h"
 #include "f1099/entry/AmountScreens.h"
 #include "f1099/print/FormPrintScreens.h"
 #include "f1099/print/PrintSelect.h"
@@ -57,8 +58,13 @@ void useSharedFolderNotice() {
     };
 }
 
-void startProgram() {
+bool startProgram() {
     useSharedFolderNotice();
+    const QString folderProblem = missingDatabasesMessage(Paths::programFolder());
+    if (!folderProblem.isEmpty()) {
+        ui::MsgBox(folderProblem, ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("No program folder"));
+        return false;
+    }
     // Completes a change of several files that a crash cut short.
     for (const char* f : {"zevudu.mdb", "db1099.mdb"})
         if (const QString path = Paths::findFile(Paths::inProgramFolder(QLatin1String(f))); !path.isEmpty()) {
@@ -70,6 +76,7 @@ void startProgram() {
         }
     registerScreens();
     ui::Forms::get<shell::frmStartup>().Show();
+    return true;
 }
 
 }  // namespace tw::app

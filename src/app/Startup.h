@@ -6,6 +6,7 @@ void registerScreens();
 // folder whose locks stay on this machine (a FUSE mount such as sshfs), so
 // that several workstations must not share it.
 void useSharedFolderNotice();
-// Shows the program's first screen.
-void startProgram();
+// Shows the program's first screen; false (after a message that says why
+// and how to mend it) when the program folder lacks its databases.
+bool startProgram();
 }  // namespace tw::app

@@ -124,12 +124,31 @@ void RunFrame::execute() {
     prepareFolder();
     openFiles();
     if (!hourglass_ && !side_.texts().settledAtDiskette) hourglassOn();
+    progress_.emplace(QStringLiteral("Electronic filing"));
     side_.begin();
     if (!department_.isEmpty() && side_.filers().size() > 1)
         stopRun(side_.texts().oneFilerOnlyText, mb::OKOnly, side_.texts().oneFilerOnlyTitle);
     side_.openDatabase();
-    for (qint64 key : side_.filers()) side_.filer(key);
+    const std::vector<qint64>& filers = side_.filers();
+    const QString file = QFileInfo(main_->path()).fileName();
+    for (size_t i = 0; i < filers.size(); ++i) {
+        rowsRead_ = filerRows_ = 0;
+        progress_->doing(QStringLiteral("Writing %1: %2 %3 of %4")
+                             .arg(file, side_.texts().filerNoun)
+                             .arg(i + 1)
+                             .arg(filers.size()));
+        side_.filer(filers[i]);
+    }
     side_.end();
+}
+
+void RunFrame::filerRows(qint64 total) {
+    filerRows_ = total;
+    if (progress_) progress_->counted(rowsRead_, filerRows_, side_.texts().rowUnit);
+}
+
+void RunFrame::rowRead() {
+    if (progress_) progress_->counted(++rowsRead_, filerRows_, side_.texts().rowUnit);
 }
 
 bool RunFrame::run(QStringList& files, int& focus) {
@@ -138,6 +157,7 @@ bool RunFrame::run(QStringList& files, int& focus) {
         execute();
         files = files_.commit();
         side_.committed(files);
+        progress_.reset();
         hourglassOff();
         side_.completionMessages(files);
         return true;
@@ -165,6 +185,7 @@ bool RunFrame::run(QStringList& files, int& focus) {
 }
 
 void RunFrame::stopped() {
+    progress_.reset();
     files_.discard();
     hourglassOff();
 }

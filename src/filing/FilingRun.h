@@ -2,7 +2,8 @@
 // The frame of a filing run, the same for the W-2 (EFW2) and the 1099 (FIRE)
 // runs: the checks of the screen's entries, the department and filing scope
 // questions, the output folder and the files with their overwrite prompts,
-// the hourglass, the walk over the chosen filers, and the ending: every file
+// the hourglass and the progress window, the walk over the chosen filers,
+// and the ending: every file
 // committed together when the run is complete, or every unfinished file
 // removed (and every earlier file left as it was) whatever the way out, with
 // the stop's message.
@@ -13,9 +14,11 @@
 // given.
 #include "filing/OutputFiles.h"
 #include "filing/StateTable.h"
+#include "platform/ui/Progress.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -62,6 +65,9 @@ struct RunTexts {
     // diskette prompt; else the folder once it is ready and the hourglass once
     // the files are open.
     bool settledAtDiskette = false;
+    // What the progress window names: a filer ("employer") and the rows the
+    // run reads of it ("W-2 records").
+    QString filerNoun, rowUnit;
 };
 
 // A file the run writes into its output folder.
@@ -137,6 +143,10 @@ public:
     OutputFile* stateReturn() { return stateReturn_; }
     void hourglassOn();
     void hourglassOff();
+    // How far the run is, for its progress window: the side tells how many
+    // rows the filer in hand has, once it knows, then each row it has read.
+    void filerRows(qint64 total);
+    void rowRead();
 
 private:
     void askDepartment();
@@ -155,6 +165,9 @@ private:
     OutputFile* main_ = nullptr;
     OutputFile* stateReturn_ = nullptr;
     bool hourglass_ = false;
+    // From the first record written to the run's end.
+    std::optional<ui::RunProgress> progress_;
+    qint64 rowsRead_ = 0, filerRows_ = 0;
 };
 
 // [[noreturn]] helper: throws RunStop.

@@ -3,6 +3,7 @@
 #include "WholeTables.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Progress.h"
 #include "platform/ui/Screen.h"
 
 #include <QDate>
@@ -129,6 +130,7 @@ void BackupDialog::OKButton_Click() {
 
     ui::HourglassScope hourglass;
     try {
+        ui::RunProgress progress(QStringLiteral("Backup"));
         writeBackup(*design_.side, folder);
     } catch (const VbError& e) {
         if (e.number() == err::InvalidPath)
@@ -294,7 +296,9 @@ void RestoreDialog::OKButton_Click() {
 
     TableCounts n{};
     QString damagedKeptAs;
+    ui::HourglassScope hourglass;
     try {
+        ui::RunProgress progress(QStringLiteral("Restore"));
         n = restoreBackup(*design_.side, database, &damagedKeptAs);
     } catch (const VbError& e) {
         const QString kept = QStringLiteral("Nothing was restored; your data is as it was.");
@@ -321,7 +325,7 @@ void RestoreDialog::leave() {
 
 frmResW2Dialog::frmResW2Dialog()
     : RestoreDialog({screens::frmResW2Dialog,
-                     QStringLiteral("Restrore backed up W-2 data"),
+                     QStringLiteral("Restore backed up W-2 data"),
                      &w2Side(),
                      QStringLiteral("(1)  Select the drive from which to restore the backup."),
                      QStringLiteral("Please select the disk drive and backup folder from which you wish to restore your data."),

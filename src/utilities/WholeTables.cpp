@@ -4,12 +4,14 @@
 #include "platform/core/VbError.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Progress.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <filesystem>
+#include <vector>
 
 namespace tw::utilities {
 
@@ -49,7 +51,23 @@ void checkSourceTable(db::Workspace& ws, const QString& file, const QString& ali
     if (counter && ws.count(alias, table) < 1) damaged(file, QStringLiteral("its counter table %1 is empty").arg(table));
 }
 
+// What the run's progress window shows: what is being copied, and the rows
+// copied before it of all the run copies.
+void copying(const QString& what, qint64 done, qint64 total) {
+    ui::progress().doing(QStringLiteral("Copying ") + what);
+    ui::progress().counted(done, total, QStringLiteral("records"));
+}
+QString table(const QString& name) { return QStringLiteral("the table ") + name; }
+const QString Counters = QStringLiteral("the record counters");
+
+qint64 sum(const std::vector<qint64>& rows) {
+    qint64 n = 0;
+    for (qint64 r : rows) n += r;
+    return n;
+}
+
 void checkSound(db::Workspace& ws, const QString& file, const QString& alias) {
+    ui::progress().doing(QStringLiteral("Checking %1").arg(QDir::toNativeSeparators(file)));
     const QString problem = ws.integrityProblem(alias);
     if (!problem.isEmpty()) damaged(file, problem);
 }
@@ -63,12 +81,17 @@ void replaceTables(db::Workspace& ws, const SideData& side, int mainTables, cons
     for (const CounterPair& c : side.counters) ws.touches(QStringLiteral("ids"), c.program);
     for (int i = 2; i >= 0; --i) ws.deleteAll(Main, side.tables[size_t(i)]);
     for (const CounterPair& c : side.counters) ws.deleteAll(QStringLiteral("ids"), c.program);
+    const qint64 total = sum(expected);
+    qint64 done = 0;
     for (int i = 0; i < mainTables; ++i) {
         const QString& t = side.tables[size_t(i)];
+        copying(table(t), done, total);
         ws.appendRows(srcAlias, t, Main, t);
         if (ws.count(Main, t) != expected[size_t(i)])
             throw VbError(3000, QStringLiteral("The table %1 did not take every row").arg(t));
+        done += expected[size_t(i)];
     }
+    copying(Counters, done, total);
     for (const CounterPair& c : side.counters)
         ws.appendRows(counterAlias, counterNamesOfBackup ? c.backup : c.program, QStringLiteral("ids"), c.program);
 }
@@ -105,8 +128,15 @@ TableCounts writeBackup(const SideData& side, const QString& folder) {
         {
             db::Workspace ws(source, {{counters, QStringLiteral("ids")}, {partial, QStringLiteral("bk")}});
             ws.BeginTrans();
-            for (size_t i = 0; i < 3; ++i)
+            std::vector<qint64> rows;
+            for (const QString& t : side.tables) rows.push_back(ws.count(Main, t));
+            qint64 done = 0;
+            for (size_t i = 0; i < 3; ++i) {
+                copying(table(side.tables[i]), done, sum(rows));
                 copied[i] = ws.makeTableCopy(Main, side.tables[i], QStringLiteral("bk"), side.tables[i]);
+                done += copied[i];
+            }
+            copying(Counters, done, sum(rows));
             for (size_t i = 0; i < 2; ++i)
                 counterRows[i] = ws.makeTableCopy(QStringLiteral("ids"), side.counters[i].program, QStringLiteral("bk"),
                                                   side.counters[i].backup);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -309,6 +310,30 @@ TEST(ColorScreen1099, EnterPressesSelect) {
     EXPECT_EQ(f->chosenColor(), 255);
     Forms::unloadAll();
     test::settleEvents();
+}
+
+// Each screen's instructions end with what keeps the new colour, and each
+// of its buttons answers a key of its own (Alt and the underlined letter).
+TEST_P(ColorScreenTest, TheInstructionsSaySaveKeepsTheColourAndEachButtonHasAKeyOfItsOwn) {
+    auto& f = open();
+    EXPECT_TRUE(f.Label2.Caption().contains("click on Save new color")) << f.Label2.Caption().toStdString();
+    EXPECT_FALSE(f.Label2.Caption().contains(" form the ")) << "from the color chart";
+    QStringList keys;
+    for (ui::CommandButton* b : {&f.Command1, &f.cmdSave, &f.cmdClose}) {
+        const QString key = QKeySequence::mnemonic(b->Caption()).toString();
+        EXPECT_FALSE(key.isEmpty()) << b->Caption().toStdString();
+        EXPECT_FALSE(keys.contains(key)) << b->Caption().toStdString() << " shares " << key.toStdString();
+        keys << key;
+    }
+    // Alt and the letter of Save presses Save (nothing was chosen: the refusal).
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_NE(f.focusWidget(), nullptr);
+    dlg.message(Refused, mb::OK, "Change Background Color.");
+    QTest::keyClick(f.focusWidget(), Qt::Key_S, Qt::AltModifier);
+    // A button's key presses it after the short press it shows.
+    QTest::qWait(300);
+    EXPECT_TRUE(dlg.done());
 }
 
 }  // namespace

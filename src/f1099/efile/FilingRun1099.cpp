@@ -65,6 +65,8 @@ const filing::RunTexts& fireTexts() {
         x.oneFilerOnlyText = QStringLiteral("You can only select a single Payer, if you are filtering on a Department No. "
                                             "or Name. Please select only one Payer.");
         x.oneFilerOnlyTitle = QStringLiteral("Too many Payers selected to filter by Department.");
+        x.filerNoun = QStringLiteral("payer");
+        x.rowUnit = QStringLiteral("amount records");
         // A state abbreviation that is not two letters asks the department
         // question again with the scope.
         x.scopeAgainAsksDepartment = true;
@@ -173,7 +175,7 @@ void FireRun::checkInput() {
         stop(QStringLiteral("Please select the correct Payment Year."), mb::OKOnly | mb::Information,
              QStringLiteral("Select Applicable Payment Year"), RunFocus::PaymentYear);
     if (!isFiledFormType(run_.formCode))
-        stop(QStringLiteral("Please select the type of Form 1099 to be filed Magneticall/Electronically with the IRS."),
+        stop(QStringLiteral("Please select the type of Form 1099 to be filed Magnetically/Electronically with the IRS."),
              mb::OKOnly | mb::Exclamation, QStringLiteral("Select the Type of 1099 to be filed"));
     if (req_.magneticDisk && vb::Trim(run_.mediaNumber).isEmpty())
         stop(QStringLiteral("Please enter a Transmitter's Magnetic Media Number."), mb::OKOnly | mb::Critical,
@@ -250,7 +252,7 @@ void FireRun::stateChosen(const filing::StateRow& state) {
                                   "), click on the Yes button. Otherwise, click on the No button."),
                    mb::YesNo, QStringLiteral("Do Payees' last names appear first?")) == mb::Yes;
     } else if (rules.iowaBen) {
-        transmitterBen_ = askIowaBen(QStringLiteral("Enter the 8 Digit Iowa Busines eFile Number for ") +
+        transmitterBen_ = askIowaBen(QStringLiteral("Enter the 8 Digit Iowa Business eFile Number for ") +
                                          pad(run_.transmitter.name1, 40) + QStringLiteral(". For example: 12345678  : "),
                                      QStringLiteral("Transmitter's Eight Digit Business eFile Number Required!"),
                                      QStringLiteral("Transmitter`s IA BEN = "), QStringLiteral("Is Transmitter`s Iowa BEN Correct?"),
@@ -295,12 +297,18 @@ void FireRun::openPayer(qint64 key, PayerBlock& b, std::unique_ptr<db::Recordset
     pes = db_->OpenForwardOnly(QStringLiteral("SELECT %1 FROM Payees WHERE [PayerNo] = ? ORDER BY [PayeeNo]")
                                    .arg(payeeColumns().join(QStringLiteral(", "))),
                                {Value(b.payer.payerNo)});
-    ds = db_->OpenForwardOnly(QStringLiteral("SELECT %1 FROM [Dollars] WHERE [PayerNo] = ? AND [Cor_RetInd] = ")
-                                      .arg(dollarsColumns(run_).join(QStringLiteral(", "))) +
-                                  (run_.correctedForms ? QStringLiteral("Yes") : QStringLiteral("No")) +
-                                  QStringLiteral(" AND [FormNo] = ? ORDER BY [PayeeNo]"),
-                              {Value(b.payer.payerNo), Value(run_.formCode)});
-    if (!pes->Eof() && !ds->Eof()) return;
+    const QString ofThePayer = QStringLiteral(" FROM [Dollars] WHERE [PayerNo] = ? AND [Cor_RetInd] = ") +
+                               (run_.correctedForms ? QStringLiteral("Yes") : QStringLiteral("No")) +
+                               QStringLiteral(" AND [FormNo] = ?");
+    const std::vector<Value> payerAndForm{Value(b.payer.payerNo), Value(run_.formCode)};
+    ds = db_->OpenForwardOnly(QStringLiteral("SELECT ") + dollarsColumns(run_).join(QStringLiteral(", ")) + ofThePayer +
+                                  QStringLiteral(" ORDER BY [PayeeNo]"),
+                              payerAndForm);
+    if (!pes->Eof() && !ds->Eof()) {
+        // How many amount rows the progress window counts.
+        frame_.filerRows(db_->OpenForwardOnly(QStringLiteral("SELECT COUNT(*)") + ofThePayer, payerAndForm)->value(0).toLong());
+        return;
+    }
     if (!run_.correctedForms)
         stop(QStringLiteral("No original records found for ") + b.payer.name1 +
                  QStringLiteral(". Please ensure that you entered some, or that you have not checked the Corrected Return "
@@ -367,6 +375,7 @@ void FireRun::writeRecords(PayerBlock& b, db::Recordset& pes, db::Recordset& ds)
     };
     const DollarsReader reader(ds, false);
     for (; !ds.Eof(); ds.MoveNext()) {
+        frame_.rowRead();
         const DollarsRow d = reader.read();
         const PayeeRow* payee = payeeOf(d.payeeNo);
         if (!payee) continue;
@@ -455,7 +464,7 @@ void FireRun::filer(qint64 key) {
     if (writesStateTotals(run_)) {
         const QString ben =
             run_.rules().iowaBen
-                ? askIowaBen(QStringLiteral("Enter the 8 Digit Iowa Busines eFile Number for the employer ") +
+                ? askIowaBen(QStringLiteral("Enter the 8 Digit Iowa Business eFile Number for the employer ") +
                                  vb::RTrim(b.state.nameField) + QStringLiteral(". For example: 12345678  : "),
                              QStringLiteral("Employer's Eight Digit Business eFile Number Required!"),
                              b.state.nameField + QStringLiteral("`s IA BEN = "), QStringLiteral("Is Payer`s Iowa BEN Correct?"),

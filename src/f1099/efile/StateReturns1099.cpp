@@ -258,7 +258,7 @@ public:
                 QStringLiteral("Enter the Bank Routing Number. It must have 9 digits. For Example: 123456789"),
                 QStringLiteral("Bank Routing Number"), [](const QString& s) { return filing::checkDigits(vb::Trim(s), 9); });
         p.accountNumber = filing::askUntilAccepted(
-            QStringLiteral("Enter the Bank Account Number. It must be a minumum of 5 digits and a maximum of 17 digits."),
+            QStringLiteral("Enter the Bank Account Number. It must be a minimum of 5 digits and a maximum of 17 digits."),
             QStringLiteral("Bank Account Number"), [](const QString& s) {
                 const QString t = vb::Trim(s);
                 return filing::isDigitsOfLength(t, 5, 17) ? filing::Verdict::accept(t) : filing::Verdict::again();
@@ -302,7 +302,7 @@ void askNc3Account(Nc3Dialogue& d, Nc3Answers1099& a, const QString& accountDefa
         if (ok == mb::Yes) break;
     }
     if (ui::MsgBox(QStringLiteral("Is ") + name + QStringLiteral(" still in business?"), mb::YesNo,
-                   QStringLiteral("Still in Busines")) == mb::No)
+                   QStringLiteral("Still in Business")) == mb::No)
         a.finalDate = filing::askUntilAccepted(
             QStringLiteral("Enter the Final Date of Payments Subject to NC Withholding in MMDDYYYY format."),
             QStringLiteral("Final Date of Payments Subject to NC Withholding"),

@@ -11,7 +11,6 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
-#include "platform/ui/Screen.h"
 #include <cmath>
 
 namespace tw::print {
@@ -41,10 +40,6 @@ QString askWhereToSave(const QString& suggestedName) {
     if (folder.isEmpty()) folder = QDir::homePath();
     // Without a printer the question says why the output becomes a file.
     const QString title = noPrinterInstalled() ? PrintOutput::noPrinterNote() : QStringLiteral("Save Printed Document As");
-    // The question comes while the run shows the hourglass: the dialog shows
-    // the usual pointer.
-    const int pointer = ui::Screen::MousePointer();
-    ui::Screen::setMousePointer(ui::pointer::Default);
     QString suggested = QDir(folder).filePath(suggestedName);
     QString path;
     for (;;) {
@@ -58,7 +53,6 @@ QString askWhereToSave(const QString& suggestedName) {
             break;
         suggested = path;
     }
-    ui::Screen::setMousePointer(pointer);
     if (path.isEmpty()) return path;
     s.lastSaveFolder = QFileInfo(path).absolutePath();
     return path;

@@ -125,6 +125,8 @@ const filing::RunTexts& w2Texts() {
                                             "Department No. or Name. Please select only one Employer.");
         x.oneFilerOnlyTitle = QStringLiteral("Too many Employers selected to filter by Department.");
         x.settledAtDiskette = true;
+        x.filerNoun = QStringLiteral("employer");
+        x.rowUnit = QStringLiteral("W-2 records");
         return x;
     }();
     return t;
@@ -302,6 +304,11 @@ void W2Run::openEmployer(qint64 key, EmployerBlock& b, std::unique_ptr<db::Recor
     if (ees->Eof() || w2s->Eof())
         stop(QStringLiteral("No records found for ") + b.employer.name1 + QStringLiteral(". Please do not select this employer."),
              mb::OKOnly | mb::Information, QStringLiteral("Aborting Electronic File Creation"));
+    // How many W-2 rows the progress window counts.
+    frame_.filerRows(db_->OpenForwardOnly(QStringLiteral("SELECT COUNT(*) FROM [W2Dollars] WHERE [EmployerNo] = ?"),
+                                          {Value(b.employer.employerNo)})
+                         ->value(0)
+                         .toLong());
     b.name = trimmedRight(pad(b.employer.name1, 57));
     if (vb::Trim(b.employer.ein).size() != 9)
         stop(QStringLiteral("Please review the Payer's Tax ID number. It must be a valid 9 digit Tax Id Number."),
@@ -343,6 +350,7 @@ void W2Run::fileW2s(EmployerBlock& b, db::Recordset& ees, db::Recordset& w2s) {
     };
     const W2AmountReader readW2Row(w2s, false);
     for (w2s.MoveFirst(); !w2s.Eof(); w2s.MoveNext()) {
+        frame_.rowRead();
         atEmployee_ = false;
         EmployeeStateValues values;
         const W2Amounts w2 = readW2Row.read();
@@ -491,7 +499,7 @@ void W2Run::completionMessages(const QStringList& files) {
            mb::OKOnly, QStringLiteral("File creation completed"));
     MsgBox(QStringLiteral("The next step is exit from this program and to check your output file using ACCUWAGE before "
                           "uploading to the SSA. Once you have checked your output file with ACCUWAGE, you should log "
-                          "onto the Social Security Administration's websit and upload your file. After uploading the "
+                          "onto the Social Security Administration's website and upload your file. After uploading the "
                           "output file to the SSA, you will have completed the filing process."),
            mb::OKOnly, QStringLiteral("Reminder to upload your file"));
 }

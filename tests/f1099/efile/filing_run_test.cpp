@@ -202,8 +202,8 @@ TEST_F(FilingRun1099Test, StateRunTakesOnlyTheStatesRecordsAndAsksItsQuestions) 
     d.message("Include all Departments", mb::Yes)
         .message("Is this a Federal only filing?", mb::No)
         .input("STate abbreviation", "ia")
-        .input("Busines eFile Number for TAX HELP", "1234567")  // too short: asked again
-        .input("Busines eFile Number for TAX HELP", "12345678")
+        .input("Business eFile Number for TAX HELP", "1234567")  // too short: asked again
+        .input("Business eFile Number for TAX HELP", "12345678")
         .message("Transmitter`s IA BEN = 12345678", mb::Yes)
         .input("for the employer IOWA CO", "87654321")
         .message("IOWA CO" + QString(33, ' ') + "`s IA BEN = 87654321", mb::Yes)

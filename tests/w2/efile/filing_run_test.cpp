@@ -8,6 +8,7 @@
 #include "platform/print/PrintOutput.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Screen.h"
+#include "support/ProgressWatch.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 #include "w2/efile/FilingRun.h"
@@ -557,6 +558,41 @@ TEST_F(FilingRunTest, HourglassFromTheFolderStepUntilTheFirstSummaryPage) {
     EXPECT_EQ(ui::Screen::MousePointer(), D);
 }
 
+// The progress window of the run names the file and the employer it writes
+// and counts that employer's W-2 rows read of all; it has closed when the
+// completion messages show, and a box that waits in the run hides it.
+TEST_F(FilingRunTest, TheProgressWindowNamesTheFileAndEmployerAndCountsTheW2sRead) {
+    acmeWithDoe("1000");
+    employee(71, 7, "ROE", "666123456");
+    w2(7, 71, "2000");
+    employer(8, "BETA CO", "222333444");
+    employee(80, 8, "POE", "323456789");
+    w2(8, 80, "500");
+    request.employers = {7, 8};
+    class SeeingDialogs : public test::ScriptedDialogs {
+    public:
+        QList<bool> windowAtBox;
+        int messageBox(const ui::MessageBoxRequest& r) override {
+            windowAtBox << (test::ProgressWatch::shownWindow() != nullptr);
+            return ScriptedDialogs::messageBox(r);
+        }
+    } d;
+    federalAnswers(d);
+    completionAnswers(d);
+    test::ProgressWatch watch;
+    ASSERT_TRUE(run().completed);
+    QStringList shown;
+    for (const auto& s : watch.seen) {
+        EXPECT_EQ(s.title, "Electronic filing");
+        const QString line = s.doing + " | " + s.count;
+        if (shown.isEmpty() || shown.last() != line) shown << line;
+    }
+    EXPECT_TRUE(shown.contains("Writing W2REPORT.TXT: employer 1 of 2 | 2 of 2 W-2 records")) << shown.join('\n').toStdString();
+    EXPECT_TRUE(shown.contains("Writing W2REPORT.TXT: employer 2 of 2 | 1 of 1 W-2 records")) << shown.join('\n').toStdString();
+    EXPECT_EQ(d.windowAtBox, QList<bool>({false, false, false, false}));
+    EXPECT_EQ(test::ProgressWatch::shownWindow(), nullptr);
+}
+
 TEST_F(FilingRunTest, StopsInsideTheEmployerLoopLeaveNoFile) {
     struct Case {
         const char* what;
@@ -666,9 +702,9 @@ TEST_F(FilingRunTest, IowaFilingNamesItsFileByTheTransmitterBenAndTheMinute) {
     d.message("for all Departments", mb::Yes)
         .message("Is this a Federal filing?", mb::No)
         .input("STate abbreviation", "IA")
-        .input("Iowa Busines eFile Number for TAX HELP LLC" + QString(45, ' ') + ". For example", "1234567",
+        .input("Iowa Business eFile Number for TAX HELP LLC" + QString(45, ' ') + ". For example", "1234567",
                "Transmitter's Eight Digit Business eFile Number Required!")
-        .input("Iowa Busines eFile Number for TAX HELP LLC", "12345678")
+        .input("Iowa Business eFile Number for TAX HELP LLC", "12345678")
         .message("Transmitter`s IA BEN = 12345678", mb::Yes, "Is Transmitter`s Iowa BEN Correct?")
         .input("eFile Number for the employer ACME TOOLS", "87654321")
         .message("ACME TOOLS`s IA BEN = 87654321", mb::Yes);
