@@ -177,6 +177,7 @@ void RunFrame::execute() {
     prepareFolder();
     openFiles();
     if (!hourglass_ && !side_.texts().settledAtDiskette) hourglassOn();
+    progress_.emplace(QStringLiteral("Electronic filing"));
     side_.begin();
     if (!department_.isEmpty() && side_.filers().size() > 1)
         stopRun(QStringLiteral("You can only select a single %1, if you are filtering on a Department No. or Name. "
@@ -184,9 +185,27 @@ void RunFrame::execute() {
                     .arg(side_.texts().filer),
                 mb::OKOnly, QStringLiteral("Too many %1s selected to filter by Department.").arg(side_.texts().filer));
     db_ = db::DBEngine::OpenDatabase(setting_.databasePath);
-    for (qint64 key : side_.filers()) side_.filer(key);
+    const std::vector<qint64>& filers = side_.filers();
+    const QString file = QFileInfo(main_->path()).fileName();
+    for (size_t i = 0; i < filers.size(); ++i) {
+        rowsRead_ = filerRows_ = 0;
+        progress_->doing(QStringLiteral("Writing %1: %2 %3 of %4")
+                             .arg(file, side_.texts().filerNoun)
+                             .arg(i + 1)
+                             .arg(filers.size()));
+        side_.filer(filers[i]);
+    }
     side_.end();
     endStateReturn();
+}
+
+void RunFrame::filerRows(qint64 total) {
+    filerRows_ = total;
+    if (progress_) progress_->counted(rowsRead_, filerRows_, side_.texts().rowUnit);
+}
+
+void RunFrame::rowRead() {
+    if (progress_) progress_->counted(++rowsRead_, filerRows_, side_.texts().rowUnit);
 }
 
 RunFrame::Outcome RunFrame::runSide() {
@@ -195,6 +214,7 @@ RunFrame::Outcome RunFrame::runSide() {
         execute();
         o.files = files_.commit();
         side_.committed(o.files);
+        progress_.reset();
         hourglassOff();
         side_.completionMessages(o.files);
         o.completed = true;
@@ -237,6 +257,7 @@ void RunFrame::showVbError(const VbError& e) const {
 }
 
 void RunFrame::stopped() {
+    progress_.reset();
     files_.discard();
     hourglassOff();
 }

@@ -2,11 +2,12 @@
 // The frame of a filing run, the same for the W-2 (EFW2) and the 1099 (FIRE)
 // runs: the checks of the screen's entries that both screens make, the
 // department and filing scope questions, the output folder and the files
-// with their overwrite prompts, the hourglass, the database, the walk over
-// the chosen filers, each filer's state return and the line that ends the
-// return's file, and the ending: every file committed together when the run
-// is complete, or every unfinished file removed (and every earlier file left
-// as it was) whatever the way out, with the stop's message.
+// with their overwrite prompts, the hourglass and the progress window, the
+// database, the walk over the chosen filers, each filer's state return and
+// the line that ends the return's file, and the ending: every file committed
+// together when the run is complete, or every unfinished file removed (and
+// every earlier file left as it was) whatever the way out, with the stop's
+// message.
 //
 // A run is a `RunSide` handed to a `RunFrame`: its records (the header, one
 // filer's records, the trailer), its texts and the questions that are its
@@ -16,12 +17,14 @@
 #include "filing/StateTable.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DepartmentQuestion.h"
+#include "platform/ui/Progress.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -90,6 +93,9 @@ struct RunTexts {
     // the diskette prompt; else the folder once it is ready and the hourglass
     // once the files are open.
     bool settledAtDiskette = false;
+    // What the progress window names: a filer ("employer") and the rows the
+    // run reads of it ("W-2 records").
+    QString filerNoun, rowUnit;
 };
 
 // A file the run writes into its output folder.
@@ -207,6 +213,10 @@ public:
     OutputFile* stateReturn() { return stateReturn_; }
     void hourglassOn();
     void hourglassOff();
+    // How far the run is, for its progress window: the side tells how many
+    // rows the filer in hand has, once it knows, then each row it has read.
+    void filerRows(qint64 total);
+    void rowRead();
 
     // Writes the filer's state return beside the state file, after its end
     // records, and counts it for the line that ends the file (none for a
@@ -245,6 +255,9 @@ private:
     Nc3RunCounters nc3_;
     qint64 wh434Records_ = 0;
     bool hourglass_ = false;
+    // From the first record written to the run's end.
+    std::optional<ui::RunProgress> progress_;
+    qint64 rowsRead_ = 0, filerRows_ = 0;
 };
 
 // The rows of a set read forward in the order of their key, found by the

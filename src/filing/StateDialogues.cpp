@@ -192,7 +192,7 @@ private:
                 QStringLiteral("Enter the Bank Routing Number. It must have 9 digits. For Example: 123456789"),
                 QStringLiteral("Bank Routing Number"), [](const QString& s) { return checkDigitsTrimmed(s, 9); });
         account_ = askUntilAccepted(
-            QStringLiteral("Enter the Bank Account Number. It must be a minumum of 5 digits and a maximum of 17 digits."),
+            QStringLiteral("Enter the Bank Account Number. It must be a minimum of 5 digits and a maximum of 17 digits."),
             QStringLiteral("Bank Account Number"), [](const QString& s) { return checkDigitsTrimmed(s, 5, 17); });
         type_ = askUntilAccepted(QStringLiteral("Enter the Type of Bank Account. 1 = Personal/Consumer Checking, 2 = "
                                                 "Personal/Consumer Savings, 3 = Business/Corporate Checking, 4 = "
@@ -294,7 +294,7 @@ Nc3Answers askNc3Return(ReturnSide side, const FilerName& name, const QString& a
          QStringLiteral("Is Employer`s NC Withholding Account No. Correct?"),
          PromptStop(text(w.ncAccountCancelled), text(w.ncAccountCancelledTitle)), accountDefault});
     if (MsgBox(QStringLiteral("Is ") + name.trimmed + QStringLiteral(" still in business?"), mb::YesNo,
-               QStringLiteral("Still in Busines")) != mb::Yes)
+               QStringLiteral("Still in Business")) != mb::Yes)
         a.finalDate = askUntilAccepted(
             QStringLiteral("Enter the Final Date of Payments Subject to NC Withholding in MMDDYYYY format."),
             QStringLiteral("Final Date of Payments Subject to NC Withholding"),
@@ -401,14 +401,14 @@ QString askIowaBen(const QString& prompt, const QString& title, const QString& c
 }  // namespace
 
 QString askIowaTransmitterBen(const QString& transmitterNameField) {
-    return askIowaBen(QStringLiteral("Enter the 8 Digit Iowa Busines eFile Number for ") + transmitterNameField,
+    return askIowaBen(QStringLiteral("Enter the 8 Digit Iowa Business eFile Number for ") + transmitterNameField,
                       QStringLiteral("Transmitter's Eight Digit Business eFile Number Required!"),
                       QStringLiteral("Transmitter`s IA BEN = "), QStringLiteral("Is Transmitter`s Iowa BEN Correct?"),
                       QStringLiteral("Aborting operation. Please ascertain the Transmitter's Iowa BEN."));
 }
 
 QString askIowaFilerBen(ReturnSide side, const FilerName& name) {
-    return askIowaBen(QStringLiteral("Enter the 8 Digit Iowa Busines eFile Number for the employer ") + name.trimmed,
+    return askIowaBen(QStringLiteral("Enter the 8 Digit Iowa Business eFile Number for the employer ") + name.trimmed,
                       QStringLiteral("Employer's Eight Digit Business eFile Number Required!"),
                       name.field + QStringLiteral("`s IA BEN = "),
                       QStringLiteral("Is ") + text(wordsOf(side).filer) + QStringLiteral("`s Iowa BEN Correct?"),

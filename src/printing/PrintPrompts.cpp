@@ -183,4 +183,8 @@ void showPrintError(const VbError& e, int caseNo, PrintErrorWording wording) {
     ui::MsgBox(printErrorText(e, caseNo, wording), mb::OKOnly);
 }
 
+void showOutputError(const VbError& e) {
+    ui::MsgBox(e.description(), mb::OKOnly | mb::Exclamation, QStringLiteral("Not printed"));
+}
+
 }  // namespace tw::printing

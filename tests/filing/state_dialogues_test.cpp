@@ -92,7 +92,7 @@ void nc3Account(ScriptedDialogs& d, const Side& s, bool inBusiness) {
         .input("9 Digit NC Withholding", " 123456789 ")
         .message(s.name.trimmed + "`s NC Withholding Account No. = 123456789", mb::Yes,
                  "Is Employer`s NC Withholding Account No. Correct?")
-        .message("Is " + s.name.trimmed + " still in business?", inBusiness ? mb::Yes : mb::No, "Still in Busines");
+        .message("Is " + s.name.trimmed + " still in business?", inBusiness ? mb::Yes : mb::No, "Still in Business");
 }
 
 const char* const kLater[] = {"Line 18", "Line 19", "Line 20", "Line 21a", "Line 21b", "Line 21c", "Line 22"};
@@ -447,22 +447,22 @@ TEST(IowaBen, EightDigitsConfirmedForTheFilerOfEitherSideAndTheTransmitter) {
     for (const Side& s : sides()) {
         SCOPED_TRACE(s.what);
         ScriptedDialogs d;
-        d.input("Enter the 8 Digit Iowa Busines eFile Number for the employer " + s.name.trimmed +
+        d.input("Enter the 8 Digit Iowa Business eFile Number for the employer " + s.name.trimmed +
                     ". For example: 12345678  : ",
                 "1234567", "Employer's Eight Digit Business eFile Number Required!")
-            .input("Iowa Busines eFile Number", "12345678")
+            .input("Iowa Business eFile Number", "12345678")
             .message(s.name.field + "`s IA BEN = 12345678", mb::No, "Is " + s.filer + "`s Iowa BEN Correct?")
-            .input("Iowa Busines eFile Number", "87654321")
+            .input("Iowa Business eFile Number", "87654321")
             .message("`s IA BEN = 87654321", mb::Yes);
         EXPECT_EQ(askIowaFilerBen(s.side, s.name), "87654321");
 
         ScriptedDialogs c;
-        c.input("Iowa Busines eFile Number", "12345678").message("IA BEN = 12345678", mb::Cancel);
+        c.input("Iowa Business eFile Number", "12345678").message("IA BEN = 12345678", mb::Cancel);
         EXPECT_EQ(stopOf([&] { askIowaFilerBen(s.side, s.name); }).text,
                   "Aborting operation. Please ascertain the Employer`s Iowa BEN.");
     }
     ScriptedDialogs d;
-    d.input("Enter the 8 Digit Iowa Busines eFile Number for TAX HELP  . For example: 12345678  : ", "12345678",
+    d.input("Enter the 8 Digit Iowa Business eFile Number for TAX HELP  . For example: 12345678  : ", "12345678",
             "Transmitter's Eight Digit Business eFile Number Required!")
         .message("Transmitter`s IA BEN = 12345678", mb::Yes, "Is Transmitter`s Iowa BEN Correct?");
     EXPECT_EQ(askIowaTransmitterBen("TAX HELP  "), "12345678");

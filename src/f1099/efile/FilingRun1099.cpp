@@ -12,6 +12,7 @@
 #include "filing/StateDialogues.h"
 #include "filing/StateTable.h"
 #include "filing/SummaryPage.h"
+#include "filing/VendorCode.h"
 #include "platform/core/VbError.h"
 #include "platform/db/Database.h"
 #include "platform/print/Printer.h"
@@ -55,6 +56,8 @@ const filing::RunTexts& fireTexts() {
         // A state abbreviation that is not two letters asks the department
         // question again with the scope.
         .scopeAgainAsksDepartment = true,
+        .filerNoun = QStringLiteral("payer"),
+        .rowUnit = QStringLiteral("amount records"),
     };
     return t;
 }
@@ -149,7 +152,7 @@ void FireRun::checkInput() {
     run_.transmitterTin = vb::Trim(run_.transmitterTin);
     filing::checkReportedYear(run_.paymentYear, int(RunFocus::PaymentYear));
     if (!isFiledFormType(run_.formCode))
-        stopRun(QStringLiteral("Please select the type of Form 1099 to be filed Magneticall/Electronically with the IRS."),
+        stopRun(QStringLiteral("Please select the type of Form 1099 to be filed Magnetically/Electronically with the IRS."),
                 mb::OKOnly | mb::Exclamation, QStringLiteral("Select the Type of 1099 to be filed"));
     if (req_.magneticDisk && vb::Trim(run_.mediaNumber).isEmpty())
         stopRun(QStringLiteral("Please enter a Transmitter's Magnetic Media Number."), mb::OKOnly | mb::Critical,
@@ -170,21 +173,23 @@ void FireRun::beforeQuestions() {
     if (!run_.vendor.isSet()) return;
     const std::optional<filing::VendorProblem> p = run_.vendor.firstProblem();
     if (!p) return;
-    const QString file = QStringLiteral("The software vendor settings file ") +
-                         QDir::toNativeSeparators(filing::fireVendorFilePath());
+    const QString fileWords = QStringLiteral("The software vendor settings file");
     if (p->missing)
-        stopRun(file + QStringLiteral(" has no ") + p->caption + QStringLiteral(" (line %1)").arg(p->line) +
+        stopRun(fileWords + ' ' + QDir::toNativeSeparators(filing::fireVendorFilePath()) + QStringLiteral(" has no ") +
+                    p->caption + QStringLiteral(" (line %1)").arg(p->line) +
                  QStringLiteral(". The transmitter record names the software vendor only with all of its name, "
                                 "address and contact. Complete the file, or remove it when the software was not "
                                 "bought from a vendor, and prepare the filing again. No file was created."),
              mb::OKOnly | mb::Exclamation, QStringLiteral("Software vendor settings incomplete"));
-    stopRun(file + QStringLiteral(", line %1, %2 \"%3\": ").arg(p->line).arg(p->caption, p->value) + p->rule +
+    stopRun(filing::vendorLineText(fileWords, filing::fireVendorFilePath(), *p) +
              QStringLiteral(" Correct the line, or remove the file when the software was not bought from a vendor, "
                             "and prepare the filing again. No file was created."),
          mb::OKOnly | mb::Exclamation, QStringLiteral("Software vendor settings to correct"));
 }
 
 void FireRun::stateChosen(const filing::StateRow& state) {
+    // The Vermont returns carry the software vendor code.
+    if (state.stateReturn == filing::StateReturn::Vermont) filing::refuseUnfiledVendorCode();
     run_.stateFiling = true;
     run_.state = QString::fromLatin1(state.abbreviation);
     run_.cfsfCode = QString::fromLatin1(state.f1099.cfsfCode);
@@ -249,12 +254,18 @@ void FireRun::openPayer(qint64 key, PayerBlock& b, std::unique_ptr<db::Recordset
     pes = db.OpenForwardOnly(QStringLiteral("SELECT %1 FROM Payees WHERE [PayerNo] = ? ORDER BY [PayeeNo]")
                                    .arg(payeeColumns().join(QStringLiteral(", "))),
                                {Value(b.payer.payerNo)});
-    ds = db.OpenForwardOnly(QStringLiteral("SELECT %1 FROM [Dollars] WHERE [PayerNo] = ? AND [Cor_RetInd] = ")
-                                      .arg(dollarsColumns(run_).join(QStringLiteral(", "))) +
-                                  (run_.correctedForms ? QStringLiteral("Yes") : QStringLiteral("No")) +
-                                  QStringLiteral(" AND [FormNo] = ? ORDER BY [PayeeNo]"),
-                              {Value(b.payer.payerNo), Value(run_.formCode)});
-    if (!pes->Eof() && !ds->Eof()) return;
+    const QString ofThePayer = QStringLiteral(" FROM [Dollars] WHERE [PayerNo] = ? AND [Cor_RetInd] = ") +
+                               (run_.correctedForms ? QStringLiteral("Yes") : QStringLiteral("No")) +
+                               QStringLiteral(" AND [FormNo] = ?");
+    const std::vector<Value> payerAndForm{Value(b.payer.payerNo), Value(run_.formCode)};
+    ds = db.OpenForwardOnly(QStringLiteral("SELECT ") + dollarsColumns(run_).join(QStringLiteral(", ")) + ofThePayer +
+                                QStringLiteral(" ORDER BY [PayeeNo]"),
+                            payerAndForm);
+    if (!pes->Eof() && !ds->Eof()) {
+        // How many amount rows the progress window counts.
+        frame_.filerRows(db.OpenForwardOnly(QStringLiteral("SELECT COUNT(*)") + ofThePayer, payerAndForm)->value(0).toLong());
+        return;
+    }
     if (!run_.correctedForms)
         stopRun(QStringLiteral("No original records found for ") + b.payer.name1 +
                     QStringLiteral(". Please ensure that you entered some, or that you have not checked the Corrected "
@@ -309,6 +320,7 @@ void FireRun::writeRecords(PayerBlock& b, db::Recordset& pes, db::Recordset& ds)
     filing::RowsByKey<PayeeReader> payees(pes, &PayeeRow::payeeNo);
     const DollarsReader reader(ds, false);
     for (; !ds.Eof(); ds.MoveNext()) {
+        frame_.rowRead();
         const DollarsRow d = reader.read();
         const PayeeRow* payee = payees.find(d.payeeNo);
         if (!payee) continue;

@@ -7,6 +7,7 @@
 #include "filing/StateDialogues.h"
 #include "filing/StateTable.h"
 #include "filing/SummaryPage.h"
+#include "filing/VendorCode.h"
 #include "platform/core/VbError.h"
 #include "platform/db/Database.h"
 #include "platform/print/Printer.h"
@@ -103,6 +104,8 @@ const filing::RunTexts& w2Texts() {
         .fieldErrorAdvice = QStringLiteral(" The file was not created. Please correct the amount or number and run the "
                                            "electronic filing again."),
         .settledAtDiskette = true,
+        .filerNoun = QStringLiteral("employer"),
+        .rowUnit = QStringLiteral("W-2 records"),
     };
     return t;
 }
@@ -128,6 +131,8 @@ public:
 
     const filing::RunTexts& texts() const override { return w2Texts(); }
     void checkInput() override;
+    // The RA record carries the software vendor code.
+    void beforeQuestions() override { filing::refuseUnfiledVendorCode(); }
     const std::vector<qint64>& filers() const override { return req_.employers; }
     RunStop nothingFiled() const override;
     bool files(const filing::StateRow& state) const override { return state.w2.efw2Code != nullptr; }
@@ -262,6 +267,11 @@ void W2Run::openEmployer(qint64 key, EmployerBlock& b, std::unique_ptr<db::Recor
         stopRun(QStringLiteral("No records found for ") + b.employer.name1 +
                     QStringLiteral(". Please do not select this employer."),
                 mb::OKOnly | mb::Information, QStringLiteral("Aborting Electronic File Creation"));
+    // How many W-2 rows the progress window counts.
+    frame_.filerRows(db.OpenForwardOnly(QStringLiteral("SELECT COUNT(*) FROM [W2Dollars] WHERE [EmployerNo] = ?"),
+                                        {Value(b.employer.employerNo)})
+                         ->value(0)
+                         .toLong());
     b.name = trimmedRight(pad(b.employer.name1, 57));
     filing::checkFilerTin(b.employer.ein);
     if (filing_.stateFiling)
@@ -291,6 +301,7 @@ void W2Run::fileW2s(EmployerBlock& b, db::Recordset& ees, db::Recordset& w2s) {
     if (const Employee* first = employees.first()) employeeLastName_ = first->lastName;
     const W2AmountReader readW2Row(w2s, false);
     for (w2s.MoveFirst(); !w2s.Eof(); w2s.MoveNext()) {
+        frame_.rowRead();
         atEmployee_ = false;
         EmployeeStateValues values;
         const W2Amounts w2 = readW2Row.read();
@@ -430,7 +441,7 @@ void W2Run::completionMessages(const QStringList& files) {
            mb::OKOnly, QStringLiteral("File creation completed"));
     MsgBox(QStringLiteral("The next step is exit from this program and to check your output file using ACCUWAGE before "
                           "uploading to the SSA. Once you have checked your output file with ACCUWAGE, you should log "
-                          "onto the Social Security Administration's websit and upload your file. After uploading the "
+                          "onto the Social Security Administration's website and upload your file. After uploading the "
                           "output file to the SSA, you will have completed the filing process."),
            mb::OKOnly, QStringLiteral("Reminder to upload your file"));
 }

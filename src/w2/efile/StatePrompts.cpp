@@ -187,7 +187,7 @@ void askPennsylvania(const EmployerPromptInfo& e, EmployerStateAnswers& a) {
     const QString offered = pennsylvaniaAccountFromStateId(e.stateId);
     // Only an account number of the eight digits the records take can be confirmed.
     if (isDigitsOfLength(offered, 8) &&
-        MsgBox(QStringLiteral("The Eight Digit Pennsylvania Tax Acount Number for ") + e.name + QStringLiteral(" is ") +
+        MsgBox(QStringLiteral("The Eight Digit Pennsylvania Tax Account Number for ") + e.name + QStringLiteral(" is ") +
                    offered + QStringLiteral(". Is this correct?"),
                mb::YesNo, QStringLiteral("Verify Employer's Pennsylvania Tax Account Number")) == mb::Yes) {
         a.paAccountNumber = offered;
@@ -202,7 +202,7 @@ void askMaryland(const EmployerPromptInfo& e, EmployerStateAnswers& a) {
     const QString offered = vb::Trim(e.stateId);
     bool typed = true;
     if (offered.size() == 8 &&
-        MsgBox(QStringLiteral("The Eight Digit Maryland Tax Withholding Acount Number for ") + e.name +
+        MsgBox(QStringLiteral("The Eight Digit Maryland Tax Withholding Account Number for ") + e.name +
                    QStringLiteral(" is ") + offered + QStringLiteral(". Is this correct?"),
                mb::YesNo, QStringLiteral("Verify Employer's Maryland Tax Withholding Account Number")) == mb::Yes &&
         isDigitsOfLength(offered, 8)) {
@@ -212,7 +212,7 @@ void askMaryland(const EmployerPromptInfo& e, EmployerStateAnswers& a) {
     for (;;) {
         if (typed)
             a.mdAccountNumber = askUntilAccepted(
-                QStringLiteral("Enter the 8 Digit MD Tax Withholding Acount Number for ") + e.name +
+                QStringLiteral("Enter the 8 Digit MD Tax Withholding Account Number for ") + e.name +
                     QStringLiteral(". For example: 12345678  : "),
                 QStringLiteral("Employer's Eight Digit Maryland Tax Withholding Account Number Required!"),
                 [](const QString& s) { return checkDigits(s, 8); });
@@ -240,7 +240,7 @@ void askMaryland(const EmployerPromptInfo& e, EmployerStateAnswers& a) {
 void askIdaho(const EmployerPromptInfo& e, EmployerStateAnswers& a) {
     a.idNameControl = askUntilAccepted(
         QStringLiteral("Enter the first four letters and/or characters of the Employer's legal name. See your Idaho "
-                       "State documents for the Idaho name contral. Do not include punctuation except for the "
+                       "State documents for the Idaho name control. Do not include punctuation except for the "
                        "ampersand (&) and the hyphen (-)."),
         QStringLiteral("Enter Idaho Name Control"), checkIdahoNameControl);
     a.idFilingCycle = askUntilAccepted(
@@ -311,7 +311,7 @@ StateTotalAnswers askStateTotalQuestions(const QString& state, const QString& na
         MarylandOverpaymentAnswers md;
         // A credit larger than the overpayment cannot be right: asked again.
         md.credited = amountOf(askUntilAccepted(
-            QStringLiteral("Enter total amount of overpayment to be applied as a credit to the acount of ") + name,
+            QStringLiteral("Enter total amount of overpayment to be applied as a credit to the account of ") + name,
             QStringLiteral("Maryland Form MW508 Line 6 amount to be credited"), [&](const QString& s) {
                 Verdict v = checkAmount(s);
                 if (v.accepted && !marylandCreditAccepted(amountOf(s), b.overpayment())) return Verdict::again();

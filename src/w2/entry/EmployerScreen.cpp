@@ -347,11 +347,14 @@ void frmEmployersDE::fieldLostFocus(ui::Control& c) {
     if (programTarget_ && programTarget_->hasScreenFocus()) return;
     if (redirect_ && redirect_ != &c) return;
     // A valid code sends the focus on to the next field when the user went
-    // to another field; a command the user clicked keeps it.
-    ui::Control* now = ui::FocusTracker::instance().activeControl(this);
+    // to another field; a command the user clicked keeps it, and so does a
+    // field before it reached by Shift+Tab.
+    ui::FocusTracker& tracker = ui::FocusTracker::instance();
+    ui::Control* now = tracker.activeControl(this);
+    const bool onward = inFieldChain(now) && !tracker.lastMoveWentBack();
     if (&c == &mskIdType) {
         if (isTaxIdType(mskIdType.ClipText())) {
-            if (inFieldChain(now) && now != &mskPyr_Taxid) redirectFocus(mskPyr_Taxid);
+            if (onward && now != &mskPyr_Taxid) redirectFocus(mskPyr_Taxid);
         } else {
             taxIdTypeMessage();
             mskIdType.setText(QString());
@@ -359,7 +362,7 @@ void frmEmployersDE::fieldLostFocus(ui::Control& c) {
         }
     } else if (&c == &mskTypePayer) {
         if (isKindOfEmployerOnLeave(mskTypePayer.ClipText())) {
-            if (inFieldChain(now) && now != &mskCountry) redirectFocus(mskCountry);
+            if (onward && now != &mskCountry) redirectFocus(mskCountry);
         } else {
             ui::MsgBox(QStringLiteral("Valid codes are R = 941/941E, F = 944,  M = Military,  A = Agricultural,  X = "
                                       "CT-1,  H = 942, T = 3rd Party Sick Pay or  Q = Medicare Gov`t Emp. Please "

@@ -169,7 +169,7 @@ TEST(EmployerStateQuestions, NewJerseyConfirmsThenAsksThePlansAndTheFilingKind) 
 
 TEST(EmployerStateQuestions, MarylandGoesBackWhenLine3bIsNoNumber) {
     test::ScriptedDialogs d;
-    d.message("Maryland Tax Withholding Acount Number for ACME is 1234567X", mb::Yes)
+    d.message("Maryland Tax Withholding Account Number for ACME is 1234567X", mb::Yes)
         .input("8 Digit MD Tax Withholding", "12345678")
         .input("6 Digit NAICS", "12345")
         .input("6 Digit NAICS", "123456")
@@ -179,7 +179,7 @@ TEST(EmployerStateQuestions, MarylandGoesBackWhenLine3bIsNoNumber) {
         << "an account number that is not eight digits cannot be confirmed";
 
     test::ScriptedDialogs again;
-    again.message("Acount Number for ACME is 12345678", mb::Yes)
+    again.message("Account Number for ACME is 12345678", mb::Yes)
         .input("NAICS", "123456")
         .input("MW506", "7")
         .input("paid this year", "1200")
@@ -198,7 +198,7 @@ TEST(EmployerStateQuestions, MarylandGoesBackWhenLine3bIsNoNumber) {
 
 TEST(EmployerStateQuestions, IdahoSplitMonthlyRestartsThePaymentsOnAWrongAmount) {
     test::ScriptedDialogs d;
-    d.input("Idaho name contral", " ab")
+    d.input("Idaho name control", " ab")
         .input("filing cycle for ACME", "b")
         .input("withholding tax paid this year by ACME", "1000")
         .input("Split monthly payments", "x")
@@ -213,7 +213,7 @@ TEST(EmployerStateQuestions, IdahoSplitMonthlyRestartsThePaymentsOnAWrongAmount)
     EXPECT_EQ(a.idCalendarYearPayments, Currency::fromCents(130000));
 
     test::ScriptedDialogs monthly;
-    monthly.input("name contral", "ABCD").input("filing cycle", "M").input("paid this year", "5");
+    monthly.input("name control", "ABCD").input("filing cycle", "M").input("paid this year", "5");
     const auto m = askEmployerStateQuestions("ID", {"ACME", "", false, "", ""});
     EXPECT_FALSE(m.idSplitMonthlyPayments.has_value());
 }
@@ -242,10 +242,10 @@ TEST(EmployerStateQuestions, PennsylvaniaNewMexicoAndVermont) {
 
 TEST(StateTotalQuestions, IowaBenIsConfirmedAndCancelStops) {
     test::ScriptedDialogs d;
-    d.input("Iowa Busines eFile Number for the employer ACME", "1234567")
-        .input("Iowa Busines eFile Number", "12345678")
+    d.input("Iowa Business eFile Number for the employer ACME", "1234567")
+        .input("Iowa Business eFile Number", "12345678")
         .message("ACME`s IA BEN = 12345678", mb::No, "Is Employer`s Iowa BEN Correct?")
-        .input("Iowa Busines eFile Number", "87654321")
+        .input("Iowa Business eFile Number", "87654321")
         .message("IA BEN = 87654321", mb::Yes);
     EXPECT_EQ(askStateTotalQuestions("IA", "ACME", {}, {}).iowaBen, "87654321");
 
@@ -261,7 +261,7 @@ TEST(StateTotalQuestions, MarylandCreditAboveTheOverpaymentIsAskedAgainAndIdahoT
     EmployerStateTotals totals;
     totals.stateIncomeTax = Currency::fromCents(100000);
     test::ScriptedDialogs d;
-    d.input("applied as a credit to the acount of ACME", "300", "Maryland Form MW508 Line 6 amount to be credited")
+    d.input("applied as a credit to the account of ACME", "300", "Maryland Form MW508 Line 6 amount to be credited")
         .input("applied as a credit", "fifty")
         .input("applied as a credit", "50")
         .input("to be refunded to ACME", "150", "Maryland Form MW508 Line 7 amount to be refunded");
