@@ -11,11 +11,47 @@
 
 namespace tw::app {
 
+namespace {
+const QString SchemaFolder = QStringLiteral(":/schema");
+}  // namespace
+
+QStringList programDatabases() {
+    QStringList names;
+    QDirIterator schemas(SchemaFolder, {QStringLiteral("*.sql")}, QDir::Files);
+    while (schemas.hasNext()) names << QFileInfo(schemas.next()).completeBaseName() + QStringLiteral(".mdb");
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+QString chosenProgramFolder(const QString& commandLine) {
+    if (!commandLine.isEmpty()) return commandLine;
+    return qEnvironmentVariable(ProgramFolderVariable);
+}
+
+QString missingDatabasesMessage(const QString& folder) {
+    QStringList missing;
+    const QStringList all = programDatabases();
+    for (const QString& name : all)
+        if (Paths::findFile(Paths::resolve(folder, name)).isEmpty()) missing << name;
+    if (missing.isEmpty()) return QString();
+    const QString shown = QDir::toNativeSeparators(folder);
+    const QString what = missing.size() == all.size()
+                             ? QStringLiteral("The program folder %1 holds none of the program's databases (%2).")
+                                   .arg(shown, missing.join(QStringLiteral(", ")))
+                             : QStringLiteral("The program folder %1 lacks the program's database %2.")
+                                   .arg(shown, missing.join(QStringLiteral(", ")));
+    return what + QStringLiteral("\n\nTo prepare it, run\n\n    tarnwell --prepare %1\n\nor start the program with "
+                                 "./run.sh, which prepares its program folder (TARNWELL_PROGRAM_FOLDER, or ./program) "
+                                 "and starts the program there. Another folder is chosen with --program-folder DIR or "
+                                 "the variable %2.")
+                      .arg(shown, QLatin1String(ProgramFolderVariable));
+}
+
 QStringList prepareProgramFolder(const QString& folder) {
     QDir().mkpath(folder);
     QStringList created;
     // Schemas: schema/<database name>.sql makes <database name>.mdb.
-    QDirIterator schemas(QStringLiteral(":/schema"), {QStringLiteral("*.sql")}, QDir::Files);
+    QDirIterator schemas(SchemaFolder, {QStringLiteral("*.sql")}, QDir::Files);
     while (schemas.hasNext()) {
         const QString res = schemas.next();
         const QString dbName = QFileInfo(res).completeBaseName() + QStringLiteral(".mdb");

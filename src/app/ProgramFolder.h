@@ -11,4 +11,18 @@ namespace tw::app {
 // Returns the names of the files it created.
 QStringList prepareProgramFolder(const QString& folder);
 
+// The environment variable that names the program folder.
+inline constexpr char ProgramFolderVariable[] = "TARNWELL_PROGRAM_FOLDER";
+
+// The program folder to run in: the one given on the command line
+// (`commandLine`, empty when none was), else the one the environment
+// variable names, else empty (the folder of the executable).
+QString chosenProgramFolder(const QString& commandLine);
+
+// The databases a prepared program folder holds.
+QStringList programDatabases();
+// The message that says `folder` lacks the program's databases, naming it
+// and how to prepare it; empty when it holds every one.
+QString missingDatabasesMessage(const QString& folder);
+
 }  // namespace tw::app

@@ -1,4 +1,5 @@
 #include "Startup.h"
+#include "ProgramFolder.h"
 #include "f1099/entry/AmountScreens.h"
 #include "f1099/print/FormPrintScreens.h"
 #include "f1099/print/PrintSelect.h"
@@ -10,6 +11,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Dialogs.h"
 #include "w2/entry/EmployeeScreen.h"
 #include "w2/entry/EmployerScreen.h"
 #include "w2/entry/W2DollarsScreen.h"
@@ -17,6 +19,9 @@
 #include "w2/listings/EmployeeReports.h"
 #include "f1099/efile/Magnet1.h"
 #include "w2/print/W2PrintScreens.h"
+
+#include <QDir>
+#include <memory>
 
 namespace tw::app {
 
@@ -38,7 +43,28 @@ void registerScreens() {
     utilities::registerUtilityScreens();
 }
 
-void startProgram() {
+void useSharedFolderNotice() {
+    auto told = std::make_shared<bool>(false);
+    db::Connection::onLocksStayOnThisMachine = [told](const QString& file) {
+        if (*told) return;
+        *told = true;
+        ui::MsgBox(QStringLiteral("The database file %1 is in a folder of a FUSE file system (such as sshfs), whose "
+                                  "locks do not reach other machines. Several workstations must not share this "
+                                  "folder: work in it from this workstation only, or keep the program folder on a "
+                                  "network file system whose locks reach every workstation (NFS with its lock "
+                                  "service, or SMB).")
+                       .arg(QDir::toNativeSeparators(file)),
+                   ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Folder not to be shared"));
+    };
+}
+
+bool startProgram() {
+    useSharedFolderNotice();
+    const QString folderProblem = missingDatabasesMessage(Paths::programFolder());
+    if (!folderProblem.isEmpty()) {
+        ui::MsgBox(folderProblem, ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("No program folder"));
+        return false;
+    }
     // Completes a change of several files that a crash cut short.
     for (const char* f : {"zevudu.mdb", "db1099.mdb"})
         if (const QString path = Paths::findFile(Paths::inProgramFolder(QLatin1String(f))); !path.isEmpty()) {
@@ -50,6 +76,7 @@ void startProgram() {
         }
     registerScreens();
     ui::Forms::get<shell::frmStartup>().Show();
+    return true;
 }
 
 }  // namespace tw::app

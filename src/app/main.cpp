@@ -2,7 +2,8 @@
 // start-up screen.
 //
 //   tarnwell [--program-folder DIR]     run; DIR holds the databases and form files
-//                                       (default: the folder of the executable)
+//                                       (default: the folder TARNWELL_PROGRAM_FOLDER
+//                                       names, else the folder of the executable)
 //   tarnwell --prepare DIR              lay out DIR as a program folder and exit
 #include "app/ProgramFolder.h"
 #include "app/Startup.h"
@@ -44,7 +45,9 @@ int main(int argc, char** argv) {
     QCommandLineParser cl;
     cl.setApplicationDescription(QStringLiteral("W-2 and 1099 year-end statements for tax year 2022"));
     cl.addHelpOption();
-    QCommandLineOption folderOpt(QStringLiteral("program-folder"), QStringLiteral("Folder of the databases and form files."),
+    QCommandLineOption folderOpt(QStringLiteral("program-folder"),
+                                 QStringLiteral("Folder of the databases and form files (default: the folder "
+                                                "TARNWELL_PROGRAM_FOLDER names, else the program's own)."),
                                  QStringLiteral("dir"));
     QCommandLineOption prepareOpt(QStringLiteral("prepare"), QStringLiteral("Lay out a program folder and exit."),
                                   QStringLiteral("dir"));
@@ -63,8 +66,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (cl.isSet(folderOpt)) tw::Paths::setProgramFolder(cl.value(folderOpt));
+    const QString folder = tw::app::chosenProgramFolder(cl.isSet(folderOpt) ? cl.value(folderOpt) : QString());
+    if (!folder.isEmpty()) tw::Paths::setProgramFolder(folder);
     tw::ui::useScreenFonts();
-    tw::app::startProgram();
+    if (!tw::app::startProgram()) return 1;
     return QCoreApplication::exec();
 }

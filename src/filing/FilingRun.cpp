@@ -5,6 +5,7 @@
 #include "filing/Prompts.h"
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
+#include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screen.h"
 #include "platform/vb/Vb.h"
@@ -25,6 +26,34 @@ void stopRun(const QString& text, int style, const QString& title, int focus) {
     throw RunStop{text, style, title, focus};
 }
 
+void checkTransmitterTin(const QString& tin, int focus) {
+    if (vb::Trim(tin).size() != 9)
+        stopRun(QStringLiteral("Please enter a 9 digit Tax Id Number for the Transmitter."), mb::OKOnly | mb::Exclamation,
+                QStringLiteral("Transmitter Tax Id not 9 digits"), focus);
+}
+
+void checkReportedYear(const QString& year, int focus) {
+    if (!priorYearConfirmed(year))
+        stopRun(QStringLiteral("Please select the correct Payment Year."), mb::OKOnly | mb::Information,
+                QStringLiteral("Select Applicable Payment Year"), focus);
+}
+
+void checkContact(const QString& name, const QString& phone, int nameFocus, int phoneFocus) {
+    if (vb::Trim(name).isEmpty())
+        stopRun(QStringLiteral("Please enter the name of the person to contact regarding this Magnetic/Electronic filing."),
+                mb::OKOnly | mb::Critical, QStringLiteral("Missing Name of Contact Person"), nameFocus);
+    if (digitsOf(phone).isEmpty())
+        stopRun(QStringLiteral("Please enter the telephone number of the person to contact regarding this "
+                               "Magnetic/Electronic filing."),
+                mb::OKOnly | mb::Critical, QStringLiteral("Missing Telephone Number of Contact Person"), phoneFocus);
+}
+
+void checkFilerTin(const QString& tin, const QString& titleTail) {
+    if (vb::Trim(tin).size() != 9)
+        stopRun(QStringLiteral("Please review the Payer's Tax ID number. It must be a valid 9 digit Tax Id Number."),
+                mb::OKOnly | mb::Information, QStringLiteral("Payer's Tax Id Number needs review") + titleTail);
+}
+
 namespace {
 
 // The existing file of `folder` named `name` whatever its letter case, or empty.
@@ -34,6 +63,10 @@ QString existingFile(const QString& folder, const QString& name) {
 }
 
 }  // namespace
+
+RunFrame::RunFrame(RunSide& side, RunSetting setting) : side_(side), setting_(std::move(setting)) {}
+
+RunFrame::~RunFrame() = default;
 
 void RunFrame::hourglassOn() {
     ui::Screen::setMousePointer(ui::pointer::Hourglass);
@@ -45,13 +78,7 @@ void RunFrame::hourglassOff() {
     hourglass_ = false;
 }
 
-void RunFrame::askDepartment() {
-    const RunTexts& t = side_.texts();
-    department_.clear();
-    if (MsgBox(t.departmentQuestion, mb::YesNo, t.departmentTitle) == mb::Yes) return;
-    const QString answer = InputBox(t.departmentPrompt, t.departmentPromptTitle);
-    department_ = vb::RTrim(answer.toUpper().left(t.departmentWidth));
-}
+void RunFrame::askDepartment() { department_ = ui::askDepartment(side_.texts().department).filter; }
 
 bool RunFrame::askScope() {
     state_ = nullptr;
@@ -82,14 +109,14 @@ bool RunFrame::askScope() {
 
 void RunFrame::prepareFolder() {
     const bool atDiskette = side_.texts().settledAtDiskette;
-    const QString typed = side_.typedFolder();
+    const QString& typed = setting_.typedFolder;
     const bool ready = prepareOutputFolder(typed, folderText_, folder_, [&] {
         if (!atDiskette) return;
         hourglassOn();
-        side_.folderChosen(withClosingSeparator(typed));
+        shownFolder_ = withClosingSeparator(typed);
     });
     if (!ready) throw RunStop{QString(), mb::OKOnly, QString(), RunStop::CloseFocus};
-    if (!atDiskette) side_.folderChosen(folderText_);
+    if (!atDiskette) shownFolder_ = folderText_;
 }
 
 // The path a planned file is written to; an earlier file of the name is
@@ -113,6 +140,32 @@ void RunFrame::openFiles() {
     if (targets.size() > 1) stateReturn_ = &files_.open(targets.at(1));
 }
 
+void RunFrame::fileStateReturn(const StateReturnMakers& m) {
+    switch (state().stateReturn) {
+    case StateReturn::Connecticut: stateReturn_->line(m.connecticut()); break;
+    case StateReturn::NewJersey: stateReturn_->line(m.newJersey()); break;
+    case StateReturn::NorthCarolina: {
+        const Nc3Answers answers = m.northCarolinaAnswers();
+        stateReturn_->line(m.northCarolina(answers));
+        countNc3Return(nc3_, answers);
+        break;
+    }
+    case StateReturn::Vermont:
+        stateReturn_->line(m.vermont());
+        ++wh434Records_;
+        break;
+    case StateReturn::None: break;
+    }
+}
+
+// The NC-3 file ends in its EOF line, the WH-434 file in its trailer.
+void RunFrame::endStateReturn() {
+    if (!stateReturn_) return;
+    const StateReturn kind = state().stateReturn;
+    if (kind == StateReturn::NorthCarolina) stateReturn_->line(nc3EofLine(nc3_, now()));
+    if (kind == StateReturn::Vermont) stateReturn_->line(wh434Trailer(wh434Records_), false);
+}
+
 void RunFrame::execute() {
     side_.checkInput();
     if (side_.filers().empty()) throw side_.nothingFiled();
@@ -124,27 +177,51 @@ void RunFrame::execute() {
     prepareFolder();
     openFiles();
     if (!hourglass_ && !side_.texts().settledAtDiskette) hourglassOn();
+    progress_.emplace(QStringLiteral("Electronic filing"));
     side_.begin();
     if (!department_.isEmpty() && side_.filers().size() > 1)
-        stopRun(side_.texts().oneFilerOnlyText, mb::OKOnly, side_.texts().oneFilerOnlyTitle);
-    side_.openDatabase();
-    for (qint64 key : side_.filers()) side_.filer(key);
+        stopRun(QStringLiteral("You can only select a single %1, if you are filtering on a Department No. or Name. "
+                               "Please select only one %1.")
+                    .arg(side_.texts().filer),
+                mb::OKOnly, QStringLiteral("Too many %1s selected to filter by Department.").arg(side_.texts().filer));
+    db_ = db::DBEngine::OpenDatabase(setting_.databasePath);
+    const std::vector<qint64>& filers = side_.filers();
+    const QString file = QFileInfo(main_->path()).fileName();
+    for (size_t i = 0; i < filers.size(); ++i) {
+        rowsRead_ = filerRows_ = 0;
+        progress_->doing(QStringLiteral("Writing %1: %2 %3 of %4")
+                             .arg(file, side_.texts().filerNoun)
+                             .arg(i + 1)
+                             .arg(filers.size()));
+        side_.filer(filers[i]);
+    }
     side_.end();
+    endStateReturn();
 }
 
-bool RunFrame::run(QStringList& files, int& focus) {
-    focus = 0;
+void RunFrame::filerRows(qint64 total) {
+    filerRows_ = total;
+    if (progress_) progress_->counted(rowsRead_, filerRows_, side_.texts().rowUnit);
+}
+
+void RunFrame::rowRead() {
+    if (progress_) progress_->counted(++rowsRead_, filerRows_, side_.texts().rowUnit);
+}
+
+RunFrame::Outcome RunFrame::runSide() {
+    Outcome o;
     try {
         execute();
-        files = files_.commit();
-        side_.committed(files);
+        o.files = files_.commit();
+        side_.committed(o.files);
+        progress_.reset();
         hourglassOff();
-        side_.completionMessages(files);
-        return true;
+        side_.completionMessages(o.files);
+        o.completed = true;
     } catch (const RunStop& s) {
         stopped();
         if (!s.text.isEmpty()) MsgBox(s.text, s.style, s.title);
-        focus = s.focus;
+        o.focus = s.focus;
     } catch (const PromptStop& s) {
         stopped();
         MsgBox(s.text, mb::OKOnly, s.title);
@@ -153,18 +230,34 @@ bool RunFrame::run(QStringList& files, int& focus) {
         MsgBox(s.text, mb::OKOnly | s.iconStyle, s.title);
     } catch (const FieldError& e) {
         stopped();
-        side_.showFieldError(e);
+        showFieldError(e);
     } catch (const VbError& e) {
         stopped();
-        if (!side_.showVbError(e)) showUnexpectedError(e.number(), e.description());
+        showVbError(e);
     } catch (const std::exception& e) {
         stopped();
         showUnexpectedError(err::InvalidArgument, QString::fromStdString(e.what()));
     }
-    return false;
+    o.folderText = shownFolder_;
+    return o;
+}
+
+void RunFrame::showFieldError(const FieldError& e) const {
+    MsgBox(side_.fieldErrorPlace() + QStringLiteral(": ") + e.message() + side_.texts().fieldErrorAdvice,
+           mb::OKOnly | mb::Exclamation, QStringLiteral("Value does not fit the electronic file"));
+}
+
+void RunFrame::showVbError(const VbError& e) const {
+    if (side_.showVbError(e)) return;
+    if (e.number() == err::InvalidUseOfNull)
+        MsgBox(QStringLiteral("There is a problem with ") + side_.nullAmountPlace() + QStringLiteral(" unable to continue"),
+               mb::OKOnly | mb::Information, QStringLiteral("Invalid use of Null"));
+    else
+        showUnexpectedError(e.number(), e.description());
 }
 
 void RunFrame::stopped() {
+    progress_.reset();
     files_.discard();
     hourglassOff();
 }

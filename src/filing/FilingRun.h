@@ -1,21 +1,30 @@
 #pragma once
 // The frame of a filing run, the same for the W-2 (EFW2) and the 1099 (FIRE)
-// runs: the checks of the screen's entries, the department and filing scope
-// questions, the output folder and the files with their overwrite prompts,
-// the hourglass, the walk over the chosen filers, and the ending: every file
-// committed together when the run is complete, or every unfinished file
-// removed (and every earlier file left as it was) whatever the way out, with
-// the stop's message.
+// runs: the checks of the screen's entries that both screens make, the
+// department and filing scope questions, the output folder and the files
+// with their overwrite prompts, the hourglass and the progress window, the
+// database, the walk over the chosen filers, each filer's state return and
+// the line that ends the return's file, and the ending: every file committed
+// together when the run is complete, or every unfinished file removed (and
+// every earlier file left as it was) whatever the way out, with the stop's
+// message.
 //
-// A run is a `RunSide` handed to `runFrame`: its records (the header, one
+// A run is a `RunSide` handed to a `RunFrame`: its records (the header, one
 // filer's records, the trailer), its texts and the questions that are its
-// own. The side reads what the frame decided through the `RunFrame` it is
-// given.
+// own. The side reads what the frame decided through the `RunFrame`.
 #include "filing/OutputFiles.h"
+#include "filing/StateReturns.h"
 #include "filing/StateTable.h"
+#include "platform/db/Database.h"
+#include "platform/ui/DepartmentQuestion.h"
+#include "platform/ui/Progress.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -38,6 +47,15 @@ struct RunStop {
     int focus = 0;
 };
 
+// [[noreturn]] helper: throws RunStop.
+[[noreturn]] void stopRun(const QString& text, int style, const QString& title = QString(), int focus = 0);
+// The same with the side's enumeration of the fields its screen focuses.
+template <class Focus>
+    requires std::is_enum_v<Focus>
+[[noreturn]] void stopRun(const QString& text, int style, const QString& title, Focus focus) {
+    stopRun(text, style, title, static_cast<int>(focus));
+}
+
 // A state id or state entry that cannot be filed; the sides' own stops
 // derive from it and say which icon their message takes.
 struct StateEntryStop : std::runtime_error {
@@ -47,21 +65,37 @@ struct StateEntryStop : std::runtime_error {
     int iconStyle = 0;
 };
 
+// The checks of the entries both filing screens make, each stopping the run
+// with its message and the side's field to focus: the transmitter's TIN of 9
+// characters, the year reported (a year other than 2022 confirmed), the
+// contact's name and a telephone number with digits.
+void checkTransmitterTin(const QString& tin, int focus);
+void checkReportedYear(const QString& year, int focus);
+void checkContact(const QString& name, const QString& phone, int nameFocus, int phoneFocus);
+// A filer's TIN must be 9 characters (blanks at either end left out);
+// `titleTail` follows the stop's title.
+void checkFilerTin(const QString& tin, const QString& titleTail = QString());
+
 // The questions and messages of the frame in a side's words.
 struct RunTexts {
     // "Include all Departments?" (Yes/No), then the department's input box.
-    QString departmentQuestion, departmentTitle, departmentPrompt, departmentPromptTitle;
-    int departmentWidth = 4;
+    ui::DepartmentQuestion department;
     // "Is this a Federal filing?" (Yes/No/Cancel).
     QString scopeQuestion;
-    // A department filter over more than one filer.
-    QString oneFilerOnlyText, oneFilerOnlyTitle;
+    // The filer of the side ("Employer", "Payer"), which the stop of a
+    // department filter over more than one filer names.
+    QString filer;
+    // What the message of a value that does not fit its field says after it.
+    QString fieldErrorAdvice;
     // An invalid state abbreviation asks the department question again too.
     bool scopeAgainAsksDepartment = false;
-    // The hourglass comes on, and the side learns its folder, right after the
-    // diskette prompt; else the folder once it is ready and the hourglass once
-    // the files are open.
+    // The hourglass comes on, and the screen learns its folder, right after
+    // the diskette prompt; else the folder once it is ready and the hourglass
+    // once the files are open.
     bool settledAtDiskette = false;
+    // What the progress window names: a filer ("employer") and the rows the
+    // run reads of it ("W-2 records").
+    QString filerNoun, rowUnit;
 };
 
 // A file the run writes into its output folder.
@@ -90,74 +124,194 @@ public:
     // questions that follow the choice of a state (false: ask the scope again).
     virtual bool files(const StateRow& state) const = 0;
     virtual void stateChosen(const StateRow&) {}
-    // The output folder as typed, and its text with the closing separator
-    // once the dialogue has settled it.
-    virtual QString typedFolder() const = 0;
-    virtual void folderChosen(const QString& folderText) { (void)folderText; }
     // The main file (first) and the state return file, named once the folder
     // is known; may ask (the Iowa BEN) or stop (a form type the state does
     // not take).
     virtual std::vector<PlannedFile> plannedFiles() = 0;
     // The records before the first filer (a state's header line first).
     virtual void begin() = 0;
-    // Opens what the filers are read from.
-    virtual void openDatabase() = 0;
-    // One filer's records and its summary page.
+    // One filer's records, its state return (RunFrame::fileStateReturn) and
+    // its summary page.
     virtual void filer(qint64 key) = 0;
-    // The records after the last filer.
+    // The records after the last filer (the frame then ends the state
+    // return's file).
     virtual void end() = 0;
     // After the files are committed, with the hourglass still on.
     virtual void committed(const QStringList& files) { (void)files; }
     // The completion messages, with the hourglass off.
     virtual void completionMessages(const QStringList& files) = 0;
 
-    // The message of a value that does not fit its field, naming where the run was.
-    virtual void showFieldError(const FieldError& e) const = 0;
-    // The message of a database or runtime error; false leaves it to the
-    // frame's unexpected-error message.
-    virtual bool showVbError(const VbError& e) const = 0;
+    // Where the run was, for the message of a value that does not fit its
+    // field ("Employer ACME, employee ...").
+    virtual QString fieldErrorPlace() const = 0;
+    // Who the run was at, for the message of an amount without a value
+    // ("There is a problem with <place> unable to continue").
+    virtual QString nullAmountPlace() const = 0;
+    // The message of another database or runtime error; false leaves it to
+    // the frame's unexpected-error message.
+    virtual bool showVbError(const VbError& e) const {
+        (void)e;
+        return false;
+    }
+};
+
+// Where a run writes and what it reads.
+struct RunSetting {
+    QString typedFolder;             // the output folder as typed
+    QString databasePath;            // the database the filers are read from
+    std::function<QDateTime()> now;  // the moment of file names and time stamps
+};
+
+// What a run hands back to its screen; `Focus` is the side's enumeration of
+// the fields its screen focuses after a stop (`None` first, `Close` for a
+// stop that leaves the screen).
+template <class Focus>
+struct RunResult {
+    bool completed = false;
+    Focus focus = Focus::None;
+    QString outputFolder;  // the folder text as the run settled it, with the system's separators
+    QStringList files;     // full paths of the files of a complete run
+};
+
+// How a side makes each state return of one filer, asking its questions: the
+// frame writes the one the run's state files.
+struct StateReturnMakers {
+    std::function<QString()> connecticut;
+    std::function<QString()> newJersey;
+    std::function<QString()> vermont;
+    // The NC-3: its dialogue, then its record of the answers.
+    std::function<Nc3Answers()> northCarolinaAnswers;
+    std::function<QString(const Nc3Answers&)> northCarolina;
 };
 
 class RunFrame {
 public:
-    explicit RunFrame(RunSide& side) : side_(side) {}
+    RunFrame(RunSide& side, RunSetting setting);
+    ~RunFrame();
 
-    // Runs the whole filing: true when complete (its files committed), false
-    // when it stopped; `focus` is the focus of the stop.
-    bool run(QStringList& files, int& focus);
+    // Runs the whole filing.
+    template <class Focus>
+    RunResult<Focus> run() {
+        const Outcome o = runSide();
+        return {o.completed, o.focus == RunStop::CloseFocus ? Focus::Close : static_cast<Focus>(o.focus), o.folderText,
+                o.files};
+    }
 
     // What the side reads while the run goes on.
     const QString& department() const { return department_; }
+    // Whether a filer's record of department `departmentNo` is filed.
+    bool inDepartment(const QString& departmentNo) const { return ui::matchesDepartment(departmentNo, department_); }
     bool stateFiling() const { return state_ != nullptr; }
     const StateRow& state() const { return state_ ? *state_ : federalRow(); }
     QString stateAbbreviation() const { return state_ ? QString::fromLatin1(state_->abbreviation) : QString(); }
     const QString& folderText() const { return folderText_; }
     const QString& folder() const { return folder_; }
+    QDateTime now() const { return setting_.now(); }
+    // The database, open from the walk over the filers on.
+    db::Database& database() { return *db_; }
     OutputFile& main() { return *main_; }
     OutputFile* stateReturn() { return stateReturn_; }
     void hourglassOn();
     void hourglassOff();
+    // How far the run is, for its progress window: the side tells how many
+    // rows the filer in hand has, once it knows, then each row it has read.
+    void filerRows(qint64 total);
+    void rowRead();
+
+    // Writes the filer's state return beside the state file, after its end
+    // records, and counts it for the line that ends the file (none for a
+    // state without a return).
+    void fileStateReturn(const StateReturnMakers& makers);
 
 private:
+    struct Outcome {
+        bool completed = false;
+        int focus = 0;
+        QString folderText;
+        QStringList files;
+    };
+    Outcome runSide();
     void askDepartment();
     bool askScope();  // false: an invalid abbreviation, asked again
     void prepareFolder();
     void openFiles();
     QString target(const PlannedFile& f);
     void execute();
+    void endStateReturn();
+    void showFieldError(const FieldError& e) const;
+    void showVbError(const VbError& e) const;
     void stopped();
 
     RunSide& side_;
+    RunSetting setting_;
     QString department_;
     const StateRow* state_ = nullptr;
     QString folderText_, folder_;
+    QString shownFolder_;  // the folder text the screen shows after the run
+    std::unique_ptr<db::Database> db_;
     OutputFileSet files_;
     OutputFile* main_ = nullptr;
     OutputFile* stateReturn_ = nullptr;
+    Nc3RunCounters nc3_;
+    qint64 wh434Records_ = 0;
     bool hourglass_ = false;
+    // From the first record written to the run's end.
+    std::optional<ui::RunProgress> progress_;
+    qint64 rowsRead_ = 0, filerRows_ = 0;
 };
 
-// [[noreturn]] helper: throws RunStop.
-[[noreturn]] void stopRun(const QString& text, int style, const QString& title = QString(), int focus = 0);
+// The rows of a set read forward in the order of their key, found by the
+// keys of another set read in the same order: each row is read once, and a
+// key without a row gives none. `Reader` reads the current row of the set;
+// one that can read the key alone (`key()`) has a row read whole only when
+// it is found, so rows nobody asks for are passed by their key.
+template <class Reader>
+class RowsByKey {
+public:
+    using Row = decltype(std::declval<const Reader&>().read());
+
+    RowsByKey(db::Recordset& rows, qint64 Row::*key) : rows_(rows), reader_(rows), key_(key) { load(); }
+
+    // The first row, before any is looked for; none for an empty set.
+    const Row* first() { return have_ ? &row() : nullptr; }
+    const Row* find(qint64 key) {
+        while (have_ && currentKey_ < key) {
+            rows_.MoveNext();
+            load();
+        }
+        return have_ && currentKey_ == key ? &row() : nullptr;
+    }
+
+private:
+    static constexpr bool ReadsKeyAlone = requires(const Reader& r) { r.key(); };
+
+    void load() {
+        have_ = !rows_.Eof();
+        read_ = false;
+        if (!have_) return;
+        if constexpr (ReadsKeyAlone) {
+            currentKey_ = reader_.key();
+        } else {
+            row();
+            currentKey_ = current_.*key_;
+        }
+    }
+    const Row& row() {
+        if (!read_) {
+            current_ = reader_.read();
+            read_ = true;
+        }
+        return current_;
+    }
+
+    db::Recordset& rows_;
+    Reader reader_;
+    qint64 Row::*key_;
+    bool have_ = false;
+    bool read_ = false;
+    qint64 currentKey_ = 0;
+    Row current_{};
+};
+};
 
 }  // namespace tw::filing

@@ -4,6 +4,7 @@
 #include "platform/core/Paths.h"
 #include "platform/vb/Vb.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace tw::filing {
@@ -90,6 +91,11 @@ std::optional<VendorProblem> FireVendor::firstProblem() const {
         if (const QString why = f.rule(v); !why.isEmpty()) return VendorProblem{line, caption, v, why, false};
     }
     return std::nullopt;
+}
+
+QString vendorLineText(const QString& fileWords, const QString& path, const VendorProblem& p) {
+    return fileWords + ' ' + QDir::toNativeSeparators(path) +
+           QStringLiteral(", line %1, %2 \"%3\": ").arg(p.line).arg(p.caption, p.value) + p.rule;
 }
 
 QString fireVendorFileName() { return QStringLiteral("FireVendor.txt"); }

@@ -41,6 +41,12 @@ struct FireVendor {
     std::optional<VendorProblem> firstProblem() const;
 };
 
+// What a stop says of a settings line that cannot be filed: the file (its
+// words and its path), the line, the field, the value and the rule:
+// "The software vendor settings file /p/FireVendor.txt, line 4, Vendor State
+// "Mass": a state is its two-letter abbreviation, such as MA."
+QString vendorLineText(const QString& fileWords, const QString& path, const VendorProblem& p);
+
 QString fireVendorFileName();
 // The full path the settings are read from (the file's own letter case when
 // it exists).

@@ -1,12 +1,13 @@
 #include "filing/OutputFiles.h"
 
+#include "platform/core/FileMode.h"
 #include "platform/core/VbError.h"
 
 namespace tw::filing {
 
 OutputFile::OutputFile(const QString& finalPath) : path_(finalPath), file_(std::make_unique<QSaveFile>(finalPath)) {
     file_->setDirectWriteFallback(false);
-    if (!file_->open(QIODevice::WriteOnly))
+    if (!openClosedToOthers(*file_))
         throw VbError(err::PathFileAccess, QStringLiteral("Path/File access error: ") + finalPath);
 }
 

@@ -39,6 +39,10 @@ QStringList outputFileLines(const QStringList& paths) {
     return lines;
 }
 
+QString withOutputFiles(const QString& text, const QStringList& paths) {
+    return text + QStringLiteral("\n\n") + outputFileLines(paths).join(QLatin1Char('\n'));
+}
+
 QString folderPath(const QString& folderText) { return Paths::resolvePath(folderText); }
 
 bool ensureFolder(const QString& folderText, const QString& path) {

@@ -22,6 +22,8 @@ QString currentFolderText();
 // One line per file written, naming its full path with the system's
 // separators: "Output file: /home/ann/efile/W2REPORT.TXT".
 QStringList outputFileLines(const QStringList& paths);
+// A completion message: `text`, a blank line and the line of each file.
+QString withOutputFiles(const QString& text, const QStringList& paths);
 
 // The folder on disk that the folder text names (letter case matched to what
 // exists, a relative text taken from the current folder).

@@ -33,6 +33,15 @@ bool confirmOrStop(const QString& text, const QString& title, const QString& can
     return a == mb::Yes;
 }
 
+QString askConfirmed(const ConfirmedAnswer& q) {
+    for (;;) {
+        const QString answer = askUntilAccepted(q.prompt, q.title, q.check, q.defaultText);
+        const int a = ui::MsgBox(q.confirmation + answer, mb::YesNoCancel, q.confirmationTitle);
+        if (a == mb::Cancel) throw q.cancelled;
+        if (a == mb::Yes) return answer;
+    }
+}
+
 bool priorYearConfirmed(const QString& year) {
     if (year == QLatin1String("2022")) return true;
     return ui::MsgBox(QStringLiteral("Do you really want to report information for a prior year? You selected ") + year +
@@ -56,6 +65,11 @@ Verdict checkDigits(const QString& answer, int length) {
     return isDigitsOfLength(answer, length) ? Verdict::accept(answer) : Verdict::again();
 }
 
+Verdict checkDigitsTrimmed(const QString& answer, int minLength, int maxLength) {
+    const QString digits = vb::Trim(answer);
+    return isDigitsOfLength(digits, minLength, maxLength) ? Verdict::accept(digits) : Verdict::again();
+}
+
 Verdict checkAmount(const QString& answer) {
     if (!vb::IsNumeric(answer)) return Verdict::again();
     try {
@@ -67,5 +81,15 @@ Verdict checkAmount(const QString& answer) {
 }
 
 tw::Currency amountOf(const QString& acceptedAmountText) { return vb::CCur(acceptedAmountText); }
+
+Verdict checkWholeDollars(const QString& answer) {
+    const Verdict v = checkAmount(answer);
+    if (!v.accepted) return v;
+    const tw::Currency cents = amountOf(v.value).roundedToCentsHalfAway();
+    if (cents < tw::Currency()) return Verdict::again();
+    if (cents.raw() % tw::Currency::Scale != 0)
+        return Verdict::again(QStringLiteral("Please enter whole dollars, no cents."), QStringLiteral("Whole dollars required"));
+    return v;
+}
 
 }  // namespace tw::filing

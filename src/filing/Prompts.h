@@ -44,6 +44,18 @@ QString askUntilAccepted(const QString& prompt, const QString& title, const Answ
 // `cancelText`.
 bool confirmOrStop(const QString& text, const QString& title, const QString& cancelText);
 
+// A number asked until `check` accepts it, then confirmed in a Yes/No/Cancel
+// box, `confirmation` followed by the number: No asks for it again, Cancel
+// stops the run with `cancelled`.
+struct ConfirmedAnswer {
+    QString prompt, title;
+    AnswerCheck check;
+    QString confirmation, confirmationTitle;
+    PromptStop cancelled;
+    QString defaultText;
+};
+QString askConfirmed(const ConfirmedAnswer& q);
+
 // The prior-year question of a run for a year other than 2022: true when the
 // year is 2022 or the user confirms it.
 bool priorYearConfirmed(const QString& year);
@@ -57,9 +69,16 @@ inline bool isDigitsOfLength(const QString& text, int length) { return isDigitsO
 
 // Exactly `length` digits, asked again without a message otherwise.
 Verdict checkDigits(const QString& answer, int length);
+// `minLength` to `maxLength` digits once the blanks at either end are left
+// out; the kept value is the digits.
+Verdict checkDigitsTrimmed(const QString& answer, int minLength, int maxLength);
+inline Verdict checkDigitsTrimmed(const QString& answer, int length) { return checkDigitsTrimmed(answer, length, length); }
 // An amount: a text that reads as a number and fits a money value; the kept
 // value is the text as typed.
 Verdict checkAmount(const QString& answer);
 tw::Currency amountOf(const QString& acceptedAmountText);
+// A whole-dollar amount: any text the amount reader reads, not below zero;
+// cents are refused with a message.
+Verdict checkWholeDollars(const QString& answer);
 
 }  // namespace tw::filing

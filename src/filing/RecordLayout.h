@@ -133,4 +133,16 @@ QString record(const QString& recordId, int length, const Layout<Ctx>& fields, c
     return rec.str();
 }
 
+// The names a file of record tables writes with, taken in at once by
+// `using namespace filing::layout::names;`.
+namespace names {
+using K = Kind;
+using tw::Currency;
+using tw::filing::digitsOf;
+using tw::filing::PadField;
+using tw::filing::layout::FieldValue;
+using tw::filing::layout::Layout;
+namespace layout = tw::filing::layout;
+}  // namespace names
+
 }  // namespace tw::filing::layout

@@ -84,12 +84,14 @@ QString w3njRecord(ReturnSide side, const QString& year, const ReturnFiler& file
 namespace {
 
 struct NcCtx {
+    ReturnSide side;
     const QString& year;
     const ReturnFiler& f;
-    const Nc3Return& r;
+    const Nc3Answers& r;
+    bool w2() const { return side == ReturnSide::W2; }
 };
 using NcLayout = layout::Layout<NcCtx>;
-using NcAmount = Currency Nc3Return::*;
+using NcAmount = Currency Nc3Answers::*;
 
 layout::Field<NcCtx> ncAmount(int start, int width, const char* caption, NcAmount member) {
     layout::Field<NcCtx> f{start, width, K::Money, caption};
@@ -101,7 +103,7 @@ NcLayout makeNc3Layout() {
     NcLayout l = {
         {1, 3, K::Literal, "record identifier", nullptr, "NC3"},
         {4, 4, K::DigitsOnly, "tax year", [](const NcCtx& c) -> FieldValue { return c.year; }},
-        {8, 9, K::DigitsOnly, "withholding account number", [](const NcCtx& c) -> FieldValue { return c.r.accountNumber; }},
+        {8, 9, K::DigitsOnly, "withholding account number", [](const NcCtx& c) -> FieldValue { return c.r.withholdingAccountNumber; }},
         {17, 9, K::DigitsOnly, "TIN", [](const NcCtx& c) -> FieldValue { return trimmed(c.f.tin); }},
         {26, 1, K::Exact, "TIN type",
          [](const NcCtx& c) -> FieldValue { return c.f.idType == QLatin1String("1") ? QStringLiteral("F") : QStringLiteral("S"); }},
@@ -112,18 +114,21 @@ NcLayout makeNc3Layout() {
         {185, 2, K::Text, "state", [](const NcCtx& c) -> FieldValue { return c.f.state; }},
         {191, 5, K::Text, "ZIP code", [](const NcCtx& c) -> FieldValue { return c.f.zip; }},
         {196, 4, K::Text, "ZIP extension", [](const NcCtx& c) -> FieldValue { return c.f.zipExtension; }},
-        ncAmount(343, 11, "line 14 tax withheld on W-2s", &Nc3Return::line14),
-        ncAmount(354, 11, "line 15 tax withheld on 1099s", &Nc3Return::line15),
-        ncAmount(365, 11, "line 16 total tax withheld", &Nc3Return::line16),
-        ncAmount(376, 11, "line 17 tax withheld", &Nc3Return::line17),
-        ncAmount(387, 11, "line 18 overpayment", &Nc3Return::line18),
-        ncAmount(398, 11, "line 19 additional tax due", &Nc3Return::line19),
-        ncAmount(409, 11, "line 20 interest", &Nc3Return::line20),
-        ncAmount(420, 8, "line 21a failure to file penalty", &Nc3Return::line21a),
-        ncAmount(428, 8, "line 21b prescribed format penalty", &Nc3Return::line21b),
-        ncAmount(436, 8, "line 21c total penalties", &Nc3Return::line21c),
-        ncAmount(444, 11, "line 22 refund requested", &Nc3Return::line22),
-        ncAmount(455, 11, "line 23 total amount due", &Nc3Return::line23),
+        {343, 11, K::Money, "line 14 tax withheld on W-2s",
+         [](const NcCtx& c) -> FieldValue { return c.w2() ? c.r.statementsTax : Currency(); }},
+        {354, 11, K::Money, "line 15 tax withheld on 1099s",
+         [](const NcCtx& c) -> FieldValue { return c.w2() ? Currency() : c.r.statementsTax; }},
+        {365, 11, K::Money, "line 16 total tax withheld",
+         [](const NcCtx& c) -> FieldValue { return c.w2() ? c.r.monthlyAndLine13[12] : c.r.line16; }},
+        ncAmount(376, 11, "line 17 tax withheld", &Nc3Answers::statementsTax),
+        ncAmount(387, 11, "line 18 overpayment", &Nc3Answers::line18Overpayment),
+        ncAmount(398, 11, "line 19 additional tax due", &Nc3Answers::line19AdditionalTaxDue),
+        ncAmount(409, 11, "line 20 interest", &Nc3Answers::line20Interest),
+        ncAmount(420, 8, "line 21a failure to file penalty", &Nc3Answers::line21aFailureToFile),
+        ncAmount(428, 8, "line 21b prescribed format penalty", &Nc3Answers::line21bPrescribedFormat),
+        ncAmount(436, 8, "line 21c total penalties", &Nc3Answers::line21cTotalPenalties),
+        ncAmount(444, 11, "line 22 refund requested", &Nc3Answers::line22Refund),
+        ncAmount(455, 11, "line 23 total amount due", &Nc3Answers::line23TotalDue),
     };
     static const char* const lines[13] = {"line 1 January",  "line 2 February", "line 3 March",    "line 4 April",
                                           "line 5 May",      "line 6 June",     "line 7 July",     "line 8 August",
@@ -131,7 +136,7 @@ NcLayout makeNc3Layout() {
                                           "line 13 total tax withheld"};
     for (int i = 0; i < 13; ++i) {
         layout::Field<NcCtx> f{200 + 11 * i, 11, K::Money, lines[i]};
-        f.get = [i](const NcCtx& c) -> FieldValue { return c.r.lines1To13[i]; };
+        f.get = [i](const NcCtx& c) -> FieldValue { return c.r.monthlyAndLine13[i]; };
         l.push_back(f);
     }
     return l;
@@ -164,7 +169,7 @@ const NcLayout& nc3NoPaymentLayout() {
 
 }  // namespace
 
-QString nc3Record(const QString& year, const ReturnFiler& filer, const Nc3Return& r) {
+QString nc3Record(ReturnSide side, const QString& year, const ReturnFiler& filer, const Nc3Answers& r) {
     if (r.payment) {
         const QString type = r.payment->accountType;
         if (type != QLatin1String("1") && type != QLatin1String("2") && type != QLatin1String("3") &&
@@ -173,10 +178,18 @@ QString nc3Record(const QString& year, const ReturnFiler& filer, const Nc3Return
                              QStringLiteral("\"%1\" is not 1, 2, 3 or 4.").arg(type));
     }
     FixedRecord rec(QStringLiteral("NC3"), Efw2RecordLength);
-    const NcCtx ctx{year, filer, r};
+    const NcCtx ctx{side, year, filer, r};
     layout::write(rec, nc3Layout(), ctx);
     layout::write(rec, r.payment ? nc3PaymentLayout() : nc3NoPaymentLayout(), ctx);
     return rec.str();
+}
+
+void countNc3Return(Nc3RunCounters& counters, const Nc3Answers& answers) {
+    ++counters.records;
+    if (answers.payment) {
+        ++counters.payments;
+        counters.paymentTotal += answers.payment->amount;
+    }
 }
 
 // ---------------------------------------------------------------------------

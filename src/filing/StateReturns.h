@@ -12,6 +12,7 @@
 // leaves every other field to the one table. The runs hand in what they read
 // and asked; every value goes through the fixed-field layer (FieldError when
 // it does not fit).
+#include "filing/ReturnEnds.h"
 #include "platform/core/Currency.h"
 
 #include <QString>
@@ -65,13 +66,26 @@ struct ReturnTotals {
 // New Jersey W-3NJ record (200 characters, ending in "#").
 QString w3njRecord(ReturnSide side, const QString& year, const ReturnFiler& filer, const ReturnTotals& totals);
 
-// North Carolina NC-3 record (512 characters).
-struct Nc3Return {
-    QString accountNumber;                     // 9 digits
-    QString finalDate;                         // MMDDYYYY; empty while still in business
-    std::array<tw::Currency, 13> lines1To13{};  // January to December, line 13
-    tw::Currency line14, line15, line16, line17;  // W-2s on 14 and 17, 1099s on 15 and 17
-    tw::Currency line18, line19, line20, line21a, line21b, line21c, line22, line23;
+// North Carolina NC-3: the answers of one filer's return, as its dialogue
+// asks them (filing/StateDialogues.h), and its record (512 characters). The
+// tax withheld as reported on the filer's statements goes on lines 14 and 17
+// of the W-2 return and on lines 15 and 17 of the 1099 return; line 16 of the
+// W-2 return repeats line 13, the 1099 return files line 16 as answered.
+struct Nc3Answers {
+    QString withholdingAccountNumber;  // 9 digits
+    QString finalDate;                 // MMDDYYYY; empty while still in business
+    std::array<tw::Currency, 13> monthlyAndLine13{};  // lines 1 to 12 (January to December), line 13
+    tw::Currency line16;
+    tw::Currency statementsTax;
+    tw::Currency line18Overpayment;
+    tw::Currency line19AdditionalTaxDue;
+    tw::Currency line20Interest;
+    tw::Currency line21aFailureToFile;
+    tw::Currency line21bPrescribedFormat;
+    tw::Currency line21cTotalPenalties;
+    tw::Currency line22Refund;
+    tw::Currency line23TotalDue;
+    // An electronic payment made with the return.
     struct Payment {
         QString routingNumber;  // 9 digits
         QString accountNumber;  // 5 to 17 digits
@@ -80,7 +94,10 @@ struct Nc3Return {
     };
     std::optional<Payment> payment;
 };
-QString nc3Record(const QString& year, const ReturnFiler& filer, const Nc3Return& r);
+QString nc3Record(ReturnSide side, const QString& year, const ReturnFiler& filer, const Nc3Answers& answers);
+// Counts one written NC-3 record (and its payment, when it carries one) for
+// the EOF line (filing/ReturnEnds.h).
+void countNc3Return(Nc3RunCounters& counters, const Nc3Answers& answers);
 
 // Vermont WH-434 record (279 characters). The W-2 section (wages and the
 // health coverage total) and the 1099 section (payments subject to
@@ -110,10 +127,12 @@ qint64 wholeDollars(tw::Currency amount);
 
 // The Connecticut return line: 29 comma-separated fields (the CT-W3 of a W-2
 // filing, the CT-1096 of a 1099 filing).
+// The state income tax withheld of the four quarters.
+using CtQuarters = std::array<tw::Currency, 4>;
 struct CtReturn {
     QString accountNumber;  // W-2: the state account number (13 at most); 1099: the CT Tax Registration ID
     QString formType;       // 1099: "1099-MISC", "1099-NEC " or "1099-R   "
-    std::array<tw::Currency, 4> quarters{};
+    CtQuarters quarters{};
 };
 QString ctReturnLine(ReturnSide side, const QString& year, const ReturnFiler& filer, const ReturnSender& sender,
                      const ReturnTotals& totals, const CtReturn& r);

@@ -170,7 +170,7 @@ const StateRow kStates[] = {
       .supportText = "Virginia accepts 1099-Misc, 1099-NEC or 1099-R filings."}},
     {"WV", false, true, StateReturn::None, nullptr,
      {.efw2Code = "54", .fileName = W2FileName::StateReport, .account = A::WestVirginia},
-     {.cfsfCode = "  ", .types = DivIntMiscNecR, .mainFile = "1099REPORT.txt", .supportName = "West Viginia",
+     {.cfsfCode = "  ", .types = DivIntMiscNecR, .mainFile = "1099REPORT.txt", .supportName = "West Virginia",
       .supportText = "For West Virginia 1099-Div, 1099-Int, 1099-Misc, 1099-Nec or 1099-R filings only are supported."}},
     {"WI", false, false, StateReturn::None, nullptr,
      {.efw2Code = "55", .fileName = W2FileName::StateReport, .account = A::DigitsLeft},

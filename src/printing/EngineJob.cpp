@@ -1,10 +1,13 @@
 #include "EngineJob.h"
 
+#include "platform/ui/Progress.h"
+
 namespace tw::printing {
 
 QString pageName(int n) { return QStringLiteral("Page ") + QString::number(n); }
 
 void EngineJob::begin(const QString& title, const QString& firstPageName) {
+    ui::progress().doing(title);
     e_.JobTitle(title);
     e_.StartDocument(true);
     e_.PageName(firstPageName);

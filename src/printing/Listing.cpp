@@ -2,12 +2,15 @@
 
 #include "EngineJob.h"
 #include "FormLayout.h"
+#include "PrintPrompts.h"
+#include "PrintRun.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Database.h"
 #include "platform/print/DMWin.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControl.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Progress.h"
 #include "platform/ui/Screen.h"
 #include "platform/vb/Vb.h"
 
@@ -39,27 +42,37 @@ public:
     }
 
     bool execute() {
+        // The hourglass and the progress window while the rows print.
         std::optional<ui::HourglassScope> hourglass;
+        std::optional<ui::RunProgress> progress;
+        const auto ended = [&] {
+            progress.reset();
+            hourglass.reset();
+        };
         try {
             hourglass.emplace();
+            progress.emplace(printingTitle());
             job_.begin(d_.jobTitle);
             try {
+                const qint64 total = rows_.RecordCount();
+                qint64 done = 0;
                 rows_.MoveFirst();
                 while (!rows_.Eof()) {
                     printRow();
+                    progress->counted(++done, total, recordsUnit());
                     rows_.MoveNext();
                 }
             } catch (const VbError& e) {
                 if (e.number() != err::NoCurrentRecord) throw;
                 // The end-of-records trap.
                 if (rows_.RecordCount() == 0) {
-                    hourglass.reset();
+                    ended();
                     ui::MsgBox(NoCurrentRecordText, mb::OKOnly);
                     return false;
                 }
                 rows_.MoveLast();
                 if (d_.endOfRecords == EndOfRecords::End) {
-                    hourglass.reset();
+                    ended();
                     if (!d_.endOfRecordsMessage.isEmpty()) ui::MsgBox(d_.endOfRecordsMessage, mb::OKOnly);
                     return false;
                 }
@@ -68,10 +81,11 @@ public:
             closingPart();
             return true;
         } catch (const VbError& e) {
-            hourglass.reset();
-            d_.printError(e, fieldNo_, row_);
+            ended();
+            if (print::isOutputError(e)) showOutputError(e);
+            else d_.printError(e, fieldNo_, row_);
         } catch (const std::exception& e) {
-            hourglass.reset();
+            ended();
             d_.printError(VbError(err::ReservedError, QString::fromLocal8Bit(e.what())), fieldNo_, row_);
         }
         return false;

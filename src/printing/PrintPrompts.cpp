@@ -41,20 +41,14 @@ namespace {
 
 // The department question of each side.
 const DepartmentWording kDepartmentWordings[] = {
-    // W-2 side: an employer's employees, up to five characters.
+    // W-2 side: an employer's employees.
     {"Print %1 for all Departments of this Employer? Click Yes, if you wish to include all Departments. Click No, "
      "if you wish to specify a single Department.",
-     "Print %1 for all Departments or Specify One Department",
-     "Please enter the Department No. / Name for which to print %1. Only Employees in the specified department will "
-     "be printed. The Department No. / Name can be up to five characters. Ex: ADMIN",
-     "Enter a Department No. or Name", 5, false},
-    // 1099 side: a payer's payees, up to four characters.
+     "Print %1 for all Departments or Specify One Department", false},
+    // 1099 side: a payer's payees.
     {"Print %1 for all Departments of this Payer? Click Yes, if you wish to include all Departments. To specify a "
      "single Department, Click on the No button.",
-     "Print Form %1 for all Departments or Specify One Department",
-     "Please enter the Department No. / Name for which to print %1. Only Payees in the specified department will be "
-     "printed. The Department No. / Name can be up to four characters. Ex: ADMN",
-     "Enter a Department No. or Name", 4, true},
+     "Print Form %1 for all Departments or Specify One Department", true},
 };
 
 QString worded(const char* pattern, const QString& form) { return QString::fromUtf8(pattern).arg(form); }
@@ -75,24 +69,18 @@ DepartmentPrompt f1099DepartmentPrompt(const QString& form) {
 
 QString departmentQuestion(const DepartmentPrompt& p) { return worded(departmentWording(p.side).question, p.formInQuestion); }
 QString departmentTitle(const DepartmentPrompt& p) { return worded(departmentWording(p.side).title, p.formInQuestion); }
-QString departmentInput(const DepartmentPrompt& p) { return worded(departmentWording(p.side).input, p.formInInput); }
+QString departmentInput(const DepartmentPrompt& p) { return departmentQuestionOf(p).input; }
 
-QString departmentFilter(const QString& answer, int length) { return vb::RTrim(vb::UCase(vb::Left(answer, length))); }
-
-bool matchesDepartment(const QString& department, const QString& filter) {
-    return filter.isEmpty() || vb::RTrim(department) == filter;
+ui::DepartmentQuestion departmentQuestionOf(const DepartmentPrompt& p) {
+    return ui::departmentQuestion(p.side, departmentQuestion(p), departmentTitle(p), p.formInInput);
 }
 
 QString askDepartment(const DepartmentPrompt& p) {
-    const DepartmentWording& w = departmentWording(p.side);
-    const int all = ui::MsgBox(departmentQuestion(p), mb::YesNo, departmentTitle(p));
-    if (all != mb::No) return QString();
-    const QString answer = ui::InputBox(departmentInput(p), QString::fromUtf8(w.inputTitle));
-    const QString filter = departmentFilter(answer, w.length);
-    // An all-blank answer leaves the filter empty: every department prints.
-    if (!vb::Trim(filter).isEmpty()) return filter;
-    if (w.emptyAnswerRestoresPointer) ui::Screen::setMousePointer(ui::pointer::Default);
-    return QString();
+    const ui::DepartmentAnswer a = ui::askDepartment(departmentQuestionOf(p));
+    // A blank answer leaves the filter empty: every department prints.
+    if (a.blankAnswer && departmentWording(p.side).emptyAnswerRestoresPointer)
+        ui::Screen::setMousePointer(ui::pointer::Default);
+    return a.filter;
 }
 
 QString askDepartment() { return askDepartment(w2DepartmentPrompt()); }
@@ -193,6 +181,10 @@ QString printErrorText(const VbError& e, int caseNo, PrintErrorWording wording) 
 
 void showPrintError(const VbError& e, int caseNo, PrintErrorWording wording) {
     ui::MsgBox(printErrorText(e, caseNo, wording), mb::OKOnly);
+}
+
+void showOutputError(const VbError& e) {
+    ui::MsgBox(e.description(), mb::OKOnly | mb::Exclamation, QStringLiteral("Not printed"));
 }
 
 }  // namespace tw::printing

@@ -7,6 +7,7 @@
 // form's name as the question words it. The W-2 functions without arguments
 // ask the Form W-2 questions.
 #include "platform/core/VbError.h"
+#include "platform/ui/DepartmentQuestion.h"
 
 #include <QString>
 #include <optional>
@@ -28,18 +29,16 @@ bool acceptableControlNumber(const QString& answer, bool* tooLong = nullptr);
 
 // ---- Department ----
 
-// The wording and answer length of one side's department question. %1 in the
-// texts is the form as the question names it.
+// The wording of one side's department question (its input box is the
+// department routine's, ui::departmentQuestion). %1 in the texts is the form
+// as the question names it.
 struct DepartmentWording {
     const char* question;  // the Yes/No box: all departments?
     const char* title;
-    const char* input;     // the input box on No
-    const char* inputTitle;
-    int length;            // characters of the answer kept
     // An empty answer sets the default pointer back for the rest of the run.
     bool emptyAnswerRestoresPointer;
 };
-enum class PromptSide { W2, F1099 };
+using PromptSide = ui::DepartmentSide;
 const DepartmentWording& departmentWording(PromptSide side);
 
 // One form's department question: its side and the form as the question
@@ -61,18 +60,18 @@ QString departmentQuestion(const DepartmentPrompt& p);
 QString departmentTitle(const DepartmentPrompt& p);
 QString departmentInput(const DepartmentPrompt& p);
 
+// The whole question as the department routine (ui::askDepartment) asks it.
+ui::DepartmentQuestion departmentQuestionOf(const DepartmentPrompt& p);
+
 // Yes gives an empty filter (every record); No asks for the department, which
 // is cut to the side's length, upper-cased and stripped of trailing blanks. An
 // empty or all-blank answer (also Cancel) gives the empty filter.
 QString askDepartment(const DepartmentPrompt& p);
 // "Print Form W-2 for all Departments of this Employer?", five characters.
 QString askDepartment();
-// The department filter made of an answer, cut to `length` characters.
-QString departmentFilter(const QString& answer, int length = 5);
-// Whether a record's department passes a filter: an empty filter passes
-// every one; otherwise the department without trailing blanks must equal it
-// exactly (letter case counts).
-bool matchesDepartment(const QString& department, const QString& filter);
+// The filter of an answer and the test of a record's department against it.
+using ui::departmentFilter;
+using ui::matchesDepartment;
 
 // ---- Copy A of Form W-2 ----
 
@@ -136,5 +135,9 @@ enum class PrintErrorWording {
 QString printErrorText(const VbError& e, int caseNo, PrintErrorWording wording);
 // Shows the print error message in an OK box without a title of its own.
 void showPrintError(const VbError& e, int caseNo, PrintErrorWording wording);
+// Shows an error of the output (print::isOutputError), whose description
+// says what happened and where: "The PDF file /home/ann/W-2.pdf was not
+// written: No space left on device".
+void showOutputError(const VbError& e);
 
 }  // namespace tw::printing

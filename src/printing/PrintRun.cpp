@@ -15,6 +15,13 @@ const db::Recordset& currentRow(ui::DataControl* data, const QString& where) {
     return rs;
 }
 
+QString printingTitle() { return QStringLiteral("Printing"); }
+
+const QString& recordsUnit() {
+    static const QString unit = QStringLiteral("records");
+    return unit;
+}
+
 void moveToFirstRows(ui::DataControl& a, ui::DataControl& b) {
     for (ui::DataControl* d : {&a, &b}) {
         db::Recordset& rs = d->Recordset();

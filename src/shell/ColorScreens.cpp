@@ -183,9 +183,10 @@ frmColorW2::frmColorW2()
           QStringLiteral("Tarnwell W-2 Color Change Utility"),
           W2ColorFile,
           screens::frmW2UtilityMenu,
-          QStringLiteral("Select a new background color form the color chart. It is recommended that you select one of "
+          QStringLiteral("Select a new background color from the color chart. It is recommended that you select one of "
                          "the Basic Colors. After you have selected a new color, click on OK to close the color chart. If "
-                         "you like the new color and can read the sample text, click on the Close button."),
+                         "you like the new color and can read the sample text, click on Save new color; Close leaves "
+                         "the screens in their former color."),
           {12, false},
           QStringLiteral("Click on Select a new color, Save new color, or Close."),
           {13.5, false},
@@ -218,7 +219,7 @@ frmCommon::frmCommon()
           {13.5, true},
           ui::color::SysMenu,
           ui::color::SysHighlightText,
-          QStringLiteral("&Select new background color"),
+          QStringLiteral("Select &new background color"),
           QStringLiteral("Click to change the screen's background color for this application."),
           QStringLiteral("Click to save the new background color."),
           QStringLiteral("Click to close the Change Color Utility and return to the utility menu."),

@@ -1,5 +1,6 @@
 #include "RecordScreen.h"
 #include "Counters.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollPage.h"
@@ -16,6 +17,7 @@
 namespace tw::shell {
 
 namespace {
+const QString DamagedDatabaseTitle = QStringLiteral("Damaged database file");
 bool contains(const std::vector<QWidget*>& v, QWidget* w) { return std::find(v.begin(), v.end(), w) != v.end(); }
 }  // namespace
 
@@ -183,6 +185,10 @@ void RecordScreen::openRecords() {
             if (addButton_ && isVisible()) {
                 try { addButton_->SetFocus(); } catch (const VbError&) {}
             }
+        } else if (db::Connection::isDamaged(e)) {
+            // The message names the file and how its data comes back.
+            ui::MsgBox(e.description(), ui::mb::OKOnly | ui::mb::Critical, DamagedDatabaseTitle);
+            setState(RecordState::Empty);
         } else {
             reportError(Handler::Load, e);
             setState(RecordState::Empty);
@@ -476,22 +482,27 @@ bool RecordScreen::confirmDelete() {
 
 void RecordScreen::deleteCurrentRow() { records().Delete(); }
 
+void RecordScreen::recordDeleted() {
+    setState(RecordState::Browse);
+    focusOn(*closeButton_);
+}
+
+void RecordScreen::noRecordLeft() {
+    setState(RecordState::Empty);
+    focusOn(*closeButton_);
+}
+
 void RecordScreen::deleteRecord() {
     try {
         auto& rs = records();
         deleteCurrentRow();
         rs.MoveNext();
         if (rs.Eof()) rs.MoveLast();
-        setState(RecordState::Browse);
-        focusOn(*closeButton_);
+        recordDeleted();
     } catch (const VbError& e) {
         reportError(Handler::Delete, e);
-        if (e.number() == err::NoCurrentRecord) {
-            setState(RecordState::Empty);
-            focusOn(*closeButton_);
-        } else {
-            deleteFailed(e);
-        }
+        if (e.number() == err::NoCurrentRecord) noRecordLeft();
+        else deleteFailed(e);
     }
 }
 

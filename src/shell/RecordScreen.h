@@ -311,10 +311,10 @@ protected:
     // OK).
     bool confirmDelete();
     // Deletes the current record (deleteCurrentRow()) and moves to the next,
-    // or the last when it was the last: the browse state, the focus on
-    // Close. An error is worded by reportError(Delete); with no current
-    // record left the empty state follows, the focus on Close, and any other
-    // error goes on to deleteFailed().
+    // or the last when it was the last; then recordDeleted(). An error is
+    // worded by reportError(Delete); with no current record (none to delete,
+    // or none left) noRecordLeft() follows, after any other error
+    // deleteFailed().
     void deleteRecord();
 
     // What Zoom found in the screen below.
@@ -376,6 +376,12 @@ protected:
     virtual void foundRecord() {}
     // Deletes the current row (the database removes what belongs to it).
     virtual void deleteCurrentRow();
+    // After a delete, on the record that became current: by default the
+    // browse state and the focus on Close.
+    virtual void recordDeleted();
+    // After reportError(Delete) for "no current record": by default the empty
+    // state and the focus on Close.
+    virtual void noRecordLeft();
     // After reportError(Delete) for an error other than "no current record".
     virtual void deleteFailed(const VbError& e) {}
 

@@ -1,4 +1,5 @@
 #include "ScreenColor.h"
+#include "platform/core/FileMode.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
@@ -20,6 +21,18 @@ bool hasLeadingNumber(const QString& text) {
     return rx.match(text).hasMatch();
 }
 
+// Where a setting that holds no colour goes wrong, for its error: the
+// line that the number should begin (the first that is not blank) and its
+// text: " in line 1: \"teal\" is no colour number".
+QString inLine(const QString& text) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int at = 0;
+    while (at + 1 < lines.size() && lines[at].trimmed().isEmpty()) ++at;
+    QString shown = lines[at].trimmed();
+    if (shown.size() > 40) shown = shown.left(40) + QStringLiteral("...");
+    return QStringLiteral(" in line %1: \"%2\" is no colour number").arg(at + 1).arg(shown);
+}
+
 }  // namespace
 
 QString readScreenColorText(const QString& fileName) {
@@ -34,18 +47,19 @@ ui::VbColor readScreenColor(const QString& fileName) {
     if (!f.exists()) throw VbError(err::FileNotFound, VbError::describe(err::FileNotFound), fileName);
     if (!f.open(QIODevice::ReadOnly)) throw VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess), fileName);
     const QString text = QString::fromLatin1(f.readAll());
-    if (!hasLeadingNumber(text)) throw VbError(err::TypeMismatch, VbError::describe(err::TypeMismatch), fileName);
+    if (!hasLeadingNumber(text))
+        throw VbError(err::TypeMismatch, VbError::describe(err::TypeMismatch) + inLine(text), fileName);
     bool ok = false;
     const qint32 c = vb::colorValueFromText(text, &ok);
-    if (!ok) throw VbError(err::Overflow, VbError::describe(err::Overflow), fileName);
-    return ui::VbColor(c);
+    if (!ok) throw VbError(err::Overflow, VbError::describe(err::Overflow) + inLine(text), fileName);
+    return ui::fromStoredValue(c);
 }
 
 ui::VbColor colorFromSettingText(const QString& text, ui::VbColor fallback) {
     if (!hasLeadingNumber(text)) return fallback;
     bool ok = false;
     const qint32 c = vb::colorValueFromText(text, &ok);
-    return ok ? ui::VbColor(c) : fallback;
+    return ok ? ui::fromStoredValue(c) : fallback;
 }
 
 bool applyScreenColor(ui::Form& form, const QString& fileName, std::initializer_list<ui::Control*> controls,
@@ -62,13 +76,15 @@ bool applyScreenColor(ui::Form& form, const QString& fileName, std::initializer_
     return true;
 }
 
-QByteArray screenColorFileText(ui::VbColor color) { return vb::Str(qint64(color)).toLatin1() + "\r\n"; }
+QByteArray screenColorFileText(ui::VbColor color) {
+    return vb::Str(qint64(ui::toStoredValue(color))).toLatin1() + "\r\n";
+}
 
 void writeScreenColor(const QString& fileName, ui::VbColor color) {
     // Written through a temporary file so that a failed write keeps the
     // former setting whole.
     QSaveFile f(Paths::inCurrentFolder(fileName));
-    if (!f.open(QIODevice::WriteOnly)) throw VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess), fileName);
+    if (!openClosedToOthers(f)) throw VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess), fileName);
     const QByteArray line = screenColorFileText(color);
     if (f.write(line) != line.size() || !f.commit())
         throw VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess), fileName);

@@ -21,9 +21,11 @@ inline const QString W2ColorFile = QStringLiteral("FormColorW2.txt");
 inline const QString ColorFile1099 = QStringLiteral("FormColor.txt");
 
 // Reads a setting: the whole text, its leading number (leading blanks
-// skipped) rounded to a whole colour. A missing or unreadable file raises
-// error 53 (or 75), a text without a leading number (empty, words, stray
-// bytes) error 13, a number that is no colour error 6.
+// skipped) rounded to a whole colour; a system colour, which the file holds
+// as a negative number (&H8000000F as -2147483633), is that system colour.
+// A missing or unreadable file raises error 53 (or 75), a text without a
+// leading number (empty, words, stray bytes) error 13, a number that is no
+// colour error 6; these two name the line and what it holds.
 ui::VbColor readScreenColor(const QString& fileName);
 
 // The colour a text gives by the reading rule, or the design colour when the
@@ -39,8 +41,8 @@ QString readScreenColorText(const QString& fileName);
 bool applyScreenColor(ui::Form& form, const QString& fileName, std::initializer_list<ui::Control*> controls,
                       std::optional<VbError>* error = nullptr);
 
-// A setting file's whole content for a colour: a blank, the decimal number,
-// CR LF.
+// A setting file's whole content for a colour: a blank, the decimal number
+// (signed 32 bits, as the file is read), CR LF.
 QByteArray screenColorFileText(ui::VbColor color);
 
 // Writes a colour as the colour screens save it: a blank, the decimal

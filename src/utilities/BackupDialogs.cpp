@@ -3,6 +3,7 @@
 #include "WholeTables.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Progress.h"
 #include "platform/ui/Screen.h"
 
 #include <QDate>
@@ -129,6 +130,7 @@ void BackupDialog::OKButton_Click() {
 
     ui::HourglassScope hourglass;
     try {
+        ui::RunProgress progress(QStringLiteral("Backup"));
         writeBackup(*design_.side, folder);
     } catch (const VbError& e) {
         if (e.number() == err::InvalidPath)
@@ -245,18 +247,30 @@ RestoreDialog::RestoreDialog(Design d) : ui::Form(d.name), design_(std::move(d))
 void RestoreDialog::Form_Load() {
     centreOnScreen();
     OKButton.setFocus();
+    // What the marker names, for a message about it: its file and line.
+    QString marker;
     try {
         dirDirectory.setPath(dirDirectory.Path());
         lblDirName.setCaption(QString());
-        const QString last = readBackupMarker(*design_.side);
+        int line = 0;
+        const QString last = readBackupMarker(*design_.side, &line);
         if (last == QStringLiteral("NONE") || last == QStringLiteral("None") || last.isEmpty()) return;
         const QString folder = QDir::fromNativeSeparators(last);
+        marker = QStringLiteral("The last backup marker %1, line %2, names the folder %3, which is not there. ")
+                     .arg(native(Paths::inProgramFolder(design_.side->marker)))
+                     .arg(line)
+                     .arg(native(folder));
         const QString parent = QFileInfo(folder).absolutePath();
         if (QFileInfo(parent).isDir()) drvDrive.setPath(parent);
         dirDirectory.setPath(folder);
     } catch (const VbError& e) {
-        if (e.number() == err::FileNotFound || e.number() == err::PathNotFound)
-            ui::MsgBox(design_.selectMessage, ui::mb::OKOnly, QStringLiteral("Select Backup Drive and Folder"));
+        if (e.number() == err::PathFileAccess)
+            marker = QStringLiteral("The last backup marker %1 cannot be read. ")
+                         .arg(native(Paths::inProgramFolder(design_.side->marker)));
+        else if (e.number() != err::PathNotFound)
+            marker.clear();
+        if (e.number() == err::FileNotFound || e.number() == err::PathNotFound || e.number() == err::PathFileAccess)
+            ui::MsgBox(marker + design_.selectMessage, ui::mb::OKOnly, QStringLiteral("Select Backup Drive and Folder"));
     }
 }
 
@@ -281,8 +295,11 @@ void RestoreDialog::OKButton_Click() {
     if (ui::MsgBox(QStringLiteral("Is it Okay to proceed with the data restoration?"), ui::mb::OKCancel) != ui::mb::OK) return;
 
     TableCounts n{};
+    QString damagedKeptAs;
+    ui::HourglassScope hourglass;
     try {
-        n = restoreBackup(*design_.side, database);
+        ui::RunProgress progress(QStringLiteral("Restore"));
+        n = restoreBackup(*design_.side, database, &damagedKeptAs);
     } catch (const VbError& e) {
         const QString kept = QStringLiteral("Nothing was restored; your data is as it was.");
         if (e.number() == err::InvalidPath)
@@ -294,8 +311,11 @@ void RestoreDialog::OKButton_Click() {
         return;
     }
     const auto& w = design_.side->words;
-    ui::MsgBox(QStringLiteral("%1 %2, %3 %4 and %5 %6 records were restored from backup data.")
-                   .arg(n[0]).arg(w[0]).arg(n[1]).arg(w[1]).arg(n[2]).arg(w[2]));
+    QString done = QStringLiteral("%1 %2, %3 %4 and %5 %6 records were restored from backup data.")
+                       .arg(n[0]).arg(w[0]).arg(n[1]).arg(w[1]).arg(n[2]).arg(w[2]);
+    if (!damagedKeptAs.isEmpty())
+        done += QStringLiteral(" The damaged database file is kept as %1.").arg(native(damagedKeptAs));
+    ui::MsgBox(done);
 }
 
 void RestoreDialog::leave() {
@@ -305,7 +325,7 @@ void RestoreDialog::leave() {
 
 frmResW2Dialog::frmResW2Dialog()
     : RestoreDialog({screens::frmResW2Dialog,
-                     QStringLiteral("Restrore backed up W-2 data"),
+                     QStringLiteral("Restore backed up W-2 data"),
                      &w2Side(),
                      QStringLiteral("(1)  Select the drive from which to restore the backup."),
                      QStringLiteral("Please select the disk drive and backup folder from which you wish to restore your data."),

@@ -96,7 +96,7 @@ public:
     ui::Label Label3{this, QStringLiteral("Label3"), QStringLiteral("The backup will be restored from the following location:")};
     ui::Label lblDirName{this, QStringLiteral("lblDirName")};
     ui::Label Label4{this, QStringLiteral("Label4"),
-                     QStringLiteral("(3)  Click on OK to begin the restoration. Click on Cancel to cancel without restroring "
+                     QStringLiteral("(3)  Click on OK to begin the restoration. Click on Cancel to cancel without restoring "
                                     "backed up data. Click on Exit to exit this screen.")};
     ui::CommandButton OKButton{this, QStringLiteral("OKButton"), QStringLiteral("&OK")};
     ui::CommandButton CancelButton{this, QStringLiteral("CancelButton"), QStringLiteral("&Cancel")};

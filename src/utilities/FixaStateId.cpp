@@ -4,6 +4,7 @@
 #include "UtilityScreen.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Progress.h"
 #include "platform/ui/Screen.h"
 
 #include <optional>
@@ -145,6 +146,9 @@ void FixaStateId::Command2_Click() {
     const QString newId = mskStateId.boundValue().toString();
     std::optional<StateIdRepair> done;
     try {
+        ui::HourglassScope hourglass;
+        ui::RunProgress progress(QStringLiteral("State ID repair"));
+        progress.doing(QStringLiteral("Changing the state id of the employer's rows"));
         done = repairStateId(Data1.DatabaseName(), employer, oldStateId_, newId);
     } catch (const VbError& e) {
         reportUnexpected(e, QString(), QStringLiteral("No state id was changed."));

@@ -3,6 +3,7 @@
 #include "WholeTables.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Progress.h"
 #include "platform/ui/Screen.h"
 #include "shell/ScreenColor.h"
 
@@ -100,8 +101,13 @@ void ImportScreen::cmdOK_Click() {
                    ui::mb::OKCancel, title) != ui::mb::OK)
         return;
 
+    ui::HourglassScope hourglass;
     try {
-        const auto n = importPriorYear(side, files, source);
+        std::array<qint64, 2> n{};
+        {
+            ui::RunProgress progress(QStringLiteral("Import of last year's data"));
+            n = importPriorYear(side, files, source);
+        }
         ui::MsgBox(QStringLiteral("%1 %2 and %3 %4  records were imported from prior year's data.")
                        .arg(n[0]).arg(side.words[0]).arg(n[1]).arg(side.words[1]),
                    ui::mb::OKOnly, title);

@@ -1,5 +1,9 @@
 #include "SideData.h"
 
+#include "platform/core/Paths.h"
+#include "platform/db/Connection.h"
+
+#include <QFileInfo>
 #include <QLocale>
 
 namespace tw::utilities {
@@ -14,6 +18,8 @@ const SideData& w2Side() {
         {{{QStringLiteral("Employers_ID"), QStringLiteral("Employers_ID")},
           {QStringLiteral("Employees_ID"), QStringLiteral("Employees_ID")}}},
         {QStringLiteral("Employer"), QStringLiteral("Employee"), QStringLiteral("W2 Dollar")},
+        QStringLiteral("Restoring your latest W-2 backup brings your data back: on the W-2 main menu choose "
+                       "\"Utility Programs\", then \"BackUp / Restore\", then \"Restore\"."),
     };
     return s;
 }
@@ -27,6 +33,8 @@ const SideData& side1099() {
         {QStringLiteral("Payers"), QStringLiteral("Payees"), QStringLiteral("Dollars")},
         {{{QStringLiteral("Pyr_ID"), QStringLiteral("Payers_ID")}, {QStringLiteral("Pye_ID"), QStringLiteral("Payees_ID")}}},
         {QStringLiteral("Payer"), QStringLiteral("Payee"), QStringLiteral("1099 Dollar")},
+        QStringLiteral("Restoring your latest 1099 backup brings your data back: on the 1099 main menu choose "
+                       "\"Utility Programs\", then \"Backup/Restore\", then \"Restore\"."),
     };
     return s;
 }
@@ -41,6 +49,17 @@ QString joinFolder(const QString& folder, const QString& name) {
     if (folder.endsWith('/') || folder.endsWith('\\')) return folder + name;
     return folder + '/' + name;
 }
+
+QString restoreAdviceFor(const QString& file) {
+    const QString canonical = QFileInfo(file).canonicalFilePath();
+    for (const SideData* side : {&w2Side(), &side1099()}) {
+        const QString own = QFileInfo(Paths::inProgramFolder(side->database)).canonicalFilePath();
+        if (!canonical.isEmpty() && canonical == own) return side->restoreAdvice;
+    }
+    return QString();
+}
+
+void useRestoreAdvice() { db::Connection::damagedFileAdvice = restoreAdviceFor; }
 
 QString unexpectedErrorText(int number, const QString& source, const QString& description) {
     return QStringLiteral("%1 %2 %3").arg(number).arg(source, description);

@@ -24,6 +24,9 @@ struct SideData {
     std::array<CounterPair, 2> counters;
     // The words of the count messages: "Employer", "Employee", "W2 Dollar".
     std::array<QString, 3> words;
+    // How a damaged side database gets its data back: the restore, by the
+    // captions of the menus that lead to it.
+    QString restoreAdvice;
 };
 
 const SideData& w2Side();
@@ -38,6 +41,13 @@ QString backupFolderName(const SideData& side, const QDate& day);
 // A file in a folder, joined with one separator (none added when the folder
 // text already ends in one, as a drive's root does).
 QString joinFolder(const QString& folder, const QString& name);
+
+// What the message about a damaged database file adds: for a side's
+// database in the program folder, how its restore brings the data back;
+// empty for any other file. The program gives it to the database layer
+// (useRestoreAdvice) before any screen opens a file.
+QString restoreAdviceFor(const QString& file);
+void useRestoreAdvice();
 
 // The error message of the utilities: number, source and description.
 QString unexpectedErrorText(int number, const QString& source, const QString& description);

@@ -21,6 +21,8 @@ void registerUtilityScreens() {
     add<frmImportW2>(screens::frmImportW2);
     add<frmImport1099>(screens::frmImport1099);
     add<FixaStateId>(screens::FixaStateId);
+    // A damaged side database is named with the restore these screens offer.
+    useRestoreAdvice();
 }
 
 }  // namespace tw::utilities

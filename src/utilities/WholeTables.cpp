@@ -1,13 +1,17 @@
 #include "WholeTables.h"
+#include "platform/core/FileMode.h"
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
+#include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Progress.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <filesystem>
+#include <vector>
 
 namespace tw::utilities {
 
@@ -47,7 +51,23 @@ void checkSourceTable(db::Workspace& ws, const QString& file, const QString& ali
     if (counter && ws.count(alias, table) < 1) damaged(file, QStringLiteral("its counter table %1 is empty").arg(table));
 }
 
+// What the run's progress window shows: what is being copied, and the rows
+// copied before it of all the run copies.
+void copying(const QString& what, qint64 done, qint64 total) {
+    ui::progress().doing(QStringLiteral("Copying ") + what);
+    ui::progress().counted(done, total, QStringLiteral("records"));
+}
+QString table(const QString& name) { return QStringLiteral("the table ") + name; }
+const QString Counters = QStringLiteral("the record counters");
+
+qint64 sum(const std::vector<qint64>& rows) {
+    qint64 n = 0;
+    for (qint64 r : rows) n += r;
+    return n;
+}
+
 void checkSound(db::Workspace& ws, const QString& file, const QString& alias) {
+    ui::progress().doing(QStringLiteral("Checking %1").arg(QDir::toNativeSeparators(file)));
     const QString problem = ws.integrityProblem(alias);
     if (!problem.isEmpty()) damaged(file, problem);
 }
@@ -61,12 +81,17 @@ void replaceTables(db::Workspace& ws, const SideData& side, int mainTables, cons
     for (const CounterPair& c : side.counters) ws.touches(QStringLiteral("ids"), c.program);
     for (int i = 2; i >= 0; --i) ws.deleteAll(Main, side.tables[size_t(i)]);
     for (const CounterPair& c : side.counters) ws.deleteAll(QStringLiteral("ids"), c.program);
+    const qint64 total = sum(expected);
+    qint64 done = 0;
     for (int i = 0; i < mainTables; ++i) {
         const QString& t = side.tables[size_t(i)];
+        copying(table(t), done, total);
         ws.appendRows(srcAlias, t, Main, t);
         if (ws.count(Main, t) != expected[size_t(i)])
             throw VbError(3000, QStringLiteral("The table %1 did not take every row").arg(t));
+        done += expected[size_t(i)];
     }
+    copying(Counters, done, total);
     for (const CounterPair& c : side.counters)
         ws.appendRows(counterAlias, counterNamesOfBackup ? c.backup : c.program, QStringLiteral("ids"), c.program);
 }
@@ -88,6 +113,9 @@ TableCounts writeBackup(const SideData& side, const QString& folder) {
     const QString final = Paths::resolve(folder, side.backupFile);
     const QString partial = final + PartialSuffix;
     removeFileAndJournal(partial);  // what a run that never finished left
+    // The backup's folder holds taxpayer numbers as the backup does, also
+    // one that an earlier program made.
+    closeToOthers(folder);
 
     TableCounts copied{};
     try {
@@ -100,8 +128,15 @@ TableCounts writeBackup(const SideData& side, const QString& folder) {
         {
             db::Workspace ws(source, {{counters, QStringLiteral("ids")}, {partial, QStringLiteral("bk")}});
             ws.BeginTrans();
-            for (size_t i = 0; i < 3; ++i)
+            std::vector<qint64> rows;
+            for (const QString& t : side.tables) rows.push_back(ws.count(Main, t));
+            qint64 done = 0;
+            for (size_t i = 0; i < 3; ++i) {
+                copying(table(side.tables[i]), done, sum(rows));
                 copied[i] = ws.makeTableCopy(Main, side.tables[i], QStringLiteral("bk"), side.tables[i]);
+                done += copied[i];
+            }
+            copying(Counters, done, sum(rows));
             for (size_t i = 0; i < 2; ++i)
                 counterRows[i] = ws.makeTableCopy(QStringLiteral("ids"), side.counters[i].program, QStringLiteral("bk"),
                                                   side.counters[i].backup);
@@ -135,14 +170,14 @@ TableCounts writeBackup(const SideData& side, const QString& folder) {
 void writeBackupMarker(const SideData& side, const QString& folder) {
     const QString path = Paths::inProgramFolder(side.marker);
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write((QDir::toNativeSeparators(folder) + QStringLiteral("\r\n")).toLocal8Bit()) < 0 ||
+    if (!openClosedToOthers(f) || f.write((QDir::toNativeSeparators(folder) + QStringLiteral("\r\n")).toLocal8Bit()) < 0 ||
         !f.commit())
         throw VbError(err::PathFileAccess, QStringLiteral("The file %1 could not be written: %2")
                                                .arg(QDir::toNativeSeparators(path), f.errorString()),
                       path);
 }
 
-QString readBackupMarker(const SideData& side) {
+QString readBackupMarker(const SideData& side, int* itemLine) {
     QFile f(Paths::inProgramFolder(side.marker));
     if (!f.exists()) VbError::raise(err::FileNotFound, side.marker);
     if (!f.open(QIODevice::ReadOnly)) VbError::raise(err::PathFileAccess, side.marker);
@@ -150,10 +185,13 @@ QString readBackupMarker(const SideData& side) {
     // Items end at a comma or a line end; leading blanks are skipped and an
     // item in double quotes is taken without them. The last item counts.
     QString last;
+    int lineNo = 0;
     for (const QString& line : text.split('\n')) {
+        ++lineNo;
         QString l = line;
         if (l.endsWith('\r')) l.chop(1);
         if (l.trimmed().isEmpty()) continue;
+        if (itemLine) *itemLine = lineNo;
         int i = 0;
         const int n = int(l.size());
         while (i < n) {
@@ -174,8 +212,11 @@ QString readBackupMarker(const SideData& side) {
     return last;
 }
 
-TableCounts restoreBackup(const SideData& side, const QString& backupDatabase) {
-    const QString program = Paths::inProgramFolder(side.database);
+namespace {
+
+// The restore into `program`, the side's database or the new one that takes
+// the place of a damaged one.
+TableCounts restoreInto(const SideData& side, const QString& program, const QString& backupDatabase) {
     const QString counters = Paths::inProgramFolder(CounterFile);
     db::Workspace ws(program, {{counters, QStringLiteral("ids")}, {backupDatabase, QStringLiteral("bk")}});
 
@@ -197,6 +238,77 @@ TableCounts restoreBackup(const SideData& side, const QString& backupDatabase) {
         ws.Rollback();
         throw;
     }
+}
+
+// A name beside `path` that no file has: path + ending, then with a number.
+QString unusedName(const QString& path, const QString& ending) {
+    QString name = path + ending;
+    for (int i = 2; QFileInfo::exists(name) || QFileInfo::exists(name + QStringLiteral("-wal")); ++i)
+        name = path + ending + QString::number(i);
+    return name;
+}
+
+// Restores into a new, empty side database made from the program's own
+// schema, and only once that has succeeded puts it in the place of the
+// damaged file, which is kept, with the log or journal beside it, under a
+// name of its own: nothing of it is lost, and no log of the damaged file is
+// ever read into the new one.
+TableCounts restoreOverDamaged(const SideData& side, const QString& damaged, const QString& backupDatabase,
+                               QString* damagedKeptAs) {
+    const QString fresh = damaged + QStringLiteral(".restoring");
+    auto removeFresh = [&] {
+        removeFileAndJournal(fresh);
+        QFile::remove(fresh + QStringLiteral("-redo"));
+    };
+    removeFresh();  // what a restore that never finished left
+    QFile schema(QStringLiteral(":/schema/%1.sql").arg(QFileInfo(side.database).completeBaseName()));
+    if (!schema.open(QIODevice::ReadOnly))
+        throw VbError(err::FileNotFound,
+                      QStringLiteral("The program's description of %1 is missing; nothing was restored").arg(side.database));
+    TableCounts n{};
+    try {
+        db::createDatabaseFromSchema(fresh, QString::fromUtf8(schema.readAll()));
+        n = restoreInto(side, fresh, backupDatabase);
+    } catch (...) {
+        removeFresh();
+        throw;
+    }
+    const QString kept = unusedName(damaged, QStringLiteral(".damaged"));
+    for (const char* suffix : {"-wal", "-journal", ""}) {
+        const QString from = damaged + QLatin1String(suffix);
+        if (QFileInfo::exists(from) && !QFile::rename(from, kept + QLatin1String(suffix))) {
+            removeFresh();
+            throw VbError(err::PathFileAccess,
+                          QStringLiteral("The damaged file %1 could not be set aside; nothing was restored")
+                              .arg(QDir::toNativeSeparators(from)),
+                          from);
+        }
+    }
+    QFile::remove(damaged + QStringLiteral("-shm"));
+    if (!QFile::rename(fresh, damaged))
+        throw VbError(err::PathFileAccess,
+                      QStringLiteral("The restored data is in %1 but could not take the name %2; the damaged file is "
+                                     "kept as %3")
+                          .arg(QDir::toNativeSeparators(fresh), QDir::toNativeSeparators(damaged),
+                               QDir::toNativeSeparators(kept)),
+                      fresh);
+    if (damagedKeptAs) *damagedKeptAs = kept;
+    return n;
+}
+
+}  // namespace
+
+TableCounts restoreBackup(const SideData& side, const QString& backupDatabase, QString* damagedKeptAs) {
+    const QString program = Paths::inProgramFolder(side.database);
+    try {
+        return restoreInto(side, program, backupDatabase);
+    } catch (const VbError& e) {
+        // Only the side's own database is made anew; a damaged backup or
+        // counter database is refused.
+        if (!db::Connection::isDamaged(e) || !sameFile(e.source(), program)) throw;
+    }
+    return restoreOverDamaged(side, QFileInfo(program).absoluteFilePath(), backupDatabase,
+                              damagedKeptAs);
 }
 
 bool holdsBackup(const SideData& side, const QString& folder) {

@@ -36,11 +36,16 @@ inline const QString PartialSuffix = QStringLiteral(".partial");
 // or not at all; error 75 when it cannot be written.
 void writeBackupMarker(const SideData& side, const QString& folder);
 // The folder the marker names: its last item, "" when there is none (error
-// 53 when the marker does not exist).
-QString readBackupMarker(const SideData& side);
+// 53 when the marker does not exist); `itemLine` is given the line it stands
+// in.
+QString readBackupMarker(const SideData& side, int* itemLine = nullptr);
 
 // Replaces the side's tables and counters by those of a backup database.
-TableCounts restoreBackup(const SideData& side, const QString& backupDatabase);
+// When the side's database is damaged (or is no database at all), the
+// backup is restored into a new one made from the program's schema, which
+// then takes its place; the damaged file is kept beside it under a name of
+// its own, given in `damagedKeptAs`.
+TableCounts restoreBackup(const SideData& side, const QString& backupDatabase, QString* damagedKeptAs = nullptr);
 
 // Whether a folder holds a backup database of the side, which the restore
 // reads.

@@ -1,4 +1,6 @@
 #include "app/ProgramFolder.h"
+#include "app/Startup.h"
+#include "platform/ui/Form.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Database.h"
 #include "shell/Menus.h"
@@ -7,6 +9,7 @@
 #include "support/TempFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -68,4 +71,43 @@ TEST(Paths, NamesAreFoundWhateverTheirLetterCase) {
     program.write("Zevudu.MDB", "x");
     EXPECT_EQ(QFileInfo(Paths::inProgramFolder("zevudu.mdb")).fileName(), "Zevudu.MDB");
     EXPECT_EQ(Paths::findFile(program.path() + "\\ZEVUDU.mdb"), program.file("Zevudu.MDB"));
+}
+
+// Started on a folder that holds no databases, the program says so once,
+// naming the folder and how to prepare it, and shows no screen; a folder
+// that lacks one of them is named with the one it lacks.
+TEST(ProgramFolder, AFolderWithoutDatabasesIsToldInOneMessageAndNoScreenOpens) {
+    test::TempProgramFolder empty;
+    const QString shown = QDir::toNativeSeparators(empty.path());
+    {
+        test::ScriptedDialogs d;
+        d.message(QStringLiteral("The program folder %1 holds none of the program's databases").arg(shown), ui::mb::OK,
+                  "No program folder");
+        EXPECT_FALSE(app::startProgram());
+        EXPECT_TRUE(d.done());
+        ASSERT_EQ(d.shown.size(), 1);
+        EXPECT_TRUE(d.shown[0].contains(QStringLiteral("tarnwell --prepare %1").arg(shown))) << d.shown[0].toStdString();
+        EXPECT_TRUE(d.shown[0].contains("./run.sh"));
+        EXPECT_EQ(d.lastMessage.icon(), ui::mb::Critical);
+    }
+    EXPECT_EQ(ui::Forms::frontmost(), nullptr) << "no screen shows";
+    EXPECT_TRUE(ui::Forms::all().empty());
+
+    app::prepareProgramFolder(empty.path());
+    EXPECT_EQ(app::missingDatabasesMessage(empty.path()), QString());
+    QFile::remove(empty.file("db1099.mdb"));
+    EXPECT_TRUE(app::missingDatabasesMessage(empty.path()).contains(QStringLiteral("lacks the program's database db1099.mdb")));
+    EXPECT_EQ(app::programDatabases(), QStringList({"db1099.mdb", "db1099_ID.mdb", "zevudu.mdb"}));
+}
+
+// The folder given on the command line wins over the environment's.
+TEST(ProgramFolder, TheEnvironmentNamesTheFolderUnlessTheCommandLineDoes) {
+    const QByteArray before = qgetenv(app::ProgramFolderVariable);
+    const bool had = qEnvironmentVariableIsSet(app::ProgramFolderVariable);
+    qputenv(app::ProgramFolderVariable, "/srv/tarnwell");
+    EXPECT_EQ(app::chosenProgramFolder(QString()), "/srv/tarnwell");
+    EXPECT_EQ(app::chosenProgramFolder("/home/books/program"), "/home/books/program");
+    qunsetenv(app::ProgramFolderVariable);
+    EXPECT_EQ(app::chosenProgramFolder(QString()), QString()) << "the folder of the executable";
+    if (had) qputenv(app::ProgramFolderVariable, before);
 }

@@ -6,14 +6,30 @@
 #include "app/Startup.h"
 #include "f1099/print/FormPrintConfig.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "printing/PrintPrompts.h"
 #include "platform/db/Database.h"
+#include "shell/ScreenColor.h"
 #include "shell/ScreenNames.h"
 #include "support/LenientDialogs.h"
 #include "support/ScreenFit.h"
 #include "support/TempFolder.h"
 
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
 #include <QFontInfo>
+#include <QRadioButton>
+#include <QSet>
+#include <QTest>
 #include <QKeySequence>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tw {
@@ -46,6 +62,31 @@ protected:
         for (int i = 0; i < 3; ++i) test::settleEvents();
     }
 
+    // Shows every screen of the program in turn, as it opens, and runs
+    // `check` on each one that shows. The record screens that the others
+    // read their current rows from stay loaded throughout.
+    void onEveryScreen(const std::function<void(ui::Form&)>& check) {
+        const QStringList neighbours = {screens::frmEmployersDE, screens::frmEmployeesDE, screens::frm1099PayersDE,
+                                        screens::frm1099PayeesDE};
+        for (const QString& n : neighbours) ui::Forms::getByName(n)->Show();
+        settle();
+        const QStringList names = ui::Forms::factoryNames();
+        ASSERT_GT(names.size(), 60);
+        for (const QString& n : names) {
+            SCOPED_TRACE(n.toStdString());
+            ui::Form* f = ui::Forms::getByName(n);
+            ASSERT_NE(f, nullptr);
+            f->Show();
+            settle();
+            if (f->isVisible()) check(*f);
+            if (!neighbours.contains(n) && ui::Forms::findByName(n)) f->Unload();
+            settle();
+            for (const QString& b : neighbours)
+                if (!ui::Forms::findByName(b)) ui::Forms::getByName(b)->Show();
+            settle();
+        }
+    }
+
     test::TempProgramFolder folder;
     test::TempCurrentFolder cwd;
     test::LenientDialogs* answers = nullptr;
@@ -54,30 +95,10 @@ protected:
 
 TEST_F(ScreensFit, EveryScreenLiesOnTheScreenWithItsCommandsInViewAndScrollsToEveryControl) {
     TW_SKIP_ON_A_SMALL_SCREEN();
-    // The record screens that the others read their current rows from stay
-    // loaded throughout.
-    const QStringList neighbours = {screens::frmEmployersDE, screens::frmEmployeesDE, screens::frm1099PayersDE,
-                                    screens::frm1099PayeesDE};
-    for (const QString& n : neighbours) ui::Forms::getByName(n)->Show();
-    settle();
-    QStringList names = ui::Forms::factoryNames();
-    ASSERT_GT(names.size(), 60);
-    for (const QString& n : names) {
-        SCOPED_TRACE(n.toStdString());
-        ui::Form* f = ui::Forms::getByName(n);
-        ASSERT_NE(f, nullptr);
-        f->Show();
-        settle();
-        if (f->isVisible()) {
-            test::expectFitsTheScreen(*f);
-            test::expectFocusedFieldsInView(*f);
-        }
-        if (!neighbours.contains(n) && ui::Forms::findByName(n)) f->Unload();
-        settle();
-        for (const QString& b : neighbours)
-            if (!ui::Forms::findByName(b)) ui::Forms::getByName(b)->Show();
-        settle();
-    }
+    onEveryScreen([](ui::Form& f) {
+        test::expectFitsTheScreen(f);
+        test::expectFocusedFieldsInView(f);
+    });
 }
 
 // Every control of every screen draws with a Liberation face, fixed pitch
@@ -119,6 +140,51 @@ TEST_F(ScreensFit, RecordScreensShownAgainLowerDownLieOnTheScreen) {
         settle();
         EXPECT_TRUE(test::availableArea().contains(f->frameGeometry())) << test::describe(f->frameGeometry());
     }
+}
+
+// The contrast of two colours, 1 (the same) to 21 (black on white).
+double contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What `w` is drawn on: its own background where it fills it, else that of
+// the nearest parent that does, else its window's.
+QColor drawnOn(const QWidget& w) {
+    for (const QWidget* p = &w; p; p = p->parentWidget())
+        if (p->autoFillBackground() || p->isWindow()) return p->palette().color(p->backgroundRole());
+    return w.palette().color(QPalette::Window);
+}
+
+// Every check box, option button and label of every screen reads on what it
+// stands on, enabled or not, and a check box's box stands out from it.
+TEST_F(ScreensFit, EveryCheckBoxOptionAndLabelReadsOnTheScreenColour) {
+    // The screens take the colour settings a prepared program folder holds.
+    for (const QString& file : {shell::W2ColorFile, shell::ColorFile1099})
+        cwd.write(file, shell::screenColorFileText(ui::color::DesignColor));
+    onEveryScreen([](ui::Form& f) {
+        for (QWidget* w : f.findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(&f)) continue;
+            const bool box = qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
+            auto* label = qobject_cast<QLabel*>(w);
+            if (!box && !(label && !label->text().trimmed().isEmpty() && label->pixmap().isNull())) continue;
+            const QString text = box ? qobject_cast<QAbstractButton*>(w)->text() : label->text();
+            const std::string what = w->objectName().toStdString() + " \"" + text.left(40).toStdString() + "\"";
+            const QColor on = drawnOn(*w);
+            // Labels, check boxes and option buttons draw their text in the window text colour.
+            const QColor ink = w->palette().color(QPalette::WindowText);
+            EXPECT_GE(contrast(ink, on), 3.0) << what << ": " << ink.name().toStdString() << " on "
+                                              << on.name().toStdString();
+            if (box)
+                EXPECT_GE(contrast(w->palette().color(QPalette::Base), on), 1.5)
+                    << "the box of " << what << ": " << w->palette().color(QPalette::Base).name().toStdString()
+                    << " on " << on.name().toStdString();
+        }
+    });
 }
 
 // The print forms, the print selection, the state-id repair screen and the
@@ -194,6 +260,179 @@ TEST_F(DropDownFocus, PickListsTurnLightYellowWithTheFocus) {
             settle();
             EXPECT_EQ(combo->BackColor(), ui::color::SysWindowBackground);
         }
+    }
+}
+
+// The Tax Year and Payment Year lists of the two filing screens show the
+// focus the same way: light yellow faces while they have it.
+TEST_F(DropDownFocus, TheFilingScreensYearListsTurnLightYellowWithTheFocus) {
+    auto light = [](QWidget& list) {
+        const QImage face = list.grab().toImage();
+        const QColor middle = face.pixelColor(face.width() / 3, face.height() / 2);
+        return middle.red() > 230 && middle.green() > 230 && middle.blue() < 200;
+    };
+    for (const auto& [screen, close] : {std::pair{screens::Magnet1W2, "cmdClose"}, std::pair{screens::Magnet1, "Command1"}}) {
+        SCOPED_TRACE(screen);
+        ui::Form* f = ui::Forms::getByName(QString::fromLatin1(screen));
+        f->Show();
+        settle();
+        f->activateWindow();
+        settle();
+        QWidget* list = f->control(QStringLiteral("Combo1"))->widget();
+        f->control(QStringLiteral("Combo1"))->SetFocus();
+        settle();
+        EXPECT_TRUE(light(*list)) << "with the focus";
+        f->control(QString::fromLatin1(close))->SetFocus();
+        settle();
+        EXPECT_FALSE(light(*list)) << "after it";
+        f->Unload();
+        settle();
+    }
+}
+
+}  // namespace
+}  // namespace tw
+
+
+namespace tw {
+namespace {
+
+// ---- The keyboard road ----
+
+using KeyboardRoad = ScreensFit;
+
+// What Tab stops at: the control itself, or for an option button its group
+// (Tab enters a group at its selected option and the arrow keys move within
+// it, so a group is one stop).
+QObject* stopOf(QWidget* w) {
+    if (auto* r = qobject_cast<QRadioButton*>(w))
+        return r->group() ? static_cast<QObject*>(r->group()) : static_cast<QObject*>(r->parentWidget());
+    return w;
+}
+
+std::string nameOf(QObject* stop) {
+    if (auto* g = qobject_cast<QButtonGroup*>(stop)) {
+        QStringList names;
+        for (QAbstractButton* b : g->buttons()) names << b->objectName();
+        return "the options " + names.join(QLatin1Char('/')).toStdString();
+    }
+    return stop->objectName().toStdString() + " (" + stop->metaObject()->className() + ")";
+}
+
+// Every stop of `f` as it shows: each control that shows, is enabled and
+// takes the focus by Tab, and each group of options that shows.
+QSet<QObject*> tabStops(ui::Form& f) {
+    QSet<QObject*> stops;
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&f) || !w->isEnabled() || w->focusProxy()) continue;
+        if (qobject_cast<QRadioButton*>(w) || (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) stops << stopOf(w);
+    }
+    return stops;
+}
+
+// Presses `key` from the control that has the focus until every stop was
+// reached (or twice round); the focus stays on the screen throughout.
+QSet<QObject*> walk(ui::Form& f, Qt::Key key, const QSet<QObject*>& stops) {
+    QSet<QObject*> reached;
+    for (int i = 0; i < 2 * stops.size() + 4; ++i) {
+        QWidget* now = QApplication::focusWidget();
+        if (!now || now->window() != &f) {
+            ADD_FAILURE() << (key == Qt::Key_Tab ? "Tab" : "Shift+Tab") << " took the focus off the screen";
+            break;
+        }
+        reached << stopOf(now);
+        if (reached.contains(stops)) break;
+        QTest::keyClick(now, key);
+        for (int k = 0; k < 3; ++k) test::settleEvents();
+    }
+    return reached;
+}
+
+// Tab and Shift+Tab reach every control and every group of options of every
+// screen, as it opens (CTest walks them at 1280 x 1024 and 1024 x 768 too).
+TEST_F(KeyboardRoad, TabAndShiftTabReachEveryControlAndOptionGroupOfEveryScreen) {
+    onEveryScreen([](ui::Form& f) {
+        const QSet<QObject*> stops = tabStops(f);
+        if (stops.isEmpty()) return;
+        f.activateWindow();
+        settle();
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+            QWidget* start = QApplication::focusWidget();
+            if (!start || start->window() != &f) {
+                for (QWidget* w : f.findChildren<QWidget*>())
+                    if (stops.contains(stopOf(w)) && w->isVisibleTo(&f) && w->isEnabled()) {
+                        w->setFocus(Qt::OtherFocusReason);
+                        break;
+                    }
+                settle();
+            }
+            const QSet<QObject*> reached = walk(f, key, stops);
+            for (QObject* s : stops) EXPECT_TRUE(reached.contains(s)) << nameOf(s) << " is never reached";
+        }
+    });
+}
+
+// The captions a user reads every season, spelt right.
+TEST_F(ScreenTexts, CaptionsAreSpeltRight) {
+    struct Case {
+        const char* screen;
+        const char* control;  // nullptr: the window title
+        const char* text;
+    } cases[] = {
+        {screens::frmResW2Dialog, nullptr, "Restore backed up W-2 data"},
+        {screens::frmResW2Dialog, "Label4",
+         "(3)  Click on OK to begin the restoration. Click on Cancel to cancel without restoring backed up data. "
+         "Click on Exit to exit this screen."},
+        {screens::Magnet1W2, "Option10", "No, this is the first time it is being submitted."},
+        {screens::Magnet1W2, "Frame5", "(5) Select the Employer(s) to be filed electronically"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        ui::Form* f = ui::Forms::getByName(QString::fromLatin1(c.screen));
+        ASSERT_NE(f, nullptr);
+        QString shown = f->Caption();
+        if (c.control) {
+            QWidget* w = f->control(QString::fromLatin1(c.control))->widget();
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) shown = b->text();
+            else if (auto* l = qobject_cast<QLabel*>(w)) shown = l->text();
+            else if (auto* g = qobject_cast<QGroupBox*>(w)) shown = g->title();
+        }
+        EXPECT_EQ(shown.toStdString(), c.text);
+        f->Unload();
+        settle();
+    }
+}
+
+// The department box and a long message lie within the screen with their
+// whole prompts and buttons (CTest shows them at 1024 x 768 too): a long
+// prompt wraps.
+TEST_F(ScreenTexts, BoxesLieWithinTheScreenAndShowTheirWholePrompt) {
+    const QRect area = test::availableArea();
+    const QString department = printing::departmentInput(printing::w2DepartmentPrompt());
+    ASSERT_TRUE(department.startsWith("Please enter the Department No. / Name")) << department.toStdString();
+    const QString longTitle = QStringLiteral("Caution: Output file already exists! ") + QString(8, QLatin1Char('X'));
+    std::vector<std::unique_ptr<QDialog>> boxes;
+    boxes.push_back(ui::QtDialogService::buildInputBox({department, QStringLiteral("Enter a Department No. or Name"), {}}));
+    boxes.push_back(ui::QtDialogService::buildInputBox(
+        {department + QLatin1Char(' ') + department, longTitle + longTitle + longTitle, {}}));
+    boxes.push_back(ui::QtDialogService::buildMessageBox(
+        {department + QLatin1Char(' ') + department + QLatin1Char(' ') + department, ui::mb::OKCancel,
+         longTitle + longTitle + longTitle + longTitle}));
+    for (auto& box : boxes) {
+        SCOPED_TRACE(box->windowTitle().toStdString());
+        box->show();
+        settle();
+        EXPECT_TRUE(area.contains(box->frameGeometry()))
+            << "box " << test::describe(box->frameGeometry()) << " area " << test::describe(area);
+        for (QLabel* l : box->findChildren<QLabel*>())
+            if (l->text().size() > 100) {
+                EXPECT_TRUE(test::shownWhole(*l)) << "the prompt shows only " << test::describe(ui::shownPart(*l));
+                EXPECT_LE(l->heightForWidth(l->width()), l->height()) << "every line of the prompt shows";
+            }
+        for (QPushButton* b : box->findChildren<QPushButton*>())
+            if (b->isVisible()) EXPECT_TRUE(test::shownWhole(*b)) << b->text().toStdString();
+        box->hide();
     }
 }
 

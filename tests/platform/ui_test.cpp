@@ -4,11 +4,15 @@
 #include "platform/ui/DataControl.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Progress.h"
 #include "platform/ui/Screen.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -369,6 +373,75 @@ TEST(DialogBoxes, AreWideEnoughForTheirWholeTitleAndPrompt) {
     bool shown = false;
     for (QLabel* l : setup->findChildren<QLabel*>()) shown = shown || l->text() == note;
     EXPECT_TRUE(shown);
+}
+
+// A real box that a run asks shows the arrow over it, not the run's
+// hourglass, and the hourglass is back once it is answered; the same for a
+// progress window, hidden while the box waits.
+TEST(DialogBoxes, ARealBoxOfARunShowsTheArrowAndTheHourglassComesBackAfter) {
+    auto previous = installDialogService(std::make_unique<QtDialogService>());
+    const int showAfter = RunProgress::setShowAfter(0);
+    HourglassScope hourglass;
+    RunProgress progress(QStringLiteral("Printing"));
+    progress.doing(QStringLiteral("Print Form W-2"));
+    auto shownProgress = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("runProgress") && w->isVisible()) return true;
+        return false;
+    };
+    EXPECT_TRUE(shownProgress());
+    struct Seen {
+        bool box = false, overridden = true, progress = true;
+        Qt::CursorShape shape = Qt::WaitCursor;
+    } seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                seen = {true, QApplication::overrideCursor() != nullptr, shownProgress(), box->cursor().shape()};
+                box->button(QMessageBox::Yes)->click();
+            }
+    });
+    poll.start(10);
+    EXPECT_EQ(MsgBox(QStringLiteral("Include all Departments?"), mb::YesNo), mb::Yes);
+    poll.stop();
+    EXPECT_TRUE(seen.box);
+    EXPECT_FALSE(seen.overridden) << "no hourglass over the box";
+    EXPECT_EQ(seen.shape, Qt::ArrowCursor);
+    EXPECT_FALSE(seen.progress) << "the progress window waits hidden";
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor) << "the run goes on under the hourglass";
+    EXPECT_EQ(Screen::shownPointer(), pointer::Hourglass);
+    EXPECT_TRUE(shownProgress());
+    RunProgress::setShowAfter(showAfter);
+    installDialogService(std::move(previous));
+}
+
+// A pick list the screen gives no highlight of its own shows the focus on
+// its face: the printer setup's list turns light yellow with the focus.
+TEST(DialogBoxes, ThePrinterSetupListShowsTheFocusOnItsFace) {
+    auto setup = QtDialogService::buildPrinterSetup({QStringLiteral("PDF file"), QStringLiteral("Office")}, 0, QString());
+    setup->show();
+    setup->activateWindow();
+    auto* list = setup->findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr);
+    list->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(list->hasFocus());
+    QImage face = list->grab().toImage();
+    QColor middle = face.pixelColor(face.width() / 3, face.height() / 2);
+    EXPECT_GT(middle.red(), 230);
+    EXPECT_GT(middle.green(), 230);
+    EXPECT_LT(middle.blue(), 200) << "the face is " << middle.name().toStdString();
+    for (QPushButton* b : setup->findChildren<QPushButton*>())
+        if (b->isVisible()) {
+            b->setFocus();
+            break;
+        }
+    QCoreApplication::processEvents();
+    face = list->grab().toImage();
+    middle = face.pixelColor(face.width() / 3, face.height() / 2);
+    EXPECT_GT(middle.blue(), 200) << "its own face again: " << middle.name().toStdString();
 }
 
 }  // namespace

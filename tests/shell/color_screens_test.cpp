@@ -5,8 +5,10 @@
 #include "support/CurrentFolder.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -124,6 +126,19 @@ TEST_P(ColorScreenTest, WithoutASettingTheDesignColoursStayAndNoBoxShows) {
     EXPECT_EQ(colorFromSettingText("abc", 77), 77);
     EXPECT_EQ(colorFromSettingText(" 255 red", 77), 255);
     EXPECT_EQ(colorFromSettingText(" &HFF", 77), 255);
+}
+
+TEST_P(ColorScreenTest, ASystemColourIsDrawnInTheDesktopsColourOfItsIndex) {
+    // As the original wrote the button face, &H8000000F: a negative number.
+    cwd.write(side().colorFile, "-2147483633\r\n");
+    EXPECT_EQ(readScreenColor(side().colorFile), color::SysButtonFace);
+    EXPECT_EQ(colorFromSettingText("-2147483633", 77), color::SysButtonFace);
+    EXPECT_EQ(screenColorFileText(color::SysButtonFace), "-2147483633\r\n") << "written back as it was read";
+    auto& f = open();
+    EXPECT_EQ(f.BackColor(), color::SysButtonFace);
+    EXPECT_EQ(f.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(f.Label1.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    EXPECT_NE(f.palette().color(QPalette::Window), QColor(0x0f, 0, 0));
 }
 
 TEST_P(ColorScreenTest, InstructionsReplaceTheSampleTextWhileTheDialogIsOpen) {
@@ -295,6 +310,30 @@ TEST(ColorScreen1099, EnterPressesSelect) {
     EXPECT_EQ(f->chosenColor(), 255);
     Forms::unloadAll();
     test::settleEvents();
+}
+
+// Each screen's instructions end with what keeps the new colour, and each
+// of its buttons answers a key of its own (Alt and the underlined letter).
+TEST_P(ColorScreenTest, TheInstructionsSaySaveKeepsTheColourAndEachButtonHasAKeyOfItsOwn) {
+    auto& f = open();
+    EXPECT_TRUE(f.Label2.Caption().contains("click on Save new color")) << f.Label2.Caption().toStdString();
+    EXPECT_FALSE(f.Label2.Caption().contains(" form the ")) << "from the color chart";
+    QStringList keys;
+    for (ui::CommandButton* b : {&f.Command1, &f.cmdSave, &f.cmdClose}) {
+        const QString key = QKeySequence::mnemonic(b->Caption()).toString();
+        EXPECT_FALSE(key.isEmpty()) << b->Caption().toStdString();
+        EXPECT_FALSE(keys.contains(key)) << b->Caption().toStdString() << " shares " << key.toStdString();
+        keys << key;
+    }
+    // Alt and the letter of Save presses Save (nothing was chosen: the refusal).
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_NE(f.focusWidget(), nullptr);
+    dlg.message(Refused, mb::OK, "Change Background Color.");
+    QTest::keyClick(f.focusWidget(), Qt::Key_S, Qt::AltModifier);
+    // A button's key presses it after the short press it shows.
+    QTest::qWait(300);
+    EXPECT_TRUE(dlg.done());
 }
 
 }  // namespace

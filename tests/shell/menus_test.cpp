@@ -94,6 +94,28 @@ TEST_F(MenusTest, TheW2MainMenuKeepsItsColourWhileHiddenBehindItsUtilityMenu) {
     EXPECT_EQ(menu.BackColor(), 255) << "shown again, not loaded again";
 }
 
+TEST_F(MenusTest, AColourSettingWithABadLineIsNamedWithTheLineByBothMainMenus) {
+    const struct {
+        QByteArray text;
+        const char* message;
+    } cases[] = {
+        {"teal\r\n", "Type mismatch in line 1: \"teal\" is no colour number"},
+        {"\n  \n 99999999999\r\n", "Overflow in line 3: \"99999999999\" is no colour number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        cwd.write(W2ColorFile, c.text);
+        cwd.write(ColorFile1099, c.text);
+        dlg.message(W2ColorFile + " " + c.message, mb::OK).message(ColorFile1099 + " " + c.message, mb::OK);
+        Forms::get<frmW2MainScreen>().Show();
+        Forms::get<frm1099MainScreen>().Show();
+        EXPECT_TRUE(dlg.done());
+        EXPECT_EQ(Forms::find<frmW2MainScreen>()->BackColor(), ui::color::DesignColor);
+        Forms::unloadAll();
+        test::settleEvents();
+    }
+}
+
 TEST_F(MenusTest, The1099SideReloadsItsMainMenuAndIsSilentWithoutASetting) {
     auto& start = Forms::get<frmStartup>();
     start.Show();

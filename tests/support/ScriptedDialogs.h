@@ -67,6 +67,7 @@ public:
     QString inputBox(const ui::InputBoxRequest& r) override {
         shown << r.title + '|' + r.prompt;
         lastInputDefault = r.defaultText;
+        inputDefaults << r.defaultText;
         Expect e;
         if (!take(Expect::Input, r.prompt, r.title, e)) return QString();
         return e.text;
@@ -93,6 +94,7 @@ public:
     }
 
     QString lastInputDefault;
+    QStringList inputDefaults;  // what every input box offered, in order
     QString lastSuggestedFile;
     QStringList printerChoices;
 

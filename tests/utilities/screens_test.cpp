@@ -137,6 +137,17 @@ TEST_F(UtilityScreensTest, RestoreDialogPreselectsTheLastBackupAndRestores) {
     EXPECT_EQ(test::dumpSide(program.path(), w2Side()), changed);
 }
 
+TEST_F(UtilityScreensTest, AMarkerNamingAFolderThatIsNotThereIsNamedWithItsLine) {
+    const QString gone = media.file("W2Backup for 2022 on Jan 02 2023");
+    program.write("LastW2Backup.txt", "\r\n" + native(gone).toLocal8Bit() + "\r\n");
+    test::ScriptedDialogs d;
+    d.message("The last backup marker " + native(program.file("LastW2Backup.txt")) + ", line 2, names the folder " +
+                  native(gone) + ", which is not there. Please select the disk drive and backup folder",
+              mb::OK, "Select Backup Drive and Folder");
+    Forms::get<frmResW2Dialog>();
+    EXPECT_TRUE(d.done());
+}
+
 TEST_F(UtilityScreensTest, RestoreDialogWithoutAMarkerAsksForTheFolder) {
     test::ScriptedDialogs d;
     d.message("Please select the Drive and Backup Folder from which you wish to restore your data.", mb::OK,

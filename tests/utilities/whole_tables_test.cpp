@@ -3,6 +3,9 @@
 #include "platform/db/Transaction.h"
 #include "utilities/StateIdRepair.h"
 #include "utilities/WholeTables.h"
+#include "support/ProgressWatch.h"
+
+#include <functional>
 
 #include <QFile>
 #include <QFileInfo>
@@ -189,6 +192,37 @@ TEST_P(WholeTablesTest, ImportRefusesThisYearsOwnFilesAndASourceWithoutCounters)
                                  ImportSource::LastYearsProgram),
                  VbError);
     EXPECT_EQ(dump(), before);
+}
+
+// A backup, a restore and an import tell their progress window what they
+// copy and how many rows of all are copied; the window opens with the first
+// report in a test and closes with the run.
+TEST_P(WholeTablesTest, TheRunsTellTheirProgressTableByTable) {
+    test::ProgressWatch watch;
+    auto seen = [&](const std::function<void()>& run) {
+        watch.seen.clear();
+        {
+            ui::RunProgress progress(QStringLiteral("Backup"));
+            run();
+        }
+        QStringList lines;
+        for (const auto& s : watch.seen)
+            if (lines.isEmpty() || lines.last() != s.doing + " | " + s.count) lines << s.doing + " | " + s.count;
+        EXPECT_EQ(test::ProgressWatch::shownWindow(), nullptr);
+        return lines;
+    };
+    const int rows = &side() == &w2Side() ? 2 + 3 + 1 : 1 + 1 + 1;
+    const QString first = side().tables[0];
+    const QStringList backup = seen([&] { writeBackup(side(), bkFolder()); });
+    EXPECT_TRUE(backup.contains(QStringLiteral("Copying the table %1 | 0 of %2 records").arg(first).arg(rows)))
+        << backup.join('\n').toStdString();
+    EXPECT_TRUE(backup.contains(QStringLiteral("Copying the record counters | %1 of %1 records").arg(rows)))
+        << backup.join('\n').toStdString();
+    const QStringList restore = seen([&] { restoreBackup(side(), bkFile()); });
+    EXPECT_TRUE(restore.contains(QStringLiteral("Checking %1 | ").arg(QDir::toNativeSeparators(bkFile()))))
+        << restore.join('\n').toStdString();
+    EXPECT_TRUE(restore.contains(QStringLiteral("Copying the record counters | %1 of %1 records").arg(rows)))
+        << restore.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, WholeTablesTest,

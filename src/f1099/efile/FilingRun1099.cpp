@@ -9,9 +9,10 @@
 #include "filing/FixedFields.h"
 #include "filing/OutputFolder.h"
 #include "filing/Prompts.h"
-#include "filing/ReturnEnds.h"
+#include "filing/StateDialogues.h"
 #include "filing/StateTable.h"
 #include "filing/SummaryPage.h"
+#include "filing/VendorCode.h"
 #include "platform/core/VbError.h"
 #include "platform/db/Database.h"
 #include "platform/print/Printer.h"
@@ -26,18 +27,13 @@ namespace tw::f1099::efile {
 namespace {
 
 using tw::Currency;
-using filing::FieldError;
+using filing::ReturnSide;
 using filing::RunStop;
-using ui::InputBox;
+using filing::stopRun;
 using ui::MsgBox;
 namespace mb = ui::mb;
 
 QString pad(const QString& s, int width) { return filing::PadField(s, width, QStringLiteral("L"), QStringLiteral(" ")); }
-
-[[noreturn]] void stop(const QString& text, int style = mb::OKOnly, const QString& title = QString(),
-                       RunFocus focus = RunFocus::None) {
-    throw RunStop{text, style, title, static_cast<int>(focus)};
-}
 
 // The short name of a form type ("MISC"); empty for an unknown code.
 QString formShortName(const QString& formCode) {
@@ -45,30 +41,24 @@ QString formShortName(const QString& formCode) {
     return t ? shortName(*t) : QString();
 }
 
-RunFocus focusOf(int f) { return f == RunStop::CloseFocus ? RunFocus::Close : static_cast<RunFocus>(f); }
-
 const filing::RunTexts& fireTexts() {
-    static const filing::RunTexts t = [] {
-        filing::RunTexts x;
-        x.departmentQuestion = QStringLiteral("Include all Departments in the electronic filing of this Payer? Click Yes, "
-                                              "if you wish to include all Departments. To specify a single Department, "
-                                              "Click on the No button.");
-        x.departmentTitle = QStringLiteral("Include all Departments or Specify One Department?");
-        x.departmentPrompt = QStringLiteral("Please enter the Department No. / Name for which to print Form 1099-Misc. "
-                                            "Only Payees in the specified department will be printed. The Department "
-                                            "No. / Name can be up to four characters. Ex: ADMN");
-        x.departmentPromptTitle = QStringLiteral("Enter a Department No. or Name");
-        x.departmentWidth = 4;
-        x.scopeQuestion = QStringLiteral("Is this a Federal only filing? Yes = Federal only Filing,  No = State Filing "
-                                         "(CF/SF for MO or HI)");
-        x.oneFilerOnlyText = QStringLiteral("You can only select a single Payer, if you are filtering on a Department No. "
-                                            "or Name. Please select only one Payer.");
-        x.oneFilerOnlyTitle = QStringLiteral("Too many Payers selected to filter by Department.");
+    static const filing::RunTexts t{
+        .department = ui::departmentQuestion(
+            ui::DepartmentSide::F1099,
+            QStringLiteral("Include all Departments in the electronic filing of this Payer? Click Yes, if you wish to "
+                           "include all Departments. To specify a single Department, Click on the No button."),
+            QStringLiteral("Include all Departments or Specify One Department?"), QStringLiteral("Form 1099-Misc")),
+        .scopeQuestion = QStringLiteral("Is this a Federal only filing? Yes = Federal only Filing,  No = State Filing "
+                                        "(CF/SF for MO or HI)"),
+        .filer = QStringLiteral("Payer"),
+        .fieldErrorAdvice = QStringLiteral(" The file was not created. Please correct the entry and prepare the "
+                                           "electronic filing again."),
         // A state abbreviation that is not two letters asks the department
         // question again with the scope.
-        x.scopeAgainAsksDepartment = true;
-        return x;
-    }();
+        .scopeAgainAsksDepartment = true,
+        .filerNoun = QStringLiteral("payer"),
+        .rowUnit = QStringLiteral("amount records"),
+    };
     return t;
 }
 
@@ -82,14 +72,18 @@ struct PayerBlock {
     bool directSales = false;  // some record set the direct sales indicator
 };
 
+// The payer as the state dialogues name it: its name field of 40, and
+// without the field's trailing blanks.
+filing::FilerName filerName(const PayerBlock& b) { return {vb::RTrim(b.state.nameField), b.state.nameField}; }
+
 // The 1099 filing: the FIRE records around the frame of a filing run.
 class FireRun : public filing::RunSide {
 public:
     FireRun(const FilingRequest& r, const QString& databasePath, print::Printer& printer,
             const std::function<QDateTime()>& now)
-        : req_(r), run_(r.values), databasePath_(databasePath), printer_(printer), now_(now) {}
+        : req_(r), run_(r.values), printer_(printer), frame_(*this, {r.outputFolder, databasePath, now}) {}
 
-    FilingResult execute();
+    FilingResult execute() { return frame_.run<RunFocus>(); }
 
     const filing::RunTexts& texts() const override { return fireTexts(); }
     void checkInput() override;
@@ -98,21 +92,16 @@ public:
     void beforeQuestions() override;
     bool files(const filing::StateRow& state) const override { return state.f1099.cfsfCode != nullptr; }
     void stateChosen(const filing::StateRow& state) override;
-    QString typedFolder() const override { return req_.outputFolder; }
-    void folderChosen(const QString& folderText) override { result_.outputFolder = folderText; }
     std::vector<filing::PlannedFile> plannedFiles() override;
     void begin() override;
-    void openDatabase() override { db_ = db::DBEngine::OpenDatabase(databasePath_); }
     void filer(qint64 key) override;
     void end() override;
     void committed(const QStringList& files) override;
     void completionMessages(const QStringList& files) override;
-    void showFieldError(const FieldError& e) const override;
-    bool showVbError(const VbError& e) const override;
+    QString fieldErrorPlace() const override;
+    QString nullAmountPlace() const override;
 
 private:
-    QString askIowaBen(const QString& prompt, const QString& title, const QString& confirm, const QString& confirmTitle,
-                       const QString& cancelText);
     // The payer's payees and amount records, read forward.
     struct PayerSets {
         db::Recordset& payees;
@@ -140,26 +129,22 @@ private:
 
     FilingRequest req_;
     RunValues run_;
-    QString databasePath_;
     print::Printer& printer_;
-    std::function<QDateTime()> now_;
-    FilingResult result_;
-    filing::RunFrame frame_{*this};
+    filing::RunFrame frame_;
 
     QString transmitterBen_;
-    std::unique_ptr<db::Database> db_;
-    // Each payer's rows, read by the same three queries.
+    // Each payer's rows, read by the same queries (the count for the
+    // progress window among them).
     db::KeptQuery payerQuery_{db::ReadMode::Whole};
     db::KeptQuery payeesQuery_{db::ReadMode::ForwardOnly};
     db::KeptQuery dollarsQuery_{db::ReadMode::ForwardOnly};
+    db::KeptQuery dollarsCountQuery_{db::ReadMode::ForwardOnly};
     filing::FixedRecord payeeRecord_{QStringLiteral("B"), filing::FireRecordLength};
     qint64 sequence_ = 0;
     qint64 transmitterRecordAt_ = 0;
     qint64 payerRecords_ = 0;
     PayerTotals grand_;
     QString ncDefault_;
-    qint64 wh434Records_ = 0;
-    filing::Nc3RunCounters nc3_;
     // Who the run is at, for the messages of its stops.
     QString payerName_;
     qint64 payerNo_ = 0;
@@ -169,30 +154,21 @@ private:
 
 void FireRun::checkInput() {
     if (vb::Trim(run_.transmitter.tcc).size() != 5)
-        stop(QStringLiteral("You need to edit the Payer's data entry screen and enter the 5 character alpha/numeric "
-                            "Transmitter Control Code assigned by the IRS."),
-             mb::OKOnly | mb::Exclamation, QStringLiteral("Transmitter Control Code requires editing"), RunFocus::PayerEdit);
+        stopRun(QStringLiteral("You need to edit the Payer's data entry screen and enter the 5 character alpha/numeric "
+                               "Transmitter Control Code assigned by the IRS."),
+                mb::OKOnly | mb::Exclamation, QStringLiteral("Transmitter Control Code requires editing"),
+                RunFocus::PayerEdit);
     run_.transmitter.tcc = vb::Trim(run_.transmitter.tcc);
-    if (vb::Trim(run_.transmitterTin).size() != 9)
-        stop(QStringLiteral("Please enter a 9 digit Tax Id Number for the Transmitter."), mb::OKOnly | mb::Exclamation,
-             QStringLiteral("Transmitter Tax Id not 9 digits"), RunFocus::TransmitterTin);
+    filing::checkTransmitterTin(run_.transmitterTin, int(RunFocus::TransmitterTin));
     run_.transmitterTin = vb::Trim(run_.transmitterTin);
-    if (!filing::priorYearConfirmed(run_.paymentYear))
-        stop(QStringLiteral("Please select the correct Payment Year."), mb::OKOnly | mb::Information,
-             QStringLiteral("Select Applicable Payment Year"), RunFocus::PaymentYear);
+    filing::checkReportedYear(run_.paymentYear, int(RunFocus::PaymentYear));
     if (!isFiledFormType(run_.formCode))
-        stop(QStringLiteral("Please select the type of Form 1099 to be filed Magneticall/Electronically with the IRS."),
-             mb::OKOnly | mb::Exclamation, QStringLiteral("Select the Type of 1099 to be filed"));
+        stopRun(QStringLiteral("Please select the type of Form 1099 to be filed Magnetically/Electronically with the IRS."),
+                mb::OKOnly | mb::Exclamation, QStringLiteral("Select the Type of 1099 to be filed"));
     if (req_.magneticDisk && vb::Trim(run_.mediaNumber).isEmpty())
-        stop(QStringLiteral("Please enter a Transmitter's Magnetic Media Number."), mb::OKOnly | mb::Critical,
-             QStringLiteral("Missing Transmitter's Magnetic Media Number"), RunFocus::MediaNumber);
-    if (vb::Trim(run_.contactName).isEmpty())
-        stop(QStringLiteral("Please enter the name of the person to contact regarding this Magnetic/Electronic filing."),
-             mb::OKOnly | mb::Critical, QStringLiteral("Missing Name of Contact Person"), RunFocus::ContactName);
-    if (filing::digitsOf(run_.contactPhone).isEmpty())
-        stop(QStringLiteral("Please enter the telephone number of the person to contact regarding this "
-                            "Magnetic/Electronic filing."),
-             mb::OKOnly | mb::Critical, QStringLiteral("Missing Telephone Number of Contact Person"), RunFocus::ContactPhone);
+        stopRun(QStringLiteral("Please enter a Transmitter's Magnetic Media Number."), mb::OKOnly | mb::Critical,
+                QStringLiteral("Missing Transmitter's Magnetic Media Number"), RunFocus::MediaNumber);
+    filing::checkContact(run_.contactName, run_.contactPhone, int(RunFocus::ContactName), int(RunFocus::ContactPhone));
 }
 
 // A run without payers would write a file of T and F records alone.
@@ -208,32 +184,23 @@ void FireRun::beforeQuestions() {
     if (!run_.vendor.isSet()) return;
     const std::optional<filing::VendorProblem> p = run_.vendor.firstProblem();
     if (!p) return;
-    const QString file = QStringLiteral("The software vendor settings file ") +
-                         QDir::toNativeSeparators(filing::fireVendorFilePath());
+    const QString fileWords = QStringLiteral("The software vendor settings file");
     if (p->missing)
-        stop(file + QStringLiteral(" has no ") + p->caption + QStringLiteral(" (line %1)").arg(p->line) +
+        stopRun(fileWords + ' ' + QDir::toNativeSeparators(filing::fireVendorFilePath()) + QStringLiteral(" has no ") +
+                    p->caption + QStringLiteral(" (line %1)").arg(p->line) +
                  QStringLiteral(". The transmitter record names the software vendor only with all of its name, "
                                 "address and contact. Complete the file, or remove it when the software was not "
                                 "bought from a vendor, and prepare the filing again. No file was created."),
              mb::OKOnly | mb::Exclamation, QStringLiteral("Software vendor settings incomplete"));
-    stop(file + QStringLiteral(", line %1, %2 \"%3\": ").arg(p->line).arg(p->caption, p->value) + p->rule +
+    stopRun(filing::vendorLineText(fileWords, filing::fireVendorFilePath(), *p) +
              QStringLiteral(" Correct the line, or remove the file when the software was not bought from a vendor, "
                             "and prepare the filing again. No file was created."),
          mb::OKOnly | mb::Exclamation, QStringLiteral("Software vendor settings to correct"));
 }
 
-// An Iowa business eFile number, asked until it is 8 digits and confirmed.
-QString FireRun::askIowaBen(const QString& prompt, const QString& title, const QString& confirm,
-                            const QString& confirmTitle, const QString& cancelText) {
-    for (;;) {
-        const QString ben = filing::askUntilAccepted(prompt, title, [](const QString& s) { return filing::checkDigits(s, 8); });
-        const int ok = MsgBox(confirm + ben, mb::YesNoCancel, confirmTitle);
-        if (ok == mb::Cancel) stop(cancelText);
-        if (ok == mb::Yes) return ben;
-    }
-}
-
 void FireRun::stateChosen(const filing::StateRow& state) {
+    // The Vermont returns carry the software vendor code.
+    if (state.stateReturn == filing::StateReturn::Vermont) filing::refuseUnfiledVendorCode();
     run_.stateFiling = true;
     run_.state = QString::fromLatin1(state.abbreviation);
     run_.cfsfCode = QString::fromLatin1(state.f1099.cfsfCode);
@@ -243,7 +210,7 @@ void FireRun::stateChosen(const filing::StateRow& state) {
         if (MsgBox(QStringLiteral("Are you participating in the Combined Federal/State Filing program? Yes = Participating "
                                   "in the CF/SF program,  No = HI does not accept direct filing. "),
                    mb::YesNoCancel, cfsfTitle) != mb::Yes)
-            stop(QStringLiteral("Aborting process."), mb::OKOnly, QStringLiteral("Hawaii does not accept direct filing."));
+            stopRun(QStringLiteral("Aborting process."), mb::OKOnly, QStringLiteral("Hawaii does not accept direct filing."));
         run_.cfsfIndicator = true;
     } else if (rules.cfsf == filing::CfsfQuestion::Optional) {
         run_.cfsfIndicator = MsgBox(QStringLiteral("Are you participating in the Combined Federal/State Filing program? Yes "
@@ -256,18 +223,14 @@ void FireRun::stateChosen(const filing::StateRow& state) {
                                   "), click on the Yes button. Otherwise, click on the No button."),
                    mb::YesNo, QStringLiteral("Do Payees' last names appear first?")) == mb::Yes;
     } else if (rules.iowaBen) {
-        transmitterBen_ = askIowaBen(QStringLiteral("Enter the 8 Digit Iowa Busines eFile Number for ") +
-                                         pad(run_.transmitter.name1, 40) + QStringLiteral(". For example: 12345678  : "),
-                                     QStringLiteral("Transmitter's Eight Digit Business eFile Number Required!"),
-                                     QStringLiteral("Transmitter`s IA BEN = "), QStringLiteral("Is Transmitter`s Iowa BEN Correct?"),
-                                     QStringLiteral("Aborting operation. Please ascertain the Transmitter's Iowa BEN."));
+        transmitterBen_ = filing::askIowaTransmitterBen(pad(run_.transmitter.name1, 40));
     }
 }
 
 std::vector<filing::PlannedFile> FireRun::plannedFiles() {
     const filing::StateFileNames names =
-        filing::stateFileNames(run_.state, formShortName(run_.formCode), run_.paymentYear, transmitterBen_, now_());
-    if (!names.accepted) stop(names.supportText, mb::OKOnly, names.supportTitle);
+        filing::stateFileNames(run_.state, formShortName(run_.formCode), run_.paymentYear, transmitterBen_, frame_.now());
+    if (!names.accepted) stopRun(names.supportText, mb::OKOnly, names.supportTitle);
     std::vector<filing::PlannedFile> files = {{names.main, QString(), true}};
     if (!names.addOn.isEmpty()) files.push_back({names.addOn, QString(), true});
     return files;
@@ -289,44 +252,47 @@ FireRun::PayerSets FireRun::openPayer(qint64 key, PayerBlock& b) {
     payerName_.clear();
     atPayee(nullptr);
     payerNo_ = key;
-    db::Recordset& pr = payerQuery_.open(*db_, QStringLiteral("SELECT * FROM Payers WHERE [PayerNo] = ?"), {Value(key)});
+    db::Database& db = frame_.database();
+    db::Recordset& pr = payerQuery_.open(db, QStringLiteral("SELECT * FROM Payers WHERE [PayerNo] = ?"), {Value(key)});
     if (pr.Eof())
-        stop(QStringLiteral("No records found for Payer No. ") + QString::number(key) +
-                 QStringLiteral(". Please do not select this payer."),
-             mb::OKOnly | mb::Information, QStringLiteral("No Records Found"));
+        stopRun(QStringLiteral("No records found for Payer No. ") + QString::number(key) +
+                    QStringLiteral(". Please do not select this payer."),
+                mb::OKOnly | mb::Information, QStringLiteral("No Records Found"));
     b.payer = readPayer(pr);
     payerName_ = b.payer.name1;
     // Both sets are read once, forward, only the columns the records take.
     db::Recordset& pes = payeesQuery_.open(
-        *db_,
+        db,
         QStringLiteral("SELECT %1 FROM Payees WHERE [PayerNo] = ? ORDER BY [PayeeNo]").arg(payeeColumns().join(QStringLiteral(", "))),
         {Value(b.payer.payerNo)});
+    const QString ofThePayer = QStringLiteral(" FROM [Dollars] WHERE [PayerNo] = ? AND [Cor_RetInd] = ") +
+                               (run_.correctedForms ? QStringLiteral("Yes") : QStringLiteral("No")) +
+                               QStringLiteral(" AND [FormNo] = ?");
+    const std::vector<Value> payerAndForm{Value(b.payer.payerNo), Value(run_.formCode)};
     db::Recordset& ds = dollarsQuery_.open(
-        *db_,
-        QStringLiteral("SELECT %1 FROM [Dollars] WHERE [PayerNo] = ? AND [Cor_RetInd] = ")
-                .arg(dollarsColumns(run_).join(QStringLiteral(", "))) +
-            (run_.correctedForms ? QStringLiteral("Yes") : QStringLiteral("No")) +
-            QStringLiteral(" AND [FormNo] = ? ORDER BY [PayeeNo]"),
-        {Value(b.payer.payerNo), Value(run_.formCode)});
-    if (!pes.Eof() && !ds.Eof()) return {pes, ds};
+        db, QStringLiteral("SELECT ") + dollarsColumns(run_).join(QStringLiteral(", ")) + ofThePayer + QStringLiteral(" ORDER BY [PayeeNo]"),
+        payerAndForm);
+    if (!pes.Eof() && !ds.Eof()) {
+        // How many amount rows the progress window counts.
+        frame_.filerRows(dollarsCountQuery_.open(db, QStringLiteral("SELECT COUNT(*)") + ofThePayer, payerAndForm).value(0).toLong());
+        return {pes, ds};
+    }
     if (!run_.correctedForms)
-        stop(QStringLiteral("No original records found for ") + b.payer.name1 +
-                 QStringLiteral(". Please ensure that you entered some, or that you have not checked the Corrected Return "
-                                "indicator box in error. Electronic File creation aborted."),
-             mb::OKOnly | mb::Information, QStringLiteral("No Records Found"));
-    stop(QStringLiteral("No records found for ") + b.payer.name1 +
-             QStringLiteral(". Please ensure that you have checked the Corrected Return indicator box when you entered your "
-                            "data. Electronic file creation aborted."),
-         mb::OKOnly | mb::Information, QStringLiteral("No Corrected Records Found"));
+        stopRun(QStringLiteral("No original records found for ") + b.payer.name1 +
+                    QStringLiteral(". Please ensure that you entered some, or that you have not checked the Corrected "
+                                   "Return indicator box in error. Electronic File creation aborted."),
+                mb::OKOnly | mb::Information, QStringLiteral("No Records Found"));
+    stopRun(QStringLiteral("No records found for ") + b.payer.name1 +
+                QStringLiteral(". Please ensure that you have checked the Corrected Return indicator box when you entered "
+                               "your data. Electronic file creation aborted."),
+            mb::OKOnly | mb::Information, QStringLiteral("No Corrected Records Found"));
 }
 
 // The payer's own questions of a state filing, and the check of its TIN.
 void FireRun::payerQuestions(PayerBlock& b) {
     PayerStateValues& sv = b.state;
     sv.nameField = pad(b.payer.name1, 40);
-    if (vb::Trim(b.payer.tin).size() != 9)
-        stop(QStringLiteral("Please review the Payer's Tax ID number. It must be a valid 9 digit Tax Id Number."),
-             mb::OKOnly | mb::Information, QStringLiteral("Payer's Tax Id Number needs review") + sv.nameField);
+    filing::checkFilerTin(b.payer.tin, sv.nameField);
     const filing::PayerQuestion question = run_.rules().payer;
     if (question == filing::PayerQuestion::OregonBinOrSsn && vb::Trim(b.payer.idType) == QLatin1String("2")) {
         const int a = MsgBox(QStringLiteral("Is Oregon Payer, ") + sv.nameField +
@@ -334,8 +300,8 @@ void FireRun::payerQuestions(PayerBlock& b) {
                                                 "BIN or No for Payer`s SSN."),
                              mb::YesNoCancel, QStringLiteral("Payer using Oregon BIN or SSN?"));
         if (a == mb::Cancel)
-            stop(QStringLiteral("Aborting. Please determine if Payer is reporting using an Oregon BIN or his/her SSN."),
-                 mb::OKOnly, QStringLiteral("Aborting."));
+            stopRun(QStringLiteral("Aborting. Please determine if Payer is reporting using an Oregon BIN or his/her SSN."),
+                    mb::OKOnly, QStringLiteral("Aborting."));
         sv.oregonKind = a == mb::Yes ? QStringLiteral("BIN") : QStringLiteral("SSN");
     }
     if (question != filing::PayerQuestion::VermontAccount) return;
@@ -343,13 +309,13 @@ void FireRun::payerQuestions(PayerBlock& b) {
     const QString title = sv.nameField + QStringLiteral(" needs a VT State ID number.");
     sv.vermontAccount = id.mid(2, 11);
     if (!id.startsWith(QLatin1String(run_.row().abbreviation)) || sv.vermontAccount.size() != 11)
-        stop(QStringLiteral("Please review the Payer's State Tax ID number. It must be a valid 11 character Vermont State "
-                            "ID number in the format:  WHT12345678  ."),
-             mb::OKOnly, title);
+        stopRun(QStringLiteral("Please review the Payer's State Tax ID number. It must be a valid 11 character Vermont "
+                               "State ID number in the format:  WHT12345678  ."),
+                mb::OKOnly, title);
     if (!sv.vermontAccount.startsWith(QLatin1String("WHT")))
-        stop(QStringLiteral("Please review Payer's State Tax ID number. It must be a valid 11 character Vermont State ID "
-                            "number in the format:   WHT12345678  ."),
-             mb::OKOnly, title);
+        stopRun(QStringLiteral("Please review Payer's State Tax ID number. It must be a valid 11 character Vermont State "
+                               "ID number in the format:   WHT12345678  ."),
+                mb::OKOnly, title);
     b.vt = askVtAmounts(sv.nameField);
 }
 
@@ -364,41 +330,24 @@ void FireRun::writeRecords(PayerBlock& b, db::Recordset& pes, db::Recordset& ds)
     out.line(QString(filing::FireRecordLength, QLatin1Char(' ')));
     // A payee without an amount record of the form type is passed by its
     // key; the row of one with records is read once, at its first.
-    const PayeeReader payeeReader(pes);
-    bool havePayee = !pes.Eof();
-    qint64 currentKey = havePayee ? payeeReader.key() : 0;
-    PayeeRow current;
-    bool currentRead = false;
-    auto payeeOf = [&](qint64 key) -> const PayeeRow* {
-        while (havePayee && currentKey < key) {
-            pes.MoveNext();
-            havePayee = !pes.Eof();
-            currentRead = false;
-            if (havePayee) currentKey = payeeReader.key();
-        }
-        if (!havePayee || currentKey != key) return nullptr;
-        if (!currentRead) {
-            current = payeeReader.read();
-            currentRead = true;
-        }
-        return &current;
-    };
+    filing::RowsByKey<PayeeReader> payees(pes, &PayeeRow::payeeNo);
     const DollarsReader reader(ds, false);
     for (; !ds.Eof(); ds.MoveNext()) {
+        frame_.rowRead();
         const DollarsRow d = reader.read();
-        const PayeeRow* payee = payeeOf(d.payeeNo);
+        const PayeeRow* payee = payees.find(d.payeeNo);
         if (!payee) continue;
         atPayee(payee);
-        if (!run_.department.isEmpty() && vb::RTrim(payee->deptNo) != run_.department) continue;
+        if (!frame_.inDepartment(payee->deptNo)) continue;
         writeRecord(b, d, *payee);
     }
     atPayee(nullptr);
     const QString codes = amountCodesOf(b.codes, b.directSales);
     if (vb::Trim(codes).isEmpty())
-        stop(vb::Trim(b.payer.name1) + QStringLiteral(" has no payee record with an amount to report in this filing. Do not "
-                                                      "select this payer, or enter its amounts, and prepare the filing "
-                                                      "again. No file was created."),
-             mb::OKOnly | mb::Exclamation, QStringLiteral("Zero records for Payer"));
+        stopRun(vb::Trim(b.payer.name1) + QStringLiteral(" has no payee record with an amount to report in this filing. "
+                                                         "Do not select this payer, or enter its amounts, and prepare the "
+                                                         "filing again. No file was created."),
+                mb::OKOnly | mb::Exclamation, QStringLiteral("Zero records for Payer"));
     out.rewrite(payerRecordAt, buildA(run_, b.payer, codes, payerSequence));
     ++payerRecords_;
 }
@@ -424,34 +373,23 @@ void FireRun::writeRecord(PayerBlock& b, const DollarsRow& d, const PayeeRow& pa
 
 // The payer's end: its C record (with the West Virginia return in it).
 void FireRun::endOfPayer(PayerBlock& b) {
-    const QString wv = frame_.state().it103 ? wvIt103Block(b.payer, b.totals, askWvIt103(b.state.nameField)) : QString();
+    const QString wv = frame_.state().it103
+                           ? wvIt103Block(b.payer, b.totals, filing::askWvIt103(ReturnSide::F1099, filerName(b)))
+                           : QString();
     frame_.main().line(buildC(run_, b.totals, nextSequence(), wv));
 }
 
 // The state return beside the state file, after the payer's C record.
 void FireRun::stateReturn(PayerBlock& b) {
-    filing::OutputFile* file = frame_.stateReturn();
-    switch (frame_.state().stateReturn) {
-    case filing::StateReturn::Vermont:
-        file->line(wh434Record(run_, b.payer, b.state.vermontAccount, b.totals, b.vt));
-        ++wh434Records_;
-        break;
-    case filing::StateReturn::Connecticut:
-        file->line(ct1096Line(run_, b.payer, b.totals, askCtReturn(b.payer.name1, b.totals.stateTax)));
-        break;
-    case filing::StateReturn::NewJersey: file->line(w3njRecord(b.payer, b.totals)); break;
-    case filing::StateReturn::NorthCarolina: {
-        const Nc3Answers1099 nc = askNc3Return1099(b.state.nameField, ncDefault_, b.totals.stateTax);
-        file->line(nc3Record1099(b.payer, nc));
-        ++nc3_.records;
-        if (nc.payment) {
-            ++nc3_.payments;
-            nc3_.paymentTotal += nc.payment->amount;
-        }
-        break;
-    }
-    case filing::StateReturn::None: break;
-    }
+    filing::StateReturnMakers m;
+    m.vermont = [&] { return wh434Record(run_, b.payer, b.state.vermontAccount, b.totals, b.vt); };
+    m.connecticut = [&] { return ct1096Line(run_, b.payer, b.totals, askCtReturn(b.payer.name1, b.totals.stateTax)); };
+    m.newJersey = [&] { return w3njRecord(b.payer, b.totals); };
+    m.northCarolinaAnswers = [&] {
+        return filing::askNc3Return(ReturnSide::F1099, filerName(b), ncDefault_, b.totals.stateTax);
+    };
+    m.northCarolina = [&](const filing::Nc3Answers& nc) { return nc3Record1099(b.payer, nc); };
+    frame_.fileStateReturn(m);
 }
 
 void FireRun::addToGrandTotals(const PayerBlock& b) {
@@ -471,13 +409,7 @@ void FireRun::filer(qint64 key) {
     addToGrandTotals(b);
     if (writesStateTotals(run_)) {
         const QString ben =
-            run_.rules().iowaBen
-                ? askIowaBen(QStringLiteral("Enter the 8 Digit Iowa Busines eFile Number for the employer ") +
-                                 vb::RTrim(b.state.nameField) + QStringLiteral(". For example: 12345678  : "),
-                             QStringLiteral("Employer's Eight Digit Business eFile Number Required!"),
-                             b.state.nameField + QStringLiteral("`s IA BEN = "), QStringLiteral("Is Payer`s Iowa BEN Correct?"),
-                             QStringLiteral("Aborting operation. Please ascertain the Employer`s Iowa BEN."))
-                : QString();
+            run_.rules().iowaBen ? filing::askIowaFilerBen(ReturnSide::F1099, filerName(b)) : QString();
         frame_.main().line(buildK(run_, b.totals, nextSequence(), ben));
     }
     printPage(SummaryValues{&run_, false, b.payer, b.totals, 0, frame_.folderText()});
@@ -486,22 +418,19 @@ void FireRun::filer(qint64 key) {
 void FireRun::end() {
     frame_.main().line(buildF(run_, payerRecords_, grand_.payees, grand_.stateTax, nextSequence()));
     frame_.main().rewrite(transmitterRecordAt_, buildT(run_, grand_.payees));
-    filing::OutputFile* file = frame_.stateReturn();
-    const filing::StateReturn kind = frame_.state().stateReturn;
-    if (kind == filing::StateReturn::Vermont) file->line(filing::wh434Trailer(wh434Records_), false);
-    if (kind == filing::StateReturn::NorthCarolina) file->line(filing::nc3EofLine(nc3_, now_()));
 }
 
 void FireRun::committed(const QStringList& files) {
-    result_.files = files;
+    (void)files;
     printPage(SummaryValues{&run_, true, {}, grand_, payerRecords_, frame_.folderText()});
 }
 
 void FireRun::completionMessages(const QStringList& files) {
-    MsgBox(QStringLiteral("File creation completed. Please review the Summary Report for each Payer and the Grand Total "
-                          "Report for all Payers. If any Payer has zero (0) Payee records, do not submit this file. Rerun "
-                          "the routine and do not select the Payer with zero (0) Payee records.") +
-               QStringLiteral("\n\n") + filing::outputFileLines(files).join(QLatin1Char('\n')),
+    MsgBox(filing::withOutputFiles(QStringLiteral("File creation completed. Please review the Summary Report for each Payer "
+                                                  "and the Grand Total Report for all Payers. If any Payer has zero (0) "
+                                                  "Payee records, do not submit this file. Rerun the routine and do not "
+                                                  "select the Payer with zero (0) Payee records."),
+                                   files),
            mb::OKOnly, QStringLiteral("File creation process completed"));
     if (run_.stateFiling)
         MsgBox(QStringLiteral("Now that you have created your output file, you need to sign on to the state website and "
@@ -514,7 +443,7 @@ void FireRun::completionMessages(const QStringList& files) {
                mb::OKOnly, QStringLiteral("Reminder to upload your output file to the IRS"));
 }
 
-void FireRun::showFieldError(const FieldError& e) const {
+QString FireRun::fieldErrorPlace() const {
     QString where = payerName_.isEmpty() && payerNo_ == 0
                         ? QStringLiteral("Transmitter information")
                         : QStringLiteral("Payer ") + vb::Trim(payerName_) + QStringLiteral(" (No. ") +
@@ -522,26 +451,10 @@ void FireRun::showFieldError(const FieldError& e) const {
     if (payeeNo_ != 0)
         where += QStringLiteral(", payee ") + vb::Trim(payeeName_) + QStringLiteral(" (No. ") + QString::number(payeeNo_) +
                  QLatin1Char(')');
-    MsgBox(where + QStringLiteral(": ") + e.message() +
-               QStringLiteral(" The file was not created. Please correct the entry and prepare the electronic filing "
-                              "again."),
-           mb::OKOnly | mb::Exclamation, QStringLiteral("Value does not fit the electronic file"));
+    return where;
 }
 
-bool FireRun::showVbError(const VbError& e) const {
-    if (e.number() != err::InvalidUseOfNull) return false;
-    MsgBox(QStringLiteral("There is a problem with Payee ") + pad(payeeName_, 40) + QStringLiteral(" unable to continue"),
-           mb::OKOnly | mb::Information, QStringLiteral("Invalid use of Null"));
-    return true;
-}
-
-FilingResult FireRun::execute() {
-    QStringList files;
-    int focus = 0;
-    result_.completed = frame_.run(files, focus);
-    result_.focus = focusOf(focus);
-    return result_;
-}
+QString FireRun::nullAmountPlace() const { return QStringLiteral("Payee ") + pad(payeeName_, 40); }
 
 }  // namespace
 

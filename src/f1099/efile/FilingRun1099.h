@@ -11,6 +11,7 @@
 // question, a database error) removes its unfinished files and leaves every
 // earlier file as it was.
 #include "f1099/efile/FireRecords.h"
+#include "filing/FilingRun.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -33,12 +34,7 @@ struct FilingRequest {
 // Where the screen puts the focus after a refused check.
 enum class RunFocus { None, PayerEdit, TransmitterTin, PaymentYear, MediaNumber, ContactName, ContactPhone, Close };
 
-struct FilingResult {
-    bool completed = false;
-    RunFocus focus = RunFocus::None;
-    QString outputFolder;  // the folder text after the run
-    QStringList files;     // full paths of the files of a complete run
-};
+using FilingResult = filing::RunResult<RunFocus>;
 
 FilingResult runFiling(const FilingRequest& request, const QString& databasePath, print::Printer& printer,
                        const std::function<QDateTime()>& now = [] { return QDateTime::currentDateTime(); });

@@ -11,14 +11,7 @@ namespace tw::f1099::efile {
 
 namespace {
 
-using tw::Currency;
-using filing::digitsOf;
-using filing::PadField;
-using filing::layout::FieldValue;
-using K = filing::layout::Kind;
-template <class Ctx>
-using Layout = filing::layout::Layout<Ctx>;
-namespace layout = filing::layout;
+using namespace filing::layout::names;
 constexpr int Length = filing::FireRecordLength;
 
 using tail::mark;

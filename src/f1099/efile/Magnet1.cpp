@@ -4,6 +4,7 @@
 #include "f1099/records/PayerScreen.h"
 #include "filing/KeyedLists.h"
 #include "filing/OutputFolder.h"
+#include "platform/core/FileMode.h"
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
 #include "platform/print/Printer.h"
@@ -50,7 +51,7 @@ std::array<QString, 4> readTransmitterSettings() {
 
 bool writeTransmitterSettings(const std::array<QString, 4>& lines) {
     QFile f(Paths::inCurrentFolder(transmitterSettingsFileName()));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    if (!openClosedToOthers(f, QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     for (const QString& line : lines) f.write(line.toLatin1() + "\r\n");
     return f.flush();
 }
@@ -87,6 +88,7 @@ Magnet1::Magnet1() : ui::Form(screens::Magnet1) {
     // A folder is free text that keeps its letter case.
     mskOutputDrive.setMaxLength(255);
     for (const char* year : {"2022", "2021", "2020", "2019", "2018"}) Combo1.AddItem(QLatin1String(year));
+    ui::highlightFaceWithFocus(Combo1);
     List1.setToolTipText(QStringLiteral("Click on a Payer, then click on Select to select this Payer."));
     List2.setToolTipText(QStringLiteral("Click on a Payer, then click on < Remove to remove this Payer from the selection."));
     Command1.setToolTipText(QStringLiteral("Click to close this screen and return to the Payer's screen"));

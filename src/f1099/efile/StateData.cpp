@@ -55,7 +55,7 @@ void iowaEntries(const SpecialCtx& c, PayeeStateData& s) {
         if (c.r)
             stop(QStringLiteral("Invalid Iowa Withholding Permit No for ") + c.payer.nameField,
                  QStringLiteral("Iowa Tax Withholding Tax Number must be 12 digits. Please Review and correct dollar records."));
-        stop(QStringLiteral("Problem with Iowa Witholding Permit Number"),
+        stop(QStringLiteral("Problem with Iowa Withholding Permit Number"),
              QStringLiteral("The Iowa tax Withholding Permit Number must be a 12 digit number for Payer = ") +
                  c.payer.nameField + QStringLiteral(". Please review your Iowa dollar records and correct as necessary."),
              true);
@@ -120,7 +120,7 @@ bool specialEntries(const SpecialCtx& c, PayeeStateData& s, QString& ncDefault) 
         if (!c.first) break;
         const QString v = QStringLiteral("21") + c.digits;
         if (v.size() != 8)
-            stop(QStringLiteral("Problem with Kentucky Witholding Tax Account Number"),
+            stop(QStringLiteral("Problem with Kentucky Withholding Tax Account Number"),
                  QStringLiteral("The Kentucky Withholding Tax Account Number must be a 6 digit number for Payer = ") +
                      c.payer.nameField + QStringLiteral(". Please review your Kentucky dollar records and correct as necessary."),
                  true);

@@ -148,6 +148,7 @@ AmountScreen::AmountScreen(const AmountScreenConfig& config)
         .chain = chain,
         .highlighted = highlighted,
         .highlightedChecks = checks,
+        .deleteQuestions = {QStringLiteral("Are you sure that you want to delete this record?")},
     });
 
     // The print form comes with the print screens; until it is part of the
@@ -602,34 +603,27 @@ void AmountScreen::cmdSaveRecord_Click() {
 }
 
 void AmountScreen::cmdDeleteRecord_Click() {
-    try {
-        if (ui::MsgBox(QStringLiteral("Are you sure that you want to delete this record?"),
-                       mb::OKCancel | mb::DefaultButton1, QStringLiteral("Delete Record")) != mb::OK)
-            return;
-        db::Recordset& rs = records();
-        rs.Delete();
-        rs.MoveNext();
-        if (rs.Eof()) rs.MoveLast();
-        for (ui::CommandButton* b : {&cmdAddRecord, &cmdEditRecord, &cmdDeleteRecord, &cmdPrint1099, &cmdClose})
-            b->setEnabled(true);
-        if (!printFormAvailable()) cmdPrint1099.setEnabled(false);
-        cmdSaveRecord.setEnabled(false);
-        focusOn(&cmdClose);
-    } catch (const VbError& e) {
-        if (e.number() == err::NoCurrentRecord) {
-            ui::MsgBox(QStringLiteral("There are no more records for this Payee. Click on Add Record or Close."),
-                       mb::OKOnly, QStringLiteral("Delete Record"));
-            datDollars.setEnabled(false);
-            cmdAddRecord.setEnabled(true);
-            for (ui::CommandButton* b : {&cmdEditRecord, &cmdDeleteRecord, &cmdPrint1099, &cmdSaveRecord})
-                b->setEnabled(false);
-            cmdClose.setEnabled(true);
-            setState(shell::RecordState::Empty);
-            focusOn(&cmdClose);
-        } else {
-            ui::MsgBox(QStringLiteral("Message # ") + signedNumber(e.number()), mb::OKOnly);
-        }
-    }
+    if (confirmDelete()) deleteRecord();
+}
+
+void AmountScreen::recordDeleted() {
+    // The record commands as they stand for a current row; the navigator
+    // stays as it was.
+    for (ui::CommandButton* b : {&cmdAddRecord, &cmdEditRecord, &cmdDeleteRecord, &cmdPrint1099, &cmdClose})
+        b->setEnabled(true);
+    if (!printFormAvailable()) cmdPrint1099.setEnabled(false);
+    cmdSaveRecord.setEnabled(false);
+    focusOn(&cmdClose);
+}
+
+void AmountScreen::noRecordLeft() {
+    datDollars.setEnabled(false);
+    cmdAddRecord.setEnabled(true);
+    for (ui::CommandButton* b : {&cmdEditRecord, &cmdDeleteRecord, &cmdPrint1099, &cmdSaveRecord})
+        b->setEnabled(false);
+    cmdClose.setEnabled(true);
+    setState(shell::RecordState::Empty);
+    focusOn(&cmdClose);
 }
 
 void AmountScreen::zoomedWithRecords(bool focusClose) {
@@ -691,8 +685,15 @@ void AmountScreen::enterInLastWithSaveDisabled() {
     }
 }
 
-void AmountScreen::reportError(Handler, const VbError&) {
-    // The frame's handlers word their own messages; the rest pass silently.
+void AmountScreen::reportError(Handler h, const VbError& e) {
+    // The frame's other handlers word their own messages; the rest pass
+    // silently.
+    if (h != Handler::Delete) return;
+    if (e.number() == err::NoCurrentRecord)
+        ui::MsgBox(QStringLiteral("There are no more records for this Payee. Click on Add Record or Close."), mb::OKOnly,
+                   QStringLiteral("Delete Record"));
+    else
+        ui::MsgBox(QStringLiteral("Message # ") + signedNumber(e.number()), mb::OKOnly);
 }
 
 }  // namespace tw::f1099

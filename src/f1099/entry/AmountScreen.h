@@ -106,6 +106,8 @@ public:
 
 protected:
     void reportError(shell::Handler h, const VbError& e) override;
+    void recordDeleted() override;
+    void noRecordLeft() override;
     void enterInLastWithSaveDisabled() override;
     void fieldKeyPress(ui::Control& c, int& keyAscii) override;
     void Form_CloseBox() override;

@@ -356,25 +356,23 @@ void frm1099PayersDE::cmdSaveRecord_Click() {
 
 void frm1099PayersDE::cmdDeleteRecord_Click() {
     if (!confirmDelete()) return;
-    try {
-        auto& rs = records();
-        if (!hasCurrentPayer()) VbError::raise(err::NoCurrentRecord, datPayers.name());
-        // The database removes the payer's payees and their amount records.
-        rs.Delete();
-        rs.MoveNext();
-        if (rs.Eof()) rs.MoveLast();
-        if (rs.RecordCount() == 0) VbError::raise(err::NoCurrentRecord, datPayers.name());
-        focusOn(cmdClose);
-    } catch (const VbError& e) {
-        reportError(Handler::Delete, e);
-        if (e.number() == err::NoCurrentRecord) {
-            setState(RecordState::Empty);
-            updateCommands();
-            focusOn(cmdClose);
-            return;
-        }
-    }
+    deleteRecord();
     updateCommands();
+}
+
+void frm1099PayersDE::deleteCurrentRow() {
+    if (!hasCurrentPayer()) VbError::raise(err::NoCurrentRecord, datPayers.name());
+    // The database removes the payer's payees and their amount records.
+    RecordScreen::deleteCurrentRow();
+}
+
+// The screen keeps its state; the next payer is current.
+void frm1099PayersDE::recordDeleted() { focusOn(cmdClose); }
+
+void frm1099PayersDE::noRecordLeft() {
+    setState(RecordState::Empty);
+    updateCommands();
+    focusOn(cmdClose);
 }
 
 // ---------------------------------------------------------------------------

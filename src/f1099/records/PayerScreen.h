@@ -131,6 +131,10 @@ public:
 protected:
     void afterSave(SaveResult r) override;
     void reportError(shell::Handler h, const VbError& e) override;
+    // Delete asks for a current payer before it deletes.
+    void deleteCurrentRow() override;
+    void recordDeleted() override;
+    void noRecordLeft() override;
 
 private:
     void layOut();

@@ -1,14 +1,41 @@
 #include "FileMode.h"
 
+#include <QFile>
+#include <atomic>
 #include <sys/stat.h>
 
 namespace tw {
 
-void useFileCreationMask() { ::umask(FileCreationMask); }
+namespace {
+
+// The mask useFileCreationMask() set; all ones until it has run.
+std::atomic<unsigned> maskInForce{~0u};
+
+constexpr QFileDevice::Permissions OthersPermissions =
+    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+}  // namespace
+
+void useFileCreationMask() {
+    const mode_t own = ::umask(0);
+    const mode_t mask = (own | ClosedToOthers) & 0777;
+    ::umask(mask);
+    maskInForce = unsigned(mask);
+}
+
+unsigned fileCreationMask() {
+    unsigned mask = maskInForce;
+    if (mask == ~0u) {
+        // Not set yet (a tool that never called it): the process's own.
+        const mode_t own = ::umask(0);
+        ::umask(own);
+        mask = unsigned(own);
+    }
+    return mask;
+}
 
 QFileDevice::Permissions newFilePermissions() {
-    // What open() with read and write for all gives under the mask.
-    const unsigned mode = 0666u & ~FileCreationMask;
+    const unsigned mode = 0666u & ~fileCreationMask();
     const struct {
         unsigned bit;
         QFileDevice::Permissions permission;
@@ -21,6 +48,26 @@ QFileDevice::Permissions newFilePermissions() {
     for (const auto& b : bits)
         if (mode & b.bit) p |= b.permission;
     return p;
+}
+
+bool closeToOthers(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) return true;
+    if ((st.st_mode & ClosedToOthers) == 0) return true;
+    return ::chmod(name.constData(), st.st_mode & 07777 & ~ClosedToOthers) == 0;
+}
+
+bool closeToOthers(QFileDevice& file) {
+    const QFileDevice::Permissions p = file.permissions();
+    if (!(p & OthersPermissions)) return true;
+    return file.setPermissions(p & ~OthersPermissions);
+}
+
+bool openClosedToOthers(QFileDevice& file, QIODevice::OpenMode mode) {
+    if (!file.open(mode)) return false;
+    closeToOthers(file);
+    return true;
 }
 
 }  // namespace tw

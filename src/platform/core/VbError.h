@@ -49,6 +49,7 @@ constexpr int ReadOnly = 3027;
 constexpr int RecordDeleted = 3167;
 constexpr int ItemNotFound = 3265;
 constexpr int CantOpenDatabase = 3049;
+constexpr int DamagedDatabase = 3343;
 constexpr int InvalidPath = 3044;
 constexpr int SyntaxError = 3075;
 constexpr int TableLocked = 3262;

@@ -8,11 +8,14 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QMap>
+#include <QHash>
 #include <QUrl>
 #include <atomic>
 #include <cmath>
 #include <fcntl.h>
+#include <optional>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -252,7 +255,7 @@ Value Statement::value(int i, ColumnKind kind) const {
         throw VbError(err::ReadOnly, QStringLiteral("Cannot update: the file %1 is read-only").arg(name), msg);
     }
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT: throw VbError(3343, QStringLiteral("Unrecognized database format"), msg);
+    case SQLITE_CORRUPT: throw VbError(err::DamagedDatabase, QStringLiteral("Unrecognized database format"), msg);
     default:
         if (msg.startsWith(QStringLiteral("no such table")))
             throw VbError(err::NoSuchTable, VbError::describe(err::NoSuchTable) + QStringLiteral(": ") + msg.mid(15), msg);
@@ -304,6 +307,148 @@ JournalMode journalModeForFile(const QString& file) {
     return journalModeForFileSystem(Connection::fileSystemOf(QFileInfo(file).absolutePath()));
 }
 
+bool locksStayOnThisMachine(std::uint64_t fileSystemType) {
+    return static_cast<std::uint32_t>(fileSystemType) == 0x65735546;  // FUSE
+}
+
+// ---- Damaged files ----
+
+namespace {
+
+// What makes a file no sound database; nothing when it reads as one.
+using Damage = std::optional<QString>;
+
+quint32 bigEndian(const QByteArray& b, int at, int bytes) {
+    quint32 v = 0;
+    for (int i = 0; i < bytes; ++i) v = (v << 8) | quint8(b[at + i]);
+    return v;
+}
+
+bool holdsData(const QString& path) { return QFileInfo(path).size() > 0; }
+
+// The file's header against its size, read without the engine, which would
+// take an empty file for a new database and read a short one as it stands.
+Damage headerDamage(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;  // the engine tells why it cannot be read
+    const qint64 size = f.size();
+    if (size == 0) return QStringLiteral("the file is empty");
+    const QByteArray h = f.read(100);
+    if (h.size() < 100 || !h.startsWith(QByteArrayLiteral("SQLite format 3\0")))
+        return QStringLiteral("the file does not begin as a database file does");
+    quint32 pageSize = bigEndian(h, 16, 2);
+    if (pageSize == 1) pageSize = 65536;
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
+        return QStringLiteral("its header gives no valid page size");
+    // A log or journal that a crash left beside it completes the file (or
+    // takes it back) when it is opened: the size is judged after that.
+    if (holdsData(file + QStringLiteral("-wal")) || holdsData(file + QStringLiteral("-journal"))) return std::nullopt;
+    if (size % pageSize != 0)
+        return QStringLiteral("it ends in the middle of a page (%1 bytes, pages of %2)").arg(size).arg(pageSize);
+    // The page count of the header is valid when its change counter matches.
+    const quint32 pages = bigEndian(h, 28, 4);
+    if (pages > 0 && bigEndian(h, 24, 4) == bigEndian(h, 92, 4) && qint64(pages) * pageSize > size)
+        return QStringLiteral("it is cut short: %1 of its %2 pages are there").arg(size / pageSize).arg(pages);
+    return std::nullopt;
+}
+
+// A file as it was when it last read as sound: checked again only when it
+// was changed since (or replaced) by anything but this process's connections.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    qint64 modifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> stampOf(const QString& file) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0) return std::nullopt;
+    return FileStamp{st.st_dev, st.st_ino, st.st_size, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+QHash<QString, FileStamp>& soundFiles() {
+    static QHash<QString, FileStamp> files;
+    return files;
+}
+
+}  // namespace
+
+std::function<QString(const QString& file)> Connection::damagedFileAdvice;
+std::function<void(const QString& file)> Connection::onLocksStayOnThisMachine;
+
+bool Connection::isDamaged(const VbError& e) { return e.number() == err::DamagedDatabase; }
+
+VbError Connection::damagedError(const QString& file, const QString& what) {
+    QString text = QStringLiteral("The database file %1 is damaged or is not a database: %2. The program changed "
+                                  "nothing in it.")
+                       .arg(QDir::toNativeSeparators(file), what);
+    if (damagedFileAdvice)
+        if (const QString advice = damagedFileAdvice(file); !advice.isEmpty()) text += ' ' + advice;
+    return VbError(err::DamagedDatabase, text, file);
+}
+
+void Connection::checkSound(const QString& schema, const QString& file) {
+    const std::optional<FileStamp> before = stampOf(file);
+    if (before && soundFiles().value(file) == *before) return;
+    if (const Damage d = headerDamage(file)) throw damagedError(file, *d);
+    // Every page read once: a page that is no page of the format (zeroed,
+    // overwritten, beyond the end) or a tree that does not hold together.
+    // A lock another user holds, or a folder that refuses the lock files,
+    // is told as it is.
+    QStringList found;
+    try {
+        Statement st = prepare(QStringLiteral("PRAGMA %1.quick_check(3)").arg(quoteIdent(schema)));
+        while (st.step()) {
+            const QString line = st.text(0).simplified();
+            if (line.compare(QStringLiteral("ok"), Qt::CaseInsensitive) != 0) found << line;
+        }
+    } catch (const VbError& e) {
+        if (!isDamaged(e)) throw;
+        found << (e.source().isEmpty() ? e.description() : e.source());
+    }
+    if (!found.isEmpty())
+        throw damagedError(file, QStringLiteral("the engine's check found: ") + found.join(QStringLiteral("; ")));
+    if (const std::optional<FileStamp> now = stampOf(file)) soundFiles().insert(file, *now);
+}
+
+void Connection::markSound(const QString& file) {
+    if (!soundFiles().contains(file)) return;
+    if (const std::optional<FileStamp> now = stampOf(file)) soundFiles().insert(file, *now);
+}
+
+void Connection::closeFilesToOthers(const QString& file) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) closeToOthers(file + QLatin1String(suffix));
+}
+
+void Connection::attach(const QString& alias, const QString& file) {
+    const QString path = QFileInfo(file).absoluteFilePath();
+    // The header first: the engine would take an empty file for a new
+    // database and write one into it.
+    if (const Damage d = headerDamage(path)) throw damagedError(path, *d);
+    Statement st = prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoteIdent(alias)));
+    st.bind(1, Value(path), ColumnKind::Text);
+    try {
+        st.step();
+    } catch (const VbError& e) {
+        if (!isDamaged(e)) throw;
+        throw damagedError(path, QStringLiteral("the engine says: ") + (e.source().isEmpty() ? e.description() : e.source()));
+    }
+    try {
+        checkSound(alias, path);
+        closeFilesToOthers(path);
+        useJournalOf(alias, false);
+    } catch (...) {
+        try {
+            exec(QStringLiteral("DETACH DATABASE %1").arg(quoteIdent(alias)));
+        } catch (const VbError&) {
+        }
+        throw;
+    }
+    if (!attached_.contains(path)) attached_ << path;
+}
+
 // ---- Connection ----
 
 namespace {
@@ -348,8 +493,8 @@ void Connection::openHandle(const QByteArray& name, int flags) {
     }
 }
 
-// The connection's rules and functions, then a first read that shows the
-// file really is a database.
+// The connection's rules and functions, then the check that the file is a
+// sound database, then its journal.
 void Connection::setUp() {
     auto check = [this](int rc, const char* what) {
         if (rc != SQLITE_OK)
@@ -367,8 +512,18 @@ void Connection::setUp() {
         check(sqlite3_create_function(db_, f.name, f.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, f.fn, nullptr, nullptr),
               f.name);
     exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-    if (readOnly_) journalMode();  // a first read
-    else useJournalOf(QStringLiteral("main"), true);
+    // A file that does not read as sound is refused before anything writes
+    // to it, the journal mode included; a new file has nothing to check.
+    if (!created_) checkSound(QStringLiteral("main"), path_);
+    sound_ = true;
+    if (readOnly_) {
+        // A first read, which a file in write-ahead log mode without its
+        // shared lock file fails even when the check above was not needed.
+        journalMode();
+        return;
+    }
+    closeFilesToOthers(path_);
+    useJournalOf(QStringLiteral("main"), true);
 }
 
 QString Connection::journalMode(const QString& schema) {
@@ -397,14 +552,14 @@ std::shared_ptr<Connection> Connection::open(const QString& path, bool create) {
     std::shared_ptr<Connection> c(new Connection());
     c->path_ = QFileInfo(real).absoluteFilePath();
     c->readOnly_ = !create && !canWrite(c->path_);
-    const bool creates = create && !QFileInfo::exists(c->path_);
+    c->created_ = create && !QFileInfo::exists(c->path_);
     try {
         if (!c->readOnly_) {
             c->openHandle(c->path_.toUtf8(), SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
             // The engine asks for read and write for the owner and read for
             // everyone else; the program's files give the group what the
             // owner has and others nothing. Its journal files take this too.
-            if (creates) QFile::setPermissions(c->path_, newFilePermissions());
+            if (c->created_) QFile::setPermissions(c->path_, newFilePermissions());
             c->setUp();
         } else {
             try {
@@ -420,8 +575,13 @@ std::shared_ptr<Connection> Connection::open(const QString& path, bool create) {
             }
         }
     } catch (const VbError& e) {
+        // A damaged file's error names the file itself.
+        if (isDamaged(e)) throw;
         throw VbError(e.number(), e.description(), path);
     }
+    // Locks that stay on this machine cannot keep workstations apart.
+    if (onLocksStayOnThisMachine && locksStayOnThisMachine(fileSystemOf(QFileInfo(c->path_).absolutePath())))
+        onLocksStayOnThisMachine(c->path_);
     return c;
 }
 
@@ -442,6 +602,10 @@ Connection::~Connection() {
     statements_.clear();
     if (db_ && sqlite3_close_v2(db_) != SQLITE_OK)
         qWarning("Closing %s: %s", qPrintable(path_), sqlite3_errmsg(db_));
+    // What this connection wrote (the last log written back at the close)
+    // needs no check at the next opening.
+    if (sound_) markSound(path_);
+    for (const QString& f : attached_) markSound(f);
 }
 
 Statement& Connection::cached(const QString& sql) {

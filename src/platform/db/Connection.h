@@ -15,6 +15,17 @@
 // without write access such as a backup on read-only media) is opened read
 // only: its rows can be read, and any change raises error 3027 naming the
 // file. Its journal mode is left as it is.
+//
+// Before anything writes to a file (its journal mode included) it is checked:
+// a file that is empty, does not begin as a database, is cut short or has
+// pages that do not read (checkSound) is left as it is and refused with
+// error 3343 naming the file and, where the program knows one, how its data
+// comes back (damagedFileAdvice). A file that read as sound is checked again
+// only once something other than this process's connections changed it.
+//
+// Every file of a database that the program writes, its journal files
+// included, is kept closed to other users (FileMode.h), whatever access an
+// earlier program left it.
 #include "platform/core/Value.h"
 #include "platform/core/VbError.h"
 
@@ -43,6 +54,11 @@ enum class JournalMode { WriteAheadLog, Rollback };
 JournalMode journalModeForFileSystem(std::uint64_t fileSystemType);
 // The journal of a database file, from the file system of its folder.
 JournalMode journalModeForFile(const QString& file);
+// Whether the locks of a file system of this type reach only the processes
+// of this machine: FUSE (sshfs and the like), whose locks the kernel keeps
+// for itself. Processes of one machine share such a folder safely, several
+// workstations do not.
+bool locksStayOnThisMachine(std::uint64_t fileSystemType);
 
 struct ColumnInfo {
     QString name;
@@ -121,6 +137,20 @@ public:
     // The file system type (statfs f_type) of a folder; 0 when it cannot be
     // told. Tests replace it to stand for a network file system.
     static std::function<std::uint64_t(const QString& folder)> fileSystemOf;
+    // Called with the file when one is opened in a folder whose locks stay
+    // on this machine (locksStayOnThisMachine); the program tells the user.
+    static std::function<void(const QString& file)> onLocksStayOnThisMachine;
+
+    // Whether an error is that of a damaged file (or of a file that is no
+    // database): number 3343, its source the file.
+    static bool isDamaged(const VbError& e);
+    // What a message about a damaged file adds after saying what is wrong:
+    // how its data comes back (the program names its side's restore); empty
+    // for a file it knows nothing of.
+    static std::function<QString(const QString& file)> damagedFileAdvice;
+    // The error of a damaged file: the file, what is wrong, that nothing was
+    // changed in it, and the advice.
+    static VbError damagedError(const QString& file, const QString& what);
 
     ~Connection();
 
@@ -142,6 +172,13 @@ public:
     // The journal mode of a file of the connection ("main" or an attached
     // alias), as the engine names it ("wal", "delete" ...).
     QString journalMode(const QString& schema = QStringLiteral("main"));
+    // Attaches a file the program may write as `alias` (its path bound),
+    // checks that it is sound (error 3343 otherwise, nothing written to it),
+    // closes its files to others and gives it the journal of its file system
+    // (useJournalOf, without entering the write-ahead log). Nothing stays
+    // attached when it fails.
+    void attach(const QString& alias, const QString& file);
+
     // Gives a writable file of the connection the journal of its file system:
     // a file on a network file system leaves the write-ahead log for the
     // rollback journal; with `walOnLocal` a file elsewhere enters the
@@ -165,9 +202,19 @@ private:
     Connection() = default;
     void openHandle(const QByteArray& name, int flags);
     void setUp();
+    // Raises the damaged file's error when the file of `schema` does not
+    // read as sound.
+    void checkSound(const QString& schema, const QString& file);
+    // A file checked before keeps counting as sound after this process's
+    // own writes.
+    static void markSound(const QString& file);
+    static void closeFilesToOthers(const QString& file);
     sqlite3* db_ = nullptr;
     QString path_;
     bool readOnly_ = false;
+    bool created_ = false;  // made by this opening
+    bool sound_ = false;    // its file read as sound (or was made by it)
+    QStringList attached_;  // writable files attached and checked
     struct CacheEntry { QString key; std::vector<ColumnInfo> cols; };
     std::vector<CacheEntry> cache_;
     QHash<QString, Statement*> statements_;

@@ -56,8 +56,7 @@ void attachOne(Connection& c, const QString& path, const QString& alias) {
         run(attachSql, Value(QString::fromUtf8(Connection::readOnlyName(path, true))));
         return;
     }
-    run(attachSql, Value(path));
-    c.useJournalOf(alias, false);
+    c.attach(alias, path);
 }
 
 // Attaches the files as prefix0, prefix1, ...; when one cannot be attached,
@@ -69,6 +68,7 @@ void attach(Connection& c, const QStringList& files, const QString& prefix) {
             attachOne(c, path, prefix + QString::number(i));
         } catch (const VbError& e) {
             detach(c, i, prefix);
+            if (Connection::isDamaged(e)) throw;
             throw VbError(err::FileNotFoundDb, QStringLiteral("Could not find file '%1'").arg(files[i]), e.source());
         }
     }

@@ -1,5 +1,6 @@
 #include "Transaction.h"
 #include "JetSql.h"
+#include "platform/core/FileMode.h"
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
 
@@ -77,14 +78,13 @@ Workspace::Workspace(const QString& mainFile, const std::vector<std::pair<QStrin
     for (const auto& [path, alias] : attached) {
         const QString real = Paths::resolvePath(path);
         if (!QFileInfo(real).isFile()) missingFile(path);
-        Statement st = conn_->prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoteIdent(alias)));
-        st.bind(1, Value(real), ColumnKind::Text);
         try {
-            st.step();
+            conn_->attach(alias, real);
         } catch (const VbError& e) {
+            // A damaged file's error names the file itself.
+            if (Connection::isDamaged(e)) throw;
             throw VbError(e.number(), e.description(), path);
         }
-        conn_->useJournalOf(alias, false);
         aliases_ << alias;
         paths_ << QFileInfo(real).absoluteFilePath();
     }
@@ -151,7 +151,7 @@ void Workspace::CommitTrans() {
         const QJsonObject record{{"main", mainTables}, {"fingerprint", QString::fromLatin1(h.result().toHex())},
                                  {"others", others}};
         QSaveFile f(redo);
-        if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(record).toJson(QJsonDocument::Compact)) < 0 || !f.commit())
+        if (!openClosedToOthers(f) || f.write(QJsonDocument(record).toJson(QJsonDocument::Compact)) < 0 || !f.commit())
             throw VbError(err::PathFileAccess, QStringLiteral("The file %1 could not be written").arg(redo), redo);
         if (onRedoWritten) onRedoWritten(redo);
     }
@@ -182,12 +182,7 @@ void Workspace::recoverInterrupted(const QString& mainFile) {
         QStringList files;
         for (const QJsonValue& o : record["others"].toArray())
             if (!files.contains(o["file"].toString())) files << o["file"].toString();
-        for (int i = 0; i < files.size(); ++i) {
-            Statement st = c->prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoteIdent(QStringLiteral("redo%1").arg(i))));
-            st.bind(1, Value(files[i]), ColumnKind::Text);
-            st.step();
-            c->useJournalOf(QStringLiteral("redo%1").arg(i), false);
-        }
+        for (int i = 0; i < files.size(); ++i) c->attach(QStringLiteral("redo%1").arg(i), files[i]);
         c->exec(QStringLiteral("BEGIN"));
         try {
             for (const QJsonValue& o : record["others"].toArray()) {

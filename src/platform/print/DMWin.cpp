@@ -151,6 +151,10 @@ void DMWin::printDocument() {
     }
 }
 
+void DMWin::keyPressEvent(QKeyEvent* e) {
+    if (!ui::pressOnEnter(*this, e)) QPushButton::keyPressEvent(e);
+}
+
 void DMWin::paintEvent(QPaintEvent* e) {
     QPushButton::paintEvent(e);
     ui::paintButtonFocusFrame(*this);

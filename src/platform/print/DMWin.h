@@ -152,6 +152,8 @@ public:
 protected:
     // The focus frame every button of the program shows.
     void paintEvent(QPaintEvent* e) override;
+    // Enter on the focused button presses it, as on every command button.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void startDocument();

@@ -11,7 +11,6 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
-#include "platform/ui/Screen.h"
 #include <cmath>
 
 namespace tw::print {
@@ -41,10 +40,6 @@ QString askWhereToSave(const QString& suggestedName) {
     if (folder.isEmpty()) folder = QDir::homePath();
     // Without a printer the question says why the output becomes a file.
     const QString title = noPrinterInstalled() ? PrintOutput::noPrinterNote() : QStringLiteral("Save Printed Document As");
-    // The question comes while the run shows the hourglass: the dialog shows
-    // the usual pointer.
-    const int pointer = ui::Screen::MousePointer();
-    ui::Screen::setMousePointer(ui::pointer::Default);
     QString suggested = QDir(folder).filePath(suggestedName);
     QString path;
     for (;;) {
@@ -58,7 +53,6 @@ QString askWhereToSave(const QString& suggestedName) {
             break;
         suggested = path;
     }
-    ui::Screen::setMousePointer(pointer);
     if (path.isEmpty()) return path;
     s.lastSaveFolder = QFileInfo(path).absolutePath();
     return path;
@@ -217,7 +211,7 @@ public:
         : printer_(printer), spool_(QDir(QDir::tempPath()).filePath(QStringLiteral("tarnwell-print-XXXXXX.pdf"))) {
         if (!spool_.open())
             throw VbError(PrinterError, QStringLiteral("The print job for the printer \"%1\" could not be prepared: %2")
-                                            .arg(printer_, spool_.errorString()));
+                                            .arg(printer_, spool_.errorString()), outputErrorSource());
         spool_.close();
         file_.emplace(spool_.fileName(), title);
     }
@@ -228,7 +222,7 @@ public:
         if (answer.jobId <= 0)
             throw VbError(PrinterError, QStringLiteral("The printer \"%1\" did not take the print job, nothing was "
                                                        "printed: %2")
-                                            .arg(printer_, answer.error));
+                                            .arg(printer_, answer.error), outputErrorSource());
     }
 
 private:
@@ -239,6 +233,10 @@ private:
 };
 
 }  // namespace
+
+QString outputErrorSource() { return QStringLiteral("print output"); }
+
+bool isOutputError(const VbError& e) { return e.source() == outputErrorSource(); }
 
 OutputJob::OutputJob() : capture_(PrintOutput::hasCaptureSink()) {}
 
@@ -264,7 +262,7 @@ void OutputJob::open(const PrintPage& first, const QString& title) {
         return;
     }
     if (!printerSystem().printerNames().contains(choice))
-        throw VbError(PrinterError, QStringLiteral("Printer not available: ") + choice);
+        throw VbError(PrinterError, QStringLiteral("Printer not available: ") + choice, outputErrorSource());
     destination_ = std::make_unique<PrinterOutput>(choice, title);
 }
 

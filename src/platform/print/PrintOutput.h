@@ -103,6 +103,13 @@ public:
     static DeviceCaps deviceCaps();
 };
 
+// The source of the output's own errors: a printer that is not available or
+// did not take the job, a print job that could not be prepared for it, a PDF
+// file that was not written. Their description says what happened and
+// where; a print run shows it as it stands, without the field it was at.
+QString outputErrorSource();
+bool isOutputError(const VbError& e);
+
 // One job on its way to the output in force (see the top of this file).
 //
 // Errors do not interrupt the routine that composes the job: the first one

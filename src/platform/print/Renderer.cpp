@@ -1,5 +1,7 @@
 #include "Renderer.h"
+#include "PrintOutput.h"
 
+#include "platform/core/FileMode.h"
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
 #include "platform/ui/Fonts.h"
@@ -310,7 +312,7 @@ public:
     }
 
     bool openFile() {
-        if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (!openClosedToOthers(file_, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             failure_ = file_.errorString();
             return false;
         }
@@ -387,8 +389,10 @@ private:
 };
 
 VbError PdfFile::notWritten(const QString& path, const QString& cause) {
-    return VbError(err::PathFileAccess, QStringLiteral("The PDF file %1 was not written: %2")
-                                            .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), cause));
+    return VbError(err::PathFileAccess,
+                   QStringLiteral("The PDF file %1 was not written: %2")
+                       .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), cause),
+                   outputErrorSource());
 }
 
 PdfFile::PdfFile(const QString& path, const QString& title)

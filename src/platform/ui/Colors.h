@@ -28,4 +28,10 @@ QColor toQColor(VbColor c);
 VbColor fromQColor(const QColor& c);
 inline bool isSystemColor(VbColor c) { return (c & 0x80000000LL) != 0 && c <= 0x800000FFLL && c >= 0x80000000LL; }
 
+// A colour as a setting file holds it, a signed 32-bit number, in which a
+// system colour is negative (&H8000000F, the button face, is -2147483633),
+// and back.
+inline VbColor fromStoredValue(qint32 v) { return VbColor(quint32(v)); }
+inline qint32 toStoredValue(VbColor c) { return qint32(quint32(c)); }
+
 }  // namespace tw::ui

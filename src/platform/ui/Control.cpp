@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <algorithm>
+#include <utility>
 
 namespace tw::ui {
 
@@ -61,6 +62,8 @@ bool Control::handleKey(QKeyEvent* e) {
     // The character a handler put in place of the typed one goes through
     // once, without running the handlers again.
     if (resending_) return false;
+    if (e->key() == Qt::Key_Backtab || (e->key() == Qt::Key_Tab && (e->modifiers() & Qt::ShiftModifier)))
+        FocusTracker::instance().backtabPressed();
     if (KeyDown) {
         int code = e->key();
         if (isEnterKey(code)) code = 13;
@@ -188,6 +191,7 @@ void FocusTracker::focusMovedTo(Control* c) {
         active_.emplace_back(QPointer<Form>(f), QPointer<QWidget>(c->widget()));
         ++moves_;
     }
+    lastWentBack_ = std::exchange(backtab_, false);
     // A control on a page larger than the window comes into view.
     scrollIntoView(c->widget());
     // Purge entries of screens that are gone.

@@ -113,6 +113,12 @@ public:
     void enterHandler() { ++depth_; }
     // Counts the changes of any screen's focus control.
     int moves() const { return moves_; }
+    // Whether the last change went back by Shift+Tab: a leaving rule that
+    // sends the focus on to the next field lets such a move stand, so that
+    // Shift+Tab reaches the fields before it.
+    bool lastMoveWentBack() const { return lastWentBack_; }
+    // A control is about to pass the focus back by Shift+Tab.
+    void backtabPressed() { backtab_ = true; }
     void leaveHandler();
 
 private:
@@ -122,6 +128,8 @@ private:
     std::vector<Pending> pending_;
     int depth_ = 0;
     int moves_ = 0;
+    bool backtab_ = false;
+    bool lastWentBack_ = false;
     std::vector<std::pair<QPointer<Form>, QPointer<QWidget>>> active_;
 };
 

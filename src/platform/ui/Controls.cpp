@@ -2,6 +2,7 @@
 #include "DataControl.h"
 #include "platform/core/VbError.h"
 
+#include <QButtonGroup>
 #include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -23,12 +24,15 @@ CommandButton::CommandButton(QWidget* parent, const QString& name, const QString
     QObject::connect(this, &QPushButton::clicked, this, [this] { fireClick(); });
 }
 
+bool pressOnEnter(QPushButton& button, QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (!isEnterKey(e->key()) || mods != Qt::NoModifier) return false;
+    if (button.isEnabled()) button.click();
+    return true;
+}
+
 void CommandButton::keyPressEvent(QKeyEvent* e) {
-    if (isEnterKey(e->key()) && e->modifiers() == Qt::NoModifier) {
-        Press();
-        return;
-    }
-    QPushButton::keyPressEvent(e);
+    if (!pressOnEnter(*this, e)) QPushButton::keyPressEvent(e);
 }
 
 void paintFocusFrame(QWidget& w, const QRect& r) {
@@ -141,23 +145,52 @@ void CheckBox::paintEvent(QPaintEvent* e) {
 
 // ---- OptionButton ----
 
+namespace {
+// The option buttons of one container form one group: selecting one clears
+// the others, and Tab stops at the group once, on its selected option (or on
+// each option while none is selected yet), the arrow keys moving within it.
+// The group holds only the container's own options: those of a frame inside
+// it are a group of their own (the toolkit's automatic grouping would take
+// them in, and Tab would then pass over the inner frame's options).
+QButtonGroup* optionGroupOf(QWidget* container) {
+    static const QString kName = QStringLiteral("_twOptionGroup");
+    if (auto* g = container->findChild<QButtonGroup*>(kName, Qt::FindDirectChildrenOnly)) return g;
+    auto* g = new QButtonGroup(container);
+    g->setObjectName(kName);
+    return g;
+}
+}  // namespace
+
 OptionButton::OptionButton(QWidget* parent, const QString& name, const QString& caption)
     : QRadioButton(caption, parent), Control(this, name) {
     backColor_ = color::DesignColor;
     foreColor_ = color::SysButtonText;
+    joinGroup();
     QObject::connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on) fireClick();
     });
+}
+
+void OptionButton::joinGroup() {
+    if (QButtonGroup* old = group()) old->removeButton(this);
+    if (parentWidget()) optionGroupOf(parentWidget())->addButton(this);
+}
+
+bool OptionButton::event(QEvent* e) {
+    // A layout of another container takes the button into that container's group.
+    if (e->type() == QEvent::ParentChange) joinGroup();
+    return QRadioButton::event(e);
 }
 
 void OptionButton::setValue(bool on) {
     if (on) {
         setChecked(true);
     } else if (isChecked()) {
-        // A lone option can be cleared only with its group's exclusivity off.
-        setAutoExclusive(false);
+        // An option is cleared alone only with its group's exclusivity off.
+        QButtonGroup* g = group();
+        if (g) g->setExclusive(false);
         setChecked(false);
-        setAutoExclusive(true);
+        if (g) g->setExclusive(true);
     }
 }
 
@@ -181,6 +214,21 @@ void OptionButton::paintEvent(QPaintEvent* e) {
 
 Frame::Frame(QWidget* parent, const QString& name, const QString& caption) : QGroupBox(caption, parent), Control(this, name) {
     backColor_ = color::DesignColor;
+}
+
+void Frame::applyColors() {
+    QPalette p = palette();
+    setBackground(p, toQColor(backColor_));
+    p.setColor(QPalette::WindowText, toQColor(foreColor_));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void setBackground(QPalette& palette, const QColor& background) {
+    palette.setColor(QPalette::Window, background);
+    // A light grey on a dark ground, a dark grey on a light one.
+    const bool dark = background.lightnessF() < 0.55;
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, dark ? QColor(0xe4, 0xe4, 0xe4) : QColor(0x60, 0x60, 0x60));
 }
 
 // ---- ListBox ----
@@ -227,6 +275,42 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, Style style) : QComboBo
         fireChange();
     });
 }
+
+namespace {
+// Paints a pick list's face light yellow while it has the focus.
+class FaceHighlight : public QObject {
+public:
+    explicit FaceHighlight(QComboBox& list) : QObject(&list), list_(list) {
+        list.installEventFilter(this);
+        if (list.lineEdit()) list.lineEdit()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn && !lit_) {
+            lit_ = true;
+            rest_ = list_.palette();
+            QPalette p = rest_;
+            const QColor yellow = toQColor(color::FocusHighlight);
+            for (QPalette::ColorRole r : {QPalette::Base, QPalette::Button, QPalette::Window}) p.setColor(r, yellow);
+            setPalette(p);
+        } else if (e->type() == QEvent::FocusOut && lit_ && !list_.hasFocus()) {
+            lit_ = false;
+            setPalette(rest_);
+        }
+        return false;
+    }
+
+private:
+    void setPalette(const QPalette& p) {
+        list_.setPalette(p);
+        if (list_.lineEdit()) list_.lineEdit()->setPalette(p);
+    }
+    QComboBox& list_;
+    QPalette rest_;
+    bool lit_ = false;
+};
+}  // namespace
+
+void highlightFaceWithFocus(QComboBox& list) { new FaceHighlight(list); }
 
 void ComboBox::AddItem(const QString& text, int index) {
     if (index < 0 || index > count()) addItem(text);

@@ -41,6 +41,11 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
+// Enter (main or keypad) on a push button that has the focus presses it, as
+// Space does; true when `e` was that key. Every button of the program's
+// screens, print buttons included, handles its keys through this.
+bool pressOnEnter(QPushButton& button, QKeyEvent* e);
+
 // The focus frame of buttons, check boxes and option buttons: a dotted line
 // in the window text colour around `r`, drawn whenever the control has the
 // focus, however the focus came there.
@@ -103,8 +108,12 @@ public:
     QString Caption() const { return text(); }
 
 protected:
+    bool event(QEvent* e) override;
     void applyColors() override;
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    void joinGroup();
 };
 
 class Frame : public QGroupBox, public Control {
@@ -113,7 +122,17 @@ public:
     Frame(QWidget* parent, const QString& name, const QString& caption = QString());
     QString Caption() const { return title(); }
     void setCaption(const QString& c) { setTitle(c); }
+
+protected:
+    // The back colour is the frame's own background and caption's ground
+    // only: the fields, lists and the boxes of the check boxes and option
+    // buttons inside keep their own faces.
+    void applyColors() override;
 };
+
+// Sets the background of a screen or frame in `palette` and the colour its
+// disabled texts take there: a grey that still reads on it.
+void setBackground(QPalette& palette, const QColor& background);
 
 class ListBox : public QListWidget, public Control {
     Q_OBJECT
@@ -162,6 +181,12 @@ private:
     QString listField_, boundColumn_;
     QStringList boundValues_;
 };
+
+// Shows the focus on a pick list as the record screens show it: its face
+// light yellow while it has the focus, its own colours again after. For the
+// lists whose screens set no focus highlight of their own (the filing
+// screens, the printer setup).
+void highlightFaceWithFocus(QComboBox& list);
 
 class PictureBox : public QLabel, public Control {
     Q_OBJECT

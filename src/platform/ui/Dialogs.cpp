@@ -1,8 +1,12 @@
 #include "Dialogs.h"
 #include "Control.h"
+#include "Controls.h"
 #include "Form.h"
+#include "Progress.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
@@ -61,7 +65,64 @@ int boxWidthForTitle(const QString& title) {
     return QFontMetrics(f).horizontalAdvance(title) + TitleBarAllowance;
 }
 
-DialogService& dialogs() { return *current(); }
+namespace {
+// A title longer than the widest box, cut with an ellipsis: the box would
+// otherwise grow past the screen to show it.
+QString fittedTitle(const QString& title) {
+    QFont f = QApplication::font();
+    f.setBold(true);
+    return QFontMetrics(f).elidedText(title, Qt::ElideRight, widestBox() - TitleBarAllowance);
+}
+}  // namespace
+
+int widestBox() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    const int area = s ? s->availableGeometry().width() : 1024;
+    // Room for the box's margins and frame, and around it on the screen.
+    return std::min(area * 3 / 4, 720);
+}
+
+namespace {
+// Every box of the program, whatever service answers it, waits for the user
+// as a `UserWait`: the usual pointer over the box, the run's progress window
+// out of the way.
+class WaitingService : public DialogService {
+public:
+    int messageBox(const MessageBoxRequest& r) override {
+        UserWait wait;
+        return current()->messageBox(r);
+    }
+    QString inputBox(const InputBoxRequest& r) override {
+        UserWait wait;
+        return current()->inputBox(r);
+    }
+    bool chooseColor(VbColor initial, VbColor& chosen) override {
+        UserWait wait;
+        return current()->chooseColor(initial, chosen);
+    }
+    int choosePrinter(const QStringList& choices, int index) override {
+        UserWait wait;
+        return current()->choosePrinter(choices, index);
+    }
+    int choosePrinterWithNote(const QStringList& choices, int index, const QString& note) override {
+        UserWait wait;
+        return current()->choosePrinterWithNote(choices, index, note);
+    }
+    QString saveFileName(const QString& title, const QString& suggested, const QString& filter) override {
+        UserWait wait;
+        return current()->saveFileName(title, suggested, filter);
+    }
+    QString chooseFolder(const QString& title, const QString& start) override {
+        UserWait wait;
+        return current()->chooseFolder(title, start);
+    }
+};
+}  // namespace
+
+DialogService& dialogs() {
+    static WaitingService waiting;
+    return waiting;
+}
 
 std::unique_ptr<DialogService> installDialogService(std::unique_ptr<DialogService> s) {
     auto old = std::move(current());
@@ -104,7 +165,7 @@ std::vector<BoxButton> boxButtons(int buttons) {
 
 std::unique_ptr<QMessageBox> QtDialogService::buildMessageBox(const MessageBoxRequest& r, QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(parent);
-    box->setWindowTitle(r.title);
+    box->setWindowTitle(fittedTitle(r.title));
     box->setText(r.prompt);
     switch (r.icon()) {
     case mb::Critical: box->setIcon(QMessageBox::Critical); break;
@@ -123,9 +184,11 @@ std::unique_ptr<QMessageBox> QtDialogService::buildMessageBox(const MessageBoxRe
     for (const BoxButton& b : buttons)
         if (b.answer == mb::Cancel) box->setEscapeButton(b.qb);
     if (buttons.size() == 1) box->setEscapeButton(buttons[0].qb);
-    // The box sizes itself to its text; a strut keeps it as wide as its title.
+    // The box sizes itself to its text, which wraps; a strut keeps it as wide
+    // as its title, as far as the screen allows.
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
-        grid->addItem(new QSpacerItem(boxWidthForTitle(r.title), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+        grid->addItem(new QSpacerItem(std::min(boxWidthForTitle(r.title), widestBox()), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
     return box;
 }
@@ -142,14 +205,17 @@ int QtDialogService::messageBox(const MessageBoxRequest& r) {
 std::unique_ptr<QInputDialog> QtDialogService::buildInputBox(const InputBoxRequest& r, QWidget* parent) {
     auto box = std::make_unique<QInputDialog>(parent);
     box->setInputMode(QInputDialog::TextInput);
-    box->setWindowTitle(r.title);
+    box->setWindowTitle(fittedTitle(r.title));
     box->setLabelText(r.prompt);
     box->setTextValue(r.defaultText);
-    // The dialog keeps to its layout's size: widen the answer field instead.
+    // The dialog keeps to its layout's size: widen the answer field instead,
+    // as far as the screen allows; a longer prompt wraps.
     const int promptWidth = box->fontMetrics().horizontalAdvance(r.prompt);
+    if (auto* prompt = box->findChild<QLabel*>()) prompt->setWordWrap(true);
     if (auto* answer = box->findChild<QLineEdit*>()) {
         const QMargins m = box->layout() ? box->layout()->contentsMargins() : QMargins();
-        answer->setMinimumWidth(std::max(boxWidthForTitle(r.title), promptWidth) - m.left() - m.right());
+        answer->setMinimumWidth(std::min(std::max(boxWidthForTitle(r.title), promptWidth), widestBox()) - m.left() -
+                                m.right());
     }
     return box;
 }
@@ -180,6 +246,7 @@ std::unique_ptr<QDialog> QtDialogService::buildPrinterSetup(const QStringList& c
     auto* combo = new QComboBox(dlg.get());
     combo->addItems(choices);
     if (current >= 0 && current < choices.size()) combo->setCurrentIndex(current);
+    highlightFaceWithFocus(*combo);
     lay->addWidget(combo);
     auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dlg.get());
     QObject::connect(bb, &QDialogButtonBox::accepted, dlg.get(), &QDialog::accept);

@@ -80,7 +80,8 @@ public:
     virtual QString chooseFolder(const QString& title, const QString& start) = 0;
 };
 
-// The service in force (the Qt dialogs unless one was installed).
+// The service in force (the Qt dialogs unless one was installed), each of its
+// boxes shown as a wait for the user (see UserWait in Progress.h).
 DialogService& dialogs();
 // Installs a service; returns the previous one (kept alive by the caller).
 std::unique_ptr<DialogService> installDialogService(std::unique_ptr<DialogService> s);
@@ -95,6 +96,9 @@ QString InputBox(const QString& prompt, const QString& title = QString(), const 
 
 // The least width of a box whose title bar shows `title` whole.
 int boxWidthForTitle(const QString& title);
+// The widest a box is made on the screen the program runs on: a longer
+// prompt wraps within it.
+int widestBox();
 
 // The real dialogs.
 class QtDialogService : public DialogService {

@@ -1,4 +1,5 @@
 #include "Form.h"
+#include "Controls.h"
 #include "Control.h"
 #include "Screen.h"
 
@@ -152,7 +153,7 @@ bool Form::Unload() {
 void Form::setBackColor(VbColor c) {
     backColor_ = c;
     QPalette p = palette();
-    p.setColor(QPalette::Window, toQColor(c));
+    setBackground(p, toQColor(c));
     setPalette(p);
     setAutoFillBackground(true);
 }

@@ -18,6 +18,19 @@ double dpiY() {
     return s ? s->logicalDotsPerInchY() : 96.0;
 }
 int currentPointer = pointer::Default;
+int shown = pointer::Default;
+int waits = 0;
+
+// Puts the pointer that should show on screen: one override at a time, so
+// that nested settings never leave a stale hourglass behind.
+void showPointer() {
+    const int want = waits > 0 ? pointer::Default : currentPointer;
+    if (want == shown) return;
+    if (shown != pointer::Default) QApplication::restoreOverrideCursor();
+    shown = want;
+    if (want == pointer::Hourglass) QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    else if (want == pointer::Arrow) QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+}
 }  // namespace
 
 int Screen::Width() {
@@ -36,13 +49,15 @@ int Screen::pixelsToTwipsY(int px) { return int(std::lround(px * 1440.0 / dpiY()
 int Screen::MousePointer() { return currentPointer; }
 
 void Screen::setMousePointer(int p) {
-    if (p == currentPointer) return;
-    // One override at a time, so that nested settings never leave a stale
-    // hourglass behind.
-    if (currentPointer != pointer::Default) QApplication::restoreOverrideCursor();
     currentPointer = p;
-    if (p == pointer::Hourglass) QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    else if (p == pointer::Arrow) QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    showPointer();
+}
+
+int Screen::shownPointer() { return shown; }
+
+void Screen::userWaits(bool waiting) {
+    waits += waiting ? 1 : -1;
+    showPointer();
 }
 
 void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

@@ -19,8 +19,17 @@ public:
     static int pixelsToTwipsX(int px);
     static int pixelsToTwipsY(int px);
 
+    // The pointer a run set (the hourglass while it works).
     static int MousePointer();
     static void setMousePointer(int p);
+    // The pointer that shows: the usual one while a box waits for the user,
+    // whatever the run set; else the one set.
+    static int shownPointer();
+
+private:
+    friend class UserWait;
+    // A box opens (true) or closes (false) over the run; boxes may nest.
+    static void userWaits(bool waiting);
 };
 
 // Shows the hourglass for its lifetime and restores the default pointer on

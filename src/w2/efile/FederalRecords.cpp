@@ -10,17 +10,10 @@ namespace tw::w2::efile {
 
 namespace {
 
-using tw::Currency;
-using filing::digitsOf;
+using namespace filing::layout::names;
 using filing::FieldError;
-using filing::isAllDigits;
 using filing::FixedRecord;
-using filing::PadField;
-using filing::layout::FieldValue;
-using K = filing::layout::Kind;
-template <class Ctx>
-using Layout = filing::layout::Layout<Ctx>;
-namespace layout = filing::layout;
+using filing::isAllDigits;
 constexpr int RecordLength = filing::Efw2RecordLength;
 
 Currency toCents(Currency c) { return c.roundedToCentsHalfAway(); }

@@ -4,9 +4,10 @@
 #include "filing/FixedFields.h"
 #include "filing/OutputFolder.h"
 #include "filing/Prompts.h"
-#include "filing/ReturnEnds.h"
+#include "filing/StateDialogues.h"
 #include "filing/StateTable.h"
 #include "filing/SummaryPage.h"
+#include "filing/VendorCode.h"
 #include "platform/core/VbError.h"
 #include "platform/db/Database.h"
 #include "platform/print/Printer.h"
@@ -23,9 +24,10 @@
 namespace tw::w2::efile {
 
 using filing::digitsOf;
-using filing::FieldError;
 using filing::PadField;
+using filing::ReturnSide;
 using filing::RunStop;
+using filing::stopRun;
 
 namespace {
 
@@ -39,13 +41,6 @@ QString pad(const QString& s, int width) { return PadField(s, width, QStringLite
 bool holdsOrdinaryFile(const QString& folder) {
     return !QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty();
 }
-
-[[noreturn]] void stop(const QString& text, int style = mb::OKOnly, const QString& title = QString(),
-                       RunFocus focus = RunFocus::None) {
-    throw RunStop{text, style, title, static_cast<int>(focus)};
-}
-
-RunFocus focusOf(int f) { return f == RunStop::CloseFocus ? RunFocus::Close : static_cast<RunFocus>(f); }
 
 // ---- Amounts that must hold a value ----
 
@@ -92,40 +87,26 @@ QStringList federalAmountColumns(const W2Amounts& w2) {
 // ---- The submitter fields the state returns repeat ----
 
 StateSubmitter stateSubmitterOf(const Submitter& s) {
-    StateSubmitter t;
-    t.tin = vb::Trim(s.ein);
-    t.name = s.name;
-    t.locationAddress = s.locationAddress;
-    t.deliveryAddress = s.deliveryAddress;
-    t.city = s.city;
-    t.state = s.state;
-    t.zip = s.zip;
-    t.zipExtension = s.zipExtension;
-    t.contactPhone = digitsOf(s.contactPhone);
-    t.contactEmail = s.contactEmail;
-    t.softwareVendorCode = s.softwareVendorCode;
-    return t;
+    return {vb::Trim(s.ein), s.name,  QString(), s.locationAddress,         s.deliveryAddress, s.city,
+            s.state,         s.zip,   s.zipExtension, digitsOf(s.contactPhone), s.contactEmail,   s.softwareVendorCode};
 }
 
 const filing::RunTexts& w2Texts() {
-    static const filing::RunTexts t = [] {
-        filing::RunTexts x;
-        x.departmentQuestion = QStringLiteral("File Form W-2 electronically for all Departments of this Employer? Click "
-                                              "Yes, if you wish to include all Departments. Click No, if you wish to "
-                                              "specify a single Department.");
-        x.departmentTitle = QStringLiteral("File Form W-2 electronically for all Departments or Specify One Department");
-        x.departmentPrompt = QStringLiteral("Please enter the Department No. / Name for which to print Form W-2. Only "
-                                            "Employees in the specified department will be printed. The Department No. "
-                                            "/ Name can be up to five characters. Ex: ADMIN");
-        x.departmentPromptTitle = QStringLiteral("Enter a Department No. or Name");
-        x.departmentWidth = 5;
-        x.scopeQuestion = QStringLiteral("Is this a Federal filing? Yes = Federal Filing,  No = State Filing");
-        x.oneFilerOnlyText = QStringLiteral("You can only select a single Employer, if you are filtering on a "
-                                            "Department No. or Name. Please select only one Employer.");
-        x.oneFilerOnlyTitle = QStringLiteral("Too many Employers selected to filter by Department.");
-        x.settledAtDiskette = true;
-        return x;
-    }();
+    static const filing::RunTexts t{
+        .department = ui::departmentQuestion(
+            ui::DepartmentSide::W2,
+            QStringLiteral("File Form W-2 electronically for all Departments of this Employer? Click Yes, if you wish "
+                           "to include all Departments. Click No, if you wish to specify a single Department."),
+            QStringLiteral("File Form W-2 electronically for all Departments or Specify One Department"),
+            QStringLiteral("Form W-2")),
+        .scopeQuestion = QStringLiteral("Is this a Federal filing? Yes = Federal Filing,  No = State Filing"),
+        .filer = QStringLiteral("Employer"),
+        .fieldErrorAdvice = QStringLiteral(" The file was not created. Please correct the amount or number and run the "
+                                           "electronic filing again."),
+        .settledAtDiskette = true,
+        .filerNoun = QStringLiteral("employer"),
+        .rowUnit = QStringLiteral("W-2 records"),
+    };
     return t;
 }
 
@@ -144,25 +125,25 @@ class W2Run : public filing::RunSide {
 public:
     W2Run(const FilingRequest& r, const QString& databasePath, print::Printer& printer,
           const std::function<QDateTime()>& now)
-        : req_(r), databasePath_(databasePath), printer_(printer), now_(now) {}
+        : req_(r), printer_(printer), frame_(*this, {r.outputFolder, databasePath, now}) {}
 
-    FilingResult execute();
+    FilingResult execute() { return frame_.run<RunFocus>(); }
 
     const filing::RunTexts& texts() const override { return w2Texts(); }
     void checkInput() override;
+    // The RA record carries the software vendor code.
+    void beforeQuestions() override { filing::refuseUnfiledVendorCode(); }
     const std::vector<qint64>& filers() const override { return req_.employers; }
     RunStop nothingFiled() const override;
     bool files(const filing::StateRow& state) const override { return state.w2.efw2Code != nullptr; }
     void stateChosen(const filing::StateRow& state) override;
-    QString typedFolder() const override { return req_.outputFolder; }
-    void folderChosen(const QString& folderText) override { result_.outputFolder = folderText; }
     std::vector<filing::PlannedFile> plannedFiles() override;
     void begin() override;
-    void openDatabase() override { db_ = db::DBEngine::OpenDatabase(databasePath_); }
     void filer(qint64 key) override;
     void end() override;
     void completionMessages(const QStringList& files) override;
-    void showFieldError(const FieldError& e) const override;
+    QString fieldErrorPlace() const override;
+    QString nullAmountPlace() const override;
     bool showVbError(const VbError& e) const override;
 
 private:
@@ -180,19 +161,17 @@ private:
     QString employeeName() const;
 
     FilingRequest req_;
-    QString databasePath_;
     print::Printer& printer_;
-    std::function<QDateTime()> now_;
-    FilingResult result_;
-    filing::RunFrame frame_{*this};
+    filing::RunFrame frame_;
 
     Filing filing_;
     StateFiling stateFiling_;
-    std::unique_ptr<db::Database> db_;
-    // Each employer's rows, read by the same three queries.
+    // Each employer's rows, read by the same queries (the count for the
+    // progress window among them).
     db::KeptQuery employerQuery_{db::ReadMode::Whole};
     db::KeptQuery employeesQuery_{db::ReadMode::ForwardOnly};
     db::KeptQuery w2sQuery_{db::ReadMode::ForwardOnly};
+    db::KeptQuery w2CountQuery_{db::ReadMode::ForwardOnly};
     filing::FixedRecord wageRecord_{QStringLiteral("RW"), filing::Efw2RecordLength};
     // The state wage records of the W-2 being filed, written after its
     // federal records.
@@ -200,8 +179,6 @@ private:
     std::vector<QByteArray> stateRecords_;
     qint64 runRwCount_ = 0;
     RunStateTotals runState_;
-    filing::Nc3RunCounters nc3_;
-    qint64 wh434Records_ = 0;
     // Who the run is at, for the messages of its stops.
     QString employerName_;
     bool atEmployer_ = false;  // an employer row has been read
@@ -220,25 +197,15 @@ QString W2Run::employeeName() const {
 
 void W2Run::checkInput() {
     const Submitter& s = req_.submitter;
-    if (vb::Trim(s.ein).size() != 9)
-        stop(QStringLiteral("Please enter a 9 digit Tax Id Number for the Transmitter."), mb::OKOnly | mb::Exclamation,
-             QStringLiteral("Transmitter Tax Id not 9 digits"), RunFocus::SubmitterEIN);
+    filing::checkTransmitterTin(s.ein, int(RunFocus::SubmitterEIN));
     if (vb::Trim(s.pin).size() != 8)
-        stop(QStringLiteral("Please enter up to an 8 digit Personal Identification Number for the Transmitter."),
-             mb::OKOnly | mb::Exclamation, QStringLiteral("Transmitter PIN not entered"), RunFocus::SubmitterPIN);
-    if (!filing::priorYearConfirmed(req_.taxYear))
-        stop(QStringLiteral("Please select the correct Payment Year."), mb::OKOnly | mb::Information,
-             QStringLiteral("Select Applicable Payment Year"), RunFocus::TaxYear);
+        stopRun(QStringLiteral("Please enter up to an 8 digit Personal Identification Number for the Transmitter."),
+                mb::OKOnly | mb::Exclamation, QStringLiteral("Transmitter PIN not entered"), RunFocus::SubmitterPIN);
+    filing::checkReportedYear(req_.taxYear, int(RunFocus::TaxYear));
     if (s.resubmission && vb::Trim(s.resubCode).isEmpty())
-        stop(QStringLiteral("Please enter the alpha/numeric Resub. Wage File Identifier Code."), mb::OKOnly | mb::Critical,
-             QStringLiteral("Missing ReSub Code"), RunFocus::ResubCode);
-    if (vb::Trim(s.contactName).isEmpty())
-        stop(QStringLiteral("Please enter the name of the person to contact regarding this Magnetic/Electronic filing."),
-             mb::OKOnly | mb::Critical, QStringLiteral("Missing Name of Contact Person"), RunFocus::ContactName);
-    if (digitsOf(s.contactPhone).isEmpty())
-        stop(QStringLiteral("Please enter the telephone number of the person to contact regarding this "
-                            "Magnetic/Electronic filing."),
-             mb::OKOnly | mb::Critical, QStringLiteral("Missing Telephone Number of Contact Person"), RunFocus::ContactPhone);
+        stopRun(QStringLiteral("Please enter the alpha/numeric Resub. Wage File Identifier Code."), mb::OKOnly | mb::Critical,
+                QStringLiteral("Missing ReSub Code"), RunFocus::ResubCode);
+    filing::checkContact(s.contactName, s.contactPhone, int(RunFocus::ContactName), int(RunFocus::ContactPhone));
     filing_.taxYear = req_.taxYear;
     stateFiling_.taxYear = req_.taxYear;
 }
@@ -260,14 +227,15 @@ void W2Run::stateChosen(const filing::StateRow& state) {
 }
 
 std::vector<filing::PlannedFile> W2Run::plannedFiles() {
-    stateFiling_.now = now_();
-    filing::MainFileNaming naming{stateFiling_.efw2StateCode, req_.taxYear, vb::Trim(req_.submitter.ein), QString(), now_()};
+    stateFiling_.now = frame_.now();
+    filing::MainFileNaming naming{stateFiling_.efw2StateCode, req_.taxYear, vb::Trim(req_.submitter.ein), QString(),
+                                  frame_.now()};
     const filing::W2FileName rule = filing::mainFileRule(naming.stateCode);
     if (rule == filing::W2FileName::Federal && holdsOrdinaryFile(frame_.folder()))
         MsgBox(QStringLiteral("The subdirectory ") + frame_.folderText() + QStringLiteral("  has been found."));
     if (rule == filing::W2FileName::Iowa) {
-        naming.transmitterBen = askIowaTransmitterBen(pad(req_.submitter.name, 57));
-        naming.now = now_();
+        naming.transmitterBen = filing::askIowaTransmitterBen(pad(req_.submitter.name, 57));
+        naming.now = frame_.now();
     }
     // The Iowa file's name holds the moment: an earlier one is never asked about.
     std::vector<filing::PlannedFile> files = {
@@ -289,35 +257,41 @@ W2Run::EmployerSets W2Run::openEmployer(qint64 key, EmployerBlock& b) {
     employerName_.clear();
     atEmployee_ = false;
     employeeLastName_.clear();
+    db::Database& db = frame_.database();
     db::Recordset& er =
-        employerQuery_.open(*db_, QStringLiteral("Select DISTINCTROW * FROM Employers WHERE [EmployerNo] = ?"), {Value(key)});
+        employerQuery_.open(db, QStringLiteral("Select DISTINCTROW * FROM Employers WHERE [EmployerNo] = ?"), {Value(key)});
     if (er.Eof())
-        stop(QStringLiteral("No records found for Employer No. ") + QString::number(key) +
-                 QStringLiteral(". Please do not select this employer."),
-             mb::OKOnly | mb::Information, QStringLiteral("Aborting Electronic File Creation"));
+        stopRun(QStringLiteral("No records found for Employer No. ") + QString::number(key) +
+                    QStringLiteral(". Please do not select this employer."),
+                mb::OKOnly | mb::Information, QStringLiteral("Aborting Electronic File Creation"));
     b.employer = readEmployer(er);
     employerName_ = b.employer.name1;
     atEmployer_ = true;
     // Both sets are read once, forward, in the order of the employee key,
     // only the columns the records take.
     db::Recordset& ees = employeesQuery_.open(
-        *db_,
+        db,
         QStringLiteral("SELECT %1 FROM Employees WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
             .arg(employeeColumnNames().join(QStringLiteral(", "))),
         {Value(b.employer.employerNo)});
     // The row key too, which names a row whose cell cannot be read.
     db::Recordset& w2s = w2sQuery_.open(
-        *db_,
+        db,
         QStringLiteral("SELECT RecordNo, %1 FROM [W2Dollars] WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
             .arg((filing_.stateFiling ? amountColumnNames() : federalAmountColumnNames()).join(QStringLiteral(", "))),
         {Value(b.employer.employerNo)});
     if (ees.Eof() || w2s.Eof())
-        stop(QStringLiteral("No records found for ") + b.employer.name1 + QStringLiteral(". Please do not select this employer."),
-             mb::OKOnly | mb::Information, QStringLiteral("Aborting Electronic File Creation"));
+        stopRun(QStringLiteral("No records found for ") + b.employer.name1 +
+                    QStringLiteral(". Please do not select this employer."),
+                mb::OKOnly | mb::Information, QStringLiteral("Aborting Electronic File Creation"));
+    // How many W-2 rows the progress window counts.
+    frame_.filerRows(w2CountQuery_
+                         .open(db, QStringLiteral("SELECT COUNT(*) FROM [W2Dollars] WHERE [EmployerNo] = ?"),
+                               {Value(b.employer.employerNo)})
+                         .value(0)
+                         .toLong());
     b.name = trimmedRight(pad(b.employer.name1, 57));
-    if (vb::Trim(b.employer.ein).size() != 9)
-        stop(QStringLiteral("Please review the Payer's Tax ID number. It must be a valid 9 digit Tax Id Number."),
-             mb::OKOnly | mb::Information, QStringLiteral("Payer's Tax Id Number needs review"));
+    filing::checkFilerTin(b.employer.ein);
     if (filing_.stateFiling)
         b.answers = askEmployerStateQuestions(filing_.state, {b.name, b.employer.stateId, b.employer.both941And3rdParty,
                                                               pad(b.employer.dippNo, 14), pad(b.employer.flippNo, 14)});
@@ -333,28 +307,19 @@ void W2Run::filer(qint64 key) {
     employerEnd(b);
     printSummary(b);
     if (b.totals.rwCount() == 0)
-        stop(b.name + QStringLiteral(" has zero (0) employee records being reported. Do not submit this file. Rerun this "
-                                     "routine and do not select ") +
-                 b.name + QStringLiteral(".") + QStringLiteral(" Aborting file creation."),
-             mb::OKOnly, QStringLiteral("Zero records for Employer"));
+        stopRun(b.name + QStringLiteral(" has zero (0) employee records being reported. Do not submit this file. Rerun "
+                                        "this routine and do not select ") +
+                    b.name + QStringLiteral(".") + QStringLiteral(" Aborting file creation."),
+                mb::OKOnly, QStringLiteral("Zero records for Employer"));
 }
 
 // Each W-2 finds its employee by key, walking the employees alongside.
 void W2Run::fileW2s(EmployerBlock& b, db::Recordset& ees, db::Recordset& w2s) {
-    const EmployeeReader readEmployeeRow(ees);
-    Employee current = readEmployeeRow.read();
-    employeeLastName_ = current.lastName;
-    auto employeeOf = [&](qint64 key) -> const Employee* {
-        while (current.employeeNo < key) {
-            if (ees.Eof()) return nullptr;
-            ees.MoveNext();
-            if (ees.Eof()) return nullptr;
-            current = readEmployeeRow.read();
-        }
-        return current.employeeNo == key ? &current : nullptr;
-    };
+    filing::RowsByKey<EmployeeReader> employees(ees, &Employee::employeeNo);
+    if (const Employee* first = employees.first()) employeeLastName_ = first->lastName;
     const W2AmountReader readW2Row(w2s, false);
     for (w2s.MoveFirst(); !w2s.Eof(); w2s.MoveNext()) {
+        frame_.rowRead();
         atEmployee_ = false;
         EmployeeStateValues values;
         const W2Amounts w2 = readW2Row.read();
@@ -363,16 +328,16 @@ void W2Run::fileW2s(EmployerBlock& b, db::Recordset& ees, db::Recordset& w2s) {
             values = makeEmployeeStateValues(w2, stateFiling_, b.stateEmployer.ein);
             requireValues(w2, [&] { return stateLineAmountColumns(values, filing_.rules()); });
         }
-        const Employee* employee = employeeOf(w2.employeeNo);
+        const Employee* employee = employees.find(w2.employeeNo);
         if (!employee)
-            stop(QStringLiteral("Cannot find this Employee in the database. Employee No =  ") +
-                     QString::number(w2.employeeNo) + QStringLiteral(" Aborting Process."),
-                 mb::OKOnly | mb::Exclamation, QStringLiteral("Employee Record Not Found"));
+            stopRun(QStringLiteral("Cannot find this Employee in the database. Employee No =  ") +
+                        QString::number(w2.employeeNo) + QStringLiteral(" Aborting Process."),
+                    mb::OKOnly | mb::Exclamation, QStringLiteral("Employee Record Not Found"));
         employeeLastName_ = employee->lastName;
         atEmployee_ = true;
         employeeNo_ = employee->employeeNo;
         employeeFirstName_ = employee->firstName;
-        if (!frame_.department().isEmpty() && trimmedRight(employee->departmentNo) != frame_.department()) continue;
+        if (!frame_.inDepartment(employee->departmentNo)) continue;
         fileW2(b, *employee, w2, values);
     }
     atEmployee_ = false;
@@ -409,7 +374,7 @@ void W2Run::employerEnd(EmployerBlock& b) {
     if (auto ru = buildRU(b.totals, filing_)) frame_.main().line(*ru);
     if (!filing_.stateFiling) return;
     if (frame_.state().it103) {
-        const WvIt103Answers wv = askWvIt103(b.name);
+        const filing::It103Return wv = filing::askWvIt103(ReturnSide::W2, filing::FilerName::of(b.name));
         frame_.main().line(wvIt103Record(stateFiling_, b.stateEmployer, st, b.totals.rwCount(), wv));
     } else if (hasStateTotalRecord(filing_.state)) {
         const StateTotalAnswers more = askStateTotalQuestions(filing_.state, b.name, b.answers, st);
@@ -419,29 +384,24 @@ void W2Run::employerEnd(EmployerBlock& b) {
 
 // The state return beside the state file, after the employer's RT record.
 void W2Run::stateReturn(EmployerBlock& b) {
-    filing::OutputFile* file = frame_.stateReturn();
     const EmployerStateTotals& st = b.stateTotals;
     const qint64 count = b.totals.rwCount();
-    switch (frame_.state().stateReturn) {
-    case filing::StateReturn::Connecticut: {
-        const CtW3Answers ct = askCtW3Quarters(b.name, st);
-        file->line(ctW3Line(stateFiling_, b.stateEmployer, stateSubmitterOf(req_.submitter), st, count, ct));
-        break;
-    }
-    case filing::StateReturn::NewJersey: file->line(w3njRecord(stateFiling_, b.stateEmployer, st, count)); break;
-    case filing::StateReturn::NorthCarolina: {
-        const Nc3Answers nc = askNc3Return(b.name, st.accountNumber, st.stateIncomeTax);
-        file->line(nc3Record(stateFiling_, b.stateEmployer, nc));
-        countNc3Return(nc3_, nc);
-        break;
-    }
-    case filing::StateReturn::Vermont:
-        file->line(wh434Record(stateFiling_, b.stateEmployer, stateSubmitterOf(req_.submitter), b.answers, st, count,
-                               b.totals[Code_DD]));
-        ++wh434Records_;
-        break;
-    case filing::StateReturn::None: break;
-    }
+    filing::StateReturnMakers m;
+    m.connecticut = [&] {
+        const filing::CtQuarters ct = filing::askCtQuarters(ReturnSide::W2, b.name, st.stateIncomeTax);
+        return ctW3Line(stateFiling_, b.stateEmployer, stateSubmitterOf(req_.submitter), st, count, ct);
+    };
+    m.newJersey = [&] { return w3njRecord(stateFiling_, b.stateEmployer, st, count); };
+    m.northCarolinaAnswers = [&] {
+        return filing::askNc3Return(ReturnSide::W2, filing::FilerName::of(b.name), st.accountNumber.left(9),
+                                    st.stateIncomeTax);
+    };
+    m.northCarolina = [&](const filing::Nc3Answers& nc) { return nc3Record(stateFiling_, b.stateEmployer, nc); };
+    m.vermont = [&] {
+        return wh434Record(stateFiling_, b.stateEmployer, stateSubmitterOf(req_.submitter), b.answers, st, count,
+                           b.totals[Code_DD]);
+    };
+    frame_.fileStateReturn(m);
 }
 
 void W2Run::printSummary(const EmployerBlock& b) {
@@ -489,57 +449,38 @@ void W2Run::printSummary(const EmployerBlock& b) {
 void W2Run::end() {
     if (runRwCount_ == 0) throw nothingFiled();
     if (auto rf = buildRF(runRwCount_, runState_, filing_)) frame_.main().line(*rf);
-    filing::OutputFile* file = frame_.stateReturn();
-    const filing::StateReturn kind = frame_.state().stateReturn;
-    if (kind == filing::StateReturn::NorthCarolina) file->line(filing::nc3EofLine(nc3_, now_()));
-    if (kind == filing::StateReturn::Vermont && file) file->line(filing::wh434Trailer(wh434Records_), false);
 }
 
 void W2Run::completionMessages(const QStringList& files) {
-    result_.files = files;
-    MsgBox(QStringLiteral("File creation finished. Please review the Summary of Form W-2 Information for each employer. "
-                          "If an employer's total number of employee records is zero (0), do not submit this file. Rerun "
-                          "the file creation routine and do not select that employer.") +
-               QStringLiteral("\n\n") + filing::outputFileLines(files).join(QLatin1Char('\n')),
+    MsgBox(filing::withOutputFiles(QStringLiteral("File creation finished. Please review the Summary of Form W-2 "
+                                                  "Information for each employer. If an employer's total number of "
+                                                  "employee records is zero (0), do not submit this file. Rerun the file "
+                                                  "creation routine and do not select that employer."),
+                                   files),
            mb::OKOnly, QStringLiteral("File creation completed"));
     MsgBox(QStringLiteral("The next step is exit from this program and to check your output file using ACCUWAGE before "
                           "uploading to the SSA. Once you have checked your output file with ACCUWAGE, you should log "
-                          "onto the Social Security Administration's websit and upload your file. After uploading the "
+                          "onto the Social Security Administration's website and upload your file. After uploading the "
                           "output file to the SSA, you will have completed the filing process."),
            mb::OKOnly, QStringLiteral("Reminder to upload your file"));
 }
 
-void W2Run::showFieldError(const FieldError& e) const {
+QString W2Run::fieldErrorPlace() const {
     QString where = !atEmployer_ ? QStringLiteral("Transmitter/Submitter information")
                                  : QStringLiteral("Employer ") + vb::Trim(employerName_);
     if (atEmployee_) where += QStringLiteral(", employee ") + employeeName();
-    MsgBox(where + QStringLiteral(": ") + e.message() +
-               QStringLiteral(" The file was not created. Please correct the amount or number and run the electronic "
-                              "filing again."),
-           mb::OKOnly | mb::Exclamation, QStringLiteral("Value does not fit the electronic file"));
+    return where;
+}
+
+QString W2Run::nullAmountPlace() const {
+    return QStringLiteral("Employer ") + vb::Trim(employerName_) + QStringLiteral(" Employee ") + employeeLastName_;
 }
 
 bool W2Run::showVbError(const VbError& e) const {
-    if (e.number() == err::NoCurrentRecord) {
-        MsgBox(QStringLiteral("No records found for ") + employerName_ + QStringLiteral(". Please do not select this employer."),
-               mb::OKOnly | mb::Information, QStringLiteral("Aborting Electronic File Creation"));
-        return true;
-    }
-    if (e.number() == err::InvalidUseOfNull) {
-        MsgBox(QStringLiteral("There is a problem with Employer ") + vb::Trim(employerName_) + QStringLiteral(" Employee ") +
-                   employeeLastName_ + QStringLiteral(" unable to continue"),
-               mb::OKOnly | mb::Information, QStringLiteral("Invalid use of Null"));
-        return true;
-    }
-    return false;
-}
-
-FilingResult W2Run::execute() {
-    QStringList files;
-    int focus = 0;
-    result_.completed = frame_.run(files, focus);
-    result_.focus = focusOf(focus);
-    return result_;
+    if (e.number() != err::NoCurrentRecord) return false;
+    MsgBox(QStringLiteral("No records found for ") + employerName_ + QStringLiteral(". Please do not select this employer."),
+           mb::OKOnly | mb::Information, QStringLiteral("Aborting Electronic File Creation"));
+    return true;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 // and takes its own name only when the whole run is complete; a run that stops
 // (a value that does not fit its field, a cancelled question, a database
 // error) removes its unfinished files and leaves every earlier file as it was.
+#include "filing/FilingRun.h"
 #include "w2/efile/FederalRecords.h"
 
 #include <QDateTime>
@@ -35,12 +36,7 @@ struct FilingRequest {
 // The field the screen puts the focus on after a refused check.
 enum class RunFocus { None, SubmitterEIN, SubmitterPIN, TaxYear, ResubCode, ContactName, ContactPhone, Close };
 
-struct FilingResult {
-    bool completed = false;
-    RunFocus focus = RunFocus::None;
-    QString outputFolder;   // the folder text after the run, with the system's separators
-    QStringList files;      // full paths of the files written by a complete run
-};
+using FilingResult = filing::RunResult<RunFocus>;
 
 // Runs one filing over the W-2 database at `databasePath`, printing the
 // summary pages on `printer`. `now` gives the moment of the run (file names

@@ -1,4 +1,5 @@
 #include "FilingSettings.h"
+#include "platform/core/FileMode.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -95,7 +96,7 @@ SubmitterSettings parseSettingsLines(const QStringList& lines) {
 
 bool writeSettingsFile(const QString& path, const SubmitterSettings& s) {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (!openClosedToOthers(f)) return false;
     QByteArray bytes;
     for (const QString& line : settingsLines(s)) bytes += line.toLocal8Bit() + "\r\n";
     if (f.write(bytes) != bytes.size()) {

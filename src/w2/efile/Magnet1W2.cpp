@@ -76,6 +76,7 @@ Magnet1W2::Magnet1W2() : ui::Form(screens::Magnet1W2) {
 
     for (const char* year : {"2022", "2021", "2020", "2019"}) Combo1.AddItem(QLatin1String(year));
     Combo1.setListIndex(0);
+    ui::highlightFaceWithFocus(Combo1);
 
     List1.setToolTipText(
         QStringLiteral("Click on a Employer, then click on Select to select this Employer for electronic filing."));

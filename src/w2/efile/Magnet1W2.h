@@ -73,7 +73,7 @@ public:
     // (2) Resubmission
     ui::Frame Frame2{this, QStringLiteral("Frame2"), QStringLiteral("(2) Is this file being resubmitted?")};
     ui::OptionButton Option10{&Frame2, QStringLiteral("Option10"),
-                              QStringLiteral("No, this is the first time it is being subbmitted.")};
+                              QStringLiteral("No, this is the first time it is being submitted.")};
     ui::OptionButton Option11{&Frame2, QStringLiteral("Option11"), QStringLiteral("Yes, it is being resubmitted.")};
     ui::Label Label16{&Frame2, QStringLiteral("Label16"),
                       QStringLiteral("If Yes, enter the Resub Wage File Identifier Code:")};
@@ -89,7 +89,7 @@ public:
 
     // (5) Employers
     ui::Frame Frame5{this, QStringLiteral("Frame5"),
-                     QStringLiteral("(5) Select the Employer(s) to b e filed electronically")};
+                     QStringLiteral("(5) Select the Employer(s) to be filed electronically")};
     ui::ListBox List1{&Frame5, QStringLiteral("List1")};
     ui::CommandButton Command4{&Frame5, QStringLiteral("Command4"), QStringLiteral("Select All  >>")};
     ui::CommandButton Command3{&Frame5, QStringLiteral("Command3"), QStringLiteral("Select >")};

@@ -8,7 +8,6 @@
 #include "platform/core/Currency.h"
 
 #include <QString>
-#include <array>
 #include <optional>
 
 namespace tw::w2::efile {
@@ -76,44 +75,9 @@ struct IdahoPenaltyAnswers {
     tw::Currency lateFilingPenalty;
 };
 
-// West Virginia IT-103: the 8-digit account number and the tax due of each
-// quarter and of the year, in dollars (written rounded to whole dollars).
-struct WvIt103Answers {
-    QString accountNumber;
-    std::array<tw::Currency, 4> quarterTaxDue{};
-    tw::Currency totalTaxDue;
-};
-
-// Connecticut CT-W3: the income tax withheld of the four quarters, which must
-// add up to the employer's state income tax total.
-struct CtW3Answers {
-    std::array<tw::Currency, 4> quarters{};
-};
-
-// North Carolina NC-3 return of one employer.
-struct Nc3Answers {
-    QString withholdingAccountNumber;   // exactly 9 digits
-    QString finalDate;                  // MMDDYYYY (8 digits), empty while still in business
-    // Lines 1 to 12 (January to December) and line 13.
-    std::array<tw::Currency, 13> monthlyAndLine13{};
-    tw::Currency line14And17;           // NC tax withheld as reported on the W-2s
-    tw::Currency line18Overpayment;
-    tw::Currency line19AdditionalTaxDue;
-    tw::Currency line20Interest;
-    tw::Currency line21aFailureToFile;
-    tw::Currency line21bPrescribedFormat;
-    tw::Currency line21cTotalPenalties;
-    tw::Currency line22Refund;
-    tw::Currency line23TotalDue;
-    // Electronic payment (present when the return carries a payment).
-    struct Payment {
-        QString routingNumber;           // exactly 9 digits
-        QString accountNumber;           // 5 to 17 digits
-        QString accountType;             // "1", "2", "3" or "4"
-        tw::Currency amount;
-    };
-    std::optional<Payment> payment;
-};
+// The answers of the returns both runs write (the NC-3, the IT-103, the
+// Connecticut quarters) are the filing layer's (filing/StateReturns.h), asked
+// by its dialogues (filing/StateDialogues.h).
 
 // Text checks shared by the questions and the writers.
 // An Arkansas employer TID: 8 digits followed by "WHW".

@@ -7,7 +7,6 @@
 #include "platform/core/Currency.h"
 #include "w2/efile/StateAnswers.h"
 #include "w2/efile/StateRecords.h"
-#include "w2/efile/StateReturns.h"
 
 #include <QString>
 
@@ -52,37 +51,10 @@ struct EmployerPromptInfo {
 EmployerStateAnswers askEmployerStateQuestions(const QString& state, const EmployerPromptInfo& employer);
 
 // The questions asked before the employer's RV record: Maryland lines 6 and 7
-// when the employer overpaid, Idaho's penalties, Iowa's employer BEN.
+// when the employer overpaid, Idaho's penalties, Iowa's employer BEN (the
+// state dialogues both runs hold with a filer, the NC-3, IT-103, Connecticut
+// and Iowa questions, are the filing layer's: filing/StateDialogues.h).
 StateTotalAnswers askStateTotalQuestions(const QString& state, const QString& employerName,
                                          const EmployerStateAnswers& answers, const EmployerStateTotals& totals);
-
-// The Iowa transmitter's BEN (for the main file's name). `submitterName` is
-// the submitter name field padded to 57.
-QString askIowaTransmitterBen(const QString& submitterName);
-
-}  // namespace tw::w2::efile
-
-namespace tw::w2::efile {
-
-// Connecticut: the income tax withheld of the four quarters of the CT-W3,
-// asked until they are numbers that add up to the state income tax total.
-CtW3Answers askCtW3Quarters(const QString& employerName, const EmployerStateTotals& totals);
-
-// West Virginia IT-103: the 8-digit account number (confirmed) and the tax due
-// of the quarters and of the year, in whole dollars (confirmed).
-WvIt103Answers askWvIt103(const QString& employerName);
-
-}  // namespace tw::w2::efile
-
-namespace tw::w2::efile {
-
-// North Carolina NC-3: the withholding account number (offered from the
-// state account number text), the final date, the monthly and yearly
-// amounts, an optional electronic payment with its bank data, and the review
-// of every answer. Every amount is checked as a number.
-Nc3Answers askNc3Return(const QString& employerName, const QString& accountNumberText, tw::Currency stateIncomeTax);
-
-// Bank data checks of the NC-3 payment.
-Verdict checkBankAccountType(const QString& answer);  // "1" to "4"
 
 }  // namespace tw::w2::efile

@@ -30,23 +30,16 @@ ReturnTotals totalsOf(const EmployerStateTotals& t, qint64 rwCount) {
 }  // namespace
 
 QString wvIt103Record(const StateFiling& filing, const StateEmployer& employer, const EmployerStateTotals& totals,
-                      qint64 rwCount, const WvIt103Answers& answers) {
-    return it103Record(ReturnSide::W2, filing.taxYear, filerOf(employer), totalsOf(totals, rwCount),
-                       {answers.accountNumber, answers.quarterTaxDue, answers.totalTaxDue});
+                      qint64 rwCount, const It103Return& answers) {
+    return it103Record(ReturnSide::W2, filing.taxYear, filerOf(employer), totalsOf(totals, rwCount), answers);
 }
 
 QString ctAmount(Currency amount) { return filing::ctAmount(ReturnSide::W2, amount); }
 
-bool ctW3QuartersMatch(const CtW3Answers& answers, const EmployerStateTotals& totals) {
-    Currency sum;
-    for (Currency q : answers.quarters) sum += q;
-    return sum.roundedToCentsHalfAway() == totals.stateIncomeTax.roundedToCentsHalfAway();
-}
-
 QString ctW3Line(const StateFiling& filing, const StateEmployer& employer, const StateSubmitter& submitter,
-                 const EmployerStateTotals& totals, qint64 rwCount, const CtW3Answers& answers) {
+                 const EmployerStateTotals& totals, qint64 rwCount, const CtQuarters& quarters) {
     return ctReturnLine(ReturnSide::W2, filing.taxYear, filerOf(employer), submitter,
-                        totalsOf(totals, rwCount), {totals.accountNumber, QString(), answers.quarters});
+                        totalsOf(totals, rwCount), {totals.accountNumber, QString(), quarters});
 }
 
 QString w3njRecord(const StateFiling& filing, const StateEmployer& employer, const EmployerStateTotals& totals,
@@ -55,34 +48,7 @@ QString w3njRecord(const StateFiling& filing, const StateEmployer& employer, con
 }
 
 QString nc3Record(const StateFiling& filing, const StateEmployer& employer, const Nc3Answers& a) {
-    Nc3Return r;
-    r.accountNumber = a.withholdingAccountNumber;
-    r.finalDate = a.finalDate;
-    r.lines1To13 = a.monthlyAndLine13;
-    // The W-2 return: the W-2s' tax on lines 14 and 17, line 16 the total of line 13.
-    r.line14 = a.line14And17;
-    r.line16 = a.monthlyAndLine13[12];
-    r.line17 = a.line14And17;
-    r.line18 = a.line18Overpayment;
-    r.line19 = a.line19AdditionalTaxDue;
-    r.line20 = a.line20Interest;
-    r.line21a = a.line21aFailureToFile;
-    r.line21b = a.line21bPrescribedFormat;
-    r.line21c = a.line21cTotalPenalties;
-    r.line22 = a.line22Refund;
-    r.line23 = a.line23TotalDue;
-    if (a.payment)
-        r.payment = Nc3Return::Payment{a.payment->routingNumber, a.payment->accountNumber, a.payment->accountType,
-                                       a.payment->amount};
-    return filing::nc3Record(filing.taxYear, filerOf(employer), r);
-}
-
-void countNc3Return(Nc3RunCounters& counters, const Nc3Answers& answers) {
-    ++counters.records;
-    if (answers.payment) {
-        ++counters.payments;
-        counters.paymentTotal += answers.payment->amount;
-    }
+    return filing::nc3Record(ReturnSide::W2, filing.taxYear, filerOf(employer), a);
 }
 
 QString wh434Record(const StateFiling& filing, const StateEmployer& employer, const StateSubmitter& submitter,

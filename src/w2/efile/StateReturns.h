@@ -24,30 +24,23 @@ using StateSubmitter = filing::ReturnSender;
 
 // West Virginia IT-103 record (512 characters, record id "RV").
 QString wvIt103Record(const StateFiling& filing, const StateEmployer& employer,
-                      const EmployerStateTotals& totals, qint64 rwCount, const WvIt103Answers& answers);
+                      const EmployerStateTotals& totals, qint64 rwCount, const filing::It103Return& answers);
 
 // Connecticut amount text of the CT-W3 line (filing::csvAmount): two
 // decimals, "-" in front when negative, right-aligned in 13 ("       400.00").
 QString ctAmount(tw::Currency amount);
 
-// True when the four quarters add up to the state income tax total to the cent.
-bool ctW3QuartersMatch(const CtW3Answers& answers, const EmployerStateTotals& totals);
-
 // The CT-W3 line: 29 comma-separated fields; text fields are quoted (a quote
 // inside is doubled), amounts and the W-2 count are not.
 QString ctW3Line(const StateFiling& filing, const StateEmployer& employer, const StateSubmitter& submitter,
-                 const EmployerStateTotals& totals, qint64 rwCount, const CtW3Answers& answers);
+                 const EmployerStateTotals& totals, qint64 rwCount, const filing::CtQuarters& quarters);
 
 // New Jersey W-3NJ record (200 characters, ending in "#").
 QString w3njRecord(const StateFiling& filing, const StateEmployer& employer,
                    const EmployerStateTotals& totals, qint64 rwCount);
 
 // North Carolina NC-3 record of one employer (512 characters).
-QString nc3Record(const StateFiling& filing, const StateEmployer& employer, const Nc3Answers& answers);
-
-// Counts one written NC-3 record (and its payment, when it carries one) for
-// the EOF line (filing/ReturnEnds.h).
-void countNc3Return(filing::Nc3RunCounters& counters, const Nc3Answers& answers);
+QString nc3Record(const StateFiling& filing, const StateEmployer& employer, const filing::Nc3Answers& answers);
 
 // Vermont WH-434 record (279 characters). `employerTotalDD` is the employer's
 // total of box 12 code DD.

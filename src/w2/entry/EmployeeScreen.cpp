@@ -60,7 +60,7 @@ frmEmployeesDE::frmEmployeesDE() : RecordScreen(screens::frmEmployeesDE, shell::
              handler(&frmEmployeesDE::cmdAddNew_Click)},
             {&cmdDeleteRecord, QStringLiteral("Click to delete the current Employee record and his/her W-2 dollar records."),
              handler(&frmEmployeesDE::cmdDeleteRecord_Click)},
-            {&cmdEditRecord, QStringLiteral("Clcik to Edit the current Employee record."),
+            {&cmdEditRecord, QStringLiteral("Click to Edit the current Employee record."),
              handler(&frmEmployeesDE::cmdEditRecord_Click)},
             {&cmdFind, QStringLiteral("Click to quickly Find an Employee."), handler(&frmEmployeesDE::cmdFind_Click)},
             {&cmdPrintEmployees, QStringLiteral("Click to print a listing of all Employees for the Employer."),

@@ -347,11 +347,14 @@ void frmEmployersDE::fieldLostFocus(ui::Control& c) {
     if (programTarget_ && programTarget_->hasScreenFocus()) return;
     if (redirect_ && redirect_ != &c) return;
     // A valid code sends the focus on to the next field when the user went
-    // to another field; a command the user clicked keeps it.
-    ui::Control* now = ui::FocusTracker::instance().activeControl(this);
+    // to another field; a command the user clicked keeps it, and so does a
+    // field before it reached by Shift+Tab.
+    ui::FocusTracker& tracker = ui::FocusTracker::instance();
+    ui::Control* now = tracker.activeControl(this);
+    const bool onward = inFieldChain(now) && !tracker.lastMoveWentBack();
     if (&c == &mskIdType) {
         if (isTaxIdType(mskIdType.ClipText())) {
-            if (inFieldChain(now) && now != &mskPyr_Taxid) redirectFocus(mskPyr_Taxid);
+            if (onward && now != &mskPyr_Taxid) redirectFocus(mskPyr_Taxid);
         } else {
             taxIdTypeMessage();
             mskIdType.setText(QString());
@@ -359,7 +362,7 @@ void frmEmployersDE::fieldLostFocus(ui::Control& c) {
         }
     } else if (&c == &mskTypePayer) {
         if (isKindOfEmployerOnLeave(mskTypePayer.ClipText())) {
-            if (inFieldChain(now) && now != &mskCountry) redirectFocus(mskCountry);
+            if (onward && now != &mskCountry) redirectFocus(mskCountry);
         } else {
             ui::MsgBox(QStringLiteral("Valid codes are R = 941/941E, F = 944,  M = Military,  A = Agricultural,  X = "
                                       "CT-1,  H = 942, T = 3rd Party Sick Pay or  Q = Medicare Gov`t Emp. Please "
@@ -525,25 +528,8 @@ void frmEmployersDE::cmdSaveRecord_Click() {
 
 void frmEmployersDE::cmdDeleteRecord_Click() {
     if (!confirmDelete()) return;
-    try {
-        auto& rs = records();
-        // The database deletes the employer's employees and their W-2s with it.
-        try {
-            rs.Delete();
-        } catch (const VbError& e) {
-            if (e.number() != err::NoCurrentRecord) throw;
-            reportError(Handler::Delete, e);
-        }
-        try {
-            rs.MoveNext();
-            if (rs.Eof()) rs.MoveLast();
-        } catch (const VbError& e) {
-            if (e.number() != err::NoCurrentRecord) throw;
-            reportError(Handler::Delete, e);
-        }
-    } catch (const VbError& e) {
-        reportError(Handler::Delete, e);
-    }
+    // The database deletes the employer's employees and their W-2s with it.
+    deleteRecord();
     // With the last employer gone the screen has no current row: only the
     // commands that need none stay usable.
     if (datEmployers.hasRecordset() && records().RecordCount() == 0) {
@@ -553,6 +539,11 @@ void frmEmployersDE::cmdDeleteRecord_Click() {
     }
     updateCommands();
 }
+
+// The screen keeps its state and the focus: what follows a delete, whatever
+// its outcome, is the count of the employers left (above).
+void frmEmployersDE::recordDeleted() {}
+void frmEmployersDE::noRecordLeft() {}
 
 // ---------------------------------------------------------------------------
 // Find and List Records

@@ -139,6 +139,8 @@ protected:
     void newRowDefaults() override;
     void afterSave(SaveResult r) override;
     void reportError(shell::Handler h, const VbError& e) override;
+    void recordDeleted() override;
+    void noRecordLeft() override;
     void fieldKeyPress(ui::Control& c, int& keyAscii) override;
     void fieldGotFocus(ui::Control& c) override;
     void fieldLostFocus(ui::Control& c) override;

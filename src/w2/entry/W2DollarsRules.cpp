@@ -24,7 +24,7 @@ QString employeeNameText(const QString& first, const QString& middle, const QStr
 const QStringList& box12Codes() {
     static const QStringList lines{
         QStringLiteral("A = Uncollected SS tax on tips"),
-        QStringLiteral("B = Uncolledted Med tax of tips"),
+        QStringLiteral("B = Uncollected Med tax of tips"),
         QStringLiteral("C = Grp ins cost > $50,000"),
         QStringLiteral("D = Sec 401(k) contribution"),
         QStringLiteral("E = Sec 403(b) contribution"),
@@ -64,7 +64,7 @@ const QStringList& box12CodesSecondWording() {
             for (QString& s : l)
                 if (box12Code(s) == code) s = line;
         };
-        reword(QStringLiteral("B "), QStringLiteral("B = Uncolledted Med tax on tips"));
+        reword(QStringLiteral("B "), QStringLiteral("B = Uncollected Med tax on tips"));
         reword(QStringLiteral("C "), QStringLiteral("C = Group Ins cost > $50,000"));
         reword(QStringLiteral("H "), QStringLiteral("H = Sec 501(c)(18)(D) contribution"));
         reword(QStringLiteral("L "), QStringLiteral("L = Nontax Employees Bus.Exp.reimb."));

@@ -193,6 +193,7 @@ frmW2DollarsDE::frmW2DollarsDE() : shell::RecordScreen(screens::frmW2DollarsDE, 
         .chain = chain,
         .highlighted = highlighted,
         .highlightedChecks = {&Check1},
+        .deleteQuestions = {QStringLiteral("Are you sure that you want to delete this record?")},
     });
 
     // The chain's fields take no typing outside the edit state (the record
@@ -610,23 +611,13 @@ void frmW2DollarsDE::cmdSaveRecord_Click() {
 }
 
 void frmW2DollarsDE::cmdDeleteRecord_Click() {
-    if (ui::MsgBox(QStringLiteral("Are you sure that you want to delete this record?"), mb::OKCancel,
-                   QStringLiteral("Delete Record")) != mb::OK)
-        return;
-    try {
-        db::Recordset& rs = records();
-        rs.Delete();
-        rs.MoveNext();
-        if (rs.Eof()) rs.MoveLast();
-        setState(RecordState::Browse);
-        focusOn(cmdClose);
-    } catch (const VbError& e) {
-        reportError(Handler::Delete, e);
-        if (e.number() == err::NoCurrentRecord) {
-            settleState();
-            focusOn(cmdClose);
-        }
-    }
+    if (confirmDelete()) deleteRecord();
+}
+
+void frmW2DollarsDE::noRecordLeft() {
+    // No W-2 left for this employee: only Add and Close, and no field.
+    settleState();
+    focusOn(cmdClose);
 }
 
 void frmW2DollarsDE::cmdPrint_Click() {

@@ -163,6 +163,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void reportError(shell::Handler h, const VbError& e) override;
+    void noRecordLeft() override;
     void fieldKeyPress(ui::Control& c, int& keyAscii) override;
     void fieldLostFocus(ui::Control& c) override;
 

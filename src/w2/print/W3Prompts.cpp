@@ -33,13 +33,9 @@ std::optional<QString> askW3StateId(const QString& defaultAnswer) {
 std::optional<QString> askW3Department() {
     printing::DepartmentPrompt p = printing::w2DepartmentPrompt();
     p.formInQuestion = QStringLiteral("Form W-3");
-    const printing::DepartmentWording& w = printing::departmentWording(p.side);
-    if (ui::MsgBox(printing::departmentQuestion(p), mb::YesNo, printing::departmentTitle(p)) != mb::No)
-        return QString();
-    const QString filter =
-        printing::departmentFilter(ui::InputBox(printing::departmentInput(p), QString::fromUtf8(w.inputTitle)), w.length);
-    if (vb::Trim(filter).isEmpty()) return std::nullopt;
-    return filter;
+    const ui::DepartmentAnswer a = ui::askDepartment(printing::departmentQuestionOf(p));
+    if (a.blankAnswer) return std::nullopt;
+    return a.filter;
 }
 
 QString sickPayRefusedText() { return QStringLiteral("Please enter an amount, for example: 12500.00"); }

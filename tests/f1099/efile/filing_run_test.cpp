@@ -60,6 +60,15 @@ public:
                     {Value(payerNo), Value(payeeNo), Value(QString::fromLatin1(form)), money(amount),
                      Value(QString::fromLatin1(stateId)), money(stateTax)});
     }
+    // A 1099-E payer with a Vermont id and one payee with Vermont tax withheld.
+    void vermontPayerWithOnePayee() {
+        request.values.formCode = "E";
+        payer(5, "GREEN CO");
+        db->Execute("UPDATE Payers SET StateID = 'VTWHT12345678'");
+        payee(51, 5, "ANN");
+        amounts(5, 51, "E", "Amt_1", "100", "VT/1", "150");
+        request.payers = {5};
+    }
     void federalAnswers(test::ScriptedDialogs& d) {
         d.message("Include all Departments", mb::Yes).message("Is this a Federal only filing?", mb::Yes);
     }
@@ -193,8 +202,8 @@ TEST_F(FilingRun1099Test, StateRunTakesOnlyTheStatesRecordsAndAsksItsQuestions) 
     d.message("Include all Departments", mb::Yes)
         .message("Is this a Federal only filing?", mb::No)
         .input("STate abbreviation", "ia")
-        .input("Busines eFile Number for TAX HELP", "1234567")  // too short: asked again
-        .input("Busines eFile Number for TAX HELP", "12345678")
+        .input("Business eFile Number for TAX HELP", "1234567")  // too short: asked again
+        .input("Business eFile Number for TAX HELP", "12345678")
         .message("Transmitter`s IA BEN = 12345678", mb::Yes)
         .input("for the employer IOWA CO", "87654321")
         .message("IOWA CO" + QString(33, ' ') + "`s IA BEN = 87654321", mb::Yes)
@@ -661,12 +670,7 @@ TEST_F(FilingRun1099Test, NewJerseyRunWritesAW3njRecordPerPayer) {
 namespace {
 
 TEST_F(FilingRun1099Test, VermontAndWestVirginiaRunsWriteTheirReturns) {
-    request.values.formCode = "E";
-    payer(5, "GREEN CO");
-    db->Execute("UPDATE Payers SET StateID = 'VTWHT12345678'");
-    payee(51, 5, "ANN");
-    amounts(5, 51, "E", "Amt_1", "100", "VT/1", "150");
-    request.payers = {5};
+    vermontPayerWithOnePayee();
     const QString name = QString("GREEN CO").leftJustified(40);
     {
         test::ScriptedDialogs d;
@@ -844,6 +848,21 @@ TEST_F(FilingRun1099Test, StateQuestionsAndMissingRecords) {
     recs = records("irstax.txt");
     EXPECT_EQ(recs[1].mid(45, 1), "L");
     EXPECT_EQ(recs.size(), 5) << "California takes no K record";
+}
+
+TEST_F(FilingRun1099Test, AVermontRunStopsOnAVendorCodeThatIsNotFourDigitsNamingFileAndLine) {
+    vermontPayerWithOnePayee();
+    program.write("SoftwareVendorCode.txt", "VT-99\r\n");
+    test::ScriptedDialogs d;
+    d.message("Include all Departments", mb::Yes)
+        .message("Is this a Federal only filing?", mb::No)
+        .input("STate abbreviation", "VT")
+        .message("The software vendor code file " + QDir::toNativeSeparators(program.file("SoftwareVendorCode.txt")) +
+                     ", line 1, Software Vendor Code \"VT-99\": the code the SSA assigns is 4 digits.",
+                 mb::OK, "Software vendor code to correct");
+    EXPECT_FALSE(run().completed);
+    EXPECT_TRUE(d.done());
+    EXPECT_TRUE(folderFiles().isEmpty());
 }
 
 }  // namespace

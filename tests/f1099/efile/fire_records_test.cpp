@@ -500,7 +500,7 @@ TEST(StateTables, CodesAndFileNames) {
     const StateFileNames nc = stateFileNames("NC", "DIV", "2022");
     EXPECT_FALSE(nc.accepted);
     EXPECT_EQ(nc.supportTitle, "North Carolina State Filing");
-    EXPECT_EQ(stateFileNames("WV", "PATR", "2022").supportTitle, "West Viginia State Filing");
+    EXPECT_EQ(stateFileNames("WV", "PATR", "2022").supportTitle, "West Virginia State Filing");
 }
 
 }  // namespace

@@ -83,8 +83,8 @@ TEST(StateData, IdsThatFailTheirCheckStopTheRun) {
         const char* title;
     };
     const Case cases[] = {
-        {"KY", "A", "KY/1234567", "Problem with Kentucky Witholding Tax Account Number"},
-        {"IA", "A", "IA/12345678901", "Problem with Iowa Witholding Permit Number"},
+        {"KY", "A", "KY/1234567", "Problem with Kentucky Withholding Tax Account Number"},
+        {"IA", "A", "IA/12345678901", "Problem with Iowa Withholding Permit Number"},
         {"NM", "A", "NM/1234567890", "Problem with New Mexico CRS Identification Number"},
         {"NC", "A", "NC/12345678", "Invalid NC State Tax A/C No for ACME"},
         {"OR", "A", "OR/1234567", "Problem with Oregon BIN"},  // too few digits: refused, not zero-filled

@@ -7,11 +7,23 @@
 #include "support/LenientDialogs.h"
 #include "support/ScreenFit.h"
 
+#include <QScrollBar>
+
 namespace tw::f1099::entrytest {
 namespace {
 
 class AmountScreensReach : public AmountScreenTest {
 protected:
+    // Every box the road meets answered leniently, for the object's lifetime.
+    class LenientAnswers {
+    public:
+        LenientAnswers()
+            : scripted_(ui::installDialogService(std::unique_ptr<ui::DialogService>(new test::LenientDialogs))) {}
+        ~LenientAnswers() { ui::installDialogService(std::move(scripted_)); }
+
+    private:
+        std::unique_ptr<ui::DialogService> scripted_;
+    };
     // The control of `s` that has the focus shows whole.
     static void expectFocusInView(AmountScreen& s, const QString& how) {
         ui::Control* c = s.control(focused(s));
@@ -25,8 +37,7 @@ protected:
 TEST_F(AmountScreensReach, EveryFieldAndCommandTakesTheFocusInView) {
     TW_SKIP_ON_A_SMALL_SCREEN();
     test::availableArea();
-    auto* lenient = new test::LenientDialogs;
-    auto scripted = ui::installDialogService(std::unique_ptr<ui::DialogService>(lenient));
+    const LenientAnswers answers;
     for (const AmountScreenConfig* c : amountScreenConfigs()) {
         SCOPED_TRACE(c->formName.toStdString());
         insertRow(EmptyPayee, c->code, 5);
@@ -67,7 +78,35 @@ TEST_F(AmountScreensReach, EveryFieldAndCommandTakesTheFocusInView) {
         s.Unload();
         settle();
     }
-    ui::installDialogService(std::move(scripted));
+}
+
+// Each amount screen opens at the top left of its page, with the control
+// that has the focus in view, and Add puts its first field in view with
+// the page still at its left edge (the labels left of the fields whole).
+TEST_F(AmountScreensReach, EachScreenOpensAtTheTopLeftWithItsFirstFieldInView) {
+    TW_SKIP_ON_A_SMALL_SCREEN();
+    const LenientAnswers answers;
+    for (const AmountScreenConfig* c : amountScreenConfigs()) {
+        SCOPED_TRACE(c->formName.toStdString());
+        insertRow(EmptyPayee, c->code, 5);
+        AmountScreen& s = open(*c, EmptyPayee);
+        auto* page = s.findChild<ui::ScrollPage*>();
+        for (const char* when : {"opened", "after Add"}) {
+            SCOPED_TRACE(when);
+            if (page) {
+                EXPECT_EQ(page->horizontalScrollBar()->value(), 0);
+                EXPECT_EQ(page->verticalScrollBar()->value(), 0);
+            }
+            expectFocusInView(s, QString::fromLatin1(when));
+            if (std::string(when) == "opened") {
+                s.cmdAddRecord.Press();
+                settle();
+                EXPECT_EQ(focused(s), c->firstField);
+            }
+        }
+        s.Unload();
+        settle();
+    }
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 // checks, and that a stopped run leaves no file under its name and every
 // earlier file as it was.
 #include "app/ProgramFolder.h"
+#include "filing/VendorCode.h"
 #include "platform/db/Database.h"
 #include "platform/print/PrintOutput.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Screen.h"
+#include "support/ProgressWatch.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 #include "w2/efile/FilingRun.h"
@@ -556,6 +558,41 @@ TEST_F(FilingRunTest, HourglassFromTheFolderStepUntilTheFirstSummaryPage) {
     EXPECT_EQ(ui::Screen::MousePointer(), D);
 }
 
+// The progress window of the run names the file and the employer it writes
+// and counts that employer's W-2 rows read of all; it has closed when the
+// completion messages show, and a box that waits in the run hides it.
+TEST_F(FilingRunTest, TheProgressWindowNamesTheFileAndEmployerAndCountsTheW2sRead) {
+    acmeWithDoe("1000");
+    employee(71, 7, "ROE", "666123456");
+    w2(7, 71, "2000");
+    employer(8, "BETA CO", "222333444");
+    employee(80, 8, "POE", "323456789");
+    w2(8, 80, "500");
+    request.employers = {7, 8};
+    class SeeingDialogs : public test::ScriptedDialogs {
+    public:
+        QList<bool> windowAtBox;
+        int messageBox(const ui::MessageBoxRequest& r) override {
+            windowAtBox << (test::ProgressWatch::shownWindow() != nullptr);
+            return ScriptedDialogs::messageBox(r);
+        }
+    } d;
+    federalAnswers(d);
+    completionAnswers(d);
+    test::ProgressWatch watch;
+    ASSERT_TRUE(run().completed);
+    QStringList shown;
+    for (const auto& s : watch.seen) {
+        EXPECT_EQ(s.title, "Electronic filing");
+        const QString line = s.doing + " | " + s.count;
+        if (shown.isEmpty() || shown.last() != line) shown << line;
+    }
+    EXPECT_TRUE(shown.contains("Writing W2REPORT.TXT: employer 1 of 2 | 2 of 2 W-2 records")) << shown.join('\n').toStdString();
+    EXPECT_TRUE(shown.contains("Writing W2REPORT.TXT: employer 2 of 2 | 1 of 1 W-2 records")) << shown.join('\n').toStdString();
+    EXPECT_EQ(d.windowAtBox, QList<bool>({false, false, false, false}));
+    EXPECT_EQ(test::ProgressWatch::shownWindow(), nullptr);
+}
+
 TEST_F(FilingRunTest, StopsInsideTheEmployerLoopLeaveNoFile) {
     struct Case {
         const char* what;
@@ -665,9 +702,9 @@ TEST_F(FilingRunTest, IowaFilingNamesItsFileByTheTransmitterBenAndTheMinute) {
     d.message("for all Departments", mb::Yes)
         .message("Is this a Federal filing?", mb::No)
         .input("STate abbreviation", "IA")
-        .input("Iowa Busines eFile Number for TAX HELP LLC" + QString(45, ' ') + ". For example", "1234567",
+        .input("Iowa Business eFile Number for TAX HELP LLC" + QString(45, ' ') + ". For example", "1234567",
                "Transmitter's Eight Digit Business eFile Number Required!")
-        .input("Iowa Busines eFile Number for TAX HELP LLC", "12345678")
+        .input("Iowa Business eFile Number for TAX HELP LLC", "12345678")
         .message("Transmitter`s IA BEN = 12345678", mb::Yes, "Is Transmitter`s Iowa BEN Correct?")
         .input("eFile Number for the employer ACME TOOLS", "87654321")
         .message("ACME TOOLS`s IA BEN = 87654321", mb::Yes);
@@ -808,3 +845,35 @@ TEST_F(FilingRunTest, ARunOfMoreW2sThanA16BitCountHoldsCompletesWithItsCountAndT
     ASSERT_TRUE(rf.startsWith("RF"));
     EXPECT_EQ(rf.mid(7, 9), "000040000");
 }
+
+namespace {
+
+TEST_F(FilingRunTest, AVendorCodeThatIsNotFourDigitsStopsTheRunNamingFileAndLine) {
+    acmeWithDoe("1000");
+    request.employers = {7};
+    const QString file = QDir::toNativeSeparators(program.file("SoftwareVendorCode.txt"));
+    for (const char* code : {"12A", "12345", "ABCD", "12 4"}) {
+        SCOPED_TRACE(code);
+        program.write("SoftwareVendorCode.txt", QByteArray(code) + "\r\n");
+        test::ScriptedDialogs d;
+        d.message(QString("The software vendor code file %1, line 1, Software Vendor Code \"%2\": the code the SSA "
+                          "assigns is 4 digits.")
+                      .arg(file, code),
+                  mb::OK, "Software vendor code to correct");
+        EXPECT_FALSE(run().completed);
+        EXPECT_TRUE(d.done()) << "stopped before any question";
+        EXPECT_FALSE(d.lastMessage.prompt.contains("amount or number"));
+        EXPECT_TRUE(folderFiles().isEmpty());
+    }
+    program.write("SoftwareVendorCode.txt", " 1234 \r\n");
+    request.submitter.softwareVendorCode = filing::SoftwareVendorCode();  // as the filing screen reads it
+    test::ScriptedDialogs d;
+    federalAnswers(d);
+    completionAnswers(d);
+    ASSERT_TRUE(run().completed);
+    const QString ra = records("W2REPORT.TXT")[0];
+    EXPECT_EQ(ra.mid(19, 4), "1234");
+    EXPECT_EQ(ra.mid(35, 2), "99");
+}
+
+}  // namespace

@@ -1,5 +1,8 @@
 // The employer questions of a W-2 state filing: each answer check, and the
-// question loops that ask again until an answer passes or stop the run.
+// question loops that ask again until an answer passes or stop the run (the
+// dialogues both runs hold, the NC-3, IT-103, Connecticut and Iowa ones, are
+// tested on both sides in tests/filing/state_dialogues_test.cpp).
+#include "filing/StateDialogues.h"
 #include "support/ScriptedDialogs.h"
 #include "w2/efile/StatePrompts.h"
 
@@ -166,7 +169,7 @@ TEST(EmployerStateQuestions, NewJerseyConfirmsThenAsksThePlansAndTheFilingKind) 
 
 TEST(EmployerStateQuestions, MarylandGoesBackWhenLine3bIsNoNumber) {
     test::ScriptedDialogs d;
-    d.message("Maryland Tax Withholding Acount Number for ACME is 1234567X", mb::Yes)
+    d.message("Maryland Tax Withholding Account Number for ACME is 1234567X", mb::Yes)
         .input("8 Digit MD Tax Withholding", "12345678")
         .input("6 Digit NAICS", "12345")
         .input("6 Digit NAICS", "123456")
@@ -176,7 +179,7 @@ TEST(EmployerStateQuestions, MarylandGoesBackWhenLine3bIsNoNumber) {
         << "an account number that is not eight digits cannot be confirmed";
 
     test::ScriptedDialogs again;
-    again.message("Acount Number for ACME is 12345678", mb::Yes)
+    again.message("Account Number for ACME is 12345678", mb::Yes)
         .input("NAICS", "123456")
         .input("MW506", "7")
         .input("paid this year", "1200")
@@ -195,7 +198,7 @@ TEST(EmployerStateQuestions, MarylandGoesBackWhenLine3bIsNoNumber) {
 
 TEST(EmployerStateQuestions, IdahoSplitMonthlyRestartsThePaymentsOnAWrongAmount) {
     test::ScriptedDialogs d;
-    d.input("Idaho name contral", " ab")
+    d.input("Idaho name control", " ab")
         .input("filing cycle for ACME", "b")
         .input("withholding tax paid this year by ACME", "1000")
         .input("Split monthly payments", "x")
@@ -210,7 +213,7 @@ TEST(EmployerStateQuestions, IdahoSplitMonthlyRestartsThePaymentsOnAWrongAmount)
     EXPECT_EQ(a.idCalendarYearPayments, Currency::fromCents(130000));
 
     test::ScriptedDialogs monthly;
-    monthly.input("name contral", "ABCD").input("filing cycle", "M").input("paid this year", "5");
+    monthly.input("name control", "ABCD").input("filing cycle", "M").input("paid this year", "5");
     const auto m = askEmployerStateQuestions("ID", {"ACME", "", false, "", ""});
     EXPECT_FALSE(m.idSplitMonthlyPayments.has_value());
 }
@@ -239,10 +242,10 @@ TEST(EmployerStateQuestions, PennsylvaniaNewMexicoAndVermont) {
 
 TEST(StateTotalQuestions, IowaBenIsConfirmedAndCancelStops) {
     test::ScriptedDialogs d;
-    d.input("Iowa Busines eFile Number for the employer ACME", "1234567")
-        .input("Iowa Busines eFile Number", "12345678")
+    d.input("Iowa Business eFile Number for the employer ACME", "1234567")
+        .input("Iowa Business eFile Number", "12345678")
         .message("ACME`s IA BEN = 12345678", mb::No, "Is Employer`s Iowa BEN Correct?")
-        .input("Iowa Busines eFile Number", "87654321")
+        .input("Iowa Business eFile Number", "87654321")
         .message("IA BEN = 87654321", mb::Yes);
     EXPECT_EQ(askStateTotalQuestions("IA", "ACME", {}, {}).iowaBen, "87654321");
 
@@ -258,7 +261,7 @@ TEST(StateTotalQuestions, MarylandCreditAboveTheOverpaymentIsAskedAgainAndIdahoT
     EmployerStateTotals totals;
     totals.stateIncomeTax = Currency::fromCents(100000);
     test::ScriptedDialogs d;
-    d.input("applied as a credit to the acount of ACME", "300", "Maryland Form MW508 Line 6 amount to be credited")
+    d.input("applied as a credit to the account of ACME", "300", "Maryland Form MW508 Line 6 amount to be credited")
         .input("applied as a credit", "fifty")
         .input("applied as a credit", "50")
         .input("to be refunded to ACME", "150", "Maryland Form MW508 Line 7 amount to be refunded");
@@ -279,139 +282,6 @@ TEST(StateTotalQuestions, MarylandCreditAboveTheOverpaymentIsAskedAgainAndIdahoT
     const StateTotalAnswers i = askStateTotalQuestions("ID", "ACME", {}, totals);
     EXPECT_EQ(i.idaho->penalty, Currency::fromCents(2500));
     EXPECT_EQ(i.idaho->interest, Currency::fromCents(500));
-}
-
-TEST(ReturnQuestions, ConnecticutQuartersMustAddUpToTheTotal) {
-    EmployerStateTotals totals;
-    totals.stateIncomeTax = Currency::fromCents(30030);
-    test::ScriptedDialogs d;
-    const QString first = "The quarterly amounts of CT SIT WH";
-    d.message(first, mb::OK, "Quarterly CT-W3 SIT WH Amounts Need To Be Entered For ACME.")
-        .input("for Q1 ACME", "100.10", "Amount of CT SIT Withheld reported on CT-W3")
-        .input("for Q2 ACME", "100.10")
-        .input("for Q3 ACME", "100.10")
-        .input("for Q4 forACME", "0.01")
-        .message("do not equal the total amount of SIT WH.", mb::OK, "Review required.")
-        .message(first, mb::OK)
-        .input("Q1", "100.10")
-        .input("Q2", "letters")
-        .message(first, mb::OK)
-        .input("Q1", "100.10")
-        .input("Q2", "100.10")
-        .input("Q3", "100.10")
-        .input("Q4", "0");
-    const CtW3Answers a = askCtW3Quarters("ACME", totals);
-    EXPECT_EQ(a.quarters[2], Currency::fromCents(10010));
-    EXPECT_EQ(a.quarters[3], Currency());
-    EXPECT_EQ(d.lastInputDefault, "0") << "the last quarter offers what is left of the total";
-
-    test::ScriptedDialogs c;
-    c.message(first, mb::Cancel);
-    const PromptStop s = stopOf([&] { askCtW3Quarters("ACME", totals); });
-    EXPECT_EQ(s.text, "Aborting process as requested");
-    EXPECT_EQ(s.title, "Aborting.");
-}
-
-TEST(ReturnQuestions, WestVirginiaConfirmsTheAccountAndTheTotal) {
-    test::ScriptedDialogs d;
-    d.input("8 Digit WV Account Number for the employer ACME", "1234567")
-        .input("8 Digit WV Account Number", "12345678")
-        .message("ACME`s WV Account No. = 12345678", mb::No, "Is Employer`s WV Account No. Correct?")
-        .input("8 Digit WV Account Number", "87654321")
-        .message("WV Account No. = 87654321", mb::Yes);
-    for (int round = 0; round < 2; ++round) {
-        d.input("WV First Quarter Tax Due from ACME", "10", "WV 1st Quarter Tax Due on Form WV IT-103")
-            .input("Second Quarter", "20")
-            .input("Third Quarter", "30")
-            .input("Fourth Quarter", round == 0 ? "40" : "45")
-            .input("WV Total Tax Due for the year", round == 0 ? "100" : "105")
-            .message(round == 0 ? "ACME`s Total Tax due = 100" : "Total Tax due = 105", round == 0 ? mb::No : mb::Yes,
-                     "Is Employer`s WV Total Tax Due Correct for WV IT-103?");
-    }
-    const WvIt103Answers a = askWvIt103("ACME");
-    EXPECT_EQ(a.accountNumber, "87654321");
-    EXPECT_EQ(a.quarterTaxDue[3], Currency::fromCents(4500));
-    EXPECT_EQ(a.totalTaxDue, Currency::fromCents(10500));
-}
-
-// The NC-3 amounts from the first message to the last row, all accepted.
-void nc3Amounts(test::ScriptedDialogs& d, const QString& line23) {
-    d.message("The monthly amounts of NC SIT WH", mb::OK, "Monthly NC-3 SIT WH Amounts Need To Be Entered For ACME.")
-        .message("Are you ready to proceed", mb::OK)
-        .input("Line 13 of Form NC3 for ACME", "1200", "Form NC3 Line 13 Amount");
-    for (int month = 1; month <= 12; ++month)
-        d.input(QString("Line %1 ").arg(month), "100", "Amount of NC SIT Withheld to be reported on NC-3");
-    d.input("Line 13 Total Amount", "1200").input("Line 16 Total Amount", "1200");
-    d.input("Enter the amount of NC Tax Withheld as reported on W-2 Statements for ACME", "1200",
-            "NC Tax Withheld on Form W-2");
-    for (const char* line : {"Line 18", "Line 19", "Line 20", "Line 21a", "Line 21b", "Line 21c", "Line 22"})
-        d.input(line, "0");
-    d.input("Line 23 Total Amount Due", line23);
-}
-void nc3ReviewAllCorrect(test::ScriptedDialogs& d) {
-    d.message("Please review your Form NC-3 amounts.", mb::OK, "Time to review Form NC-3 Entries for ACME");
-    for (int row = 0; row < 14; ++row) d.message("correct? If correct, click Yes.", mb::Yes);
-    d.message("Line 14 and Line 17 - Total Tax Withheld", mb::Yes, "Form NC-3 Amount = $ 1200");
-    for (int row = 0; row < 8; ++row) d.message("correct? If correct, click Yes.", mb::Yes);
-}
-
-TEST(ReturnQuestions, NorthCarolinaWithoutPaymentRestartsOnAMonthThatIsNoNumber) {
-    test::ScriptedDialogs d;
-    d.input("9 Digit NC Withholding Account Number for the employer ACME", "12345678")
-        .input("9 Digit NC Withholding", "123456789")
-        .message("ACME`s NC Withholding Account No. = 123456789", mb::Yes)
-        .message("Is ACME still in business?", mb::No, "Still in Busines")
-        .input("Final Date of Payments", "12312022")
-        .message("The monthly amounts of NC SIT WH", mb::OK)
-        .message("Are you ready to proceed", mb::OK)
-        .input("Line 13 of Form NC3", "1200")
-        .input("Line 1 January", "100")
-        .input("Line 2 February", "abc");
-    nc3Amounts(d, "0");
-    nc3ReviewAllCorrect(d);
-    d.message("No Payment is being made for ACME. Banking Information not Required.", mb::OK, "No Payment for ACME")
-        .message("Are you satisfied your Form NC-3 amounts for ACME?", mb::OK, "Review Form NC-3 Entries Completed");
-    const Nc3Answers a = askNc3Return("ACME", "123456789           ", Currency::fromCents(120000));
-    EXPECT_EQ(a.withholdingAccountNumber, "123456789");
-    EXPECT_EQ(a.finalDate, "12312022");
-    EXPECT_EQ(a.monthlyAndLine13[0], Currency::fromCents(10000));
-    EXPECT_EQ(a.monthlyAndLine13[12], Currency::fromCents(120000));
-    EXPECT_EQ(a.line14And17, Currency::fromCents(120000));
-    EXPECT_FALSE(a.payment.has_value());
-}
-
-TEST(ReturnQuestions, NorthCarolinaPaymentChecksItsBankData) {
-    test::ScriptedDialogs d;
-    d.input("9 Digit NC Withholding", "123456789")
-        .message("NC Withholding Account No.", mb::Yes)
-        .message("still in business?", mb::Yes);
-    nc3Amounts(d, "500");
-    d.message("Are you making a payment with this electronic NC-3?", mb::Yes,
-              "Are You Making a Payment with this Electronic NC-3?")
-        .input("Bank Routing Number", "12345678A", "Bank Routing Number")
-        .input("Bank Routing Number", "123456789")
-        .input("Bank Account Number", "1234", "Bank Account Number")
-        .input("Bank Account Number", "12345")
-        .input("Type of Bank Account", "5")
-        .message("Bank Account Type must be 1, 2, 3, or 4. Please try again.", mb::OK, "Incorrect Type of Bank Account")
-        .input("Type of Bank Account", "12")
-        .input("Type of Bank Account", "1")
-        .input("Payment Amount to be made with Form NC-3. If zero, enter 0.00 for ACME", "500",
-               "Amount of NC-3 Payment to be made electronically on this NC-3");
-    nc3ReviewAllCorrect(d);
-    d.message("Please review Banking Information", mb::OK, "Review Banking Information for ACME")
-        .message("ACME's Bank Routing Number = 123456789.", mb::Yes, "Is the Bank Routing Number Correct?")
-        .message("ACME's Bank A/C No. = 12345.", mb::Yes)
-        .message("ACME's Bank A/C Type = 1.", mb::Yes)
-        .message("Is Electronic Payment Amount correct?", mb::Yes, "ACME's Electronic Bank Payment = 500")
-        .message("Are you satisfied", mb::OK);
-    const Nc3Answers a = askNc3Return("ACME", "123456789", Currency());
-    ASSERT_TRUE(a.payment.has_value());
-    EXPECT_EQ(a.payment->routingNumber, "123456789");
-    EXPECT_EQ(a.payment->accountNumber, "12345");
-    EXPECT_EQ(a.payment->accountType, "1");
-    EXPECT_EQ(a.payment->amount, Currency::fromCents(50000));
-    EXPECT_EQ(a.line23TotalDue, Currency::fromCents(50000));
 }
 
 }  // namespace

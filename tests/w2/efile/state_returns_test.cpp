@@ -48,7 +48,7 @@ EmployerStateTotals totals(const char* wages, const char* tax, const char* local
 // ---- West Virginia IT-103 ----
 
 TEST(WestVirginiaIt103, WholeDollarsAndTheChosenYear) {
-    WvIt103Answers a;
+    It103Return a;
     a.accountNumber = QStringLiteral("12345678");
     a.quarterTaxDue = {money("1500"), money("1500.75"), money("0"), money("0.49")};
     a.totalTaxDue = money("9999");
@@ -62,11 +62,11 @@ TEST(WestVirginiaIt103, WholeDollarsAndTheChosenYear) {
 
 TEST(WestVirginiaIt103, AnAccountNumberOtherThanEightDigitsIsRefused) {
     for (const char* account : {"1234567", "1,234.56", "1234567A", ""}) {
-        WvIt103Answers a;
+        It103Return a;
         a.accountNumber = QString::fromLatin1(account);
         EXPECT_THROW(wvIt103Record(filing("WV"), employer(), totals("0", "0"), 1, a), FieldError) << account;
     }
-    WvIt103Answers negative;
+    It103Return negative;
     negative.accountNumber = QStringLiteral("12345678");
     negative.quarterTaxDue[0] = money("-1");
     EXPECT_THROW(wvIt103Record(filing("WV"), employer(), totals("0", "0"), 1, negative), FieldError);
@@ -83,24 +83,6 @@ TEST(ConnecticutCtW3, AmountsAreTwoDecimalsRightAlignedInThirteen) {
     };
     for (const Case& c : cases) EXPECT_EQ(ctAmount(money(c.amount)), QString::fromLatin1(c.text)) << c.amount;
     EXPECT_THROW(ctAmount(money("10000000000.00")), FieldError);
-}
-
-TEST(ConnecticutCtW3, QuartersMustAddUpToTheTotalToTheCent) {
-    const EmployerStateTotals t = totals("0", "300.30");
-    struct Case {
-        std::array<const char*, 4> q;
-        bool match;
-    } cases[] = {
-        {{"100.10", "100.10", "100.10", "0"}, true},
-        {{"300.30", "0", "0", "0"}, true},
-        {{"100.10", "100.10", "100.11", "0"}, false},
-        {{"0", "0", "0", "0"}, false},
-    };
-    for (const Case& c : cases) {
-        CtW3Answers a;
-        for (int i = 0; i < 4; ++i) a.quarters[i] = money(c.q[i]);
-        EXPECT_EQ(ctW3QuartersMatch(a, t), c.match) << c.q[2];
-    }
 }
 
 // Splits a line of quoted and unquoted fields.
@@ -138,9 +120,8 @@ TEST(ConnecticutCtW3, TheLineHoldsTwentyNineFieldsWithQuotedText) {
     r.city = QStringLiteral("A CITY NAME OF 22 CHR");
     EmployerStateTotals t = totals("25000.00", "1250.50");
     t.accountNumber = padRight("1234567000", 20);
-    CtW3Answers a;
-    a.quarters = {money("1000"), money("250.5"), money("0"), money("0")};
-    const QString line = ctW3Line(filing("CT"), r, submitter(), t, 12, a);
+    const CtQuarters quarters = {money("1000"), money("250.5"), money("0"), money("0")};
+    const QString line = ctW3Line(filing("CT"), r, submitter(), t, 12, quarters);
     EXPECT_TRUE(line.startsWith("\"SMITH, JONES \"\"AND\"\" CO"));
     const QStringList f = csvFields(line);
     ASSERT_EQ(f.size(), 29);
@@ -161,7 +142,7 @@ TEST(ConnecticutCtW3, ForeignEmployerHasBlankStateAndZip) {
     r.state.clear();
     r.zipCode.clear();
     r.zipExtension.clear();
-    const QStringList f = csvFields(ctW3Line(filing("CT"), r, submitter(), totals("0", "0"), 1, CtW3Answers{}));
+    const QStringList f = csvFields(ctW3Line(filing("CT"), r, submitter(), totals("0", "0"), 1, CtQuarters{}));
     EXPECT_EQ(f[4], blanks(2));
     EXPECT_EQ(f[5], blanks(9));
 }
@@ -199,7 +180,7 @@ Nc3Answers ncAnswers() {
     for (int i = 0; i < 12; ++i) a.monthlyAndLine13[i] = money("100");
     a.monthlyAndLine13[0] = money("150");
     a.monthlyAndLine13[12] = money("1250.00");
-    a.line14And17 = money("1250.00");
+    a.statementsTax = money("1250.00");
     a.line20Interest = money("3.00");
     a.line21aFailureToFile = money("25.00");
     a.line23TotalDue = money("500.00");

@@ -6,6 +6,8 @@
 #include "w2/entry/EmployerScreen.h"
 #include "w2/print/W2PrintScreens.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace tw;
@@ -227,11 +229,40 @@ TEST_F(PrintAllW2Screen, APrinterThatDoesNotTakeTheJobIsNamedInThePrintErrorMess
     ASSERT_NE(pa, nullptr);
     allDepartments(d);
     noControlNumber(d);
-    d.message("Error # 482 The printer \"Office\" did not take the print job, nothing was printed: Destination "
-              "\"Office\" is not accepting jobs. for Case 31 at DMWin3",
-              ui::mb::OK);
+    // What happened and where, without the field the run was at.
+    d.message("The printer \"Office\" did not take the print job, nothing was printed: Destination \"Office\" is not "
+              "accepting jobs.",
+              ui::mb::OK, "Not printed");
     pa->DMWin3.click();
     EXPECT_TRUE(d.done());
+    EXPECT_EQ(d.lastMessage.prompt,
+              "The printer \"Office\" did not take the print job, nothing was printed: Destination \"Office\" is not "
+              "accepting jobs.");
+}
+
+TEST_F(PrintAllW2Screen, APdfFileThatCannotBeWrittenIsNamedWithTheCause) {
+    struct Restore {
+        ~Restore() {
+            print::PrintOutput::setSaveAsPrompt({});
+            print::PrintOutput::selectSystemDefault();
+        }
+    } restore;
+    print::PrintOutput::setCaptureSink({});
+    print::PrintOutput::select(print::PrintOutput::pdfFileChoice());
+    // A folder that is not there.
+    const QString target = QDir(folder.path()).filePath("gone/W-2 copies.pdf");
+    print::PrintOutput::setSaveAsPrompt([&](const QString&) { return target; });
+    test::ScriptedDialogs d;
+    frmPrintAllW2* pa = open(d);
+    ASSERT_NE(pa, nullptr);
+    allDepartments(d);
+    noControlNumber(d);
+    d.message("The PDF file " + QDir::toNativeSeparators(target) + " was not written: ", ui::mb::OK, "Not printed");
+    pa->DMWin3.click();
+    EXPECT_TRUE(d.done());
+    EXPECT_FALSE(d.lastMessage.prompt.contains("Case")) << d.lastMessage.prompt.toStdString();
+    EXPECT_FALSE(d.lastMessage.prompt.contains("DMWin")) << d.lastMessage.prompt.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target));
 }
 
 TEST_F(PrintAllW2Screen, PrinterSetupChoosesTheOutputOfLaterJobs) {

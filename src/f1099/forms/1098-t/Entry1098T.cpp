@@ -28,7 +28,7 @@ AmountScreenConfig form1098t::amountScreen() {
     c.payeeTaxIdLabel = QStringLiteral("Tax Id No:");
     const auto mark = markGate();
     c.fields = {
-        {"mskAmt1", box("1"), "(1) Payments received for qualifed tuition and related expenses....................",
+        {"mskAmt1", box("1"), "(1) Payments received for qualified tuition and related expenses....................",
          "Enter the amount of payments received for qualified tuition and related expenses, if applicable.", {}, 1,
          false, false, enterMovesTo(QStringLiteral("mskAmt3"))},
         {"mskAmt2", box("2"),
@@ -52,14 +52,14 @@ AmountScreenConfig form1098t::amountScreen() {
          "otherwise leave blank......................."},
         {"mskAmt7", box("10"), "(10) Ins. contract reimbursement / refund....................................................... ",
          "Enter the amount of insurance reimbursements or refunds of qualified tuition and related expenses, if "
-         "applicalble.",
+         "applicable.",
          {}, 9},
         {"MaskEdBox1", "PayerAcct", "Account Number  ..................:",
          "Enter the optional Payer's account number for this Payee.", {}, 10},
     };
     c.accountControl = QStringLiteral("MaskEdBox1");
     c.checkCaption = QStringLiteral("Check if this is a  Corrected Return  ......................");
-    c.checkToolTip = QStringLiteral("Check this box if this is a corected return. Otherwise leave blank");
+    c.checkToolTip = QStringLiteral("Check this box if this is a corrected return. Otherwise leave blank");
     c.checkRow = 10;
     c.firstField = QStringLiteral("mskAmt1");
     c.addEnableList = {"mskAmt1",    "mskAmt2",    "mskDSC_4",   "mskAmt3",    "mskAmt4", "mskAmt5",

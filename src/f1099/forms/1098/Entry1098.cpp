@@ -127,7 +127,7 @@ AmountScreenConfig form1098::amountScreen() {
          "enter \"N\".",
          {}, 5, false, false, sameAddressEntered},
         {"MaskEdBox3", box("8"),
-         "8) Address or descripption of property securing mortgage..............................:  ", {}, {}, 6},
+         "8) Address or description of property securing mortgage..............................:  ", {}, {}, 6},
         // The box 8 label stands beside both lines.
         {"MaskEdBox5", box("8", 2), {},
          "If property securing the mortgage has no address, enter a description of the property.", {}, 7},

@@ -110,7 +110,7 @@ AmountScreenConfig form1099b::amountScreen() {
     c.fields = {
         {"MaskEdBox2", box("1a"), "(1a) Description:", "Enter a brief description of the transaction.", {}, 1},
         {"mskDateAcquired", box("1b"), "(1b) Date acquired YYYY/MM/DD..:",
-         "Enter the date of acquistion when applicable.", {}, 1},
+         "Enter the date of acquisition when applicable.", {}, 1},
         {"fpDateTime1", box("1c"), "(1c) Date sold or disposed..:", "Enter the date of sale.", {}, 2, false,
          false, dateSoldEntered},
         {"mskAmt2", box("1d"), "(1d) Proceeds...", "Enter the amount of the sale transaction.", {}, 2},
@@ -139,7 +139,7 @@ AmountScreenConfig form1099b::amountScreen() {
          "If Proceeds in box 1d are greater than 0, enter X or blank. (Space bar = blank)", {}, 5, false, false,
          choiceGate({QStringLiteral(" "), QString(), QStringLiteral("X")})},
         {"mskAmt6", box("8"),
-         "(8) Profit or (loss) realized in 2022 on clossed contracts.............................",
+         "(8) Profit or (loss) realized in 2022 on closed contracts.............................",
          "Enter the amount of profit or loss realized in the current year, if applicable.", {}, 6},
         {"mskAmt8", box("9"), "(9) Unrealized profit or (loss) on",
          "Enter the amount of unrealized profit or loss on open contracts as of the end of the prior year, if "

@@ -57,7 +57,7 @@ AmountScreenConfig form1099misc::amountScreen() {
     c.accountControl = QStringLiteral("MaskEdBox1");
     c.stateControl = QStringLiteral("MaskEdBox2");
     c.checkCaption = QStringLiteral("Check if this is a  Corrected Return  ......................");
-    c.checkToolTip = QStringLiteral("Check this box if this is a corected return. Otherwise leave blank");
+    c.checkToolTip = QStringLiteral("Check this box if this is a corrected return. Otherwise leave blank");
     c.checkRow = 9;
     c.firstField = QStringLiteral("mskAmt1");
     c.zoomEmptyFields = {"mskAmt1", "sicrEdit2", "sicrEdit3", "sicrEdit4", "sicrEdit5", "sicrEdit6", "MaskEdBox5",

@@ -36,7 +36,7 @@ AmountScreenConfig form1099nec::amountScreen() {
     c.accountControl = QStringLiteral("MaskEdBox1");
     c.stateControl = QStringLiteral("MaskEdBox2");
     c.checkCaption = QStringLiteral("Check if this is a  Corrected Return  ..........");
-    c.checkToolTip = QStringLiteral("Check this box if this is a corected return. Otherwise leave blank");
+    c.checkToolTip = QStringLiteral("Check this box if this is a corrected return. Otherwise leave blank");
     c.checkRow = 6;
     c.checkLeavesWindowColor = true;
     c.firstField = QStringLiteral("mskAmt1");

@@ -35,7 +35,7 @@ AmountScreenConfig form1099oid::amountScreen() {
          "Enter the amount of Federal Income Tax withheld", {}, 4},
         {"mskAmt5", box("5"), "(5) Market Discount..................",
          "Enter the amount of market discount for a covered security, if applicable.", {}, 5},
-        {"mskAmt10", box("6"), "(6) Acquisiton premium.........................",
+        {"mskAmt10", box("6"), "(6) Acquisition premium.........................",
          "For a covered security, enter the amount of acquisition premium, if applicable.", {}, 5},
         {"MaskEdBox1", box("7"), "(7) Description  ...",
          "Enter the CUSIP number or other description of the obligation.", {}, 6},

@@ -4,7 +4,7 @@
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/entry/AmountScreens.h"
 #include "f1099/entry/AmountRules.h"
-#include "f1099/entry/DistributionCodes.h"
+#include "f1099/forms/1099-r/DistributionCodes.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/vb/Vb.h"
 
@@ -166,7 +166,7 @@ AmountScreenConfig form1099r::amountScreen() {
         {"mskAmt8", box("8"), "(8) Other:",
          "Enter \"other\" amounts here, generally an annuity contract received as part of a distribution.", {}, 5},
         {"MaskEdBox6", box("8", 2), "Percentage:",
-         "Iif distributed to more than 1 person, enter the percentage of annuity contract distributed to the "
+         "If distributed to more than 1 person, enter the percentage of annuity contract distributed to the "
          "payee. Example:   087  for  87%. Use delete key when changing contents of box.",
          "999", 5, false, false, percentageEntered},
         {"MaskEdBox7", box("9a"), "(9a) Your percentage of total distribution:",

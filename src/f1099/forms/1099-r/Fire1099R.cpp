@@ -1,7 +1,7 @@
 // Form 1099-R in the filing file: what its amount codes carry and the tail of
 // its payee record.
 #include "f1099/efile/FireForm.h"
-#include "f1099/entry/DistributionCodes.h"
+#include "f1099/forms/1099-r/DistributionCodes.h"
 #include "f1099/forms/1099-r/Form1099R.h"
 #include "filing/FilingRun.h"
 #include "platform/ui/Dialogs.h"

@@ -33,9 +33,9 @@ AmountScreenConfig form1099s::amountScreen() {
         // Box 4 is DSC_1 and box 5 DSC_2, whatever their control names.
         {"MaskEdBox3", box("4"), "4) Transferor received or will receive property or services as",
          "Enter Y if Yes, or N if No.", {}, 4, false, false, yesNo,
-         "    part of the consideraton,   Y/N ..........", {}, {}},
+         "    part of the consideration,   Y/N ..........", {}, {}},
         {"MaskEdBox1", box("5"),
-         "5) Is the Transferor a foreign person (nonresident alien, foreign partnership, foreign estae,", {}, {}, 5,
+         "5) Is the Transferor a foreign person (nonresident alien, foreign partnership, foreign estate,", {}, {}, 5,
          false, false, yesNo, "or foreign trust? Y/N ..........", {}, {}},
         {"mskAmt5", box("6"), "6) Buyer's part of real estate tax ..........",
          "Enter the amount of real estate tax charged to the buyer at settlement.", {}, 6},

@@ -203,7 +203,7 @@ AmountScreenConfig form5498::amountScreen() {
     };
     c.accountControl = QStringLiteral("MaskEdBox1");
     c.checkCaption = QStringLiteral("Check if this is a  Corrected Return  .....");
-    c.checkToolTip = QStringLiteral("Check this box if this is a corected return. Otherwise leave blank");
+    c.checkToolTip = QStringLiteral("Check this box if this is a corrected return. Otherwise leave blank");
     c.checkRow = 11;
     c.firstField = QStringLiteral("mskAmt1");
     c.addEnableList = {"mskAmt1",    "mskAmt2",     "mskAmt3",    "mskAmt4",    "mskAmt5",

@@ -1,7 +1,7 @@
 // The 1099-R amount screen's own rules: the passes of the Enter chain, the
 // distribution codes on Enter and at Save, the checks before the save
 // question, and a 1099-R entered from the keyboard.
-#include "f1099/entry/DistributionCodes.h"
+#include "f1099/forms/1099-r/DistributionCodes.h"
 #include "f1099/entry/forms/EntryRoad.h"
 #include "f1099/forms/1099-r/Form1099R.h"
 

@@ -1,4 +1,4 @@
-#include "f1099/entry/DistributionCodes.h"
+#include "f1099/forms/1099-r/DistributionCodes.h"
 
 #include <gtest/gtest.h>
 #include <map>
