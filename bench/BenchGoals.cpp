@@ -21,7 +21,31 @@ void printWhy(bool sameWork, const QString& why) {
     if (!sameWork && !why.isEmpty()) std::printf("    %s\n", qPrintable(why));
 }
 
+QByteArray roundsText(const Side& s) {
+    QByteArray t;
+    for (double ms : s.rounds) t += ' ' + QByteArray::number(ms, 'f', 1);
+    return t;
+}
+
+// The rounds behind a row's medians and the load when the row started.
+void printRounds(const Side& layer, const Side* direct) {
+    if (layer.rounds.empty()) return;
+    const QByteArray load = layer.loadAtStart >= 0 ? QByteArray::number(layer.loadAtStart, 'f', 2) : QByteArray("unknown");
+    std::printf("    %d round(s), load %s at start; ms:%s", int(layer.rounds.size()), load.constData(),
+                roundsText(layer).constData());
+    if (direct) std::printf("  | direct ms:%s", roundsText(*direct).constData());
+    std::printf("\n");
+}
+
 }  // namespace
+
+double loadAverage() {
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    bool ok = false;
+    const double load = f.readAll().split(' ').value(0).toDouble(&ok);
+    return ok ? load : -1;
+}
 
 int& missed() {
     static int n = 0;
@@ -40,6 +64,7 @@ void comparisonRow(const char* what, const Side& layer, const Side& direct, doub
                 peakText(layer).constData(), direct.ms, peakText(direct).constData(), ratio, goal, limit.constData(),
                 verdict(met, sameWork));
     printWhy(sameWork, why);
+    printRounds(layer, &direct);
 }
 
 void limitRow(const char* what, double value, const char* unit, double limit) {
@@ -56,6 +81,7 @@ void limitRow(const char* what, double value, const char* unit, double limit, co
     std::printf("%-52s %9.1f ms %9s | %9.2f %-5s %18s goal <= %.2f  %s\n", what, side.ms, peakText(side).constData(),
                 value, unit, "", limit, verdict(met, sameWork));
     printWhy(sameWork, why);
+    printRounds(side, nullptr);
 }
 
 void goalRow(const char* what, double layer, double direct, double goal, bool sameWork) {

@@ -59,13 +59,20 @@ private:
     QString no_;
 };
 
+// The machine's load average over the last minute (/proc/loadavg), -1 when
+// unknown: printed beside each row, as a busy machine moves its figures.
+double loadAverage();
+
 // One side of a row as measured: its time (median of its rounds), its peak
 // memory (the largest of its rounds, each in a process of its own; 0 when
-// not measured) and whether every round completed.
+// not measured), whether every round completed, the time of each round in
+// the order run and the load when the row started (-1 when not measured).
 struct Side {
     double ms = 0;
     double peakMb = 0;
     bool ok = false;
+    std::vector<double> rounds;
+    double loadAtStart = -1;
 };
 
 // The rows missed so far.

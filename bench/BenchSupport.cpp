@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -18,6 +19,7 @@
 #include <QSvgRenderer>
 #include <cmath>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace bench {
 
@@ -77,21 +79,25 @@ SideRun runSide(const QString& name, const QStringList& args) {
 }
 
 Pair compareSides(const QString& layer, const QString& direct, const QStringList& args, int rounds) {
-    std::vector<double> layerMs, directMs;
     Pair pair;
     pair.layer.side.ok = pair.direct.side.ok = true;
-    auto add = [](SideRun& into, const SideRun& run, std::vector<double>& times) {
-        times.push_back(run.side.ms);
+    pair.layer.side.loadAtStart = pair.direct.side.loadAtStart = loadAverage();
+    auto add = [](SideRun& into, const SideRun& run) {
+        into.side.rounds.push_back(run.side.ms);
         into.side.ok = into.side.ok && run.side.ok;
         into.side.peakMb = std::max(into.side.peakMb, run.side.peakMb);
         into.report = run.report;
     };
-    for (int i = 0; i < rounds; ++i) {
-        add(pair.layer, runSide(layer, args), layerMs);
-        add(pair.direct, runSide(direct, args), directMs);
+    // Never fewer than three rounds, so that no single round decides a
+    // median; the two sides take turns, so that a change of the machine's
+    // load meets both.
+    for (int i = 0; i < std::max(rounds, MinimumRounds); ++i) {
+        const QStringList withRound = args + QStringList{QString::number(i)};
+        add(pair.layer, runSide(layer, withRound));
+        add(pair.direct, runSide(direct, withRound));
     }
-    pair.layer.side.ms = median(layerMs);
-    pair.direct.side.ms = median(directMs);
+    pair.layer.side.ms = median(pair.layer.side.rounds);
+    pair.direct.side.ms = median(pair.direct.side.rounds);
     return pair;
 }
 
@@ -99,7 +105,7 @@ void printRows(const PrintRows& rows, const QString& folder, const std::function
     std::vector<double> peaks;
     for (int size : rows.sizes) {
         fill(size);
-        const Pair p = compareSides(rows.layer, rows.direct, {folder}, size == rows.sizes.front() ? 3 : 1);
+        const Pair p = compareSides(rows.layer, rows.direct, {folder}, MinimumRounds);
         QString why;
         const bool same = p.layer.side.ok && p.direct.side.ok &&
                           samePdfText(p.layer.report.value(0), p.direct.report.value(0), &why);
@@ -111,14 +117,15 @@ void printRows(const PrintRows& rows, const QString& folder, const std::function
     limitRow(growth.constData(), peaks.back() - peaks.front(), "MB", rows.growthLimitMb);
 }
 
-std::vector<Side> fileRows(const FileRows& rows, const QString& folder, const std::function<void(int size)>& fill) {
+std::vector<Side> fileRows(const FileRows& rows, const QString& folder, const std::function<void(int owners, int size)>& fill) {
     std::vector<Side> layers;
     for (const FileRowSize& s : rows.sizes) {
-        fill(s.size);
-        const Pair p = compareSides(QString::fromLatin1(rows.layer), QString::fromLatin1(rows.direct), {folder}, s.rounds);
+        fill(s.owners, s.size);
+        const Pair p = compareSides(QString::fromLatin1(rows.layer), QString::fromLatin1(rows.direct),
+                                    {folder, QString::number(s.owners)}, s.rounds);
         QString why;
-        const bool same = sameFile(p.layer.report.value(0), p.direct.report.value(0), &why);
-        const QByteArray what = QString::fromLatin1(rows.what).arg(s.size).toLatin1();
+        const bool same = sameFiles(p.layer.report, p.direct.report, &why);
+        const QByteArray what = QString::fromLatin1(rows.what).arg(s.owners).arg(s.size).toLatin1();
         if (s.timed)
             comparisonRow(what.constData(), p.layer.side, p.direct.side, rows.goal, rows.peakLimitMb, same, why);
         else
@@ -126,6 +133,19 @@ std::vector<Side> fileRows(const FileRows& rows, const QString& folder, const st
         layers.push_back(p.layer.side);
     }
     return layers;
+}
+
+bool sameFiles(const QStringList& a, const QStringList& b, QString* why) {
+    if (a.isEmpty() || a.size() != b.size()) {
+        *why = QStringLiteral("%1 files against %2").arg(a.size()).arg(b.size());
+        return false;
+    }
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (!sameFile(a[i], b[i], why)) {
+            *why = QFileInfo(a[i]).dir().dirName() + ": " + *why;
+            return false;
+        }
+    return true;
 }
 
 bool sameFile(const QString& a, const QString& b, QString* why) {
@@ -254,6 +274,19 @@ void startProgramIn(const QString& folder, std::unique_ptr<tw::ui::DialogService
 }
 
 QString inFolder(const QStringList& args, const char* name) { return QDir(args.value(0)).filePath(QString::fromLatin1(name)); }
+
+namespace {
+QByteArray temporaryName(const QString& path) { return (path + QStringLiteral(".part")).toLocal8Bit(); }
+}  // namespace
+
+FILE* openTemporary(const QString& path) { return std::fopen(temporaryName(path).constData(), "wb"); }
+
+void makeDurable(FILE* f, const QString& path) {
+    std::fflush(f);
+    fdatasync(fileno(f));
+    std::fclose(f);
+    std::rename(temporaryName(path).constData(), path.toLocal8Bit().constData());
+}
 
 QString textOf(sqlite3_stmt* st, int column) {
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, column)), sqlite3_column_bytes(st, column));

@@ -16,8 +16,9 @@
 //   2. In the row: `const bench::Pair p = bench::compareSides("fire-layer", "fire-direct", {folder, n}, rounds);`
 //      runs both sides `rounds` times, alternating, each run in a child
 //      process (`tarnwell_bench --side NAME ARG...`); p.layer.side and
-//      p.direct.side hold the median time, the largest peak and whether every
-//      run completed, p.layer.report what the last run reported.
+//      p.direct.side hold the median time, the largest peak, whether every
+//      run completed and each round's time, p.layer.report what the last run
+//      reported.
 //   3. Compare the outputs (`sameFile`, `samePdfText`) and print the row with
 //      `bench::comparisonRow(what, p.layer.side, p.direct.side, goal, peakLimitMb, same, why)`;
 //      a growth limit (flat memory) is a `limitRow` of the difference of two peaks.
@@ -74,12 +75,16 @@ struct Pair {
 int sideChild(const QString& name, const QStringList& args);
 // Runs side `name` in a child process once.
 SideRun runSide(const QString& name, const QStringList& args);
-// Runs `rounds` times each of two sides, alternating.
+// Runs `rounds` times each of two sides, alternating, at least
+// MinimumRounds times, each child given the round's number (from 0) after
+// `args`; a side's report is that of its last round (whose files are the
+// ones left to compare).
+constexpr int MinimumRounds = 3;
 Pair compareSides(const QString& layer, const QString& direct, const QStringList& args, int rounds);
 
 // A print row at several sizes: for each size the bench's data is filled
-// (`fill`), both sides print (three rounds at the first size, one at the
-// others) and their PDF files are compared by text; each size is a row
+// (`fill`), both sides print (MinimumRounds rounds at every size) and their
+// PDF files are compared by text; each size is a row
 // against `goal` (and `peakLimitMb` when > 0), and the growth of the
 // program's peak from the first size to the last a row against
 // `growthLimitMb` (flat memory). `what` and `growth` take the size as %L1.
@@ -95,13 +100,16 @@ struct PrintRows {
 };
 void printRows(const PrintRows& rows, const QString& folder, const std::function<void(int size)>& fill);
 
-// The rows of a filing run: at each size, after `fill(size)`, the two sides
-// run over `folder` the size's number of rounds and their files (the first
-// each reports) are compared byte for byte. A timed size is a row held to
-// `goal` beside the direct side and to the peak limit; any other size is
-// held to the peak limit alone. `what` names a row, "%L1" its size. Gives
-// the program side of every size, in order.
+// The rows of a filing run: at each size, after `fill(owners, size)` (that
+// many payers or employers of `size` records each), the two sides run over
+// `folder` (given the number of owners after it) the size's number of rounds
+// and the files each reports are compared byte for byte, pair by pair. A
+// timed size is a row held to `goal` beside the direct side and to the peak
+// limit; any other size is held to the peak limit alone. `what` names a row,
+// "%L1" the owners and "%L2" the size. Gives the program side of every size,
+// in order.
 struct FileRowSize {
+    int owners;
     int size;
     int rounds;
     bool timed;
@@ -114,8 +122,11 @@ struct FileRows {
     double goal;
     double peakLimitMb;
 };
-std::vector<Side> fileRows(const FileRows& rows, const QString& folder, const std::function<void(int size)>& fill);
+std::vector<Side> fileRows(const FileRows& rows, const QString& folder, const std::function<void(int owners, int size)>& fill);
 
+// Whether the files of two lists hold the same bytes pair by pair; `why`
+// says where they differ.
+bool sameFiles(const QStringList& a, const QStringList& b, QString* why);
 // Whether two files hold the same bytes; `why` says where they differ.
 bool sameFile(const QString& a, const QString& b, QString* why);
 // Whether two PDF files hold the same pages with the same text on each, as
@@ -159,6 +170,11 @@ void startProgramIn(const QString& folder, std::unique_ptr<tw::ui::DialogService
 
 // The file `name` in the folder a side is given first.
 QString inFolder(const QStringList& args, const char* name);
+
+// The direct programs' files, written as the run's file set writes its own:
+// under a temporary name beside `path`, then made durable and given `path`.
+FILE* openTemporary(const QString& path);
+void makeDurable(FILE* f, const QString& path);
 
 // What the direct programs read and print: a text cell, an amount cell in
 // cents, and an amount in dollars and cents (nothing for 0).

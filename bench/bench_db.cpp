@@ -84,11 +84,14 @@ bool walkDirect(const QStringList& args, bench::Stopwatch& work, QStringList& re
     return true;
 }
 
-// Adds 10,000 rows, one at a time, in one transaction, five rounds, each into
-// keys of its own from the base given.
+// Adds 10,000 rows, one at a time, in one transaction, five laps, each into
+// keys of its own from the base given, past those of the row's earlier rounds.
+constexpr int kLaps = 5;
+int addBase(const QStringList& args) { return args.value(1).toInt() + args.value(2).toInt() * kLaps * 20000; }
+
 bool addLayer(const QStringList& args, bench::Stopwatch& work, QStringList&) {
-    const int base = args.value(1).toInt();
-    for (int round = 0; round < 5; ++round) {
+    const int base = addBase(args);
+    for (int round = 0; round < kLaps; ++round) {
         auto db = DBEngine::OpenDatabase(benchFile(args));
         auto rs = db->OpenRecordset(QStringLiteral("Payees"));
         const int from = base + round * 20000;
@@ -109,10 +112,10 @@ bool addLayer(const QStringList& args, bench::Stopwatch& work, QStringList&) {
 }
 
 bool addDirect(const QStringList& args, bench::Stopwatch& work, QStringList&) {
-    const int base = args.value(1).toInt() + 10000;
+    const int base = addBase(args) + 10000;
     sqlite3* raw = nullptr;
     sqlite3_open_v2(benchFile(args).toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < kLaps; ++round) {
         const int from = base + round * 20000;
         work.time([&] {
             sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
@@ -163,12 +166,13 @@ void benchDatabase() {
         }
         db->connection().exec(QStringLiteral("COMMIT"));
     }
-    const bench::Pair walk = bench::compareSides("db-walk-layer", "db-walk-direct", {dir.path()}, 1);
-    bench::comparisonRow("open and walk 100,000 rows (MoveNext), median of 5", walk.layer.side, walk.direct.side, 1.5, 0,
+    const bench::Pair walk = bench::compareSides("db-walk-layer", "db-walk-direct", {dir.path()}, bench::MinimumRounds);
+    bench::comparisonRow("open and walk 100,000 rows (MoveNext), 5 laps a round", walk.layer.side, walk.direct.side, 1.5, 0,
                          walk.layer.report == walk.direct.report && walk.layer.report.size() == 2,
                          QStringLiteral("sums %1 against %2").arg(walk.layer.report.join('/'), walk.direct.report.join('/')));
 
-    const bench::Pair add = bench::compareSides("db-add-layer", "db-add-direct", {dir.path(), QString::number(kRows)}, 1);
+    const bench::Pair add =
+        bench::compareSides("db-add-layer", "db-add-direct", {dir.path(), QString::number(kRows)}, bench::MinimumRounds);
     // Both sides stored the same rows: the same count and the same amounts in each round.
     sqlite3* raw = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
@@ -182,13 +186,13 @@ void benchDatabase() {
         return std::make_pair(sqlite3_column_int64(sums, 0), tenThousandths(sums, 1));
     };
     bool same = true;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < bench::MinimumRounds * kLaps; ++round) {
         const int layerBase = kRows + round * 20000;
         const auto a = added(layerBase), b = added(layerBase + 10000);
         same = same && a == b && a.first == 10000;
     }
     sqlite3_finalize(sums);
     sqlite3_close(raw);
-    bench::comparisonRow("AddNew/Update 10,000 rows, median of 5", add.layer.side, add.direct.side, 1.5, 0, same,
+    bench::comparisonRow("AddNew/Update 10,000 rows, 5 laps a round", add.layer.side, add.direct.side, 1.5, 0, same,
                          QStringLiteral("the two sides stored different rows"));
 }

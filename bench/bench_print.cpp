@@ -208,7 +208,7 @@ void benchPrint() {
     }
     writeFile(QDir(dir.path()).filePath("frmw2d22.svg"), formSvg());
     writeFile(QDir(dir.path()).filePath("W2_2UP98.TFL"), "OffsetX=0\nOffsetY=0\n");
-    const bench::Pair p = bench::compareSides("engine-layer", "engine-direct", {dir.path()}, 1);
+    const bench::Pair p = bench::compareSides("engine-layer", "engine-direct", {dir.path()}, bench::MinimumRounds);
     QString why;
     const bool same = p.layer.side.ok && p.direct.side.ok &&
                       bench::samePdfText(p.layer.report.value(0), p.direct.report.value(0), &why);

@@ -262,7 +262,7 @@ void benchScreens() {
                    {"payeereport-layer", "payeereport-direct", "payee report screen opened: rows read",
                     "payee report run: rows read beyond those it prints", "the payer's 10,000 payees read directly"}};
     for (const auto& r : reports) {
-        const bench::Pair p = bench::compareSides(r.layer, r.direct, args, 1);
+        const bench::Pair p = bench::compareSides(r.layer, r.direct, args, bench::MinimumRounds);
         const double read = p.layer.report.value(1).toDouble(), printed = p.direct.report.value(1).toDouble();
         const bench::Side opening{p.layer.report.value(2).toDouble(), p.layer.side.peakMb, p.layer.side.ok};
         bench::limitRow(r.opening, p.layer.report.value(0).toDouble(), "rows", 0, opening);

@@ -4,6 +4,10 @@
 // the same rows with sqlite3 and draws the same texts with QPainter on
 // QPdfWriter over the same form picture. Each side runs in a process of its
 // own; both files must hold the same text on every page.
+//
+// Beside it the W-2 amount verification report of 5,000 and of 40,000 W-2s
+// to a PDF file, whose peak memory must stay flat; each file must hold
+// every W-2, three to a page, and close with the totals of them all.
 #include "BenchSupport.h"
 #include "app/ProgramFolder.h"
 #include "app/Startup.h"
@@ -11,11 +15,15 @@
 #include "platform/print/PrintOutput.h"
 #include "w2/entry/EmployerRules.h"
 #include "w2/entry/EmployerScreen.h"
+#include "w2/listings/EmployeeReports.h"
 #include "w2/print/W2PrintRuns.h"
 #include "w2/print/W2PrintScreens.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cmath>
@@ -169,7 +177,56 @@ bool directSide(const QStringList& args, bench::Stopwatch& work, QStringList& re
     return ok;
 }
 
+// The amount verification report of employer 1 in alphabetical order,
+// through the report screen, to a PDF file.
+bool reportSide(const QStringList& args, bench::Stopwatch& work, QStringList& report) {
+    bench::startProgramIn(args.value(0), std::make_unique<bench::Answers>());
+    auto& employers = ui::Forms::get<w2::frmEmployersDE>();
+    employers.Show();
+    auto& screen = ui::Forms::get<w2::frmPrintEmployees>();
+    screen.Show();
+    const QString pdf = inFolder(args, "w2-amount-report.pdf");
+    QFile::remove(pdf);
+    bench::printToPdf(pdf);
+    screen.Option5.setValue(true);
+    screen.Option1.setValue(true);
+    bool printed = false;
+    work.time([&] { printed = screen.DMWin1_Click(); });
+    report << pdf;
+    return printed;
+}
+
+// What a poppler tool prints for `args`; empty when it cannot run.
+QString poppler(const char* tool, const QStringList& args) {
+    const QString path = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+    if (path.isEmpty()) return {};
+    QProcess p;
+    p.start(path, args);
+    p.waitForFinished(-1);
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+}
+
+// Whether the report of `w2s` W-2s (not a multiple of three) was printed
+// whole: a page for every three W-2s, the last closed by the totals of all.
+bool wholeReport(const QString& pdf, int w2s, QString* why) {
+    const int pages = w2s / 3 + 1;
+    const QString info = poppler("pdfinfo", {pdf});
+    static const QRegularExpression pagesLine(QStringLiteral("Pages:\\s+(\\d+)"));
+    const int printed = pagesLine.match(info).captured(1).toInt();
+    if (printed != pages) {
+        *why = QStringLiteral("%1 pages printed of %2 W-2s, %3 expected").arg(printed).arg(w2s).arg(pages);
+        return false;
+    }
+    const QString last = poppler("pdftotext", {QStringLiteral("-f"), QString::number(pages), QStringLiteral("-l"),
+                                               QString::number(pages), pdf, QStringLiteral("-")});
+    const QString totals = QStringLiteral("Total Number of W-2s = %1").arg(w2s);
+    if (last.contains(totals)) return true;
+    *why = QStringLiteral("the last page does not read \"%1\"").arg(totals);
+    return false;
+}
+
 const bench::SideRegistration layer("w2print-layer", layerSide);
+const bench::SideRegistration amountReport("w2report-pdf", reportSide);
 const bench::SideRegistration direct("w2print-direct", directSide);
 
 }  // namespace
@@ -182,4 +239,27 @@ void benchW2Print() {
     bench::printRows({"w2print-layer", "w2print-direct", "W-2 Copy D to PDF, %L1 W-2s",
                       "  W-2 Copy D peak growth from 5,000 to %L1 W-2s", {5000, 10000}, 1.2, 0, 15},
                      dir.path(), [&](int w2s) { fill(db, w2s); });
+
+    std::vector<bench::Side> reports;
+    for (const int w2s : {5000, 40000}) {
+        fill(db, w2s);
+        bench::Side side;
+        side.ok = true;
+        side.loadAtStart = bench::loadAverage();
+        QString why;
+        bool whole = true;
+        for (int round = 0; round < bench::MinimumRounds; ++round) {
+            const bench::SideRun run = bench::runSide(QStringLiteral("w2report-pdf"), {dir.path(), QString::number(round)});
+            side.ok = side.ok && run.side.ok;
+            side.rounds.push_back(run.side.ms);
+            side.peakMb = std::max(side.peakMb, run.side.peakMb);
+            whole = whole && run.side.ok && wholeReport(run.report.value(0), w2s, &why);
+        }
+        side.ms = bench::median(side.rounds);
+        const QByteArray what = QStringLiteral("W-2 amount verification report to PDF, %L1 W-2s").arg(w2s).toLatin1();
+        bench::limitRow(what.constData(), side.peakMb, "MB", 150, side, whole, why);
+        reports.push_back(side);
+    }
+    bench::limitRow("  verification report peak growth from 5,000 to 40,000 W-2s", reports.back().peakMb - reports.front().peakMb,
+                    "MB", 15);
 }

@@ -262,34 +262,56 @@ private:
 
 // The rows of a set read forward in the order of their key, found by the
 // keys of another set read in the same order: each row is read once, and a
-// key without a row gives none. `Reader` reads the current row of the set.
+// key without a row gives none. `Reader` reads the current row of the set;
+// one that can read the key alone (`key()`) has a row read whole only when
+// it is found, so rows nobody asks for are passed by their key.
 template <class Reader>
 class RowsByKey {
 public:
     using Row = decltype(std::declval<const Reader&>().read());
 
-    RowsByKey(db::Recordset& rows, qint64 Row::*key) : rows_(rows), reader_(rows), key_(key) {
-        have_ = !rows_.Eof();
-        if (have_) current_ = reader_.read();
-    }
+    RowsByKey(db::Recordset& rows, qint64 Row::*key) : rows_(rows), reader_(rows), key_(key) { load(); }
 
     // The first row, before any is looked for; none for an empty set.
-    const Row* first() const { return have_ ? &current_ : nullptr; }
+    const Row* first() { return have_ ? &row() : nullptr; }
     const Row* find(qint64 key) {
-        while (have_ && current_.*key_ < key) {
+        while (have_ && currentKey_ < key) {
             rows_.MoveNext();
-            have_ = !rows_.Eof();
-            if (have_) current_ = reader_.read();
+            load();
         }
-        return have_ && current_.*key_ == key ? &current_ : nullptr;
+        return have_ && currentKey_ == key ? &row() : nullptr;
     }
 
 private:
+    static constexpr bool ReadsKeyAlone = requires(const Reader& r) { r.key(); };
+
+    void load() {
+        have_ = !rows_.Eof();
+        read_ = false;
+        if (!have_) return;
+        if constexpr (ReadsKeyAlone) {
+            currentKey_ = reader_.key();
+        } else {
+            row();
+            currentKey_ = current_.*key_;
+        }
+    }
+    const Row& row() {
+        if (!read_) {
+            current_ = reader_.read();
+            read_ = true;
+        }
+        return current_;
+    }
+
     db::Recordset& rows_;
     Reader reader_;
     qint64 Row::*key_;
     bool have_ = false;
+    bool read_ = false;
+    qint64 currentKey_ = 0;
     Row current_{};
+};
 };
 
 }  // namespace tw::filing

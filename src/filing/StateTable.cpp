@@ -1,5 +1,7 @@
 #include "filing/StateTable.h"
 
+#include <array>
+
 namespace tw::filing {
 
 namespace {
@@ -196,9 +198,16 @@ const StateRow* rowOfEfw2Code(const QString& code) {
 }  // namespace
 
 const StateRow* stateRow(const QString& abbreviation) {
-    for (const StateRow& r : kStates)
-        if (abbreviation == QLatin1String(r.abbreviation)) return &r;
-    return nullptr;
+    // The records of a state filing ask for their state's row many times a
+    // W-2: the rows are found by their two letters in a table made once.
+    using Index = std::array<const StateRow*, 26 * 26>;
+    static const Index index = [] {
+        Index i{};
+        for (const StateRow& r : kStates) i[size_t((r.abbreviation[0] - 'A') * 26 + (r.abbreviation[1] - 'A'))] = &r;
+        return i;
+    }();
+    if (!isStateAbbreviation(abbreviation)) return nullptr;
+    return index[size_t((abbreviation.at(0).unicode() - u'A') * 26 + (abbreviation.at(1).unicode() - u'A'))];
 }
 
 const StateRow& federalRow() {

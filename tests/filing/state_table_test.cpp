@@ -35,6 +35,10 @@ TEST(StateTable, EachStateAndEachCodeOnceInCodeOrder) {
         lastCode = code;
     }
     EXPECT_EQ(it103Rows, 1) << "the IT-103 record writes the code of the one state whose return it is";
+    // A text that is not the upper-case two letters of a row names none.
+    for (const char* other : {"", "I", "il", "iL", "ILL", " IL", "IL ", "ZZ", "AA", "@@", "[["})
+        EXPECT_EQ(stateRow(QString::fromLatin1(other)), nullptr) << other;
+    EXPECT_EQ(stateRow(QStringLiteral("\u0130L")), nullptr);
 }
 
 // What a W-2 state filing of a row takes only counts where the row has a W-2

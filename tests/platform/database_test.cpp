@@ -10,6 +10,7 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <grp.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -314,6 +315,76 @@ TEST_F(DatabaseTest, AForwardOnlySetReadsEveryRowOnceAndRefusesWhatNeedsTheWhole
     EXPECT_TRUE(db->OpenForwardOnly("SELECT * FROM Payees WHERE PayerNo = 99")->Eof());
     rs.reset();
     db->Execute("DELETE FROM Payees WHERE PayeeNo = 12");  // no read stays open
+}
+
+// The statements the engine runs on a connection, as it starts each.
+class StatementTrace {
+public:
+    explicit StatementTrace(Connection& c) : raw_(c.raw()) {
+        sqlite3_trace_v2(raw_, SQLITE_TRACE_STMT, &StatementTrace::trace, this);
+    }
+    ~StatementTrace() { sqlite3_trace_v2(raw_, 0, nullptr, nullptr); }
+    QStringList containing(const QString& word) const { return run.filter(word, Qt::CaseInsensitive); }
+    QStringList run;
+
+private:
+    static int trace(unsigned, void* self, void* st, void*) {
+        static_cast<StatementTrace*>(self)->run << QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(st)));
+        return 0;
+    }
+    sqlite3* raw_;
+};
+
+TEST_F(DatabaseTest, ASetDetachesOnlyTheFilesItAttached) {
+    const QString other = folder.file("other.mdb");
+    ASSERT_TRUE(createDatabaseFromSchema(other, QString::fromLatin1(kSchema)));
+    DBEngine::OpenDatabase(other)->Execute("INSERT INTO Payers (PayerNo, PayerName1, Pyr_Taxid) VALUES (9, 'OTHER', '9')");
+    StatementTrace trace(db->connection());
+    for (const ReadMode mode : {ReadMode::Whole, ReadMode::ForwardOnly}) {
+        auto rs = std::make_unique<Recordset>(db->sharedConnection(), "SELECT * FROM Payees WHERE PayerNo = ? ORDER BY PayeeNo",
+                                              std::vector<Value>{Value(1)}, LockMode::Optimistic, mode);
+        for (; !rs->Eof(); rs->MoveNext()) (void)rs->value("PayeeName1");
+        rs->Requery({Value(2)});
+        rs->Close();
+    }
+    EXPECT_EQ(trace.containing("DETACH"), QStringList()) << "a set of this file alone attaches nothing and detaches nothing";
+
+    auto rs = db->OpenRecordset("SELECT * FROM [Payers] IN ? WHERE PayerNo = ?", {other, Value(9)});
+    EXPECT_EQ(rs->value("PayerName1").toString(), "OTHER");
+    rs->Requery({other, Value(9)});
+    EXPECT_EQ(rs->value("PayerName1").toString(), "OTHER") << "read again, its file attached again";
+    rs->Close();
+    rs->Close();
+    EXPECT_EQ(trace.containing("DETACH").size(), 2) << "each attach detached once";
+}
+
+TEST_F(DatabaseTest, ASetReadAgainWithOtherParametersHoldsTheirRowsFromTheFirst) {
+    db->Execute("INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1) VALUES (13, 2, 'Cy')");
+    const QString source = "SELECT PayeeNo, PayeeName1 FROM Payees WHERE PayerNo = ? ORDER BY PayeeNo";
+    for (const ReadMode mode : {ReadMode::Whole, ReadMode::ForwardOnly}) {
+        KeptQuery query(mode);
+        Recordset& first = query.open(*db, source, {Value(1)});
+        first.MoveNext();  // part way: the next read starts from the first row all the same
+        Recordset& again = query.open(*db, source, {Value(2)});
+        EXPECT_EQ(&again, &first) << "the same set, read again";
+        QStringList names;
+        for (; !again.Eof(); again.MoveNext()) names << again.value("PayeeName1").toString();
+        EXPECT_EQ(names, (QStringList{"Bob", "Cy"}));
+        EXPECT_TRUE(query.open(*db, source, {Value(99)}).Eof()) << "no rows";
+        EXPECT_EQ(query.open(*db, source, {Value(1)}).value("PayeeNo").toLong(), 10);
+        Recordset& other = query.open(*db, "SELECT PayerName1 FROM Payers WHERE PayerNo = ?", {Value(3)});
+        EXPECT_EQ(other.value(0).toString(), "Acorn Farm") << "another query, a set of its own";
+    }
+    // A whole set keeps what it can do: found, moved back, counted, edited.
+    KeptQuery query(ReadMode::Whole);
+    query.open(*db, "SELECT * FROM Payees WHERE PayerNo = ? ORDER BY PayeeNo", {Value(2)});
+    Recordset& rs = query.open(*db, "SELECT * FROM Payees WHERE PayerNo = ? ORDER BY PayeeNo", {Value(1)});
+    EXPECT_EQ(rs.RecordCount(), 2);
+    EXPECT_TRUE(rs.FindFirst("PayeeName1 = 'amy'"));
+    rs.Edit();
+    rs.setValue("Note", Value("SEEN"));
+    rs.Update();
+    EXPECT_EQ(db->OpenRecordset("SELECT Note FROM Payees WHERE PayeeNo = 11")->value(0).toString(), "SEEN");
 }
 
 TEST_F(DatabaseTest, AFolderThatCannotBeWrittenIsOpenedReadOnly) {

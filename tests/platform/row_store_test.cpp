@@ -75,3 +75,28 @@ TEST(RowStore, ARowWrittenAgainChangesOnlyThatRow) {
     store.clear();
     EXPECT_EQ(store.rows(), 0u);
 }
+
+TEST(RowStore, ManyRowsAndARowLargerThanABlockReadBackWhole) {
+    // Rows past several of the store's blocks, one row of a text longer than
+    // a block among them, and rows written again after them.
+    auto row = [](int i) {
+        const QString text = i == 700 ? QString(300000, QChar('x')) : QStringLiteral("PAYEE NUMBER %1").arg(i);
+        return std::vector<Value>{Value(qint64(i)), Value(text), Value(Currency::fromCents(i))};
+    };
+    RowStore store;
+    for (int i = 0; i < 20000; ++i) {
+        const std::vector<Value> r = row(i);
+        store.append(r.data(), r.size());
+    }
+    const std::vector<Value> again = row(-5), large = row(700);
+    for (size_t i : {size_t(0), size_t(19999)}) store.replace(i, again.data(), again.size());
+    store.replace(3, large.data(), large.size());
+    ASSERT_EQ(store.rows(), 20000u);
+    for (int i : {1, 699, 700, 701, 12345, 19998}) {
+        std::vector<Value> out(3);
+        store.decode(size_t(i), out.data(), out.size());
+        for (size_t c = 0; c < out.size(); ++c) expectSame(out[c], row(i)[c], c);
+    }
+    for (size_t i : {size_t(0), size_t(19999)}) expectSame(store.cell(i, 1), again[1], 1);
+    expectSame(store.cell(3, 1), large[1], 1);
+}

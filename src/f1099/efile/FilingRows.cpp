@@ -70,6 +70,8 @@ PayeeReader::PayeeReader(const db::Recordset& rs) : rs_(rs) {
     for (const char* c : kPayeeColumns) at_.push_back(columnIndex(rs, c));
 }
 
+qint64 PayeeReader::key() const { return rs_.valueRef(at_[0]).toLong(); }
+
 PayeeRow PayeeReader::read() const {
     size_t k = 0;
     const auto next = [&]() -> const Value& { return rs_.valueRef(at_[k++]); };

@@ -69,6 +69,9 @@ class PayeeReader {
 public:
     explicit PayeeReader(const db::Recordset& rs);
     PayeeRow read() const;
+    // The current row's payee number alone: a walk by key reads whole only
+    // the rows it stops at.
+    qint64 key() const;
 
 private:
     const db::Recordset& rs_;

@@ -102,7 +102,12 @@ public:
     QString nullAmountPlace() const override;
 
 private:
-    void openPayer(qint64 key, PayerBlock& b, std::unique_ptr<db::Recordset>& pes, std::unique_ptr<db::Recordset>& ds);
+    // The payer's payees and amount records, read forward.
+    struct PayerSets {
+        db::Recordset& payees;
+        db::Recordset& dollars;
+    };
+    PayerSets openPayer(qint64 key, PayerBlock& b);
     void payerQuestions(PayerBlock& b);
     void writeRecords(PayerBlock& b, db::Recordset& pes, db::Recordset& ds);
     void writeRecord(PayerBlock& b, const DollarsRow& d, const PayeeRow& payee);
@@ -128,6 +133,12 @@ private:
     filing::RunFrame frame_;
 
     QString transmitterBen_;
+    // Each payer's rows, read by the same queries (the count for the
+    // progress window among them).
+    db::KeptQuery payerQuery_{db::ReadMode::Whole};
+    db::KeptQuery payeesQuery_{db::ReadMode::ForwardOnly};
+    db::KeptQuery dollarsQuery_{db::ReadMode::ForwardOnly};
+    db::KeptQuery dollarsCountQuery_{db::ReadMode::ForwardOnly};
     filing::FixedRecord payeeRecord_{QStringLiteral("B"), filing::FireRecordLength};
     qint64 sequence_ = 0;
     qint64 transmitterRecordAt_ = 0;
@@ -237,34 +248,34 @@ void FireRun::begin() {
 
 // ---- One payer ----
 
-void FireRun::openPayer(qint64 key, PayerBlock& b, std::unique_ptr<db::Recordset>& pes,
-                        std::unique_ptr<db::Recordset>& ds) {
+FireRun::PayerSets FireRun::openPayer(qint64 key, PayerBlock& b) {
     payerName_.clear();
     atPayee(nullptr);
     payerNo_ = key;
     db::Database& db = frame_.database();
-    auto pr = db.OpenRecordset(QStringLiteral("SELECT * FROM Payers WHERE [PayerNo] = ?"), {Value(key)});
-    if (pr->Eof())
+    db::Recordset& pr = payerQuery_.open(db, QStringLiteral("SELECT * FROM Payers WHERE [PayerNo] = ?"), {Value(key)});
+    if (pr.Eof())
         stopRun(QStringLiteral("No records found for Payer No. ") + QString::number(key) +
                     QStringLiteral(". Please do not select this payer."),
                 mb::OKOnly | mb::Information, QStringLiteral("No Records Found"));
-    b.payer = readPayer(*pr);
+    b.payer = readPayer(pr);
     payerName_ = b.payer.name1;
     // Both sets are read once, forward, only the columns the records take.
-    pes = db.OpenForwardOnly(QStringLiteral("SELECT %1 FROM Payees WHERE [PayerNo] = ? ORDER BY [PayeeNo]")
-                                   .arg(payeeColumns().join(QStringLiteral(", "))),
-                               {Value(b.payer.payerNo)});
+    db::Recordset& pes = payeesQuery_.open(
+        db,
+        QStringLiteral("SELECT %1 FROM Payees WHERE [PayerNo] = ? ORDER BY [PayeeNo]").arg(payeeColumns().join(QStringLiteral(", "))),
+        {Value(b.payer.payerNo)});
     const QString ofThePayer = QStringLiteral(" FROM [Dollars] WHERE [PayerNo] = ? AND [Cor_RetInd] = ") +
                                (run_.correctedForms ? QStringLiteral("Yes") : QStringLiteral("No")) +
                                QStringLiteral(" AND [FormNo] = ?");
     const std::vector<Value> payerAndForm{Value(b.payer.payerNo), Value(run_.formCode)};
-    ds = db.OpenForwardOnly(QStringLiteral("SELECT ") + dollarsColumns(run_).join(QStringLiteral(", ")) + ofThePayer +
-                                QStringLiteral(" ORDER BY [PayeeNo]"),
-                            payerAndForm);
-    if (!pes->Eof() && !ds->Eof()) {
+    db::Recordset& ds = dollarsQuery_.open(
+        db, QStringLiteral("SELECT ") + dollarsColumns(run_).join(QStringLiteral(", ")) + ofThePayer + QStringLiteral(" ORDER BY [PayeeNo]"),
+        payerAndForm);
+    if (!pes.Eof() && !ds.Eof()) {
         // How many amount rows the progress window counts.
-        frame_.filerRows(db.OpenForwardOnly(QStringLiteral("SELECT COUNT(*)") + ofThePayer, payerAndForm)->value(0).toLong());
-        return;
+        frame_.filerRows(dollarsCountQuery_.open(db, QStringLiteral("SELECT COUNT(*)") + ofThePayer, payerAndForm).value(0).toLong());
+        return {pes, ds};
     }
     if (!run_.correctedForms)
         stopRun(QStringLiteral("No original records found for ") + b.payer.name1 +
@@ -317,6 +328,8 @@ void FireRun::writeRecords(PayerBlock& b, db::Recordset& pes, db::Recordset& ds)
     const qint64 payerRecordAt = out.position();
     const qint64 payerSequence = nextSequence();
     out.line(QString(filing::FireRecordLength, QLatin1Char(' ')));
+    // A payee without an amount record of the form type is passed by its
+    // key; the row of one with records is read once, at its first.
     filing::RowsByKey<PayeeReader> payees(pes, &PayeeRow::payeeNo);
     const DollarsReader reader(ds, false);
     for (; !ds.Eof(); ds.MoveNext()) {
@@ -342,9 +355,9 @@ void FireRun::writeRecords(PayerBlock& b, db::Recordset& pes, db::Recordset& ds)
 void FireRun::writeRecord(PayerBlock& b, const DollarsRow& d, const PayeeRow& payee) {
     const std::optional<int> line = stateLineOf(run_, d);
     if (!line) return;
-    if (const FireForm* form = fireFormOf(run_.formCode); form && form->checkRecord)
-        form->checkRecord(d, pad(payee.name1, 40));
-    std::optional<PayeeStateData> state = payeeStateData(run_, b.state, d, *line, pad(payee.name1, 40), ncDefault_);
+    const QString payeeName = pad(payee.name1, 40);
+    if (const FireForm* form = fireFormOf(run_.formCode); form && form->checkRecord) form->checkRecord(d, payeeName);
+    std::optional<PayeeStateData> state = payeeStateData(run_, b.state, d, *line, payeeName, ncDefault_);
     if (!state) return;
     // The columns are named only for a record with an amount without a value.
     if (!d.moneyWithoutValue.isEmpty())
@@ -388,10 +401,9 @@ void FireRun::addToGrandTotals(const PayerBlock& b) {
 
 void FireRun::filer(qint64 key) {
     PayerBlock b;
-    std::unique_ptr<db::Recordset> pes, ds;
-    openPayer(key, b, pes, ds);
+    const PayerSets sets = openPayer(key, b);
     payerQuestions(b);
-    writeRecords(b, *pes, *ds);
+    writeRecords(b, sets.payees, sets.dollars);
     endOfPayer(b);
     stateReturn(b);
     addToGrandTotals(b);

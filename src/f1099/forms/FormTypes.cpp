@@ -20,6 +20,7 @@
 #include "f1099/forms/5498/Form5498.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <vector>
 
@@ -91,6 +92,16 @@ std::vector<const FormType*> formTypesBy(int FormType::*number) {
 }
 
 const FormType* formTypeByCode(QStringView code) {
+    // A filing run asks for the form type of every amount row: the codes of
+    // one character are found in a table made once, any other by the list.
+    using Index = std::array<const FormType*, 128>;
+    static const Index index = [] {
+        Index i{};
+        for (const FormType& t : kTypes)
+            if (t.code[0] && !t.code[1] && uchar(t.code[0]) < 128) i[uchar(t.code[0])] = &t;
+        return i;
+    }();
+    if (code.size() == 1 && code.at(0).unicode() < 128) return index[code.at(0).unicode()];
     for (const FormType& t : kTypes)
         if (code == QLatin1String(t.code)) return &t;
     return nullptr;

@@ -151,12 +151,17 @@ void Recordset::load() {
         selectSql_ = editable_ ? js.sqlWithRowid : js.sql;
         readOnlySql = js.sql;
         qualifiedBase_ = (baseSchema_ == QStringLiteral("main") ? QString() : quoteIdent(baseSchema_) + '.') + quoteIdent(base_);
-        if (!files.isEmpty()) attach(*conn_, files, schemaPrefix_);
+        if (!files.isEmpty()) {
+            attach(*conn_, files, schemaPrefix_);
+            attached_ = int(files.size());
+        }
     }
     badCells_.clear();
     auto prepareAndRead = [&](const QString& sql, bool withRowid) {
         Statement st = conn_->prepare(sql);
-        for (size_t i = 0; i < params_.size(); ++i) st.bind(int(i + 1), params_[i]);
+        bindParams(st);
+        readSql_ = sql;
+        readWithRowid_ = withRowid;
         const int first = withRowid ? 1 : 0;
         const int n = st.columnCount();
         std::vector<ColumnInfo> tableCols;
@@ -184,18 +189,7 @@ void Recordset::load() {
             cursorEnd_ = !stepCursor();
             return;
         }
-        std::vector<Value> row(cols_.size());
-        while (st.step()) {
-            Row r;
-            r.rowid = withRowid ? st.int64(0) : qint64(rows_.size());
-            for (int i = first; i < n; ++i) {
-                std::optional<BadCell> bad;
-                row[size_t(i - first)] = readCell(st, i, cols_[size_t(i - first)].kind, bad);
-                if (bad) badCells_.insert(cellKey(rows_.size(), size_t(i - first), cols_.size()), *bad);
-            }
-            store_.append(row.data(), row.size());
-            rows_.push_back(r);
-        }
+        readRows(st);
     };
     try {
         try {
@@ -216,13 +210,36 @@ void Recordset::load() {
         }
     } catch (...) {
         // A set that cannot be opened leaves no file attached.
-        detach(*conn_, int(files.size()), schemaPrefix_);
+        detachFiles();
         throw;
     }
-    if (forwardOnly_) {
-        editable_ = false;
-        if (cursorEnd_) rows_.clear();
+    if (forwardOnly_) editable_ = false;
+    openedAtFirst();
+}
+
+void Recordset::bindParams(Statement& st) const {
+    for (size_t i = 0; i < params_.size(); ++i) st.bind(int(i + 1), params_[i]);
+}
+
+void Recordset::readRows(Statement& st) {
+    const int first = readWithRowid_ ? 1 : 0;
+    const int n = st.columnCount();
+    std::vector<Value> row(cols_.size());
+    while (st.step()) {
+        Row r;
+        r.rowid = readWithRowid_ ? st.int64(0) : qint64(rows_.size());
+        for (int i = first; i < n; ++i) {
+            std::optional<BadCell> bad;
+            row[size_t(i - first)] = readCell(st, i, cols_[size_t(i - first)].kind, bad);
+            if (bad) badCells_.insert(cellKey(rows_.size(), size_t(i - first), cols_.size()), *bad);
+        }
+        store_.append(row.data(), row.size());
+        rows_.push_back(r);
     }
+}
+
+void Recordset::openedAtFirst() {
+    if (forwardOnly_ && cursorEnd_) rows_.clear();
     open_ = true;
     generation_ = nextGeneration();
     mode_ = EditMode::None;
@@ -234,6 +251,11 @@ void Recordset::load() {
         pos_ = 0;
         bof_ = eof_ = false;
     }
+}
+
+void Recordset::detachFiles() {
+    if (attached_ > 0) detach(*conn_, attached_, schemaPrefix_);
+    attached_ = 0;
 }
 
 bool Recordset::stepCursor() {
@@ -305,9 +327,40 @@ void Recordset::Requery() {
     releaseLock();
     cursor_.reset();
     cursorMoved_ = false;
-    if (!schemaPrefix_.isEmpty()) detach(*conn_, 8, schemaPrefix_);
+    detachFiles();
     schemaPrefix_.clear();
     load();
+    reposition();
+}
+
+void Recordset::Requery(const std::vector<Value>& params) {
+    if (!open_ || attached_ > 0 || readSql_.isEmpty()) {
+        // The statement is made again: the parameters may name other files.
+        params_ = params;
+        Requery();
+        return;
+    }
+    releaseLock();
+    params_ = params;
+    rows_.clear();
+    store_.clear();
+    cells_.clear();
+    cellsRow_ = -1;
+    unread_.clear();
+    badCells_.clear();
+    if (forwardOnly_) {
+        // The same statement, stepped again from its first row.
+        cursor_->reset();
+        bindParams(*cursor_);
+        cursorMoved_ = false;
+        cursorEnd_ = !stepCursor();
+    } else {
+        Statement& st = conn_->cached(readSql_);
+        ResetOnExit done{st};
+        bindParams(st);
+        readRows(st);
+    }
+    openedAtFirst();
     reposition();
 }
 
@@ -315,7 +368,7 @@ void Recordset::Close() {
     if (!open_) return;
     releaseLock();
     cursor_.reset();
-    if (!schemaPrefix_.isEmpty()) detach(*conn_, 8, schemaPrefix_);
+    detachFiles();
     open_ = false;
     mode_ = EditMode::None;
 }
@@ -816,6 +869,16 @@ Database::~Database() = default;
 std::unique_ptr<Recordset> Database::OpenRecordset(const QString& source, const std::vector<Value>& params) {
     if (!conn_) VbError::raise(3420, QStringLiteral("OpenRecordset"));
     return std::make_unique<Recordset>(conn_, source, params, LockMode::Pessimistic);
+}
+
+Recordset& KeptQuery::open(Database& db, const QString& source, const std::vector<Value>& params) {
+    if (set_ && set_->isOpen() && set_->source() == source && &set_->connection() == &db.connection()) {
+        set_->Requery(params);
+        return *set_;
+    }
+    set_.reset();
+    set_ = read_ == ReadMode::ForwardOnly ? db.OpenForwardOnly(source, params) : db.OpenRecordset(source, params);
+    return *set_;
 }
 
 std::unique_ptr<Recordset> Database::OpenForwardOnly(const QString& source, const std::vector<Value>& params) {

@@ -132,6 +132,10 @@ public:
 
     // Re-reads the rows, positioned on the first.
     void Requery();
+    // Re-reads the rows with other parameters, positioned on the first: the
+    // same query, kept prepared, for a run that reads it once per payer or
+    // employer (a set over another file's tables attaches it again).
+    void Requery(const std::vector<Value>& params);
     void Close();
     bool isOpen() const { return open_; }
 
@@ -179,6 +183,11 @@ private:
     PreparedInsert* lastInsert_ = nullptr;
     std::vector<int> changedColumns_;
     void load();
+    void bindParams(Statement& st) const;
+    void readRows(Statement& st);
+    void openedAtFirst();
+    // Detaches the files this set attached (none for most sets).
+    void detachFiles();
     void requireCurrent() const;
     const Value* currentValues() const;
     void reposition();
@@ -201,6 +210,10 @@ private:
     QString base_;
     QString baseSchema_ = QStringLiteral("main");
     QString schemaPrefix_;
+    int attached_ = 0;  // the files attached under schemaPrefix_
+    // The statement the rows were read with (with or without row ids).
+    QString readSql_;
+    bool readWithRowid_ = false;
     QString qualifiedBase_;  // the base table as SQL names it
     bool editable_ = false;
     LockMode lock_;
@@ -268,6 +281,21 @@ public:
 
 private:
     std::shared_ptr<Connection> conn_;
+};
+
+// A query a run reads once for each of many keys (the payees of each payer):
+// the set is opened at its first use and read again with each later key's
+// parameters (Recordset::Requery), so that its statement is translated and
+// prepared once per run rather than once per key. A source other than the
+// last one opens a set of its own.
+class KeptQuery {
+public:
+    explicit KeptQuery(ReadMode read) : read_(read) {}
+    Recordset& open(Database& db, const QString& source, const std::vector<Value>& params);
+
+private:
+    ReadMode read_;
+    std::unique_ptr<Recordset> set_;
 };
 
 // The engine and its first workspace.

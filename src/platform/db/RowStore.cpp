@@ -1,5 +1,6 @@
 #include "platform/db/RowStore.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tw::db {
@@ -52,8 +53,10 @@ bool isLatin1(const QString& s) {
 }  // namespace
 
 void RowStore::clear() {
-    arena_.clear();
-    arena_.shrink_to_fit();
+    blocks_.clear();
+    blockSize_ = blockUsed_ = 0;
+    row_.clear();
+    row_.shrink_to_fit();
     start_.clear();
     start_.shrink_to_fit();
     others_.clear();
@@ -63,59 +66,80 @@ void RowStore::clear() {
 // else its tag and as many bytes as its size needs.
 void RowStore::packWhole(std::int64_t n, unsigned char zeroTag, unsigned char tag) {
     if (n == 0) {
-        arena_.push_back(char(zeroTag));
+        row_.push_back(char(zeroTag));
         return;
     }
-    arena_.push_back(char(tag));
-    putVarint(arena_, zigzag(n));
+    row_.push_back(char(tag));
+    putVarint(row_, zigzag(n));
 }
 
 void RowStore::pack(const Value& v) {
     switch (v.kind()) {
-    case Value::Kind::Null: arena_.push_back(char(TNull)); return;
-    case Value::Kind::Bool: arena_.push_back(char(std::get<bool>(v.raw()) ? TTrue : TFalse)); return;
+    case Value::Kind::Null: row_.push_back(char(TNull)); return;
+    case Value::Kind::Bool: row_.push_back(char(std::get<bool>(v.raw()) ? TTrue : TFalse)); return;
     case Value::Kind::Long: packWhole(std::get<qint64>(v.raw()), TLongZero, TLong); return;
     case Value::Kind::Double: {
         const double d = std::get<double>(v.raw());
-        arena_.push_back(char(TDouble));
+        row_.push_back(char(TDouble));
         char bytes[sizeof d];
         std::memcpy(bytes, &d, sizeof d);
-        arena_.insert(arena_.end(), bytes, bytes + sizeof d);
+        row_.insert(row_.end(), bytes, bytes + sizeof d);
         return;
     }
     case Value::Kind::Money: packWhole(std::get<Currency>(v.raw()).raw(), TMoneyZero, TMoney); return;
     case Value::Kind::Text: {
         const QString& s = std::get<QString>(v.raw());
         if (s.isNull()) {
-            arena_.push_back(char(TNullText));
+            row_.push_back(char(TNullText));
             return;
         }
         const bool narrow = isLatin1(s);
-        arena_.push_back(char(narrow ? TLatin1 : TUtf16));
-        putVarint(arena_, std::uint64_t(s.size()));
+        row_.push_back(char(narrow ? TLatin1 : TUtf16));
+        putVarint(row_, std::uint64_t(s.size()));
         if (narrow) {
-            for (QChar c : s) arena_.push_back(char(c.unicode()));
+            for (QChar c : s) row_.push_back(char(c.unicode()));
         } else {
             const auto* units = reinterpret_cast<const char*>(s.utf16());
-            arena_.insert(arena_.end(), units, units + s.size() * 2);
+            row_.insert(row_.end(), units, units + s.size() * 2);
         }
         return;
     }
     case Value::Kind::Date: break;
     }
-    arena_.push_back(char(TOther));
-    putVarint(arena_, others_.size());
+    row_.push_back(char(TOther));
+    putVarint(row_, others_.size());
     others_.push_back(v);
 }
 
+std::uint64_t RowStore::keepRow() {
+    constexpr size_t BlockSize = 256 * 1024;
+    if (blocks_.empty() || blockUsed_ + row_.size() > blockSize_) {
+        blockSize_ = std::max(BlockSize, row_.size());
+        // Not filled: the pages of a block are taken as rows reach them.
+        blocks_.push_back(std::unique_ptr<char[]>(new char[blockSize_]));
+        blockUsed_ = 0;
+    }
+    if (!row_.empty()) std::memcpy(blocks_.back().get() + blockUsed_, row_.data(), row_.size());
+    const std::uint64_t start = (std::uint64_t(blocks_.size() - 1) << 32) | blockUsed_;
+    blockUsed_ += row_.size();
+    return start;
+}
+
+const char* RowStore::rowBytes(size_t row) const {
+    const std::uint64_t start = start_[row];
+    return blocks_[size_t(start >> 32)].get() + (start & 0xFFFFFFFFu);
+}
+
 void RowStore::append(const Value* cells, size_t n) {
-    start_.push_back(arena_.size());
+    row_.clear();
     for (size_t i = 0; i < n; ++i) pack(cells[i]);
+    start_.push_back(keepRow());
 }
 
 void RowStore::replace(size_t row, const Value* cells, size_t n) {
-    start_[row] = arena_.size();
+    row_.clear();
     for (size_t i = 0; i < n; ++i) pack(cells[i]);
+    start_[row] = keepRow();
 }
 
 const char* RowStore::skip(const char* p) const {
@@ -171,13 +195,13 @@ Value RowStore::unpack(const char*& p) const {
 }
 
 Value RowStore::cell(size_t row, size_t col) const {
-    const char* p = arena_.data() + start_[row];
+    const char* p = rowBytes(row);
     for (size_t i = 0; i < col; ++i) p = skip(p);
     return unpack(p);
 }
 
 void RowStore::decode(size_t row, Value* out, size_t n) const {
-    const char* p = arena_.data() + start_[row];
+    const char* p = rowBytes(row);
     for (size_t i = 0; i < n; ++i) out[i] = unpack(p);
 }
 

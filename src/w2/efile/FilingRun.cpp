@@ -147,8 +147,12 @@ public:
     bool showVbError(const VbError& e) const override;
 
 private:
-    void openEmployer(qint64 key, EmployerBlock& b, std::unique_ptr<db::Recordset>& ees,
-                      std::unique_ptr<db::Recordset>& w2s);
+    // The employer's employees and W-2s, read forward.
+    struct EmployerSets {
+        db::Recordset& employees;
+        db::Recordset& w2s;
+    };
+    EmployerSets openEmployer(qint64 key, EmployerBlock& b);
     void fileW2s(EmployerBlock& b, db::Recordset& ees, db::Recordset& w2s);
     void fileW2(EmployerBlock& b, const Employee& employee, const W2Amounts& w2, const EmployeeStateValues& values);
     void employerEnd(EmployerBlock& b);
@@ -162,7 +166,17 @@ private:
 
     Filing filing_;
     StateFiling stateFiling_;
+    // Each employer's rows, read by the same queries (the count for the
+    // progress window among them).
+    db::KeptQuery employerQuery_{db::ReadMode::Whole};
+    db::KeptQuery employeesQuery_{db::ReadMode::ForwardOnly};
+    db::KeptQuery w2sQuery_{db::ReadMode::ForwardOnly};
+    db::KeptQuery w2CountQuery_{db::ReadMode::ForwardOnly};
     filing::FixedRecord wageRecord_{QStringLiteral("RW"), filing::Efw2RecordLength};
+    // The state wage records of the W-2 being filed, written after its
+    // federal records.
+    filing::FixedRecord stateRecord_{QStringLiteral("RS"), filing::Efw2RecordLength};
+    std::vector<QByteArray> stateRecords_;
     qint64 runRwCount_ = 0;
     RunStateTotals runState_;
     // Who the run is at, for the messages of its stops.
@@ -239,38 +253,42 @@ void W2Run::begin() {
 
 // ---- One employer ----
 
-void W2Run::openEmployer(qint64 key, EmployerBlock& b, std::unique_ptr<db::Recordset>& ees,
-                         std::unique_ptr<db::Recordset>& w2s) {
+W2Run::EmployerSets W2Run::openEmployer(qint64 key, EmployerBlock& b) {
     employerName_.clear();
     atEmployee_ = false;
     employeeLastName_.clear();
     db::Database& db = frame_.database();
-    auto er = db.OpenRecordset(QStringLiteral("Select DISTINCTROW * FROM Employers WHERE [EmployerNo] = ?"), {Value(key)});
-    if (er->Eof())
+    db::Recordset& er =
+        employerQuery_.open(db, QStringLiteral("Select DISTINCTROW * FROM Employers WHERE [EmployerNo] = ?"), {Value(key)});
+    if (er.Eof())
         stopRun(QStringLiteral("No records found for Employer No. ") + QString::number(key) +
                     QStringLiteral(". Please do not select this employer."),
                 mb::OKOnly | mb::Information, QStringLiteral("Aborting Electronic File Creation"));
-    b.employer = readEmployer(*er);
+    b.employer = readEmployer(er);
     employerName_ = b.employer.name1;
     atEmployer_ = true;
     // Both sets are read once, forward, in the order of the employee key,
     // only the columns the records take.
-    ees = db.OpenForwardOnly(QStringLiteral("SELECT %1 FROM Employees WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
-                                   .arg(employeeColumnNames().join(QStringLiteral(", "))),
-                               {Value(b.employer.employerNo)});
+    db::Recordset& ees = employeesQuery_.open(
+        db,
+        QStringLiteral("SELECT %1 FROM Employees WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
+            .arg(employeeColumnNames().join(QStringLiteral(", "))),
+        {Value(b.employer.employerNo)});
     // The row key too, which names a row whose cell cannot be read.
-    w2s = db.OpenForwardOnly(QStringLiteral("SELECT RecordNo, %1 FROM [W2Dollars] WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
-                                   .arg((filing_.stateFiling ? amountColumnNames() : federalAmountColumnNames())
-                                            .join(QStringLiteral(", "))),
-                               {Value(b.employer.employerNo)});
-    if (ees->Eof() || w2s->Eof())
+    db::Recordset& w2s = w2sQuery_.open(
+        db,
+        QStringLiteral("SELECT RecordNo, %1 FROM [W2Dollars] WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
+            .arg((filing_.stateFiling ? amountColumnNames() : federalAmountColumnNames()).join(QStringLiteral(", "))),
+        {Value(b.employer.employerNo)});
+    if (ees.Eof() || w2s.Eof())
         stopRun(QStringLiteral("No records found for ") + b.employer.name1 +
                     QStringLiteral(". Please do not select this employer."),
                 mb::OKOnly | mb::Information, QStringLiteral("Aborting Electronic File Creation"));
     // How many W-2 rows the progress window counts.
-    frame_.filerRows(db.OpenForwardOnly(QStringLiteral("SELECT COUNT(*) FROM [W2Dollars] WHERE [EmployerNo] = ?"),
-                                        {Value(b.employer.employerNo)})
-                         ->value(0)
+    frame_.filerRows(w2CountQuery_
+                         .open(db, QStringLiteral("SELECT COUNT(*) FROM [W2Dollars] WHERE [EmployerNo] = ?"),
+                               {Value(b.employer.employerNo)})
+                         .value(0)
                          .toLong());
     b.name = trimmedRight(pad(b.employer.name1, 57));
     filing::checkFilerTin(b.employer.ein);
@@ -278,14 +296,14 @@ void W2Run::openEmployer(qint64 key, EmployerBlock& b, std::unique_ptr<db::Recor
         b.answers = askEmployerStateQuestions(filing_.state, {b.name, b.employer.stateId, b.employer.both941And3rdParty,
                                                               pad(b.employer.dippNo, 14), pad(b.employer.flippNo, 14)});
     b.stateEmployer = stateEmployer(b.employer);
+    return {ees, w2s};
 }
 
 void W2Run::filer(qint64 key) {
     EmployerBlock b;
-    std::unique_ptr<db::Recordset> ees, w2s;
-    openEmployer(key, b, ees, w2s);
+    const EmployerSets sets = openEmployer(key, b);
     frame_.main().line(buildRE(b.employer, req_.submitter.contactEmail, filing_, stateFiling_.now));
-    fileW2s(b, *ees, *w2s);
+    fileW2s(b, sets.employees, sets.w2s);
     employerEnd(b);
     printSummary(b);
     if (b.totals.rwCount() == 0)
@@ -335,13 +353,14 @@ void W2Run::fileW2(EmployerBlock& b, const Employee& employee, const W2Amounts& 
     const QByteArray& rw = buildRW(wageRecord_, employee, amounts);
     const bool ro = filing_.writesEmployeeRecords() && carriesOptionalAmount(amounts);
     const QString roText = ro ? buildRO(amounts) : QString();
-    QStringList rs;
+    stateRecords_.clear();
     if (filing_.stateFiling)
-        rs = stateWageRecords(stateFiling_, rsEmployee(QString::fromLatin1(rw), amounts), b.stateEmployer, b.answers, values);
+        writeStateWageRecords(stateRecord_, stateFiling_, rsEmployee(QString::fromLatin1(rw), amounts), b.stateEmployer,
+                              b.answers, values, [this](const QByteArray& r) { stateRecords_.push_back(r); });
     b.totals.add(amounts, ro);
     if (filing_.writesEmployeeRecords()) frame_.main().lineOfBytes(rw);
     if (ro) frame_.main().line(roText);
-    for (const QString& r : rs) frame_.main().line(r);
+    for (const QByteArray& r : stateRecords_) frame_.main().lineOfBytes(r);
 }
 
 void W2Run::employerEnd(EmployerBlock& b) {

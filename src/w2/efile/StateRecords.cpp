@@ -521,9 +521,16 @@ const std::vector<RsVariant>& rsVariants() {
     return t;
 }
 
-const RsLayout& rsChanges(filing::RsForm form) {
-    for (const auto& v : rsVariants())
-        if (v.form == form) return v.changes;
+// The state part of each form: the standard part with the form's changes,
+// made once for all the W-2s of every run.
+const RsLayout& statePart(filing::RsForm form) {
+    static const std::vector<std::pair<filing::RsForm, RsLayout>> parts = [] {
+        std::vector<std::pair<filing::RsForm, RsLayout>> p;
+        for (const auto& v : rsVariants()) p.emplace_back(v.form, layout::changed(standardStatePart(), v.changes));
+        return p;
+    }();
+    for (const auto& [f, part] : parts)
+        if (f == form) return part;
     throw std::logic_error("an RS form without its layout");
 }
 
@@ -551,8 +558,9 @@ bool hasStateWageLayout(const QString& state) {
     return row && row->w2.efw2Code;
 }
 
-QStringList stateWageRecords(const StateFiling& filing, const RsEmployee& employee, const StateEmployer& employer,
-                             const EmployerStateAnswers& answers, const EmployeeStateValues& values) {
+void writeStateWageRecords(FixedRecord& rs, const StateFiling& filing, const RsEmployee& employee,
+                           const StateEmployer& employer, const EmployerStateAnswers& answers,
+                           const EmployeeStateValues& values, const std::function<void(const QByteArray&)>& write) {
     if (!hasStateWageLayout(filing.state))
         throw std::invalid_argument("no state wage layout for state " + filing.state.toStdString());
     const filing::W2StateRules& rules = filing::rowOrFederal(filing.state).w2;
@@ -562,17 +570,24 @@ QStringList stateWageRecords(const StateFiling& filing, const RsEmployee& employ
     const RsCtx ctx{filing, employee, employer, answers, values};
     const RsLayout& common = rules.omitsCodes ? marylandCommonPart() : commonPart();
 
-    FixedRecord rs(QStringLiteral("RS"), Efw2RecordLength);
+    rs.reset();
     layout::write(rs, common, ctx);
-    layout::write(rs, layout::changed(standardStatePart(), rsChanges(rules.rs)), ctx);
-
-    QStringList lines{rs.str()};
+    layout::write(rs, statePart(rules.rs), ctx);
+    write(rs.bytes());
     if (rules.ohioLines && values.bothLinesOhio) {
-        FixedRecord second(QStringLiteral("RS"), Efw2RecordLength);
-        layout::write(second, common, ctx);
-        layout::write(second, secondOhioLine(), ctx);
-        lines << second.str();
+        rs.reset();
+        layout::write(rs, common, ctx);
+        layout::write(rs, secondOhioLine(), ctx);
+        write(rs.bytes());
     }
+}
+
+QStringList stateWageRecords(const StateFiling& filing, const RsEmployee& employee, const StateEmployer& employer,
+                             const EmployerStateAnswers& answers, const EmployeeStateValues& values) {
+    FixedRecord rs(QStringLiteral("RS"), Efw2RecordLength);
+    QStringList lines;
+    writeStateWageRecords(rs, filing, employee, employer, answers, values,
+                          [&](const QByteArray& record) { lines << QString::fromLatin1(record); });
     return lines;
 }
 

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -174,6 +175,11 @@ bool hasStateWageLayout(const QString& state);
 QStringList stateWageRecords(const StateFiling& filing, const RsEmployee& employee,
                              const StateEmployer& employer, const EmployerStateAnswers& answers,
                              const EmployeeStateValues& values);
+// The same records built in `rs` (an "RS" record the run keeps for its next
+// W-2), each handed to `write` as its bytes once it is complete.
+void writeStateWageRecords(filing::FixedRecord& rs, const StateFiling& filing, const RsEmployee& employee,
+                           const StateEmployer& employer, const EmployerStateAnswers& answers,
+                           const EmployeeStateValues& values, const std::function<void(const QByteArray&)>& write);
 
 // ---------------------------------------------------------------------------
 // State total record "RV"

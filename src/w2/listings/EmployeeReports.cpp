@@ -14,6 +14,8 @@
 #include "shell/ScreenColor.h"
 #include "shell/ScreenNames.h"
 
+#include <algorithm>
+
 namespace tw::w2 {
 
 using printing::BlockField;
@@ -328,6 +330,28 @@ ListingBlock totalsBlock(const AmountTotals& t) {
     return b;
 }
 
+void AmountRun::keepW2s(std::unique_ptr<db::Recordset> rows) {
+    w2sOf.clear();
+    w2s = std::move(rows);
+    if (w2s->RecordCount() == 0) return;
+    const int employeeNo = w2s->fieldIndex(QStringLiteral("EmployeeNo"));
+    for (w2s->MoveFirst(); !w2s->Eof(); w2s->MoveNext())
+        w2sOf.emplace_back(w2s->value(employeeNo).toLong(), w2s->Bookmark());
+    // Sorted by key, then by the place of the row, which keeps each
+    // employee's W-2s in the order they were entered.
+    std::sort(w2sOf.begin(), w2sOf.end());
+}
+
+std::vector<W2AmountRow> AmountRun::w2sOfEmployee(qint64 employeeNo) {
+    std::vector<W2AmountRow> out;
+    const auto first = std::lower_bound(w2sOf.begin(), w2sOf.end(), std::make_pair(employeeNo, db::Recordset::BookmarkType()));
+    for (auto it = first; it != w2sOf.end() && it->first == employeeNo; ++it) {
+        w2s->setBookmark(it->second);
+        out.push_back(readW2Amounts(*w2s));
+    }
+    return out;
+}
+
 printing::ListingDesign amountReportDesign(std::shared_ptr<AmountRun> run, int formOrder) {
     const ReportOrder& order = reportOrder(formOrder);
     const double orderX = formOrder == 1 || formOrder == 3 ? 3.5 : 2.8;
@@ -342,9 +366,9 @@ printing::ListingDesign amountReportDesign(std::shared_ptr<AmountRun> run, int f
     d.blocksOfRow = [run](const ListingRow& row) {
         const EmployeeRow e = readEmployee(row.records());
         std::vector<ListingBlock> blocks;
-        const auto found = run->w2sOf.constFind(e.employeeNo);
-        if (found == run->w2sOf.constEnd() || found->empty()) return blocks;
-        for (const W2AmountRow& w : *found) {
+        const std::vector<W2AmountRow> w2s = run->w2sOfEmployee(e.employeeNo);
+        if (w2s.empty()) return blocks;
+        for (const W2AmountRow& w : w2s) {
             blocks.push_back(amountBlock(e, w));
             run->totals.add(w);
         }
@@ -542,19 +566,13 @@ bool frmPrintEmployees::PrintDollarsListing(int formOrder) {
     run.beforeJob = [this, state, oneDepartment] {
         state->employer = currentReportEmployer();
         // The W-2s of the employees the report lists, as they stand now, in
-        // the order they were entered; the run keeps them by employee.
-        Data2.setRecordSource(QStringLiteral("SELECT * FROM [W2Dollars] WHERE EmployeeNo IN (") + EmployeesOfEmployer +
-                                  (oneDepartment ? InDepartment : QString()) + QStringLiteral(") ORDER BY [RecordNo]"),
-                              employeeParams(oneDepartment));
-        Data2.Refresh();
-        db::Recordset& rows = Data2.Recordset();
-        if (rows.RecordCount() > 0)
-            for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
-                W2AmountRow w = readW2Amounts(rows);
-                state->w2sOf[w.employeeNo].push_back(std::move(w));
-            }
-        // The rows live on in the run alone.
-        Data2.closeRecordset();
+        // the order they were entered, on Data2's file; the rows live on in
+        // the run alone.
+        state->keepW2s(std::make_unique<db::Recordset>(
+            db::Connection::shared(Data2.DatabaseName()),
+            QStringLiteral("SELECT * FROM [W2Dollars] WHERE EmployeeNo IN (") + EmployeesOfEmployer +
+                (oneDepartment ? InDepartment : QString()) + QStringLiteral(") ORDER BY [RecordNo]"),
+            employeeParams(oneDepartment)));
         return true;
     };
     run.design = amountReportDesign(state, formOrder);

@@ -74,12 +74,21 @@ struct AmountTotals {
 printing::ListingBlock amountBlock(const EmployeeRow& e, const W2AmountRow& w2);
 printing::ListingBlock totalsBlock(const AmountTotals& t);
 
-// One run's state: the employer, the employer's W-2s by employee, read
-// afresh for every run, and the totals.
+// One run's state: the employer, the employer's W-2s, read afresh for every
+// run and held packed as their record set holds them, with where each
+// employee's are among them, and the totals. A W-2 is unpacked only when its
+// block is printed, so a long report holds little more than its rows.
 struct AmountRun {
     ReportEmployer employer;
-    QHash<qint64, std::vector<W2AmountRow>> w2sOf;
+    std::unique_ptr<db::Recordset> w2s;
+    // (employee key, the W-2's bookmark), in the order of the key and, for
+    // one employee, the order the W-2s were entered.
+    std::vector<std::pair<qint64, db::Recordset::BookmarkType>> w2sOf;
     AmountTotals totals;
+    // Reads the W-2s of `rows` (a set over W2Dollars) and keeps the set.
+    void keepW2s(std::unique_ptr<db::Recordset> rows);
+    // The W-2s of employee `employeeNo`, in the order they were entered.
+    std::vector<W2AmountRow> w2sOfEmployee(qint64 employeeNo);
 };
 printing::ListingDesign amountReportDesign(std::shared_ptr<AmountRun> run, int formOrder);
 

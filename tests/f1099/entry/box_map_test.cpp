@@ -136,6 +136,8 @@ TEST(BoxMap, FormTypeCodes) {
     }
     EXPECT_EQ(formTypeByCode(u"Z"), nullptr);
     EXPECT_EQ(formTypeByCode(u""), nullptr);
+    // Only the code itself: not in lower case, doubled or with a blank.
+    for (const char16_t* other : {u"a", u"e", u"AA", u"E ", u" E", u"\u0145"}) EXPECT_EQ(formTypeByCode(other), nullptr);
     EXPECT_TRUE(slotsOf(u"Z").empty());
 }
 
