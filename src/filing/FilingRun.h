@@ -312,6 +312,5 @@ private:
     qint64 currentKey_ = 0;
     Row current_{};
 };
-};
 
 }  // namespace tw::filing
