@@ -2,6 +2,7 @@
 
 #include "app/Startup.h"
 #include "platform/core/Paths.h"
+#include "platform/db/Database.h"
 #include "platform/print/PrintOutput.h"
 
 #include <QCoreApplication>
@@ -271,6 +272,10 @@ void startProgramIn(const QString& folder, std::unique_ptr<tw::ui::DialogService
     QDir::setCurrent(folder);
     answerWith(std::move(answers));
     tw::app::registerScreens();
+}
+
+std::unique_ptr<tw::db::Database> openedByTheScreen(const char* file) {
+    return tw::db::DBEngine::OpenDatabase(tw::Paths::inProgramFolder(QString::fromLatin1(file)));
 }
 
 QString inFolder(const QStringList& args, const char* name) { return QDir(args.value(0)).filePath(QString::fromLatin1(name)); }

@@ -23,6 +23,7 @@
 //      `bench::comparisonRow(what, p.layer.side, p.direct.side, goal, peakLimitMb, same, why)`;
 //      a growth limit (flat memory) is a `limitRow` of the difference of two peaks.
 #include "BenchGoals.h"
+#include "platform/db/Database.h"
 
 #include <QImage>
 #include <QString>
@@ -167,6 +168,11 @@ void answerWith(std::unique_ptr<tw::ui::DialogService> answers);
 // folder) `folder`, every question answered by `answers`, the screens
 // registered.
 void startProgramIn(const QString& folder, std::unique_ptr<tw::ui::DialogService> answers);
+// The database `file` of the program folder as the screen a run starts from
+// holds it open: the filing screens list the employers or payers from it, so
+// its first opening in the process (with the check that the file is sound)
+// is done before the user starts a run. Kept open for the side's life.
+std::unique_ptr<tw::db::Database> openedByTheScreen(const char* file);
 
 // The file `name` in the folder a side is given first.
 QString inFolder(const QStringList& args, const char* name);

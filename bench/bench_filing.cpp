@@ -129,6 +129,7 @@ bool w2Layer(const QStringList& args, bench::Stopwatch& work, QStringList& repor
     QDir().mkpath(folder);
     const w2::efile::FilingRequest r = benchRequest(args.value(1).toInt());
     print::Printer printer;
+    const auto screen = bench::openedByTheScreen("zevudu.mdb");
     bool completed = false;
     work.time([&] { completed = w2::efile::runFiling(r, Paths::inProgramFolder(QStringLiteral("zevudu.mdb")), printer).completed; });
     report << QDir(folder).filePath(QStringLiteral("W2REPORT.TXT"));

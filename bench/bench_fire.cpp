@@ -124,6 +124,7 @@ bool fireLayer(const QStringList& args, bench::Stopwatch& work, QStringList& rep
         report << QDir(out).filePath(QStringLiteral("irstax.001"));
     }
     print::Printer printer;
+    const auto screen = bench::openedByTheScreen("db1099.mdb");
     bool completed = true;
     work.time([&] {
         for (const f1099::efile::FilingRequest& r : runs)

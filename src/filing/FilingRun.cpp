@@ -188,7 +188,9 @@ void RunFrame::execute() {
     const std::vector<qint64>& filers = side_.filers();
     const QString file = QFileInfo(main_->path()).fileName();
     for (size_t i = 0; i < filers.size(); ++i) {
-        rowsRead_ = filerRows_ = 0;
+        rowsRead_ = 0;
+        countFilerRows_ = nullptr;
+        filerRows_.reset();
         progress_->doing(QStringLiteral("Writing %1: %2 %3 of %4")
                              .arg(file, side_.texts().filerNoun)
                              .arg(i + 1)
@@ -199,13 +201,21 @@ void RunFrame::execute() {
     endStateReturn();
 }
 
-void RunFrame::filerRows(qint64 total) {
-    filerRows_ = total;
-    if (progress_) progress_->counted(rowsRead_, filerRows_, side_.texts().rowUnit);
+void RunFrame::filerRows(std::function<qint64()> count) {
+    countFilerRows_ = std::move(count);
+    filerRows_.reset();
+    reportRows();
 }
 
 void RunFrame::rowRead() {
-    if (progress_) progress_->counted(++rowsRead_, filerRows_, side_.texts().rowUnit);
+    ++rowsRead_;
+    reportRows();
+}
+
+void RunFrame::reportRows() {
+    if (!progress_ || !progress_->drawsNow()) return;
+    if (!filerRows_) filerRows_ = countFilerRows_ ? countFilerRows_() : 0;
+    progress_->counted(rowsRead_, *filerRows_, side_.texts().rowUnit);
 }
 
 RunFrame::Outcome RunFrame::runSide() {

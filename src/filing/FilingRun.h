@@ -213,9 +213,11 @@ public:
     OutputFile* stateReturn() { return stateReturn_; }
     void hourglassOn();
     void hourglassOff();
-    // How far the run is, for its progress window: the side tells how many
-    // rows the filer in hand has, once it knows, then each row it has read.
-    void filerRows(qint64 total);
+    // How far the run is, for its progress window: the side tells how the
+    // filer in hand's rows are counted, once it can, then each row it has
+    // read. The count is made only when the window shows it (a run that ends
+    // before its window opens never counts), at most once a filer.
+    void filerRows(std::function<qint64()> count);
     void rowRead();
 
     // Writes the filer's state return beside the state file, after its end
@@ -257,7 +259,10 @@ private:
     bool hourglass_ = false;
     // From the first record written to the run's end.
     std::optional<ui::RunProgress> progress_;
-    qint64 rowsRead_ = 0, filerRows_ = 0;
+    void reportRows();
+    qint64 rowsRead_ = 0;
+    std::function<qint64()> countFilerRows_;
+    std::optional<qint64> filerRows_;
 };
 
 // The rows of a set read forward in the order of their key, found by the

@@ -208,6 +208,13 @@ FixedRecord& FixedRecord::raw(int start, const QString& value) {
     return *this;
 }
 
+FixedRecord& FixedRecord::raw(int start, const char* ascii, int width) {
+    if (start < 1 || width < 0 || start - 1 + width > buf_.size())
+        checkInside(start, width, QStringLiteral("literal \"%1\"").arg(QLatin1StringView(ascii, width)));
+    std::copy_n(ascii, width, buf_.data() + (start - 1));
+    return *this;
+}
+
 FixedRecord& FixedRecord::fill(int start, int width, QChar c) {
     if (start < 1 || width < 0 || start - 1 + width > buf_.size())
         checkInside(start, width, QStringLiteral("%1 positions of \"%2\"").arg(width).arg(c));

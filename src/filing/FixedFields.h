@@ -66,6 +66,8 @@ public:
     FixedRecord& count(int start, int width, qint64 n, const QString& field);
     // A literal written as it stands (the record id, a fixed code).
     FixedRecord& raw(int start, const QString& value);
+    // `width` bytes of plain ASCII text, placed as they are.
+    FixedRecord& raw(int start, const char* ascii, int width);
     // `width` positions of `c` (blanks, zeros).
     FixedRecord& fill(int start, int width, QChar c);
 

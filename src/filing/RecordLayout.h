@@ -105,10 +105,9 @@ void write(FixedRecord& rec, const Layout<Ctx>& fields, const Ctx& ctx) {
         }
         case Kind::Count: rec.count(f.start, f.width, std::get<qint64>(f.get(ctx)), name); break;
         case Kind::Literal: {
-            const QString lit = QString::fromLatin1(f.literal);
-            if (lit.size() != f.width)
+            if (qstrlen(f.literal) != uint(f.width))
                 throw std::logic_error("layout literal does not match its width: " + f.name.toStdString());
-            rec.raw(f.start, lit);
+            rec.raw(f.start, f.literal, f.width);
             break;
         }
         case Kind::Zeros: rec.fill(f.start, f.width, QLatin1Char('0')); break;

@@ -274,7 +274,9 @@ FireRun::PayerSets FireRun::openPayer(qint64 key, PayerBlock& b) {
         payerAndForm);
     if (!pes.Eof() && !ds.Eof()) {
         // How many amount rows the progress window counts.
-        frame_.filerRows(dollarsCountQuery_.open(db, QStringLiteral("SELECT COUNT(*)") + ofThePayer, payerAndForm).value(0).toLong());
+        frame_.filerRows([this, &db, ofThePayer, payerAndForm] {
+            return dollarsCountQuery_.open(db, QStringLiteral("SELECT COUNT(*)") + ofThePayer, payerAndForm).value(0).toLong();
+        });
         return {pes, ds};
     }
     if (!run_.correctedForms)

@@ -172,17 +172,21 @@ Currency moneyOfDouble(double d) {
 }
 }  // namespace
 
+// Both read the cell once and its parts in place, as value() does: the
+// filing runs read every cell of many thousand rows this way.
 QString Statement::text(int i) const {
-    const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
-    return p ? QString::fromUtf8(p, sqlite3_column_bytes(st_, i)) : QString();
+    sqlite3_value* cell = sqlite3_column_value(st_, i);
+    const char* p = reinterpret_cast<const char*>(sqlite3_value_text(cell));
+    return p ? QString::fromUtf8(p, sqlite3_value_bytes(cell)) : QString();
 }
 
 int Statement::money(int i, Currency& out) const {
-    switch (sqlite3_column_type(st_, i)) {
+    sqlite3_value* cell = sqlite3_column_value(st_, i);
+    switch (sqlite3_value_type(cell)) {
     case SQLITE_NULL: return 0;
-    case SQLITE_INTEGER: out = Currency::fromLong(sqlite3_column_int64(st_, i)); return 1;
+    case SQLITE_INTEGER: out = Currency::fromLong(sqlite3_value_int64(cell)); return 1;
     case SQLITE_FLOAT: {
-        const double d = sqlite3_column_double(st_, i);
+        const double d = sqlite3_value_double(cell);
         if (!(std::fabs(d) < 1e14)) return 2;
         out = moneyOfDouble(d);
         return 1;

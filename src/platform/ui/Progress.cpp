@@ -73,6 +73,7 @@ class NoProgress : public Progress {
 public:
     void doing(const QString&) override {}
     void counted(qint64, qint64, const QString&) override {}
+    bool drawsNow() const override { return false; }
 };
 
 RunProgress* openRun = nullptr;
@@ -127,16 +128,20 @@ void RunProgress::counted(qint64 done, qint64 total, const QString& unit) {
     reported();
 }
 
+bool RunProgress::drawsNow() const {
+    if (!outermost_) return openRun && openRun->drawsNow();
+    if (waitDepth > 0) return false;
+    if (!window_) return working_.elapsed() >= showAfterMs;
+    return !refreshed_.isValid() || refreshed_.elapsed() >= std::min(RefreshMs, showAfterMs);
+}
+
 void RunProgress::reported() {
-    if (waitDepth > 0) return;
+    if (!drawsNow()) return;
     if (!window_) {
-        if (working_.elapsed() < showAfterMs) return;
         window_ = new ProgressWindow(title_, Forms::frontmost());
         window_->showReports(doing_, done_, total_, unit_);
         window_->place();
         window_->show();
-    } else if (refreshed_.isValid() && refreshed_.elapsed() < std::min(RefreshMs, showAfterMs)) {
-        return;
     }
     refreshWindow();
 }

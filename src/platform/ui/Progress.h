@@ -22,6 +22,9 @@ public:
     // How far it is: `done` of `total` `unit` ("records"); a total of 0 is
     // not known.
     virtual void counted(qint64 done, qint64 total, const QString& unit) = 0;
+    // Whether a report made now would be shown: a run whose total costs work
+    // to learn asks it only then.
+    virtual bool drawsNow() const = 0;
 };
 
 // The progress of the run going on; reports go nowhere while no run is open.
@@ -41,6 +44,7 @@ public:
 
     void doing(const QString& what) override;
     void counted(qint64 done, qint64 total, const QString& unit) override;
+    bool drawsNow() const override;
 
     // How long a run works before its window opens (2,000 ms; tests set 0);
     // returns the time set before.

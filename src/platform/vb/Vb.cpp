@@ -3,9 +3,11 @@
 #include "platform/core/VbError.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace tw::vb {
@@ -312,28 +314,31 @@ QString formatNumber(Decimal d, const NumPattern& np) {
         ++placeholders;
     }
     const int forced = firstZero < 0 ? 0 : placeholders - firstZero;
+    // The integer part is placed from the right, each character after the
+    // last placed, and turned round at the end.
     QString integerText;
     qsizetype next = intDigits.size() - 1;  // next digit to place, from the right
     int placed = 0;                          // digits placed so far, for grouping
-    auto prependDigit = [&](char digit) {
-        if (np.grouping && placed > 0 && placed % 3 == 0) integerText.prepend(u',');
-        integerText.prepend(QChar(digit));
+    auto placeDigit = [&](char digit) {
+        if (np.grouping && placed > 0 && placed % 3 == 0) integerText += u',';
+        integerText += QChar(digit);
         ++placed;
     };
     int position = 0;  // placeholder index from the right
     for (auto it = np.integerTokens.rbegin(); it != np.integerTokens.rend(); ++it) {
         if (it->kind == NumToken::Literal) {
-            integerText.prepend(it->text);
+            for (qsizetype c = it->text.size() - 1; c >= 0; --c) integerText += it->text[c];
             continue;
         }
-        if (next >= 0) prependDigit(intDigits[next--]);
-        else if (position < forced) prependDigit('0');
+        if (next >= 0) placeDigit(intDigits[next--]);
+        else if (position < forced) placeDigit('0');
         ++position;
         if (position == placeholders)  // the leftmost placeholder takes the rest
-            while (next >= 0) prependDigit(intDigits[next--]);
+            while (next >= 0) placeDigit(intDigits[next--]);
     }
     if (placeholders == 0 && (np.hasPoint || decimals > 0))
-        while (next >= 0) prependDigit(intDigits[next--]);
+        while (next >= 0) placeDigit(intDigits[next--]);
+    std::reverse(integerText.begin(), integerText.end());
 
     // Fraction part; trailing "#" places drop their zeros.
     std::vector<bool> shown(decimals, true);
@@ -584,6 +589,25 @@ qint64 wholeHalfEven(Decimal d, qint64 lo, qint64 hi) {
     return d.negative ? qint64(quint64(0) - m) : qint64(m);
 }
 
+// A pattern as the formatter reads it: a date pattern, or the numeric
+// pattern's tokens.
+struct ReadPattern {
+    bool date = false;
+    NumPattern number;
+};
+
+// The program formats with a handful of patterns, most of them for every
+// amount of a run: each is read once and kept (a bounded number of them).
+const ReadPattern& readPattern(const QString& pattern) {
+    static std::unordered_map<QString, ReadPattern> kept;
+    if (auto it = kept.find(pattern); it != kept.end()) return it->second;
+    if (kept.size() >= 256) kept.clear();
+    ReadPattern r;
+    r.date = isDatePattern(pattern);
+    if (!r.date) r.number = parseNumericPattern(pattern);
+    return kept.emplace(pattern, std::move(r)).first->second;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -621,14 +645,15 @@ QString Format(const Value& v, const QString& pattern) {
     else if (named.compare(u"Percent", Qt::CaseInsensitive) == 0) numericPattern = QStringLiteral("0.00%");
     else numericPattern = pattern;
 
-    if (isDatePattern(numericPattern)) {
+    const ReadPattern& read = readPattern(numericPattern);
+    if (read.date) {
         auto dt = dateOf(v);
         if (!dt) return v.kind() == Value::Kind::Text ? v.toString() : QString();
         return formatDate(*dt, numericPattern);
     }
     auto d = numericOf(v);
     if (!d) return v.toString();
-    return formatNumber(*d, parseNumericPattern(numericPattern));
+    return formatNumber(*d, read.number);
 }
 
 QString Format(Currency v, const QString& pattern) { return Format(Value(v), pattern); }

@@ -285,11 +285,11 @@ W2Run::EmployerSets W2Run::openEmployer(qint64 key, EmployerBlock& b) {
                     QStringLiteral(". Please do not select this employer."),
                 mb::OKOnly | mb::Information, QStringLiteral("Aborting Electronic File Creation"));
     // How many W-2 rows the progress window counts.
-    frame_.filerRows(w2CountQuery_
-                         .open(db, QStringLiteral("SELECT COUNT(*) FROM [W2Dollars] WHERE [EmployerNo] = ?"),
-                               {Value(b.employer.employerNo)})
-                         .value(0)
-                         .toLong());
+    frame_.filerRows([this, &db, employerNo = b.employer.employerNo] {
+        return w2CountQuery_.open(db, QStringLiteral("SELECT COUNT(*) FROM [W2Dollars] WHERE [EmployerNo] = ?"), {Value(employerNo)})
+            .value(0)
+            .toLong();
+    });
     b.name = trimmedRight(pad(b.employer.name1, 57));
     filing::checkFilerTin(b.employer.ein);
     if (filing_.stateFiling)
@@ -355,7 +355,7 @@ void W2Run::fileW2(EmployerBlock& b, const Employee& employee, const W2Amounts& 
     const QString roText = ro ? buildRO(amounts) : QString();
     stateRecords_.clear();
     if (filing_.stateFiling)
-        writeStateWageRecords(stateRecord_, stateFiling_, rsEmployee(QString::fromLatin1(rw), amounts), b.stateEmployer,
+        writeStateWageRecords(stateRecord_, stateFiling_, rsEmployee(rw, amounts), b.stateEmployer,
                               b.answers, values, [this](const QByteArray& r) { stateRecords_.push_back(r); });
     b.totals.add(amounts, ro);
     if (filing_.writesEmployeeRecords()) frame_.main().lineOfBytes(rw);

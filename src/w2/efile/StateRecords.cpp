@@ -8,6 +8,7 @@
 #include "filing/StateTable.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tw::w2::efile {
 
@@ -153,7 +154,19 @@ StateEmployer stateEmployer(const Employer& e) {
 RsEmployee rsEmployee(const QString& rw, const Amounts& amounts) {
     if (rw.size() != 512 || !rw.startsWith(QStringLiteral("RW")))
         throw std::invalid_argument("rsEmployee takes the 512 characters of an RW record");
-    const auto field = [&rw](int start, int width) { return rw.mid(start - 1, width); };
+    return rsEmployee(rw.toLatin1(), amounts);
+}
+
+RsEmployee rsEmployee(const QByteArray& rw, const Amounts& amounts) {
+    if (rw.size() != 512 || !rw.startsWith("RW"))
+        throw std::invalid_argument("rsEmployee takes the 512 characters of an RW record");
+    // Each field without the blanks that pad it on the right (the RS record
+    // pads it again), so that a blank field costs no text of its own.
+    const auto field = [&rw](int start, int width) {
+        const char* p = rw.constData() + (start - 1);
+        while (width > 0 && p[width - 1] == ' ') --width;
+        return width > 0 ? QString::fromLatin1(p, width) : QString();
+    };
     RsEmployee e;
     e.ssn = field(3, 9);
     e.firstName = field(12, 15);
@@ -169,7 +182,7 @@ RsEmployee rsEmployee(const QString& rw, const Amounts& amounts) {
     e.foreignStateProvince = field(148, 23);
     e.foreignPostalCode = field(171, 15);
     e.countryCode = field(186, 2);
-    e.retirementPlan = field(488, 1) == QLatin1String("1");
+    e.retirementPlan = rw.at(487) == '1';
     e.federalWages = amounts[FedWages];
     e.federalIncomeTax = amounts[FedTax];
     e.box12CodeD = amounts[Code_D];
@@ -186,8 +199,9 @@ StateLine chooseStateLine(const W2StateData& w2, const QString& state) {
     return StateLine::None;
 }
 
-QString stateAccountNumber(const QString& state, const QString& stateId, const QString& employerEin,
-                           StateLine line) {
+namespace {
+
+QString accountNumberOf(const QString& state, const QString& stateId, const QString& employerEin, StateLine line) {
     const QString id = trimBlanks(stateId);
     const QString digits = digitsOf(id);
     const auto pad = [](const QString& t, int width, const QString& just, const QString& fill) {
@@ -223,6 +237,25 @@ QString stateAccountNumber(const QString& state, const QString& stateId, const Q
     case A::AsTyped: break;
     }
     return pad(id, 20, kLeft, kBlank);
+}
+
+}  // namespace
+
+QString stateAccountNumber(const QString& state, const QString& stateId, const QString& employerEin,
+                           StateLine line) {
+    // A run asks the same employer's number for every W-2 it files: the last
+    // answer is kept and given again to the same question.
+    struct Asked {
+        QString state, stateId, employerEin;
+        StateLine line;
+        QString number;
+    };
+    static std::optional<Asked> last;
+    if (last && last->line == line && last->stateId == stateId && last->state == state && last->employerEin == employerEin)
+        return last->number;
+    QString number = accountNumberOf(state, stateId, employerEin, line);
+    last = Asked{state, stateId, employerEin, line, number};
+    return number;
 }
 
 QStringList box14AmountColumns(const W2StateData& w2, const filing::W2StateRules& rules) {

@@ -88,6 +88,8 @@ StateEmployer stateEmployer(const Employer& employer);
 // 3-187 and the retirement plan indicator), with the box 1, box 2 and code D
 // amounts of the W-2 as that record writes them.
 RsEmployee rsEmployee(const QString& rwRecord, const Amounts& amounts);
+// The same of the RW record's bytes as the file takes them.
+RsEmployee rsEmployee(const QByteArray& rwRecord, const Amounts& amounts);
 
 // ---------------------------------------------------------------------------
 // Employee state data
