@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -415,6 +417,41 @@ TEST(DialogBoxes, ARealBoxOfARunShowsTheArrowAndTheHourglassComesBackAfter) {
     EXPECT_TRUE(shownProgress());
     RunProgress::setShowAfter(showAfter);
     installDialogService(std::move(previous));
+}
+
+// A run asks what costs work to report (a count of rows) only when the
+// report would show: not before the window's time, not while a box waits,
+// not again before the window's next refresh; a run inside another asks the
+// outer one.
+TEST(RunProgressTest, AReportIsDrawnOnlyWhenTheWindowShowsIt) {
+    const int showAfter = RunProgress::setShowAfter(60 * 60 * 1000);
+    {
+        RunProgress progress(QStringLiteral("Printing"));
+        EXPECT_FALSE(progress.drawsNow()) << "a run shorter than the window's wait shows nothing";
+    }
+    RunProgress::setShowAfter(0);
+    {
+        RunProgress outer(QStringLiteral("Printing"));
+        RunProgress inner(QStringLiteral("Backup"));
+        EXPECT_TRUE(outer.drawsNow());
+        EXPECT_TRUE(inner.drawsNow());
+        {
+            UserWait wait;
+            EXPECT_FALSE(outer.drawsNow()) << "the window waits hidden behind a box";
+            EXPECT_FALSE(inner.drawsNow());
+        }
+    }
+    RunProgress::setShowAfter(200);
+    {
+        RunProgress progress(QStringLiteral("Printing"));
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 250) QThread::msleep(10);
+        ASSERT_TRUE(progress.drawsNow());
+        progress.counted(1, 2, QStringLiteral("records"));
+        EXPECT_FALSE(progress.drawsNow()) << "drawn a moment ago";
+    }
+    RunProgress::setShowAfter(showAfter);
 }
 
 // A pick list the screen gives no highlight of its own shows the focus on
