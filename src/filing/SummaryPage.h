@@ -23,6 +23,9 @@ using SummaryLines = std::vector<SummaryLine>;
 
 // "################.00" with its leading blanks removed, right-justified in 19.
 QString summaryAmount(tw::Currency amount);
+// Whether that pattern shows more than ".00" of the amount (it is not zero
+// once rounded to the cent).
+bool summaryShowsAmount(tw::Currency amount);
 
 // The top margin of a summary page: row 1 stands this far below the sheet's
 // top edge, inside the area every printer reaches (twips).

@@ -1,11 +1,11 @@
 #include "FilingSummary.h"
 
 #include "filing/OutputFolder.h"
-#include "platform/vb/Vb.h"
 
 namespace tw::w2::efile {
 
 using filing::summaryAmount;
+using filing::summaryShowsAmount;
 
 namespace {
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
@@ -61,8 +61,7 @@ filing::SummaryLines summaryLines(const SummaryInput& in) {
     };
     for (int i = 0; i < 14; ++i) {
         QString text = QLatin1String(labels[i]) + blanks(10);
-        if (vb::Trim(vb::Format(in.totals[i], QStringLiteral("################.00"))) != QLatin1String(".00"))
-            text += summaryAmount(in.totals[i]);
+        if (summaryShowsAmount(in.totals[i])) text += summaryAmount(in.totals[i]);
         add(12, 44 + i, text);
     }
 
