@@ -78,9 +78,8 @@ QString FieldError::message() const {
 FixedRecord::FixedRecord(QString recordId, int length)
     : id_(std::move(recordId)), buf_(length, ' ') {}
 
-void FixedRecord::checkInside(int start, int width, const QString& field) const {
-    if (start < 1 || width < 0 || start - 1 + width > buf_.size())
-        throw std::logic_error(QStringLiteral("%1 record: field %2 at %3 width %4 does not lie inside the record")
+void FixedRecord::notInside(int start, int width, const QString& field) const {
+    throw std::logic_error(QStringLiteral("%1 record: field %2 at %3 width %4 does not lie inside the record")
                                    .arg(id_, field)
                                    .arg(start)
                                    .arg(width)

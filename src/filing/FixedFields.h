@@ -81,7 +81,12 @@ public:
     int length() const { return int(buf_.size()); }
 
 private:
-    void checkInside(int start, int width, const QString& field) const;
+    void checkInside(int start, int width, const QString& field) const {
+        // Written for every field of every record: the test is inline, the
+        // refusal (a fault of a layout, never of the data) is not.
+        if (start < 1 || width < 0 || start - 1 + width > buf_.size()) notInside(start, width, field);
+    }
+    [[noreturn]] void notInside(int start, int width, const QString& field) const;
     // The digits of an amount's cents, zero-filled, after `sign` when it is
     // not 0; refused, with the amount as `shown()` gives it, when too wide.
     template <class Shown>

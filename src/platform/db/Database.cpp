@@ -582,10 +582,16 @@ QByteArray Recordset::changedKey(const std::vector<int>& idx) {
 
 Value Recordset::value(int index) const { return valueRef(index); }
 
+// A forward-only set holds unread cells only while it stands on the row its
+// cursor stepped to (they are dropped at its end, a requery and a close):
+// such a cell is read from the cursor as it stands.
+bool Recordset::unreadCell(int index, ColumnKind kind) const {
+    return forwardOnly_ && index >= 0 && size_t(index) < unread_.size() && unread_[size_t(index)] &&
+           cols_[size_t(index)].kind == kind && cursor_;
+}
+
 bool Recordset::moneyAt(int index, Currency& out) const {
-    if (forwardOnly_ && cursor_ && !unread_.empty() && index >= 0 && index < fieldCount() &&
-        cols_[size_t(index)].kind == ColumnKind::Money && unread_[size_t(index)]) {
-        requireCurrent();
+    if (unreadCell(index, ColumnKind::Money)) {
         const int got = cursor_->money(index + cursorFirst_, out);
         if (got != 2) return got == 1;
     }
@@ -596,10 +602,7 @@ bool Recordset::moneyAt(int index, Currency& out) const {
 }
 
 QString Recordset::textAt(int index) const {
-    if (!forwardOnly_ || !cursor_ || unread_.empty() || index < 0 || index >= fieldCount() ||
-        cols_[size_t(index)].kind != ColumnKind::Text || !unread_[size_t(index)])
-        return valueRef(index).toString();
-    requireCurrent();
+    if (!unreadCell(index, ColumnKind::Text)) return valueRef(index).toString();
     return cursor_->text(index + cursorFirst_);
 }
 

@@ -242,6 +242,7 @@ private:
     // convert the others. The cells not read yet of the current row.
     mutable std::vector<char> unread_;
     void readUnread(size_t col) const;
+    bool unreadCell(int index, ColumnKind kind) const;
     void readAllUnread() const;
     int pos_ = -1;         // index into rows_; -1 before the first, rows_.size() past the last
     bool bof_ = true, eof_ = true;
