@@ -224,6 +224,16 @@ const QStringList& federalAmountColumnNames() {
     return names;
 }
 
+const QStringList& stateAmountColumnNamesWithoutBox14() {
+    static const QStringList names = [] {
+        QStringList n;
+        for (const QString& c : amountColumnNames())
+            if (!c.startsWith(QLatin1String("Box14"))) n << c;
+        return n;
+    }();
+    return names;
+}
+
 RowReader::RowReader(const db::Recordset& rs, const QStringList& names, bool wholeRow)
     : rs_(rs), names_(names), wholeRow_(wholeRow) {
     indexes_.reserve(size_t(names.size()));

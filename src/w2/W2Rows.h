@@ -117,10 +117,12 @@ W2AmountRow readW2Amounts(const db::Recordset& rs);
 // The same readers for a run over many rows of one set: the columns are found
 // once, then each read() reads the set's current row.
 // The columns each reader reads: what a run selects. A federal filing reads
-// no box 14 line and no state line of a W-2.
+// no box 14 line and no state line of a W-2, a state filing whose state
+// takes nothing of box 14 no box 14 line.
 const QStringList& employeeColumnNames();
 const QStringList& amountColumnNames();
 const QStringList& federalAmountColumnNames();
+const QStringList& stateAmountColumnNamesWithoutBox14();
 
 class RowReader {
 public:

@@ -154,6 +154,7 @@ private:
     };
     EmployerSets openEmployer(qint64 key, EmployerBlock& b);
     void fileW2s(EmployerBlock& b, db::Recordset& ees, db::Recordset& w2s);
+    const QStringList& amountColumns() const;
     void fileW2(EmployerBlock& b, const Employee& employee, const W2Amounts& w2, const EmployeeStateValues& values);
     void employerEnd(EmployerBlock& b);
     void stateReturn(EmployerBlock& b);
@@ -253,6 +254,13 @@ void W2Run::begin() {
 
 // ---- One employer ----
 
+// What the W-2 query reads: the state lines for a state filing, box 14 only
+// where the state takes something of it.
+const QStringList& W2Run::amountColumns() const {
+    if (!filing_.stateFiling) return federalAmountColumnNames();
+    return filing_.rules().box14.empty() ? stateAmountColumnNamesWithoutBox14() : amountColumnNames();
+}
+
 W2Run::EmployerSets W2Run::openEmployer(qint64 key, EmployerBlock& b) {
     employerName_.clear();
     atEmployee_ = false;
@@ -278,7 +286,7 @@ W2Run::EmployerSets W2Run::openEmployer(qint64 key, EmployerBlock& b) {
     db::Recordset& w2s = w2sQuery_.open(
         db,
         QStringLiteral("SELECT RecordNo, %1 FROM [W2Dollars] WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
-            .arg((filing_.stateFiling ? amountColumnNames() : federalAmountColumnNames()).join(QStringLiteral(", "))),
+            .arg(amountColumns().join(QStringLiteral(", "))),
         {Value(b.employer.employerNo)});
     if (ees.Eof() || w2s.Eof())
         stopRun(QStringLiteral("No records found for ") + b.employer.name1 +
