@@ -330,25 +330,18 @@ ListingBlock totalsBlock(const AmountTotals& t) {
     return b;
 }
 
-void AmountRun::keepW2s(std::unique_ptr<db::Recordset> rows) {
-    w2sOf.clear();
-    w2s = std::move(rows);
-    if (w2s->RecordCount() == 0) return;
-    const int employeeNo = w2s->fieldIndex(QStringLiteral("EmployeeNo"));
-    for (w2s->MoveFirst(); !w2s->Eof(); w2s->MoveNext())
-        w2sOf.emplace_back(w2s->value(employeeNo).toLong(), w2s->Bookmark());
-    // Sorted by key, then by the place of the row, which keeps each
-    // employee's W-2s in the order they were entered.
-    std::sort(w2sOf.begin(), w2sOf.end());
-}
-
 std::vector<W2AmountRow> AmountRun::w2sOfEmployee(qint64 employeeNo) {
-    std::vector<W2AmountRow> out;
-    const auto first = std::lower_bound(w2sOf.begin(), w2sOf.end(), std::make_pair(employeeNo, db::Recordset::BookmarkType()));
-    for (auto it = first; it != w2sOf.end() && it->first == employeeNo; ++it) {
-        w2s->setBookmark(it->second);
-        out.push_back(readW2Amounts(*w2s));
+    const std::vector<Value> params{Value(employeeNo)};
+    if (!w2s) {
+        w2s = std::make_unique<db::Recordset>(
+            w2File, QStringLiteral("SELECT * FROM [W2Dollars] WHERE [EmployeeNo] = ? ORDER BY [RecordNo]"), params,
+            db::LockMode::Optimistic, db::ReadMode::ForwardOnly);
+        readW2 = std::make_unique<W2AmountReader>(*w2s);
+    } else {
+        w2s->Requery(params);
     }
+    std::vector<W2AmountRow> out;
+    for (; !w2s->Eof(); w2s->MoveNext()) out.push_back(readW2->read());
     return out;
 }
 
@@ -524,7 +517,6 @@ namespace {
 // is chosen: the rows a report prints, selected by the query. The department
 // test is that of the print runs (the department without its trailing
 // blanks, compared exactly); an employee without a department is in none.
-const QString EmployeesOfEmployer = QStringLiteral("SELECT [EmployeeNo] FROM [Employees] WHERE EmployerNo = ?");
 const QString InDepartment = QStringLiteral(" AND RTrim([DepartmentNo]) = ?");
 
 }  // namespace
@@ -562,17 +554,14 @@ bool frmPrintEmployees::PrintEmployeeListing(int formOrder) {
 bool frmPrintEmployees::PrintDollarsListing(int formOrder) {
     auto state = std::make_shared<AmountRun>();
     printing::ListingRun run = runFor(formOrder, *chosenOrder_);
-    const bool oneDepartment = Option8.Value();
-    run.beforeJob = [this, state, oneDepartment] {
+    run.beforeJob = [this, state] {
         state->employer = currentReportEmployer();
-        // The W-2s of the employees the report lists, as they stand now, in
-        // the order they were entered, on Data2's file; the rows live on in
-        // the run alone.
-        state->keepW2s(std::make_unique<db::Recordset>(
-            db::Connection::shared(Data2.DatabaseName()),
-            QStringLiteral("SELECT * FROM [W2Dollars] WHERE EmployeeNo IN (") + EmployeesOfEmployer +
-                (oneDepartment ? InDepartment : QString()) + QStringLiteral(") ORDER BY [RecordNo]"),
-            employeeParams(oneDepartment)));
+        // The W-2s of each employee the report lists are read from Data2's
+        // file when the report comes to the employee, by a set of the run's
+        // own.
+        state->w2File = db::Connection::shared(Data2.DatabaseName());
+        state->readW2.reset();
+        state->w2s.reset();
         return true;
     };
     run.design = amountReportDesign(state, formOrder);

@@ -74,19 +74,16 @@ struct AmountTotals {
 printing::ListingBlock amountBlock(const EmployeeRow& e, const W2AmountRow& w2);
 printing::ListingBlock totalsBlock(const AmountTotals& t);
 
-// One run's state: the employer, the employer's W-2s, read afresh for every
-// run and held packed as their record set holds them, with where each
-// employee's are among them, and the totals. A W-2 is unpacked only when its
-// block is printed, so a long report holds little more than its rows.
+// One run's state: the employer, where the W-2s are read and the totals.
+// Each employee's W-2s are read as the report comes to the employee, through
+// one statement kept for the run, so a report of any length holds one
+// employee's W-2s at a time.
 struct AmountRun {
     ReportEmployer employer;
-    std::unique_ptr<db::Recordset> w2s;
-    // (employee key, the W-2's bookmark), in the order of the key and, for
-    // one employee, the order the W-2s were entered.
-    std::vector<std::pair<qint64, db::Recordset::BookmarkType>> w2sOf;
+    std::shared_ptr<db::Connection> w2File;  // the file the screen's W-2s are on
+    std::unique_ptr<db::Recordset> w2s;      // made at the first employee
+    std::unique_ptr<W2AmountReader> readW2;  // its columns, found once
     AmountTotals totals;
-    // Reads the W-2s of `rows` (a set over W2Dollars) and keeps the set.
-    void keepW2s(std::unique_ptr<db::Recordset> rows);
     // The W-2s of employee `employeeNo`, in the order they were entered.
     std::vector<W2AmountRow> w2sOfEmployee(qint64 employeeNo);
 };
