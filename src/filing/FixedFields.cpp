@@ -99,17 +99,18 @@ void FixedRecord::refuse(const QString& field, const QString& value, const QStri
 FixedRecord& FixedRecord::text(int start, int width, const QString& value, const QString& field) {
     // Printable ASCII, the text of nearly every field, is upper-cased and
     // written in place; any other text takes the general path below.
+    const char16_t* v = reinterpret_cast<const char16_t*>(value.utf16());
     qsizetype from = 0, to = value.size();
-    while (from < to && value[from] == u' ') ++from;
-    while (to > from && value[to - 1] == u' ') --to;
-    bool ascii = true;
-    for (qsizetype i = from; i < to && ascii; ++i) ascii = value[i].unicode() >= 0x20 && value[i].unicode() <= 0x7E;
-    if (ascii && to - from <= width) {
+    while (from < to && v[from] == u' ') ++from;
+    while (to > from && v[to - 1] == u' ') --to;
+    bool ascii = to - from <= width;
+    for (qsizetype i = from; i < to && ascii; ++i) ascii = v[i] >= 0x20 && v[i] <= 0x7E;
+    if (ascii) {
         checkInside(start, width, field);
         char* out = buf_.data() + (start - 1);
         int n = 0;
         for (qsizetype i = from; i < to; ++i, ++n) {
-            const char16_t c = value[i].unicode();
+            const char16_t c = v[i];
             out[n] = char(c >= u'a' && c <= u'z' ? c - (u'a' - u'A') : c);
         }
         for (; n < width; ++n) out[n] = ' ';

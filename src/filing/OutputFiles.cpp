@@ -18,15 +18,32 @@ void OutputFile::line(const QString& text, bool lineEnd) {
     write(bytes.constData(), bytes.size(), lineEnd);
 }
 
+namespace {
+constexpr size_t PendingBytes = 64 * 1024;
+}  // namespace
+
 void OutputFile::write(const char* text, qsizetype size, bool lineEnd) {
-    // The file is buffered: the line end is a second write, not a copy of the line.
-    if (!file_ || file_->write(text, size) != size || (lineEnd && file_->write("\r\n", 2) != 2))
-        throw VbError(err::PathFileAccess, QStringLiteral("Cannot write ") + path_);
+    if (!file_) throw VbError(err::PathFileAccess, QStringLiteral("Cannot write ") + path_);
+    const size_t n = size_t(size) + (lineEnd ? 2 : 0);
+    if (pending_.size() + n > PendingBytes) flush();
+    if (pending_.capacity() < PendingBytes) pending_.reserve(PendingBytes);
+    pending_.insert(pending_.end(), text, text + size);
+    if (lineEnd) pending_.insert(pending_.end(), {'\r', '\n'});
+    if (pending_.size() >= PendingBytes) flush();
 }
 
-qint64 OutputFile::position() const { return file_ ? file_->pos() : 0; }
+void OutputFile::flush() {
+    if (pending_.empty()) return;
+    const qint64 n = qint64(pending_.size());
+    if (!file_ || file_->write(pending_.data(), n) != n)
+        throw VbError(err::PathFileAccess, QStringLiteral("Cannot write ") + path_);
+    pending_.clear();
+}
+
+qint64 OutputFile::position() const { return file_ ? file_->pos() + qint64(pending_.size()) : 0; }
 
 void OutputFile::rewrite(qint64 at, const QString& text) {
+    flush();
     const QByteArray bytes = text.toLatin1();
     const qint64 end = position();
     if (!file_ || at + bytes.size() > end || !file_->seek(at) || file_->write(bytes) != bytes.size() || !file_->seek(end))
@@ -35,11 +52,13 @@ void OutputFile::rewrite(qint64 at, const QString& text) {
 
 void OutputFile::commit() {
     if (!file_) return;
+    flush();
     if (!file_->commit()) throw VbError(err::PathFileAccess, QStringLiteral("Cannot save ") + path_);
     file_.reset();
 }
 
 void OutputFile::discard() {
+    pending_.clear();
     if (!file_) return;
     file_->cancelWriting();
     file_.reset();

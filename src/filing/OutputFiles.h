@@ -36,9 +36,13 @@ public:
 
 private:
     void write(const char* text, qsizetype size, bool lineEnd);
+    void flush();
 
     QString path_;
     std::unique_ptr<QSaveFile> file_;
+    // The lines not yet handed to the file: a run writes many thousand short
+    // records, gathered here and handed over in large pieces.
+    std::vector<char> pending_;
 };
 
 class OutputFileSet {

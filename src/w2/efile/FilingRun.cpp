@@ -177,7 +177,7 @@ private:
     // The state wage records of the W-2 being filed, written after its
     // federal records.
     filing::FixedRecord stateRecord_{QStringLiteral("RS"), filing::Efw2RecordLength};
-    std::vector<QByteArray> stateRecords_;
+    QByteArray stateLines_;  // each with its line end, kept from W-2 to W-2
     qint64 runRwCount_ = 0;
     RunStateTotals runState_;
     // Who the run is at, for the messages of its stops.
@@ -361,14 +361,14 @@ void W2Run::fileW2(EmployerBlock& b, const Employee& employee, const W2Amounts& 
     const QByteArray& rw = buildRW(wageRecord_, employee, amounts);
     const bool ro = filing_.writesEmployeeRecords() && carriesOptionalAmount(amounts);
     const QString roText = ro ? buildRO(amounts) : QString();
-    stateRecords_.clear();
+    stateLines_.resize(0);
     if (filing_.stateFiling)
         writeStateWageRecords(stateRecord_, stateFiling_, rsEmployee(rw, amounts), b.stateEmployer,
-                              b.answers, values, [this](const QByteArray& r) { stateRecords_.push_back(r); });
+                              b.answers, values, [this](const QByteArray& r) { stateLines_.append(r).append("\r\n"); });
     b.totals.add(amounts, ro);
     if (filing_.writesEmployeeRecords()) frame_.main().lineOfBytes(rw);
     if (ro) frame_.main().line(roText);
-    for (const QByteArray& r : stateRecords_) frame_.main().lineOfBytes(r);
+    if (!stateLines_.isEmpty()) frame_.main().lineOfBytes(stateLines_, false);
 }
 
 void W2Run::employerEnd(EmployerBlock& b) {
