@@ -91,11 +91,13 @@ Pair compareSides(const QString& layer, const QString& direct, const QStringList
     };
     // Never fewer than three rounds, so that no single round decides a
     // median; the two sides take turns, so that a change of the machine's
-    // load meets both.
+    // load meets both, and which goes first changes from round to round, so
+    // that neither always meets the machine as the row before left it.
     for (int i = 0; i < std::max(rounds, MinimumRounds); ++i) {
         const QStringList withRound = args + QStringList{QString::number(i)};
-        add(pair.layer, runSide(layer, withRound));
+        if (i % 2 == 0) add(pair.layer, runSide(layer, withRound));
         add(pair.direct, runSide(direct, withRound));
+        if (i % 2 == 1) add(pair.layer, runSide(layer, withRound));
     }
     pair.layer.side.ms = median(pair.layer.side.rounds);
     pair.direct.side.ms = median(pair.direct.side.rounds);

@@ -151,7 +151,9 @@ const bench::SideRegistration sameScreen("startup-same-screen", sameScreenSide);
 void benchStartup() {
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tw-bench-XXXXXX"));
     app::prepareProgramFolder(dir.path());
-    const bench::Pair p = bench::compareSides("startup-program", "startup-same-screen", {dir.path()}, 7);
+    // A start is short: more rounds, so that the median stands above the
+    // machine's moment-to-moment noise.
+    const bench::Pair p = bench::compareSides("startup-program", "startup-same-screen", {dir.path()}, 11);
     QString why;
     const bool same = sameDrawing(p.layer.report.value(0), p.direct.report.value(0), &why);
     bench::comparisonRow("start-up screen shown (vs Qt drawing the same screen)", p.layer.side, p.direct.side, 1.1, 0, same,
