@@ -99,7 +99,7 @@ void FixedRecord::refuse(const QString& field, const QString& value, const QStri
 FixedRecord& FixedRecord::text(int start, int width, const QString& value, const QString& field) {
     // Printable ASCII, the text of nearly every field, is upper-cased and
     // written in place; any other text takes the general path below.
-    const char16_t* v = reinterpret_cast<const char16_t*>(value.utf16());
+    const char16_t* v = reinterpret_cast<const char16_t*>(value.constData());
     qsizetype from = 0, to = value.size();
     while (from < to && v[from] == u' ') ++from;
     while (to > from && v[to - 1] == u' ') --to;
