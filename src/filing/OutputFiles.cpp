@@ -5,7 +5,12 @@
 
 namespace tw::filing {
 
+namespace {
+constexpr size_t PendingBytes = 64 * 1024;
+}  // namespace
+
 OutputFile::OutputFile(const QString& finalPath) : path_(finalPath), file_(std::make_unique<QSaveFile>(finalPath)) {
+    pending_.reserve(PendingBytes);
     file_->setDirectWriteFallback(false);
     if (!openClosedToOthers(*file_))
         throw VbError(err::PathFileAccess, QStringLiteral("Path/File access error: ") + finalPath);
@@ -18,15 +23,10 @@ void OutputFile::line(const QString& text, bool lineEnd) {
     write(bytes.constData(), bytes.size(), lineEnd);
 }
 
-namespace {
-constexpr size_t PendingBytes = 64 * 1024;
-}  // namespace
-
 void OutputFile::write(const char* text, qsizetype size, bool lineEnd) {
     if (!file_) throw VbError(err::PathFileAccess, QStringLiteral("Cannot write ") + path_);
     const size_t n = size_t(size) + (lineEnd ? 2 : 0);
     if (pending_.size() + n > PendingBytes) flush();
-    if (pending_.capacity() < PendingBytes) pending_.reserve(PendingBytes);
     pending_.insert(pending_.end(), text, text + size);
     if (lineEnd) pending_.insert(pending_.end(), {'\r', '\n'});
     if (pending_.size() >= PendingBytes) flush();

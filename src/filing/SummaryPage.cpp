@@ -1,30 +1,24 @@
 #include "filing/SummaryPage.h"
 
+#include "filing/FixedFields.h"
 #include "platform/print/Printer.h"
 #include "platform/vb/Vb.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace tw::filing {
 
 QString summaryAmount(tw::Currency amount) {
-    // What the pattern gives, written straight from the cents (every page
-    // shows a column of them): halves rounded away from zero, no digit before
-    // the point for less than a dollar, a minus sign for less than zero.
-    const std::int64_t cents = amount.roundedToCentsHalfAway().raw() / 100;
-    std::uint64_t magnitude = cents < 0 ? std::uint64_t(0) - std::uint64_t(cents) : std::uint64_t(cents);
-    char text[32];
-    int at = sizeof text;
-    for (int i = 0; i < 2; ++i, magnitude /= 10) text[--at] = char('0' + magnitude % 10);
-    text[--at] = '.';
-    for (; magnitude > 0; magnitude /= 10) text[--at] = char('0' + magnitude % 10);
-    if (cents < 0) text[--at] = '-';
-    const int n = int(sizeof text) - at;
-    QString out(std::max(19 - n, 0), QLatin1Char(' '));
-    out += QLatin1StringView(text + at, n);
-    return out;
+    // What the pattern gives, from the cents as the fields write them
+    // (halves away from zero, at least three digits): no digit before the
+    // point for less than a dollar, a minus sign for less than zero.
+    QString cents = centsDigits(amount);
+    const bool negative = cents.startsWith(QLatin1Char('-'));
+    if (negative) cents.remove(0, 1);
+    QString whole = cents.left(cents.size() - 2);
+    if (whole == QLatin1String("0")) whole.clear();
+    const QString text = (negative ? QStringLiteral("-") : QString()) + whole + QLatin1Char('.') + cents.right(2);
+    return text.rightJustified(19);
 }
 
 bool summaryShowsAmount(tw::Currency amount) { return amount.roundedToCentsHalfAway().raw() != 0; }

@@ -3,6 +3,8 @@
 #include "platform/core/Value.h"
 #include "platform/db/Database.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace tw::w2 {
@@ -210,27 +212,27 @@ const QStringList& amountColumnNames() {
     }();
     return names;
 }
+namespace {
+
+// The amount columns but those whose names begin with one of `left`.
+QStringList amountColumnsWithout(std::initializer_list<const char*> left) {
+    QStringList n;
+    for (const QString& c : amountColumnNames())
+        if (std::none_of(left.begin(), left.end(), [&](const char* p) { return c.startsWith(QLatin1String(p)); }))
+            n << c;
+    return n;
+}
+
+}  // namespace
+
 const QStringList& federalAmountColumnNames() {
-    static const QStringList names = [] {
-        QStringList n;
-        for (const QString& c : amountColumnNames())
-            if (!c.startsWith(QLatin1String("Box14")) && !c.startsWith(QLatin1String("Box16")) &&
-                !c.startsWith(QLatin1String("Box17")) && !c.startsWith(QLatin1String("Box18")) &&
-                !c.startsWith(QLatin1String("Box19")) && !c.startsWith(QLatin1String("Box20")) &&
-                !c.startsWith(QLatin1String("Box21")))
-                n << c;
-        return n;
-    }();
+    static const QStringList names =
+        amountColumnsWithout({"Box14", "Box16", "Box17", "Box18", "Box19", "Box20", "Box21"});
     return names;
 }
 
 const QStringList& stateAmountColumnNamesWithoutBox14() {
-    static const QStringList names = [] {
-        QStringList n;
-        for (const QString& c : amountColumnNames())
-            if (!c.startsWith(QLatin1String("Box14"))) n << c;
-        return n;
-    }();
+    static const QStringList names = amountColumnsWithout({"Box14"});
     return names;
 }
 

@@ -13,7 +13,7 @@ QString pad(const QString& s, int width) { return filing::PadField(s, width, QSt
 
 // The label alone for a zero total, else the total right-justified in 19.
 QString amountLine(const QString& label, tw::Currency total) {
-    return total.roundedToCentsHalfAway().isZero() ? label : label + filing::summaryAmount(total);
+    return filing::summaryShowsAmount(total) ? label + filing::summaryAmount(total) : label;
 }
 
 }  // namespace
