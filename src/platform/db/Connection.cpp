@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <sqlite3.h>
@@ -330,14 +331,67 @@ quint32 bigEndian(const QByteArray& b, int at, int bytes) {
 
 bool holdsData(const QString& path) { return QFileInfo(path).size() > 0; }
 
-// The file's header against its size, read without the engine, which would
-// take an empty file for a new database and read a short one as it stands.
+// A database file read through the engine's own file layer. Closing any
+// descriptor of a file drops every lock the process holds on it, also those
+// the engine's connections hold; a file opened here shares the engine's
+// record of the file's locks, and its close keeps the descriptor open as long
+// as one of them is held. Nothing of the program reads a database file in any
+// other way while a connection may have it open.
+class EngineFile {
+public:
+    explicit EngineFile(const QString& file) : name_(QFile::encodeName(file)) {
+        vfs_ = sqlite3_vfs_find(nullptr);
+        if (!vfs_) return;
+        handle_.reset(static_cast<sqlite3_file*>(sqlite3_malloc(vfs_->szOsFile)));
+        if (!handle_) return;
+        std::memset(handle_.get(), 0, size_t(vfs_->szOsFile));
+        int outFlags = 0;
+        if (vfs_->xOpen(vfs_, name_.constData(), handle_.get(), SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READONLY, &outFlags) !=
+            SQLITE_OK) {
+            // A failed open may still have set its methods, which then close it.
+            if (handle_->pMethods) handle_->pMethods->xClose(handle_.get());
+            handle_.reset();
+        }
+    }
+    ~EngineFile() {
+        if (isOpen()) handle_->pMethods->xClose(handle_.get());
+    }
+    EngineFile(const EngineFile&) = delete;
+    EngineFile& operator=(const EngineFile&) = delete;
+
+    bool isOpen() const { return handle_ && handle_->pMethods; }
+    qint64 size() const {
+        sqlite3_int64 n = 0;
+        return handle_->pMethods->xFileSize(handle_.get(), &n) == SQLITE_OK ? qint64(n) : -1;
+    }
+    // Up to `bytes` bytes from the start of the file.
+    QByteArray head(int bytes) const {
+        QByteArray b(bytes, '\0');
+        // A short read fills the rest with zeros and says so.
+        const int rc = handle_->pMethods->xRead(handle_.get(), b.data(), bytes, 0);
+        if (rc == SQLITE_IOERR_SHORT_READ) b.truncate(int(std::min<qint64>(bytes, std::max<qint64>(0, size()))));
+        else if (rc != SQLITE_OK) b.clear();
+        return b;
+    }
+
+private:
+    struct Free {
+        void operator()(sqlite3_file* f) const { sqlite3_free(f); }
+    };
+    QByteArray name_;  // the engine keeps the name while the file is open
+    sqlite3_vfs* vfs_ = nullptr;
+    std::unique_ptr<sqlite3_file, Free> handle_;
+};
+
+// The file's header against its size, read before the engine reads the file,
+// which would take an empty file for a new database and read a short one as
+// it stands.
 Damage headerDamage(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;  // the engine tells why it cannot be read
+    const EngineFile f(file);
+    if (!f.isOpen()) return std::nullopt;  // the engine tells why it cannot be read
     const qint64 size = f.size();
     if (size == 0) return QStringLiteral("the file is empty");
-    const QByteArray h = f.read(100);
+    const QByteArray h = f.head(100);
     if (h.size() < 100 || !h.startsWith(QByteArrayLiteral("SQLite format 3\0")))
         return QStringLiteral("the file does not begin as a database file does");
     quint32 pageSize = bigEndian(h, 16, 2);

@@ -26,6 +26,12 @@
 // Every file of a database that the program writes, its journal files
 // included, is kept closed to other users (FileMode.h), whatever access an
 // earlier program left it.
+//
+// Several processes of the program share a file through the engine's locks,
+// which a process loses on a file when it closes any descriptor of it: the
+// program reads a database file only through the engine (the header check
+// through the engine's own file layer) and asks everything else of its files
+// by name, never opening them.
 #include "platform/core/Value.h"
 #include "platform/core/VbError.h"
 
