@@ -8,6 +8,7 @@
 #include "shell/CounterReset.h"
 #include "shell/Menus.h"
 #include "utilities/Utilities.h"
+#include "utilities/WholeTables.h"
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
 #include "platform/db/Transaction.h"
@@ -65,7 +66,15 @@ bool startProgram() {
         ui::MsgBox(folderProblem, ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("No program folder"));
         return false;
     }
-    // Completes a change of several files that a crash cut short.
+    // Completes or takes back a restore that a crash cut short, then a
+    // change of several files.
+    for (const utilities::SideData* side : {&utilities::w2Side(), &utilities::side1099()}) {
+        try {
+            utilities::settleInterruptedRestore(*side);
+        } catch (const VbError&) {
+            // Kept for the next restore, which says what stands in its way.
+        }
+    }
     for (const char* f : {"zevudu.mdb", "db1099.mdb"})
         if (const QString path = Paths::findFile(Paths::inProgramFolder(QLatin1String(f))); !path.isEmpty()) {
             try {

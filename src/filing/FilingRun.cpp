@@ -258,6 +258,12 @@ void RunFrame::showFieldError(const FieldError& e) const {
 }
 
 void RunFrame::showVbError(const VbError& e) const {
+    // A damaged database's message says what is wrong, that nothing was
+    // changed and how the data comes back: it stands as it is.
+    if (db::Connection::isDamaged(e)) {
+        MsgBox(e.description(), mb::OKOnly | mb::Critical, QStringLiteral("Damaged database file"));
+        return;
+    }
     if (side_.showVbError(e)) return;
     if (e.number() == err::InvalidUseOfNull)
         MsgBox(QStringLiteral("There is a problem with ") + side_.nullAmountPlace() + QStringLiteral(" unable to continue"),

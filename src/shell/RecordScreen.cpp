@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -180,20 +181,26 @@ void RecordScreen::openRecords() {
         setState(RecordState::Browse);
     } catch (const VbError& e) {
         if (e.number() == err::NoCurrentRecord) {
-            reportError(Handler::Load, e);
+            report(Handler::Load, e);
             setState(RecordState::Empty);
             if (addButton_ && isVisible()) {
                 try { addButton_->SetFocus(); } catch (const VbError&) {}
             }
-        } else if (db::Connection::isDamaged(e)) {
-            // The message names the file and how its data comes back.
-            ui::MsgBox(e.description(), ui::mb::OKOnly | ui::mb::Critical, DamagedDatabaseTitle);
-            setState(RecordState::Empty);
         } else {
-            reportError(Handler::Load, e);
+            report(Handler::Load, e);
             setState(RecordState::Empty);
+            // Without its records the screen has nothing to work on: it
+            // closes after the box, as its Close button does, rather than
+            // answer its commands with the data source's errors.
+            closeUnopened();
         }
     }
+}
+
+void RecordScreen::closeUnopened() {
+    QTimer::singleShot(0, this, [this] {
+        if (closeButton_ && closeButton_->isEnabled()) closeButton_->Press();
+    });
 }
 
 void RecordScreen::focusFirstField() {
@@ -215,7 +222,7 @@ bool RecordScreen::addRecord() {
         focusFirstField();
         return true;
     } catch (const VbError& e) {
-        reportError(Handler::Add, e);
+        report(Handler::Add, e);
         if (navigator_->hasRecordset() && records().editMode() != db::EditMode::None) records().CancelUpdate();
         setState(navigator_->hasRecordset() && records().RecordCount() > 0 ? RecordState::Browse : RecordState::Empty);
         return false;
@@ -230,7 +237,7 @@ bool RecordScreen::editRecord() {
         focusFirstField();
         return true;
     } catch (const VbError& e) {
-        reportError(Handler::Edit, e);
+        report(Handler::Edit, e);
         setState(RecordState::Browse);
         if (closeButton_) closeButton_->setEnabled(true);
         return false;
@@ -271,7 +278,7 @@ RecordScreen::SaveResult RecordScreen::saveRecord() {
         afterSave(SaveResult::Stored);
         return SaveResult::Stored;
     } catch (const VbError& e) {
-        reportError(Handler::Save, e);
+        report(Handler::Save, e);
         if (e.number() == err::DuplicateKey || e.number() == err::ActionCancelled) {
             if (rs.editMode() != db::EditMode::None) rs.CancelUpdate();
             keyDrawn_ = false;
@@ -434,7 +441,7 @@ void RecordScreen::findRecord() {
         if (onRecord && rs.Bookmark() != mark) rs.setBookmark(mark);
         if (find_.retry) focusOn(*find_.retry);
     } catch (const VbError& e) {
-        reportError(Handler::Find, e);
+        report(Handler::Find, e);
     }
 }
 
@@ -500,7 +507,7 @@ void RecordScreen::deleteRecord() {
         if (rs.Eof()) rs.MoveLast();
         recordDeleted();
     } catch (const VbError& e) {
-        reportError(Handler::Delete, e);
+        report(Handler::Delete, e);
         if (e.number() == err::NoCurrentRecord) noRecordLeft();
         else deleteFailed(e);
     }
@@ -559,7 +566,7 @@ void RecordScreen::openOver(const QString& name) {
     try {
         showScreen(name);
     } catch (const VbError& e) {
-        reportError(Handler::Other, e);
+        report(Handler::Other, e);
     }
 }
 
@@ -588,6 +595,16 @@ void RecordScreen::showAddCancelled(int number) {
                               "before attempting to change information.")
                    .arg(number),
                ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Add Record Error"));
+}
+
+void RecordScreen::report(Handler h, const VbError& e) {
+    // A damaged database's message names the file, says that nothing was
+    // changed and how its data comes back: it stands as it is, whatever the
+    // command that met it.
+    if (db::Connection::isDamaged(e))
+        ui::MsgBox(e.description(), ui::mb::OKOnly | ui::mb::Critical, DamagedDatabaseTitle);
+    else
+        reportError(h, e);
 }
 
 void RecordScreen::reportError(Handler, const VbError& e) {

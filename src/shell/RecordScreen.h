@@ -252,6 +252,9 @@ protected:
     // Opens the navigator's record source; over an empty set the screen's
     // empty-table message (reportError(Load, 3021)) and the empty state.
     void openRecords();
+    // Closes the screen once the running handler has ended, through its
+    // Close button: after its records could not be opened.
+    void closeUnopened();
 
     // Add and Edit: start the pending row, the edit state, focus on the first
     // field. They return false when the engine refused (the error was shown).
@@ -360,6 +363,10 @@ protected:
     virtual void afterSave(SaveResult) {}
     // Every error a handler meets goes here, to be worded as the screen says.
     virtual void reportError(Handler h, const VbError& e);
+    // Tells an error a handler met: a damaged database by its own message
+    // (which names the file and its side's Restore), any other through
+    // reportError.
+    void report(Handler h, const VbError& e);
     // Enter in the last chain field while Save is disabled; nothing by default.
     virtual void enterInLastWithSaveDisabled() {}
     // Per-control key and focus rules of the screen, run before the chain's.

@@ -1,4 +1,5 @@
 #include "UtilityScreen.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Fonts.h"
@@ -96,7 +97,9 @@ void openChosenFolder(FolderChooser& drive, BackupFolderList& folders) {
 }
 
 void reportUnexpected(const VbError& e, const QString& title, const QString& after) {
-    QString text = unexpectedErrorText(e.number(), e.source(), e.description());
+    // A damaged database's message is whole in itself: the file, what is
+    // wrong, that nothing was changed and how the data comes back.
+    QString text = db::Connection::isDamaged(e) ? e.description() : unexpectedErrorText(e.number(), e.source(), e.description());
     if (!after.isEmpty()) text += QStringLiteral("\n\n") + after;
     ui::MsgBox(text, ui::mb::OKOnly, title);
 }

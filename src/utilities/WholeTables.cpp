@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <filesystem>
 #include <vector>
@@ -107,12 +108,48 @@ TableCounts countSideRows(const SideData& side) {
     return n;
 }
 
+namespace {
+
+// The lock a backup holds on the backup database it is writing, so that no
+// other window takes it for one a killed backup left.
+QString partialLockName(const QString& partial) { return partial + QStringLiteral("-lock"); }
+
+// Removes what killed backups of the side left in the backup medium (the
+// folder the dated backup folders stand in): each day's folder, whatever
+// day's the next backup chooses. A backup another window is writing holds
+// its lock and is left alone.
+void removeLeftPartials(const SideData& side, const QString& folder) {
+    const QString medium = QFileInfo(QFileInfo(folder).absoluteFilePath()).absolutePath();
+    QStringList folders{QFileInfo(folder).absoluteFilePath()};
+    for (const QString& day : QDir(medium).entryList({side.folderPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot))
+        folders << QDir(medium).filePath(day);
+    folders.removeDuplicates();
+    for (const QString& f : folders) {
+        const QString partial = Paths::resolve(f, side.backupFile) + PartialSuffix;
+        if (!QFileInfo::exists(partial) && !QFileInfo::exists(partial + QStringLiteral("-journal"))) continue;
+        QLockFile lock(partialLockName(partial));
+        lock.setStaleLockTime(3600 * 1000);
+        if (lock.tryLock(0)) removeFileAndJournal(partial);
+    }
+}
+
+}  // namespace
+
 TableCounts writeBackup(const SideData& side, const QString& folder) {
     const QString source = Paths::inProgramFolder(side.database);
     const QString counters = Paths::inProgramFolder(CounterFile);
     const QString final = Paths::resolve(folder, side.backupFile);
     const QString partial = final + PartialSuffix;
-    removeFileAndJournal(partial);  // what a run that never finished left
+    removeLeftPartials(side, folder);
+    // The backup being written is this window's while it holds the lock.
+    QLockFile writing(partialLockName(partial));
+    writing.setStaleLockTime(3600 * 1000);
+    if (!writing.tryLock(0))
+        throw VbError(err::PathFileAccess,
+                      QStringLiteral("Another window of the program is writing a backup into %1 at this moment; nothing "
+                                     "was backed up. Wait until it has finished.")
+                          .arg(QDir::toNativeSeparators(folder)),
+                      final);
     // The backup's folder holds taxpayer numbers as the backup does, also
     // one that an earlier program made.
     closeToOthers(folder);
@@ -240,12 +277,123 @@ TableCounts restoreInto(const SideData& side, const QString& program, const QStr
     }
 }
 
+// The endings of the files that belong to a database, the file itself last:
+// what is set aside with a damaged one.
+const char* const kDatabaseEndings[] = {"-wal", "-journal", ""};
+
 // A name beside `path` that no file has: path + ending, then with a number.
 QString unusedName(const QString& path, const QString& ending) {
     QString name = path + ending;
-    for (int i = 2; QFileInfo::exists(name) || QFileInfo::exists(name + QStringLiteral("-wal")); ++i)
-        name = path + ending + QString::number(i);
+    auto taken = [](const QString& n) {
+        for (const char* e : kDatabaseEndings)
+            if (QFileInfo::exists(n + QLatin1String(e))) return true;
+        return false;
+    };
+    for (int i = 2; taken(name); ++i) name = path + ending + QString::number(i);
     return name;
+}
+
+// The files of a restore over a damaged database, beside it: the new
+// database while it is made and filled, the plan that names where the
+// damaged file is kept (written once the new database is complete), and the
+// lock that keeps two windows from restoring one side at once.
+struct RestoreFiles {
+    explicit RestoreFiles(const QString& database)
+        : database(QFileInfo(database).absoluteFilePath()), fresh(this->database + QStringLiteral(".restoring")),
+          plan(this->database + QStringLiteral(".restore")), lock(this->database + QStringLiteral(".restore-lock")) {}
+    QString database, fresh, plan, lock;
+
+    void removeFresh() const {
+        removeFileAndJournal(fresh);
+        QFile::remove(fresh + QStringLiteral("-redo"));
+    }
+};
+
+void restoreStep(const char* step) {
+    if (onRestoreStep) onRestoreStep(QLatin1String(step));
+}
+
+[[noreturn]] void cannotSetAside(const QString& from) {
+    throw VbError(err::PathFileAccess,
+                  QStringLiteral("The damaged file %1 could not be set aside; nothing was restored")
+                      .arg(QDir::toNativeSeparators(from)),
+                  from);
+}
+
+// Sets the damaged file aside under the plan's name and puts the new
+// database in its place; each step is done only where it was not, so that
+// a restore cut short anywhere is completed by running this again. The plan
+// goes last.
+void completeRestore(const RestoreFiles& f, const QString& kept) {
+    if (QFileInfo::exists(f.fresh)) {
+        for (const char* ending : kDatabaseEndings) {
+            const QString from = f.database + QLatin1String(ending);
+            if (!QFileInfo::exists(from)) continue;
+            const QString to = kept + QLatin1String(ending);
+            if (QFileInfo::exists(to) || !QFile::rename(from, to)) cannotSetAside(from);
+            restoreStep(*ending ? ending : "file");
+        }
+        // The damaged file's log index, which no new file may take for its own.
+        QFile::remove(f.database + QStringLiteral("-shm"));
+        restoreStep("-shm");
+        if (!QFile::rename(f.fresh, f.database))
+            throw VbError(err::PathFileAccess,
+                          QStringLiteral("The restored data is in %1 but could not take the name %2; the damaged file is "
+                                         "kept as %3")
+                              .arg(QDir::toNativeSeparators(f.fresh), QDir::toNativeSeparators(f.database),
+                                   QDir::toNativeSeparators(kept)),
+                          f.fresh);
+        restoreStep("in place");
+    }
+    QFile::remove(f.plan);
+}
+
+// Where the plan keeps the damaged file; "" when there is no plan.
+QString plannedKeptName(const RestoreFiles& f) {
+    QFile plan(f.plan);
+    if (!plan.open(QIODevice::ReadOnly)) return QString();
+    const QString name = QString::fromUtf8(plan.readAll()).trimmed();
+    return name.isEmpty() ? QString() : QFileInfo(f.database).absoluteDir().filePath(name);
+}
+
+// Completes a restore that got as far as its plan, or takes back one that
+// did not (its new database goes; the side keeps the file it had). The
+// caller holds the restore lock.
+void settleRestore(const RestoreFiles& f) {
+    if (const QString kept = plannedKeptName(f); !kept.isEmpty()) {
+        completeRestore(f, kept);
+        return;
+    }
+    QFile::remove(f.plan);
+    if (!QFileInfo::exists(f.fresh) && !QFileInfo::exists(f.fresh + QStringLiteral("-redo"))) return;
+    // The counters take what the new database's own transaction left them.
+    if (QFileInfo::exists(f.fresh)) db::Workspace::recoverInterrupted(f.fresh);
+    f.removeFresh();
+}
+
+// A lock held by this process for the restore of one side; another window's
+// live lock is not taken (a killed window's lock is).
+class RestoreLock {
+public:
+    explicit RestoreLock(const RestoreFiles& f) : lock_(f.lock) {
+        // A restore takes minutes at most; a lock an hour old is one a
+        // window on another machine left when it stopped.
+        lock_.setStaleLockTime(3600 * 1000);
+        held_ = lock_.tryLock(0);
+    }
+    bool held() const { return held_; }
+
+private:
+    QLockFile lock_;
+    bool held_ = false;
+};
+
+[[noreturn]] void restoringElsewhere(const RestoreFiles& f) {
+    throw VbError(err::PathFileAccess,
+                  QStringLiteral("Another window of the program is restoring %1 at this moment; nothing was restored. "
+                                 "Wait until it has finished.")
+                      .arg(QDir::toNativeSeparators(f.database)),
+                  f.database);
 }
 
 // Restores into a new, empty side database made from the program's own
@@ -253,53 +401,53 @@ QString unusedName(const QString& path, const QString& ending) {
 // damaged file, which is kept, with the log or journal beside it, under a
 // name of its own: nothing of it is lost, and no log of the damaged file is
 // ever read into the new one.
-TableCounts restoreOverDamaged(const SideData& side, const QString& damaged, const QString& backupDatabase,
+TableCounts restoreOverDamaged(const SideData& side, const RestoreFiles& f, const QString& backupDatabase,
                                QString* damagedKeptAs) {
-    const QString fresh = damaged + QStringLiteral(".restoring");
-    auto removeFresh = [&] {
-        removeFileAndJournal(fresh);
-        QFile::remove(fresh + QStringLiteral("-redo"));
-    };
-    removeFresh();  // what a restore that never finished left
     QFile schema(QStringLiteral(":/schema/%1.sql").arg(QFileInfo(side.database).completeBaseName()));
     if (!schema.open(QIODevice::ReadOnly))
         throw VbError(err::FileNotFound,
                       QStringLiteral("The program's description of %1 is missing; nothing was restored").arg(side.database));
     TableCounts n{};
     try {
-        db::createDatabaseFromSchema(fresh, QString::fromUtf8(schema.readAll()));
-        n = restoreInto(side, fresh, backupDatabase);
+        db::createDatabaseFromSchema(f.fresh, QString::fromUtf8(schema.readAll()));
+        n = restoreInto(side, f.fresh, backupDatabase);
     } catch (...) {
-        removeFresh();
+        f.removeFresh();
         throw;
     }
-    const QString kept = unusedName(damaged, QStringLiteral(".damaged"));
-    for (const char* suffix : {"-wal", "-journal", ""}) {
-        const QString from = damaged + QLatin1String(suffix);
-        if (QFileInfo::exists(from) && !QFile::rename(from, kept + QLatin1String(suffix))) {
-            removeFresh();
-            throw VbError(err::PathFileAccess,
-                          QStringLiteral("The damaged file %1 could not be set aside; nothing was restored")
-                              .arg(QDir::toNativeSeparators(from)),
-                          from);
-        }
-    }
-    QFile::remove(damaged + QStringLiteral("-shm"));
-    if (!QFile::rename(fresh, damaged))
+    restoreStep("filled");
+    const QString kept = unusedName(f.database, QStringLiteral(".damaged"));
+    QSaveFile plan(f.plan);
+    if (!openClosedToOthers(plan) || plan.write(QFileInfo(kept).fileName().toUtf8() + "\n") < 0 || !plan.commit()) {
+        f.removeFresh();
         throw VbError(err::PathFileAccess,
-                      QStringLiteral("The restored data is in %1 but could not take the name %2; the damaged file is "
-                                     "kept as %3")
-                          .arg(QDir::toNativeSeparators(fresh), QDir::toNativeSeparators(damaged),
-                               QDir::toNativeSeparators(kept)),
-                      fresh);
+                      QStringLiteral("The file %1 could not be written; nothing was restored").arg(QDir::toNativeSeparators(f.plan)),
+                      f.plan);
+    }
+    restoreStep("planned");
+    completeRestore(f, kept);
     if (damagedKeptAs) *damagedKeptAs = kept;
     return n;
 }
 
 }  // namespace
 
+void settleInterruptedRestore(const SideData& side) {
+    const QString database = Paths::findFile(Paths::inProgramFolder(side.database));
+    const RestoreFiles f(database.isEmpty() ? Paths::inProgramFolder(side.database) : database);
+    if (!QFileInfo::exists(f.plan) && !QFileInfo::exists(f.fresh) && !QFileInfo::exists(f.fresh + QStringLiteral("-redo")))
+        return;
+    const RestoreLock lock(f);
+    if (lock.held()) settleRestore(f);
+}
+
 TableCounts restoreBackup(const SideData& side, const QString& backupDatabase, QString* damagedKeptAs) {
     const QString program = Paths::inProgramFolder(side.database);
+    const RestoreFiles f(program);
+    const RestoreLock lock(f);
+    if (!lock.held()) restoringElsewhere(f);
+    // What a restore cut short left is completed (or taken back) first.
+    settleRestore(f);
     try {
         return restoreInto(side, program, backupDatabase);
     } catch (const VbError& e) {
@@ -307,8 +455,7 @@ TableCounts restoreBackup(const SideData& side, const QString& backupDatabase, Q
         // counter database is refused.
         if (!db::Connection::isDamaged(e) || !sameFile(e.source(), program)) throw;
     }
-    return restoreOverDamaged(side, QFileInfo(program).absoluteFilePath(), backupDatabase,
-                              damagedKeptAs);
+    return restoreOverDamaged(side, f, backupDatabase, damagedKeptAs);
 }
 
 bool holdsBackup(const SideData& side, const QString& folder) {

@@ -17,6 +17,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 namespace tw::utilities {
 
@@ -45,7 +46,24 @@ QString readBackupMarker(const SideData& side, int* itemLine = nullptr);
 // backup is restored into a new one made from the program's schema, which
 // then takes its place; the damaged file is kept beside it under a name of
 // its own, given in `damagedKeptAs`.
+//
+// That restore goes in steps that a crash may cut short anywhere without
+// leaving the side without its database: the new database is made and
+// filled beside the damaged one; then a plan names where the damaged file
+// is kept; then the damaged file's log and journal and the file itself take
+// that name, and the new database takes the database's; the plan goes last.
+// A restore cut short after its plan is completed, one cut short before it
+// is taken back (its new database goes), by the next start of the program
+// (settleInterruptedRestore) or the next restore. One window at a time
+// restores a side: another's restore is refused while one runs.
 TableCounts restoreBackup(const SideData& side, const QString& backupDatabase, QString* damagedKeptAs = nullptr);
+// Completes or takes back a restore of the side that was cut short; nothing
+// when there is none, or while another window's restore runs.
+void settleInterruptedRestore(const SideData& side);
+// Tests watch the restore over a damaged database here, called after each
+// step ("filled", "planned", each file set aside: "-wal", "-journal" and
+// "file", then "-shm" and "in place").
+inline std::function<void(const QString& step)> onRestoreStep;
 
 // Whether a folder holds a backup database of the side, which the restore
 // reads.

@@ -17,8 +17,11 @@
 #include "utilities/WholeTables.h"
 #include "w2/entry/EmployerScreen.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -136,7 +139,10 @@ TEST_F(DamagedDatabaseTest, OpeningNamesTheFileAndChangesNothingInIt) {
     }
 }
 
-TEST_F(DamagedDatabaseTest, TheSidesFirstScreenSaysSoOnceAndNamesItsRestore) {
+// The screen has nothing to work on without its records: it closes after
+// the box, back to its side's menu, and none of its commands is left to
+// answer with the data source's errors.
+TEST_F(DamagedDatabaseTest, TheSidesFirstScreenSaysSoOnceNamesItsRestoreAndCloses) {
     const struct {
         const char* name;
         const char* screen;
@@ -147,6 +153,8 @@ TEST_F(DamagedDatabaseTest, TheSidesFirstScreenSaysSoOnceAndNamesItsRestore) {
         {"db1099.mdb", "frm1099PayersDE",
          "on the 1099 main menu choose \"Utility Programs\", then \"Backup/Restore\", then \"Restore\"."},
     };
+    // The menus the screens go back to read their colours here.
+    for (const char* colours : {"FormColorW2.txt", "FormColor.txt"}) QFile::copy(file(colours), cwd.file(colours));
     for (const auto& side : sides) {
         SCOPED_TRACE(side.name);
         const QByteArray spoilt = spoil(side.name, kDamages[3]);
@@ -156,8 +164,11 @@ TEST_F(DamagedDatabaseTest, TheSidesFirstScreenSaysSoOnceAndNamesItsRestore) {
                       "Damaged database file");
             ui::Forms::getByName(side.screen)->Show();
             test::settleEvents();
+            test::settleEvents();
             EXPECT_TRUE(d.lastMessage.prompt.endsWith(side.restore)) << d.lastMessage.prompt.toStdString();
             EXPECT_TRUE(d.done());
+            const ui::Form* screen = ui::Forms::findByName(side.screen);
+            EXPECT_TRUE(screen == nullptr || !screen->isVisible()) << "the screen closed after the box";
         }
         ui::Forms::unloadAll();
         test::settleEvents();
@@ -185,6 +196,129 @@ TEST_F(DamagedDatabaseTest, TheRestoreBringsTheDataBackAndKeepsTheDamagedFile) {
             ASSERT_TRUE(st.step());
             EXPECT_EQ(st.int64(0), 1);
             QFile::remove(kept);
+        }
+    }
+}
+
+// ---- A log or journal a crash left beside the file ----
+
+const char* LogWorkerVar = "TW_LEAVE_LOG";
+
+// Writes to a database and ends without closing it, as a crash does: with
+// the write-ahead log, committed rows stay in the log beside the file; with
+// the rollback journal, a transaction cut short leaves its journal.
+TEST(DamagedDatabaseLogWorker, Run) {
+    const QString mode = qEnvironmentVariable(LogWorkerVar);
+    if (mode.isEmpty()) GTEST_SKIP() << "run by DamagedDatabaseTest";
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(qEnvironmentVariable("TW_LEAVE_LOG_FILE")).constData(), &db);
+    // Employers keep each tax id once; payers are told apart by number alone.
+    const bool w2 = qEnvironmentVariable("TW_LEAVE_LOG_FILE").endsWith("zevudu.mdb");
+    const QString rows = QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                                 "INSERT INTO %1 SELECT 1000 + i, substr('00000000' || i, -9) FROM n;")
+                             .arg(w2 ? "Employers (EmployerNo, Pyr_Taxid)" : "Payers (PayerNo, PayerName2)");
+    const QString sql = mode == "wal" ? "PRAGMA journal_mode = WAL; " + rows
+                                      : "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2; BEGIN; " + rows;
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) std::_Exit(2);
+    std::_Exit(0);
+}
+
+quint32 bigEndianWord(const QByteArray& b, qsizetype at) {
+    return (quint32(quint8(b[at])) << 24) | (quint32(quint8(b[at + 1])) << 16) | (quint32(quint8(b[at + 2])) << 8) |
+           quint32(quint8(b[at + 3]));
+}
+
+// The pages a log or journal holds, by number, and the pages of the file it
+// leaves: a damage there cannot be mended by it.
+struct LoggedPages {
+    QSet<quint32> held;
+    quint32 fileEnds = 0;  // the last page of the file once the log is applied; 0: the file's own end
+};
+LoggedPages pagesInWal(const QByteArray& wal) {
+    LoggedPages p;
+    const qsizetype page = bigEndianWord(wal, 8);
+    for (qsizetype at = 32; at + 24 + page <= wal.size(); at += 24 + page) p.held << bigEndianWord(wal, at);
+    return p;
+}
+LoggedPages pagesInJournal(const QByteArray& journal) {
+    LoggedPages p;
+    // The header: the count of records, the file's size before the
+    // transaction, the sector and page sizes; the records from the sector's end.
+    const qsizetype sector = bigEndianWord(journal, 20), page = bigEndianWord(journal, 24);
+    p.fileEnds = bigEndianWord(journal, 16);
+    for (qsizetype at = sector; at + 8 + page <= journal.size(); at += 8 + page) p.held << bigEndianWord(journal, at);
+    return p;
+}
+
+TEST_F(DamagedDatabaseTest, ALogOrJournalACrashLeftBesideADamagedFileStaysWithItAndTheRestoreKeepsBoth) {
+    for (const utilities::SideData* side : {&utilities::w2Side(), &utilities::side1099()}) {
+        for (const char* mode : {"wal", "journal"}) {
+            const QString name = side->database;
+            const QString log = file(name) + (QString(mode) == "wal" ? "-wal" : "-journal");
+            SCOPED_TRACE(name.toStdString() + ", " + mode);
+            QDir().mkpath(cwd.file("bk"));
+            utilities::writeBackup(*side, cwd.file("bk"));
+            db::Connection::releaseShared();
+            QProcess crash;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(LogWorkerVar, mode);
+            env.insert("TW_LEAVE_LOG_FILE", file(name));
+            crash.setProcessEnvironment(env);
+            crash.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=DamagedDatabaseLogWorker.Run"});
+            ASSERT_TRUE(crash.waitForFinished(30000));
+            ASSERT_EQ(crash.exitCode(), 0);
+            const QByteArray logBytes = bytesOf(log);
+            ASSERT_FALSE(logBytes.isEmpty()) << "the crash left no log";
+
+            // The file damaged where the log cannot stand in for it: three
+            // pages it neither holds nor takes away, zeroed.
+            QByteArray spoilt = bytesOf(file(name));
+            const int page = pageSizeOf(spoilt);
+            const LoggedPages logged = QString(mode) == "wal" ? pagesInWal(logBytes) : pagesInJournal(logBytes);
+            const quint32 last = logged.fileEnds ? logged.fileEnds : quint32(spoilt.size() / page);
+            int zeroed = 0;
+            for (quint32 p = 2; p <= last && zeroed < 3; ++p)
+                if (!logged.held.contains(p)) {
+                    spoilt.replace(qsizetype(p - 1) * page, page, QByteArray(page, '\0'));
+                    ++zeroed;
+                }
+            ASSERT_EQ(zeroed, 3);
+            writeBytes(file(name), spoilt);
+
+            // Opened by the screens and runs, attached, named by a
+            // statement, backed up, and by the restore's first attempt.
+            const std::function<void()> opens[] = {
+                [&] { db::Connection::open(file(name)); },
+                [&] { db::Workspace ws(file("db1099_ID.mdb"), {{file(name), "side"}}); },
+                [&] {
+                    db::DBEngine::OpenDatabase(file("db1099_ID.mdb"))
+                        ->Execute(QString("INSERT INTO Employers_ID (NextCounter) SELECT 8 AS n FROM %1 IN '%2'")
+                                      .arg(side->tables[0], file(name)));
+                },
+                [&] { utilities::writeBackup(*side, cwd.file("bk2")); },
+            };
+            QDir().mkpath(cwd.file("bk2"));
+            for (const auto& open : opens) {
+                try {
+                    open();
+                    ADD_FAILURE() << "opened";
+                } catch (const VbError& e) {
+                    EXPECT_TRUE(db::Connection::isDamaged(e)) << e.number() << " " << e.description().toStdString();
+                    EXPECT_TRUE(e.description().startsWith("The database file " + native(file(name)) + " is damaged"))
+                        << e.description().toStdString();
+                }
+                db::Connection::releaseShared();
+                EXPECT_EQ(bytesOf(file(name)), spoilt) << "the damaged file as it was";
+                EXPECT_EQ(bytesOf(log), logBytes) << "its log as it was";
+            }
+
+            QString kept;
+            const utilities::TableCounts n = utilities::restoreBackup(*side, cwd.file("bk/" + side->backupFile), &kept);
+            EXPECT_EQ(n[0], 1) << "the backup's rows";
+            EXPECT_EQ(bytesOf(kept), spoilt) << "the damaged file kept as it was";
+            EXPECT_EQ(bytesOf(kept + (QString(mode) == "wal" ? "-wal" : "-journal")), logBytes) << "its log kept beside it";
+            for (const char* suffix : {"-wal", "-journal"}) EXPECT_FALSE(QFileInfo::exists(file(name) + suffix)) << suffix;
+            for (const QString& f : QDir(program.path()).entryList({"*.damaged*"}, QDir::Files)) QFile::remove(program.file(f));
         }
     }
 }

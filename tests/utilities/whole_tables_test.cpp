@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 using namespace tw;
 using namespace tw::utilities;
@@ -135,6 +136,38 @@ TEST_P(WholeTablesTest, AFailedBackupKeepsTheEarlierOneAndLeavesNoPartialFile) {
     EXPECT_THROW(writeBackup(side(), bkFolder()), VbError);
     EXPECT_EQ(backups.read("bk/" + side().backupFile), earlier);
     EXPECT_FALSE(QFileInfo::exists(bkFile() + PartialSuffix));
+}
+
+// What killed backups left in the backup medium goes at the next backup
+// into that medium, whatever day's folder it chooses; a backup another
+// window is writing (its lock held) is left alone.
+TEST_P(WholeTablesTest, TheNextBackupRemovesWhatKilledBackupsLeftInTheMedium) {
+    const QString medium = backups.file("medium");
+    const QString yesterday = QDir(medium).filePath(backupFolderName(side(), QDate(2026, 12, 15)));
+    const QString lastWeek = QDir(medium).filePath(backupFolderName(side(), QDate(2026, 12, 9)));
+    const QString today = QDir(medium).filePath(backupFolderName(side(), QDate(2026, 12, 16)));
+    for (const QString& f : {yesterday, lastWeek, today}) QDir().mkpath(f);
+    auto left = [&](const QString& folder) { return QDir(folder).filePath(side().backupFile) + PartialSuffix; };
+    for (const QString& f : {yesterday, lastWeek})
+        for (const char* ending : {"", "-journal"}) {
+            QFile p(left(f) + ending);
+            ASSERT_TRUE(p.open(QIODevice::WriteOnly));
+            p.write("cut short");
+        }
+    // Another window writes last week's folder's backup now.
+    QLockFile writing(left(lastWeek) + "-lock");
+    ASSERT_TRUE(writing.tryLock(0));
+
+    writeBackup(side(), today);
+    for (const char* ending : {"", "-journal"}) {
+        EXPECT_FALSE(QFileInfo::exists(left(yesterday) + ending)) << ending;
+        EXPECT_TRUE(QFileInfo::exists(left(lastWeek) + ending)) << "another window's backup " << ending;
+    }
+    EXPECT_TRUE(QFileInfo::exists(QDir(today).filePath(side().backupFile)));
+    EXPECT_EQ(QDir(today).entryList(QDir::Files), QStringList{side().backupFile}) << "nothing else beside the backup";
+    writing.unlock();
+    writeBackup(side(), today);
+    EXPECT_FALSE(QFileInfo::exists(left(lastWeek))) << "once the other window let it go";
 }
 
 TEST_P(WholeTablesTest, AMarkerThatCannotBeWrittenIsAnError) {

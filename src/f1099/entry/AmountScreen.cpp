@@ -371,7 +371,7 @@ void AmountScreen::Form_Load() {
         if (config_.afterLoad) config_.afterLoad(*this);
     } catch (const VbError& e) {
         // Any other error ends the load at the failing step.
-        reportError(Handler::Load, e);
+        report(Handler::Load, e);
     }
 }
 

@@ -327,7 +327,7 @@ void frm1099PayersDE::cmdAddRecord_Click() {
 
 void frm1099PayersDE::cmdEditRecord_Click() {
     if (!hasCurrentPayer()) {
-        reportError(Handler::Edit, VbError(err::NoCurrentRecord, QStringLiteral("No current record.")));
+        report(Handler::Edit, VbError(err::NoCurrentRecord, QStringLiteral("No current record.")));
         setState(RecordState::Empty);
         updateCommands();
         focusOn(cmdClose);

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
 #include <QHash>
 #include <QUrl>
 #include <atomic>
@@ -364,6 +365,26 @@ public:
         sqlite3_int64 n = 0;
         return handle_->pMethods->xFileSize(handle_.get(), &n) == SQLITE_OK ? qint64(n) : -1;
     }
+    // Whether a connection (of any process) is writing the file.
+    bool beingWritten() const {
+        int reserved = 0;
+        return handle_->pMethods->xCheckReservedLock(handle_.get(), &reserved) != SQLITE_OK || reserved != 0;
+    }
+    // Copies the whole file into `out`, piece by piece; false when it could
+    // not be read or written.
+    bool copyTo(QIODevice& out) const {
+        const qint64 n = size();
+        if (n < 0) return false;
+        constexpr qint64 Piece = 1 << 20;
+        QByteArray piece;
+        for (qint64 at = 0; at < n; at += Piece) {
+            piece.resize(std::min(Piece, n - at));
+            if (handle_->pMethods->xRead(handle_.get(), piece.data(), int(piece.size()), at) != SQLITE_OK ||
+                out.write(piece) != piece.size())
+                return false;
+        }
+        return true;
+    }
     // Up to `bytes` bytes from the start of the file.
     QByteArray head(int bytes) const {
         QByteArray b(bytes, '\0');
@@ -438,19 +459,89 @@ std::function<void(const QString& file)> Connection::onLocksStayOnThisMachine;
 
 bool Connection::isDamaged(const VbError& e) { return e.number() == err::DamagedDatabase; }
 
-VbError Connection::damagedError(const QString& file, const QString& what) {
-    QString text = QStringLiteral("The database file %1 is damaged or is not a database: %2. The program changed "
-                                  "nothing in it.")
-                       .arg(QDir::toNativeSeparators(file), what);
+VbError Connection::damagedError(const QString& file, const QString& what, const QString& engineWords) {
+    QString text = QStringLiteral("The database file %1 is damaged or is not a database: %2").arg(QDir::toNativeSeparators(file), what);
+    // What the engine itself said, for whoever examines the file, after the
+    // plain sentence.
+    if (!engineWords.isEmpty()) text += QStringLiteral(" (the database engine's check found: %1)").arg(engineWords);
+    text += QStringLiteral(". The program changed nothing in it.");
     if (damagedFileAdvice)
         if (const QString advice = damagedFileAdvice(file); !advice.isEmpty()) text += ' ' + advice;
     return VbError(err::DamagedDatabase, text, file);
 }
 
-void Connection::checkSound(const QString& schema, const QString& file) {
-    const std::optional<FileStamp> before = stampOf(file);
-    if (before && soundFiles().value(file) == *before) return;
+namespace {
+
+const QString PagesDoNotRead = QStringLiteral("parts of it do not read as the pages of a database");
+
+// The engine's check of a whole file, "ok" lines left out.
+QStringList quickCheck(sqlite3* db, const QString& schema) {
+    QStringList found;
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = QStringLiteral("PRAGMA %1.quick_check(3)").arg(quoteIdent(schema)).toUtf8();
+    int rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const QString line = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).simplified();
+        if (line.compare(QStringLiteral("ok"), Qt::CaseInsensitive) != 0) found << line;
+    }
+    if (rc != SQLITE_DONE && found.isEmpty()) found << QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(st);
+    return found;
+}
+
+// A rollback journal that a crash left beside a file (one no connection is
+// writing) is taken back into the file at its first read. Whether the file
+// is sound is then asked of a copy of the two, in a folder of its own, so
+// that a damaged file and its journal stay as they are. Empty when the copy
+// reads as sound or there is no such journal.
+QStringList damageUnderJournal(const QString& file) {
+    const QString journal = file + QStringLiteral("-journal");
+    if (!holdsData(journal)) return {};
+    const EngineFile db(file);
+    if (!db.isOpen() || db.beingWritten()) return {};
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tw-check-XXXXXX"));
+    if (!dir.isValid()) return {};
+    const QString copy = dir.filePath(QStringLiteral("check.db"));
+    {
+        // The journal carries no locks of the engine's: a file of its own
+        // may read it.
+        QFile out(copy), j(journal), outJournal(copy + QStringLiteral("-journal"));
+        if (!openClosedToOthers(out, QIODevice::WriteOnly) || !db.copyTo(out)) return {};
+        if (!j.open(QIODevice::ReadOnly) || !openClosedToOthers(outJournal, QIODevice::WriteOnly) ||
+            outJournal.write(j.readAll()) < 0)
+            return {};
+    }
+    sqlite3* check = nullptr;
+    QStringList found;
+    if (sqlite3_open_v2(QFile::encodeName(copy).constData(), &check, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+        found = quickCheck(check, QStringLiteral("main"));
+    sqlite3_close(check);
+    return found;
+}
+
+}  // namespace
+
+void Connection::keepLogOfDamaged(const QString& file) {
+    // Closing the file's last connection writes the log back into the file:
+    // a log beside a damaged file stays beside it, unwritten.
+    if (holdsData(file + QStringLiteral("-wal"))) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+bool Connection::checkedSound(const QString& file) {
+    const std::optional<FileStamp> now = stampOf(file);
+    return now && soundFiles().value(file) == *now;
+}
+
+void Connection::checkBeforeFirstRead(const QString& file) {
+    if (checkedSound(file)) return;
     if (const Damage d = headerDamage(file)) throw damagedError(file, *d);
+    if (const QStringList found = damageUnderJournal(file); !found.isEmpty())
+        throw damagedError(file, PagesDoNotRead, found.join(QStringLiteral("; ")));
+}
+
+void Connection::checkSound(const QString& schema, const QString& file) {
+    if (checkedSound(file)) return;
+    checkBeforeFirstRead(file);
     // Every page read once: a page that is no page of the format (zeroed,
     // overwritten, beyond the end) or a tree that does not hold together.
     // A lock another user holds, or a folder that refuses the lock files,
@@ -466,8 +557,10 @@ void Connection::checkSound(const QString& schema, const QString& file) {
         if (!isDamaged(e)) throw;
         found << (e.source().isEmpty() ? e.description() : e.source());
     }
-    if (!found.isEmpty())
-        throw damagedError(file, QStringLiteral("the engine's check found: ") + found.join(QStringLiteral("; ")));
+    if (!found.isEmpty()) {
+        keepLogOfDamaged(file);
+        throw damagedError(file, PagesDoNotRead, found.join(QStringLiteral("; ")));
+    }
     if (const std::optional<FileStamp> now = stampOf(file)) soundFiles().insert(file, *now);
 }
 
@@ -482,16 +575,18 @@ void Connection::closeFilesToOthers(const QString& file) {
 
 void Connection::attach(const QString& alias, const QString& file) {
     const QString path = QFileInfo(file).absoluteFilePath();
-    // The header first: the engine would take an empty file for a new
-    // database and write one into it.
-    if (const Damage d = headerDamage(path)) throw damagedError(path, *d);
+    // Before the engine reads the file: it would take an empty file for a
+    // new database and write one into it, and take a journal beside it back
+    // into it.
+    checkBeforeFirstRead(path);
     Statement st = prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoteIdent(alias)));
     st.bind(1, Value(path), ColumnKind::Text);
     try {
         st.step();
     } catch (const VbError& e) {
         if (!isDamaged(e)) throw;
-        throw damagedError(path, QStringLiteral("the engine says: ") + (e.source().isEmpty() ? e.description() : e.source()));
+        throw damagedError(path, QStringLiteral("it does not read as a database"),
+                           e.source().isEmpty() ? e.description() : e.source());
     }
     try {
         checkSound(alias, path);
@@ -502,6 +597,8 @@ void Connection::attach(const QString& alias, const QString& file) {
             exec(QStringLiteral("DETACH DATABASE %1").arg(quoteIdent(alias)));
         } catch (const VbError&) {
         }
+        // Only the damaged file's close was to leave its log alone.
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         throw;
     }
     if (!attached_.contains(path)) attached_ << path;
@@ -612,6 +709,7 @@ std::shared_ptr<Connection> Connection::open(const QString& path, bool create) {
     c->readOnly_ = !create && !canWrite(c->path_);
     c->created_ = create && !QFileInfo::exists(c->path_);
     try {
+        if (!c->created_) checkBeforeFirstRead(c->path_);
         if (!c->readOnly_) {
             c->openHandle(c->path_.toUtf8(), SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
             // The engine asks for read and write for the owner and read for

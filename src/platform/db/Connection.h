@@ -20,8 +20,11 @@
 // a file that is empty, does not begin as a database, is cut short or has
 // pages that do not read (checkSound) is left as it is and refused with
 // error 3343 naming the file and, where the program knows one, how its data
-// comes back (damagedFileAdvice). A file that read as sound is checked again
-// only once something other than this process's connections changed it.
+// comes back (damagedFileAdvice). A log or journal that a crash left beside
+// a damaged file is left as it is too: the log is not written back into the
+// file when the connection closes, and a journal's file is checked as a copy
+// of the two. A file that read as sound is checked again only once something
+// other than this process's connections changed it.
 //
 // Every file of a database that the program writes, its journal files
 // included, is kept closed to other users (FileMode.h), whatever access an
@@ -154,9 +157,10 @@ public:
     // how its data comes back (the program names its side's restore); empty
     // for a file it knows nothing of.
     static std::function<QString(const QString& file)> damagedFileAdvice;
-    // The error of a damaged file: the file, what is wrong, that nothing was
-    // changed in it, and the advice.
-    static VbError damagedError(const QString& file, const QString& what);
+    // The error of a damaged file: the file, what is wrong in plain words
+    // (with the engine's own words after them, where it gave any), that
+    // nothing was changed in it, and the advice.
+    static VbError damagedError(const QString& file, const QString& what, const QString& engineWords = QString());
 
     ~Connection();
 
@@ -211,9 +215,18 @@ private:
     // Raises the damaged file's error when the file of `schema` does not
     // read as sound.
     void checkSound(const QString& schema, const QString& file);
+    // The checks made before the engine first reads a file: its header, and
+    // a journal that a crash left beside it. Raises the damaged file's error.
+    static void checkBeforeFirstRead(const QString& file);
+    // Whether the file read as sound and nothing but this process's
+    // connections changed it since.
+    static bool checkedSound(const QString& file);
     // A file checked before keeps counting as sound after this process's
     // own writes.
     static void markSound(const QString& file);
+    // Makes the connection's close leave the log beside a file found
+    // damaged as it is, instead of writing it into the file.
+    void keepLogOfDamaged(const QString& file);
     static void closeFilesToOthers(const QString& file);
     sqlite3* db_ = nullptr;
     QString path_;

@@ -310,7 +310,7 @@ void frmEmployeesDE::Form_Load() {
         datCountry.Refresh();
         datEmployees.Refresh();
     } catch (const VbError& e) {
-        reportError(Handler::Load, e);
+        report(Handler::Load, e);
     }
     fillHeader();
     applyAddressSwitch();

@@ -468,7 +468,7 @@ void frmW2DollarsDE::Form_Load() {
             datW2Dollars.setRecordSource(QStringLiteral("SELECT * FROM [W2Dollars] WHERE EmployeeNo = ?"), {Value(*employee)});
             datW2Dollars.Refresh();
         } catch (const VbError& e) {
-            reportError(Handler::Load, e);
+            report(Handler::Load, e);
         }
     }
     settleState();
@@ -477,7 +477,7 @@ void frmW2DollarsDE::Form_Load() {
     try {
         placeOnScreen();
     } catch (const VbError& e) {
-        reportError(Handler::Load, e);
+        report(Handler::Load, e);
     }
     // 6. The header from the current employer and employee.
     fillHeader();
@@ -493,7 +493,7 @@ void frmW2DollarsDE::fillHeader() {
         const QString idType = textOf(er, QStringLiteral("IDType"));
         txtEmployerTaxID.setText(employerTaxIdText(idType, textOf(er, QStringLiteral("Pyr_Taxid"))));
     } catch (const VbError& e) {
-        reportError(Handler::Load, e);
+        report(Handler::Load, e);
     }
     try {
         db::Recordset& ee = shell::rowsOf<CurrentEmployee>();
@@ -504,7 +504,7 @@ void frmW2DollarsDE::fillHeader() {
         txtEmployeeName.setText(employeeNameText(first, middle, last, suffix));
         txtEmployeeSSN.setText(ssnText(textOf(ee, QStringLiteral("SSN"))));
     } catch (const VbError& e) {
-        reportError(Handler::Load, e);
+        report(Handler::Load, e);
     }
 }
 
@@ -543,7 +543,7 @@ void frmW2DollarsDE::cmdAddNew_Click() {
         db::Recordset& ee = shell::rowsOf<CurrentEmployee>();
         for (int i = 0; i < 8; ++i) values[i] = textOf(ee, QString::fromLatin1(columns[i]));
     } catch (const VbError& e) {
-        reportError(Handler::Add, e);
+        report(Handler::Add, e);
         return;
     }
     newRow_ = {values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7]};

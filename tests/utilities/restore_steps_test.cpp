@@ -1,0 +1,144 @@
+// The restore over a damaged database killed after each of its steps: the
+// next start of the program (or the next restore) completes what the restore
+// began or takes it back, the side always has its database, and nothing of
+// the backup or of the damaged file and its log and journal is lost.
+//
+// The restore runs in a worker (this test program started again) that ends
+// at once, as a killed process does, when the restore reaches the step it
+// was given.
+#include "UtilityFixture.h"
+#include "platform/db/Transaction.h"
+#include "utilities/WholeTables.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <cstdlib>
+
+using namespace tw;
+using namespace tw::utilities;
+
+namespace {
+
+const char* StepVar = "TW_RESTORE_STEP";
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(RestoreStepWorker, Run) {
+    const QString step = qEnvironmentVariable(StepVar);
+    if (step.isEmpty()) GTEST_SKIP() << "run by RestoreSteps";
+    Paths::setProgramFolder(qEnvironmentVariable("TW_RESTORE_PROGRAM"));
+    auto end = [step](const QString& reached) {
+        if (reached == step) std::_Exit(0);
+    };
+    onRestoreStep = end;
+    // The new database's own transaction, between its two files' commits.
+    db::Workspace::onRedoWritten = [end](const QString&) { end(QStringLiteral("commit")); };
+    restoreBackup(w2Side(), qEnvironmentVariable("TW_RESTORE_BACKUP"));
+    std::_Exit(3);  // the step was never reached
+}
+
+class RestoreStepsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::makeDatabases(program.path());
+        test::fillRows(program.path(), 100);
+        QDir().mkpath(backups.file("bk"));
+        writeBackup(side(), backups.file("bk"));
+        restored = test::dumpSide(program.path(), side());
+        backupBytes = bytesOf(backup());
+    }
+    static const SideData& side() { return w2Side(); }
+    QString database() const { return program.file(side().database); }
+    QString backup() const { return backups.file("bk/" + side().backupFile); }
+
+    // The side's database damaged, with a log and a journal beside it.
+    void damage() {
+        db::Connection::releaseShared();
+        QByteArray b = bytesOf(database());
+        const int page = (quint8(b[16]) << 8) | quint8(b[17]);
+        b.replace(page, 3 * page, QByteArray(3 * page, '\0'));
+        damaged = {{"", b}, {"-wal", QByteArray("a log a crash left", 18)}, {"-journal", QByteArray("a journal", 9)}};
+        for (const auto& [ending, bytes] : damaged) {
+            QFile f(database() + ending);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+        }
+    }
+    // The restore, ended at `step`.
+    void restoreEndedAt(const QString& step) {
+        QProcess worker;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(StepVar, step);
+        env.insert("TW_RESTORE_PROGRAM", program.path());
+        env.insert("TW_RESTORE_BACKUP", backup());
+        worker.setProcessEnvironment(env);
+        worker.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=RestoreStepWorker.Run"});
+        ASSERT_TRUE(worker.waitForFinished(60000));
+        ASSERT_EQ(worker.exitCode(), 0) << "the restore did not reach " << step.toStdString() << "\n"
+                                        << worker.readAllStandardOutput().toStdString();
+    }
+    // Whether the damaged file, its log and its journal stand under `name`
+    // as they were.
+    bool damagedKeptAs(const QString& name) const {
+        for (const auto& [ending, bytes] : damaged)
+            if (bytesOf(name + ending) != bytes) return false;
+        return true;
+    }
+
+    test::TempProgramFolder program;
+    test::TempFolder backups;
+    QString restored;
+    QByteArray backupBytes;
+    std::vector<std::pair<QString, QByteArray>> damaged;
+};
+
+TEST_F(RestoreStepsTest, ARestoreKilledAtAnyStepIsCompletedOrTakenBack) {
+    const struct {
+        const char* step;
+        bool completed;  // after this step the restore is completed, not taken back
+    } steps[] = {
+        {"commit", false}, {"filled", false}, {"planned", true}, {"-wal", true},
+        {"-journal", true}, {"file", true},       {"-shm", true},    {"in place", true},
+    };
+    for (const auto& s : steps) {
+        for (const bool byRestore : {false, true}) {
+            SCOPED_TRACE(std::string("killed after \"") + s.step + (byRestore ? "\", then the next restore" : "\", then the next start"));
+            damage();
+            restoreEndedAt(QString::fromLatin1(s.step));
+            const QString kept = database() + ".damaged";
+            if (byRestore) {
+                QString keptNow;
+                const TableCounts n = restoreBackup(side(), backup(), &keptNow);
+                EXPECT_EQ(n[0], 2);
+                if (!s.completed) {
+                    EXPECT_EQ(keptNow, kept);
+                }
+            } else {
+                settleInterruptedRestore(side());
+                if (s.completed) {
+                    EXPECT_TRUE(damagedKeptAs(kept)) << "the damaged file and its log and journal are kept";
+                } else {
+                    EXPECT_TRUE(damagedKeptAs(database())) << "the side keeps its file as it was";
+                    EXPECT_FALSE(QFileInfo::exists(kept));
+                }
+            }
+            // The side has its database: the backup's data, or the damaged
+            // file the next restore brings the data back over.
+            ASSERT_TRUE(QFileInfo::exists(database()));
+            if (s.completed || byRestore) {
+                EXPECT_EQ(test::dumpSide(program.path(), side()), restored);
+                EXPECT_TRUE(damagedKeptAs(kept)) << "the damaged file and its log and journal are kept";
+            }
+            EXPECT_EQ(bytesOf(backup()), backupBytes) << "the backup as it was";
+            for (const char* left : {".restoring", ".restoring-redo", ".restore", ".restore-lock"})
+                EXPECT_FALSE(QFileInfo::exists(database() + left)) << left;
+            db::Connection::releaseShared();
+            for (const QString& f : QDir(program.path()).entryList({"*.damaged*"}, QDir::Files)) QFile::remove(program.file(f));
+        }
+    }
+}
+
+}  // namespace
