@@ -1,4 +1,5 @@
 #include "UtilityScreen.h"
+#include "platform/core/DiskFull.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Fonts.h"
@@ -96,6 +97,13 @@ void openChosenFolder(FolderChooser& drive, BackupFolderList& folders) {
 }
 
 void reportUnexpected(const VbError& e, const QString& title, const QString& after) {
+    if (isDiskFull(e)) {
+        QString text = e.description();
+        if (!after.isEmpty()) text += QStringLiteral("\n\n") + after;
+        ui::MsgBox(text + QStringLiteral(" Make room on that disk and try again."), ui::mb::OKOnly | ui::mb::Exclamation,
+                   title);
+        return;
+    }
     QString text = unexpectedErrorText(e.number(), e.source(), e.description());
     if (!after.isEmpty()) text += QStringLiteral("\n\n") + after;
     ui::MsgBox(text, ui::mb::OKOnly, title);
