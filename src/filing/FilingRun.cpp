@@ -3,6 +3,7 @@
 #include "filing/FixedFields.h"
 #include "filing/OutputFolder.h"
 #include "filing/Prompts.h"
+#include "platform/core/DiskFull.h"
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
 #include "platform/db/Database.h"
@@ -138,6 +139,8 @@ void RunFrame::openFiles() {
     for (const PlannedFile& f : planned) targets.push_back(target(f));
     main_ = &files_.open(targets.at(0));
     if (targets.size() > 1) stateReturn_ = &files_.open(targets.at(1));
+    for (const OutputFile* f : {main_, stateReturn_})
+        if (f && QFileInfo(f->path()).isFile()) replacing_.emplace_back(f, QFileInfo(f->path()).fileName());
 }
 
 void RunFrame::fileStateReturn(const StateReturnMakers& m) {
@@ -264,12 +267,32 @@ void RunFrame::showVbError(const VbError& e) const {
         MsgBox(e.description(), mb::OKOnly | mb::Critical, QStringLiteral("Damaged database file"));
         return;
     }
+    if (isDiskFull(e)) {
+        showDiskFull(e);
+        return;
+    }
     if (side_.showVbError(e)) return;
     if (e.number() == err::InvalidUseOfNull)
         MsgBox(QStringLiteral("There is a problem with ") + side_.nullAmountPlace() + QStringLiteral(" unable to continue"),
                mb::OKOnly | mb::Information, QStringLiteral("Invalid use of Null"));
     else
         showUnexpectedError(e.number(), e.description());
+}
+
+// A full disk: which disk, and that every earlier file of the run's names
+// is kept (the run's files were all dropped before the message).
+void RunFrame::showDiskFull(const VbError& e) const {
+    QStringList kept;
+    for (const auto& [file, name] : replacing_)
+        if (!file->committed()) kept << name;
+    const bool noneSaved = !main_ || !main_->committed();
+    QString text = e.description() + QStringLiteral("\n\n");
+    if (noneSaved) text += QStringLiteral("No file of this run was saved");
+    if (!kept.isEmpty())
+        text += (noneSaved ? QStringLiteral("; the earlier ") : QStringLiteral("The earlier ")) +
+                kept.join(QStringLiteral(" and ")) + (kept.size() == 1 ? QStringLiteral(" is kept") : QStringLiteral(" are kept"));
+    text += QStringLiteral(". Make room on that disk, or choose another folder, and create the file again.");
+    MsgBox(text, mb::OKOnly | mb::Exclamation, QStringLiteral("Electronic Output File Creation Aborted!"));
 }
 
 void RunFrame::stopped() {

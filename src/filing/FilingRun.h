@@ -242,6 +242,7 @@ private:
     void endStateReturn();
     void showFieldError(const FieldError& e) const;
     void showVbError(const VbError& e) const;
+    void showDiskFull(const VbError& e) const;
     void stopped();
 
     RunSide& side_;
@@ -254,6 +255,8 @@ private:
     OutputFileSet files_;
     OutputFile* main_ = nullptr;
     OutputFile* stateReturn_ = nullptr;
+    // The files of the run that replace an earlier file, with its name.
+    std::vector<std::pair<const OutputFile*, QString>> replacing_;
     Nc3RunCounters nc3_;
     qint64 wh434Records_ = 0;
     bool hourglass_ = false;

@@ -1,7 +1,10 @@
 #include "filing/OutputFiles.h"
 
+#include "platform/core/DiskFull.h"
 #include "platform/core/FileMode.h"
 #include "platform/core/VbError.h"
+
+#include <QFileInfo>
 
 namespace tw::filing {
 
@@ -9,11 +12,26 @@ namespace {
 constexpr size_t PendingBytes = 64 * 1024;
 }  // namespace
 
+// The file is written unbuffered: the lines are gathered here, and every
+// write reaches the file system at once, so that a full disk is met by the
+// write itself rather than when the file is closed.
 OutputFile::OutputFile(const QString& finalPath) : path_(finalPath), file_(std::make_unique<QSaveFile>(finalPath)) {
     pending_.reserve(PendingBytes);
     file_->setDirectWriteFallback(false);
-    if (!openClosedToOthers(*file_))
+    if (!openClosedToOthers(*file_, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (foundNoRoom(*file_)) throw noRoom();
         throw VbError(err::PathFileAccess, QStringLiteral("Path/File access error: ") + finalPath);
+    }
+}
+
+VbError OutputFile::noRoom() const {
+    const QFileInfo f(path_);
+    return diskFullError(f.absolutePath(), f.fileName() + QStringLiteral(" could not be written"), path_);
+}
+
+VbError OutputFile::notWritten(const QString& what) const {
+    if (file_ && foundNoRoom(*file_)) return noRoom();
+    return VbError(err::PathFileAccess, what + path_);
 }
 
 OutputFile::~OutputFile() { discard(); }
@@ -35,8 +53,7 @@ void OutputFile::write(const char* text, qsizetype size, bool lineEnd) {
 void OutputFile::flush() {
     if (pending_.empty()) return;
     const qint64 n = qint64(pending_.size());
-    if (!file_ || file_->write(pending_.data(), n) != n)
-        throw VbError(err::PathFileAccess, QStringLiteral("Cannot write ") + path_);
+    if (!file_ || file_->write(pending_.data(), n) != n) throw notWritten(QStringLiteral("Cannot write "));
     pending_.clear();
 }
 
@@ -47,14 +64,19 @@ void OutputFile::rewrite(qint64 at, const QString& text) {
     const QByteArray bytes = text.toLatin1();
     const qint64 end = position();
     if (!file_ || at + bytes.size() > end || !file_->seek(at) || file_->write(bytes) != bytes.size() || !file_->seek(end))
-        throw VbError(err::PathFileAccess, QStringLiteral("Cannot write ") + path_);
+        throw notWritten(QStringLiteral("Cannot write "));
+}
+
+void OutputFile::finishWriting() {
+    if (file_) flush();
 }
 
 void OutputFile::commit() {
     if (!file_) return;
     flush();
-    if (!file_->commit()) throw VbError(err::PathFileAccess, QStringLiteral("Cannot save ") + path_);
+    if (!file_->commit()) throw notWritten(QStringLiteral("Cannot save "));
     file_.reset();
+    committed_ = true;
 }
 
 void OutputFile::discard() {
@@ -70,6 +92,9 @@ OutputFile& OutputFileSet::open(const QString& finalPath) {
 }
 
 QStringList OutputFileSet::commit() {
+    // Every file is written whole before the first takes its name: a file
+    // that cannot be (a full disk) leaves every earlier file as it was.
+    for (auto& f : files_) f->finishWriting();
     QStringList paths;
     for (auto& f : files_) {
         f->commit();

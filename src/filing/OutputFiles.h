@@ -4,6 +4,8 @@
 // replaces an earlier file of that name then. A set that is not committed
 // (the run stopped, whatever the way out) removes its unfinished files and
 // leaves every earlier file as it was.
+#include "platform/core/VbError.h"
+
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
@@ -14,7 +16,9 @@ namespace tw::filing {
 
 class OutputFile {
 public:
-    // Opens the temporary file beside `finalPath`; error 75 when it cannot.
+    // Opens the temporary file beside `finalPath`; error 75 when it cannot,
+    // and error 61 (diskFullError, naming the folder) whenever a write finds
+    // its disk full.
     explicit OutputFile(const QString& finalPath);
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
@@ -28,8 +32,11 @@ public:
     // (`rewrite`, the same length) once what it says is known.
     qint64 position() const;
     void rewrite(qint64 at, const QString& text);
+    // Hands every line written to the file.
+    void finishWriting();
     // Gives the file its own name; error 75 when that fails.
     void commit();
+    bool committed() const { return committed_; }
     // Drops the unfinished file; an earlier file of the name stays as it was.
     void discard();
     const QString& path() const { return path_; }
@@ -37,8 +44,13 @@ public:
 private:
     void write(const char* text, qsizetype size, bool lineEnd);
     void flush();
+    VbError noRoom() const;
+    // The error of a write or commit that failed: `what` and the path, or
+    // the full disk.
+    VbError notWritten(const QString& what) const;
 
     QString path_;
+    bool committed_ = false;
     std::unique_ptr<QSaveFile> file_;
     // The lines not yet handed to the file: a run writes many thousand short
     // records, gathered here and handed over in large pieces.

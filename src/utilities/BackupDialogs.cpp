@@ -117,7 +117,8 @@ void BackupDialog::OKButton_Click() {
         return;
     }
 
-    if (!Paths::findFile(database).isEmpty()) {
+    const bool replacing = !Paths::findFile(database).isEmpty();
+    if (replacing) {
         // The earlier backup stays until the new one is complete.
         if (ui::MsgBox(QStringLiteral("The file ") + native(database) + QStringLiteral(" already exists on Drive ") +
                            native(folder) + QStringLiteral(" . Overwrite the file?"),
@@ -140,14 +141,16 @@ void BackupDialog::OKButton_Click() {
                            QStringLiteral(" Or, you may need to try a different disc."),
                        ui::mb::OKOnly, title);
         else
-            reportUnexpected(e, title, QStringLiteral("Nothing was backed up; an earlier backup in this folder is kept."));
+            reportUnexpected(e, title,
+                             replacing ? QStringLiteral("Nothing was backed up; the earlier backup in this folder is kept.")
+                                       : QStringLiteral("Nothing was backed up."));
         return;
     }
     try {
         writeBackupMarker(*design_.side, folder);
     } catch (const VbError& e) {
-        ui::MsgBox(QStringLiteral("The backup in ") + native(folder) + QStringLiteral(" is complete, but ") +
-                       e.description() + QStringLiteral(". The restore will not preselect this backup."),
+        ui::MsgBox(QStringLiteral("The backup in %1 is complete. %2 The restore will not preselect this backup.")
+                       .arg(native(folder), e.description()),
                    ui::mb::OKOnly, title);
         return;
     }

@@ -62,6 +62,9 @@ QString restoreAdviceFor(const QString& file) {
 void useRestoreAdvice() { db::Connection::damagedFileAdvice = restoreAdviceFor; }
 
 QString unexpectedErrorText(int number, const QString& source, const QString& description) {
+    // The engine's message is often the description and the source both:
+    // it is said once.
+    if (source == description) return QStringLiteral("%1 %2").arg(number).arg(description);
     return QStringLiteral("%1 %2 %3").arg(number).arg(source, description);
 }
 

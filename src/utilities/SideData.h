@@ -49,7 +49,8 @@ QString joinFolder(const QString& folder, const QString& name);
 QString restoreAdviceFor(const QString& file);
 void useRestoreAdvice();
 
-// The error message of the utilities: number, source and description.
+// The error message of the utilities: number, source and description (the
+// source left out when it says the same).
 QString unexpectedErrorText(int number, const QString& source, const QString& description);
 
 }  // namespace tw::utilities

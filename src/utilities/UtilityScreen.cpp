@@ -1,4 +1,5 @@
 #include "UtilityScreen.h"
+#include "platform/core/DiskFull.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
@@ -97,6 +98,13 @@ void openChosenFolder(FolderChooser& drive, BackupFolderList& folders) {
 }
 
 void reportUnexpected(const VbError& e, const QString& title, const QString& after) {
+    if (isDiskFull(e)) {
+        QString text = e.description();
+        if (!after.isEmpty()) text += QStringLiteral("\n\n") + after;
+        ui::MsgBox(text + QStringLiteral(" Make room on that disk and try again."), ui::mb::OKOnly | ui::mb::Exclamation,
+                   title);
+        return;
+    }
     // A damaged database's message is whole in itself: the file, what is
     // wrong, that nothing was changed and how the data comes back.
     QString text = db::Connection::isDamaged(e) ? e.description() : unexpectedErrorText(e.number(), e.source(), e.description());

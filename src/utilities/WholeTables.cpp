@@ -1,4 +1,5 @@
 #include "WholeTables.h"
+#include "platform/core/DiskFull.h"
 #include "platform/core/FileMode.h"
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
@@ -192,6 +193,8 @@ TableCounts writeBackup(const SideData& side, const QString& folder) {
         }
         std::error_code ec;
         std::filesystem::rename(partial.toStdString(), final.toStdString(), ec);
+        if (ec && isNoRoom(ec.value()))
+            throw diskFullError(folder, QStringLiteral("the backup could not take the name %1").arg(side.backupFile));
         if (ec)
             throw VbError(err::PathFileAccess,
                           QStringLiteral("The backup could not be saved as %1: %2")
@@ -207,11 +210,15 @@ TableCounts writeBackup(const SideData& side, const QString& folder) {
 void writeBackupMarker(const SideData& side, const QString& folder) {
     const QString path = Paths::inProgramFolder(side.marker);
     QSaveFile f(path);
-    if (!openClosedToOthers(f) || f.write((QDir::toNativeSeparators(folder) + QStringLiteral("\r\n")).toLocal8Bit()) < 0 ||
-        !f.commit())
-        throw VbError(err::PathFileAccess, QStringLiteral("The file %1 could not be written: %2")
+    if (!openClosedToOthers(f, QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        f.write((QDir::toNativeSeparators(folder) + QStringLiteral("\r\n")).toLocal8Bit()) < 0 || !f.commit()) {
+        if (foundNoRoom(f))
+            throw diskFullError(QFileInfo(path).absolutePath(),
+                                QStringLiteral("the last-backup marker %1 could not be written").arg(side.marker), path);
+        throw VbError(err::PathFileAccess, QStringLiteral("The file %1 could not be written: %2.")
                                                .arg(QDir::toNativeSeparators(path), f.errorString()),
                       path);
+    }
 }
 
 QString readBackupMarker(const SideData& side, int* itemLine) {
@@ -418,8 +425,10 @@ TableCounts restoreOverDamaged(const SideData& side, const RestoreFiles& f, cons
     restoreStep("filled");
     const QString kept = unusedName(f.database, QStringLiteral(".damaged"));
     QSaveFile plan(f.plan);
-    if (!openClosedToOthers(plan) || plan.write(QFileInfo(kept).fileName().toUtf8() + "\n") < 0 || !plan.commit()) {
+    if (!openClosedToOthers(plan, QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        plan.write(QFileInfo(kept).fileName().toUtf8() + "\n") < 0 || !plan.commit()) {
         f.removeFresh();
+        if (foundNoRoom(plan)) throw diskFullError(QFileInfo(f.plan).absolutePath(), QStringLiteral("nothing was restored"));
         throw VbError(err::PathFileAccess,
                       QStringLiteral("The file %1 could not be written; nothing was restored").arg(QDir::toNativeSeparators(f.plan)),
                       f.plan);

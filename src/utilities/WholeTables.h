@@ -34,7 +34,8 @@ TableCounts writeBackup(const SideData& side, const QString& folder);
 inline const QString PartialSuffix = QStringLiteral(".partial");
 
 // Writes the side's last-backup marker (one line: the folder, CR LF), whole
-// or not at all; error 75 when it cannot be written.
+// or not at all; error 75 when it cannot be written (61 for a full disk),
+// its description a sentence of its own.
 void writeBackupMarker(const SideData& side, const QString& folder);
 // The folder the marker names: its last item, "" when there is none (error
 // 53 when the marker does not exist); `itemLine` is given the line it stands

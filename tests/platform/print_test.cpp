@@ -948,10 +948,19 @@ TEST_F(PrintTest, APdfThatFindsTheDiskFullIsNotWrittenAndTheEarlierFileStays) {
             print(target, Pages);
             ADD_FAILURE() << "no error";
         } catch (const VbError& err) {
-            EXPECT_EQ(err.number(), tw::err::PathFileAccess);
-            EXPECT_TRUE(err.description().contains("was not written")) << err.description().toStdString();
-            EXPECT_TRUE(err.description().contains(QDir::toNativeSeparators(target))) << err.description().toStdString();
-            EXPECT_TRUE(err.description().contains(disk.cause())) << err.description().toStdString();
+            const std::string text = err.description().toStdString();
+            EXPECT_TRUE(isOutputError(err)) << text;
+            if (disk.mounted()) {
+                // A full disk, told in plain words with what was kept.
+                EXPECT_EQ(err.description(), "The disk of the folder " + QDir::toNativeSeparators(folder) +
+                                                 " is full: the PDF file copies.pdf was not written; the earlier "
+                                                 "copies.pdf is kept.");
+            } else {
+                EXPECT_EQ(err.number(), tw::err::PathFileAccess);
+                EXPECT_TRUE(err.description().contains("was not written")) << text;
+                EXPECT_TRUE(err.description().contains(QDir::toNativeSeparators(target))) << text;
+                EXPECT_TRUE(err.description().contains(disk.cause())) << text;
+            }
         }
         disk.unlimit();
         EXPECT_EQ(readAll(target), earlier);

@@ -95,7 +95,9 @@ TEST_F(UtilityScreensTest, BackupRunWritesTheBackupAndTheMarkerThenReports) {
         d.message(Ready, mb::OK, title)
             .message("has been found.", mb::OK)
             .message("Overwrite the file?", mb::OK, title)
-            .message("The backup in " + native(folder) + " is complete, but ", mb::OK, title);
+            .message("The backup in " + native(folder) + " is complete. The file " + native(program.file("LastW2Backup.txt")) +
+                         " could not be written: ",
+                     mb::OK, title);
         dlg.OKButton.Press();
         for (const QString& s : d.shown) EXPECT_FALSE(s.contains(done));
     }

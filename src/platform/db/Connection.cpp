@@ -1,5 +1,6 @@
 #include "Connection.h"
 #include "JetSql.h"
+#include "platform/core/DiskFull.h"
 #include "platform/core/FileMode.h"
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
@@ -18,6 +19,7 @@
 #include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -240,10 +242,42 @@ Value Statement::value(int i, ColumnKind kind) const {
     return Value();
 }
 
+namespace {
+
+// The folder of the connection's files whose disk has the least room left:
+// the one a write that found no room was writing to. The temporary folder,
+// where the engine keeps what a large statement spills, is asked last.
+QString folderWithLeastRoom(sqlite3* db) {
+    QStringList folders;
+    for (int i = 0; db && sqlite3_db_name(db, i); ++i) {
+        const char* file = sqlite3_db_filename(db, sqlite3_db_name(db, i));
+        if (file && *file) folders << QFileInfo(QString::fromUtf8(file)).absolutePath();
+    }
+    folders << QDir::tempPath();
+    QString least;
+    unsigned long long leastRoom = 0;
+    for (const QString& folder : folders) {
+        struct statvfs fs {};
+        if (::statvfs(QFile::encodeName(folder).constData(), &fs) != 0) continue;
+        const unsigned long long room = static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize;
+        if (least.isEmpty() || room < leastRoom) {
+            least = folder;
+            leastRoom = room;
+        }
+    }
+    return least;
+}
+
+}  // namespace
+
 // Maps an SQLite extended result code to the database error of the program.
 [[noreturn]] void raiseSqlite(sqlite3* db, int ext, Connection::LockContext ctx) {
     const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
     const int prim = ext & 0xFF;
+    // A full disk is told in the program's words, naming its folder; the
+    // engine's own ("database or disk is full") add nothing to them.
+    if (prim == SQLITE_FULL || (prim == SQLITE_IOERR && db && isNoRoom(sqlite3_system_errno(db))))
+        throw diskFullError(folderWithLeastRoom(db));
     switch (prim) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:

@@ -1,5 +1,6 @@
 #include "Transaction.h"
 #include "JetSql.h"
+#include "platform/core/DiskFull.h"
 #include "platform/core/FileMode.h"
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
@@ -151,8 +152,11 @@ void Workspace::CommitTrans() {
         const QJsonObject record{{"main", mainTables}, {"fingerprint", QString::fromLatin1(h.result().toHex())},
                                  {"others", others}};
         QSaveFile f(redo);
-        if (!openClosedToOthers(f) || f.write(QJsonDocument(record).toJson(QJsonDocument::Compact)) < 0 || !f.commit())
+        if (!openClosedToOthers(f, QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+            f.write(QJsonDocument(record).toJson(QJsonDocument::Compact)) < 0 || !f.commit()) {
+            if (foundNoRoom(f)) throw diskFullError(QFileInfo(redo).absolutePath());
             throw VbError(err::PathFileAccess, QStringLiteral("The file %1 could not be written").arg(redo), redo);
+        }
         if (onRedoWritten) onRedoWritten(redo);
     }
     // The engine commits the first file before the attached ones, which is

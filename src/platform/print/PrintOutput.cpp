@@ -213,7 +213,7 @@ public:
             throw VbError(PrinterError, QStringLiteral("The print job for the printer \"%1\" could not be prepared: %2")
                                             .arg(printer_, spool_.errorString()), outputErrorSource());
         spool_.close();
-        file_.emplace(spool_.fileName(), title);
+        file_.emplace(spool_.fileName(), title, printer_);
     }
     void add(PrintPage&& page) override { file_->addPage(renderer_, page); }
     void finish(const QString& title) override {

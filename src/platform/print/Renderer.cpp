@@ -1,6 +1,7 @@
 #include "Renderer.h"
 #include "PrintOutput.h"
 
+#include "platform/core/DiskFull.h"
 #include "platform/core/FileMode.h"
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
@@ -313,20 +314,23 @@ public:
 
     bool openFile() {
         if (!openClosedToOthers(file_, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            failure_ = file_.errorString();
+            failedWith(file_.errorString(), foundNoRoom(file_));
             return false;
         }
         return open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
     bool failed() const { return !failure_.isEmpty(); }
     const QString& failure() const { return failure_; }
+    // Whether the failure was a full disk.
+    bool noRoom() const { return noRoom_; }
 
     // Everything buffered reaches the file and the disk.
     bool flushAll() {
         if (!writeThrough()) return false;
 #ifdef Q_OS_UNIX
         if (::fsync(file_.handle()) != 0) {
-            failure_ = QString::fromLocal8Bit(std::strerror(errno));
+            const int error = errno;
+            failedWith(QString::fromLocal8Bit(std::strerror(error)), isNoRoom(error));
             return false;
         }
 #endif
@@ -335,7 +339,7 @@ public:
     bool commitFile() {
         if (failed()) return false;
         if (!file_.commit()) {
-            failure_ = file_.errorString();
+            failedWith(file_.errorString(), foundNoRoom(file_));
             return false;
         }
         return true;
@@ -374,8 +378,8 @@ private:
         while (done < len) {
             const qint64 n = file_.write(data + done, len - done);
             if (n <= 0) {
-                failure_ = file_.errorString();
-                if (failure_.isEmpty()) failure_ = QStringLiteral("the data could not be written");
+                const QString cause = file_.errorString();
+                failedWith(cause.isEmpty() ? QStringLiteral("the data could not be written") : cause, foundNoRoom(file_));
                 return false;
             }
             done += n;
@@ -383,9 +387,15 @@ private:
         return true;
     }
 
+    void failedWith(const QString& cause, bool noRoom) {
+        failure_ = cause;
+        noRoom_ = noRoom;
+    }
+
     QSaveFile file_;
     QByteArray buffer_;
     QString failure_;
+    bool noRoom_ = false;
 };
 
 VbError PdfFile::notWritten(const QString& path, const QString& cause) {
@@ -395,8 +405,9 @@ VbError PdfFile::notWritten(const QString& path, const QString& cause) {
                    outputErrorSource());
 }
 
-PdfFile::PdfFile(const QString& path, const QString& title)
-    : path_(path), device_(std::make_unique<CheckedDevice>(path)) {
+PdfFile::PdfFile(const QString& path, const QString& title, const QString& printer)
+    : path_(path), printer_(printer), replaces_(printer.isEmpty() && QFileInfo(path).isFile()),
+      device_(std::make_unique<CheckedDevice>(path)) {
     if (!device_->openFile()) fail();
     writer_ = std::make_unique<QPdfWriter>(device_.get());
     writer_->setResolution(300);
@@ -414,6 +425,18 @@ PdfFile::~PdfFile() {
 }
 
 void PdfFile::fail() {
+    if (device_->noRoom()) {
+        const QFileInfo f(path_);
+        const QString name = f.fileName();
+        throw diskFullError(f.absolutePath(),
+                            !printer_.isEmpty()
+                                ? QStringLiteral("the print job for the printer \"%1\" could not be prepared there, and "
+                                                 "nothing was printed")
+                                      .arg(printer_)
+                            : replaces_ ? QStringLiteral("the PDF file %1 was not written; the earlier %1 is kept").arg(name)
+                                        : QStringLiteral("the PDF file %1 was not written").arg(name),
+                            outputErrorSource());
+    }
     const QString cause = device_->failure().isEmpty() ? QStringLiteral("the file could not be written")
                                                        : device_->failure();
     throw notWritten(path_, cause);

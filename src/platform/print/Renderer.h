@@ -168,10 +168,12 @@ private:
 // abandoned job) leaves no trace and an earlier file of the name stays as it
 // was. Every write is checked, to the last byte and the disk's own
 // acknowledgement: a write that fails or falls short (a full disk) makes
-// commit() fail. The errors are VbError 75, naming the path and the cause.
+// commit() fail. The errors are VbError 75, naming the path and the cause,
+// or, for a full disk, VbError 61 naming the folder and what was kept
+// (diskFullError). A file written for `printer` is its print job.
 class PdfFile {
 public:
-    PdfFile(const QString& path, const QString& title);
+    PdfFile(const QString& path, const QString& title, const QString& printer = QString());
     ~PdfFile();
     PdfFile(const PdfFile&) = delete;
     PdfFile& operator=(const PdfFile&) = delete;
@@ -192,6 +194,8 @@ private:
     [[noreturn]] void fail();
 
     QString path_;
+    QString printer_;
+    bool replaces_ = false;  // an earlier file of the name stays until commit()
     std::unique_ptr<CheckedDevice> device_;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QPainter> painter_;
