@@ -99,6 +99,19 @@ protected:
             EXPECT_FALSE(QFileInfo::exists(file(name) + suffix)) << name.toStdString() << suffix;
     }
     static QString native(const QString& p) { return QDir::toNativeSeparators(p); }
+    // The ways a file is opened: alone (the screens and the runs), attached
+    // to a workspace, and named by a statement reading its `table`.
+    std::vector<std::function<void()>> waysToOpen(const QString& name, const QString& table) const {
+        return {
+            [this, name] { db::Connection::open(file(name)); },
+            [this, name] { db::Workspace ws(file("db1099_ID.mdb"), {{file(name), "side"}}); },
+            [this, name, table] {
+                db::DBEngine::OpenDatabase(file("db1099_ID.mdb"))
+                    ->Execute(QString("INSERT INTO Employers_ID (NextCounter) SELECT 8 AS n FROM %1 IN '%2'")
+                                  .arg(table, file(name)));
+            },
+        };
+    }
 
     test::TempProgramFolder program;
     test::TempCurrentFolder cwd;
@@ -110,17 +123,7 @@ TEST_F(DamagedDatabaseTest, OpeningNamesTheFileAndChangesNothingInIt) {
         for (const Damage& d : kDamages) {
             SCOPED_TRACE(std::string(name) + ", " + d.what);
             const QByteArray spoilt = spoil(name, d);
-            // Opened alone, attached to a workspace, and named by a statement.
-            const std::function<void()> opens[] = {
-                [&] { db::Connection::open(file(name)); },
-                [&] { db::Workspace ws(file("db1099_ID.mdb"), {{file(name), "side"}}); },
-                [&] {
-                    db::DBEngine::OpenDatabase(file("db1099_ID.mdb"))
-                        ->Execute(QString("INSERT INTO Employers_ID (NextCounter) SELECT 8 AS n FROM Employers_ID IN '%1'")
-                                      .arg(file(name)));
-                },
-            };
-            for (const auto& open : opens) {
+            for (const auto& open : waysToOpen(name, "Employers_ID")) {
                 try {
                     open();
                     ADD_FAILURE() << "opened";
@@ -287,16 +290,8 @@ TEST_F(DamagedDatabaseTest, ALogOrJournalACrashLeftBesideADamagedFileStaysWithIt
 
             // Opened by the screens and runs, attached, named by a
             // statement, backed up, and by the restore's first attempt.
-            const std::function<void()> opens[] = {
-                [&] { db::Connection::open(file(name)); },
-                [&] { db::Workspace ws(file("db1099_ID.mdb"), {{file(name), "side"}}); },
-                [&] {
-                    db::DBEngine::OpenDatabase(file("db1099_ID.mdb"))
-                        ->Execute(QString("INSERT INTO Employers_ID (NextCounter) SELECT 8 AS n FROM %1 IN '%2'")
-                                      .arg(side->tables[0], file(name)));
-                },
-                [&] { utilities::writeBackup(*side, cwd.file("bk2")); },
-            };
+            std::vector<std::function<void()>> opens = waysToOpen(name, side->tables[0]);
+            opens.push_back([&] { utilities::writeBackup(*side, cwd.file("bk2")); });
             QDir().mkpath(cwd.file("bk2"));
             for (const auto& open : opens) {
                 try {
