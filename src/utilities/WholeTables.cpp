@@ -375,6 +375,13 @@ void settleRestore(const RestoreFiles& f) {
     if (!QFileInfo::exists(f.fresh) && !QFileInfo::exists(f.fresh + QStringLiteral("-redo"))) return;
     // The counters take what the new database's own transaction left them.
     if (QFileInfo::exists(f.fresh)) db::Workspace::recoverInterrupted(f.fresh);
+    // A new database without its side's beside it is one whose restore had
+    // set the damaged file aside already (an earlier program's restore did
+    // so without a plan): it is the side's database now.
+    if (QFileInfo::exists(f.fresh) && !QFileInfo::exists(f.database)) {
+        completeRestore(f, QString());
+        return;
+    }
     f.removeFresh();
 }
 

@@ -141,4 +141,19 @@ TEST_F(RestoreStepsTest, ARestoreKilledAtAnyStepIsCompletedOrTakenBack) {
     }
 }
 
+// A restore of an earlier program killed between its two renames left the
+// damaged file set aside and the restored one under its working name only:
+// the next start puts the restored database in its place.
+TEST_F(RestoreStepsTest, ARestoreCutShortBetweenItsRenamesWithoutAPlanIsCompleted) {
+    damage();
+    restoreEndedAt("planned");
+    QFile::remove(database() + ".restore");
+    for (const char* ending : {"-wal", "-journal", ""}) QFile::rename(database() + ending, database() + ".damaged" + ending);
+    ASSERT_FALSE(QFileInfo::exists(database()));
+    settleInterruptedRestore(side());
+    EXPECT_EQ(test::dumpSide(program.path(), side()), restored);
+    EXPECT_TRUE(damagedKeptAs(database() + ".damaged"));
+    EXPECT_FALSE(QFileInfo::exists(database() + ".restoring"));
+}
+
 }  // namespace
