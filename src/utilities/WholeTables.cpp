@@ -379,7 +379,8 @@ void settleRestore(const RestoreFiles& f) {
     // set the damaged file aside already (an earlier program's restore did
     // so without a plan): it is the side's database now.
     if (QFileInfo::exists(f.fresh) && !QFileInfo::exists(f.database)) {
-        completeRestore(f, QString());
+        // A log or journal still beside the missing file goes aside as well.
+        completeRestore(f, unusedName(f.database, QStringLiteral(".damaged")));
         return;
     }
     f.removeFresh();
