@@ -877,3 +877,34 @@ TEST_F(FilingRunTest, AVendorCodeThatIsNotFourDigitsStopsTheRunNamingFileAndLine
 }
 
 }  // namespace
+
+namespace {
+
+// A run over a damaged database says what its screens say of it: the file,
+// what is wrong, that nothing was changed and the side's Restore, under the
+// same title, and not as an unexpected error with the engine's number.
+TEST_F(FilingRunTest, ADamagedDatabaseIsToldAsItsScreensTellIt) {
+    acmeWithDoe("1000");
+    request.employers = {7};
+    db.reset();
+    db::Connection::releaseShared();
+    QFile f(program.file("zevudu.mdb"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    const int page = (quint8(bytes[16]) << 8) | quint8(bytes[17]);
+    bytes.replace(page, 3 * page, QByteArray(3 * page, '\0'));
+    f.seek(0);
+    f.write(bytes);
+    f.close();
+    test::ScriptedDialogs d;
+    federalAnswers(d);
+    d.message("The database file " + QDir::toNativeSeparators(program.file("zevudu.mdb")) +
+                  " is damaged or is not a database: parts of it do not read as the pages of a database",
+              mb::OK, "Damaged database file");
+    EXPECT_FALSE(run().completed);
+    EXPECT_TRUE(d.done());
+    EXPECT_FALSE(d.lastMessage.prompt.contains("Error =")) << d.lastMessage.prompt.toStdString();
+    EXPECT_TRUE(folderFiles().isEmpty());
+}
+
+}  // namespace
