@@ -122,6 +122,11 @@ const AmountScreenConfig& amountScreenConfigOf(const FormType& type) {
     });
 }
 
+PayeeZoomState payeeZoomStateOf(const FormType& type) {
+    const AmountScreenConfig& c = amountScreenConfigOf(type);
+    return {c.zoomFocusesClose, c.zoomEmptyMessage, c.zoomEmptyTitle, c.zoomEmptyFields};
+}
+
 const FormPrintConfig& printConfigOf(const FormType& type) {
     return builtPart(type, &FormPlace::print, [](FormPrintConfig& c, const FormType& t) {
         c.formType = t.name;

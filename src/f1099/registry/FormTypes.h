@@ -63,4 +63,16 @@ const FormType& formTypeOf(const FormPlace& place);
 const AmountScreenConfig& amountScreenConfigOf(const FormType& type);
 const FormPrintConfig& printConfigOf(const FormType& type);
 
+// How the payee screen's Zoom leaves a form type's amount screen, as its
+// amount screen's configuration says: with records, whether the focus goes
+// to Close; without, the message shown first (nullptr: none) and the entry
+// fields disabled. The texts stay where the configuration keeps them.
+struct PayeeZoomState {
+    bool focusCloseWithRows = false;
+    const char* emptyMessage = nullptr;
+    const char* emptyTitle = nullptr;
+    std::span<const char* const> emptyFields;
+};
+PayeeZoomState payeeZoomStateOf(const FormType& type);
+
 }  // namespace tw::f1099
