@@ -5,8 +5,9 @@
 // the form type: its box map (Form<Type>.h), its amount screen
 // (Entry<Type>.cpp), its print configuration (Print<Type>.cpp) and what it
 // gives the filing file (Fire<Type>.cpp). The box map (BoxMap.h), the payee
-// screen's Zoom (ZoomDispatch), the print selection (PrintRunSetup), the
-// amount and print screens and the filing run all read the form types here.
+// screen's options and Zoom (ZoomDispatch), the filing screen's options
+// (Magnet1), the print selection (PrintRunSetup), the amount and print
+// screens and the filing run all read the form types here.
 #include "f1099/registry/Boxes.h"
 
 #include <QString>
@@ -39,6 +40,8 @@ struct FormType {
     int payeeOption;               // the payee screen's option button (Option<n>) that zooms to the amount screen
     const char* optionCaption;     // that option button's caption
     int printButton;               // the print selection's button (Command<n>)
+    int filingOption;              // the filing screen's option button (Option<n>); 0: the run does not file it
+    const char* filingCaption;     // that option button's caption
     std::span<const BoxSlot> boxes;  // its entry fields, in screen order
     const FormPlace& place;
     const char* summaryName = "";  // as the filing summary names it ("Form 1099-Misc"); "": not filed
@@ -51,7 +54,7 @@ QString shortName(const FormType& type);
 // All form types, in the order of the form type code table.
 std::span<const FormType> formTypes();
 // All form types, in the order of one of their numbers (&FormType::payeeOption,
-// &FormType::printButton).
+// &FormType::printButton, &FormType::filingOption).
 std::vector<const FormType*> formTypesBy(int FormType::*number);
 // The form type of a code (compared exactly); nullptr when unknown.
 const FormType* formTypeByCode(QStringView code);
