@@ -1,3 +1,7 @@
+// The rows of the form type registry (f1099/registry/FormTypes.h) and what it
+// makes of them. The registry's face stands in the registry folder, below
+// every folder that reads it; its rows stand here, above the form types'
+// folders whose places they name.
 #include "f1099/registry/FormTypes.h"
 
 #include "f1099/entry/AmountConfig.h"
