@@ -230,9 +230,10 @@ void frm1099PayeesDE::Form_Load() {
     std::initializer_list<ui::Control*> painted = {
         &lblPayer, &lblPayerTaxId, &lblPayerNo, &lblPayeeNo, &lblName, &lblTaxIdType, &lblTaxId, &lblStreet,
         &lblCity, &lblState, &lblZip, &lblHomePhone, &lblWorkPhone, &lblNameControl, &lblAcctNo, &lblDeptNo,
-        &Check1, &Check2, &Frame1, &Option1, &Option2, &Option3, &Option4, &Option5, &Option6, &Option7,
-        &Option8, &Option9, &Option10, &Option11, &Option12, &Option13, &Option14};
-    applyColor(painted);
+        &Check1, &Check2, &Frame1};
+    // The form type options take the screen's colour with the controls above.
+    if (applyColor(painted))
+        for (ui::OptionButton* o : options()) o->setBackColor(BackColor());
     VSFlexGrid2.hide();
     datPayees.setDatabaseName(Paths::inProgramFolder(QStringLiteral("db1099.mdb")));
     fillHeader();

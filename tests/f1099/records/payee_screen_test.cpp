@@ -262,6 +262,15 @@ TEST_F(PayeeScreenTest, OpensOnThePayersPayeesInNameOrderUnderItsHeader) {
     EXPECT_THROW(f.option(15), std::logic_error);
 }
 
+TEST_F(PayeeScreenTest, TheColourSettingPaintsTheScreenItsLabelsAndItsFormTypeOptions) {
+    cwd.write("FormColor.txt", " 255\r\n");
+    auto& f = zoom(1);
+    EXPECT_EQ(f.BackColor(), 255u);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.lblName, &f.Check1, &f.Frame1})
+        EXPECT_EQ(c->BackColor(), 255u) << c->widget()->objectName().toStdString();
+    for (ui::OptionButton* o : f.options()) EXPECT_EQ(o->BackColor(), 255u) << o->objectName().toStdString();
+}
+
 TEST_F(PayeeScreenTest, AddTakesThePayersNumberAndSaveTheNextPayeeNumber) {
     auto& f = zoom(1);
     f.cmdAddRecord.Press();
