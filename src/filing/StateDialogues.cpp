@@ -12,7 +12,7 @@ using tw::Currency;
 using ui::MsgBox;
 namespace mb = ui::mb;
 
-// What each side words its own way, by ReturnSide.
+// What each side words its own way, by Side.
 struct SideWords {
     const char* filer;        // in titles and messages: "Employer", "Payer"
     const char* filerInText;  // within a prompt: "employer", "payer"
@@ -36,7 +36,7 @@ struct SideWords {
 };
 
 const SideWords kWords[] = {
-    // ReturnSide::W2
+    // Side::W2
     {"Employer",
      "employer",
      "14",
@@ -51,7 +51,7 @@ const SideWords kWords[] = {
       "Enter amount of CT SIT Withheld reported on CT-W3 for Q3 ", "Enter amount of CT SIT Withheld reported on CT-W3 for Q4 for"},
      {"Amount of CT SIT Withheld reported on CT-W3", "Amount of CT SIT Withheld reported on CT-W3",
       "Amount of CT SIT Withheld reported on CT-W3", "Amount of CT SIT Withheld reported on CT-W3"}},
-    // ReturnSide::F1099
+    // Side::F1099
     {"Payer",
      "payer",
      "15",
@@ -70,7 +70,7 @@ const SideWords kWords[] = {
      {"CT-1096 Quarter 1", "CT-1096 Quarter 2", "CT-1096 Quarter 3", "CT-1096 Quarter 4"}},
 };
 
-const SideWords& wordsOf(ReturnSide side) { return kWords[side == ReturnSide::W2 ? 0 : 1]; }
+const SideWords& wordsOf(Side side) { return kWords[side == Side::W2 ? 0 : 1]; }
 
 QString text(const char* s) { return QString::fromUtf8(s); }
 
@@ -106,7 +106,7 @@ struct Typed {
 // The NC-3 amounts of one filer, asked, reviewed and corrected.
 class Nc3Dialogue {
 public:
-    Nc3Dialogue(ReturnSide side, const FilerName& name, Currency statementsTax)
+    Nc3Dialogue(Side side, const FilerName& name, Currency statementsTax)
         : w_(wordsOf(side)), name_(name), statementsTax_(statementsTax) {}
 
     void amounts() {
@@ -282,7 +282,7 @@ Verdict checkBankAccountType(const QString& answer) {
     return digit;
 }
 
-Nc3Answers askNc3Return(ReturnSide side, const FilerName& name, const QString& accountDefault, Currency statementsTax) {
+Nc3Answers askNc3Return(Side side, const FilerName& name, const QString& accountDefault, Currency statementsTax) {
     const SideWords& w = wordsOf(side);
     Nc3Answers a;
     a.withholdingAccountNumber = askConfirmed(
@@ -310,7 +310,7 @@ Nc3Answers askNc3Return(ReturnSide side, const FilerName& name, const QString& a
 // ---------------------------------------------------------------------------
 // West Virginia IT-103
 
-It103Return askWvIt103(ReturnSide side, const FilerName& name) {
+It103Return askWvIt103(Side side, const FilerName& name) {
     const SideWords& w = wordsOf(side);
     const QString filer = text(w.filer);
     It103Return a;
@@ -360,7 +360,7 @@ bool ctQuartersMatch(const CtQuarters& quarters, Currency stateTax) {
     return sum == stateTax.roundedToCentsHalfAway();
 }
 
-CtQuarters askCtQuarters(ReturnSide side, const QString& name, Currency stateTax) {
+CtQuarters askCtQuarters(Side side, const QString& name, Currency stateTax) {
     const SideWords& w = wordsOf(side);
     const QString form = text(w.ctForm);
     for (;;) {
@@ -407,7 +407,7 @@ QString askIowaTransmitterBen(const QString& transmitterNameField) {
                       QStringLiteral("Aborting operation. Please ascertain the Transmitter's Iowa BEN."));
 }
 
-QString askIowaFilerBen(ReturnSide side, const FilerName& name) {
+QString askIowaFilerBen(Side side, const FilerName& name) {
     return askIowaBen(QStringLiteral("Enter the 8 Digit Iowa Business eFile Number for the employer ") + name.trimmed,
                       QStringLiteral("Employer's Eight Digit Business eFile Number Required!"),
                       name.field + QStringLiteral("`s IA BEN = "),

@@ -38,7 +38,7 @@ qint64 wholeDollars(Currency amount) {
 namespace {
 
 struct NjCtx {
-    ReturnSide side;
+    Side side;
     const QString& year;
     const ReturnFiler& f;
     const ReturnTotals& t;
@@ -47,7 +47,7 @@ struct NjCtx {
 // The W-2 return takes the first characters of a longer employer name or
 // city; the 1099 return refuses them.
 QString njText(const NjCtx& c, const QString& text, int width) {
-    return c.side == ReturnSide::W2 ? trimmed(text).left(width) : text;
+    return c.side == Side::W2 ? trimmed(text).left(width) : text;
 }
 
 const layout::Layout<NjCtx>& njLayout() {
@@ -74,7 +74,7 @@ const layout::Layout<NjCtx>& njLayout() {
 
 }  // namespace
 
-QString w3njRecord(ReturnSide side, const QString& year, const ReturnFiler& filer, const ReturnTotals& totals) {
+QString w3njRecord(Side side, const QString& year, const ReturnFiler& filer, const ReturnTotals& totals) {
     return layout::record(QStringLiteral("W-3NJ"), 200, njLayout(), NjCtx{side, year, filer, totals});
 }
 
@@ -84,11 +84,11 @@ QString w3njRecord(ReturnSide side, const QString& year, const ReturnFiler& file
 namespace {
 
 struct NcCtx {
-    ReturnSide side;
+    Side side;
     const QString& year;
     const ReturnFiler& f;
     const Nc3Answers& r;
-    bool w2() const { return side == ReturnSide::W2; }
+    bool w2() const { return side == Side::W2; }
 };
 using NcLayout = layout::Layout<NcCtx>;
 using NcAmount = Currency Nc3Answers::*;
@@ -169,7 +169,7 @@ const NcLayout& nc3NoPaymentLayout() {
 
 }  // namespace
 
-QString nc3Record(ReturnSide side, const QString& year, const ReturnFiler& filer, const Nc3Answers& r) {
+QString nc3Record(Side side, const QString& year, const ReturnFiler& filer, const Nc3Answers& r) {
     if (r.payment) {
         const QString type = r.payment->accountType;
         if (type != QLatin1String("1") && type != QLatin1String("2") && type != QLatin1String("3") &&
@@ -198,13 +198,13 @@ void countNc3Return(Nc3RunCounters& counters, const Nc3Answers& answers) {
 namespace {
 
 struct VtCtx {
-    ReturnSide side;
+    Side side;
     const QString& year;
     const ReturnFiler& f;
     const ReturnSender& s;
     const ReturnTotals& t;
     const Wh434Return& r;
-    bool w2() const { return side == ReturnSide::W2; }
+    bool w2() const { return side == Side::W2; }
 };
 using VtLayout = layout::Layout<VtCtx>;
 
@@ -262,12 +262,12 @@ const VtLayout& vt1099Fields() {
 
 }  // namespace
 
-QString wh434Record(ReturnSide side, const QString& year, const ReturnFiler& filer, const ReturnSender& sender,
+QString wh434Record(Side side, const QString& year, const ReturnFiler& filer, const ReturnSender& sender,
                     const ReturnTotals& totals, const Wh434Return& r) {
     FixedRecord rec(QStringLiteral("WH434"), 279);
     const VtCtx ctx{side, year, filer, sender, totals, r};
     layout::write(rec, vtLayout(), ctx);
-    layout::write(rec, side == ReturnSide::W2 ? vtW2Fields() : vt1099Fields(), ctx);
+    layout::write(rec, side == Side::W2 ? vtW2Fields() : vt1099Fields(), ctx);
     return rec.str();
 }
 
@@ -317,14 +317,14 @@ WvLayout makeIt103Layout() {
 
 }  // namespace
 
-QString it103Record(ReturnSide side, const QString& year, const ReturnFiler& filer, const ReturnTotals& totals,
+QString it103Record(Side side, const QString& year, const ReturnFiler& filer, const ReturnTotals& totals,
                     const It103Return& r) {
     static const WvLayout w2 = layout::joined(WvLayout{{1, 2, K::Literal, "record identifier", nullptr, "RV"}},
                                               makeIt103Layout());
     static const WvLayout f1099 = layout::joined(WvLayout{{1, 1, K::Literal, "record identifier", nullptr, "C"}},
                                                  layout::shifted(makeIt103Layout(), -1));
     const WvCtx ctx{year, filer, totals, r};
-    if (side == ReturnSide::W2) return layout::record(QStringLiteral("RV"), Efw2RecordLength, w2, ctx);
+    if (side == Side::W2) return layout::record(QStringLiteral("RV"), Efw2RecordLength, w2, ctx);
     return layout::record(QStringLiteral("IT-103"), 241, f1099, ctx);
 }
 
@@ -334,13 +334,13 @@ QString it103Record(ReturnSide side, const QString& year, const ReturnFiler& fil
 namespace {
 
 struct CtCtx {
-    ReturnSide side;
+    Side side;
     const QString& year;
     const ReturnFiler& f;
     const ReturnSender& s;
     const ReturnTotals& t;
     const CtReturn& r;
-    QString record() const { return side == ReturnSide::W2 ? QStringLiteral("CT-W3") : QStringLiteral("CT-1096"); }
+    QString record() const { return side == Side::W2 ? QStringLiteral("CT-W3") : QStringLiteral("CT-1096"); }
 };
 using CtCell = QString (*)(const CtCtx&);
 
@@ -415,16 +415,16 @@ const std::vector<CtColumn>& ctColumns() {
 
 }  // namespace
 
-QString ctAmount(ReturnSide side, Currency amount) {
-    return csvAmount(amount, side == ReturnSide::W2 ? QStringLiteral("CT-W3") : QStringLiteral("CT-1096"));
+QString ctAmount(Side side, Currency amount) {
+    return csvAmount(amount, side == Side::W2 ? QStringLiteral("CT-W3") : QStringLiteral("CT-1096"));
 }
 
-QString ctReturnLine(ReturnSide side, const QString& year, const ReturnFiler& filer, const ReturnSender& sender,
+QString ctReturnLine(Side side, const QString& year, const ReturnFiler& filer, const ReturnSender& sender,
                      const ReturnTotals& totals, const CtReturn& r) {
     const CtCtx ctx{side, year, filer, sender, totals, r};
     QStringList fields;
     for (const CtColumn& column : ctColumns())
-        fields << (side == ReturnSide::F1099 && column.f1099 ? column.f1099(ctx) : column.w2(ctx));
+        fields << (side == Side::F1099 && column.f1099 ? column.f1099(ctx) : column.w2(ctx));
     return fields.join(QLatin1Char(','));
 }
 

@@ -14,14 +14,13 @@
 // it does not fit).
 #include "filing/ReturnEnds.h"
 #include "platform/core/Currency.h"
+#include "platform/core/Side.h"
 
 #include <QString>
 #include <array>
 #include <optional>
 
 namespace tw::filing {
-
-enum class ReturnSide { W2, F1099 };
 
 // The employer of a W-2 filing or the payer of a 1099 filing, as its returns
 // name it (trimmed; state and ZIP blank for a foreign address).
@@ -64,7 +63,7 @@ struct ReturnTotals {
 };
 
 // New Jersey W-3NJ record (200 characters, ending in "#").
-QString w3njRecord(ReturnSide side, const QString& year, const ReturnFiler& filer, const ReturnTotals& totals);
+QString w3njRecord(Side side, const QString& year, const ReturnFiler& filer, const ReturnTotals& totals);
 
 // North Carolina NC-3: the answers of one filer's return, as its dialogue
 // asks them (filing/StateDialogues.h), and its record (512 characters). The
@@ -94,7 +93,7 @@ struct Nc3Answers {
     };
     std::optional<Payment> payment;
 };
-QString nc3Record(ReturnSide side, const QString& year, const ReturnFiler& filer, const Nc3Answers& answers);
+QString nc3Record(Side side, const QString& year, const ReturnFiler& filer, const Nc3Answers& answers);
 // Counts one written NC-3 record (and its payment, when it carries one) for
 // the EOF line (filing/ReturnEnds.h).
 void countNc3Return(Nc3RunCounters& counters, const Nc3Answers& answers);
@@ -109,7 +108,7 @@ struct Wh434Return {
     tw::Currency healthCoverage;      // W-2: box 12 code DD total
     tw::Currency paymentsSubjectToWithholding;  // 1099
 };
-QString wh434Record(ReturnSide side, const QString& year, const ReturnFiler& filer, const ReturnSender& sender,
+QString wh434Record(Side side, const QString& year, const ReturnFiler& filer, const ReturnSender& sender,
                     const ReturnTotals& totals, const Wh434Return& r);
 
 // West Virginia IT-103: the W-2 file's "RV" record (512 characters), or the
@@ -120,7 +119,7 @@ struct It103Return {
     std::array<tw::Currency, 4> quarterTaxDue{};
     tw::Currency totalTaxDue;
 };
-QString it103Record(ReturnSide side, const QString& year, const ReturnFiler& filer, const ReturnTotals& totals,
+QString it103Record(Side side, const QString& year, const ReturnFiler& filer, const ReturnTotals& totals,
                     const It103Return& r);
 // A dollar amount rounded to whole dollars, halves away from zero.
 qint64 wholeDollars(tw::Currency amount);
@@ -134,9 +133,9 @@ struct CtReturn {
     QString formType;       // 1099: "1099-MISC", "1099-NEC " or "1099-R   "
     CtQuarters quarters{};
 };
-QString ctReturnLine(ReturnSide side, const QString& year, const ReturnFiler& filer, const ReturnSender& sender,
+QString ctReturnLine(Side side, const QString& year, const ReturnFiler& filer, const ReturnSender& sender,
                      const ReturnTotals& totals, const CtReturn& r);
 // The amount text of the Connecticut line: two decimals, right-aligned in 13.
-QString ctAmount(ReturnSide side, tw::Currency amount);
+QString ctAmount(Side side, tw::Currency amount);
 
 }  // namespace tw::filing

@@ -55,16 +55,16 @@ QString worded(const char* pattern, const QString& form) { return QString::fromU
 
 }  // namespace
 
-const DepartmentWording& departmentWording(PromptSide side) { return kDepartmentWordings[int(side)]; }
+const DepartmentWording& departmentWording(Side side) { return kDepartmentWordings[int(side)]; }
 
 const DepartmentPrompt& w2DepartmentPrompt() {
-    static const DepartmentPrompt p{PromptSide::W2, QStringLiteral("Form W-2"), QStringLiteral("Form W-2")};
+    static const DepartmentPrompt p{Side::W2, QStringLiteral("Form W-2"), QStringLiteral("Form W-2")};
     return p;
 }
 
 DepartmentPrompt f1099DepartmentPrompt(const QString& form) {
     const QString form_ = QStringLiteral("Form ");
-    return {PromptSide::F1099, form, form.startsWith(form_) ? form : form_ + form};
+    return {Side::F1099, form, form.startsWith(form_) ? form : form_ + form};
 }
 
 QString departmentQuestion(const DepartmentPrompt& p) { return worded(departmentWording(p.side).question, p.formInQuestion); }

@@ -38,14 +38,13 @@ struct DepartmentWording {
     // An empty answer sets the default pointer back for the rest of the run.
     bool emptyAnswerRestoresPointer;
 };
-using PromptSide = ui::DepartmentSide;
-const DepartmentWording& departmentWording(PromptSide side);
+const DepartmentWording& departmentWording(Side side);
 
 // One form's department question: its side and the form as the question
 // ("Form W-2", "1099-Misc", "1096") and the input box ("Form W-2",
 // "Form 1099-Misc", "Form 1096") name it.
 struct DepartmentPrompt {
-    PromptSide side = PromptSide::W2;
+    Side side = Side::W2;
     QString formInQuestion;
     QString formInInput;
 };

@@ -163,7 +163,9 @@ protected:
         // each time, put in the place of the earlier one.
         const QString folder =
             utilities::joinFolder(p.media.path(), utilities::backupFolderName(utilities::w2Side(), QDate::currentDate()));
-        if (!QFileInfo::exists(folder)) EXPECT_TRUE(QDir().mkdir(folder));
+        if (!QFileInfo::exists(folder)) {
+            EXPECT_TRUE(QDir().mkdir(folder));
+        }
         for (const QString& f : {folder, folder + "/W2Backup.mdb", p.program.file("LastW2Backup.txt")}) ahead(f);
         utilities::writeBackup(utilities::w2Side(), folder);
         utilities::writeBackupMarker(utilities::w2Side(), folder);

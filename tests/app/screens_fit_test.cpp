@@ -128,7 +128,7 @@ TEST_F(ScreensFit, EveryControlOfEveryScreenDrawsWithALiberationFace) {
 // system places a window it opens anew, open wholly on the screen.
 TEST_F(ScreensFit, RecordScreensShownAgainLowerDownLieOnTheScreen) {
     TW_SKIP_ON_A_SMALL_SCREEN();
-    for (const QString& n : {screens::frmEmployersDE, screens::frm1099PayersDE}) ui::Forms::getByName(n)->Show();
+    for (const char* n : {screens::frmEmployersDE, screens::frm1099PayersDE}) ui::Forms::getByName(n)->Show();
     for (const char* n : {screens::frm1099PayersDE, screens::frm1099PayeesDE, screens::frmEmployeesDE}) {
         SCOPED_TRACE(n);
         ui::Form* f = ui::Forms::getByName(QString::fromLatin1(n));
@@ -179,10 +179,11 @@ TEST_F(ScreensFit, EveryCheckBoxOptionAndLabelReadsOnTheScreenColour) {
             const QColor ink = w->palette().color(QPalette::WindowText);
             EXPECT_GE(contrast(ink, on), 3.0) << what << ": " << ink.name().toStdString() << " on "
                                               << on.name().toStdString();
-            if (box)
+            if (box) {
                 EXPECT_GE(contrast(w->palette().color(QPalette::Base), on), 1.5)
                     << "the box of " << what << ": " << w->palette().color(QPalette::Base).name().toStdString()
                     << " on " << on.name().toStdString();
+            }
         }
     });
 }
@@ -431,7 +432,9 @@ TEST_F(ScreenTexts, BoxesLieWithinTheScreenAndShowTheirWholePrompt) {
                 EXPECT_LE(l->heightForWidth(l->width()), l->height()) << "every line of the prompt shows";
             }
         for (QPushButton* b : box->findChildren<QPushButton*>())
-            if (b->isVisible()) EXPECT_TRUE(test::shownWhole(*b)) << b->text().toStdString();
+            if (b->isVisible()) {
+                EXPECT_TRUE(test::shownWhole(*b)) << b->text().toStdString();
+            }
         box->hide();
     }
 }

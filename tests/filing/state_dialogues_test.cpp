@@ -30,7 +30,7 @@ PromptStop stopOf(Ask&& ask) {
 // A side of the dialogues: the filer as it shows, and the words that differ.
 struct Side {
     const char* what;
-    ReturnSide side;
+    tw::Side side;
     FilerName name;
     QString filer;           // "Employer", "Payer"
     QString statementsLine;  // the NC-3 line beside 17 for the statements' tax
@@ -39,9 +39,9 @@ struct Side {
 
 std::vector<Side> sides() {
     return {
-        {"W-2", ReturnSide::W2, FilerName::of("ACME"), "Employer", "14", "W-2"},
+        {"W-2", tw::Side::W2, FilerName::of("ACME"), "Employer", "14", "W-2"},
         // The payer name field keeps its blanks to 40 in some prompts.
-        {"1099", ReturnSide::F1099, {"GREEN CO", QString("GREEN CO").leftJustified(40)}, "Payer", "15", "1099"},
+        {"1099", tw::Side::F1099, {"GREEN CO", QString("GREEN CO").leftJustified(40)}, "Payer", "15", "1099"},
     };
 }
 
@@ -204,7 +204,7 @@ TEST(Nc3Dialogue, PaymentBankDataAndEachCorrectionOfItInTheReview) {
             .input("Type of Bank Account", "2")
             .input("Payment Amount", "400");
         // A refused account type, in the side's words: from the account number on.
-        const bool w2 = s.side == ReturnSide::W2;
+        const bool w2 = s.side == tw::Side::W2;
         const QString typeText = w2 ? name + "'s Bank A/C Type = 2. If this correct" : "Is Bank Account Type correct?";
         const QString typeTitle = w2 ? QString("Is the Bank Account Type Correct?") : name + "'s Bank Account Type = 2";
         nc3ReviewAmounts(d, s);
@@ -273,7 +273,7 @@ TEST(Nc3Dialogue, CancelStopsTheRunInTheSidesWords) {
             ScriptedDialogs d;
             d.input("9 Digit NC Withholding", "123456789").message("NC Withholding Account No. = 123456789", mb::Cancel);
             const PromptStop stop = stopOf([&] { askNc3Return(s.side, s.name, "", Currency()); });
-            if (s.side == ReturnSide::W2) {
+            if (s.side == tw::Side::W2) {
                 EXPECT_EQ(stop.text, "Aborting operation. Please ascertain the Employer`s NC Withholding Account No.");
                 EXPECT_EQ(stop.title, "");
             } else {
@@ -310,13 +310,13 @@ TEST(Nc3Record, EachSidePlacesTheStatementsTaxAndLine16) {
     filer.idType = "1";
     filer.name = "ACME";
     struct Case {
-        ReturnSide side;
+        tw::Side side;
         const char* lines14To17;
     } cases[] = {
         // Line 14 the W-2s, line 15 zero, line 16 repeats line 13, line 17.
-        {ReturnSide::W2, "00000120000" "00000000000" "00000125000" "00000120000"},
+        {tw::Side::W2, "00000120000" "00000000000" "00000125000" "00000120000"},
         // Line 14 zero, line 15 the 1099s, line 16 as answered, line 17.
-        {ReturnSide::F1099, "00000000000" "00000120000" "00000110000" "00000120000"},
+        {tw::Side::F1099, "00000000000" "00000120000" "00000110000" "00000120000"},
     };
     for (const Case& c : cases) {
         const QString rec = nc3Record(c.side, "2022", filer, a);
@@ -340,7 +340,7 @@ TEST(WvIt103Dialogue, WholeDollarsOnBothSidesAndTheTotalConfirmed) {
             .message(s.name.field + "`s WV Account No. = 12345678", mb::No, "Is " + s.filer + "`s WV Account No. Correct?")
             .input("8 Digit WV Account Number", " 87654321")
             .message("`s WV Account No. = 87654321", mb::Yes);
-        const QString totalTitle = s.side == ReturnSide::W2 ? "Is Employer`s WV Total Tax Due Correct for WV IT-103?"
+        const QString totalTitle = s.side == tw::Side::W2 ? "Is Employer`s WV Total Tax Due Correct for WV IT-103?"
                                                             : "Is the WV Total Tax Due Correct?";
         d.input("WV First Quarter Tax Due from " + s.name.field + dollars, "1,500", "WV 1st Quarter Tax Due on Form WV IT-103")
             .input("Second Quarter", "1500.00")
@@ -392,19 +392,19 @@ TEST(CtQuarters, MatchTheTotalToTheCentEachQuarterTakenToTheCent) {
 
 TEST(CtQuarters, AskedUntilTheyAddUpAnUnreadableQuarterAgainByItself) {
     struct CtSide {
-        ReturnSide side;
+        tw::Side side;
         QString form;
         QStringList prompts;  // each quarter's, up to the example
         QStringList titles;
     };
     const QString w3Title = "Amount of CT SIT Withheld reported on CT-W3";
     const CtSide cases[] = {
-        {ReturnSide::W2,
+        {tw::Side::W2,
          "CT-W3",
          {"CT-W3 for Q1 ACME (Example", "CT-W3 for Q2 ACME (Example", "CT-W3 for Q3 ACME (Example",
           "CT-W3 for Q4 forACME (Example"},
          {w3Title, w3Title, w3Title, w3Title}},
-        {ReturnSide::F1099,
+        {tw::Side::F1099,
          "CT-1096",
          {"CT-1096 for Q1 ACME (Example", "CT-1096 for Q2 ACME (Example", "CT-1096 for Q3 ACME (Example",
           "CT-1096 for Q4 for ACME (Example"},

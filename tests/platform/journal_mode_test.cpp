@@ -75,7 +75,9 @@ protected:
             EXPECT_EQ(c->journalMode(), "wal");
         }
         const QString to = QDir(folder).filePath(name);
-        if (made != to) EXPECT_TRUE(QFile::rename(made, to));
+        if (made != to) {
+            EXPECT_TRUE(QFile::rename(made, to));
+        }
         EXPECT_EQ(headerJournal(to), 2);
         return to;
     }

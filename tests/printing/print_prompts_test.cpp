@@ -100,13 +100,13 @@ TEST(DepartmentPrompt, EachSideAsksInItsWordsAndKeepsItsLength) {
         EXPECT_EQ(d.lastMessage.style & ui::mb::DefaultButton2, 0) << "Yes is the default";
     }
     // An empty answer on the 1099 side sets the default pointer back; the run goes on for all departments.
-    for (PromptSide side : {PromptSide::F1099, PromptSide::W2}) {
+    for (Side side : {Side::F1099, Side::W2}) {
         ui::HourglassScope hourglass;
         test::ScriptedDialogs d;
-        const DepartmentPrompt p = side == PromptSide::W2 ? w2DepartmentPrompt() : f1099DepartmentPrompt("1096");
+        const DepartmentPrompt p = side == Side::W2 ? w2DepartmentPrompt() : f1099DepartmentPrompt("1096");
         d.message("for all Departments", ui::mb::No).input("Department No. / Name", "  ");
         EXPECT_EQ(askDepartment(p), "");
-        EXPECT_EQ(ui::Screen::MousePointer(), side == PromptSide::W2 ? ui::pointer::Hourglass : ui::pointer::Default);
+        EXPECT_EQ(ui::Screen::MousePointer(), side == Side::W2 ? ui::pointer::Hourglass : ui::pointer::Default);
     }
 }
 

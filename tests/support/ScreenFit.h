@@ -24,8 +24,9 @@ namespace tw::test {
 inline QRect availableArea() {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QString want = qEnvironmentVariable("TW_SCREEN");
-    if (!want.isEmpty())
+    if (!want.isEmpty()) {
         EXPECT_EQ(QStringLiteral("%1x%2").arg(area.width()).arg(area.height()), want) << "the headless screen's size";
+    }
     return area;
 }
 

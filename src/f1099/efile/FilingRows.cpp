@@ -16,18 +16,13 @@ QString text(const db::Recordset& rs, const char* column) { return rs.value(QStr
 bool flag(const db::Recordset& rs, const char* column) { return rs.value(QString::fromLatin1(column)).toBool(); }
 qint64 whole(const db::Recordset& rs, const char* column) { return rs.value(QString::fromLatin1(column)).toLong(); }
 
-constexpr const char* kMoneyNames[MoneyColumns] = {
-    "Amt_1",  "Amt_2",  "Amt_3",  "Amt_4",   "Amt_5",   "Amt_6",      "Amt_7",      "Amt_8",  "Amt_9",
-    "Amt_10", "Amt_11", "Amt_12", "Amt_13",  "Amt_14",  "Amt_15",     "Amt_16",     "Amt_17", "Amt_18",
-    "Amt_15a", "Amt_15b", "T_Emcontrb", "StateTaxWH", "Amt_9B", "Amt_10B", "Amt_12B"};
-
 }  // namespace
 
-const char* moneyColumnName(int column) { return kMoneyNames[column]; }
+const char* moneyColumnName(int column) { return kMoneyColumnNames[column]; }
 
 int moneyColumnIndex(const char* name) {
     for (int c = 0; c < MoneyColumns; ++c)
-        if (std::strcmp(kMoneyNames[c], name) == 0) return c;
+        if (std::strcmp(kMoneyColumnNames[c], name) == 0) return c;
     throw std::logic_error(std::string("not a money column of an amount record: ") + name);
 }
 
@@ -101,7 +96,7 @@ constexpr int kOther = int(std::size(kDollarsColumns));
 DollarsReader::DollarsReader(const db::Recordset& rs, bool wholeRow) : rs_(rs) {
     const auto at = [&](const char* c) { return wholeRow ? columnIndex(rs, c) : rs.fieldIndex(QString::fromLatin1(c)); };
     for (const char* c : kDollarsColumns) at_.push_back(at(c));
-    for (int i = 0; i < MoneyColumns; ++i) at_.push_back(at(kMoneyNames[i]));
+    for (int i = 0; i < MoneyColumns; ++i) at_.push_back(at(kMoneyColumnNames[i]));
 }
 
 DollarsRow DollarsReader::read() const {
@@ -131,7 +126,7 @@ DollarsRow DollarsReader::read() const {
     for (int i = 0; i < MoneyColumns; ++i) {
         const int at = at_[size_t(kOther + i)];
         if (at < 0) continue;
-        if (!rs_.moneyAt(at, d.money[i])) d.moneyWithoutValue << QString::fromLatin1(kMoneyNames[i]);
+        if (!rs_.moneyAt(at, d.money[i])) d.moneyWithoutValue << QString::fromLatin1(kMoneyColumnNames[i]);
     }
     return d;
 }

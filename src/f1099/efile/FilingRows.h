@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <string_view>
 #include <vector>
 
 namespace tw::db {
@@ -39,9 +40,19 @@ enum Money : int {
     Amt_15, Amt_16, Amt_17, Amt_18, Amt_15a, Amt_15b, T_Emcontrb, StateTaxWH, Amt_9B, Amt_10B, Amt_12B,
     MoneyColumns
 };
+inline constexpr const char* kMoneyColumnNames[MoneyColumns] = {
+    "Amt_1",  "Amt_2",  "Amt_3",  "Amt_4",   "Amt_5",   "Amt_6",      "Amt_7",      "Amt_8",  "Amt_9",
+    "Amt_10", "Amt_11", "Amt_12", "Amt_13",  "Amt_14",  "Amt_15",     "Amt_16",     "Amt_17", "Amt_18",
+    "Amt_15a", "Amt_15b", "T_Emcontrb", "StateTaxWH", "Amt_9B", "Amt_10B", "Amt_12B"};
 const char* moneyColumnName(int column);
 // The index of a money column by its name; throws std::logic_error for any other name.
 int moneyColumnIndex(const char* name);
+// The same while the program compiles: a name of no money column does not compile.
+consteval Money moneyColumnOf(std::string_view name) {
+    for (int c = 0; c < MoneyColumns; ++c)
+        if (name == kMoneyColumnNames[c]) return Money(c);
+    throw "not a money column of an amount record";
+}
 
 struct DollarsRow {
     qint64 payerNo = 0;

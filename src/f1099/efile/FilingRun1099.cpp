@@ -27,7 +27,6 @@ namespace tw::f1099::efile {
 namespace {
 
 using tw::Currency;
-using filing::ReturnSide;
 using filing::RunStop;
 using filing::stopRun;
 using ui::MsgBox;
@@ -44,7 +43,7 @@ QString formShortName(const QString& formCode) {
 const filing::RunTexts& fireTexts() {
     static const filing::RunTexts t{
         .department = ui::departmentQuestion(
-            ui::DepartmentSide::F1099,
+            Side::F1099,
             QStringLiteral("Include all Departments in the electronic filing of this Payer? Click Yes, if you wish to "
                            "include all Departments. To specify a single Department, Click on the No button."),
             QStringLiteral("Include all Departments or Specify One Department?"), QStringLiteral("Form 1099-Misc")),
@@ -376,7 +375,7 @@ void FireRun::writeRecord(PayerBlock& b, const DollarsRow& d, const PayeeRow& pa
 // The payer's end: its C record (with the West Virginia return in it).
 void FireRun::endOfPayer(PayerBlock& b) {
     const QString wv = frame_.state().it103
-                           ? wvIt103Block(b.payer, b.totals, filing::askWvIt103(ReturnSide::F1099, filerName(b)))
+                           ? wvIt103Block(b.payer, b.totals, filing::askWvIt103(Side::F1099, filerName(b)))
                            : QString();
     frame_.main().line(buildC(run_, b.totals, nextSequence(), wv));
 }
@@ -388,7 +387,7 @@ void FireRun::stateReturn(PayerBlock& b) {
     m.connecticut = [&] { return ct1096Line(run_, b.payer, b.totals, askCtReturn(b.payer.name1, b.totals.stateTax)); };
     m.newJersey = [&] { return w3njRecord(b.payer, b.totals); };
     m.northCarolinaAnswers = [&] {
-        return filing::askNc3Return(ReturnSide::F1099, filerName(b), ncDefault_, b.totals.stateTax);
+        return filing::askNc3Return(Side::F1099, filerName(b), ncDefault_, b.totals.stateTax);
     };
     m.northCarolina = [&](const filing::Nc3Answers& nc) { return nc3Record1099(b.payer, nc); };
     frame_.fileStateReturn(m);
@@ -411,7 +410,7 @@ void FireRun::filer(qint64 key) {
     addToGrandTotals(b);
     if (writesStateTotals(run_)) {
         const QString ben =
-            run_.rules().iowaBen ? filing::askIowaFilerBen(ReturnSide::F1099, filerName(b)) : QString();
+            run_.rules().iowaBen ? filing::askIowaFilerBen(Side::F1099, filerName(b)) : QString();
         frame_.main().line(buildK(run_, b.totals, nextSequence(), ben));
     }
     printPage(SummaryValues{&run_, false, b.payer, b.totals, 0, frame_.folderText()});

@@ -20,12 +20,6 @@ PayeeStateData stateTaxWithheld(const DollarsRow& d, bool, int) {
     return s;
 }
 
-PayeeStateData stateTaxAndIncome(const DollarsRow& d, bool stateFiling, int line) {
-    PayeeStateData s = stateTaxWithheld(d, stateFiling, line);
-    s.stateIncome = d[Amt_12];
-    return s;
-}
-
 namespace tail {
 
 QString trimmed(const QString& s) { return vb::Trim(s); }

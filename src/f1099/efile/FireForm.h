@@ -6,10 +6,13 @@
 // A and B records that differ between form types. A tail is a field table
 // over `BCtx`, written with the fields several tails share (`tail`).
 #include "f1099/efile/FireRecords.h"
+#include "f1099/registry/Boxes.h"
 #include "filing/RecordLayout.h"
 
 #include <QStringView>
 #include <array>
+#include <initializer_list>
+#include <string_view>
 
 namespace tw::f1099::efile {
 
@@ -37,6 +40,50 @@ constexpr CodeSource carriesWhenMarked(const char* column, const char* mark) {
 }
 constexpr CodeSource notTheFormsCode(const char* column) { return {CodeSource::NotTheFormsCode, column}; }
 
+using AmountCodeSources = std::array<CodeSource, AmountCodeCount>;
+// A code a form type lists ('1' to '9', 'A' to 'H', 'J') and what it carries.
+struct ListedCode {
+    char code;
+    CodeSource source;
+};
+
+// The eighteen amount codes of a form type whose box map is `box`, from the
+// codes it lists: a listed code carries what it says; every other code is not
+// the form type's. Such a code carries nothing, and its own column (Amt_1 for
+// code 1 ... Amt_10 for A ... Amt_18 for J) is refused when it holds an
+// amount (notTheFormsCode), unless the column keeps a box of the map, which
+// the form type files under another code or in its state entries. The codes
+// of `unread` are not the form type's either, but their own columns are
+// neither filed nor refused: the run does not read them. A code listed twice,
+// or both listed and unread, and an unread code whose column keeps a box, do
+// not compile.
+consteval AmountCodeSources amountCodes(const BoxColumns& box, std::initializer_list<ListedCode> listed,
+                                        std::string_view unread = "") {
+    constexpr std::string_view codes = "123456789ABCDEFGHJ";
+    constexpr const char* ownColumns[AmountCodeCount] = {"Amt_1",  "Amt_2",  "Amt_3",  "Amt_4",  "Amt_5",  "Amt_6",
+                                                         "Amt_7",  "Amt_8",  "Amt_9",  "Amt_10", "Amt_11", "Amt_12",
+                                                         "Amt_13", "Amt_14", "Amt_15", "Amt_16", "Amt_17", "Amt_18"};
+    AmountCodeSources out{};
+    bool given[AmountCodeCount] = {};
+    for (const ListedCode& l : listed) {
+        const size_t i = codes.find(l.code);
+        if (i == std::string_view::npos) throw "no such amount code";
+        if (given[i]) throw "an amount code listed twice";
+        given[i] = true;
+        out[i] = l.source;
+    }
+    for (const char c : unread) {
+        const size_t i = codes.find(c);
+        if (i == std::string_view::npos) throw "no such amount code";
+        if (given[i]) throw "an unread amount code is listed";
+        if (box.holdsABox(ownColumns[i])) throw "the unread code's column keeps a box";
+        given[i] = true;
+    }
+    for (size_t i = 0; i < codes.size(); ++i)
+        if (!given[i] && !box.holdsABox(ownColumns[i])) out[i] = notTheFormsCode(ownColumns[i]);
+    return out;
+}
+
 // The inputs of one payee record.
 struct BCtx {
     const RunValues& run;
@@ -51,8 +98,17 @@ using BField = filing::layout::Field<BCtx>;
 
 // The state tax withheld of StateTaxWH, and nothing else.
 PayeeStateData stateTaxWithheld(const DollarsRow& d, bool stateFiling, int line);
-// The same with the state income of Amt_12 (1099-MISC, 1099-NEC).
-PayeeStateData stateTaxAndIncome(const DollarsRow& d, bool stateFiling, int line);
+// The state tax withheld of the column `Tax` and the state income of the
+// column `Income`, whatever the line, in a state filing or a federal one
+// (1099-MISC, 1099-NEC): each form type names its boxes,
+// stateTaxAndIncome<moneyColumnOf(box("16")), moneyColumnOf(box("18"))>.
+template <Money Tax, Money Income>
+PayeeStateData stateTaxAndIncome(const DollarsRow& d, bool, int) {
+    PayeeStateData s;
+    s.stateTax = d[Tax];
+    s.stateIncome = d[Income];
+    return s;
+}
 
 // What a form type gives a state filing: which of its amount records a state
 // takes and by which state line, the state amounts each record reports, and
@@ -68,8 +124,8 @@ struct FireState {
     // its state line `line` (1 or 2) in a state filing; `stateFiling` false:
     // what a federal record reports.
     PayeeStateData (*amounts)(const DollarsRow& d, bool stateFiling, int line) = &stateTaxWithheld;
-    // The columns `amounts` reads, separated by blanks.
-    const char* columns = "StateTaxWH";
+    // The columns `amounts` reads (null after the last).
+    std::array<const char*, 8> columns = {"StateTaxWH"};
     // The state's special data entries are written for the form type.
     bool specialEntries = false;
     // The form type reports a state income (1099-MISC, 1099-NEC, 1099-R): the
@@ -84,8 +140,8 @@ struct FireState {
 };
 
 struct FireForm {
-    // Amount codes 1 to 9, A to H and J.
-    std::array<CodeSource, AmountCodeCount> codes;
+    // Amount codes 1 to 9, A to H and J (amountCodes).
+    AmountCodeSources codes;
     // The record's fields after the payee's address (positions 544 on); a
     // state filing may write more of them than a federal one.
     BLayout (*tail)(bool stateFiling);

@@ -286,7 +286,9 @@ QStringList dollarsColumns(const RunValues& run) {
     c << columnsRead(run.formCode, DollarsRow()) << columnsNotFiled(run.formCode);
     if (const FireForm* form = fireFormOf(run.formCode)) {
         const auto columns = [](const char* list) { return QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts); };
-        c << columns(form->state.columns) << columns(form->tailColumns);
+        for (const char* column : form->state.columns)
+            if (column) c << QString::fromLatin1(column);
+        c << columns(form->tailColumns);
         if (form->directSales) c << QString::fromLatin1(form->directSales);
     }
     c.removeDuplicates();

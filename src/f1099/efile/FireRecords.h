@@ -8,7 +8,7 @@
 // and a negative amount is written only where the form type allows one.
 #include "f1099/efile/AmountCodes.h"
 #include "f1099/efile/FilingRows.h"
-#include "f1099/efile/Transmitter.h"
+#include "f1099/records/Transmitter.h"
 #include "filing/FireVendor.h"
 #include "filing/FixedFields.h"
 #include "filing/StateTable.h"

@@ -2,6 +2,7 @@
 
 #include "f1099/efile/FilingRun1099.h"
 #include "f1099/records/PayerScreen.h"
+#include "f1099/registry/FormTypes.h"
 #include "filing/KeyedLists.h"
 #include "filing/OutputFolder.h"
 #include "platform/core/FileMode.h"
@@ -15,6 +16,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace tw::f1099 {
 
@@ -22,16 +26,17 @@ namespace {
 
 QString typed(const ui::MaskedEdit& f) { return f.ClipText(); }
 
+// The form type options by their numbers (Option<n>); which form type each
+// files, and its caption, the registry says (FormType::filingOption).
 struct FormOption {
+    int number;
     ui::OptionButton Magnet1::*option;
-    const char* code;
 };
-// In the order the options are tested.
 constexpr FormOption kFormOptions[] = {
-    {&Magnet1::Option1, "3"},  {&Magnet1::Option17, "8"}, {&Magnet1::Option2, "B"},  {&Magnet1::Option18, "5"},
-    {&Magnet1::Option3, "1"},  {&Magnet1::Option4, "6"},  {&Magnet1::Option5, "A"},  {&Magnet1::Option19, "D"},
-    {&Magnet1::Option6, "7"},  {&Magnet1::Option7, "9"},  {&Magnet1::Option8, "S"},  {&Magnet1::Option20, "L"},
-    {&Magnet1::Option21, "E"},
+    {1, &Magnet1::Option1},   {2, &Magnet1::Option2},   {3, &Magnet1::Option3},   {4, &Magnet1::Option4},
+    {5, &Magnet1::Option5},   {6, &Magnet1::Option6},   {7, &Magnet1::Option7},   {8, &Magnet1::Option8},
+    {17, &Magnet1::Option17}, {18, &Magnet1::Option18}, {19, &Magnet1::Option19}, {20, &Magnet1::Option20},
+    {21, &Magnet1::Option21},
 };
 
 }  // namespace
@@ -92,6 +97,8 @@ Magnet1::Magnet1() : ui::Form(screens::Magnet1) {
     List1.setToolTipText(QStringLiteral("Click on a Payer, then click on Select to select this Payer."));
     List2.setToolTipText(QStringLiteral("Click on a Payer, then click on < Remove to remove this Payer from the selection."));
     Command1.setToolTipText(QStringLiteral("Click to close this screen and return to the Payer's screen"));
+    for (const FormType& t : formTypes())
+        if (t.filingOption) formOption(t.filingOption).setText(QString::fromLatin1(t.filingCaption));
 
     Option11.Click = [this] { Option11_Click(); };
     Option12.Click = [this] { Option12_Click(); };
@@ -246,9 +253,19 @@ void Magnet1::Command5_Click() {
 void Magnet1::Command6_Click() { filing::moveAllEntries(List2, List1); }
 
 QString Magnet1::chosenFormCode() const {
-    for (const FormOption& o : kFormOptions)
-        if ((this->*o.option).Value()) return QString::fromLatin1(o.code);
+    for (const FormType& t : formTypes())
+        if (t.filingOption && formOption(t.filingOption).Value()) return QString::fromLatin1(t.code);
     return QString();
+}
+
+ui::OptionButton& Magnet1::formOption(int number) {
+    return const_cast<ui::OptionButton&>(std::as_const(*this).formOption(number));
+}
+
+const ui::OptionButton& Magnet1::formOption(int number) const {
+    for (const FormOption& o : kFormOptions)
+        if (o.number == number) return this->*o.option;
+    throw std::logic_error("the filing screen has no form type option " + std::to_string(number));
 }
 
 std::vector<qint64> Magnet1::chosenPayers() const {

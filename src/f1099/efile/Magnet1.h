@@ -27,19 +27,21 @@ public:
     Magnet1();
 
     ui::Frame Frame1{this, QStringLiteral("Frame1"), QStringLiteral("(1) Select the type of 1099 to file magnetically")};
-    ui::OptionButton Option1{&Frame1, QStringLiteral("Option1"), QStringLiteral("1098")};
-    ui::OptionButton Option17{&Frame1, QStringLiteral("Option17"), QStringLiteral("1098-T")};
-    ui::OptionButton Option2{&Frame1, QStringLiteral("Option2"), QStringLiteral("1099-B")};
-    ui::OptionButton Option18{&Frame1, QStringLiteral("Option18"), QStringLiteral("1099-C")};
-    ui::OptionButton Option3{&Frame1, QStringLiteral("Option3"), QStringLiteral("1099-Div")};
-    ui::OptionButton Option4{&Frame1, QStringLiteral("Option4"), QStringLiteral("1099-Int")};
-    ui::OptionButton Option5{&Frame1, QStringLiteral("Option5"), QStringLiteral("1099-Misc")};
-    ui::OptionButton Option21{&Frame1, QStringLiteral("Option21"), QStringLiteral("1099-Nec")};
-    ui::OptionButton Option19{&Frame1, QStringLiteral("Option19"), QStringLiteral("1099-Oid")};
-    ui::OptionButton Option6{&Frame1, QStringLiteral("Option6"), QStringLiteral("1099-Patr")};
-    ui::OptionButton Option7{&Frame1, QStringLiteral("Option7"), QStringLiteral("1099-R")};
-    ui::OptionButton Option8{&Frame1, QStringLiteral("Option8"), QStringLiteral("1099-S")};
-    ui::OptionButton Option20{&Frame1, QStringLiteral("Option20"), QStringLiteral("5498")};
+    // The form types to file, one option each: the registry gives each its
+    // form type and caption.
+    ui::OptionButton Option1{&Frame1, QStringLiteral("Option1")};
+    ui::OptionButton Option17{&Frame1, QStringLiteral("Option17")};
+    ui::OptionButton Option2{&Frame1, QStringLiteral("Option2")};
+    ui::OptionButton Option18{&Frame1, QStringLiteral("Option18")};
+    ui::OptionButton Option3{&Frame1, QStringLiteral("Option3")};
+    ui::OptionButton Option4{&Frame1, QStringLiteral("Option4")};
+    ui::OptionButton Option5{&Frame1, QStringLiteral("Option5")};
+    ui::OptionButton Option21{&Frame1, QStringLiteral("Option21")};
+    ui::OptionButton Option19{&Frame1, QStringLiteral("Option19")};
+    ui::OptionButton Option6{&Frame1, QStringLiteral("Option6")};
+    ui::OptionButton Option7{&Frame1, QStringLiteral("Option7")};
+    ui::OptionButton Option8{&Frame1, QStringLiteral("Option8")};
+    ui::OptionButton Option20{&Frame1, QStringLiteral("Option20")};
 
     ui::Frame Frame2{this, QStringLiteral("Frame2"), QStringLiteral("(2) Select to file")};
     ui::OptionButton Option9{&Frame2, QStringLiteral("Option9"), QStringLiteral("Original Forms Only")};
@@ -111,6 +113,10 @@ public:
 
     // The form type code of the chosen option; empty when none is chosen.
     QString chosenFormCode() const;
+    // The form type option Option<number>; std::logic_error for a number no
+    // form type option has.
+    ui::OptionButton& formOption(int number);
+    const ui::OptionButton& formOption(int number) const;
     std::vector<qint64> chosenPayers() const;
 
 private:

@@ -46,7 +46,7 @@ CtAnswers askCtReturn(const QString& payerName, Currency stateTax) {
         if (ok == mb::Cancel) abortAsRequested();
         if (ok == mb::Yes) break;
     }
-    a.quarters = filing::askCtQuarters(filing::ReturnSide::F1099, name, stateTax);
+    a.quarters = filing::askCtQuarters(Side::F1099, name, stateTax);
     return a;
 }
 
@@ -84,12 +84,12 @@ QString ct1096Line(const RunValues& run, const PayerRow& payer, const PayerTotal
     // The form's name in nine characters ("1099-NEC ").
     const FormType* type = formTypeByCode(run.formCode);
     const QString form = QString::fromLatin1(type ? type->name : "").leftJustified(9, QLatin1Char(' '));
-    return filing::ctReturnLine(filing::ReturnSide::F1099, kReturnYear, filerOf(payer), senderOf(run), totalsOf(totals),
+    return filing::ctReturnLine(Side::F1099, kReturnYear, filerOf(payer), senderOf(run), totalsOf(totals),
                                 {answers.registrationId, form, answers.quarters});
 }
 
 QString w3njRecord(const PayerRow& payer, const PayerTotals& totals) {
-    return filing::w3njRecord(filing::ReturnSide::F1099, kReturnYear, filerOf(payer), totalsOf(totals));
+    return filing::w3njRecord(Side::F1099, kReturnYear, filerOf(payer), totalsOf(totals));
 }
 
 VtAnswers askVtAmounts(const QString& payerNameField) {
@@ -114,15 +114,15 @@ QString wh434Record(const RunValues& run, const PayerRow& payer, const QString& 
     r.payrollFrequency = QStringLiteral("Q");
     r.mark = QStringLiteral("N");
     r.paymentsSubjectToWithholding = answers.paymentsSubjectToWithholding;
-    return filing::wh434Record(filing::ReturnSide::F1099, kReturnYear, filerOf(payer), senderOf(run), totalsOf(totals), r);
+    return filing::wh434Record(Side::F1099, kReturnYear, filerOf(payer), senderOf(run), totalsOf(totals), r);
 }
 
 QString wvIt103Block(const PayerRow& payer, const PayerTotals& totals, const filing::It103Return& answers) {
-    return filing::it103Record(filing::ReturnSide::F1099, kReturnYear, filerOf(payer), totalsOf(totals), answers);
+    return filing::it103Record(Side::F1099, kReturnYear, filerOf(payer), totalsOf(totals), answers);
 }
 
 QString nc3Record1099(const PayerRow& payer, const filing::Nc3Answers& answers) {
-    return filing::nc3Record(filing::ReturnSide::F1099, kReturnYear, filerOf(payer), answers);
+    return filing::nc3Record(Side::F1099, kReturnYear, filerOf(payer), answers);
 }
 
 }  // namespace tw::f1099::efile

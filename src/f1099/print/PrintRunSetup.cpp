@@ -32,7 +32,7 @@ public:
             const SelectionButton& b = printConfigOf(*t).selection;
             buttons_.push_back("Command" + std::to_string(t->printButton));
             captions_.push_back(std::string("Form ") + t->name);
-            types_.push_back({buttons_.back().c_str(), captions_.back().c_str(), b.toolTip, b.left, b.top, b.tabIndex,
+            types_.push_back({buttons_.back().c_str(), t->printButton, captions_.back().c_str(), b.toolTip, b.left, b.top, b.tabIndex,
                               t->code, t->payerPrintScreen, b.countEnding, b.noRecords});
         }
     }

@@ -39,7 +39,8 @@ public:
 // print form (from the registry), and the texts of its messages (from the
 // form type's print configuration).
 struct PrintFormType {
-    const char* button;       // Command1 ...
+    const char* button;       // Command1 ...: Command<number>
+    int number;
     const char* caption;      // "Form 1099-MISC"
     const char* toolTip;
     int left, top, tabIndex;  // twips

@@ -7,12 +7,28 @@
 #include "shell/ScreenColor.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace tw::f1099 {
 
 namespace {
 constexpr int ButtonWidth = 2175;
 constexpr int ButtonHeight = 495;
+
+// The form type buttons by their numbers (Command<n>); Command9 chooses the
+// printer.
+struct FormButton {
+    int number;
+    ui::CommandButton frm1099PrintSelect::*button;
+};
+constexpr FormButton kFormButtons[] = {
+    {1, &frm1099PrintSelect::Command1},   {2, &frm1099PrintSelect::Command2},   {3, &frm1099PrintSelect::Command3},
+    {4, &frm1099PrintSelect::Command4},   {5, &frm1099PrintSelect::Command5},   {6, &frm1099PrintSelect::Command6},
+    {7, &frm1099PrintSelect::Command7},   {8, &frm1099PrintSelect::Command8},   {10, &frm1099PrintSelect::Command10},
+    {11, &frm1099PrintSelect::Command11}, {12, &frm1099PrintSelect::Command12}, {13, &frm1099PrintSelect::Command13},
+    {14, &frm1099PrintSelect::Command14}, {15, &frm1099PrintSelect::Command15},
+};
 }  // namespace
 
 frm1099PrintSelect::frm1099PrintSelect() : ui::Form(screens::frm1099PrintSelect) {
@@ -48,8 +64,12 @@ frm1099PrintSelect::frm1099PrintSelect() : ui::Form(screens::frm1099PrintSelect)
     setMovable(false);
 }
 
-ui::CommandButton& frm1099PrintSelect::button(const PrintFormType& type) {
-    return *static_cast<ui::CommandButton*>(control(QString::fromLatin1(type.button)));
+ui::CommandButton& frm1099PrintSelect::button(const PrintFormType& type) { return formButton(type.number); }
+
+ui::CommandButton& frm1099PrintSelect::formButton(int number) {
+    for (const FormButton& b : kFormButtons)
+        if (b.number == number) return this->*b.button;
+    throw std::logic_error("the print selection has no form type button " + std::to_string(number));
 }
 
 void frm1099PrintSelect::Form_Load() {

@@ -17,6 +17,8 @@ public:
 
     ui::Label Label1{this, QStringLiteral("Label1"), QStringLiteral("Select the type of 1099 to print:")};
     ui::CommandButton cmdClose{this, QStringLiteral("cmdClose"), QStringLiteral("&Close")};
+    // One button a form type (all but Command9): the registry gives each its
+    // form type, and the form type's print configuration its texts and place.
     ui::CommandButton Command1{this, QStringLiteral("Command1")};
     ui::CommandButton Command2{this, QStringLiteral("Command2")};
     ui::CommandButton Command3{this, QStringLiteral("Command3")};
@@ -40,6 +42,9 @@ public:
 
     // The button of a form type.
     ui::CommandButton& button(const PrintFormType& type);
+    // The form type button Command<number>; std::logic_error for a number no
+    // form type button has.
+    ui::CommandButton& formButton(int number);
 };
 
 // Makes the print selection and the two listing screens known by name.

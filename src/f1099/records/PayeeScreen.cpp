@@ -11,6 +11,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace tw::f1099 {
 
@@ -45,6 +47,7 @@ frm1099PayeesDE::frm1099PayeesDE() : RecordScreen(screens::frm1099PayeesDE, shel
     CSComboBox1.setCodeLength(1);
     CSComboBox1.setCurrentIndex(-1);
 
+    for (const PayeeZoomTarget& t : payeeZoomTable()) option(t.optionNumber).setText(QString::fromLatin1(t.caption));
     // A form type chosen arms Zoom.
     std::vector<shell::RecordClick> clicks;
     std::vector<ui::Control*> checks = {&Check1, &Check2};
@@ -151,6 +154,13 @@ std::vector<ui::OptionButton*> frm1099PayeesDE::options() {
             &Option8, &Option9, &Option10, &Option11, &Option12, &Option13, &Option14};
 }
 
+ui::OptionButton& frm1099PayeesDE::option(int number) {
+    const std::vector<ui::OptionButton*> all = options();
+    if (number < 1 || number > int(all.size()))
+        throw std::logic_error("the payee screen has no form type option " + std::to_string(number));
+    return *all[size_t(number - 1)];
+}
+
 void frm1099PayeesDE::layOut() {
     auto* main = new QVBoxLayout;
     main->setSpacing(8);
@@ -220,9 +230,10 @@ void frm1099PayeesDE::Form_Load() {
     std::initializer_list<ui::Control*> painted = {
         &lblPayer, &lblPayerTaxId, &lblPayerNo, &lblPayeeNo, &lblName, &lblTaxIdType, &lblTaxId, &lblStreet,
         &lblCity, &lblState, &lblZip, &lblHomePhone, &lblWorkPhone, &lblNameControl, &lblAcctNo, &lblDeptNo,
-        &Check1, &Check2, &Frame1, &Option1, &Option2, &Option3, &Option4, &Option5, &Option6, &Option7,
-        &Option8, &Option9, &Option10, &Option11, &Option12, &Option13, &Option14};
-    applyColor(painted);
+        &Check1, &Check2, &Frame1};
+    // The form type options take the screen's colour with the controls above.
+    if (applyColor(painted))
+        for (ui::OptionButton* o : options()) o->setBackColor(BackColor());
     VSFlexGrid2.hide();
     datPayees.setDatabaseName(Paths::inProgramFolder(QStringLiteral("db1099.mdb")));
     fillHeader();
@@ -376,11 +387,9 @@ void frm1099PayeesDE::Option_Click() {
 
 void frm1099PayeesDE::cmdZoom_Click() {
     const PayeeZoomTarget* target = nullptr;
-    const auto opts = options();
-    const auto& table = payeeZoomTable();
-    for (size_t i = 0; i < opts.size() && i < table.size(); ++i)
-        if (opts[i]->Value()) {
-            target = &table[i];
+    for (const PayeeZoomTarget& t : payeeZoomTable())
+        if (option(t.optionNumber).Value()) {
+            target = &t;
             break;
         }
     if (!target) {

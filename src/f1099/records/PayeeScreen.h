@@ -77,20 +77,21 @@ public:
 
     // ---- Form type choice ----
     ui::Frame Frame1{this, QStringLiteral("Frame1"), QStringLiteral("Select the type of Form 1099 to work on for this Payee")};
-    ui::OptionButton Option1{&Frame1, QStringLiteral("Option1"), QStringLiteral("1099-Misc")};
-    ui::OptionButton Option2{&Frame1, QStringLiteral("Option2"), QStringLiteral("1099-Int")};
-    ui::OptionButton Option3{&Frame1, QStringLiteral("Option3"), QStringLiteral("1099-Div")};
-    ui::OptionButton Option4{&Frame1, QStringLiteral("Option4"), QStringLiteral("1099-Patr")};
-    ui::OptionButton Option5{&Frame1, QStringLiteral("Option5"), QStringLiteral("1099-R")};
-    ui::OptionButton Option6{&Frame1, QStringLiteral("Option6"), QStringLiteral("1098")};
-    ui::OptionButton Option7{&Frame1, QStringLiteral("Option7"), QStringLiteral("1099-S")};
-    ui::OptionButton Option8{&Frame1, QStringLiteral("Option8"), QStringLiteral("1099-B")};
-    ui::OptionButton Option9{&Frame1, QStringLiteral("Option9"), QStringLiteral("1098-T")};
-    ui::OptionButton Option10{&Frame1, QStringLiteral("Option10"), QStringLiteral("1099-C")};
-    ui::OptionButton Option11{&Frame1, QStringLiteral("Option11"), QStringLiteral("1099-OID")};
-    ui::OptionButton Option12{&Frame1, QStringLiteral("Option12"), QStringLiteral("5498")};
-    ui::OptionButton Option13{&Frame1, QStringLiteral("Option13"), QStringLiteral("1099-G")};
-    ui::OptionButton Option14{&Frame1, QStringLiteral("Option14"), QStringLiteral("1099-NEC")};
+    // One option a form type: the registry gives each its form type and caption.
+    ui::OptionButton Option1{&Frame1, QStringLiteral("Option1")};
+    ui::OptionButton Option2{&Frame1, QStringLiteral("Option2")};
+    ui::OptionButton Option3{&Frame1, QStringLiteral("Option3")};
+    ui::OptionButton Option4{&Frame1, QStringLiteral("Option4")};
+    ui::OptionButton Option5{&Frame1, QStringLiteral("Option5")};
+    ui::OptionButton Option6{&Frame1, QStringLiteral("Option6")};
+    ui::OptionButton Option7{&Frame1, QStringLiteral("Option7")};
+    ui::OptionButton Option8{&Frame1, QStringLiteral("Option8")};
+    ui::OptionButton Option9{&Frame1, QStringLiteral("Option9")};
+    ui::OptionButton Option10{&Frame1, QStringLiteral("Option10")};
+    ui::OptionButton Option11{&Frame1, QStringLiteral("Option11")};
+    ui::OptionButton Option12{&Frame1, QStringLiteral("Option12")};
+    ui::OptionButton Option13{&Frame1, QStringLiteral("Option13")};
+    ui::OptionButton Option14{&Frame1, QStringLiteral("Option14")};
 
     // ---- The list of payees behind List Records ----
     ui::DataGrid VSFlexGrid2{this, QStringLiteral("VSFlexGrid2")};
@@ -119,8 +120,12 @@ public:
     void Option_Click();
     void datPayees_Reposition();
 
-    // The fourteen form type options, in the order Zoom tests them.
+    // The fourteen form type options, Option1 to Option14, in the order of
+    // their numbers.
     std::vector<ui::OptionButton*> options();
+    // The form type option Option<number>; std::logic_error for a number no
+    // form type option has.
+    ui::OptionButton& option(int number);
 
 
     // Whether the record set has a stored current payee.

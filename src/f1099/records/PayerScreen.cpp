@@ -433,8 +433,8 @@ void registerPayerScreen() {
     ui::Forms::registerFactory(screens::frm1099PayersDE, [] { return new frm1099PayersDE(); });
 }
 
-efile::Transmitter frm1099PayersDE::shownTransmitter() const {
-    efile::Transmitter t;
+Transmitter frm1099PayersDE::shownTransmitter() const {
+    Transmitter t;
     t.tcc = mskTCC.ClipText();
     t.name1 = mskTransName1.ClipText();
     t.name2 = mskTransName2.ClipText();

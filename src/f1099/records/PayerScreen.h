@@ -8,7 +8,7 @@
 // down to the payer's payees (Zoom), prints the payer listing, opens the
 // print selection and opens 1099 electronic filing.
 #include "CurrentRecords.h"
-#include "f1099/efile/Transmitter.h"
+#include "Transmitter.h"
 #include "shell/RecordScreen.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControl.h"
@@ -126,7 +126,7 @@ public:
     ui::DataControl& rowSource() override { return datPayers; }
 
     // The transmitter data of the filing section as the screen shows them.
-    efile::Transmitter shownTransmitter() const;
+    Transmitter shownTransmitter() const;
 
 protected:
     void afterSave(SaveResult r) override;

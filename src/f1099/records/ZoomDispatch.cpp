@@ -3,7 +3,6 @@
 #include "platform/ui/DataControl.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
-#include "f1099/entry/AmountConfig.h"
 #include "f1099/registry/FormTypes.h"
 
 #include <string>
@@ -12,19 +11,20 @@ namespace tw::f1099 {
 
 namespace {
 
-// The form types in the order of their option buttons: from the registry
-// and each form type's amount screen. The rows point into the option names
-// made here, which stay where they are.
+// The form types in the order of their option buttons: from the registry,
+// with the state Zoom leaves each amount screen in. The rows point into the
+// option names made here, which stay where they are.
 class ZoomTable {
 public:
     ZoomTable() {
         const std::vector<const FormType*> rows = formTypesBy(&FormType::payeeOption);
         options_.reserve(rows.size());
         for (const FormType* t : rows) {
-            const AmountScreenConfig& c = amountScreenConfigOf(*t);
+            const PayeeZoomState z = payeeZoomStateOf(*t);
             options_.push_back("Option" + std::to_string(t->payeeOption));
-            targets_.push_back({options_.back().c_str(), t->optionCaption, t->name, t->code, t->screen,
-                                c.zoomFocusesClose, c.zoomEmptyMessage, c.zoomEmptyTitle, c.zoomEmptyFields});
+            targets_.push_back({options_.back().c_str(), t->payeeOption, t->optionCaption, t->name, t->code, t->screen,
+                                z.focusCloseWithRows, z.emptyMessage, z.emptyTitle,
+                                std::vector<const char*>(z.emptyFields.begin(), z.emptyFields.end())});
         }
     }
     ZoomTable(const ZoomTable&) = delete;

@@ -18,7 +18,8 @@ namespace tw::f1099 {
 // One form type the payee screen offers: its option and screen from the
 // registry, its empty state from its amount screen's configuration.
 struct PayeeZoomTarget {
-    const char* option;        // the payee screen's option button
+    const char* option;        // the payee screen's option button, Option<optionNumber>
+    int optionNumber;
     const char* caption;       // its caption
     const char* formType;      // the form's name
     const char* code;          // the form type code (Dollars.FormNo)

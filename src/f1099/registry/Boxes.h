@@ -123,6 +123,12 @@ public:
             if (std::string_view(column) == s.column) throw "the column has a slot: name it by its box";
         return column;
     }
+    // Whether a box of the map is kept in `column` (a hidden field is no box).
+    consteval bool holdsABox(std::string_view column) const {
+        for (const BoxSlot& s : slots_)
+            if (column == s.column && *s.box) return true;
+        return false;
+    }
 
 private:
     std::span<const BoxSlot> slots_;

@@ -5,8 +5,9 @@
 // the form type: its box map (Form<Type>.h), its amount screen
 // (Entry<Type>.cpp), its print configuration (Print<Type>.cpp) and what it
 // gives the filing file (Fire<Type>.cpp). The box map (BoxMap.h), the payee
-// screen's Zoom (ZoomDispatch), the print selection (PrintRunSetup), the
-// amount and print screens and the filing run all read the form types here.
+// screen's options and Zoom (ZoomDispatch), the filing screen's options
+// (Magnet1), the print selection (PrintRunSetup), the amount and print
+// screens and the filing run all read the form types here.
 #include "f1099/registry/Boxes.h"
 
 #include <QString>
@@ -39,6 +40,8 @@ struct FormType {
     int payeeOption;               // the payee screen's option button (Option<n>) that zooms to the amount screen
     const char* optionCaption;     // that option button's caption
     int printButton;               // the print selection's button (Command<n>)
+    int filingOption;              // the filing screen's option button (Option<n>); 0: the run does not file it
+    const char* filingCaption;     // that option button's caption
     std::span<const BoxSlot> boxes;  // its entry fields, in screen order
     const FormPlace& place;
     const char* summaryName = "";  // as the filing summary names it ("Form 1099-Misc"); "": not filed
@@ -51,7 +54,7 @@ QString shortName(const FormType& type);
 // All form types, in the order of the form type code table.
 std::span<const FormType> formTypes();
 // All form types, in the order of one of their numbers (&FormType::payeeOption,
-// &FormType::printButton).
+// &FormType::printButton, &FormType::filingOption).
 std::vector<const FormType*> formTypesBy(int FormType::*number);
 // The form type of a code (compared exactly); nullptr when unknown.
 const FormType* formTypeByCode(QStringView code);
@@ -62,5 +65,17 @@ const FormType& formTypeOf(const FormPlace& place);
 // from its place and completed from its row.
 const AmountScreenConfig& amountScreenConfigOf(const FormType& type);
 const FormPrintConfig& printConfigOf(const FormType& type);
+
+// How the payee screen's Zoom leaves a form type's amount screen, as its
+// amount screen's configuration says: with records, whether the focus goes
+// to Close; without, the message shown first (nullptr: none) and the entry
+// fields disabled. The texts stay where the configuration keeps them.
+struct PayeeZoomState {
+    bool focusCloseWithRows = false;
+    const char* emptyMessage = nullptr;
+    const char* emptyTitle = nullptr;
+    std::span<const char* const> emptyFields;
+};
+PayeeZoomState payeeZoomStateOf(const FormType& type);
 
 }  // namespace tw::f1099

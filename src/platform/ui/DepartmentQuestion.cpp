@@ -5,7 +5,7 @@
 
 namespace tw::ui {
 
-DepartmentQuestion departmentQuestion(DepartmentSide side, const QString& question, const QString& title,
+DepartmentQuestion departmentQuestion(Side side, const QString& question, const QString& title,
                                       const QString& form) {
     struct Children {
         const char* names;
@@ -14,7 +14,7 @@ DepartmentQuestion departmentQuestion(DepartmentSide side, const QString& questi
         int characters;
     };
     static const Children kChildren[] = {{"Employees", "five", "ADMIN", 5}, {"Payees", "four", "ADMN", 4}};
-    const Children& c = kChildren[side == DepartmentSide::W2 ? 0 : 1];
+    const Children& c = kChildren[side == Side::W2 ? 0 : 1];
     return {question, title,
             QStringLiteral("Please enter the Department No. / Name for which to print %1. Only %2 in the specified "
                            "department will be printed. The Department No. / Name can be up to %3 characters. Ex: %4")

@@ -3,6 +3,8 @@
 // read their first record: all departments, or one department typed in. The
 // question is asked by one routine; each place that asks it gives its words
 // and the length of the answer it keeps.
+#include "platform/core/Side.h"
+
 #include <QString>
 
 namespace tw::ui {
@@ -20,15 +22,12 @@ struct DepartmentAnswer {
     bool blankAnswer = false;  // No, then an empty or all-blank answer (also Cancel)
 };
 
-// Whose departments a question names: an employer's employees (answers of
-// up to five characters) or a payer's payees (up to four).
-enum class DepartmentSide { W2, F1099 };
-
 // The question of `side` whose Yes/No box reads `question` under `title`:
 // the input box on No names the form printed or filed (`form`: "Form W-2",
-// "Form 1099-Misc"), the side's children and the length its answer keeps,
-// the same for a print run and a filing run.
-DepartmentQuestion departmentQuestion(DepartmentSide side, const QString& question, const QString& title,
+// "Form 1099-Misc"), the side's children (an employer's employees, answers of
+// up to five characters, or a payer's payees, up to four) and the length its
+// answer keeps, the same for a print run and a filing run.
+DepartmentQuestion departmentQuestion(Side side, const QString& question, const QString& title,
                                       const QString& form);
 
 // Yes gives the empty filter (every record); No asks for the department, which

@@ -25,7 +25,6 @@ namespace tw::w2::efile {
 
 using filing::digitsOf;
 using filing::PadField;
-using filing::ReturnSide;
 using filing::RunStop;
 using filing::stopRun;
 
@@ -94,7 +93,7 @@ StateSubmitter stateSubmitterOf(const Submitter& s) {
 const filing::RunTexts& w2Texts() {
     static const filing::RunTexts t{
         .department = ui::departmentQuestion(
-            ui::DepartmentSide::W2,
+            Side::W2,
             QStringLiteral("File Form W-2 electronically for all Departments of this Employer? Click Yes, if you wish "
                            "to include all Departments. Click No, if you wish to specify a single Department."),
             QStringLiteral("File Form W-2 electronically for all Departments or Specify One Department"),
@@ -382,7 +381,7 @@ void W2Run::employerEnd(EmployerBlock& b) {
     if (auto ru = buildRU(b.totals, filing_)) frame_.main().line(*ru);
     if (!filing_.stateFiling) return;
     if (frame_.state().it103) {
-        const filing::It103Return wv = filing::askWvIt103(ReturnSide::W2, filing::FilerName::of(b.name));
+        const filing::It103Return wv = filing::askWvIt103(Side::W2, filing::FilerName::of(b.name));
         frame_.main().line(wvIt103Record(stateFiling_, b.stateEmployer, st, b.totals.rwCount(), wv));
     } else if (hasStateTotalRecord(filing_.state)) {
         const StateTotalAnswers more = askStateTotalQuestions(filing_.state, b.name, b.answers, st);
@@ -396,12 +395,12 @@ void W2Run::stateReturn(EmployerBlock& b) {
     const qint64 count = b.totals.rwCount();
     filing::StateReturnMakers m;
     m.connecticut = [&] {
-        const filing::CtQuarters ct = filing::askCtQuarters(ReturnSide::W2, b.name, st.stateIncomeTax);
+        const filing::CtQuarters ct = filing::askCtQuarters(Side::W2, b.name, st.stateIncomeTax);
         return ctW3Line(stateFiling_, b.stateEmployer, stateSubmitterOf(req_.submitter), st, count, ct);
     };
     m.newJersey = [&] { return w3njRecord(stateFiling_, b.stateEmployer, st, count); };
     m.northCarolinaAnswers = [&] {
-        return filing::askNc3Return(ReturnSide::W2, filing::FilerName::of(b.name), st.accountNumber.left(9),
+        return filing::askNc3Return(Side::W2, filing::FilerName::of(b.name), st.accountNumber.left(9),
                                     st.stateIncomeTax);
     };
     m.northCarolina = [&](const filing::Nc3Answers& nc) { return nc3Record(stateFiling_, b.stateEmployer, nc); };

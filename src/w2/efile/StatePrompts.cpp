@@ -338,7 +338,7 @@ StateTotalAnswers askStateTotalQuestions(const QString& state, const QString& na
             QStringLiteral("Idaho Late Filing Penalty"), checkAmount));
         t.idaho = id;
     } else if (questions == filing::TotalQuestions::Iowa) {
-        t.iowaBen = askIowaFilerBen(ReturnSide::W2, FilerName::of(name));
+        t.iowaBen = askIowaFilerBen(Side::W2, FilerName::of(name));
     }
     return t;
 }

@@ -31,24 +31,24 @@ ReturnTotals totalsOf(const EmployerStateTotals& t, qint64 rwCount) {
 
 QString wvIt103Record(const StateFiling& filing, const StateEmployer& employer, const EmployerStateTotals& totals,
                       qint64 rwCount, const It103Return& answers) {
-    return it103Record(ReturnSide::W2, filing.taxYear, filerOf(employer), totalsOf(totals, rwCount), answers);
+    return it103Record(Side::W2, filing.taxYear, filerOf(employer), totalsOf(totals, rwCount), answers);
 }
 
-QString ctAmount(Currency amount) { return filing::ctAmount(ReturnSide::W2, amount); }
+QString ctAmount(Currency amount) { return filing::ctAmount(Side::W2, amount); }
 
 QString ctW3Line(const StateFiling& filing, const StateEmployer& employer, const StateSubmitter& submitter,
                  const EmployerStateTotals& totals, qint64 rwCount, const CtQuarters& quarters) {
-    return ctReturnLine(ReturnSide::W2, filing.taxYear, filerOf(employer), submitter,
+    return ctReturnLine(Side::W2, filing.taxYear, filerOf(employer), submitter,
                         totalsOf(totals, rwCount), {totals.accountNumber, QString(), quarters});
 }
 
 QString w3njRecord(const StateFiling& filing, const StateEmployer& employer, const EmployerStateTotals& totals,
                    qint64 rwCount) {
-    return filing::w3njRecord(ReturnSide::W2, filing.taxYear, filerOf(employer), totalsOf(totals, rwCount));
+    return filing::w3njRecord(Side::W2, filing.taxYear, filerOf(employer), totalsOf(totals, rwCount));
 }
 
 QString nc3Record(const StateFiling& filing, const StateEmployer& employer, const Nc3Answers& a) {
-    return filing::nc3Record(ReturnSide::W2, filing.taxYear, filerOf(employer), a);
+    return filing::nc3Record(Side::W2, filing.taxYear, filerOf(employer), a);
 }
 
 QString wh434Record(const StateFiling& filing, const StateEmployer& employer, const StateSubmitter& submitter,
@@ -59,7 +59,7 @@ QString wh434Record(const StateFiling& filing, const StateEmployer& employer, co
     r.payrollFrequency = answers.vtPayrollFrequency;
     r.mark = answers.vtBoth941Mark;
     r.healthCoverage = employerTotalDD;
-    return filing::wh434Record(ReturnSide::W2, filing.taxYear, filerOf(employer), submitter,
+    return filing::wh434Record(Side::W2, filing.taxYear, filerOf(employer), submitter,
                                totalsOf(totals, rwCount), r);
 }
 

@@ -530,20 +530,26 @@ void frmEmployersDE::cmdDeleteRecord_Click() {
     if (!confirmDelete()) return;
     // The database deletes the employer's employees and their W-2s with it.
     deleteRecord();
-    // With the last employer gone the screen has no current row: only the
-    // commands that need none stay usable.
-    if (datEmployers.hasRecordset() && records().RecordCount() == 0) {
-        const bool closeOn = cmdClose.isEnabled();
-        setState(RecordState::Empty);
-        cmdClose.setEnabled(closeOn);
-    }
     updateCommands();
 }
 
-// The screen keeps its state and the focus: what follows a delete, whatever
-// its outcome, is the count of the employers left (above).
+// The screen keeps its state and the focus; the next employer is current.
 void frmEmployersDE::recordDeleted() {}
-void frmEmployersDE::noRecordLeft() {}
+
+// With the last employer gone the screen has no current row: only the
+// commands that need none stay usable, Close as it was, and the focus stays.
+// While other employers are left (a delete that found no current row), the
+// screen keeps its state.
+void frmEmployersDE::noRecordLeft() {
+    if (!datEmployers.hasRecordset() || records().RecordCount() != 0) return;
+    const bool closeOn = cmdClose.isEnabled();
+    setState(RecordState::Empty);
+    cmdClose.setEnabled(closeOn);
+}
+
+// A delete that failed may still have left no employer (another user deleted
+// the last one first): the same as above.
+void frmEmployersDE::deleteFailed(const VbError&) { noRecordLeft(); }
 
 // ---------------------------------------------------------------------------
 // Find and List Records

@@ -141,6 +141,7 @@ protected:
     void reportError(shell::Handler h, const VbError& e) override;
     void recordDeleted() override;
     void noRecordLeft() override;
+    void deleteFailed(const VbError& e) override;
     void fieldKeyPress(ui::Control& c, int& keyAscii) override;
     void fieldGotFocus(ui::Control& c) override;
     void fieldLostFocus(ui::Control& c) override;

@@ -374,6 +374,36 @@ TEST(FireRecords, AmountCodeMapTable) {
     EXPECT_EQ(boxOfCode("A", 9), "box 9");
 }
 
+// The columns whose amounts stop a run of each form type: the own columns
+// of the codes it does not have, in code order, but those that keep a box it
+// files otherwise and those it does not read; its reserved boxes.
+TEST(FireRecords, EachFormTypeRefusesTheAmountsOfTheCodesItDoesNotHave) {
+    const auto amounts = [](std::initializer_list<int> numbers) {
+        QStringList out;
+        for (int n : numbers) out << QStringLiteral("Amt_%1").arg(n);
+        return out;
+    };
+    const struct {
+        const char* form;
+        QStringList refused;
+    } cases[] = {
+        {"A", amounts({7})},
+        {"6", amounts({7, 15, 16, 17, 18})},
+        {"1", {}},
+        {"S", amounts({1, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18})},
+        {"7", amounts({14, 15, 16, 17, 18})},
+        {"3", amounts({5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18})},
+        {"9", amounts({7})},
+        {"B", {}},
+        {"8", amounts({2, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18})},  // box 2 is reserved
+        {"5", amounts({1, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18})},
+        {"D", amounts({8, 9, 13, 14, 15, 16, 17, 18})},
+        {"L", amounts({14, 7, 16, 17, 18})},  // code F refuses Amt_7: code 7 carries box 15a
+        {"E", amounts({2, 3, 9, 10, 11, 13, 14})},  // box 3 is reserved
+    };
+    for (const auto& c : cases) EXPECT_EQ(columnsNotFiled(c.form), c.refused) << c.form;
+}
+
 TEST(FireRecords, AmountCodesComeFromTheRecordsWritten) {
     CodeAmounts a{}, b{};
     a[8] = money("50");

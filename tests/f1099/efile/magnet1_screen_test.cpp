@@ -4,12 +4,14 @@
 // transmitter data.
 #include "f1099/efile/Magnet1.h"
 #include "f1099/records/PayerScreen.h"
+#include "f1099/registry/FormTypes.h"
 #include "platform/db/Database.h"
 #include "platform/print/PrintOutput.h"
 #include "support/Program1099.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 using namespace tw;
@@ -92,6 +94,47 @@ TEST_F(Magnet1Test, LoadsItsSettingsAndDefaultsAndCloseWritesThemBack) {
     EXPECT_EQ(QDir(program.cwd.path()).entryList({"*.txt", "*.TXT"}, QDir::Files), QStringList{"1099INPUT.TXT"})
         << "one settings file, whatever the case of its name";
     EXPECT_EQ(program.cwd.read("1099INPUT.TXT"), "987654321\r\nPAT LEE\r\n2035550000\r\nPAT@X.COM\r\n");
+}
+
+// The form type options keep their names and captions, each choosing the
+// form type the registry gives its number; the run files no 1099-G, which
+// has none.
+TEST_F(Magnet1Test, TheFormTypeOptionsCarryTheirCaptionsAndChooseTheirFormTypes) {
+    Magnet1* m = nullptr;
+    {
+        test::ScriptedDialogs d;
+        m = &ui::Forms::get<Magnet1>();
+    }
+    const struct {
+        ui::OptionButton Magnet1::*option;
+        const char *name, *caption, *code;
+    } options[] = {
+        {&Magnet1::Option1, "Option1", "1098", "3"},          {&Magnet1::Option17, "Option17", "1098-T", "8"},
+        {&Magnet1::Option2, "Option2", "1099-B", "B"},        {&Magnet1::Option18, "Option18", "1099-C", "5"},
+        {&Magnet1::Option3, "Option3", "1099-Div", "1"},      {&Magnet1::Option4, "Option4", "1099-Int", "6"},
+        {&Magnet1::Option5, "Option5", "1099-Misc", "A"},     {&Magnet1::Option21, "Option21", "1099-Nec", "E"},
+        {&Magnet1::Option19, "Option19", "1099-Oid", "D"},    {&Magnet1::Option6, "Option6", "1099-Patr", "7"},
+        {&Magnet1::Option7, "Option7", "1099-R", "9"},        {&Magnet1::Option8, "Option8", "1099-S", "S"},
+        {&Magnet1::Option20, "Option20", "5498", "L"},
+    };
+    for (const auto& o : options) {
+        SCOPED_TRACE(o.name);
+        ui::OptionButton& b = m->*o.option;
+        EXPECT_EQ(b.objectName(), o.name);
+        EXPECT_EQ(b.Caption(), o.caption);
+        b.setValue(true);
+        EXPECT_EQ(m->chosenFormCode(), o.code);
+    }
+    int filed = 0;
+    for (const FormType& t : formTypes()) {
+        SCOPED_TRACE(t.name);
+        EXPECT_EQ(t.filingOption != 0, t.place.filing != nullptr) << "an option for each form type the run files";
+        if (!t.filingOption) continue;
+        ++filed;
+        EXPECT_EQ(m->formOption(t.filingOption).objectName(), QStringLiteral("Option%1").arg(t.filingOption));
+    }
+    EXPECT_EQ(filed, int(std::size(options)));
+    EXPECT_THROW(m->formOption(9), std::logic_error) << "Option9 chooses the originals, no form type";
 }
 
 TEST_F(Magnet1Test, PreparesFromThePayerScreenWithItsTransmitterData) {

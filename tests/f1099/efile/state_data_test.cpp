@@ -2,8 +2,12 @@
 // each state's special data entries from the digits of its id, and the ids
 // refused with the state's message.
 #include "f1099/efile/StateData.h"
+#include "f1099/registry/FormTypes.h"
+#include "filing/StateTable.h"
 #include "support/RecordText.h"
 
+#include <QSet>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 using namespace tw;
@@ -34,6 +38,30 @@ TEST(StateData, RecordsOfTheStateAndTheirLines) {
     RunValues federal;
     federal.formCode = "A";
     EXPECT_EQ(stateLineOf(federal, d), 1);
+}
+
+// A state names the form types it takes by their short names: each is a
+// form type of the registry that the filing run files, named once.
+TEST(StateData, TheStatesTakeOnlyFormTypesTheRegistryHasAndFiles) {
+    int named = 0;
+    for (const filing::StateRow& row : filing::stateRows()) {
+        if (!row.f1099.types) continue;
+        SCOPED_TRACE(row.abbreviation);
+        const QStringList types = QString::fromLatin1(row.f1099.types).split(QLatin1Char(' '));
+        EXPECT_EQ(types.size(), int(QSet<QString>(types.begin(), types.end()).size())) << "a form type named twice";
+        for (const QString& name : types) {
+            const f1099::FormType* type = nullptr;
+            for (const f1099::FormType& t : f1099::formTypes())
+                if (f1099::shortName(t) == name) type = &t;
+            ASSERT_NE(type, nullptr) << "no form type of the registry is named " << name.toStdString();
+            EXPECT_NE(type->place.filing, nullptr) << name.toStdString() << " is a form type the run does not file";
+            ++named;
+        }
+        // The state's file names take the form types it names, and refuse another.
+        EXPECT_TRUE(filing::stateFileNames(QString::fromLatin1(row.abbreviation), types.first(), "2022").accepted);
+        EXPECT_FALSE(filing::stateFileNames(QString::fromLatin1(row.abbreviation), "1098-T", "2022").accepted);
+    }
+    EXPECT_GT(named, 0) << "the table names no form type";
 }
 
 TEST(StateData, SpecialDataEntriesByState) {

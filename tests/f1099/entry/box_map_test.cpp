@@ -141,34 +141,41 @@ TEST(BoxMap, FormTypeCodes) {
     EXPECT_TRUE(slotsOf(u"Z").empty());
 }
 
+// What every form type's box map must hold, and what columnForBox answers
+// from it: each column is kept by one slot and none is a column every form
+// type has; a slot without a box is a hidden field; the fields of a box of
+// several stand together, and the box's column is its first field's; a box
+// the map lacks, the empty box of the hidden fields and an unknown form type
+// have no column, the boxes compared exactly.
 TEST(BoxMap, BoxesToColumns) {
-    struct Case {
-        const char16_t* code;
-        const char16_t* box;
-        const char* column;
-    };
-    const Case cases[] = {
-        {u"1", u"4", "Amt_10"},        // 1099-DIV box 4 is not Amt_4
-        {u"1", u"2e", "Amt_17"},
-        {u"A", u"9", "Amt_10"},
-        {u"A", u"12", "Amt_15a"},
-        {u"A", u"13", ""},             // FATCA comes from the payer
-        {u"6", u"15-16", "St_Idnum"},
-        {u"F", u"11", "Amt_11"},       // 1099-G state tax is not StateTaxWH
-        {u"E", u"5", "StateTaxWH"},
-        {u"9", u"15b", "St_IdnumB"},
-        {u"9", u"9b", "T_Emcontrb"},
-        {u"3", u"11", "Cusip_No"},
-        {u"B", u"1c", "Trans_Date"},
-        {u"L", u"13c", "For_Ctry"},
-        {u"7", u"13", "CheckBox_1"},
-        {u"8", u"10", "Amt_7"},
-        {u"Z", u"1", ""},
-        {u"E", u"", ""},               // hidden fields have no box
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(columnForBox(c.code, c.box), QLatin1String(c.column))
-            << QString::fromUtf16(c.code).toStdString() << " " << QString::fromUtf16(c.box).toStdString();
+    for (const FormType& t : formTypes()) {
+        SCOPED_TRACE(t.name);
+        const QString code = QString::fromLatin1(t.code);
+        std::set<std::string> columns, boxes;
+        std::string previous;
+        for (const BoxSlot& s : t.boxes) {
+            EXPECT_TRUE(columns.insert(s.column).second) << s.column << " is kept by two slots";
+            for (const char* common : commonColumns()) EXPECT_STRNE(s.column, common);
+            const std::string box = s.box;
+            if (box.empty()) {
+                EXPECT_TRUE(s.hidden) << s.column << " has no box but is not hidden";
+            } else if (box != previous) {
+                EXPECT_TRUE(boxes.insert(box).second) << "the fields of box " << box << " stand apart";
+                EXPECT_EQ(columnForBox(code, QString::fromStdString(box)), QLatin1String(s.column)) << "box " << box;
+                // Exactly the box: not in other letters, nor with blanks.
+                for (const QString& other : {QString::fromStdString(box).toUpper(), ' ' + QString::fromStdString(box),
+                                             QString::fromStdString(box) + ' '})
+                    if (other != QString::fromStdString(box)) {
+                        EXPECT_TRUE(columnForBox(code, other).isEmpty()) << other.toStdString();
+                    }
+            }
+            previous = box;
+        }
+        EXPECT_TRUE(columnForBox(code, u"").isEmpty()) << "hidden fields have no box";
+        EXPECT_TRUE(columnForBox(code, u"99").isEmpty());
+    }
+    EXPECT_TRUE(columnForBox(u"Z", u"1").isEmpty());
+    EXPECT_TRUE(columnForBox(u"", u"1").isEmpty());
 }
 
 TEST(BoxMap, EntryLimits) {

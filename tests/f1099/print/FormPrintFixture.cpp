@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cmath>
 #include <map>
 
 namespace tw::test {
@@ -354,7 +355,9 @@ void FormPrintFixture::expectPayeeCopies(f1099::FormPrintScreen& screen, const s
         savePages(QStringLiteral("%1-payee-copy%2").arg(QLatin1String(config().code)).arg(c.copy));
         ASSERT_EQ(jobs.size(), 1u);
         const print::PrintJob& job = jobs[0];
-        if (!c.title.isEmpty()) EXPECT_EQ(job.title, c.title);
+        if (!c.title.isEmpty()) {
+            EXPECT_EQ(job.title, c.title);
+        }
         ASSERT_EQ(job.pages.size(), 1u);
         const print::PrintPage& p = job.pages[0];
         EXPECT_EQ(p.name, "Page 1");
@@ -626,7 +629,9 @@ void FormPrintFixture::expectSheetCopies(f1099::FormPrintScreen& screen, const s
             const auto pos = f1099::fieldPosition(rowOf(config(), f1099::PrintRoutine::PerPayer, field), c.copy);
             EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, pos.x) << "totals field " << field;
             EXPECT_NEAR(totals.items[size_t(field)].top, pos.y + 0.1, how.tolerance) << "totals field " << field;
-            if (layout.totalsFontSize) EXPECT_DOUBLE_EQ(totals.items[size_t(field)].fontSize, 10) << field;
+            if (layout.totalsFontSize) {
+                EXPECT_DOUBLE_EQ(totals.items[size_t(field)].fontSize, 10) << field;
+            }
         }
         if (more) more(c, job);
     }
@@ -703,7 +708,9 @@ void expectPlaced(const f1099::FormPrintConfig& config, const print::PrintPage& 
         EXPECT_NEAR(it.top, p.y + dy, how.tolerance) << "copy " << copy << " field " << field;
         EXPECT_DOUBLE_EQ(it.width, 4.5);
         EXPECT_EQ(it.fontName, "Courier New");
-        if (how.fontSize) EXPECT_DOUBLE_EQ(it.fontSize, 10) << "copy " << copy << " field " << field;
+        if (how.fontSize) {
+            EXPECT_DOUBLE_EQ(it.fontSize, 10) << "copy " << copy << " field " << field;
+        }
     }
 }
 
@@ -812,6 +819,105 @@ void FormPrintFixture::expectNullAmountCase(const NullAmountCase& c) {
         button(screen, r.copy).click();
     }
     EXPECT_TRUE(jobs.empty());
+}
+
+void FormPrintFixture::expectTotalsCase(const TotalsCase& c) {
+    for (const QString& sql : c.sql) exec(sql);
+    auto& screen = payerScreen();
+    for (const TotalsCase::Run& r : c.runs) {
+        SCOPED_TRACE("copy " + std::to_string(r.copy));
+        const print::PrintJob& job = printPayerCopy(screen, r.copy, r.yes);
+        ASSERT_FALSE(job.pages.empty());
+        const print::PrintPage& t = job.pages.back();
+        ASSERT_EQ(int(t.items.size()), c.count);
+        const std::map<int, QString> expected(r.texts.begin(), r.texts.end());
+        EXPECT_EQ(expected.size(), r.texts.size()) << "a field given twice";
+        for (int field = 0; field < c.count; ++field) {
+            const auto e = expected.find(field);
+            EXPECT_EQ(totalAt(t, field), e == expected.end() ? QStringLiteral(" ") : e->second) << "field " << field;
+        }
+    }
+}
+
+void FormPrintFixture::expectForm1096Case(const Form1096Case& c) {
+    for (const QString& sql : c.sql) exec(sql);
+    auto& screen = payerScreen();
+    const QString prompt = c.prompt.isEmpty() ? form_.prompt : c.prompt;
+    const auto print1096 = [&](const QString& department = QString(), bool originals = true) -> const print::PrintJob& {
+        jobs.clear();
+        {
+            ScriptedDialogs d;
+            departmentAndOriginalsOf(d, prompt, department, originals,
+                                     c.originalsForm.isEmpty() ? form_.originalsForm : c.originalsForm,
+                                     prompt == form_.prompt ? form_.departmentForm : QString());
+            screen.DMWin5.click();
+        }
+        return onlyJob();
+    };
+    expect1096(print1096(), c.page);
+    for (const Form1096Case::Run& r : c.runs) {
+        SCOPED_TRACE((r.department.isEmpty() ? std::string("all departments") : r.department.toStdString()) +
+                     (r.originals ? ", originals" : ", corrected forms"));
+        for (const QString& sql : r.sql) exec(sql);
+        Expected1096 e = c.page;
+        for (const auto& [field, text] : r.changes) e.texts.at(size_t(field)) = text;
+        expect1096(print1096(r.department, r.originals), e);
+    }
+}
+
+void FormPrintFixture::expectPayeeCopiesCase(const PayeeCopiesCase& c) {
+    auto& screen = payeeScreen(c.payeeNo, c.index);
+    ASSERT_EQ(int(c.texts.size()), c.how.count) << "a text for every field";
+    const std::map<int, double> sizes(c.fontSizes.begin(), c.fontSizes.end());
+    const auto check = [&](const PayeeCopy& copy, const print::PrintPage& p) {
+        const int drawings = copy.copy == 2 && c.runs.secondDy != 0 ? 2 : 1;
+        const auto item = [&](int field, int image = 0) -> const print::PrintItem& {
+            return p.items.at(size_t((field - c.how.first) * drawings + image));
+        };
+        for (int field = c.how.first; field < c.how.first + c.how.count; ++field) {
+            QString text = c.texts.at(size_t(field - c.how.first));
+            for (const CopyText& t : c.copyTexts)
+                if (t.copy == copy.copy && t.field == field) text = t.text;
+            EXPECT_EQ(item(field).text, text) << "field " << field;
+            const auto size = sizes.find(field);
+            EXPECT_DOUBLE_EQ(item(field).fontSize, size == sizes.end() ? 10 : size->second) << "field " << field;
+        }
+        for (const FieldPlace& f : c.places) {
+            if (f.copy && f.copy != copy.copy) continue;
+            const print::PrintItem& it = item(f.field, f.image);
+            const auto expectAt = [&](double at, double want, double tolerance, const char* what) {
+                if (std::isnan(want)) return;
+                if (tolerance == 0) {
+                    EXPECT_DOUBLE_EQ(at, want) << what << " of field " << f.field;
+                } else {
+                    EXPECT_NEAR(at, want, tolerance) << what << " of field " << f.field;
+                }
+            };
+            expectAt(it.left, f.left, f.leftTolerance, "the left edge");
+            expectAt(it.top, f.top, f.tolerance, "the top");
+        }
+    };
+    expectPayeeCopies(screen, c.copies, c.templateFile, c.how, c.runs, check);
+    if (c.form1096) expect1096(printPayee1096(screen), *c.form1096, true);
+    if (c.more) c.more(*this, screen);
+}
+
+void FormPrintFixture::expectZipCase(const ZipCase& c) {
+    EXPECT_FALSE(c.payerRuns.empty()) << "a per-payer run";
+    EXPECT_FALSE(c.payeeRuns.empty()) << "a per-payee run";
+    for (const QString& sql : c.sql) exec(sql);
+    auto& payer = payerScreen();
+    for (const PayerRun& r : c.payerRuns) expectPayerRun(payer, r);
+    for (const PayeeRun& r : c.payeeRuns) {
+        SCOPED_TRACE("payee " + std::to_string(r.payeeNo) + " copy " + std::to_string(r.copy));
+        auto& screen = payeeScreen(r.payeeNo, r.index);
+        const print::PrintJob& job = printPayeeCopy(screen, r.copy, r.yes);
+        for (const FormText& t : r.forms) {
+            ASSERT_LT(size_t(t.page), job.pages.size());
+            EXPECT_EQ(textAt(job.pages[size_t(t.page)], t.field, t.form, r.drawings), t.text)
+                << "page " << t.page << " form " << t.form << " field " << t.field;
+        }
+    }
 }
 
 }  // namespace tw::test

@@ -24,6 +24,7 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <initializer_list>
@@ -197,6 +198,118 @@ struct NullAmountCase {
     QString sql;
     std::vector<Run> runs;
 };
+// A per-payee copy of the shown record as the copies check has it: its
+// job's title (empty: not checked), its picture, and how much lower than
+// its per-payee rows its fields stand.
+struct PayeeCopy {
+    int copy;
+    QString title, picture;
+    double dy;
+};
+// What a Form 1096 job must show: its title, its template (and no
+// picture), its texts field by field from 0 (as many as the page's
+// items), and where they stand, `dy` lower than the X and Y written out
+// in `xs` and `ys` (empty: the X and the per-payer or per-payee Y of the
+// form type's 1096 table).
+struct Expected1096 {
+    QString title, templateFile;
+    std::vector<QString> texts;
+    double dy;
+    std::vector<double> xs = {}, ys = {};
+    double tolerance = 1e-12;
+};
+// The totals page the per-payer runs print last, after `sql`: each run of
+// copy `copy` (its own prompt answered `yes`, over all departments'
+// originals) prints a page of `count` items, those of its `texts` (field from
+// 0, text) as given and every other one blank.
+struct TotalsCase {
+    struct Run {
+        int copy;
+        bool yes = true;
+        std::vector<std::pair<int, QString>> texts;
+    };
+    std::vector<QString> sql;
+    int count = 0;
+    std::vector<Run> runs;
+};
+// Form 1096 of the per-payer screen over all departments' originals, after
+// `sql`, its department question naming the form `prompt` and its originals
+// question `originalsForm` (empty: as the copies' do): the one page `page`;
+// then each run of `runs` (after its `sql`, over its department and its
+// originals or corrected forms) prints the same page but for the texts it
+// `changes` (field from 0, text).
+struct Form1096Case {
+    struct Run {
+        std::vector<QString> sql;
+        QString department;
+        bool originals = true;
+        std::vector<std::pair<int, QString>> changes;
+    };
+    QString prompt;
+    Expected1096 page;
+    std::vector<Run> runs;
+    QString originalsForm = {};
+    std::vector<QString> sql = {};
+};
+// Field `field` of a per-payee copy `copy` (0: of every copy) of image
+// `image` (1: the lower drawing of a copy drawn twice): where its left edge
+// and its top stand (NaN: not checked), compared within `tolerance` and
+// `leftTolerance` (0: as doubles are).
+struct FieldPlace {
+    int copy, field;
+    double left, top;
+    double tolerance = 0;
+    int image = 0;
+    double leftTolerance = 0;
+};
+// The text of field `field` on per-payee copy `copy`.
+struct CopyText {
+    int copy, field;
+    QString text;
+};
+// The per-payee print screen over payee `payeeNo`'s amount record `index`:
+// each copy's run (its prompts answered as `runs` says) prints the form on
+// one page, "Page 1", over `templateFile` and the copy's picture, under the
+// copy's title, every field where its per-payee row puts it, `dy` lower, as
+// `how` reads the page (Copy B drawn twice lower when `runs` says so), and
+// every field's text as `texts` (from field 1) has it but where `copyTexts`
+// says otherwise for a copy, every field's font size 10 points but those of
+// `fontSizes` (field, points), and the fields of `places` where they say.
+// Then its Form 1096 prints the shown record, without a question, as
+// `form1096` says (when given); `more` checks the screen further.
+struct PayeeCopiesCase {
+    int payeeNo;
+    int index = 0;
+    std::vector<PayeeCopy> copies;
+    QString templateFile;
+    Placement how;
+    PayeeRuns runs = {};
+    std::vector<QString> texts;
+    std::vector<CopyText> copyTexts = {};
+    std::vector<std::pair<int, double>> fontSizes = {};
+    std::vector<FieldPlace> places = {};
+    std::optional<Expected1096> form1096 = {};
+    std::function<void(FormPrintFixture&, f1099::FormPrintScreen&)> more = {};
+};
+// One per-payee run: payee `payeeNo`'s amount record `index`, copy `copy`
+// (its own prompt answered `yes`), and the texts of its first page, whose
+// items are drawn `drawings` times.
+struct PayeeRun {
+    int payeeNo;
+    int index = 0;
+    int copy;
+    bool yes = true;
+    int drawings = 1;
+    std::vector<FormText> forms;
+};
+// After `sql` has stored US ZIP codes of another length than 5 or 9 digits
+// (or none), each per-payer and per-payee run prints the city lines as its
+// runs have them: the ZIP code as stored. A case gives runs of both.
+struct ZipCase {
+    std::vector<QString> sql;
+    std::vector<PayerRun> payerRuns;
+    std::vector<PayeeRun> payeeRuns;
+};
 // A form type's cases: its fixture, made and set up by the test over every
 // form type, and the data of each test it takes part in.
 struct FormTypeCases {
@@ -205,6 +318,10 @@ struct FormTypeCases {
     GivenPayerCase givenPayer;
     std::optional<std::vector<PayerRun>> copyTexts = {};  // the copies' runs over payer 1's forms
     std::optional<NullAmountCase> nullAmount = {};
+    std::optional<TotalsCase> totals = {};
+    std::optional<Form1096Case> form1096 = {};
+    std::optional<PayeeCopiesCase> payeeCopies = {};
+    std::optional<ZipCase> zip = {};
 };
 // Registers the cases of the form type of `code` (its Dollars.FormNo), made
 // when a test first asks for them; true, for a namespace-scope constant.
@@ -369,14 +486,6 @@ protected:
         return "There is no current payer, payee or " + form_.name + " record to print.";
     }
 
-    // A per-payee copy of the shown record as the copies check has it: its
-    // job's title (empty: not checked), its picture, and how much lower than
-    // its per-payee rows its fields stand.
-    struct PayeeCopy {
-        int copy;
-        QString title, picture;
-        double dy;
-    };
     // Each copy's run of `screen` prints the form on one page, "Page 1",
     // over `templateFile` and its picture, every field where its per-payee
     // row puts it, `dy` lower, as `how` reads the page; `more` checks the
@@ -385,18 +494,6 @@ protected:
                            const QString& templateFile, const Placement& how, const PayeeRuns& runs = {},
                            const std::function<void(const PayeeCopy&, const print::PrintPage&)>& more = {});
 
-    // What a Form 1096 job must show: its title, its template (and no
-    // picture), its texts field by field from 0 (as many as the page's
-    // items), and where they stand, `dy` lower than the X and Y written out
-    // in `xs` and `ys` (empty: the X and the per-payer or per-payee Y of the
-    // form type's 1096 table).
-    struct Expected1096 {
-        QString title, templateFile;
-        std::vector<QString> texts;
-        double dy;
-        std::vector<double> xs = {}, ys = {};
-        double tolerance = 1e-12;
-    };
     // The job's one page, checked against `e` (a blank page of 18 items when
     // the job has no one page, so that further checks fail and do not crash).
     const print::PrintPage& expect1096(const print::PrintJob& job, const Expected1096& e, bool perPayee = false) const;
@@ -523,6 +620,10 @@ public:
     void expectGivenPayerCase(const GivenPayerCase& c);
     void expectCopyTextsCase(const std::vector<PayerRun>& runs);
     void expectNullAmountCase(const NullAmountCase& c);
+    void expectTotalsCase(const TotalsCase& c);
+    void expectForm1096Case(const Form1096Case& c);
+    void expectPayeeCopiesCase(const PayeeCopiesCase& c);
+    void expectZipCase(const ZipCase& c);
 
 protected:
     // One run of `r` on the per-payer screen `s`, its job checked.

@@ -43,7 +43,9 @@ inline void expectPlaces(const std::vector<Place>& places) {
     for (const Place& p : places) {
         EXPECT_NEAR(p.control->Left(), p.left, 15) << p.what;
         EXPECT_NEAR(p.control->Top(), p.top, 15) << p.what;
-        if (p.width > 0) EXPECT_NEAR(p.control->Width(), p.width, 15) << p.what;
+        if (p.width > 0) {
+            EXPECT_NEAR(p.control->Width(), p.width, 15) << p.what;
+        }
         EXPECT_NEAR(p.control->Height(), p.height, 15) << p.what;
     }
 }

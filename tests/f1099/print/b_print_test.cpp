@@ -6,7 +6,6 @@
 #include "f1099/print/F1099Text.h"
 #include "platform/print/DMWin.h"
 
-#include <map>
 
 namespace tw::test {
 namespace {
@@ -141,26 +140,6 @@ TEST_F(BPrintFixture, TheRecipientRunPrintsCopyBThenCopy2OfEachRecordThenTheTota
     EXPECT_EQ(totalAt(totals, 9), "1250.50");
 }
 
-TEST_F(BPrintFixture, TheTotalsPageSumsThePrintedFormsBoxByBox) {
-    exec("UPDATE Dollars SET Amt_1 = 3, Amt_8 = 4, Amt_10 = 7, Amt_11 = 2.25, Amt_5 = 1 WHERE PayeeNo = 102");
-    auto& screen = payerScreen();
-    const print::PrintJob job = printPayerCopy(screen, 3, false);
-    const print::PrintPage& t = job.pages.back();
-    ASSERT_EQ(t.items.size(), size_t(TotalsFields));
-    std::map<int, QString> expected = {
-        {0, "Payer's Report Totals"}, {2, "ACME BROKERS"}, {3, "3.00"},  // total 1 at box 1c's place
-        {4, " "}, {5, "1 MAIN ST"}, {7, "HARTFORD CT 06103"},            // the ZIP's first five
-        {9, "1250.50"}, {10, "12-3456789"}, {12, "805.00"}, {13, "10.00"}, {16, "2.25"}, {19, "-12.50"},
-        {20, "49.50"}, {21, "Total No. of Records 3"}, {22, "4.00"}, {23, ".50"}, {32, "7.00"}, {34, "1.00"},
-        {41, "12.50"}, {42, "-125.00"},
-    };
-    for (int field = 0; field < TotalsFields; ++field) {
-        const auto e = expected.find(field);
-        // The telephone, the payee and the marks are not on this page.
-        EXPECT_EQ(totalAt(t, field), e == expected.end() ? QStringLiteral(" ") : e->second) << "field " << field;
-    }
-}
-
 TEST_F(BPrintFixture, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
     auto& screen = payerScreen();
     expectFilters(screen,
@@ -175,55 +154,6 @@ TEST_F(BPrintFixture, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
                       {"no form passes", "NONE", true, 3, {}, {}},
                   },
                   21, "Total No. of Records ");
-}
-
-TEST_F(BPrintFixture, Form1096SumsProceedsAndBarteringIntoBox5) {
-    auto& screen = payerScreen();
-    const auto ask = [this](ScriptedDialogs& d, const QString& department, bool originals) {
-        departmentAndOriginals(d, department, originals);
-    };
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        ask(d, QString(), true);
-        screen.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-B");
-    ASSERT_EQ(jobs[0].pages.size(), 1u);
-    const print::PrintPage& p = jobs[0].pages[0];
-    EXPECT_EQ(p.name, "Page 1");
-    EXPECT_EQ(p.templateFile, "1099divc.tfl");
-    EXPECT_EQ(p.picture, "");
-    ASSERT_EQ(p.items.size(), 18u);
-    const char* texts[18] = {" ", "ACME BROKERS", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000",
-                             "12-3456789", " ", "3", "10.00", "1300.00", "X", "PAT JONES", "OWNER", "jo@acme.test",
-                             " ", " "};
-    const auto& f = config().form1096;
-    for (size_t i = 0; i < 18; ++i) {
-        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
-        EXPECT_DOUBLE_EQ(p.items[i].left, f.fields[i].x) << "field " << i;
-        EXPECT_NEAR(p.items[i].top, f.fields[i].payerY + 0.13, 1e-12) << "field " << i;
-    }
-    EXPECT_DOUBLE_EQ(p.items[12].left, 4.5);
-    EXPECT_NEAR(p.items[12].top, 4.19, 1e-12);
-    EXPECT_NEAR(p.items[11].top, 3.44, 1e-12);
-
-    // Corrected forms of a department; then a department without forms.
-    const std::vector<std::tuple<QString, bool, const char*, const char*, const char*>> runs = {
-        {"ADMN", false, "1", " ", "77.00"}, {"NONE", true, "0", " ", " "}};
-    for (const auto& [department, originals, count, box4, box5] : runs) {
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            ask(d, department, originals);
-            screen.DMWin5.click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        EXPECT_EQ(totalAt(jobs[0].pages[0], 9), count);
-        EXPECT_EQ(totalAt(jobs[0].pages[0], 10), box4);
-        EXPECT_EQ(totalAt(jobs[0].pages[0], 11), box5);
-    }
 }
 
 TEST_F(BPrintFixture, PerPayeeCopiesPrintTheShownRecordOnePageAtTheTop) {
@@ -332,18 +262,6 @@ TEST_F(BPrintFixture, AHiddenAmountWithoutAValueStopsTheRunWithNothingPrinted) {
 
 // ---- Mended faults ----
 
-TEST_F(BPrintFixture, AUsZipOfAnotherLengthPrintsAsStoredOnEveryCopy) {
-    exec("UPDATE Payees SET PayeeZip = '1234' WHERE PayeeNo = 102");
-    auto& payer = payerScreen();
-    EXPECT_EQ(textAt(printPayerCopy(payer, 3, false).pages[0], 21), "BOSTON MA 1234");
-    EXPECT_EQ(textAt(printPayerCopy(payer, 2, false).pages[1], 21), "BOSTON MA 1234");
-    auto& payee = payeeScreen(102);
-    jobs.clear();
-    payee.DMWin3.click();
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textAt(jobs[0].pages[0], 21), "BOSTON MA 1234");
-}
-
 TEST_F(BPrintFixture, TheCloseBoxAndCloseReturnToThePrintSelection) {
     ui::Form* selection = ui::Forms::getByName(screens::frm1099PrintSelect);
     for (bool closeBox : {true, false}) {
@@ -432,6 +350,37 @@ FormTypeCases BCases::cases() {
         {.copy = 3, .yes = false, .originals = false, .pages = 2,
          .forms = {{0, 0, 1, "X"}, {0, 0, 21, "TORONTO "}, {0, 0, 43, "E"}, {0, 0, 3, "12012022"}}},
     };
+    // Copy C's totals page, with amounts in ALPHA ONE's columns without a
+    // box; the telephone, the payee and the marks are not on this page.
+    c.totals = TotalsCase{{"UPDATE Dollars SET Amt_1 = 3, Amt_8 = 4, Amt_10 = 7, Amt_11 = 2.25, Amt_5 = 1 WHERE PayeeNo = 102"},
+                          TotalsFields,
+                          {{3, false, {
+                              {0, "Payer's Report Totals"}, {2, "ACME BROKERS"}, {3, "3.00"},  // total 1 at box 1c's place
+                              {5, "1 MAIN ST"}, {7, "HARTFORD CT 06103"},                      // the ZIP's first five
+                              {9, "1250.50"}, {10, "12-3456789"}, {12, "805.00"}, {13, "10.00"}, {16, "2.25"},
+                              {19, "-12.50"}, {20, "49.50"}, {21, "Total No. of Records 3"}, {22, "4.00"}, {23, ".50"},
+                              {32, "7.00"}, {34, "1.00"}, {41, "12.50"}, {42, "-125.00"},
+                          }}}};
+    // Box 5 sums the proceeds and the bartering. Then the corrected forms of
+    // a department, and a department without forms.
+    c.form1096 = Form1096Case{{},
+                              {"Print Transmittal Form 1096 for Form 1099-B", "1099divc.tfl",
+                               {" ", "ACME BROKERS", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000",
+                                "12-3456789", " ", "3", "10.00", "1300.00", "X", "PAT JONES", "OWNER", "jo@acme.test",
+                                " ", " "},
+                               0.13,
+                               {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.75, 6.2, 4.5, 1.3, 5.3,
+                                0.63, 3.4, 7.48},
+                               {0.3, 1.32, 1.48, 1.83, 2.31, 2.64, 2.64, 3.31, 3.31, 3.31, 3.31, 3.31, 4.06, 5.96,
+                                5.96, 2.98, 2.98, 3.48}},
+                              {{{}, "ADMN", false, {{9, "1"}, {10, " "}, {11, "77.00"}}},
+                               {{}, "NONE", true, {{9, "0"}, {10, " "}, {11, " "}}}}};
+    // ALPHA ONE's ZIP of four digits on every copy: Copy C, his Copy 2 page
+    // of the recipient run, and his own Copy C.
+    c.zip = ZipCase{{"UPDATE Payees SET PayeeZip = '1234' WHERE PayeeNo = 102"},
+                    {{.copy = 3, .yes = false, .forms = {{0, 0, 21, "BOSTON MA 1234"}}},
+                     {.copy = 2, .yes = false, .forms = {{1, 0, 21, "BOSTON MA 1234"}}}},
+                    {{.payeeNo = 102, .copy = 3, .forms = {{0, 0, 21, "BOSTON MA 1234"}}}}};
     return c;
 }
 

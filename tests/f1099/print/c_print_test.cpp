@@ -49,19 +49,6 @@ TEST_F(CPrint, EveryCopyPlacesThreeFormsASheetAndCopyBOneRecordDrawnTwice) {
     EXPECT_EQ(jobs[0].pages.back().picture, "99NECA22.wmf");
 }
 
-TEST_F(CPrint, TheTotalsPageSumsThePrintedForms) {
-    auto& s = payerScreen();
-    runPayerCopy(s, 3);
-    ASSERT_EQ(jobs.size(), 1u);
-    const PageFields t{jobs[0].pages.back(), 0, 27};
-    const std::vector<std::pair<int, const char*>> expected = {
-        {0, "Payer's Report Totals"}, {1, " "},  {2, "ACME SUPPLY"},  {4, " "},         {5, "1 MAIN ST"},
-        {7, "HARTFORD CT 06103"},     {8, " "},  {10, "12-3456789"},  {11, " "},        {13, "1200.50"},
-        {14, " "},                    {19, "25.50"}, {21, "Total No. of Records 3"}, {22, " "}, {27, "1234567.80"},
-    };
-    for (const auto& [field, text] : expected) EXPECT_EQ(t.text(field), text) << "field " << field;
-}
-
 TEST_F(CPrint, DepartmentAndCorrectedFormsChooseTheRecords) {
     auto& s = payerScreen();
     struct Case {
@@ -99,64 +86,6 @@ TEST_F(CPrint, DepartmentAndCorrectedFormsChooseTheRecords) {
     EXPECT_EQ(f.text(13), "400.00");
 }
 
-TEST_F(CPrint, Form1096TotalsTheDebtCanceledOfTheChosenForms) {
-    auto& s = payerScreen();
-    {
-        ScriptedDialogs d;
-        d.message("Print 1099-C for all Departments of this Payer?", mb::Yes,
-                  "Print Form 1099-C for all Departments or Specify One Department");
-        d.message("Print Form 1099 originals only?", mb::Yes, "Print Form 1099");
-        s.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    expect1096(jobs[0],
-               {"Print Transmittal Form 1096 for Form 1099-C", "1099divc.tfl",
-                {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000", "12-3456789",
-                 " ", "3", " ", "1200.50", "X", "PAT JONES", "OWNER", "jo@acme.test", " ", " "},
-                0.13,
-                {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.76, 6.2, 4.99, 1.3, 5.3, 0.63, 3.4, 7.49},
-                {0.3, 1.34, 1.5, 1.85, 2.33, 2.66, 2.66, 3.34, 3.34, 3.34, 3.34, 3.34, 4.06, 5.97, 5.97, 2.97, 2.97, 3.45},
-                1e-9});
-    // Corrected forms of all departments; a payer without a contact phone.
-    exec("UPDATE Payers SET ContactPhone = '' WHERE PayerNo = 1");
-    printPayer1096(s, QString(), false);
-    EXPECT_EQ(jobs[0].pages[0].items[6].text, " ");  // not "  - "
-    EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
-    EXPECT_EQ(jobs[0].pages[0].items[11].text, "400.00");
-}
-
-TEST_F(CPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
-    auto& s = payeeScreen(101);
-    expectPayeeCopies(s,
-                      {{1, "Print Federal Copy A of Form 1099-C", "99NECA22.wmf", 0.15},
-                       {2, "Print Debtor's Copy B of Form 1099-C", "1099CB22.wmf", 0.1},
-                       {3, "Print Creditor's Copy C of Form 1099-C", "1099CC22.wmf", 0.1},
-                       {4, "Print State Copy 1 or  Extra File Copy of Form 1099-C", "1099C122.wmf", 0.1}},
-                      "1099divC.TFL", {.count = 27, .tolerance = 1e-9}, {.secondDy = 7.2 + 0.166},
-                      [&](const PayeeCopy& c, const print::PrintPage& p) {
-                          const PageFields f{p, 1, 27, c.copy == 2 ? 2 : 1};
-                          EXPECT_EQ(f.text(7), "HARTFORD CT 06103");
-                          EXPECT_EQ(f.text(11), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
-                          EXPECT_EQ(f.text(12), "03152022");
-                          EXPECT_EQ(f.text(13), "1000.00");
-                      });
-    // The per-payee table: the TINs at 1.62 on Copy A too, the name at 1.94.
-    EXPECT_DOUBLE_EQ(f1099::fieldPosition(rowOf(PrintRoutine::PerPayee, 10), 1).y, 1.62);
-    EXPECT_DOUBLE_EQ(f1099::fieldPosition(rowOf(PrintRoutine::PerPayee, 14), 1).y, 1.94);
-    EXPECT_DOUBLE_EQ(f1099::fieldPosition(rowOf(PrintRoutine::PerPayee, 22), 1).x, 6.51);
-    EXPECT_DOUBLE_EQ(f1099::fieldPosition(rowOf(PrintRoutine::PerPayer, 22), 1).x, 6.54);
-
-    // Form 1096 of the shown record, without a question.
-    jobs.clear();
-    s.DMWin5.click();
-    ASSERT_EQ(jobs.size(), 1u);
-    const auto& p = jobs[0].pages.at(0);
-    ASSERT_EQ(p.items.size(), 18u);
-    expect1096Sums(p, "1", " ", "1000.00");
-    EXPECT_NEAR(p.items[9].top, 3.33 + 0.13, 1e-9);
-    EXPECT_NEAR(p.items[17].top, 3.48 + 0.13, 1e-9);
-}
-
 TEST_F(CPrint, ThePerPayeeFormPrintsACorrectedRecordWithItsMark) {
     auto& s = payeeScreen(103);
     button(s, 3).click();
@@ -170,18 +99,6 @@ TEST_F(CPrint, ThePerPayeeFormPrintsACorrectedRecordWithItsMark) {
 }
 
 // ---- Mended faults ----
-
-TEST_F(CPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
-    exec("UPDATE Payees SET PayeeZip = '1234567' WHERE PayeeNo = 101");
-    auto& s = payerScreen();
-    runPayerCopy(s, 3);
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(PageFields({jobs[0].pages[0], 1, 27}).text(21, 1), "ALBANY NY 1234567");
-    jobs.clear();
-    button(payeeScreen(101), 3).click();
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(PageFields({jobs[0].pages[0], 1, 27}).text(21), "ALBANY NY 1234567");
-}
 
 TEST_F(CPrint, RecordSourcesEmptiedWhileOpenGiveOneTotalsPageAndA1096OfNoForms) {
     auto& s = payerScreen();
@@ -277,6 +194,56 @@ FormTypeCases CCases::cases() {
         // Copy C prints the whole SSN without a question.
         {.copy = 3, .forms = {{0, 1, 11, "111-22-3333"}}},
     };
+    // ZED ZULU's first form; Copy B drawn twice. Then Form 1096 of the shown
+    // record, without a question.
+    c.payeeCopies = PayeeCopiesCase{
+        .payeeNo = 101,
+        .copies = {{1, "Print Federal Copy A of Form 1099-C", "99NECA22.wmf", 0.15},
+                   {2, "Print Debtor's Copy B of Form 1099-C", "1099CB22.wmf", 0.1},
+                   {3, "Print Creditor's Copy C of Form 1099-C", "1099CC22.wmf", 0.1},
+                   {4, "Print State Copy 1 or  Extra File Copy of Form 1099-C", "1099C122.wmf", 0.1}},
+        .templateFile = "1099divC.TFL",
+        .how = {.count = 27, .tolerance = 1e-9},
+        .runs = {.secondDy = 7.2 + 0.166},
+        .texts = {" ", "ACME SUPPLY", " ", " ", "1 MAIN ST", " ", "HARTFORD CT 06103", "860 555-1234", " ",
+                  "12-3456789", "111-22-3333", "03152022", "1000.00", "ZED ZULU", "CREDIT CARD BALANCE ",
+                  "WRITTEN OFF", " ", "9 OAK AVE", "25.50", " ", "ALBANY NY 12345", "X", " ", "C-1", " ", "A", " "},
+        .copyTexts = {{2, 11, "XXX-XX-3333"}},
+        .form1096 = Expected1096{"Print Transmittal Form 1096 for Form 1099-C", "1099divc.tfl",
+            {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000", "12-3456789", " ",
+             "1", " ", "1000.00", "X", "PAT JONES", "OWNER", "jo@acme.test", " ", " "},
+            0.13,
+            {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.76, 6.2, 4.99, 1.3, 5.3, 0.63, 3.4, 7.49},
+            {0.3, 1.34, 1.5, 1.85, 2.33, 2.66, 2.66, 3.33, 3.33, 3.33, 3.33, 3.33, 4.06, 5.97, 5.97, 2.97, 2.97,
+             3.48}, 1e-9},
+        // The per-payee table: the TINs at 1.62 on Copy A too, the name at 1.94.
+        .more = [](FormPrintFixture&, f1099::FormPrintScreen&) {
+            EXPECT_DOUBLE_EQ(f1099::fieldPosition(rowOf(PrintRoutine::PerPayee, 10), 1).y, 1.62);
+            EXPECT_DOUBLE_EQ(f1099::fieldPosition(rowOf(PrintRoutine::PerPayee, 14), 1).y, 1.94);
+            EXPECT_DOUBLE_EQ(f1099::fieldPosition(rowOf(PrintRoutine::PerPayee, 22), 1).x, 6.51);
+            EXPECT_DOUBLE_EQ(f1099::fieldPosition(rowOf(PrintRoutine::PerPayer, 22), 1).x, 6.54);
+        },
+    };
+    // ZED ZULU's ZIP of seven digits, on his second form of Copy C and on his own copy.
+    c.zip = ZipCase{{"UPDATE Payees SET PayeeZip = '1234567' WHERE PayeeNo = 101"},
+                    {{.copy = 3, .forms = {{0, 1, 21, "ALBANY NY 1234567"}}}},
+                    {{.payeeNo = 101, .copy = 3, .forms = {{0, 0, 21, "ALBANY NY 1234567"}}}}};
+    // Copy C's totals page.
+    c.totals = TotalsCase{{}, 28, {{3, true, {
+        {0, "Payer's Report Totals"}, {2, "ACME SUPPLY"}, {5, "1 MAIN ST"}, {7, "HARTFORD CT 06103"},
+        {10, "12-3456789"}, {13, "1200.50"}, {19, "25.50"}, {21, "Total No. of Records 3"}, {27, "1234567.80"}}}}};
+    // Box 5 the debt canceled. Then the corrected forms of all departments,
+    // of a payer without a contact phone: blank, not "  - ".
+    c.form1096 = Form1096Case{
+        {},
+        {"Print Transmittal Form 1096 for Form 1099-C", "1099divc.tfl",
+         {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000", "12-3456789", " ", "3",
+          " ", "1200.50", "X", "PAT JONES", "OWNER", "jo@acme.test", " ", " "},
+         0.13,
+         {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.76, 6.2, 4.99, 1.3, 5.3, 0.63, 3.4, 7.49},
+         {0.3, 1.34, 1.5, 1.85, 2.33, 2.66, 2.66, 3.34, 3.34, 3.34, 3.34, 3.34, 4.06, 5.97, 5.97, 2.97, 2.97, 3.45},
+         1e-9},
+        {{{"UPDATE Payers SET ContactPhone = '' WHERE PayerNo = 1"}, {}, false, {{6, " "}, {9, "1"}, {11, "400.00"}}}}};
     return c;
 }
 

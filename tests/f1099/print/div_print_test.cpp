@@ -115,31 +115,6 @@ TEST_F(DivPrint, EveryCopyPlacesItsFieldsByTheTableAndTheSlotAndCopyOffsets) {
     for (const print::PrintPage& p : jobs[0].pages) EXPECT_EQ(p.picture, "99DivA22.wmf");
 }
 
-TEST_F(DivPrint, TheTotalsPageSumsThePrintedFormsBoxByBox) {
-    auto& screen = payerScreen();
-    for (int copy : {1, 3}) {
-        SCOPED_TRACE(copy);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            payerCopyPrompts(d, copy);
-            (copy == 1 ? screen.DMWin1 : screen.DMWin3).click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        const print::PrintPage& t = jobs[0].pages.back();
-        const std::vector<std::pair<int, const char*>> expected = {
-            {0, "Payer's Report Totals"}, {1, " "}, {2, "ACME SUPPLY"}, {3, "1234718.39"}, {4, " "},
-            {5, "1 MAIN ST"}, {6, ".50"}, {7, "HARTFORD CT 06103"}, {8, "20.00"}, {9, "1.25"},
-            {10, "12-3456789"}, {11, " "}, {12, "6.00"}, {13, " "}, {14, " "}, {15, "Total Records =  3"},
-            {16, "2.00"}, {17, "3.00"}, {18, " "}, {19, "5.00"}, {20, "10.00"}, {21, " "}, {22, "860 555-1234"},
-            {23, "4.00"}, {24, " "}, {25, " "}, {26, "5.00"}, {27, " "}, {28, "7.00"}, {29, "8.00"},
-            {30, copy == 1 ? "X" : " "},  // the VOID box of the red Copy A
-            {31, "9.00"}, {32, "1.00"}, {33, " "}, {34, " "}, {35, "3.00"}, {36, " "}, {37, "4.00"}, {38, "2.00"},
-        };
-        for (const auto& [field, text] : expected) EXPECT_EQ(t.items.at(size_t(field)).text, text) << "field " << field;
-    }
-}
-
 TEST_F(DivPrint, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
     auto& screen = payerScreen();
     expectFilters(screen,
@@ -157,56 +132,6 @@ TEST_F(DivPrint, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
     EXPECT_EQ(textAt(jobs[0].pages[0], 3), "-25.00");
     EXPECT_EQ(textAt(jobs[0].pages[0], 21), "TORONTO ");
     EXPECT_EQ(jobs[0].pages[1].items.at(3).text, "-25.00");
-}
-
-TEST_F(DivPrint, Form1096TotalsTheChosenFormsOntoOnePage) {
-    auto& screen = payerScreen();
-    // No final-return box: fields 0 to 16. Box 4 is box 4 of the forms
-    // (Amt_10), box 5 boxes 1a, 2a, 3, 9, 10 and 12; Amt_4 is no box.
-    const print::PrintPage& p = expect1096(
-        printPayer1096(screen),
-        {"Print Transmittal Form 1096", "1099divc.tfl",
-         {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000", "12-3456789", " ",
-          "3", "10.00", "1234767.39", "X", "PAT JONES", "OWNER", "jo@acme.test", " "},
-         0.09});
-    EXPECT_DOUBLE_EQ(p.items[12].left, 5.81);
-    EXPECT_NEAR(p.items[12].top, 4.19, 1e-12);
-    // Corrected forms of a department.
-    printPayer1096(screen, "ADMN", false);
-    expect1096Sums(jobs[0].pages[0], "1", " ", "-25.00");
-}
-
-TEST_F(DivPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
-    auto& screen = payeeScreen(101, 0);
-    expectPayeeCopies(
-        screen,
-        {{1, "Print Federal Copy A of Form 1099-Div", "99DivA22.wmf", 0.18},
-         {2, "Print Payee's Copy B of Form 1099-Div", "99DivB22.wmf", 0.19},
-         {3, "Print Payer's Copy C of Form 1099-Div", "99DivC22.wmf", 0.19},
-         {4, "Print State/Local Tax Dept Copy 1, or Extra File Copy, of Form 1099-Div", "99Div122.wmf", 0.19}},
-        "1099DivB.TFL", {.count = FormFields}, {}, [&](const PayeeCopy& c, const print::PrintPage& p) {
-            // Both TINs 0.02 inch above the per-payer copies' place.
-            EXPECT_NEAR(itemAt(p, 10).top, 2.27 + c.dy, 1e-12);
-            EXPECT_NEAR(itemAt(p, 11).top, 2.27 + c.dy, 1e-12);
-            EXPECT_EQ(textAt(p, 7), "HARTFORD CT 06103");
-            EXPECT_EQ(textAt(p, 3), "100.00");
-            EXPECT_EQ(textAt(p, 11), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
-            EXPECT_EQ(textAt(p, 25), c.copy == 1 || c.copy == 3 ? "X" : " ");
-            if (c.copy == 1) EXPECT_NEAR(itemAt(p, 21).top, 3.76, 1e-12);
-        });
-    // Form 1096 of the record, without a question, over its own template.
-    jobs.clear();
-    screen.DMWin5.click();
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-DIV");
-    const print::PrintPage& p = jobs[0].pages.at(0);
-    EXPECT_EQ(p.templateFile, "1099divb.tfl");
-    ASSERT_EQ(p.items.size(), size_t(Fields1096));
-    expect1096Sums(p, "1", "10.00", "100.00");
-    for (size_t i = 0; i < size_t(Fields1096); ++i)
-        EXPECT_NEAR(p.items[i].top, config().form1096.fields[i].payeeY + 0.09, 1e-12);
-    EXPECT_NEAR(p.items[1].top, 1.33 + 0.09, 1e-12);
-    EXPECT_NEAR(p.items[12].top, 4.19, 1e-12);
 }
 
 TEST_F(DivPrint, APerPayeeRunPrintsACorrectedRecordAndMovesNoScreensRow) {
@@ -239,14 +164,6 @@ TEST_F(DivPrint, EveryRunPrintsToAPdfFile) {
 }
 
 // ---- Mended faults and decided points ----
-
-TEST_F(DivPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
-    exec("UPDATE Payees SET PayeeZip = '1234' WHERE PayeeNo = 101");
-    auto& screen = payerScreen();
-    printPayerCopy(screen, 3, true, "ADMN");
-    EXPECT_EQ(textAt(jobs[0].pages[0], 21), "ALBANY NY 1234");
-    EXPECT_EQ(textAt(jobs[0].pages[0], 21, 1), "ALBANY NY 1234");
-}
 
 TEST_F(DivPrint, ThePayerPhoneIsCutFromItsDigitsAndLeftBlankWithoutOne) {
     const struct {
@@ -317,6 +234,62 @@ FormTypeCases DivCases::cases() {
         // Copy B: truncated SSNs, never an EIN; no TIN notice.
         {.copy = 2, .forms = {{0, 0, 11, "22-2334444"}, {1, 0, 11, "XXX-XX-3333"}, {1, 0, 25, " "}, {1, 0, 36, "X"}}},
     };
+    // The totals pages of Copies A and C: the same but for the VOID box of the red Copy A.
+    const std::vector<std::pair<int, QString>> totals = {
+        {0, "Payer's Report Totals"}, {2, "ACME SUPPLY"}, {3, "1234718.39"}, {5, "1 MAIN ST"}, {6, ".50"},
+        {7, "HARTFORD CT 06103"}, {8, "20.00"}, {9, "1.25"}, {10, "12-3456789"}, {12, "6.00"},
+        {15, "Total Records =  3"}, {16, "2.00"}, {17, "3.00"}, {19, "5.00"}, {20, "10.00"}, {22, "860 555-1234"},
+        {23, "4.00"}, {26, "5.00"}, {28, "7.00"}, {29, "8.00"}, {31, "9.00"}, {32, "1.00"}, {35, "3.00"},
+        {37, "4.00"}, {38, "2.00"},
+    };
+    std::vector<std::pair<int, QString>> totalsA = totals;
+    totalsA.push_back({30, "X"});
+    c.totals = TotalsCase{{}, TotalsFields, {{1, true, totalsA}, {3, true, totals}}};
+    // No final-return box: fields 0 to 16. Box 4 is box 4 of the forms
+    // (Amt_10), box 5 boxes 1a, 2a, 3, 9, 10 and 12; Amt_4 is no box. Then
+    // the corrected forms of a department.
+    c.form1096 = Form1096Case{{},
+                              {"Print Transmittal Form 1096", "1099divc.tfl",
+                               {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000",
+                                "12-3456789", " ", "3", "10.00", "1234767.39", "X", "PAT JONES", "OWNER", "jo@acme.test",
+                                " "},
+                               0.09,
+                               {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.75, 6.2, 5.81, 1.3, 5.12,
+                                0.63, 3.4},
+                               {0.3, 1.35, 1.51, 1.88, 2.36, 2.73, 2.73, 3.38, 3.38, 3.38, 3.38, 3.38, 4.1, 6.01,
+                                6.01, 3.04, 3.04}},
+                              {{{}, "ADMN", false, {{9, "1"}, {10, " "}, {11, "-25.00"}}}}};
+    // ZED ZULU's first form: both TINs 0.02 inch above the per-payer copies'
+    // place; then Form 1096 of the record over its own template.
+    c.payeeCopies = PayeeCopiesCase{
+        .payeeNo = 101,
+        .copies = {{1, "Print Federal Copy A of Form 1099-Div", "99DivA22.wmf", 0.18},
+                   {2, "Print Payee's Copy B of Form 1099-Div", "99DivB22.wmf", 0.19},
+                   {3, "Print Payer's Copy C of Form 1099-Div", "99DivC22.wmf", 0.19},
+                   {4, "Print State/Local Tax Dept Copy 1, or Extra File Copy, of Form 1099-Div", "99Div122.wmf",
+                    0.19}},
+        .templateFile = "1099DivB.TFL",
+        .how = {.count = FormFields},
+        .texts = {" ", "ACME SUPPLY", "100.00", " ", "1 MAIN ST", " ", "HARTFORD CT 06103", " ", " ", "12-3456789",
+                  "111-22-3333", " ", " ", "ZED ZULU", " ", " ", " ", "9 OAK AVE", " ", "10.00", "ALBANY NY 12345",
+                  "860 555-1234", " ", "AC-1", "X", " ", " ", " ", " ", " ", " ", " ", "CT", "123456789", "3.00",
+                  "X", "4.00", " "},
+        .copyTexts = {{2, 11, "XXX-XX-3333"}, {2, 25, " "}, {4, 25, " "}},
+        .places = {{1, 10, NAN, 2.27 + 0.18, 1e-12}, {1, 11, NAN, 2.27 + 0.18, 1e-12}, {1, 21, NAN, 3.76, 1e-12},
+                   {2, 10, NAN, 2.27 + 0.19, 1e-12}, {2, 11, NAN, 2.27 + 0.19, 1e-12},
+                   {3, 10, NAN, 2.27 + 0.19, 1e-12}, {3, 11, NAN, 2.27 + 0.19, 1e-12},
+                   {4, 10, NAN, 2.27 + 0.19, 1e-12}, {4, 11, NAN, 2.27 + 0.19, 1e-12}},
+        .form1096 = Expected1096{"Print Transmittal Form 1096 for Form 1099-DIV", "1099divb.tfl",
+            {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000", "12-3456789", " ",
+             "1", "10.00", "100.00", "X", "PAT JONES", "OWNER", "jo@acme.test", " "},
+            0.09,
+            {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.75, 6.2, 5.81, 1.3, 5.12, 0.63, 3.4},
+            {0.3, 1.33, 1.49, 1.86, 2.34, 2.71, 2.71, 3.36, 3.36, 3.36, 3.36, 3.36, 4.1, 5.99, 5.99, 3.02, 3.02}},
+    };
+    // ZED ZULU's ZIP of four digits, on both of his forms of department ADMN and on his own copy.
+    c.zip = ZipCase{{"UPDATE Payees SET PayeeZip = '1234' WHERE PayeeNo = 101"},
+                    {{.copy = 3, .department = "ADMN", .forms = {{0, 0, 21, "ALBANY NY 1234"}, {0, 1, 21, "ALBANY NY 1234"}}}},
+                    {{.payeeNo = 101, .copy = 3, .forms = {{0, 0, 21, "ALBANY NY 1234"}}}}};
     return c;
 }
 

@@ -26,6 +26,11 @@ std::vector<const f1099::FormType*> formTypesWith(bool (*has)(const FormTypeCase
     }
     return out;
 }
+// The form types whose cases give the data `member` holds.
+template <auto member>
+std::vector<const f1099::FormType*> formTypesWith() {
+    return formTypesWith([](const FormTypeCases& c) { return (c.*member).has_value(); });
+}
 
 std::string caseName(const ::testing::TestParamInfo<const f1099::FormType*>& info) {
     std::string name = info.param->name;
@@ -71,8 +76,7 @@ INSTANTIATE_TEST_SUITE_P(EveryFormType, PrintOfTheGivenPayer, ::testing::ValuesI
 class PrintedCopyTexts : public EveryFormType {};
 TEST_P(PrintedCopyTexts, CopyFieldsCarryTheRecordsTexts) { fixture->expectCopyTextsCase(*cases->copyTexts); }
 INSTANTIATE_TEST_SUITE_P(EveryFormType, PrintedCopyTexts,
-                         ::testing::ValuesIn(formTypesWith([](const FormTypeCases& c) { return c.copyTexts.has_value(); })),
-                         caseName);
+                         ::testing::ValuesIn(formTypesWith<&FormTypeCases::copyTexts>()), caseName);
 
 // An amount without a value that a copy reads stops the run with the
 // message naming it, and nothing prints.
@@ -81,8 +85,37 @@ TEST_P(PrintOfANullAmount, AnAmountWithoutAValueStopsTheRunWithNothingPrinted) {
     fixture->expectNullAmountCase(*cases->nullAmount);
 }
 INSTANTIATE_TEST_SUITE_P(EveryFormType, PrintOfANullAmount,
-                         ::testing::ValuesIn(formTypesWith([](const FormTypeCases& c) { return c.nullAmount.has_value(); })),
-                         caseName);
+                         ::testing::ValuesIn(formTypesWith<&FormTypeCases::nullAmount>()), caseName);
+
+// The totals page sums the printed forms box by box: every item of the page
+// as the form type's case has it, blank where it names none.
+class PrintedTotalsPage : public EveryFormType {};
+TEST_P(PrintedTotalsPage, TheTotalsPageSumsThePrintedFormsBoxByBox) { fixture->expectTotalsCase(*cases->totals); }
+INSTANTIATE_TEST_SUITE_P(EveryFormType, PrintedTotalsPage,
+                         ::testing::ValuesIn(formTypesWith<&FormTypeCases::totals>()), caseName);
+
+// Form 1096 of a per-payer run totals the chosen forms onto one page, every
+// item's text and place as the case has them.
+class PrintedForm1096 : public EveryFormType {};
+TEST_P(PrintedForm1096, Form1096TotalsTheChosenFormsOntoOnePage) { fixture->expectForm1096Case(*cases->form1096); }
+INSTANTIATE_TEST_SUITE_P(EveryFormType, PrintedForm1096,
+                         ::testing::ValuesIn(formTypesWith<&FormTypeCases::form1096>()), caseName);
+
+// The per-payee copies print the shown record on one page each, every field
+// where its row puts it with its text and size.
+class PrintedPayeeCopies : public EveryFormType {};
+TEST_P(PrintedPayeeCopies, PerPayeeCopiesPrintTheShownRecordOnOnePageEach) {
+    fixture->expectPayeeCopiesCase(*cases->payeeCopies);
+}
+INSTANTIATE_TEST_SUITE_P(EveryFormType, PrintedPayeeCopies,
+                         ::testing::ValuesIn(formTypesWith<&FormTypeCases::payeeCopies>()), caseName);
+
+// A US ZIP code of another length prints as stored on the city line, per
+// payer and per payee.
+class PrintedZipOfAnotherLength : public EveryFormType {};
+TEST_P(PrintedZipOfAnotherLength, AUsZipOfAnotherLengthKeepsTheCityLine) { fixture->expectZipCase(*cases->zip); }
+INSTANTIATE_TEST_SUITE_P(EveryFormType, PrintedZipOfAnotherLength,
+                         ::testing::ValuesIn(formTypesWith<&FormTypeCases::zip>()), caseName);
 
 }  // namespace
 }  // namespace tw::test

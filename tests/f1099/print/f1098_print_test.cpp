@@ -143,72 +143,6 @@ TEST_F(F1098Print, FiltersChooseTheFormsByDepartmentAndCorrection) {
     EXPECT_EQ(textAt(jobs[0].pages[0], 21), "TORONTO ");
 }
 
-TEST_F(F1098Print, Form1096TotalsBoxes1And6OfTheChosenForms) {
-    exec("UPDATE Payers SET ContactPhone = '' WHERE PayerNo = 1");
-    auto& screen = payerScreen();
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        prompts1096(d);
-        screen.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    // Box 4 blank (no withholding), box 5 = Amt_1 + Amt_2; a blank contact
-    // phone and fax print blank; no final-return mark.
-    const print::PrintPage& p =
-        expect1096(jobs[0], {"Print Transmittal Form 1096 for Form 1098", "1099divc.tfl",
-                             {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", " ", "12-3456789",
-                              " ", "3", " ", "1235818.89", "X", "PAT JONES", "OWNER", "jo@acme.test", " ", " "},
-                             0.13});
-    EXPECT_DOUBLE_EQ(p.items[12].left, 1.5);
-    EXPECT_NEAR(p.items[12].top, 4.18, 1e-12);
-    EXPECT_NEAR(p.items[17].top, 3.59, 1e-12);
-
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        prompts1096(d, "ADMN", false);
-        screen.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
-    EXPECT_EQ(jobs[0].pages[0].items[11].text, "-12.50");
-}
-
-TEST_F(F1098Print, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
-    auto& screen = payeeScreen(101, 0);
-    expectPayeeCopies(screen,
-                      {{1, "Print Federal Copy A of Form 1098", "99DIVA22.wmf", 0.1},
-                       {2, "Print Payer's/Borrower's Copy B of Form 1098", "1098B22.wmf", 0.1},
-                       {3, "Print Recipient's/Lender's Copy C of Form 1098", "1098C22.wmf", 0.1},
-                       {4, "Print State Copy 1 or  Extra File Copy of Form 1098", "1098-122.wmf", 0.1}},
-                      "1099SC.TFL", {.count = FormFields, .fontSize = false}, {},
-                      [&](const PayeeCopy& c, const print::PrintPage& p) {
-                          const double tinY = c.copy == 1 ? 2.45 : 2.35;
-                          EXPECT_NEAR(itemAt(p, 10).top, tinY, 1e-12);
-                          EXPECT_NEAR(itemAt(p, 11).top, tinY, 1e-12);
-                          EXPECT_NEAR(itemAt(p, 12).top, 1.75, 1e-12);
-                          EXPECT_DOUBLE_EQ(itemAt(p, 16).left, 4.05);
-                          EXPECT_DOUBLE_EQ(itemAt(p, 27).left, 1.0);
-                          EXPECT_EQ(textAt(p, 7), "HARTFORD CT 06103");
-                          EXPECT_EQ(textAt(p, 11), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
-                          // The first line of a two-line text is followed by a blank.
-                          EXPECT_EQ(textAt(p, 23), "ESCROW ACCOUNT HELD ");
-                          EXPECT_EQ(textAt(p, 26), "BY BANK OF THE WEST");
-                      });
-    // Form 1096 of the record: box 1 + box 6, the per-payee mark place.
-    jobs.clear();
-    screen.DMWin5.click();
-    ASSERT_EQ(jobs.size(), 1u);
-    const print::PrintPage& p = jobs[0].pages.at(0);
-    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1098");
-    ASSERT_EQ(p.items.size(), size_t(Fields1096));
-    expect1096Sums(p, "1", " ", "1250.50");
-    EXPECT_DOUBLE_EQ(p.items[12].left, 1.49);
-    EXPECT_DOUBLE_EQ(p.items[17].left, 7.49);
-    EXPECT_NEAR(p.items[17].top, 3.61, 1e-12);
-}
-
 TEST_F(F1098Print, APerPayeeRunPrintsACorrectedRecordWithItsMark) {
     auto& screen = payeeScreen(103);
     screen.DMWin3.click();
@@ -341,6 +275,54 @@ FormTypeCases F1098Cases::cases() {
         // Copy B truncates SSNs only.
         {.copy = 2, .forms = {{0, 0, 11, "22-2334444"}, {1, 0, 11, "XXX-XX-3333"}}},
     };
+    // ZED ZULU's first form; the TINs stand lower on Copy A. The first line
+    // of a two-line text is followed by a blank. Then Form 1096 of the
+    // record: box 1 + box 6, the per-payee mark place.
+    std::vector<FieldPlace> places;
+    for (int copy = 1; copy <= 4; ++copy) {
+        const double tinY = copy == 1 ? 2.45 : 2.35;
+        places.insert(places.end(),
+                                     {{copy, 10, NAN, tinY, 1e-12}, {copy, 11, NAN, tinY, 1e-12}, {copy, 12, NAN, 1.75, 1e-12},
+                                     {copy, 16, 4.05, NAN}, {copy, 27, 1.0, NAN}});
+    }
+    c.payeeCopies = PayeeCopiesCase{
+        .payeeNo = 101,
+        .copies = {{1, "Print Federal Copy A of Form 1098", "99DIVA22.wmf", 0.1},
+                   {2, "Print Payer's/Borrower's Copy B of Form 1098", "1098B22.wmf", 0.1},
+                   {3, "Print Recipient's/Lender's Copy C of Form 1098", "1098C22.wmf", 0.1},
+                   {4, "Print State Copy 1 or  Extra File Copy of Form 1098", "1098-122.wmf", 0.1}},
+        .templateFile = "1099SC.TFL",
+        .how = {.count = FormFields, .fontSize = false},
+        .texts = {" ", "ACME SUPPLY", " ", " ", "1 MAIN ST", " ", "HARTFORD CT 06103", "860 555-1234", " ",
+                  "12-3456789", "111-22-3333", "1000.00", "03152015", "ZED ZULU", "150000.00", "X", " ", "9 OAK AVE",
+                  "30.00", "250.50", "ALBANY NY 12345", "40.00", "ESCROW ACCOUNT HELD ", "LN-1", " ",
+                  "BY BANK OF THE WEST", " 2", " ", " ", " ", " ", " "},
+        .copyTexts = {{2, 11, "XXX-XX-3333"}},
+        .places = places,
+        .form1096 = Expected1096{"Print Transmittal Form 1096 for Form 1098", "1099divc.tfl",
+            {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000", "12-3456789", " ",
+             "1", " ", "1250.50", "X", "PAT JONES", "OWNER", "jo@acme.test", " ", " "},
+            0.13,
+            {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.75, 6.2, 1.49, 1.3, 5.3, 0.63, 3.4, 7.49},
+            {0.3, 1.32, 1.48, 1.83, 2.31, 2.64, 2.64, 3.31, 3.31, 3.31, 3.31, 3.31, 4.05, 5.97, 5.97, 2.98, 2.98,
+             3.48}},
+    };
+    // Box 4 blank (no withholding), box 5 = Amt_1 + Amt_2; a blank contact
+    // phone and fax print blank; no final-return mark; the 1096 asks the
+    // family's originals question. Then the corrected forms of a department.
+    c.form1096 = Form1096Case{{},
+                              {"Print Transmittal Form 1096 for Form 1098", "1099divc.tfl",
+                               {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", " ",
+                                "12-3456789",
+                                " ", "3", " ", "1235818.89", "X", "PAT JONES", "OWNER", "jo@acme.test", " ", " "},
+                               0.13,
+                               {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.75, 6.2, 1.5, 1.3, 5.3,
+                                0.63, 3.4, 7.48},
+                               {0.3, 1.32, 1.48, 1.83, 2.31, 2.64, 2.64, 3.31, 3.31, 3.31, 3.31, 3.31, 4.05, 5.97,
+                                5.97, 2.98, 2.98, 3.46}},
+                              {{{}, "ADMN", false, {{9, "1"}, {11, "-12.50"}}}},
+                              "1099",
+                              {"UPDATE Payers SET ContactPhone = '' WHERE PayerNo = 1"}};
     return c;
 }
 

@@ -85,24 +85,6 @@ TEST_F(T1098Print, CopyAPlacesItsOwnMarksAndLines) {
     EXPECT_DOUBLE_EQ(jobs[0].pages.back().items.at(26).left, 3.59);
 }
 
-TEST_F(T1098Print, TheTotalsPageSumsThePrintedFormsBoxByBox) {
-    auto& screen = payerScreen(t1098());
-    {
-        ScriptedDialogs d;
-        answerCopyPrompts(d, 3);
-        screen.DMWin3.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    const print::PrintPage& t = jobs[0].pages.back();
-    const std::vector<std::pair<int, const char*>> expected = {
-        {0, "Payer's Report Totals"}, {1, " "}, {2, "ACME COOP"}, {3, "1239567.80"}, {6, "200.00"},
-        {7, "HARTFORD CT 06103"}, {8, " "}, {9, ".50"}, {10, "12-3456789"}, {11, " "}, {12, "1500.00"},
-        {13, " "}, {14, " "}, {15, "-100.00"}, {19, " "}, {20, "70.00"}, {21, "Total No. of Records 3"},
-        {24, " "}, {26, " "}, {27, " "},
-    };
-    for (const auto& [field, text] : expected) EXPECT_EQ(totalAt(t, field), text) << "field " << field;
-}
-
 TEST_F(T1098Print, FiltersChooseTheFormsByDepartmentAndCorrection) {
     auto& screen = payerScreen();
     expectFilters(screen,
@@ -116,64 +98,6 @@ TEST_F(T1098Print, FiltersChooseTheFormsByDepartmentAndCorrection) {
                       EXPECT_EQ(textOf(job.pages[0], 1), "X");
                       EXPECT_EQ(textOf(job.pages[0], 21), "TORONTO ");
                   });
-}
-
-TEST_F(T1098Print, Form1096CountsTheChosenFormsWithBoxes4And5Blank) {
-    auto& screen = payerScreen(t1098());
-    {
-        ScriptedDialogs d;
-        // The 1096 run asks the family's general originals question.
-        departmentAndOriginalsOf(d, "1098-T");
-        screen.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1098-T");
-    const print::PrintPage& p = jobs[0].pages.at(0);
-    EXPECT_EQ(p.templateFile, "1099divc.tfl");
-    EXPECT_EQ(p.picture, "");
-    ASSERT_EQ(p.items.size(), 18u);
-    const char* texts[18] = {" ", "ACME COOP", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000",
-                             "12-3456789", " ", "3", " ", " ", "X", "PAT JONES", "OWNER", "jo@acme.test",
-                             "860 555-9999", " "};
-    const double at[18][2] = {{5.25, 0.3}, {0.85, 1.32}, {0.85, 1.48}, {0.85, 1.83}, {0.85, 2.31}, {0.85, 2.64},
-                              {3.4, 2.64}, {0.7, 3.31},  {2.125, 3.31}, {3.8, 3.31}, {4.75, 3.31}, {6.2, 3.31},
-                              {3.68, 4.06}, {1.3, 5.97}, {5.3, 5.97},   {0.63, 2.99}, {3.4, 2.99}, {7.49, 3.45}};
-    for (size_t i = 0; i < 18; ++i) {
-        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
-        EXPECT_DOUBLE_EQ(p.items[i].left, at[i][0]) << "field " << i;
-        EXPECT_NEAR(p.items[i].top, at[i][1] + 0.13, 1e-9) << "field " << i;
-    }
-    EXPECT_NEAR(p.items[12].top, 4.19, 1e-9);
-    // Corrected forms only: the one corrected record.
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginalsOf(d, "1098-T", QString(), false);
-        screen.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].pages.at(0).items.at(9).text, "1");
-}
-
-TEST_F(T1098Print, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
-    auto& screen = payeeScreen(101);
-    // Whole SSNs; the titles are not checked here. Copy A draws box 8's mark
-    // 0.1 inch right of its row.
-    expectPayeeCopies(screen,
-                      {{1, "", "", 0.12}, {2, "", "1098tb22.wmf", 0.1}, {3, "", "1098tc22.wmf", 0.1},
-                       {4, "", "1098t122.wmf", 0.1}},
-                      "1099divC.TFL", {.count = FormFields, .tolerance = 1e-9, .except = {26}},
-                      {.truncate = false, .secondDy = 7.2 + 0.166}, [&](const PayeeCopy& c, const print::PrintPage& p) {
-                          const bool b = c.copy == 2;
-                          const double y = f1099::fieldPosition(rowOf(26), c.copy).y;
-                          EXPECT_NEAR(itemOf(p, 26, 0, b).left, xOnCopy(26, c.copy), 1e-9);
-                          EXPECT_NEAR(itemOf(p, 26, 0, b).top, y + c.dy, 1e-9);
-                          if (b) EXPECT_NEAR(itemOf(p, 26, 0, true, true).top, y + 7.366, 1e-9);
-                          EXPECT_EQ(textOf(p, 3, 0, b), "5000.00");
-                          EXPECT_EQ(textOf(p, 11, 0, b), "111-22-3333");
-                          EXPECT_EQ(textOf(p, 13, 0, b), "X");
-                          EXPECT_EQ(textOf(p, 26, 0, b), "X");
-                      });
 }
 
 TEST_F(T1098Print, PerPayeeMarksTakeCodesWithLeadingBlanks) {
@@ -232,19 +156,6 @@ TEST_F(T1098Print, ABlankContactTelephonePrintsBlankOnForm1096) {
     }
 }
 
-TEST_F(T1098Print, AUsZipOfAnotherLengthPrintsTheCityLineWithTheZipAsItIs) {
-    exec("UPDATE Payees SET PayeeZip = '' WHERE PayeeNo = 102");
-    auto& screen = payerScreen(t1098());
-    {
-        ScriptedDialogs d;
-        answerCopyPrompts(d, 3, false, "SALE");
-        screen.DMWin3.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textOf(jobs[0].pages[0], 21), "BOSTON MA ");
-    EXPECT_EQ(textOf(jobs[0].pages[0], 24), " ");  // the next field is its own
-}
-
 TEST_F(T1098Print, TheScreensCarryTheirCaptions) {
     auto& screen = payerScreen(t1098());
     EXPECT_EQ(screen.Caption(), "Print Form 1098-T for this Payer");
@@ -291,6 +202,51 @@ FormTypeCases T1098Cases::cases() {
                  EXPECT_EQ(t.itemOf(zed, field, 0, true, true).text, t.itemOf(zed, field, 0, true).text) << field;
          }},
     };
+    // Copy C's totals page.
+    c.totals = TotalsCase{{}, FormFields + 1, {{3, true, {
+        {0, "Payer's Report Totals"}, {2, "ACME COOP"}, {3, "1239567.80"}, {5, "1 MAIN ST"}, {6, "200.00"},
+        {7, "HARTFORD CT 06103"}, {9, ".50"}, {10, "12-3456789"}, {12, "1500.00"},
+        {15, "-100.00"}, {20, "70.00"}, {21, "Total No. of Records 3"}}}}};
+    // ZED ZULU's first form, whole SSNs; Copy B drawn twice. Copy A draws box
+    // 8's mark 0.1 inch right of its row, which the shared placement leaves
+    // to the places below.
+    std::vector<FieldPlace> mark;
+    for (int copy = 1; copy <= 4; ++copy)
+        mark.push_back({copy, 26, xOnCopy(26, copy), f1099::fieldPosition(rowOf(26), copy).y + (copy == 1 ? 0.12 : 0.1),
+                        1e-9, 0, 1e-9});
+    mark.push_back({2, 26, NAN, f1099::fieldPosition(rowOf(26), 2).y + 7.366, 1e-9, 1});
+    c.payeeCopies = PayeeCopiesCase{
+        .payeeNo = 101,
+        .copies = {{1, "Print Federal Copy A of Form 1098-T", "", 0.12},
+                   {2, "Print Recipient's Copy B of Form 1098-T", "1098tb22.wmf", 0.1},
+                   {3, "Print Payer's Copy C of Form 1098-T", "1098tc22.wmf", 0.1},
+                   {4, "Print State Copy 1 or Extra File Copy of Form 1098-T", "1098t122.wmf", 0.1}},
+        .templateFile = "1099divC.TFL",
+        .how = {.count = FormFields, .tolerance = 1e-9, .except = {26}},
+        .runs = {.truncate = false, .secondDy = 7.2 + 0.166},
+        .texts = {" ", "ACME COOP", "5000.00", " ", "1 MAIN ST", " ", "HARTFORD CT 06103", "860 555-1234", " ",
+                  "12-3456789", "111-22-3333", "1500.00", "X", "ZED ZULU", " ", " ", " ", "9 OAK AVE", " ", " ",
+                  "ALBANY NY 12345", " ", " ", "ST-1", " ", "X", " "},
+        .places = mark,
+    };
+    // ALPHA ONE without a ZIP: the city line ends after the state, and the
+    // next field is its own.
+    c.zip = ZipCase{{"UPDATE Payees SET PayeeZip = '' WHERE PayeeNo = 102"},
+                    {{.copy = 3, .department = "SALE", .forms = {{0, 0, 21, "BOSTON MA "}, {0, 0, 24, " "}}}},
+                    {{.payeeNo = 102, .copy = 3, .forms = {{0, 0, 21, "BOSTON MA "}, {0, 0, 24, " "}}}}};
+    // Boxes 4 and 5 blank; the 1096 asks the family's originals question.
+    // Then the corrected forms only: the one corrected record.
+    c.form1096 = Form1096Case{
+        {},
+        {"Print Transmittal Form 1096 for Form 1098-T", "1099divc.tfl",
+         {" ", "ACME COOP", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000", "12-3456789", " ", "3",
+          " ", " ", "X", "PAT JONES", "OWNER", "jo@acme.test", "860 555-9999", " "},
+         0.13,
+         {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.75, 6.2, 3.68, 1.3, 5.3, 0.63, 3.4, 7.49},
+         {0.3, 1.32, 1.48, 1.83, 2.31, 2.64, 2.64, 3.31, 3.31, 3.31, 3.31, 3.31, 4.06, 5.97, 5.97, 2.99, 2.99, 3.45},
+         1e-9},
+        {{{}, {}, false, {{9, "1"}}}},
+        "1099"};
     return c;
 }
 

@@ -161,43 +161,6 @@ TEST_F(F5498Print, FiltersChooseTheFormsByDepartmentAndCorrection) {
     EXPECT_DOUBLE_EQ(itemAt(jobs[0].pages[0], 19).left, 4.35 + 0.67);
 }
 
-TEST_F(F5498Print, Form1096TotalsTheChosenFormsOntoOnePage) {
-    auto& screen = payerScreen();
-    // Box 5: boxes 1 to 5, 8 to 10, 12b, 13a and 14a; box 4 blank; the blank
-    // contact telephone blank.
-    expect1096(printPayer1096(screen),
-               {"Print Transmittal Form 1096 for Form 5498", "1099divc.tfl",
-                {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", " ", "12-3456789", " ", "3", " ",
-                 "19375.17", "X", "PAT JONES", "OWNER", "jo@acme.test", " ", " "},
-                0.13,
-                {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.75, 6.2, 6.28, 1.3, 5.3, 0.63, 3.4, 7.48},
-                {0.3, 1.32, 1.48, 1.83, 2.3, 2.63, 2.63, 3.3, 3.3, 3.3, 3.3, 3.3, 4.71, 5.97, 5.97, 2.97, 2.97, 3.48}});
-    // Corrected forms only: box 6 is no part of box 5.
-    printPayer1096(screen, QString(), false);
-    EXPECT_EQ(jobs[0].pages[0].items[9].text, "1");
-    EXPECT_EQ(jobs[0].pages[0].items[11].text, "10.00");
-}
-
-TEST_F(F5498Print, PerPayeeCopiesPrintTheShownRecordOnOnePage) {
-    auto& screen = payeeScreen(102);
-    // Box 7's SIMPLE mark stands apart.
-    expectPayeeCopies(screen,
-                      {{1, "Print Federal Copy A of Form 5498", "", 0.12},
-                       {2, "Print Recipient's Copy B of Form 5498", "5498b22.wmf", 0.1},
-                       {3, "Print Payer's Copy C of Form 5498", "5498c22.wmf", 0.1},
-                       {4, "Print State Copy 1 or Extra File Copy of Form 5498", "5498122.wmf", 0.1}},
-                      "1099divC.TFL", {.count = FormFields, .fontSize = false, .except = {19}}, {},
-                      [&](const PayeeCopy& c, const print::PrintPage& p) {
-                          EXPECT_DOUBLE_EQ(itemAt(p, 19).left, 4.35 + (c.copy == 1 ? 1.43 : 1.39));
-                          EXPECT_NEAR(itemAt(p, 3).top, 0.9 + c.dy, 1e-12);
-                          EXPECT_NEAR(itemAt(p, 10).top, c.copy == 1 ? 2.42 : 2.36, 1e-12);
-                          EXPECT_EQ(textAt(p, 28), "12312023");
-                          EXPECT_EQ(textAt(p, 31), " ");  // the year not given
-                          EXPECT_EQ(textAt(p, 32), "PO");
-                          EXPECT_EQ(textAt(p, 34), " ");  // no repayment, no repayment code
-                      });
-}
-
 TEST_F(F5498Print, PerPayeeRulesOnTheSecondRecordAndForm1096) {
     auto& screen = payeeScreen(101, 1);
     {
@@ -246,6 +209,40 @@ FormTypeCases F5498Cases::cases() {
     c.fixture = fixtureOf<F5498Cases>();
     c.noRecord = {{2, 3, 5}, "Print Form 5498 for this Payee"};
     c.givenPayer = {{}, {{.copy = 1, .forms = {{0, 0, 2, "ACME SUPPLY"}}, .items = {{-1, 21, "Total No. of Records 3"}}}}};
+    // Box 5: boxes 1 to 5, 8 to 10, 12b, 13a and 14a; box 4 blank; the blank
+    // contact telephone blank. Then the corrected forms only: box 6 is no
+    // part of box 5.
+    c.form1096 = Form1096Case{
+        {},
+        {"Print Transmittal Form 1096 for Form 5498", "1099divc.tfl",
+         {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", " ", "12-3456789", " ", "3", " ",
+          "19375.17", "X", "PAT JONES", "OWNER", "jo@acme.test", " ", " "},
+         0.13,
+         {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.75, 6.2, 6.28, 1.3, 5.3, 0.63, 3.4, 7.48},
+         {0.3, 1.32, 1.48, 1.83, 2.3, 2.63, 2.63, 3.3, 3.3, 3.3, 3.3, 3.3, 4.71, 5.97, 5.97, 2.97, 2.97, 3.48}},
+        {{{}, {}, false, {{9, "1"}, {11, "10.00"}}}}};
+    // ALPHA ONE's form: box 7's SIMPLE mark stands apart.
+    std::vector<FieldPlace> places;
+    for (int copy = 1; copy <= 4; ++copy) {
+        const double dy = copy == 1 ? 0.12 : 0.1;
+        places.insert(places.end(), {{copy, 19, 4.35 + (copy == 1 ? 1.43 : 1.39), NAN},
+                                     {copy, 3, NAN, 0.9 + dy, 1e-12},
+                                     {copy, 10, NAN, copy == 1 ? 2.42 : 2.36, 1e-12}});
+    }
+    c.payeeCopies = PayeeCopiesCase{
+        .payeeNo = 102,
+        .copies = {{1, "Print Federal Copy A of Form 5498", "", 0.12},
+                   {2, "Print Recipient's Copy B of Form 5498", "5498b22.wmf", 0.1},
+                   {3, "Print Payer's Copy C of Form 5498", "5498c22.wmf", 0.1},
+                   {4, "Print State Copy 1 or Extra File Copy of Form 5498", "5498122.wmf", 0.1}},
+        .templateFile = "1099divC.TFL",
+        .how = {.count = FormFields, .fontSize = false, .except = {19}},
+        .texts = {" ", "ACME SUPPLY", "5000.00", " ", "1 MAIN ST", " ", "HARTFORD CT 06103", "860 555-1234", " ",
+                  "12-3456789", "22-2334444", " ", " ", "ALPHA ONE", "12345.67", " ", " ", "9 OAK AVE", "X", " ",
+                  "BOSTON MA 12345-6789", " ", " ", "IRA-7", " ", " ", "X", "12312023", "1500.00", "100.00", " ",
+                  "PO", " ", " ", "2500.00", "AB"},
+        .places = places,
+    };
     return c;
 }
 

@@ -31,20 +31,6 @@ TEST_F(GPrint, EveryCopyPlacesThreeFormsASheetAndCopyBOneRecordDrawnTwice) {
     EXPECT_EQ(jobs[0].pages.back().picture, "99NECA22.wmf");
 }
 
-TEST_F(GPrint, TheTotalsPageSumsTheEightAmountBoxes) {
-    auto& s = payerScreen();
-    runPayerCopy(s, 3);
-    ASSERT_EQ(jobs.size(), 1u);
-    const PageFields t{jobs[0].pages.back(), 0, 29};
-    const std::vector<std::pair<int, const char*>> expected = {
-        {0, "Payer's Report Totals"}, {2, "ACME SUPPLY"}, {3, "5000.07"}, {6, "120.00"}, {7, "HARTFORD CT 06103"},
-        {8, " "},  // no telephone on the totals page
-        {10, "12-3456789"}, {11, " "}, {12, "500.00"}, {15, " "}, {16, "10.00"}, {19, "20.00"}, {20, "30.00"},
-        {21, "Total No. of Records 3"}, {23, " "}, {26, "-250.00"}, {27, " "}, {29, "50.00"},
-    };
-    for (const auto& [field, text] : expected) EXPECT_EQ(t.text(field), text) << "field " << field;
-}
-
 TEST_F(GPrint, Copy1AsksForTheStateAndPrintsItsRecordsOnly) {
     auto& s = payerScreen();
     const struct {
@@ -77,60 +63,6 @@ TEST_F(GPrint, Copy1AsksForTheStateAndPrintsItsRecordsOnly) {
     }
 }
 
-TEST_F(GPrint, Form1096TotalsTaxWithheldInBox4AndTheAmountBoxesInBox5) {
-    auto& s = payerScreen();
-    {
-        ScriptedDialogs d;
-        d.message("Print 1099-G for all Departments of this Payer?", mb::Yes,
-                  "Print Form 1099-G for all Departments or Specify One Department");
-        d.message("Print Form 1099 originals only?", mb::Yes, "Print Form 1099");
-        s.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    // Box 5: boxes 1, 2, 5, 6, 7 and 9 (5000.07 + 120 + 10 + 20 + 30 - 250).
-    const print::PrintPage& p =
-        expect1096(jobs[0], {"Print Transmittal Form 1096 for Form 1099-G", "1099divc.tfl",
-                             {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000",
-                              "12-3456789", " ", "3", "500.00", "4930.07", "X", "PAT JONES", "OWNER", "jo@acme.test",
-                              " ", " "},
-                             0.13, {}, {}, 1e-9});
-    EXPECT_DOUBLE_EQ(p.items[12].left, 6.3);
-    EXPECT_NEAR(p.items[12].top, 4.19, 1e-9);
-    EXPECT_DOUBLE_EQ(p.items[10].left, 4.75);
-
-    // A department that no payee has: no forms, blank boxes 4 and 5.
-    printPayer1096(s, "NONE", true);
-    expect1096Sums(jobs[0].pages[0], "0", " ", " ");
-}
-
-TEST_F(GPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
-    auto& s = payeeScreen(101, 1);
-    // Two-digit years, whole SSNs; no state question.
-    expectPayeeCopies(s,
-                      {{1, "Print Federal Copy A of Form 1099-G", "NECA22.wmf", 0.1},
-                       {2, "Print Recipient's Copy B of Form 1099-G", "1099Gb22.wmf", 0.1},
-                       {3, "Print Payer's Copy C of Form 1099-G", "1099Gc22.wmf", 0.1},
-                       {4, "Print State Copy 1 or Extra File Copy of Form 1099-G", "1099G122.wmf", 0.1}},
-                      "1099PATC.TFL", {.count = 29, .fontSize = false, .tolerance = 1e-9},
-                      {.twoDigitYear = true, .truncate = false, .secondDy = 7.2 + 0.166},
-                      [&](const PayeeCopy& c, const print::PrintPage& p) {
-                          const PageFields f{p, 1, 29, c.copy == 2 ? 2 : 1};
-                          EXPECT_EQ(f.text(11), "111-22-3333");
-                          EXPECT_EQ(f.text(26), "-250.00");
-                          EXPECT_EQ(f.text(28), "1234567890123");
-                          EXPECT_DOUBLE_EQ(f.at(28).fontSize, 8);
-                          EXPECT_DOUBLE_EQ(f.at(29).fontSize, 10);
-                      });
-    // Form 1096 of the shown record: one form, box 5 its amount boxes.
-    jobs.clear();
-    s.DMWin5.click();
-    ASSERT_EQ(jobs.size(), 1u);
-    const auto& p = jobs[0].pages.at(0);
-    ASSERT_EQ(p.items.size(), 18u);
-    expect1096Sums(p, "1", " ", "-190.00");
-    EXPECT_NEAR(p.items[9].top, 3.33 + 0.13, 1e-9);
-}
-
 TEST_F(GPrint, ThePerPayeeFormPrintsACorrectedRecordWithItsMark) {
     auto& s = payeeScreen(103);
     button(s, 4).click();
@@ -144,13 +76,6 @@ TEST_F(GPrint, ThePerPayeeFormPrintsACorrectedRecordWithItsMark) {
 }
 
 // ---- Mended faults ----
-
-TEST_F(GPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
-    exec("UPDATE Payees SET PayeeZip = '1234567' WHERE PayeeNo = 101");
-    button(payeeScreen(101), 3).click();
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(PageFields({jobs[0].pages[0], 1, 29}).text(21), "ALBANY NY 1234567");
-}
 
 TEST_F(GPrint, RecordSourcesEmptiedWhileOpenGiveOneTotalsPage) {
     auto& s = payerScreen();
@@ -227,6 +152,56 @@ FormTypeCases GCases::cases() {
     c.nullAmount = NullAmountCase{"UPDATE Dollars SET Amt_9 = NULL WHERE PayeeNo = 102 AND FormNo = 'F'",
                                   {{3, true, "Error # 94 Invalid use of Null at Amt_9 Case = 26"},
                                    {5, true, "Error # 94 Invalid use of Null at Amt_9 Case = 9"}}};
+    // Copy C's totals page: the eight amount boxes; no telephone on the totals page.
+    c.totals = TotalsCase{{}, 30, {{3, true, {
+        {0, "Payer's Report Totals"}, {2, "ACME SUPPLY"}, {3, "5000.07"}, {5, "1 MAIN ST"}, {6, "120.00"},
+        {7, "HARTFORD CT 06103"}, {10, "12-3456789"}, {12, "500.00"}, {16, "10.00"}, {19, "20.00"}, {20, "30.00"},
+        {21, "Total No. of Records 3"}, {26, "-250.00"}, {29, "50.00"}}}}};
+    // Box 4 the tax withheld, box 5 boxes 1, 2, 5, 6, 7 and 9 (5000.07 + 120 +
+    // 10 + 20 + 30 - 250). Then a department that no payee has: no forms,
+    // blank boxes 4 and 5.
+    c.form1096 = Form1096Case{{},
+                              {"Print Transmittal Form 1096 for Form 1099-G", "1099divc.tfl",
+                               {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000",
+                                "12-3456789", " ", "3", "500.00", "4930.07", "X", "PAT JONES", "OWNER", "jo@acme.test",
+                                " ", " "},
+                               0.13,
+                               {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.75, 6.2, 6.3, 1.3, 5.3,
+                                0.63, 3.4, 7.49},
+                               {0.3, 1.32, 1.48, 1.83, 2.33, 2.66, 2.66, 3.33, 3.33, 3.33, 3.33, 3.33, 4.06, 5.98,
+                                5.98, 2.99, 2.99, 3.48},
+                               1e-9},
+                              {{{}, "NONE", true, {{9, "0"}, {10, " "}, {11, " "}}}}};
+    // ZED ZULU's second form: two-digit years, whole SSNs, no state question;
+    // Copy B drawn twice. A state id of more than 14 characters prints box
+    // 10b in 8 point. Then Form 1096 of the shown record: one form, box 5 its
+    // amount boxes.
+    c.payeeCopies = PayeeCopiesCase{
+        .payeeNo = 101,
+        .index = 1,
+        .copies = {{1, "Print Federal Copy A of Form 1099-G", "NECA22.wmf", 0.1},
+                   {2, "Print Recipient's Copy B of Form 1099-G", "1099Gb22.wmf", 0.1},
+                   {3, "Print Payer's Copy C of Form 1099-G", "1099Gc22.wmf", 0.1},
+                   {4, "Print State Copy 1 or Extra File Copy of Form 1099-G", "1099G122.wmf", 0.1}},
+        .templateFile = "1099PATC.TFL",
+        .how = {.count = 29, .fontSize = false, .tolerance = 1e-9},
+        .runs = {.twoDigitYear = true, .truncate = false, .secondDy = 7.2 + 0.166},
+        .texts = {" ", "ACME SUPPLY", " ", " ", "1 MAIN ST", " ", "HARTFORD CT 06103", "860 555-1234", " ",
+                  "12-3456789", "111-22-3333", " ", " ", "ZED ZULU", " ", "10.00", " ", "9 OAK AVE", "20.00",
+                  "30.00", "ALBANY NY 12345", " ", " ", " ", " ", "-250.00", "CT", "1234567890123", " "},
+        .fontSizes = {{28, 8}},
+        .form1096 = Expected1096{"Print Transmittal Form 1096 for Form 1099-G", "1099divc.tfl",
+            {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000", "12-3456789", " ",
+             "1", " ", "-190.00", "X", "PAT JONES", "OWNER", "jo@acme.test", " ", " "},
+            0.13,
+            {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.75, 6.2, 6.3, 1.3, 5.3, 0.63, 3.4, 7.49},
+            {0.3, 1.32, 1.48, 1.83, 2.33, 2.66, 2.66, 3.33, 3.33, 3.33, 3.33, 3.33, 4.06, 5.98, 5.98, 2.99, 2.99,
+             3.48}, 1e-9},
+    };
+    // ZED ZULU's ZIP of seven digits: his forms of Copy C and his own Copy C.
+    c.zip = ZipCase{{"UPDATE Payees SET PayeeZip = '1234567' WHERE PayeeNo = 101"},
+                    {{.copy = 3, .forms = {{0, 1, 21, "ALBANY NY 1234567"}, {0, 2, 21, "ALBANY NY 1234567"}}}},
+                    {{.payeeNo = 101, .copy = 3, .forms = {{0, 0, 21, "ALBANY NY 1234567"}}}}};
     return c;
 }
 

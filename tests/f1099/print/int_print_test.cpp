@@ -225,27 +225,6 @@ TEST_F(IntPrintFixture, TheTextRulesOfTheFieldsFollowTheStoredValues) {
     }
 }
 
-TEST_F(IntPrintFixture, TheTotalsPageSumsThePrintedFormsBoxByBox) {
-    auto& screen = payerScreen();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginals(d);
-        d.input("Press Enter for All Records", "");
-        screen.DMWin4.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    const print::PrintPage& t = jobs[0].pages.back();
-    const std::vector<std::pair<int, const char*>> expected = {
-        {0, "Payer's Report Totals"}, {1, " "}, {2, "ACME SUPPLY"}, {4, " "}, {5, "1 MAIN ST"}, {6, "150.00"},
-        {7, "HARTFORD CT 06103"}, {8, " "},  // no telephone on the totals page
-        {9, "999.00"}, {10, "12-3456789"}, {11, " "}, {12, "10.00"}, {14, " "}, {15, "10.00"}, {16, "7.00"},
-        {19, "1.25"}, {21, "Total No. of Records 3"}, {22, ".50"}, {23, ".50"}, {24, " "}, {25, " "}, {26, "5.00"},
-        {27, "3.00"}, {28, " "}, {29, " "}, {30, " "}, {31, "2.00"}, {32, "X"}, {33, ".50"}, {34, " "},
-        {35, "40.00"},
-    };
-    for (const auto& [field, text] : expected) EXPECT_EQ(totalAt(t, field), text) << "field " << field;
-}
-
 TEST_F(IntPrintFixture, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
     auto& screen = payerScreen();
     expectFilters(screen,
@@ -362,49 +341,6 @@ TEST_F(IntPrintFixture, ARecipientRunWithNothingToPrintGivesTheTotalsPageAlone) 
 
 // ---- Per payee ----
 
-TEST_F(IntPrintFixture, PerPayeeCopiesPrintTheShownRecordOnOnePage) {
-    auto& screen = payeeScreen(101);
-    const struct {
-        print::DMWin* button;
-        int copy;
-        const char* prompt;
-        const char* picture;
-        double tinY, cusipY, fatcaX, fatcaY, noticeX;
-    } cases[] = {
-        {&screen.DMWin1, 1, "Do you wish to print a 2 digit year", "INTa22.wmf", 2.46, 4.85, 3.58, 4.45, 3.58},
-        {&screen.DMWin3, 3, nullptr, "99intc22.wmf", 2.46, 4.79, 3.58, 4.42, 3.58},
-        {&screen.DMWin4, 4, nullptr, "99int122.wmf", 2.46, 4.79, 3.58, 4.42, 3.58},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.copy);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            if (c.prompt) d.message(c.prompt, mb::Yes);
-            c.button->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        ASSERT_EQ(jobs[0].pages.size(), 1u);
-        const print::PrintPage& p = jobs[0].pages[0];
-        EXPECT_EQ(p.name, "Page 1");
-        EXPECT_EQ(p.templateFile, "1099intc.tfl");
-        EXPECT_EQ(p.picture, c.picture);
-        ASSERT_EQ(p.items.size(), size_t(FormFields));
-        expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, 0);
-        EXPECT_DOUBLE_EQ(itemAt(p, 10).top, c.tinY);
-        EXPECT_DOUBLE_EQ(itemAt(p, 11).top, c.tinY);
-        EXPECT_DOUBLE_EQ(itemAt(p, 28).top, c.cusipY);
-        EXPECT_DOUBLE_EQ(itemAt(p, 34).left, c.fatcaX);
-        EXPECT_DOUBLE_EQ(itemAt(p, 34).top, c.fatcaY);
-        EXPECT_DOUBLE_EQ(itemAt(p, 25).left, c.noticeX);
-        EXPECT_DOUBLE_EQ(itemAt(p, 19).top, c.copy == 1 ? 3.13 : 3.15);
-        EXPECT_EQ(textAt(p, 7), "HARTFORD CT 06103");
-        EXPECT_EQ(textAt(p, 6), "50.00");
-        EXPECT_EQ(textAt(p, 11), "111-22-3333");
-        EXPECT_EQ(textAt(p, 25), c.copy == 4 ? " " : "X");
-    }
-}
-
 TEST_F(IntPrintFixture, PerPayeeRecipientCopiesPrintTwoPagesOnTheCopyBTemplate) {
     auto& screen = payeeScreen(103);  // a corrected record, in ADMN: printed without a question on either
     for (bool truncate : {true, false}) {
@@ -437,29 +373,6 @@ TEST_F(IntPrintFixture, PerPayeeRecipientCopiesPrintTwoPagesOnTheCopyBTemplate) 
 }
 
 // ---- Form 1096 ----
-
-TEST_F(IntPrintFixture, Form1096TotalsTheChosenFormsOntoOnePage) {
-    auto& screen = payerScreen();
-    // Fields 0 to 16; box 5 = boxes 1, 3, 8, 10, 11 and 13 (not the penalty
-    // of box 2, nor box 12): 100 + 50 + 10 + 5 + 0.5 * 2 + 0.5 = 166.50.
-    const print::PrintPage& p = expect1096(
-        printPayer1096(screen),
-        {"Print Transmittal Form 1096 for Form 1099-INT", "1099divc.tfl",
-         {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000", "12-3456789", " ",
-          "3", "10.00", "166.50", "X", "PAT JONES", "OWNER", "jo@acme.test", " "},
-         0.066});
-    EXPECT_DOUBLE_EQ(p.items[12].left, 6.7);
-    EXPECT_NEAR(p.items[12].top, 4.11 + 0.066, 1e-12);
-
-    // Corrected forms of a department; a payer without a contact phone or
-    // name prints them blank.
-    exec("UPDATE Payers SET ContactPhone = '', ContactName = '  ' WHERE PayerNo = 1");
-    printPayer1096(screen, "ADMN", false);
-    ASSERT_EQ(jobs.size(), 1u);
-    expect1096Sums(jobs[0].pages[0], "1", " ", "-12.50");
-    EXPECT_EQ(jobs[0].pages[0].items[6].text, " ");
-    EXPECT_EQ(jobs[0].pages[0].items[5].text, " ");
-}
 
 TEST_F(IntPrintFixture, Form1096BoxFiveLeavesOutTheEarlyWithdrawalPenaltyAndBox12) {
     // Two records of box 1 100.00 and 50.00, box 3 10.00, box 8 5.00, box 2
@@ -552,6 +465,50 @@ FormTypeCases IntCases::cases() {
                       .items = {{-1, 21, "Total No. of Records 3"}}}}};
     c.nullAmount = NullAmountCase{"UPDATE Dollars SET Amt_9 = NULL WHERE PayeeNo = 102",
                                   {{2, false, "Error # 94 Invalid use of Null at Amt_9 Case = 27"}}};
+    // Copy 1's totals page, every state; no telephone on the totals page.
+    c.totals = TotalsCase{{}, 36, {{4, true, {
+        {0, "Payer's Report Totals"}, {2, "ACME SUPPLY"}, {5, "1 MAIN ST"}, {6, "150.00"},
+        {7, "HARTFORD CT 06103"}, {9, "999.00"}, {10, "12-3456789"}, {12, "10.00"}, {15, "10.00"}, {16, "7.00"},
+        {19, "1.25"}, {21, "Total No. of Records 3"}, {22, ".50"}, {23, ".50"}, {26, "5.00"},
+        {27, "3.00"}, {31, "2.00"}, {32, "X"}, {33, ".50"}, {35, "40.00"}}}}};
+    // Fields 0 to 16; box 5 = boxes 1, 3, 8, 10, 11 and 13 (not the penalty
+    // of box 2, nor box 12): 100 + 50 + 10 + 5 + 0.5 * 2 + 0.5 = 166.50. Then
+    // the corrected forms of a department, the payer without a contact phone
+    // or name, which print blank.
+    c.form1096 = Form1096Case{{},
+                              {"Print Transmittal Form 1096 for Form 1099-INT", "1099divc.tfl",
+                               {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000",
+                                "12-3456789", " ", "3", "10.00", "166.50", "X", "PAT JONES", "OWNER", "jo@acme.test", " "},
+                               0.066,
+                               {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.75, 6.2, 6.7, 1.3, 5.12,
+                                0.63, 3.4},
+                               {0.3, 1.38, 1.54, 1.91, 2.39, 2.73, 2.73, 3.4, 3.4, 3.4, 3.4, 3.4, 4.11, 6.01, 6.01,
+                                3.04, 3.04}},
+                              {{{"UPDATE Payers SET ContactPhone = '', ContactName = '  ' WHERE PayerNo = 1"},
+                                "ADMN",
+                                false,
+                                {{5, " "}, {6, " "}, {9, "1"}, {10, " "}, {11, "-12.50"}}}}};
+    // ZED ZULU's form on Copies A (two-digit years), C and 1: whole SSNs; the
+    // TINs, the CUSIP number, FATCA's mark, the notice and box 9 stand apart.
+    c.payeeCopies = PayeeCopiesCase{
+        .payeeNo = 101,
+        .copies = {{1, "Print Federal Copy A of Form 1099-INT", "INTa22.wmf", 0},
+                   {3, "Print Payer's Copy C of Form 1099-INT", "99intc22.wmf", 0},
+                   {4, "Print State Copy 1 or Extra File Copy of Form 1099-INT", "99int122.wmf", 0}},
+        .templateFile = "1099intc.tfl",
+        .how = {.count = 35},
+        .runs = {.twoDigitYear = true},
+        .texts = {" ", "ACME SUPPLY", " ", " ", "1 MAIN ST", "50.00", "HARTFORD CT 06103", "860 555-1234", " ",
+                  "12-3456789", "111-22-3333", " ", " ", "ZED ZULU", " ", " ", " ", "9 OAK AVE", "1.25", " ",
+                  "ALBANY NY 12345", " ", " ", "AC-1", "X", " ", " ", " ", " ", " ", " ", " ", " ", "X", " "},
+        .copyTexts = {{4, 25, " "}},
+        .places = {{1, 10, NAN, 2.46}, {1, 11, NAN, 2.46}, {1, 28, NAN, 4.85}, {1, 34, 3.58, 4.45},
+                   {1, 25, 3.58, NAN}, {1, 19, NAN, 3.13},
+                   {3, 10, NAN, 2.46}, {3, 11, NAN, 2.46}, {3, 28, NAN, 4.79}, {3, 34, 3.58, 4.42},
+                   {3, 25, 3.58, NAN}, {3, 19, NAN, 3.15},
+                   {4, 10, NAN, 2.46}, {4, 11, NAN, 2.46}, {4, 28, NAN, 4.79}, {4, 34, 3.58, 4.42},
+                   {4, 25, 3.58, NAN}, {4, 19, NAN, 3.15}},
+    };
     return c;
 }
 

@@ -92,81 +92,6 @@ TEST_F(MiscPrintFixture, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
     EXPECT_EQ(totalAt(jobs[0].pages[1], 13), "-12.50");
 }
 
-TEST_F(MiscPrintFixture, TheTotalsPageSumsThePrintedFormsBoxByBox) {
-    auto& screen = payerScreen();
-    printPayerCopy(screen, 3);
-    ASSERT_EQ(jobs.size(), 1u);
-    const print::PrintPage& t = jobs[0].pages.back();
-    const std::vector<std::pair<int, const char*>> expected = {
-        {0, "Payer's Report Totals"}, {1, " "}, {2, "ACME SUPPLY"}, {3, "150.50"}, {7, "HARTFORD CT 061031234"},
-        {8, "1234567.89"}, {9, "10.00"}, {10, "12-3456789"}, {11, " "}, {13, " "}, {14, " "},
-        {15, "Total Records =  3"},
-        {16, " "},  // Amt_7 is no box of the form
-        {22, "860 555-1234"}, {29, "2.00"}, {31, "50.50"}, {32, "7.00"}, {34, "X"},
-    };
-    for (const auto& [field, text] : expected) EXPECT_EQ(totalAt(t, field), text) << "field " << field;
-}
-
-TEST_F(MiscPrintFixture, Form1096TotalsTheChosenFormsOntoOnePage) {
-    auto& screen = payerScreen();
-    // No final-return mark for the legacy Amt_7.
-    expect1096(printPayer1096Of(screen, "1096"),
-               {"Print Transmittal Form 1096 for Form 1099-MISC", "1099divc.tfl",
-                {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000", "12-3456789",
-                 " ", "3", "10.00", "1234718.39", "X", "PAT JONES", "OWNER", "jo@acme.test", " ", " "},
-                0.116});
-    // Corrected forms of a department.
-    printPayer1096Of(screen, "1096", "ADMN", false);
-    ASSERT_EQ(jobs.size(), 1u);
-    expect1096Sums(jobs[0].pages[0], "1", " ", "-12.50");
-}
-
-TEST_F(MiscPrintFixture, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
-    auto& screen = payeeScreen(101, 1);
-    struct Case {
-        print::DMWin* button;
-        int copy;
-        const char* prompt;
-        int answer;
-        const char* picture;
-        double dy, fatcaX, fatcaY;
-    } cases[] = {
-        {&screen.DMWin1, 1, "Do you wish to print a 2 digit year", mb::No, "99MISA22.wmf", 0.2, 3.5, 4.27},
-        {&screen.DMWin2, 2, "Do you wish to truncate SSNs", mb::Yes, "99MISB22.wmf", 0.19, 3.6, 4.24},
-        {&screen.DMWin3, 3, nullptr, 0, "99MISC22.wmf", 0.19, 3.6, 4.24},
-        {&screen.DMWin4, 4, nullptr, 0, "99MIS122.wmf", 0.19, 3.5, 4.24},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.copy);
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            if (c.prompt) d.message(c.prompt, c.answer);
-            c.button->click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        ASSERT_EQ(jobs[0].pages.size(), 1u);
-        const print::PrintPage& p = jobs[0].pages[0];
-        EXPECT_EQ(p.name, "Page 1");
-        EXPECT_EQ(p.picture, c.picture);
-        ASSERT_EQ(p.items.size(), size_t(FormFields));
-        expectPlaced(p, PrintRoutine::PerPayee, c.copy, 0, c.dy);
-        EXPECT_DOUBLE_EQ(itemAt(p, 35).left, c.fatcaX);
-        EXPECT_NEAR(itemAt(p, 35).top, c.fatcaY + c.dy, 1e-12);
-        EXPECT_EQ(textAt(p, 7), "HARTFORD CT 06103");
-        EXPECT_EQ(textAt(p, 3), "50.50");
-        EXPECT_EQ(textAt(p, 11), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
-    }
-    // Form 1096 of the record, without a question.
-    printPayee1096(screen);
-    ASSERT_EQ(jobs.size(), 1u);
-    const print::PrintPage& p = jobs[0].pages.at(0);
-    ASSERT_EQ(p.items.size(), 18u);
-    EXPECT_EQ(p.items[9].text, "1");
-    EXPECT_EQ(p.items[11].text, "50.50");
-    for (size_t i = 0; i < 18; ++i) EXPECT_NEAR(p.items[i].top, misc().form1096.fields[i].payeeY + 0.11, 1e-12);
-}
-
 TEST_F(MiscPrintFixture, ThePerPayeeFormPrintsACorrectedRecordWithItsMark) {
     auto& screen = payeeScreen(103);
     screen.DMWin3.click();
@@ -335,6 +260,55 @@ FormTypeCases MiscCases::cases() {
     };
     c.nullAmount = NullAmountCase{"UPDATE Dollars SET Amt_2 = NULL WHERE PayeeNo = 101",
                                   {{3, true, "Error # 94 Invalid use of Null at Amt_2 Case = 6"}}};
+    // Copy C's totals page.
+    c.totals = TotalsCase{{}, 35, {{3, true, {
+        {0, "Payer's Report Totals"}, {2, "ACME SUPPLY"}, {3, "150.50"}, {5, "1 MAIN ST"}, {7, "HARTFORD CT 061031234"},
+        {8, "1234567.89"}, {9, "10.00"}, {10, "12-3456789"}, {15, "Total Records =  3"},
+        // Field 16 blank: Amt_7 is no box of the form.
+        {22, "860 555-1234"}, {29, "2.00"}, {31, "50.50"}, {32, "7.00"}, {34, "X"}}}}};
+    // No final-return mark for the legacy Amt_7; then the corrected forms of a department.
+    c.form1096 = Form1096Case{"1096",
+                              {"Print Transmittal Form 1096 for Form 1099-MISC", "1099divc.tfl",
+                               {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000",
+                                "12-3456789", " ", "3", "10.00", "1234718.39", "X", "PAT JONES", "OWNER", "jo@acme.test",
+                                " ", " "},
+                               0.116,
+                               {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.43, 0.85, 2.125, 3.9, 4.85, 6.25, 1.07, 1.3,
+                                5.2, 0.63, 3.43, 7.52},
+                               {0.3, 1.35, 1.51, 1.88, 2.33, 2.68, 2.68, 3.34, 3.34, 3.34, 3.34, 3.34, 4.73, 5.98,
+                                5.98, 2.99, 2.99, 3.53}},
+                              {{{}, "ADMN", false, {{9, "1"}, {10, " "}, {11, "-12.50"}}}}};
+    // ZED ZULU's second form: four-digit years, truncated SSNs; FATCA's mark
+    // stands apart on each copy.
+    c.payeeCopies = PayeeCopiesCase{
+        .payeeNo = 101,
+        .index = 1,
+        .copies = {{1, "Print Federal Copy A of Form 1099-Misc", "99MISA22.wmf", 0.2},
+                   {2, "Print Payee's Copy B of Form 1099-Misc", "99MISB22.wmf", 0.19},
+                   {3, "Print Payer's Copy C of Form 1099-Misc", "99MISC22.wmf", 0.19},
+                   {4, "Print State/Local Tax Dept Copy 1, or Extra File Copy, of Form 1099-Misc", "99MIS122.wmf",
+                    0.19}},
+        .templateFile = "1099MISC.TFL",
+        .how = {.count = 35, .fontSize = false},
+        .runs = {.twoDigitYear = false, .truncate = true},
+        .texts = {" ", "ACME SUPPLY", "50.50", " ", "1 MAIN ST", " ", "HARTFORD CT 06103", " ", " ", "12-3456789",
+                  "111-22-3333", " ", " ", "ZED ZULU", " ", " ", " ", "9 OAK AVE", " ", " ", "ALBANY NY 12345",
+                  "860 555-1234", " ", " ", "X", " ", " ", " ", "2.00", "WI0361234567890", "50.50", " ", " ", " ",
+                  "X"},
+        .copyTexts = {{2, 11, "XXX-XX-3333"}, {2, 25, " "}, {4, 25, " "}},
+        // A Wisconsin state id is printed smaller.
+        .fontSizes = {{30, 8.8}},
+        .places = {{1, 35, 3.5, 4.27 + 0.2, 1e-12}, {2, 35, 3.6, 4.24 + 0.19, 1e-12}, {3, 35, 3.6, 4.24 + 0.19, 1e-12},
+                   {4, 35, 3.5, 4.24 + 0.19, 1e-12}},
+        // Form 1096 of the record.
+        .form1096 = Expected1096{"Print Transmittal Form 1096 for Form 1099-MISC", "1099divc.tfl",
+            {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000", "12-3456789", " ",
+             "1", " ", "50.50", "X", "PAT JONES", "OWNER", "jo@acme.test", " ", " "},
+            0.11,
+            {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.43, 0.85, 2.125, 3.9, 4.85, 6.25, 1.07, 1.3, 5.2, 0.63, 3.43, 7.52},
+            {0.3, 1.33, 1.49, 1.86, 2.31, 2.66, 2.66, 3.34, 3.34, 3.34, 3.34, 3.34, 4.72, 5.96, 5.96, 2.97, 2.97,
+             3.53}},
+    };
     return c;
 }
 

@@ -88,57 +88,7 @@ TEST_F(NecPrint, FiltersChooseTheFormsByDepartmentAndCorrection) {
     EXPECT_EQ(totalAt(none.pages[0], 13), " ");
 }
 
-TEST_F(NecPrint, TheTotalsPageSumsThePrintedFormsBoxByBox) {
-    auto& screen = payerScreen(nec());
-    const print::PrintJob& job = printPayerCopy(screen, Nec, 1, true);
-    const print::PrintPage& t = job.pages.back();
-    EXPECT_EQ(totalAt(t, 0), "Payer's Report Totals");
-    EXPECT_EQ(totalAt(t, 2), "ACME SUPPLY");
-    EXPECT_EQ(totalAt(t, 7), "HARTFORD CT 06103");
-    EXPECT_EQ(totalAt(t, 8), " ");
-    EXPECT_EQ(totalAt(t, 10), "12-3456789");
-    EXPECT_EQ(totalAt(t, 11), " ");
-    EXPECT_EQ(totalAt(t, 13), "1650.50");
-    EXPECT_EQ(totalAt(t, 14), " ");
-    EXPECT_EQ(totalAt(t, 19), "10.00");
-    EXPECT_EQ(totalAt(t, 21), "Total No. of Records 3");
-    EXPECT_EQ(totalAt(t, 25), "2.00");
-    EXPECT_EQ(totalAt(t, 27), "100.50");
-    EXPECT_EQ(totalAt(t, 1), " ");
-}
-
 // ---- Form 1096 ----
-
-TEST_F(NecPrint, Form1096TotalsThePayersChosenFormsOntoOnePage) {
-    auto& screen = payerScreen(nec());
-    struct Case {
-        bool originals;
-        const char* count;
-        const char* box4;
-        const char* box5;
-    } cases[] = {{true, "3", "10.00", "1650.50"}, {false, "1", "3.00", "-25.00"}};
-    for (const Case& c : cases) {
-        printPayer1096Of(screen, Nec, QString(), c.originals);
-        ASSERT_EQ(jobs.size(), 1u);
-        const print::PrintJob& job = jobs[0];
-        EXPECT_EQ(job.title, "Print Transmittal Form 1096 for Form 1099-NEC");
-        ASSERT_EQ(job.pages.size(), 1u);
-        const print::PrintPage& p = job.pages[0];
-        EXPECT_EQ(p.templateFile, "1099divc.tfl");
-        EXPECT_EQ(p.picture, "");
-        ASSERT_EQ(p.items.size(), 17u);  // fields 0 to 16: no item in the final-return box
-        EXPECT_EQ(p.items[1].text, "ACME SUPPLY");
-        EXPECT_EQ(p.items[4].text, "HARTFORD CT 06103");
-        EXPECT_EQ(p.items[6].text, " ");  // no contact phone
-        EXPECT_EQ(p.items[7].text, "12-3456789");
-        EXPECT_EQ(p.items[8].text, " ");
-        expect1096Sums(p, c.count, c.box4, c.box5);
-        EXPECT_EQ(p.items[12].text, "X");
-        EXPECT_DOUBLE_EQ(p.items[12].left, 1.49);
-        EXPECT_NEAR(p.items[12].top, 4.72 + 0.13, 1e-9);
-        for (size_t i = 0; i < 17; ++i) EXPECT_NEAR(p.items[i].top, nec().form1096.fields[i].payerY + 0.13, 1e-9);
-    }
-}
 
 TEST_F(NecPrint, Form1096ForOnePayeeCountsTheShownRecordWithoutAQuestion) {
     auto& screen = payeeScreen(nec(), 103);  // a corrected record counts all the same
@@ -153,44 +103,7 @@ TEST_F(NecPrint, Form1096ForOnePayeeCountsTheShownRecordWithoutAQuestion) {
 
 // ---- Per-payee copies ----
 
-TEST_F(NecPrint, PerPayeeCopiesPrintTheShownRecordOnOnePage) {
-    auto& screen = payeeScreen(101);
-    // Two-digit years, truncated SSNs.
-    expectPayeeCopies(screen,
-                      {{1, "Print Federal Copy A of Form 1099-NEC", "NECA22.wmf", 0.15},
-                       {2, "Print Recipients' Copy B and 2 of Form 1099-NEC", "99NECB22.wmf", 0.1},
-                       {3, "Print Filer's Copy C of Form 1099-NEC", "99NECC22.wmf", 0.1},
-                       {4, "Print State Copy 1 or  Extra File Copy of Form 1099-NEC", "99NEC122.wmf", 0.1}},
-                      "1099divC.TFL", {.count = FormFields, .tolerance = 1e-9},
-                      {.twoDigitYear = true, .secondDy = 7.2 + 0.166},
-                      [&](const PayeeCopy& c, const print::PrintPage& p) {
-                          const int drawings = c.copy == 2 ? 2 : 1;
-                          EXPECT_EQ(textAt(p, 11, 0, drawings), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
-                          EXPECT_EQ(textAt(p, 7, 0, drawings), "HARTFORD CT 06103");
-                          EXPECT_EQ(textAt(p, 23, 0, drawings), c.copy == 1 || c.copy == 3 ? "X" : " ");
-                      });
-    // Box 1 of the per-payee Copy A, and the direct-sales mark's own place.
-    const print::PrintJob& a = printPayeeCopy(screen, 1, false);
-    EXPECT_EQ(a.pages[0].picture, "99NECA22.wmf");
-    EXPECT_NEAR(itemAt(a.pages[0], 13).top, 1.81, 1e-9);
-    EXPECT_DOUBLE_EQ(itemAt(a.pages[0], 22).left, 6.53);
-    EXPECT_NEAR(itemAt(a.pages[0], 25).top, 2.97 + 0.15, 1e-9);
-    const print::PrintJob& c = printPayeeCopy(screen, 3);
-    EXPECT_DOUBLE_EQ(itemAt(c.pages[0], 22).left, 6.5);
-}
-
 // ---- Mended faults and decisions ----
-
-TEST_F(NecPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
-    exec("UPDATE Payees SET PayeeZip = '1234567' WHERE PayeeNo = 101");
-    auto& screen = payerScreen(nec());
-    const print::PrintJob& job = printPayerCopy(screen, Nec, 3);
-    EXPECT_EQ(textAt(job.pages[0], 21, 1), "ALBANY NY 1234567");
-    jobs.clear();
-    auto& payee = payeeScreen(nec(), 101);
-    const print::PrintJob& one = printPayeeCopy(payee, 3);
-    EXPECT_EQ(textAt(one.pages[0], 21), "ALBANY NY 1234567");
-}
 
 TEST_F(NecPrint, TheScreensTakeTheirCaptionsAndBothWaysOutShowThePrintSelection) {
     auto& screen = payerScreen(nec());
@@ -276,6 +189,56 @@ FormTypeCases NecCases::cases() {
     c.copyTexts = everyThreeUpCopy(&necCopyTexts);
     c.nullAmount = NullAmountCase{"UPDATE Dollars SET Amt_4 = NULL WHERE PayeeNo = 102",
                                   {{3, true, "Error # 94 Invalid use of Null at Amt_4 Case = 19"}}};
+    // Copy A's totals page, two-digit years.
+    c.totals = TotalsCase{{}, FormFields + 1, {{1, true, {
+        {0, "Payer's Report Totals"}, {2, "ACME SUPPLY"}, {5, "1 MAIN ST"}, {7, "HARTFORD CT 06103"},
+        {10, "12-3456789"}, {13, "1650.50"}, {19, "10.00"}, {21, "Total No. of Records 3"}, {25, "2.00"}, {27, "100.50"}}}}};
+    // Fields 0 to 16: no item in the final-return box; no contact phone.
+    // Then the corrected forms.
+    c.form1096 = Form1096Case{{},
+                              {"Print Transmittal Form 1096 for Form 1099-NEC", "1099divc.tfl",
+                               {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", " ",
+                                "12-3456789", " ", "3", "10.00", "1650.50", "X", "PAT JONES", "OWNER", "jo@acme.test",
+                                " "},
+                               0.13,
+                               {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.76, 6.2, 1.49, 1.3, 5.3,
+                                0.63, 3.4},
+                               {0.3, 1.34, 1.5, 1.85, 2.32, 2.65, 2.65, 3.33, 3.33, 3.33, 3.33, 3.33, 4.72, 5.99,
+                                5.99, 2.99, 2.99},
+                               1e-9},
+                              {{{}, {}, false, {{9, "1"}, {10, "3.00"}, {11, "-25.00"}}}}};
+    // ZED ZULU's first form: two-digit years, truncated SSNs; Copy B drawn twice.
+    c.payeeCopies = PayeeCopiesCase{
+        .payeeNo = 101,
+        .copies = {{1, "Print Federal Copy A of Form 1099-NEC", "NECA22.wmf", 0.15},
+                   {2, "Print Recipients' Copy B and 2 of Form 1099-NEC", "99NECB22.wmf", 0.1},
+                   {3, "Print Filer's Copy C of Form 1099-NEC", "99NECC22.wmf", 0.1},
+                   {4, "Print State Copy 1 or  Extra File Copy of Form 1099-NEC", "99NEC122.wmf", 0.1}},
+        .templateFile = "1099divC.TFL",
+        .how = {.count = FormFields, .tolerance = 1e-9},
+        .runs = {.twoDigitYear = true, .secondDy = 7.2 + 0.166},
+        .texts = {" ", "ACME SUPPLY", " ", " ", "1 MAIN ST", " ", "HARTFORD CT 06103", "860 555-1234", " ",
+                  "12-3456789", "111-22-3333", " ", "100.00", "ZED ZULU", " ", " ", "C/O BOOKS", "9 OAK AVE",
+                  "10.00", " ", "ALBANY NY 12345", "X", "X", "AC-1", "2.00", "CT 1234567", "100.00"},
+        .copyTexts = {{2, 11, "XXX-XX-3333"}, {2, 23, " "}, {4, 23, " "}},
+        // The direct-sales mark's own place on Copy C.
+        .places = {{3, 22, 6.5, NAN}},
+        // Box 1 of the per-payee Copy A of four-digit years, and the direct-sales mark's place.
+        .more =
+            [](FormPrintFixture& f, f1099::FormPrintScreen& screen) {
+                auto& n = static_cast<NecCases&>(f);
+                const print::PrintJob& a = n.printPayeeCopy(screen, 1, false);
+                ASSERT_FALSE(a.pages.empty());
+                EXPECT_EQ(a.pages[0].picture, "99NECA22.wmf");
+                EXPECT_NEAR(n.itemAt(a.pages[0], 13).top, 1.81, 1e-9);
+                EXPECT_DOUBLE_EQ(n.itemAt(a.pages[0], 22).left, 6.53);
+                EXPECT_NEAR(n.itemAt(a.pages[0], 25).top, 2.97 + 0.15, 1e-9);
+            },
+    };
+    // ZED ZULU's ZIP of seven digits, on his Copy C of the payer's run and on his own.
+    c.zip = ZipCase{{"UPDATE Payees SET PayeeZip = '1234567' WHERE PayeeNo = 101"},
+                    {{.copy = 3, .forms = {{0, 1, 21, "ALBANY NY 1234567"}}}},
+                    {{.payeeNo = 101, .copy = 3, .forms = {{0, 0, 21, "ALBANY NY 1234567"}}}}};
     return c;
 }
 

@@ -252,44 +252,6 @@ TEST_F(OidPrint, RecipientCopiesOfNoRecordPrintTheTotalsPageAlone) {
     EXPECT_EQ(totalAt(jobs[0].pages[0], 3), " ");
 }
 
-TEST_F(OidPrint, Form1096TotalsTheChosenFormsOntoOnePage) {
-    auto& screen = payerScreen();
-    // Box 5: boxes 1, 2, 5, 6 and 8. The blank contact telephone prints blank.
-    const print::PrintPage& p = expect1096(
-        printPayer1096(screen),
-        {"Print Transmittal Form 1096 for Form 1099-OID", "1099divc.tfl",
-         {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", " ", "12-3456789", " ", "3", "10.00",
-          "1235961.30", "XX", "PAT JONES", "OWNER", "jo@acme.test", " ", " "},
-         0.13,
-         {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.75, 6.2, 1.93, 1.3, 5.3, 0.63, 3.4, 7.48},
-         {0.3, 1.32, 1.48, 1.83, 2.33, 2.66, 2.66, 3.33, 3.33, 3.33, 3.33, 3.33, 4.72, 5.97, 5.97, 2.99, 2.99, 3.44}});
-    EXPECT_NEAR(p.items[12].top, 4.85, 1e-12);
-
-    // Corrected forms only: one record whose only amount is box 3, which box 5 leaves out.
-    printPayer1096(screen, QString(), false);
-    expect1096Sums(jobs[0].pages[0], "1", " ", " ");
-    EXPECT_EQ(jobs[0].pages[0].items[12].text, "XX");
-}
-
-TEST_F(OidPrint, PerPayeeCopiesPrintTheShownRecordOnOnePage) {
-    auto& screen = payeeScreen(101);
-    expectPayeeCopies(screen,
-                      {{1, "Print Federal Copy A of Form 1099-OID", "", 0.1},
-                       {3, "Print Payer's Copy C of Form 1099-OID", "99oidc22.wmf", 0.1},
-                       {4, "Print State Copy 1 or Extra File Copy of Form 1099-OID", "99oid122.wmf", 0.1}},
-                      "1099divC.TFL", {.count = FormFields}, {}, [&](const PayeeCopy& c, const print::PrintPage& p) {
-                          EXPECT_NEAR(p.items[17].top, c.copy == 1 ? 3.37 : 3.25, 1e-12);
-                          EXPECT_DOUBLE_EQ(p.items[26].left, c.copy == 1 ? 4.31 : 4.45);
-                          EXPECT_NEAR(p.items[2].top, 0.92, 1e-12);
-                          EXPECT_EQ(textAt(p, 32), c.copy == 1 ? "2022" : " ");
-                          EXPECT_EQ(textAt(p, 25), c.copy == 4 ? " " : "X");
-                          EXPECT_EQ(textAt(p, 7), "HARTFORD CT 06103");
-                          EXPECT_EQ(textAt(p, 15), "CUSIP 912828XY1 NOTE");
-                          EXPECT_EQ(textAt(p, 16), " SERIES A 2022 BOND");  // the per-payee line is not trimmed
-                          EXPECT_EQ(textAt(p, 11), "111-22-3333");
-                      });
-}
-
 TEST_F(OidPrint, PerPayeeRecipientCopiesPrintTwoPages) {
     exec("UPDATE Dollars SET St_Idnum = 'CT123456789012345' WHERE PayeeNo = 101 AND Amt_10 <> 0");
     auto& screen = payeeScreen(101, 1);
@@ -373,6 +335,39 @@ FormTypeCases OidCases::cases() {
                     {{.copy = 2, .yes = false, .forms = {{0, 0, 2, "ACME SUPPLY"}}, .items = {{-1, 10, "12-3456789"}}}}};
     c.nullAmount = NullAmountCase{"UPDATE Dollars SET Amt_9 = NULL WHERE PayeeNo = 102",
                                   {{3, true, "Error # 94 Invalid use of Null at Amt_9 Case = 9"}}};
+    // Box 5: boxes 1, 2, 5, 6 and 8. The blank contact telephone prints
+    // blank. Then the corrected forms only: one record whose only amount is
+    // box 3, which box 5 leaves out.
+    c.form1096 = Form1096Case{
+        {},
+        {"Print Transmittal Form 1096 for Form 1099-OID", "1099divc.tfl",
+         {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", " ", "12-3456789", " ", "3", "10.00",
+          "1235961.30", "XX", "PAT JONES", "OWNER", "jo@acme.test", " ", " "},
+         0.13,
+         {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.75, 6.2, 1.93, 1.3, 5.3, 0.63, 3.4, 7.48},
+         {0.3, 1.32, 1.48, 1.83, 2.33, 2.66, 2.66, 3.33, 3.33, 3.33, 3.33, 3.33, 4.72, 5.97, 5.97, 2.99, 2.99, 3.44}},
+        {{{}, {}, false, {{9, "1"}, {10, " "}, {11, " "}}}}};
+    // ZED ZULU's first form on Copies A, C and 1: the year of Copy A, the
+    // description's per-payee line not trimmed.
+    std::vector<FieldPlace> places;
+    for (int copy : {1, 3, 4})
+        places.insert(places.end(), {{copy, 18, NAN, copy == 1 ? 3.37 : 3.25, 1e-12},
+                                     {copy, 27, copy == 1 ? 4.31 : 4.45, NAN},
+                                     {copy, 3, NAN, 0.92, 1e-12}});
+    c.payeeCopies = PayeeCopiesCase{
+        .payeeNo = 101,
+        .copies = {{1, "Print Federal Copy A of Form 1099-OID", "", 0.1},
+                   {3, "Print Payer's Copy C of Form 1099-OID", "99oidc22.wmf", 0.1},
+                   {4, "Print State Copy 1 or Extra File Copy of Form 1099-OID", "99oid122.wmf", 0.1}},
+        .templateFile = "1099divC.TFL",
+        .how = {.count = FormFields},
+        .texts = {" ", "ACME SUPPLY", "100.00", " ", "1 MAIN ST", " ", "HARTFORD CT 06103", "860 555-1234", " ",
+                  "12-3456789", "111-22-3333", "10.00", " ", "ZED ZULU", "CUSIP 912828XY1 NOTE",
+                  " SERIES A 2022 BOND", " ", "9 OAK AVE", " ", " ", "ALBANY NY 1234", " ", " ", "AC-1", "X", "NY",
+                  "987654321", "5.00", "X", " ", " ", " "},
+        .copyTexts = {{1, 32, "2022"}, {4, 25, " "}},
+        .places = places,
+    };
     return c;
 }
 

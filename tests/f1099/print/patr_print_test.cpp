@@ -45,25 +45,6 @@ TEST_F(PatrPrint, EveryCopyPlacesItsFormsThreeASheetAndCopyBOneASheetDrawnTwice)
         });
 }
 
-TEST_F(PatrPrint, TheTotalsPageSumsThePrintedFormsBoxByBox) {
-    auto& screen = payerScreen(patr());
-    {
-        ScriptedDialogs d;
-        answerCopyPrompts(d, 3);
-        screen.DMWin3.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    const print::PrintPage& t = jobs[0].pages.back();
-    const std::vector<std::pair<int, const char*>> expected = {
-        {0, "Payer's Report Totals"}, {1, " "}, {2, "ACME COOP"}, {3, "1234667.89"}, {4, " "}, {5, "1 MAIN ST"},
-        {6, "20.50"}, {7, "HARTFORD CT 06103"}, {8, " "}, {9, ".75"}, {10, "12-3456789"}, {11, " "},
-        {12, "12.00"}, {14, " "}, {15, "3.25"}, {16, "11.00"}, {19, "1000.00"}, {20, "5.00"},
-        {21, "Total No. of Records 3"}, {22, "6.00"}, {23, "7.00"}, {24, " "}, {25, " "}, {26, "-7.50"},
-        {28, "12.00"},
-    };
-    for (const auto& [field, text] : expected) EXPECT_EQ(totalAt(t, field), text) << "field " << field;
-}
-
 TEST_F(PatrPrint, FiltersChooseTheFormsByDepartmentAndCorrection) {
     auto& screen = payerScreen();
     expectFilters(screen,
@@ -85,67 +66,6 @@ TEST_F(PatrPrint, FiltersChooseTheFormsByDepartmentAndCorrection) {
     EXPECT_EQ(textOf(jobs[0].pages[0], 1), "X");
     EXPECT_EQ(textOf(jobs[0].pages[0], 21), "TORONTO ");
     EXPECT_EQ(totalAt(jobs[0].pages[1], 3), "50.00");
-}
-
-TEST_F(PatrPrint, Form1096TotalsTheChosenFormsOntoOnePage) {
-    auto& screen = payerScreen(patr());
-    {
-        ScriptedDialogs d;
-        departmentAndOriginalsOf(d, "1099-PATR");
-        screen.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-PATR");
-    ASSERT_EQ(jobs[0].pages.size(), 1u);
-    const print::PrintPage& p = jobs[0].pages[0];
-    EXPECT_EQ(p.templateFile, "1099divc.tfl");
-    EXPECT_EQ(p.picture, "");
-    ASSERT_EQ(p.items.size(), 18u);
-    // Box 5: boxes 1, 2, 3 and 5 of the three originals.
-    const char* texts[18] = {" ", "ACME COOP", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000",
-                             "12-3456789", " ", "3", "12.00", "1234692.39", "X", "PAT JONES", "OWNER",
-                             "jo@acme.test", "860 555-9999", " "};
-    const double at[18][2] = {{5.25, 0.3}, {0.85, 1.32}, {0.85, 1.48}, {0.85, 1.83}, {0.85, 2.3}, {0.85, 2.63},
-                              {3.4, 2.63}, {0.7, 3.3},   {2.125, 3.3}, {3.8, 3.3},   {4.75, 3.3}, {6.2, 3.3},
-                              {2.37, 4.72}, {1.3, 5.97}, {5.3, 5.97},  {0.63, 2.97}, {3.4, 2.97}, {7.48, 3.44}};
-    for (size_t i = 0; i < 18; ++i) {
-        EXPECT_EQ(p.items[i].text, texts[i]) << "field " << i;
-        EXPECT_DOUBLE_EQ(p.items[i].left, at[i][0]) << "field " << i;
-        EXPECT_NEAR(p.items[i].top, at[i][1] + 0.13, 1e-9) << "field " << i;
-    }
-    // Corrected forms of a department: none, so 0 forms and blank boxes.
-    jobs.clear();
-    {
-        ScriptedDialogs d;
-        departmentAndOriginalsOf(d, "1099-PATR", "SALE", false);
-        screen.DMWin5.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    expect1096Sums(jobs[0].pages[0], "0", " ", " ");
-    EXPECT_EQ(jobs[0].pages[0].items[12].text, "X");
-}
-
-TEST_F(PatrPrint, PerPayeeCopiesPrintTheShownRecordOnePageEach) {
-    auto& screen = payeeScreen(101);
-    expectPayeeCopies(screen,
-                      {{1, "Print Federal Copy A of Form 1099-PATR", "99NECA22.wmf", 0.1},
-                       {2, "Print Recipient's Copy B of Form 1099-PATR", "99Patb22.wmf", 0.1},
-                       {3, "Print Payer's Copy C of Form 1099-PATR", "99Patc22.wmf", 0.1},
-                       {4, "Print State Copy 1 or Extra File Copy of Form 1099-PATR", "99Pat122.wmf", 0.1}},
-                      "1099PATC.TFL", {.count = FormFields, .tolerance = 1e-9},
-                      {.secondDy = 7.2 + 0.166, .templateCase = false},
-                      [&](const PayeeCopy& c, const print::PrintPage& p) {
-                          const bool b = c.copy == 2;
-                          // Boxes 2, 3, 6 and 7 stand lower than on the per-payer copies.
-                          const double lower[][2] = {{6, 1.01}, {9, 1.34}, {16, 2.19}, {19, 2.19}};
-                          for (const auto& [field, y] : lower)
-                              EXPECT_NEAR(itemOf(p, int(field), 0, b).top, y + 0.1, 1e-9);
-                          EXPECT_EQ(textOf(p, 7, 0, b), "HARTFORD CT 06103");
-                          EXPECT_EQ(textOf(p, 3, 0, b), "100.00");
-                          EXPECT_EQ(textOf(p, 11, 0, b), b ? "XXX-XX-3333" : "111-22-3333");
-                          EXPECT_EQ(textOf(p, 25, 0, b), b ? " " : "X");
-                          EXPECT_EQ(textOf(p, 29, 0, b), "X");
-                      });
 }
 
 TEST_F(PatrPrint, PerPayeeForm1096ReportsTheShownRecordAlone) {
@@ -188,24 +108,6 @@ TEST_F(PatrPrint, CopyAPrintsOverTheThreeUpYearPicture) {
 }
 
 // ---- Mended faults ----
-
-TEST_F(PatrPrint, AUsZipOfAnotherLengthPrintsTheCityLineWithTheZipAsItIs) {
-    exec("UPDATE Payees SET PayeeZip = '1234' WHERE PayeeNo = 101");
-    auto& screen = payerScreen(patr());
-    {
-        ScriptedDialogs d;
-        departmentAndOriginalsOf(d, "1099-PATR", "ADMN");
-        screen.DMWin3.click();
-    }
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textOf(jobs[0].pages[0], 21, 0), "ALBANY NY 1234");
-    EXPECT_EQ(textOf(jobs[0].pages[0], 21, 1), "ALBANY NY 1234");
-    auto& payee = payeeScreen(patr(), 101);
-    jobs.clear();
-    payee.DMWin4.click();
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(textOf(jobs[0].pages[0], 21), "ALBANY NY 1234");
-}
 
 TEST_F(PatrPrint, EmptiedRecordSourcesPrintTheTotalsPageAndForm1096OnceWithNoForms) {
     auto& screen = payerScreen(patr());
@@ -302,6 +204,47 @@ FormTypeCases PatrCases::cases() {
     };
     c.nullAmount = NullAmountCase{"UPDATE Dollars SET Amt_5 = NULL WHERE PayeeNo = 102 AND FormNo = '7'",
                                   {{3, true, "Error # 94 Invalid use of Null at Amt_5 Case = 15"}}};
+    // Copy C's totals page.
+    c.totals = TotalsCase{{}, FormFields, {{3, true, {
+        {0, "Payer's Report Totals"}, {2, "ACME COOP"}, {3, "1234667.89"}, {5, "1 MAIN ST"},
+        {6, "20.50"}, {7, "HARTFORD CT 06103"}, {9, ".75"}, {10, "12-3456789"},
+        {12, "12.00"}, {15, "3.25"}, {16, "11.00"}, {19, "1000.00"}, {20, "5.00"},
+        {21, "Total No. of Records 3"}, {22, "6.00"}, {23, "7.00"}, {26, "-7.50"},
+        {28, "12.00"}}}}};
+    // Box 5: boxes 1, 2, 3 and 5 of the three originals. Then the corrected
+    // forms of a department: none, so 0 forms and blank boxes.
+    c.form1096 = Form1096Case{
+        {},
+        {"Print Transmittal Form 1096 for Form 1099-PATR", "1099divc.tfl",
+         {" ", "ACME COOP", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000", "12-3456789", " ", "3",
+          "12.00", "1234692.39", "X", "PAT JONES", "OWNER", "jo@acme.test", "860 555-9999", " "},
+         0.13,
+         {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.75, 6.2, 2.37, 1.3, 5.3, 0.63, 3.4, 7.48},
+         {0.3, 1.32, 1.48, 1.83, 2.3, 2.63, 2.63, 3.3, 3.3, 3.3, 3.3, 3.3, 4.72, 5.97, 5.97, 2.97, 2.97, 3.44},
+         1e-9},
+        {{{}, "SALE", false, {{9, "0"}, {10, " "}, {11, " "}}}}};
+    // ZED ZULU's first form; Copy B drawn twice. Boxes 2, 3, 6 and 7 stand
+    // lower than on the per-payer copies.
+    c.payeeCopies = PayeeCopiesCase{
+        .payeeNo = 101,
+        .copies = {{1, "Print Federal Copy A of Form 1099-PATR", "99NECA22.wmf", 0.1},
+                   {2, "Print Recipient's Copy B of Form 1099-PATR", "99Patb22.wmf", 0.1},
+                   {3, "Print Payer's Copy C of Form 1099-PATR", "99Patc22.wmf", 0.1},
+                   {4, "Print State Copy 1 or Extra File Copy of Form 1099-PATR", "99Pat122.wmf", 0.1}},
+        .templateFile = "1099PATC.TFL",
+        .how = {.count = FormFields, .tolerance = 1e-9},
+        .runs = {.secondDy = 7.2 + 0.166, .templateCase = false},
+        .texts = {" ", "ACME COOP", "100.00", " ", "1 MAIN ST", "20.50", "HARTFORD CT 06103", "860 555-1234", " ",
+                  "12-3456789", "111-22-3333", "12.00", " ", "ZED ZULU", "3.25", " ", " ", "9 OAK AVE", " ", " ",
+                  "ALBANY NY 12345", " ", " ", "AC-1", "X", "-7.50", " ", " ", "X"},
+        .copyTexts = {{2, 11, "XXX-XX-3333"}, {2, 25, " "}},
+        .places = {{0, 6, NAN, 1.01 + 0.1, 1e-9}, {0, 9, NAN, 1.34 + 0.1, 1e-9}, {0, 16, NAN, 2.19 + 0.1, 1e-9},
+                   {0, 19, NAN, 2.19 + 0.1, 1e-9}},
+    };
+    // ZED ZULU's ZIP of four digits, on both of his forms of department ADMN and on his own Copy 1.
+    c.zip = ZipCase{{"UPDATE Payees SET PayeeZip = '1234' WHERE PayeeNo = 101"},
+                    {{.copy = 3, .department = "ADMN", .forms = {{0, 0, 21, "ALBANY NY 1234"}, {0, 1, 21, "ALBANY NY 1234"}}}},
+                    {{.payeeNo = 101, .copy = 4, .forms = {{0, 0, 21, "ALBANY NY 1234"}}}}};
     return c;
 }
 

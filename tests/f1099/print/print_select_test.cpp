@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace tw;
 using namespace tw::f1099;
@@ -69,6 +70,13 @@ TEST_F(PrintSelectTest, ScreenHasItsButtonsFromTheFormTypeTable) {
         EXPECT_NEAR(b->Top(), p.top, 15) << p.button;
         EXPECT_NEAR(b->Width(), 2175, 15);
     }
+    // Each form type's button, by its number.
+    for (const PrintFormType& t : printFormTypes()) {
+        EXPECT_EQ(s.button(t).objectName(), t.button);
+        EXPECT_EQ(&s.button(t), &s.formButton(t.number));
+        EXPECT_EQ(s.button(t).Caption(), t.caption);
+    }
+    EXPECT_THROW(s.formButton(9), std::logic_error) << "Command9 chooses the printer";
     EXPECT_EQ(s.Command8.ToolTipText(), "Print Form 1099-B for the current Payer.");
     EXPECT_EQ(s.Command9.Caption(), "Change Selected Printer");
     EXPECT_EQ(s.cmdClose.ToolTipText(), "Close this screen and return to the Payer's screen");

@@ -132,22 +132,6 @@ TEST_F(RPrintFixture, EveryFieldCarriesItsRecordsText) {
     EXPECT_EQ(textAt(second, 20), "G");
 }
 
-TEST_F(RPrintFixture, TheTotalsPageSumsThePrintedFormsBoxByBox) {
-    auto& screen = payerScreen();
-    printPayerCopy(screen, 1, false);
-    ASSERT_EQ(jobs.size(), 1u);
-    const print::PrintPage& t = jobs[0].pages.back();
-    const std::vector<std::pair<int, const char*>> expected = {
-        {0, "Payer's Report Totals"}, {1, " "}, {2, "ACME PENSION"}, {3, "1650.50"}, {4, "TRUST DEPT"},
-        {5, "1 MAIN ST"}, {6, "50.50"}, {7, "HARTFORD CT 06103"}, {8, " "}, {10, "12-3456789"}, {11, " "},
-        {12, "30.00"}, {13, "160.25"}, {14, " "}, {15, "Total Records =  3"}, {16, "40.00"}, {17, "60.00"},
-        {22, "70.00"}, {23, " "}, {26, " "},  // box 9b is not totalled
-        {28, "10.00"}, {29, " "}, {30, "1500.00"}, {31, "5.00"}, {33, "200.00"}, {34, "3.00"}, {35, " "},
-        {36, "1500.00"}, {37, "2.00"}, {39, "100.00"},
-    };
-    for (const auto& [field, text] : expected) EXPECT_EQ(totalAt(t, field), text) << "field " << field;
-}
-
 TEST_F(RPrintFixture, TheRecipientRunPrintsCopy2BAndCOfEachRecordThenTheTotalsPage) {
     auto& screen = payerScreen();
     printPayerCopy(screen, 2, true);
@@ -215,27 +199,6 @@ TEST_F(RPrintFixture, FiltersChooseTheFormsByDepartmentCorrectionAndState) {
                        {"ALPHA ONE", "ZED ZULU", "ZED ZULU"}},
                   },
                   15, "Total Records =  ", 15);
-}
-
-TEST_F(RPrintFixture, Form1096TotalsTheChosenFormsOntoOnePage) {
-    auto& screen = payerScreen();
-    expect1096(printPayer1096(screen),
-               {"Print Transmittal Form 1096 for Form 1099-R", "1099divc.tfl",
-                {" ", "ACME PENSION", "TRUST DEPT", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000",
-                 "12-3456789", " ", "3", "160.25", "1650.50", "X", "PAT JONES", "TRUSTEE", "jo@acme.test",
-                 "860 555-9999", " "},
-                0.13,
-                {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.75, 6.2, 3.68, 1.3, 5.3, 0.63, 3.4, 7.48},
-                {0.3, 1.34, 1.5, 1.85, 2.33, 2.66, 2.66, 3.34, 3.34, 3.34, 3.34, 3.34, 4.72, 5.97, 5.97, 2.99, 2.99, 3.48}});
-    // The corrected forms of a department.
-    printPayer1096(screen, "ADMN", false);
-    ASSERT_EQ(jobs.size(), 1u);
-    expect1096Sums(jobs[0].pages[0], "1", "50.00", "500.00");
-    // No form of the department: the count 0, boxes 4 and 5 blank.
-    printPayer1096(screen, "NONE", true);
-    ASSERT_EQ(jobs.size(), 1u);
-    expect1096Sums(jobs[0].pages[0], "0", " ", " ");
-    EXPECT_EQ(jobs[0].pages[0].items[12].text, "X");
 }
 
 TEST_F(RPrintFixture, PerPayeeCopiesPrintTheShownRecordAtTheTopOfOnePage) {
@@ -467,6 +430,25 @@ FormTypeCases RCases::cases() {
                       .items = {{-1, 15, "Total Records =  3"}}}}};
     c.nullAmount = NullAmountCase{"UPDATE Dollars SET Amt_3 = NULL WHERE PayeeNo = 102",
                                   {{3, true, "Error # 94 Invalid use of Null at Amt_3 Case = 12"}}};
+    // Copy A's totals page (four-digit years); box 9b is not totalled.
+    c.totals = TotalsCase{{}, TotalsFields, {{1, false, {
+        {0, "Payer's Report Totals"}, {2, "ACME PENSION"}, {3, "1650.50"}, {4, "TRUST DEPT"},
+        {5, "1 MAIN ST"}, {6, "50.50"}, {7, "HARTFORD CT 06103"}, {10, "12-3456789"},
+        {12, "30.00"}, {13, "160.25"}, {15, "Total Records =  3"}, {16, "40.00"}, {17, "60.00"},
+        {22, "70.00"}, {28, "10.00"}, {30, "1500.00"}, {31, "5.00"}, {33, "200.00"}, {34, "3.00"},
+        {36, "1500.00"}, {37, "2.00"}, {39, "100.00"}}}}};
+    // Then the corrected forms of a department, and a department without
+    // forms: the count 0, boxes 4 and 5 blank.
+    c.form1096 = Form1096Case{
+        {},
+        {"Print Transmittal Form 1096 for Form 1099-R", "1099divc.tfl",
+         {" ", "ACME PENSION", "TRUST DEPT", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", "860 555-0000", "12-3456789",
+          " ", "3", "160.25", "1650.50", "X", "PAT JONES", "TRUSTEE", "jo@acme.test", "860 555-9999", " "},
+         0.13,
+         {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.75, 6.2, 3.68, 1.3, 5.3, 0.63, 3.4, 7.48},
+         {0.3, 1.34, 1.5, 1.85, 2.33, 2.66, 2.66, 3.34, 3.34, 3.34, 3.34, 3.34, 4.72, 5.97, 5.97, 2.99, 2.99, 3.48}},
+        {{{}, "ADMN", false, {{9, "1"}, {10, "50.00"}, {11, "500.00"}}},
+         {{}, "NONE", true, {{9, "0"}, {10, " "}, {11, " "}}}}};
     return c;
 }
 

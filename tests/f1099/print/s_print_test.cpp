@@ -92,33 +92,8 @@ TEST_F(SPrint, FiltersAndTheTotalsPage) {
 
 // ---- Form 1096 ----
 
-TEST_F(SPrint, Form1096TotalsGrossProceedsOfTheChosenForms) {
-    auto& screen = payerScreen(s1099());
-    struct Case {
-        QString department;
-        bool originals;
-        const char* count;
-        const char* box5;
-    } cases[] = {{QString(), true, "3", "350000.50"}, {QString(), false, "1", "5000.00"}, {"SALE", false, "0", " "}};
-    for (const Case& c : cases) {
-        printPayer1096Of(screen, S, c.department, c.originals);
-        ASSERT_EQ(jobs.size(), 1u);
-        EXPECT_EQ(jobs[0].title, "Print Transmittal Form 1096 for Form 1099-S");
-        ASSERT_EQ(jobs[0].pages.size(), 1u);
-        const print::PrintPage& p = jobs[0].pages[0];
-        EXPECT_EQ(p.templateFile, "1099divc.tfl");
-        EXPECT_EQ(p.picture, "");
-        ASSERT_EQ(p.items.size(), 18u);
-        EXPECT_EQ(p.items[1].text, "ACME SUPPLY");
-        expect1096Sums(p, c.count, " ", c.box5);
-        EXPECT_EQ(p.items[12].text, "X");
-        EXPECT_EQ(p.items[17].text, " ");
-        EXPECT_DOUBLE_EQ(p.items[12].left, 4.12);
-        EXPECT_NEAR(p.items[12].top, 4.85, 1e-9);
-        for (size_t i = 0; i < 18; ++i) EXPECT_NEAR(p.items[i].top, s1099().form1096.fields[i].payerY + 0.13, 1e-9);
-    }
-    // One payee's record, corrected or not, without a question.
-    jobs.clear();
+// One payee's record, corrected or not, without a question.
+TEST_F(SPrint, PerPayeeForm1096CountsTheShownRecordCorrectedOrNot) {
     auto& payee = payeeScreen(s1099(), 103);
     payee.DMWin5.click();
     ASSERT_EQ(jobs.size(), 1u);
@@ -130,47 +105,7 @@ TEST_F(SPrint, Form1096TotalsGrossProceedsOfTheChosenForms) {
 
 // ---- Per-payee copies ----
 
-TEST_F(SPrint, PerPayeeCopiesPrintTheShownRecordOnOnePage) {
-    auto& screen = payeeScreen(101);
-    // Two-digit years, truncated SSNs.
-    expectPayeeCopies(screen,
-                      {{1, "Print Federal Copy A of Form 1099-S", "NECA22.wmf", 0.1},
-                       {2, "Print Transferor's Copy B of Form 1099-S", "1099SB22.wmf", 0.1},
-                       {3, "Print Filer's Copy C of Form 1099-S", "1099SC22.wmf", 0.1},
-                       {4, "Print State Copy 1 or  Extra File Copy of Form 1099-S", "1099S122.wmf", 0.1}},
-                      "1099SC.TFL", {.count = FormFields, .tolerance = 1e-9},
-                      {.twoDigitYear = true, .secondDy = 7.2 + 0.166},
-                      [&](const PayeeCopy& c, const print::PrintPage& p) {
-                          const int drawings = c.copy == 2 ? 2 : 1;
-                          EXPECT_EQ(textAt(p, 3, 0, drawings), "03052022");
-                          EXPECT_EQ(textAt(p, 16, 0, drawings), "LOT 7 BLOCK 12 N/Z");
-                          EXPECT_EQ(textAt(p, 11, 0, drawings), c.copy == 2 ? "XXX-XX-3333" : "111-22-3333");
-                          EXPECT_EQ(textAt(p, 7, 0, drawings), "HARTFORD CT 06103");
-                      });
-    // The per-payee Copy A's own lines: box 6 at Y 3.18 + 0.1, box 4 at X 6.49.
-    const print::PrintJob& a = printPayeeCopy(screen, 1, false);
-    EXPECT_EQ(a.pages[0].picture, "99NECA22.wmf");
-    EXPECT_NEAR(itemAt(a.pages[0], 26).top, 3.28, 1e-9);
-    EXPECT_DOUBLE_EQ(itemAt(a.pages[0], 23).left, 6.49);
-    EXPECT_NEAR(itemAt(a.pages[0], 23).top, 2.46, 1e-9);
-    const print::PrintJob& c = printPayeeCopy(screen, 3);
-    EXPECT_NEAR(itemAt(c.pages[0], 26).top, 3.24, 1e-9);
-    EXPECT_NEAR(itemAt(c.pages[0], 20).top, 2.8, 1e-9);
-}
-
 // ---- Mended faults and decisions ----
-
-TEST_F(SPrint, AUsZipOfAnotherLengthKeepsTheCityLine) {
-    exec("UPDATE Payees SET PayeeZip = '' WHERE PayeeNo = 102");
-    exec("UPDATE Payees SET PayeeZip = '1234567' WHERE PayeeNo = 101");
-    auto& screen = payerScreen(s1099());
-    const print::PrintJob& job = printPayerCopy(screen, S, 3);
-    EXPECT_EQ(textAt(job.pages[0], 21, 0), "BOSTON MA ");
-    EXPECT_EQ(textAt(job.pages[0], 21, 1), "ALBANY NY 1234567");
-    jobs.clear();
-    auto& payee = payeeScreen(s1099(), 101);
-    EXPECT_EQ(textAt(printPayeeCopy(payee, 4).pages[0], 21), "ALBANY NY 1234567");
-}
 
 TEST_F(SPrint, RecordSourcesEmptiedWhileOpenPrintTheTotalsPageAndForm1096OnceWithNoRecords) {
     auto& screen = payerScreen(s1099());
@@ -295,6 +230,55 @@ FormTypeCases SCases::cases() {
                     {{.copy = 3, .forms = {{0, 0, 2, "ACME SUPPLY"}}, .items = {{-1, 21, "Total No. of Records 3"}}},
                      {.copy = 5, .items = {{0, 7, "12-3456789"}}}}};
     c.copyTexts = everyThreeUpCopy(&sCopyTexts);
+    // Box 5 the gross proceeds; then the corrected forms, and the corrected
+    // forms of a department that has none.
+    c.form1096 = Form1096Case{{},
+                              {"Print Transmittal Form 1096 for Form 1099-S", "1099divc.tfl",
+                               {" ", "ACME SUPPLY", " ", "1 MAIN ST", "HARTFORD CT 06103", "JO SMITH", " ",
+                                "12-3456789", " ", "3", " ", "350000.50", "X", "PAT JONES", "OWNER", "jo@acme.test",
+                                " ", " "},
+                               0.13,
+                               {5.25, 0.85, 0.85, 0.85, 0.85, 0.85, 3.4, 0.7, 2.125, 3.8, 4.75, 6.2, 4.12, 1.3, 5.3,
+                                0.63, 3.4, 7.49},
+                               {0.3, 1.33, 1.49, 1.85, 2.33, 2.66, 2.66, 3.34, 3.34, 3.34, 3.34, 3.34, 4.72, 5.97,
+                                5.97, 3.01, 3.01, 3.49},
+                               1e-9},
+                              {{{}, {}, false, {{9, "1"}, {10, " "}, {11, "5000.00"}}},
+                               {{}, "SALE", false, {{9, "0"}, {10, " "}, {11, " "}}}}};
+    // ZED ZULU's first form: two-digit years, truncated SSNs; Copy B drawn
+    // twice. Copy C's boxes 6 and 5 stand where the per-payee table puts them.
+    c.payeeCopies = PayeeCopiesCase{
+        .payeeNo = 101,
+        .copies = {{1, "Print Federal Copy A of Form 1099-S", "NECA22.wmf", 0.1},
+                   {2, "Print Transferor's Copy B of Form 1099-S", "1099SB22.wmf", 0.1},
+                   {3, "Print Filer's Copy C of Form 1099-S", "1099SC22.wmf", 0.1},
+                   {4, "Print State Copy 1 or  Extra File Copy of Form 1099-S", "1099S122.wmf", 0.1}},
+        .templateFile = "1099SC.TFL",
+        .how = {.count = FormFields, .tolerance = 1e-9},
+        .runs = {.twoDigitYear = true, .secondDy = 7.2 + 0.166},
+        .texts = {" ", "ACME SUPPLY", "03052022", " ", "1 MAIN ST", "250000.00", "HARTFORD CT 06103", "860 555-1234",
+                  " ", "12-3456789", "111-22-3333", " ", " ", "ZED ZULU", "12 HARBOR VIEW ROAD",
+                  "LOT 7 BLOCK 12 N/Z", "C/O BOOKS", "9 OAK AVE", " ", " ", "ALBANY NY 12345", " ", "X", "ESC-9",
+                  " ", "1234.50", " "},
+        .copyTexts = {{2, 11, "XXX-XX-3333"}},
+        .places = {{3, 26, NAN, 3.24, 1e-9}, {3, 20, NAN, 2.8, 1e-9}},
+        // The per-payee Copy A of four-digit years: box 6 at Y 3.18 + 0.1, box 4 at X 6.49.
+        .more =
+            [](FormPrintFixture& f, f1099::FormPrintScreen& screen) {
+                auto& s = static_cast<SCases&>(f);
+                const print::PrintJob& a = s.printPayeeCopy(screen, 1, false);
+                ASSERT_FALSE(a.pages.empty());
+                EXPECT_EQ(a.pages[0].picture, "99NECA22.wmf");
+                EXPECT_NEAR(s.itemAt(a.pages[0], 26).top, 3.28, 1e-9);
+                EXPECT_DOUBLE_EQ(s.itemAt(a.pages[0], 23).left, 6.49);
+                EXPECT_NEAR(s.itemAt(a.pages[0], 23).top, 2.46, 1e-9);
+            },
+    };
+    // ALPHA ONE without a ZIP, ZED ZULU's of seven digits: Copy C, and ZED ZULU's own Copy 1.
+    c.zip = ZipCase{{"UPDATE Payees SET PayeeZip = '' WHERE PayeeNo = 102",
+                     "UPDATE Payees SET PayeeZip = '1234567' WHERE PayeeNo = 101"},
+                    {{.copy = 3, .forms = {{0, 0, 21, "BOSTON MA "}, {0, 1, 21, "ALBANY NY 1234567"}}}},
+                    {{.payeeNo = 101, .copy = 4, .forms = {{0, 0, 21, "ALBANY NY 1234567"}}}}};
     return c;
 }
 

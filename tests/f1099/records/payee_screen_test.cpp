@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <set>
 
 using namespace tw;
@@ -248,6 +249,26 @@ TEST_F(PayeeScreenTest, OpensOnThePayersPayeesInNameOrderUnderItsHeader) {
 
     f.Option7.setValue(true);
     EXPECT_TRUE(f.cmdZoom.isEnabled()) << "a form type enables Zoom";
+
+    // Each form type's option, by its number, with its caption.
+    for (const PayeeZoomTarget& t : payeeZoomTable()) {
+        SCOPED_TRACE(t.option);
+        EXPECT_EQ(f.option(t.optionNumber).objectName(), t.option);
+        EXPECT_EQ(f.option(t.optionNumber).Caption(), t.caption);
+    }
+    EXPECT_EQ(f.Option1.Caption(), "1099-Misc");
+    EXPECT_EQ(f.Option11.Caption(), "1099-OID");
+    EXPECT_EQ(f.Option14.Caption(), "1099-NEC");
+    EXPECT_THROW(f.option(15), std::logic_error);
+}
+
+TEST_F(PayeeScreenTest, TheColourSettingPaintsTheScreenItsLabelsAndItsFormTypeOptions) {
+    cwd.write("FormColor.txt", " 255\r\n");
+    auto& f = zoom(1);
+    EXPECT_EQ(f.BackColor(), 255u);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.lblName, &f.Check1, &f.Frame1})
+        EXPECT_EQ(c->BackColor(), 255u) << c->widget()->objectName().toStdString();
+    for (ui::OptionButton* o : f.options()) EXPECT_EQ(o->BackColor(), 255u) << o->objectName().toStdString();
 }
 
 TEST_F(PayeeScreenTest, AddTakesThePayersNumberAndSaveTheNextPayeeNumber) {

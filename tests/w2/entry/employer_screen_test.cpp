@@ -638,6 +638,20 @@ TEST_F(EmployerScreenTest, DeletingTheOnlyEmployerLeavesTheEmptyState) {
     EXPECT_TRUE(f.cmdClose.isEnabled());
 }
 
+// Another user deleted the only employer first: the delete fails, and the
+// screen, left without an employer, takes the empty state all the same.
+TEST_F(EmployerScreenTest, TheOnlyEmployerDeletedElsewhereFirstLeavesTheEmptyState) {
+    auto& f = openWithOne();
+    exec("DELETE FROM Employers WHERE EmployerNo = 7");
+    dlg.message("Are you sure", mb::Yes).message("Please reconfirm", mb::Yes).message("3167", mb::OK);
+    f.cmdDeleteRecord.Press();
+    EXPECT_EQ(f.state(), RecordState::Empty);
+    EXPECT_FALSE(f.cmdEditRecord.isEnabled());
+    EXPECT_FALSE(f.cmdDeleteRecord.isEnabled());
+    EXPECT_TRUE(f.cmdAddRecord.isEnabled());
+    EXPECT_TRUE(f.cmdClose.isEnabled());
+}
+
 // ---------------------------------------------------------------------------
 // Find and List Records
 

@@ -23,27 +23,16 @@ BLayout tailOf(bool stateFiling) { return tuitionTail(); }
 }  // namespace
 
 const FireForm form1098t::filing = {
-    // Amount codes 1 to 9, A to H, J.
-    {{
-        carries(box("1")),                          // 1
-        notTheFormsCode(box("2")),                  // 2 (box 2 is reserved)
-        carries(box("4")),                          // 3
-        carries(box("5")),                          // 4
-        carries(box("6")),                          // 5
-        notTheFormsCode(box.unboxed("Amt_6")),      // 6
-        carries(box("10")),                         // 7
-        notTheFormsCode(box.unboxed("Amt_8")),      // 8
-        notTheFormsCode(box.unboxed("Amt_9")),      // 9
-        notTheFormsCode(box.unboxed("Amt_10")),     // A
-        notTheFormsCode(box.unboxed("Amt_11")),     // B
-        notTheFormsCode(box.unboxed("Amt_12")),     // C
-        notTheFormsCode(box.unboxed("Amt_13")),     // D
-        notTheFormsCode(box.unboxed("Amt_14")),     // E
-        notTheFormsCode(box.unboxed("Amt_15")),     // F
-        notTheFormsCode(box.unboxed("Amt_16")),     // G
-        notTheFormsCode(box.unboxed("Amt_17")),     // H
-        notTheFormsCode(box.unboxed("Amt_18")),     // J
-    }},
+    // The amount codes it has; every other code is not the form type's.
+    amountCodes(box,
+                {
+                    {'1', carries(box("1"))},
+                    {'2', notTheFormsCode(box("2"))},  // box 2 is reserved
+                    {'3', carries(box("4"))},
+                    {'4', carries(box("5"))},
+                    {'5', carries(box("6"))},
+                    {'7', carries(box("10"))},
+                }),
     &tailOf,
     "DSC_1 DSC_2 DSC_3",  // read by the tail
 };

@@ -38,27 +38,15 @@ BLayout tailOf(bool stateFiling) { return mortgageTail(); }
 }  // namespace
 
 const FireForm form1098::filing = {
-    // Amount codes 1 to 9, A to H, J.
-    {{
-        carries(box("1")),                          // 1
-        carries(box("6")),                          // 2
-        carries(box("4")),                          // 3
-        carries(box("5")),                          // 4
-        notTheFormsCode(box.unboxed("Amt_5")),      // 5
-        carries(box("2")),                          // 6
-        notTheFormsCode(box.unboxed("Amt_7")),      // 7
-        notTheFormsCode(box.unboxed("Amt_8")),      // 8
-        notTheFormsCode(box.unboxed("Amt_9")),      // 9
-        notTheFormsCode(box.unboxed("Amt_10")),     // A
-        notTheFormsCode(box.unboxed("Amt_11")),     // B
-        notTheFormsCode(box.unboxed("Amt_12")),     // C
-        notTheFormsCode(box.unboxed("Amt_13")),     // D
-        notTheFormsCode(box.unboxed("Amt_14")),     // E
-        notTheFormsCode(box.unboxed("Amt_15")),     // F
-        notTheFormsCode(box.unboxed("Amt_16")),     // G
-        notTheFormsCode(box.unboxed("Amt_17")),     // H
-        notTheFormsCode(box.unboxed("Amt_18")),     // J
-    }},
+    // The amount codes it has; every other code is not the form type's.
+    amountCodes(box,
+                {
+                    {'1', carries(box("1"))},
+                    {'2', carries(box("6"))},
+                    {'3', carries(box("4"))},
+                    {'4', carries(box("5"))},
+                    {'6', carries(box("2"))},
+                }),
     &tailOf,
     "Acquired_Date DSC_1 Property_Address Property_Desc NumberOfShares Cusip_No",  // read by the tail
 };

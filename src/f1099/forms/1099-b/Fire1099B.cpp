@@ -62,27 +62,21 @@ BLayout tailOf(bool stateFiling) { return bTail(); }
 }  // namespace
 
 const FireForm form1099b::filing = {
-    // Amount codes 1 to 9, A to H, J.
-    {{
-        noAmount,                                   // 1
-        carries(box("1d")),                         // 2
-        carries(box("1e")),                         // 3
-        carries(box("4")),                          // 4
-        carries(box("1g")),                         // 5
-        noAmount,                                   // 6
-        carries(box("13")),                         // 7
-        noAmount,                                   // 8
-        carries(box("8")),                          // 9
-        carries(box("9")),                          // A
-        carries(box("10")),                         // B
-        carries(box("11")),                         // C
-        carries(box("1f")),                         // D
-        noAmount,                                   // E
-        noAmount,                                   // F
-        noAmount,                                   // G
-        noAmount,                                   // H
-        noAmount,                                   // J
-    }},
+    // The amount codes it has; every other code is not the form type's.
+    amountCodes(box,
+                {
+                    {'2', carries(box("1d"))},
+                    {'3', carries(box("1e"))},
+                    {'4', carries(box("4"))},
+                    {'5', carries(box("1g"))},
+                    {'7', carries(box("13"))},
+                    {'9', carries(box("8"))},
+                    {'A', carries(box("9"))},
+                    {'B', carries(box("10"))},
+                    {'C', carries(box("11"))},
+                    {'D', carries(box("1f"))},
+                },
+                "18EFGHJ"),  // not the form type's either, their columns not read
     &tailOf,
     "DSC_1 DSC_2 DSC_3 DSC_4 DSC_5 Trans_Date Cusip_No Trans_Desc Acquired_Date ClassOfStock",  // read by the tail
     nullptr,

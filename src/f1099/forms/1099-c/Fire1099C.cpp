@@ -23,27 +23,13 @@ BLayout tailOf(bool stateFiling) { return cancellationTail(); }
 }  // namespace
 
 const FireForm form1099c::filing = {
-    // Amount codes 1 to 9, A to H, J.
-    {{
-        notTheFormsCode(box.unboxed("Amt_1")),      // 1
-        carries(box("2")),                          // 2
-        carries(box("3")),                          // 3
-        notTheFormsCode(box.unboxed("Amt_4")),      // 4
-        notTheFormsCode(box.unboxed("Amt_5")),      // 5
-        notTheFormsCode(box.unboxed("Amt_6")),      // 6
-        carries(box("7")),                          // 7
-        notTheFormsCode(box.unboxed("Amt_8")),      // 8
-        notTheFormsCode(box.unboxed("Amt_9")),      // 9
-        notTheFormsCode(box.unboxed("Amt_10")),     // A
-        notTheFormsCode(box.unboxed("Amt_11")),     // B
-        notTheFormsCode(box.unboxed("Amt_12")),     // C
-        notTheFormsCode(box.unboxed("Amt_13")),     // D
-        notTheFormsCode(box.unboxed("Amt_14")),     // E
-        notTheFormsCode(box.unboxed("Amt_15")),     // F
-        notTheFormsCode(box.unboxed("Amt_16")),     // G
-        notTheFormsCode(box.unboxed("Amt_17")),     // H
-        notTheFormsCode(box.unboxed("Amt_18")),     // J
-    }},
+    // The amount codes it has; every other code is not the form type's.
+    amountCodes(box,
+                {
+                    {'2', carries(box("2"))},
+                    {'3', carries(box("3"))},
+                    {'7', carries(box("7"))},
+                }),
     &tailOf,
     "DSC_1 DSC_2 Trans_Date Trans_Desc",  // read by the tail
 };

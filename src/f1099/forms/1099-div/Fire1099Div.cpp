@@ -25,27 +25,28 @@ BLayout tailOf(bool stateFiling) { return divTail(); }
 }  // namespace
 
 const FireForm form1099div::filing = {
-    // Amount codes 1 to 9, A to H, J.
-    {{
-        carries(box("1a")),                         // 1
-        carries(box("1b")),                         // 2
-        carries(box("2a")),                         // 3
-        noAmount,                                   // 4
-        carries(box("5")),                          // 5
-        carries(box("2b")),                         // 6
-        carries(box("2c")),                         // 7
-        carries(box("2d")),                         // 8
-        carries(box("3")),                          // 9
-        carries(box("4")),                          // A
-        carries(box("6")),                          // B
-        carries(box("7")),                          // C
-        carries(box("9")),                          // D
-        carries(box("10")),                         // E
-        carries(box("12")),                         // F
-        carries(box("13")),                         // G
-        carries(box("2e")),                         // H
-        carries(box("2f")),                         // J
-    }},
+    // The amount codes it has; every other code is not the form type's.
+    amountCodes(box,
+                {
+                    {'1', carries(box("1a"))},
+                    {'2', carries(box("1b"))},
+                    {'3', carries(box("2a"))},
+                    {'5', carries(box("5"))},
+                    {'6', carries(box("2b"))},
+                    {'7', carries(box("2c"))},
+                    {'8', carries(box("2d"))},
+                    {'9', carries(box("3"))},
+                    {'A', carries(box("4"))},
+                    {'B', carries(box("6"))},
+                    {'C', carries(box("7"))},
+                    {'D', carries(box("9"))},
+                    {'E', carries(box("10"))},
+                    {'F', carries(box("12"))},
+                    {'G', carries(box("13"))},
+                    {'H', carries(box("2e"))},
+                    {'J', carries(box("2f"))},
+                },
+                "4"),  // not the form type's either, their columns not read
     &tailOf,
     "For_Ctry",  // read by the tail
     nullptr,

@@ -26,27 +26,22 @@ BLayout tailOf(bool stateFiling) { return intTail(); }
 }  // namespace
 
 const FireForm form1099int::filing = {
-    // Amount codes 1 to 9, A to H, J.
-    {{
-        carries(box("1")),                          // 1
-        carries(box("2")),                          // 2
-        carries(box("3")),                          // 3
-        carries(box("4")),                          // 4
-        carries(box("5")),                          // 5
-        carries(box("6")),                          // 6
-        notTheFormsCode(box.unboxed("Amt_7")),      // 7
-        carries(box("8")),                          // 8
-        carries(box("9")),                          // 9
-        carries(box("10")),                         // A
-        carries(box("11")),                         // B
-        noAmount,                                   // C
-        carries(box("13")),                         // D
-        carries(box("12")),                         // E
-        notTheFormsCode(box.unboxed("Amt_15")),     // F
-        notTheFormsCode(box.unboxed("Amt_16")),     // G
-        notTheFormsCode(box.unboxed("Amt_17")),     // H
-        notTheFormsCode(box.unboxed("Amt_18")),     // J
-    }},
+    // The amount codes it has; every other code is not the form type's.
+    amountCodes(box,
+                {
+                    {'1', carries(box("1"))},
+                    {'2', carries(box("2"))},
+                    {'3', carries(box("3"))},
+                    {'4', carries(box("4"))},
+                    {'5', carries(box("5"))},
+                    {'6', carries(box("6"))},
+                    {'8', carries(box("8"))},
+                    {'9', carries(box("9"))},
+                    {'A', carries(box("10"))},
+                    {'B', carries(box("11"))},
+                    {'D', carries(box("13"))},
+                    {'E', carries(box("12"))},
+                }),
     &tailOf,
     "For_Ctry Cusip_No",  // read by the tail
     nullptr,

@@ -25,27 +25,24 @@ BLayout tailOf(bool stateFiling) { return stateFiling ? miscTail() : miscFederal
 }  // namespace
 
 const FireForm form1099misc::filing = {
-    // Amount codes 1 to 9, A to H, J.
-    {{
-        carries(box("1")),                          // 1
-        carries(box("2")),                          // 2
-        carries(box("3")),                          // 3
-        carries(box("4")),                          // 4
-        carries(box("5")),                          // 5
-        carries(box("6")),                          // 6
-        notTheFormsCode(box.hidden("Amt_7")),       // 7
-        carries(box("8")),                          // 8
-        noAmount,                                   // 9
-        carries(box("9")),                          // A
-        carries(box("14")),                         // B
-        carries(box("10")),                         // C
-        carries(box("12")),                         // D
-        carries(box("15")),                         // E
-        carries(box("11")),                         // F
-        noAmount,                                   // G
-        noAmount,                                   // H
-        noAmount,                                   // J
-    }},
+    // The amount codes it has; every other code is not the form type's.
+    amountCodes(box,
+                {
+                    {'1', carries(box("1"))},
+                    {'2', carries(box("2"))},
+                    {'3', carries(box("3"))},
+                    {'4', carries(box("4"))},
+                    {'5', carries(box("5"))},
+                    {'6', carries(box("6"))},
+                    {'8', carries(box("8"))},
+                    {'A', carries(box("9"))},
+                    {'B', carries(box("14"))},
+                    {'C', carries(box("10"))},
+                    {'D', carries(box("12"))},
+                    {'E', carries(box("15"))},
+                    {'F', carries(box("11"))},
+                },
+                "9GHJ"),  // not the form type's either, their columns not read
     &tailOf,
     "",  // the tail reads no column of its own
     nullptr,
@@ -54,8 +51,8 @@ const FireForm form1099misc::filing = {
     // A state takes the records its state id names, with the state's
     // entries, which carry the state income (box 18), in Oregon's too.
     FireState{.lines = FireState::Lines::NamedByStateId,
-              .amounts = &stateTaxAndIncome,
-              .columns = "StateTaxWH Amt_12",
+              .amounts = &stateTaxAndIncome<moneyColumnOf(box("16")), moneyColumnOf(box("18"))>,
+              .columns = {box("16"), box("18")},
               .specialEntries = true,
               .reportsStateIncome = true,
               .oregonIncome = true},

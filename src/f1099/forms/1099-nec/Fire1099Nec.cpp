@@ -27,27 +27,14 @@ BLayout tailOf(bool stateFiling) { return stateFiling ? necTail() : necFederalTa
 }  // namespace
 
 const FireForm form1099nec::filing = {
-    // Amount codes 1 to 9, A to H, J.
-    {{
-        carries(box("1")),                          // 1
-        notTheFormsCode(box.hidden("Amt_2")),       // 2
-        notTheFormsCode(box("3")),                  // 3 (box 3 is reserved)
-        carries(box("4")),                          // 4
-        noAmount,                                   // 5
-        noAmount,                                   // 6
-        noAmount,                                   // 7
-        noAmount,                                   // 8
-        notTheFormsCode(box.unboxed("Amt_9")),      // 9
-        notTheFormsCode(box.unboxed("Amt_10")),     // A
-        notTheFormsCode(box.unboxed("Amt_11")),     // B
-        noAmount,                                   // C
-        notTheFormsCode(box.unboxed("Amt_13")),     // D
-        notTheFormsCode(box.unboxed("Amt_14")),     // E
-        noAmount,                                   // F
-        noAmount,                                   // G
-        noAmount,                                   // H
-        noAmount,                                   // J
-    }},
+    // The amount codes it has; every other code is not the form type's.
+    amountCodes(box,
+                {
+                    {'1', carries(box("1"))},
+                    {'3', notTheFormsCode(box("3"))},  // box 3 is reserved
+                    {'4', carries(box("4"))},
+                },
+                "5678FGHJ"),  // not the form type's either, their columns not read
     &tailOf,
     "",  // the tail reads no column of its own
     "NE",  // type of return
@@ -56,8 +43,8 @@ const FireForm form1099nec::filing = {
     // A state takes the records its state id names, with the state's
     // entries, which carry the state income (box 7).
     FireState{.lines = FireState::Lines::NamedByStateId,
-              .amounts = &stateTaxAndIncome,
-              .columns = "StateTaxWH Amt_12",
+              .amounts = &stateTaxAndIncome<moneyColumnOf(box("5")), moneyColumnOf(box("7"))>,
+              .columns = {box("5"), box("7")},
               .specialEntries = true,
               .reportsStateIncome = true},
 };

@@ -21,27 +21,20 @@ BLayout tailOf(bool stateFiling) { return oidTail(); }
 }  // namespace
 
 const FireForm form1099oid::filing = {
-    // Amount codes 1 to 9, A to H, J.
-    {{
-        carries(box("1")),                          // 1
-        carries(box("2")),                          // 2
-        carries(box("3")),                          // 3
-        carries(box("4")),                          // 4
-        carries(box("10")),                         // 5
-        carries(box("8")),                          // 6
-        carries(box("9")),                          // 7
-        notTheFormsCode(box.unboxed("Amt_8")),      // 8
-        notTheFormsCode(box.unboxed("Amt_9")),      // 9
-        carries(box("5")),                          // A
-        carries(box("6")),                          // B
-        carries(box("11")),                         // C
-        notTheFormsCode(box.unboxed("Amt_13")),     // D
-        notTheFormsCode(box.unboxed("Amt_14")),     // E
-        notTheFormsCode(box.unboxed("Amt_15")),     // F
-        notTheFormsCode(box.unboxed("Amt_16")),     // G
-        notTheFormsCode(box.unboxed("Amt_17")),     // H
-        notTheFormsCode(box.unboxed("Amt_18")),     // J
-    }},
+    // The amount codes it has; every other code is not the form type's.
+    amountCodes(box,
+                {
+                    {'1', carries(box("1"))},
+                    {'2', carries(box("2"))},
+                    {'3', carries(box("3"))},
+                    {'4', carries(box("4"))},
+                    {'5', carries(box("10"))},
+                    {'6', carries(box("8"))},
+                    {'7', carries(box("9"))},
+                    {'A', carries(box("5"))},
+                    {'B', carries(box("6"))},
+                    {'C', carries(box("11"))},
+                }),
     &tailOf,
     "Trans_Desc",  // read by the tail
     nullptr,

@@ -19,27 +19,22 @@ BLayout tailOf(bool stateFiling) { return patrTail(); }
 }  // namespace
 
 const FireForm form1099patr::filing = {
-    // Amount codes 1 to 9, A to H, J.
-    {{
-        carries(box("1")),                          // 1
-        carries(box("2")),                          // 2
-        carries(box("3")),                          // 3
-        carries(box("4")),                          // 4
-        carries(box("5")),                          // 5
-        carries(box("6")),                          // 6
-        carries(box("10")),                         // 7
-        carries(box("11")),                         // 8
-        noAmount,                                   // 9
-        carries(box("12")),                         // A
-        carries(box("7")),                          // B
-        carries(box("8")),                          // C
-        carries(box("9")),                          // D
-        notTheFormsCode(box.unboxed("Amt_14")),     // E
-        notTheFormsCode(box.unboxed("Amt_15")),     // F
-        notTheFormsCode(box.unboxed("Amt_16")),     // G
-        notTheFormsCode(box.unboxed("Amt_17")),     // H
-        notTheFormsCode(box.unboxed("Amt_18")),     // J
-    }},
+    // The amount codes it has; every other code is not the form type's.
+    amountCodes(box,
+                {
+                    {'1', carries(box("1"))},
+                    {'2', carries(box("2"))},
+                    {'3', carries(box("3"))},
+                    {'4', carries(box("4"))},
+                    {'5', carries(box("5"))},
+                    {'6', carries(box("6"))},
+                    {'7', carries(box("10"))},
+                    {'8', carries(box("11"))},
+                    {'A', carries(box("12"))},
+                    {'B', carries(box("7"))},
+                    {'C', carries(box("8"))},
+                    {'D', carries(box("9"))},
+                }),
     &tailOf,
     "",  // the tail reads no column of its own
 };

@@ -93,27 +93,21 @@ void refuseWithoutDistributionCodes(const DollarsRow& d, const QString& payeeNam
 }  // namespace
 
 const FireForm form1099r::filing = {
-    // Amount codes 1 to 9, A to H, J.
-    {{
-        carries(box("1")),                          // 1
-        carries(box("2a")),                         // 2
-        carries(box("3")),                          // 3
-        carries(box("4")),                          // 4
-        carries(box("5")),                          // 5
-        carries(box("6")),                          // 6
-        notTheFormsCode(box.unboxed("Amt_7")),      // 7
-        carries(box("8")),                          // 8
-        carries(box("9b")),                         // 9
-        carriesWhenMarked(box("1"), box("7", 3)),   // A
-        carries(box("10")),                         // B
-        noAmount,                                   // C
-        noAmount,                                   // D
-        noAmount,                                   // E
-        noAmount,                                   // F
-        noAmount,                                   // G
-        noAmount,                                   // H
-        noAmount,                                   // J
-    }},
+    // The amount codes it has; every other code is not the form type's.
+    amountCodes(box,
+                {
+                    {'1', carries(box("1"))},
+                    {'2', carries(box("2a"))},
+                    {'3', carries(box("3"))},
+                    {'4', carries(box("4"))},
+                    {'5', carries(box("5"))},
+                    {'6', carries(box("6"))},
+                    {'8', carries(box("8"))},
+                    {'9', carries(box("9b"))},
+                    {'A', carriesWhenMarked(box("1"), box("7", 3))},
+                    {'B', carries(box("10"))},
+                },
+                "EFGHJ"),  // not the form type's either, their columns not read
     &tailOf,
     "DSC_1 DSC_2 DSC_3 DSC_4 DSC_5 Yr_Percnt Year Acquired_Date",  // read by the tail
     nullptr,
@@ -123,7 +117,7 @@ const FireForm form1099r::filing = {
     // it, with the state's entries and the 1099-R rules of the states.
     FireState{.lines = FireState::Lines::TwoLines,
               .amounts = &stateAmounts,
-              .columns = "Amt_9 Amt_9B Amt_10 Amt_10B Amt_12 Amt_12B For_Ctry LocName_B",
+              .columns = {box("14a"), box("14b"), box("17a"), box("17b"), box("16a"), box("16b"), box("18a"), box("18b")},
               .specialEntries = true,
               .reportsStateIncome = true,
               .retirementRules = true},

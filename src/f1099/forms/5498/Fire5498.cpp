@@ -69,27 +69,24 @@ BLayout tailOf(bool stateFiling) { return iraTail(); }
 }  // namespace
 
 const FireForm form5498::filing = {
-    // Amount codes 1 to 9, A to H, J.
-    {{
-        carries(box("1")),                          // 1
-        carries(box("2")),                          // 2
-        carries(box("3")),                          // 3
-        carries(box("4")),                          // 4
-        carries(box("5")),                          // 5
-        carries(box("6")),                          // 6
-        carries(box("15a")),                        // 7
-        carries(box("8")),                          // 8
-        carries(box("9")),                          // 9
-        carries(box("10")),                         // A
-        carries(box("12b")),                        // B
-        carries(box("13a")),                        // C
-        carries(box("14a")),                        // D
-        notTheFormsCode(box.unboxed("Amt_14")),     // E
-        notTheFormsCode(box.unboxed("Amt_7")),      // F
-        notTheFormsCode(box.unboxed("Amt_16")),     // G
-        notTheFormsCode(box.unboxed("Amt_17")),     // H
-        notTheFormsCode(box.unboxed("Amt_18")),     // J
-    }},
+    // The amount codes it has; every other code is not the form type's.
+    amountCodes(box,
+                {
+                    {'1', carries(box("1"))},
+                    {'2', carries(box("2"))},
+                    {'3', carries(box("3"))},
+                    {'4', carries(box("4"))},
+                    {'5', carries(box("5"))},
+                    {'6', carries(box("6"))},
+                    {'7', carries(box("15a"))},
+                    {'8', carries(box("8"))},
+                    {'9', carries(box("9"))},
+                    {'A', carries(box("10"))},
+                    {'B', carries(box("12b"))},
+                    {'C', carries(box("13a"))},
+                    {'D', carries(box("14a"))},
+                    {'F', notTheFormsCode(box.unboxed("Amt_7"))},
+                }),
     &tailOf,
     "DSC_1 DSC_2 Year For_Ctry LocName_B Trans_Date ClassOfStock Amt_2 Amt_5",  // read by the tail
 };

@@ -1,9 +1,10 @@
 #pragma once
 // The transmitter data of a 1099 filing as the payer screen shows them for its
-// current payer row.
+// current payer row (frm1099PayersDE::shownTransmitter); the filing run writes
+// them into the transmitter record.
 #include <QString>
 
-namespace tw::f1099::efile {
+namespace tw::f1099 {
 
 struct Transmitter {
     QString tcc;
@@ -12,4 +13,4 @@ struct Transmitter {
     bool transferAgent = false;  // "Check if Transfer Agent:"
 };
 
-}  // namespace tw::f1099::efile
+}  // namespace tw::f1099

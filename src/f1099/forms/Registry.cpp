@@ -1,3 +1,7 @@
+// The rows of the form type registry (f1099/registry/FormTypes.h) and what it
+// makes of them. The registry's face stands in the registry folder, below
+// every folder that reads it; its rows stand here, above the form types'
+// folders whose places they name.
 #include "f1099/registry/FormTypes.h"
 
 #include "f1099/entry/AmountConfig.h"
@@ -33,21 +37,21 @@ using namespace screens;
 // clang-format off
 constexpr FormType kTypes[] = {
     // code name         amount screen  per-payer print   per-payee print     payee option         print button
-    // ... box map, place, and the name on the filing summary
-    {"A", "1099-MISC", frm1099MiscDE, frmPrint1099MISC, frmPrintMISC,       1, "1099-Misc",  1, form1099misc::boxes, form1099misc::place, "Form 1099-Misc"},
-    {"6", "1099-INT",  frm1099IntDE,  frmPrint1099INT,  frmPrintINT,        2, "1099-Int",   2, form1099int::boxes,  form1099int::place, "Form 1099-INT"},
-    {"1", "1099-DIV",  frm1099DivDE,  frmPrint1099DIV,  frmPrintDIV,        3, "1099-Div",   3, form1099div::boxes,  form1099div::place, "Form 1099-DIV"},
-    {"S", "1099-S",    frm1099SDE,    frmPrint1099S,    frmPrintS,          7, "1099-S",     5, form1099s::boxes,    form1099s::place, "Form 1099-S"},
-    {"7", "1099-PATR", frm1099PatrDE, frmPrint1099Patr, frmPrintPatr,       4, "1099-Patr",  6, form1099patr::boxes, form1099patr::place, "Form 1099-PATR"},
-    {"3", "1098",      frm1098DE,     frmPrint1098,     frmPrintPayee1098,  6, "1098",       4, form1098::boxes,     form1098::place, "Form 1098"},
-    {"9", "1099-R",    frm1099RDE,    frmPrint1099R,    frmPrintR,          5, "1099-R",     7, form1099r::boxes,    form1099r::place, "Form 1099-R"},
-    {"B", "1099-B",    frm1099BDE,    frmPrint1099B,    frmPrintB,          8, "1099-B",     8, form1099b::boxes,    form1099b::place, "Form 1099-B"},
-    {"8", "1098-T",    frm1098TDE,    frmPrint1098T,    frmPrint1098TIndiv, 9, "1098-T",    10, form1098t::boxes,    form1098t::place, "Form 1098-T"},
-    {"5", "1099-C",    frm1099CDE,    frmPrint1099C,    frmPrintC,         10, "1099-C",    11, form1099c::boxes,    form1099c::place, "Form 1099-C"},
-    {"D", "1099-OID",  frm1099oidDE,  frmPrint1099OID,  frmPrintOID,       11, "1099-OID",  12, form1099oid::boxes,  form1099oid::place, "Form 1099-Oid"},
-    {"L", "5498",      frm5498DE,     frmPrint5498,     frmPrint5498Indiv, 12, "5498",      13, form5498::boxes,     form5498::place, "Form 5498"},
-    {"F", "1099-G",    frm1099GDE,    frmPrint1099G,    frmPrintG,         13, "1099-G",    14, form1099g::boxes,    form1099g::place},
-    {"E", "1099-NEC",  frm1099necDE,  frmPrint1099NEC,  frmPrintNec,       14, "1099-NEC",  15, form1099nec::boxes,  form1099nec::place, "Form 1099-NEC"},
+    // ... filing option, box map, place, and the name on the filing summary
+    {"A", "1099-MISC", frm1099MiscDE, frmPrint1099MISC, frmPrintMISC,       1, "1099-Misc",  1,  5, "1099-Misc", form1099misc::boxes, form1099misc::place, "Form 1099-Misc"},
+    {"6", "1099-INT",  frm1099IntDE,  frmPrint1099INT,  frmPrintINT,        2, "1099-Int",   2,  4, "1099-Int",  form1099int::boxes,  form1099int::place, "Form 1099-INT"},
+    {"1", "1099-DIV",  frm1099DivDE,  frmPrint1099DIV,  frmPrintDIV,        3, "1099-Div",   3,  3, "1099-Div",  form1099div::boxes,  form1099div::place, "Form 1099-DIV"},
+    {"S", "1099-S",    frm1099SDE,    frmPrint1099S,    frmPrintS,          7, "1099-S",     5,  8, "1099-S",    form1099s::boxes,    form1099s::place, "Form 1099-S"},
+    {"7", "1099-PATR", frm1099PatrDE, frmPrint1099Patr, frmPrintPatr,       4, "1099-Patr",  6,  6, "1099-Patr", form1099patr::boxes, form1099patr::place, "Form 1099-PATR"},
+    {"3", "1098",      frm1098DE,     frmPrint1098,     frmPrintPayee1098,  6, "1098",       4,  1, "1098",      form1098::boxes,     form1098::place, "Form 1098"},
+    {"9", "1099-R",    frm1099RDE,    frmPrint1099R,    frmPrintR,          5, "1099-R",     7,  7, "1099-R",    form1099r::boxes,    form1099r::place, "Form 1099-R"},
+    {"B", "1099-B",    frm1099BDE,    frmPrint1099B,    frmPrintB,          8, "1099-B",     8,  2, "1099-B",    form1099b::boxes,    form1099b::place, "Form 1099-B"},
+    {"8", "1098-T",    frm1098TDE,    frmPrint1098T,    frmPrint1098TIndiv, 9, "1098-T",    10, 17, "1098-T",    form1098t::boxes,    form1098t::place, "Form 1098-T"},
+    {"5", "1099-C",    frm1099CDE,    frmPrint1099C,    frmPrintC,         10, "1099-C",    11, 18, "1099-C",    form1099c::boxes,    form1099c::place, "Form 1099-C"},
+    {"D", "1099-OID",  frm1099oidDE,  frmPrint1099OID,  frmPrintOID,       11, "1099-OID",  12, 19, "1099-Oid",  form1099oid::boxes,  form1099oid::place, "Form 1099-Oid"},
+    {"L", "5498",      frm5498DE,     frmPrint5498,     frmPrint5498Indiv, 12, "5498",      13, 20, "5498",      form5498::boxes,     form5498::place, "Form 5498"},
+    {"F", "1099-G",    frm1099GDE,    frmPrint1099G,    frmPrintG,         13, "1099-G",    14,  0, nullptr,     form1099g::boxes,    form1099g::place},
+    {"E", "1099-NEC",  frm1099necDE,  frmPrint1099NEC,  frmPrintNec,       14, "1099-NEC",  15, 21, "1099-Nec",  form1099nec::boxes,  form1099nec::place, "Form 1099-NEC"},
 };
 // clang-format on
 
@@ -120,6 +124,11 @@ const AmountScreenConfig& amountScreenConfigOf(const FormType& type) {
         c.code = QString::fromLatin1(t.code);
         c.printForm = QString::fromLatin1(t.payeePrintScreen);
     });
+}
+
+PayeeZoomState payeeZoomStateOf(const FormType& type) {
+    const AmountScreenConfig& c = amountScreenConfigOf(type);
+    return {c.zoomFocusesClose, c.zoomEmptyMessage, c.zoomEmptyTitle, c.zoomEmptyFields};
 }
 
 const FormPrintConfig& printConfigOf(const FormType& type) {
