@@ -253,7 +253,9 @@ RunFrame::Outcome RunFrame::runSide() {
 }
 
 void RunFrame::showFieldError(const FieldError& e) const {
-    MsgBox(side_.fieldErrorPlace() + QStringLiteral(": ") + e.message() + side_.texts().fieldErrorAdvice,
+    const RunTexts& t = side_.texts();
+    const QString subject = e.namesField ? QStringLiteral("the ") + e.field : t.fieldErrorSubject;
+    MsgBox(side_.fieldErrorPlace() + QStringLiteral(": ") + e.message() + t.fieldErrorAdvice.arg(subject),
            mb::OKOnly | mb::Exclamation, QStringLiteral("Value does not fit the electronic file"));
 }
 

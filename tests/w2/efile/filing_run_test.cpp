@@ -876,4 +876,72 @@ TEST_F(FilingRunTest, AVendorCodeThatIsNotFourDigitsStopsTheRunNamingFileAndLine
     EXPECT_EQ(ra.mid(35, 2), "99");
 }
 
+
+// Values the employee and employer screens would never have let in (prior-year
+// imports and older rows carry them) are filed as the EFW2 layout takes them
+// or stop the run naming the employer, the employee and the field; a value
+// that is to be corrected as the field it is (a name, a ZIP code) says so.
+TEST_F(FilingRunTest, StoredValuesTheScreensRefuseAreFiledAsTheLayoutTakesThemOrStopTheRun) {
+    const struct {
+        const char* what;
+        const char* table;
+        const char* set;
+        const char* told;  // empty: filed
+    } stops[] = {
+        {"a US employee ZIP code of letters", "Employees", "ZipCode = 'ABCDE'",
+         "Employer ACME TOOLS, employee JO DOE (Employee No. 70): RW record, Employee ZIP Code: \"ABCDE\" is not exactly "
+         "5 digits. The file was not created. Please correct the Employee ZIP Code and run the electronic filing again."},
+        {"a US employee ZIP code extension of letters", "Employees", "ZipCodeExtension = '12A4'",
+         "Employer ACME TOOLS, employee JO DOE (Employee No. 70): RW record, Employee ZIP Code Extension: \"12A4\" is "
+         "not exactly 4 digits. The file was not created. Please correct the Employee ZIP Code Extension and run the "
+         "electronic filing again."},
+        {"a US employer ZIP code of letters", "Employers", "EmployerZipCode = 'ABCDE'",
+         "Employer ACME TOOLS: RE record, Employer ZIP Code: \"ABCDE\" is not exactly 5 digits. The file was not "
+         "created. Please correct the Employer ZIP Code and run the electronic filing again."},
+        {"a name with characters the file cannot carry", "Employees", "FirstName = 'JOS\u00c9', LastName = 'N\u00da\u00d1EZ'",
+         "RW record, Employee First Name: \"JOS\u00c9\" holds a character that the file cannot carry. The file was not "
+         "created. Please correct the Employee First Name and run the electronic filing again."},
+        {"a name longer than its field", "Employees", "LastName = 'MACGILLYCUDDY-OGILVIES'",
+         "RW record, Employee Last Name: \"MACGILLYCUDDY-OGILVIES\" is longer than its 20 positions. The file was not "
+         "created. Please correct the Employee Last Name and run the electronic filing again."},
+        {"a telephone number with letters", "Employers", "ContactPhone = '617-CALL-NOW'",
+         "Employer ACME TOOLS: RE record, Employer Contact Phone: \"617-CALL-NOW\" is no telephone number; it may hold "
+         "only digits"},
+    };
+    for (const auto& c : stops) {
+        SCOPED_TRACE(c.what);
+        db->Execute("DELETE FROM W2Dollars");
+        db->Execute("DELETE FROM Employees");
+        db->Execute("DELETE FROM Employers");
+        acmeWithDoe("1000");
+        db->Execute(QStringLiteral("UPDATE %1 SET %2").arg(QLatin1String(c.table), QString::fromUtf8(c.set)));
+        request.employers = {7};
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        d.message(QString::fromUtf8(c.told), mb::OK, "Value does not fit the electronic file");
+        EXPECT_FALSE(run().completed);
+        EXPECT_TRUE(d.done()) << d.shown.join('\n').toStdString();
+        EXPECT_FALSE(d.lastMessage.prompt.contains("amount or number")) << "the field is named to be corrected";
+        EXPECT_TRUE(folderFiles().isEmpty());
+    }
+
+    // Telephone numbers go into the employer record as their digits, and a
+    // foreign address files its postal code as it stands.
+    db->Execute("DELETE FROM W2Dollars");
+    db->Execute("DELETE FROM Employees");
+    db->Execute("DELETE FROM Employers");
+    acmeWithDoe("1000");
+    db->Execute("UPDATE Employers SET ContactPhone = '(404) 555-1234', ContactFax = '404.555.1235'");
+    db->Execute("UPDATE Employees SET USAddress = 0, ZipCode = '', ForeignPostalCode = 'SW1A 1AA', "
+                "ForeignCountryCode = 'UK'");
+    test::ScriptedDialogs d;
+    federalAnswers(d);
+    completionAnswers(d);
+    ASSERT_TRUE(run().completed) << d.shown.join('\n').toStdString();
+    const QStringList rec = records("W2REPORT.TXT");
+    EXPECT_EQ(rec[1].mid(248, 15), "4045551234     ");
+    EXPECT_EQ(rec[1].mid(268, 10), "4045551235");
+    EXPECT_EQ(rec[2].mid(170, 15), "SW1A 1AA       ");
+}
+
 }  // namespace
