@@ -272,6 +272,26 @@ TEST_F(FilingRunTest, AnEarlierFileIsReplacedOnlyWhenTheUserAgrees) {
     EXPECT_TRUE(cwd.read("EFILE/W2Report.TXT").startsWith("RA"));
 }
 
+// The question names the earlier file as it is written in the folder: as the
+// program wrote it (W2REPORT.TXT) or as another program named it.
+TEST_F(FilingRunTest, TheOverwriteQuestionNamesTheFileAsItIsWritten) {
+    acmeWithDoe("10");
+    request.employers = {7};
+    for (const char* earlier : {"W2REPORT.TXT", "w2report.txt"}) {
+        SCOPED_TRACE(earlier);
+        for (const QString& f : folderFiles()) QFile::remove(cwd.file("EFILE/" + f));
+        cwd.write(QStringLiteral("EFILE/") + earlier, "EARLIER\r\n");
+        test::ScriptedDialogs d;
+        federalAnswersOverAnEarlierFile(d);
+        d.message(QStringLiteral("%1 already exists. Overwrite the existing file?").arg(earlier),
+                  mb::Cancel, "Caution: Output file already exists!")
+            .message("Aborting as requested.", mb::OK);
+        EXPECT_FALSE(run().completed);
+        EXPECT_TRUE(d.done()) << d.shown.join('\n').toStdString();
+        EXPECT_EQ(folderFiles(), QStringList{earlier});
+    }
+}
+
 TEST_F(FilingRunTest, InputChecksStopBeforeAnyQuestionAndNameTheField) {
     struct Case {
         const char* what;
@@ -502,6 +522,27 @@ TEST(FilingSummaryPage, LinesFollowTheChoicesAndAmountsOfTheEmployer) {
     EXPECT_EQ(state[46].text, "Total state wages reported - IL" + QString(6, ' ') + QString(16, ' ') + ".00");
     EXPECT_EQ(state[49].row, 62);
     EXPECT_EQ(state[51].text, "Output file: " + QDir::toNativeSeparators("/srv/efile/W2REPORT.TXT"));
+}
+
+// A ZIP code's extension follows a hyphen; without one the ZIP code ends
+// the city line.
+TEST(FilingSummaryPage, AZipCodeWithoutAnExtensionPrintsWithoutAHyphen) {
+    SummaryInput in;
+    in.submitterCity = "HARTFORD";
+    in.submitterState = "CT";
+    in.submitterZip = "06103";
+    in.employerCity = "BOSTON" + QString(16, ' ');
+    in.employerState = "MA";
+    in.employerZip = "02101";
+    in.employerZipExtension = "    ";  // as the run pads a blank one
+    auto lines = summaryLines(in);
+    EXPECT_EQ(lines[16].text, "HARTFORD CT 06103");
+    EXPECT_EQ(lines[25].text, "BOSTON" + QString(16, ' ') + " MA 02101");
+    in.submitterZipExtension = "1234";
+    in.employerZipExtension = "5678";
+    lines = summaryLines(in);
+    EXPECT_EQ(lines[16].text, "HARTFORD CT 06103-1234");
+    EXPECT_EQ(lines[25].text, "BOSTON" + QString(16, ' ') + " MA 02101-5678");
 }
 
 TEST(FilingSummaryPage, PrintsEachLineAtItsColumnAndRowInCourierBold) {
