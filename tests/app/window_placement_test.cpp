@@ -16,8 +16,8 @@
 #include "support/LenientDialogs.h"
 #include "support/ScreenFit.h"
 #include "support/TempFolder.h"
+#include "support/Worker.h"
 
-#include <QProcess>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -82,19 +82,7 @@ TEST(WindowPlacement, EveryWindowLiesWithinA1024x768ScreenAsTheWindowSystemLeave
                      "logicalBaseDpi": 96, "dpr": 1}]})");
     for (const QString& config : {test::screenConfigFile("1024x768"), configs.file("unframed.json")}) {
         SCOPED_TRACE(config.toStdString());
-        QProcess worker;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(WorkerVar, "1");
-        env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
-        env.insert("TW_SCREEN", "1024x768");
-        worker.setProcessEnvironment(env);
-        worker.setProcessChannelMode(QProcess::MergedChannels);
-        worker.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=WindowPlacementWorker.EveryScreen"});
-        ASSERT_TRUE(worker.waitForStarted(10000));
-        ASSERT_TRUE(worker.waitForFinished(240000));
-        const QString out = QString::fromLocal8Bit(worker.readAll());
-        EXPECT_EQ(worker.exitCode(), 0) << out.toStdString();
-        EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+        test::expectWorkerPasses(WorkerVar, "WindowPlacementWorker.EveryScreen", config, "1024x768");
     }
 }
 

@@ -12,9 +12,8 @@
 #include "AmountScreenFixture.h"
 #include "support/LenientDialogs.h"
 #include "support/ScreenFit.h"
+#include "support/Worker.h"
 
-#include <QCoreApplication>
-#include <QProcess>
 #include <QScrollBar>
 
 namespace tw::f1099::entrytest {
@@ -67,20 +66,8 @@ TEST_F(ScreenFirstOpeningWorker, Opens1099R) {
 
 // The worker on a 1280 x 1024 screen, whatever screen this run has.
 TEST(FirstOpening, The1099RScreenOpensWholeAsTheFirstScreenOfAProcessAt1280x1024) {
-    QProcess worker;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(WorkerVar, "1");
-    env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + test::screenConfigFile("1280x1024"));
-    env.insert("TW_SCREEN", "1280x1024");
-    worker.setProcessEnvironment(env);
-    worker.setProcessChannelMode(QProcess::MergedChannels);
-    worker.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ScreenFirstOpeningWorker.Opens1099R"});
-    ASSERT_TRUE(worker.waitForStarted(10000));
-    ASSERT_TRUE(worker.waitForFinished(120000));
-    const QString out = QString::fromLocal8Bit(worker.readAll());
-    EXPECT_EQ(worker.exitStatus(), QProcess::NormalExit) << out.toStdString();
-    EXPECT_EQ(worker.exitCode(), 0) << out.toStdString();
-    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+    test::expectWorkerPasses(WorkerVar, "ScreenFirstOpeningWorker.Opens1099R", test::screenConfigFile("1280x1024"),
+                             "1280x1024");
 }
 
 }  // namespace
