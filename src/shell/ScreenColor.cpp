@@ -39,6 +39,14 @@ QString inLine(const QString& text) {
     return QStringLiteral(" in line %1: \"%2\" is no colour number").arg(at + 1).arg(shown);
 }
 
+// A setting's text; a byte order mark that an editor put in front is passed
+// over.
+QString settingText(QFile& f) {
+    QByteArray bytes = f.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+    return QString::fromLatin1(bytes);
+}
+
 // The file as its errors name it: its whole path.
 QString named(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
@@ -47,7 +55,7 @@ QString named(const QString& path) { return QDir::toNativeSeparators(QFileInfo(p
 QString readScreenColorText(const QString& fileName) {
     QFile f(Paths::inCurrentFolder(fileName));
     if (!f.open(QIODevice::ReadOnly)) return QString();
-    return QString::fromLatin1(f.readAll());
+    return settingText(f);
 }
 
 ui::VbColor readScreenColor(const QString& fileName) {
@@ -56,7 +64,7 @@ ui::VbColor readScreenColor(const QString& fileName) {
     if (!f.exists()) throw VbError(err::FileNotFound, VbError::describe(err::FileNotFound), named(path));
     if (!f.open(QIODevice::ReadOnly))
         throw VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess), named(path));
-    const QString text = QString::fromLatin1(f.readAll());
+    const QString text = settingText(f);
     if (!hasLeadingNumber(text))
         throw VbError(err::TypeMismatch, VbError::describe(err::TypeMismatch) + inLine(text), named(path));
     bool ok = false;

@@ -294,6 +294,15 @@ TEST_P(ColorScreenTest, ASettingThatCannotBeWrittenIsReportedAndTheScreenStays) 
 INSTANTIATE_TEST_SUITE_P(BothSides, ColorScreenTest, ::testing::Values(W2, Side1099),
                          [](const ::testing::TestParamInfo<Side>& i) { return std::string(i.param.screen); });
 
+// A setting saved by an editor that puts a byte order mark in front (as
+// editors on Windows do) is read for the colour it holds.
+TEST(ScreenColorSetting, AByteOrderMarkInFrontIsPassedOver) {
+    test::TempCurrentFolder cwd;
+    cwd.write(W2ColorFile, "\xEF\xBB\xBF 255\r\n");
+    EXPECT_EQ(readScreenColor(W2ColorFile), 255);
+    EXPECT_EQ(colorFromSettingText(readScreenColorText(W2ColorFile), 77), 255);
+}
+
 // Enter on the screen as it opens presses Select, its default button.
 TEST(ColorScreen1099, EnterPressesSelect) {
     registerColorAndCounterScreens();
