@@ -118,9 +118,8 @@ void ColorScreen::paint(ui::VbColor c, const std::vector<LabelMember>& labels) {
 }
 
 QRect ColorScreen::instructionsOnScreen() const {
-    const QRect text(Label2.mapToGlobal(QPoint(0, 0)),
-                     QSize(Label2.width(), std::min(Label2.height(), Label2.heightForWidth(Label2.width()))));
-    return text;
+    return QRect(Label2.mapToGlobal(QPoint(0, 0)),
+                 QSize(Label2.width(), std::min(Label2.height(), Label2.heightForWidth(Label2.width()))));
 }
 
 void ColorScreen::Command1_Click() {

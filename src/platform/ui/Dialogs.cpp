@@ -239,10 +239,7 @@ bool QtDialogService::chooseColor(VbColor initial, VbColor& chosen) {
 
 QPoint placeClearOf(const QSize& frame, const QRect& clear, const QRect& area) {
     constexpr int Gap = 8;
-    const int x = std::clamp(clear.center().x() - frame.width() / 2, area.left(),
-                             std::max(area.left(), area.right() + 1 - frame.width()));
-    const int y = std::clamp(clear.center().y() - frame.height() / 2, area.top(),
-                             std::max(area.top(), area.bottom() + 1 - frame.height()));
+    const int x = clear.center().x() - frame.width() / 2, y = clear.center().y() - frame.height() / 2;
     const QPoint candidates[] = {
         {x, clear.bottom() + 1 + Gap},
         {x, clear.top() - Gap - frame.height()},
