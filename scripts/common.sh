@@ -3,9 +3,11 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 # The fonts are the faces the screens and the printed forms draw with:
-# Liberation Sans, Serif and Mono.
+# Liberation Sans, Serif and Mono. qt6-wayland holds Qt's Wayland platform
+# plugin, with which the screens open on a desktop that offers only a Wayland
+# display.
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev libsqlite3-dev
-          libgtest-dev googletest fonts-liberation2)
+          libgtest-dev googletest fonts-liberation2 qt6-wayland)
 
 # Runs a command as root: itself when this is root, else through sudo. The
 # command's environment is given through env, which sudo passes on.

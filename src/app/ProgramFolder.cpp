@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "shell/ScreenColor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -28,6 +29,32 @@ QString chosenProgramFolder(const QString& commandLine) {
     return qEnvironmentVariable(ProgramFolderVariable);
 }
 
+namespace {
+// Whether `folder` is the folder the executable lies in, which the program
+// runs in when no folder was chosen (in a build, the build folder).
+bool isExecutablesFolder(const QString& folder) {
+    const QString exe = QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath();
+    return !exe.isEmpty() && QFileInfo(folder).canonicalFilePath() == exe;
+}
+
+// The advice when no program folder was chosen: the set-up script beside the
+// build, or a folder of the user's own made with the executable itself.
+QString unchosenFolderAdvice(const QString& shown) {
+    const QDir exeDir(QCoreApplication::applicationDirPath());
+    const QString exe = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+    const QString runScript = exeDir.absoluteFilePath(QStringLiteral("../run.sh"));
+    const QString script = QFileInfo::exists(runScript)
+                               ? QDir::toNativeSeparators(QFileInfo(runScript).canonicalFilePath())
+                               : QStringLiteral("./run.sh in the program's source folder");
+    return QStringLiteral("No program folder was chosen, and the program's own folder %1 is not one.\n\n"
+                          "Start the program with %2, which prepares the program folder ./program beside it and "
+                          "starts the program there; or prepare a folder of your own and start the program in it:\n\n"
+                          "    %3 --prepare ~/tarnwell\n    %3 --program-folder ~/tarnwell\n\n"
+                          "The variable %4 may name the folder instead of --program-folder.")
+        .arg(shown, script, exe, QLatin1String(ProgramFolderVariable));
+}
+}  // namespace
+
 QString missingDatabasesMessage(const QString& folder) {
     QStringList missing;
     const QStringList all = programDatabases();
@@ -35,6 +62,7 @@ QString missingDatabasesMessage(const QString& folder) {
         if (Paths::findFile(Paths::resolve(folder, name)).isEmpty()) missing << name;
     if (missing.isEmpty()) return QString();
     const QString shown = QDir::toNativeSeparators(folder);
+    if (isExecutablesFolder(folder)) return unchosenFolderAdvice(shown);
     const QString what = missing.size() == all.size()
                              ? QStringLiteral("The program folder %1 holds none of the program's databases (%2).")
                                    .arg(shown, missing.join(QStringLiteral(", ")))

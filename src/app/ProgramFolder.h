@@ -22,7 +22,9 @@ QString chosenProgramFolder(const QString& commandLine);
 // The databases a prepared program folder holds.
 QStringList programDatabases();
 // The message that says `folder` lacks the program's databases, naming it
-// and how to prepare it; empty when it holds every one.
+// and how to prepare it; empty when it holds every one. For the folder of
+// the executable, where the program runs when no folder was chosen, it
+// advises the set-up script or a folder of the user's own.
 QString missingDatabasesMessage(const QString& folder);
 
 }  // namespace tw::app

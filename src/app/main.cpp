@@ -5,6 +5,7 @@
 //                                       (default: the folder TARNWELL_PROGRAM_FOLDER
 //                                       names, else the folder of the executable)
 //   tarnwell --prepare DIR              lay out DIR as a program folder and exit
+#include "app/Display.h"
 #include "app/ProgramFolder.h"
 #include "app/Startup.h"
 #include "platform/core/FileMode.h"
@@ -26,15 +27,15 @@ int main(int argc, char** argv) {
     bool preparing = false;
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--prepare", 9) == 0) preparing = true;
-    // The screens need a display; without one the toolkit would stop with
-    // words about its plug-ins. A platform named in QT_QPA_PLATFORM (the
-    // tests' offscreen one) is the user's choice.
-    if (!preparing && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::fputs("Tarnwell 1099/W-2 needs a desktop: no X or Wayland display was found "
-                   "(neither DISPLAY nor WAYLAND_DISPLAY is set). Start it from a desktop session.\n",
-                   stderr);
-        return 1;
+    // The screens need a display (and, on a Wayland display, the toolkit's
+    // Wayland plugin); without one the toolkit would stop with words about
+    // its plug-ins. A platform named in QT_QPA_PLATFORM (the tests' offscreen
+    // one) is the user's choice.
+    if (!preparing) {
+        if (const QString problem = tw::app::displayProblem(); !problem.isEmpty()) {
+            std::fputs(qPrintable(problem + QLatin1Char('\n')), stderr);
+            return 1;
+        }
     }
     std::unique_ptr<QCoreApplication> owner =
         preparing ? std::make_unique<QCoreApplication>(argc, argv) : std::make_unique<QApplication>(argc, argv);

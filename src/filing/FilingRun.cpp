@@ -122,11 +122,13 @@ void RunFrame::prepareFolder() {
 
 // The path a planned file is written to; an earlier file of the name is
 // replaced only after the user agreed, and only once the run is complete.
+// The question names the earlier file as it is written in the folder.
 QString RunFrame::target(const PlannedFile& f) {
     const QString existing = existingFile(folder_, f.name);
     if (existing.isEmpty()) return QDir(folder_).filePath(f.createdName.isEmpty() ? f.name : f.createdName);
     if (f.askOverwrite &&
-        MsgBox(QStringLiteral("The file ") + folderText_ + f.name + QStringLiteral(" already exists. Overwrite the existing file?"),
+        MsgBox(QStringLiteral("The file ") + folderText_ + QFileInfo(existing).fileName() +
+                   QStringLiteral(" already exists. Overwrite the existing file?"),
                mb::OKCancel, QStringLiteral("Caution: Output file already exists!")) != mb::OK)
         stopRun(QStringLiteral("Aborting as requested."), mb::OKOnly,
                 QStringLiteral("Aborting output file creation as requested"));
@@ -256,7 +258,9 @@ RunFrame::Outcome RunFrame::runSide() {
 }
 
 void RunFrame::showFieldError(const FieldError& e) const {
-    MsgBox(side_.fieldErrorPlace() + QStringLiteral(": ") + e.message() + side_.texts().fieldErrorAdvice,
+    const RunTexts& t = side_.texts();
+    const QString subject = e.namesField ? QStringLiteral("the ") + e.field : t.fieldErrorSubject;
+    MsgBox(side_.fieldErrorPlace() + QStringLiteral(": ") + e.message() + t.fieldErrorAdvice.arg(subject),
            mb::OKOnly | mb::Exclamation, QStringLiteral("Value does not fit the electronic file"));
 }
 

@@ -85,8 +85,12 @@ struct RunTexts {
     // The filer of the side ("Employer", "Payer"), which the stop of a
     // department filter over more than one filer names.
     QString filer;
-    // What the message of a value that does not fit its field says after it.
+    // What the message of a value that does not fit its field says after it;
+    // its %1 is what to correct: "the " and the field where the value is to
+    // be corrected as that field (a name, an address), else
+    // `fieldErrorSubject` (an amount or a number).
     QString fieldErrorAdvice;
+    QString fieldErrorSubject;
     // An invalid state abbreviation asks the department question again too.
     bool scopeAgainAsksDepartment = false;
     // The hourglass comes on, and the screen learns its folder, right after

@@ -1,6 +1,7 @@
 #include "filing/FireVendor.h"
 
 #include "filing/FixedFields.h"
+#include "filing/StateTable.h"
 #include "platform/core/Paths.h"
 #include "platform/vb/Vb.h"
 
@@ -30,23 +31,20 @@ QString text40(const QString& v) { return textOf(v, 40); }
 QString email(const QString& v) { return textOf(v, 50); }
 
 QString state(const QString& v) {
-    const bool letters = v.size() == 2 && v.at(0).isLetter() && v.at(1).isLetter() && printable(v);
-    return letters ? QString() : QStringLiteral("a state is its two-letter abbreviation, such as MA.");
+    return isPostalAbbreviation(v.toUpper())
+               ? QString()
+               : QStringLiteral("a state is the Postal Service abbreviation of a state or territory, such as MA.");
 }
 
 QString zip(const QString& v) {
-    QString d = v;
     // 12345-6789 as well as 123456789.
-    if (d.size() == 10 && d.at(5) == QLatin1Char('-')) d.remove(5, 1);
-    const bool ok = (d.size() == 5 || d.size() == 9) && isAllDigits(d);
-    return ok ? QString() : QStringLiteral("a ZIP code is 5 or 9 digits.");
+    return zipCodeDigits(v) ? QString() : QStringLiteral("a ZIP code is 5 or 9 digits.");
 }
 
 QString phone(const QString& v) {
-    for (QChar c : v)
-        if ((!c.isDigit() && !QStringLiteral(" -().").contains(c)) || c.unicode() > 0x7E)
-            return QStringLiteral("a telephone number is digits (blanks, hyphens, dots and parentheses between them "
-                                  "are left out).");
+    if (!isPhoneText(v))
+        return QStringLiteral("a telephone number is digits (blanks, hyphens, dots and parentheses between them "
+                              "are left out).");
     if (digitsOf(v).size() > 15) return QStringLiteral("a telephone number and extension is at most 15 digits.");
     return QString();
 }
@@ -102,19 +100,23 @@ QString fireVendorFileName() { return QStringLiteral("FireVendor.txt"); }
 
 QString fireVendorFilePath() { return Paths::inProgramFolder(fireVendorFileName()); }
 
-FireVendor fireVendorSettings() {
-    FireVendor v;
-    QFile f(fireVendorFilePath());
-    if (!f.open(QIODevice::ReadOnly)) return v;
-    bool first = true;
-    for (const VendorField& field : kFields) {
-        if (f.atEnd()) break;
+QStringList settingsFileLines(const QString& path, int count) {
+    QStringList lines;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return lines;
+    while (lines.size() < count && !f.atEnd()) {
         QByteArray line = f.readLine();
         // A byte order mark that an editor put in front of the first line.
-        if (first && line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);
-        first = false;
-        v.*field.value = vb::Trim(QString::fromUtf8(line).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
+        if (lines.isEmpty() && line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);
+        lines << vb::Trim(QString::fromUtf8(line).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
     }
+    return lines;
+}
+
+FireVendor fireVendorSettings() {
+    FireVendor v;
+    const QStringList lines = settingsFileLines(fireVendorFilePath(), int(std::size(kFields)));
+    for (qsizetype i = 0; i < lines.size(); ++i) v.*kFields[i].value = lines[i];
     return v;
 }
 

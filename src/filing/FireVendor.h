@@ -11,6 +11,7 @@
 // what the IRS reads there; a file with a blank or unreadable field is
 // refused before anything is written.
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace tw::filing {
@@ -46,6 +47,12 @@ struct FireVendor {
 // "The software vendor settings file /p/FireVendor.txt, line 4, Vendor State
 // "Mass": a state is its two-letter abbreviation, such as MA."
 QString vendorLineText(const QString& fileWords, const QString& path, const VendorProblem& p);
+
+// The first `count` lines of a settings file of the program folder, each
+// without its line end and surrounding blanks, read as UTF-8 with a byte
+// order mark in front passed over (as editors on Windows save them); fewer
+// when the file is shorter, none when it cannot be read.
+QStringList settingsFileLines(const QString& path, int count);
 
 QString fireVendorFileName();
 // The full path the settings are read from (the file's own letter case when

@@ -43,6 +43,35 @@ bool isAllDigits(const QString& text) {
     return true;
 }
 
+std::optional<QString> zipCodeDigits(const QString& text) {
+    QString d = trimBlanks(text);
+    if (d.isEmpty()) return d;
+    if (d.size() == 10 && d.at(5) == QLatin1Char('-')) d.remove(5, 1);
+    if ((d.size() == 5 || d.size() == 9) && isAllDigits(d)) return d;
+    return std::nullopt;
+}
+
+QString usZipCode(const QString& text) {
+    const std::optional<QString> d = zipCodeDigits(text);
+    if (!d)
+        throw ValueRefused{text, QStringLiteral("\"%1\" is no ZIP code; a US ZIP code is 5 or 9 digits.").arg(trimBlanks(text))};
+    return *d;
+}
+
+bool isPhoneText(const QString& text) {
+    for (QChar c : text)
+        if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !QStringLiteral(" -().").contains(c)) return false;
+    return true;
+}
+
+QString phoneDigits(const QString& text) {
+    if (!isPhoneText(text))
+        throw ValueRefused{text, QStringLiteral("\"%1\" is no telephone number; it may hold only digits (blanks, "
+                                                "hyphens, dots and parentheses between them are left out).")
+                                     .arg(trimBlanks(text))};
+    return digitsOf(text);
+}
+
 QString PadField(const QString& text, int width, const QString& justification, const QString& fill) {
     const QString trimmed = trimBlanks(text);
     if (trimmed.size() >= width) return trimmed;
@@ -92,8 +121,10 @@ void FixedRecord::place(int start, int width, const QString& value, const QStrin
     for (int i = 0; i < width; ++i) out[i] = byteOf(value[i]);
 }
 
-void FixedRecord::refuse(const QString& field, const QString& value, const QString& reason) const {
-    throw FieldError(id_, field, value, reason);
+void FixedRecord::refuse(const QString& field, const QString& value, const QString& reason, bool namesField) const {
+    FieldError e(id_, field, value, reason);
+    e.namesField = namesField;
+    throw e;
 }
 
 FixedRecord& FixedRecord::text(int start, int width, const QString& value, const QString& field) {
@@ -122,10 +153,11 @@ FixedRecord& FixedRecord::text(int start, int width, const QString& value, const
     for (QChar c : t)
         if (c.unicode() < 0x20 || c.unicode() > 0x7E)
             refuse(field, value,
-                   QStringLiteral("\"%1\" holds a character that the file cannot carry.").arg(trimBlanks(value)));
+                   QStringLiteral("\"%1\" holds a character that the file cannot carry.").arg(trimBlanks(value)),
+                   true);
     if (t.size() > width)
         refuse(field, value,
-               QStringLiteral("\"%1\" is longer than its %2 positions.").arg(trimBlanks(value)).arg(width));
+               QStringLiteral("\"%1\" is longer than its %2 positions.").arg(trimBlanks(value)).arg(width), true);
     place(start, width, PadField(t, width, QStringLiteral("L"), QStringLiteral(" ")), field);
     return *this;
 }
@@ -138,7 +170,7 @@ FixedRecord& FixedRecord::digits(int start, int width, const QString& value, con
         return *this;
     }
     if (t.size() != width || !isAllDigits(t))
-        refuse(field, value, QStringLiteral("\"%1\" is not exactly %2 digits.").arg(t).arg(width));
+        refuse(field, value, QStringLiteral("\"%1\" is not exactly %2 digits.").arg(t).arg(width), true);
     place(start, width, t, field);
     return *this;
 }

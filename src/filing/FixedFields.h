@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <stdexcept>
 
 namespace tw::filing {
@@ -38,10 +39,21 @@ struct FieldError : std::runtime_error {
     QString field;   // field caption, e.g. "Wages, Tips and Other Compensation"
     QString value;   // the value as it was handed in
     QString reason;  // why it was refused
+    // Whether the user corrects the value as the field it is (a name, an
+    // address, a ZIP code: the stop asks to correct that field) rather than
+    // as an amount or a count, which each run words its own way.
+    bool namesField = false;
 
     // "RW record, Box 1 Wages, Tips and Other Compensation: the amount
     // 1000000000.00 is too large for 11 positions."
     QString message() const;
+};
+
+// Thrown by a record layout's accessor for a value that its field cannot
+// take; the layout turns it into the FieldError of its record and field.
+struct ValueRefused {
+    QString value;
+    QString reason;
 };
 
 // One fixed-width record, all blanks to start with. Positions are 1-based.
@@ -93,7 +105,8 @@ private:
     void placeCents(int start, int width, const char* digits, int n, char sign, const QString& field,
                     const Shown& shown);
     void place(int start, int width, const QString& value, const QString& field);
-    [[noreturn]] void refuse(const QString& field, const QString& value, const QString& reason) const;
+    [[noreturn]] void refuse(const QString& field, const QString& value, const QString& reason,
+                             bool namesField = false) const;
 
     QString id_;
     QByteArray buf_;  // one byte a position: the files are ASCII
@@ -103,6 +116,21 @@ private:
 QString digitsOf(const QString& text);
 // True when every character of `text` is an ASCII digit (an empty text is).
 bool isAllDigits(const QString& text);
+
+// The digits of a US ZIP code: 5, or 9 (ZIP+4) written together or with a
+// hyphen after the fifth, surrounding blanks passed over; an empty text for a
+// blank one and nothing for anything else.
+std::optional<QString> zipCodeDigits(const QString& text);
+// The ZIP code of a US address as a file takes it, its 5 or 9 digits (an
+// empty one stays empty); refused (ValueRefused) when it is anything else.
+QString usZipCode(const QString& text);
+// Whether a text is a telephone number: digits, with blanks, hyphens, dots
+// and parentheses between them.
+bool isPhoneText(const QString& text);
+// The digits of a telephone number, the punctuation between them left out,
+// as the fields that take a telephone number's digits take it; refused
+// (ValueRefused) when it holds any other character.
+QString phoneDigits(const QString& text);
 
 // The amount as whole cents text ("1234.5" -> "123450"), halves of a cent
 // rounded away from zero as the two-decimal format does.

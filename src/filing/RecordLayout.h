@@ -75,9 +75,11 @@ Layout<Ctx> joined(Layout<Ctx> a, const Layout<Ctx>& b) {
     return a;
 }
 
+// Writes every field; a value that an accessor refuses (ValueRefused) stops
+// the record with the FieldError of its record and field.
 template <class Ctx>
 void write(FixedRecord& rec, const Layout<Ctx>& fields, const Ctx& ctx) {
-    for (const auto& f : fields) {
+    for (const auto& f : fields) try {
         const QString& name = f.name;
         switch (f.kind) {
         case Kind::Text: rec.text(f.start, f.width, std::get<QString>(f.get(ctx)), name); break;
@@ -113,6 +115,10 @@ void write(FixedRecord& rec, const Layout<Ctx>& fields, const Ctx& ctx) {
         case Kind::Zeros: rec.fill(f.start, f.width, QLatin1Char('0')); break;
         case Kind::Blank: rec.fill(f.start, f.width, QLatin1Char(' ')); break;
         }
+    } catch (const ValueRefused& r) {
+        FieldError e(rec.recordId(), f.name, r.value, r.reason);
+        e.namesField = true;
+        throw e;
     }
 }
 

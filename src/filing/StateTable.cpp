@@ -1,5 +1,6 @@
 #include "filing/StateTable.h"
 
+#include <QStringList>
 #include <array>
 
 namespace tw::filing {
@@ -225,6 +226,13 @@ std::span<const StateRow> stateRows() { return kStates; }
 bool isStateAbbreviation(const QString& text) {
     return text.size() == 2 && text.at(0) >= QLatin1Char('A') && text.at(0) <= QLatin1Char('Z') &&
            text.at(1) >= QLatin1Char('A') && text.at(1) <= QLatin1Char('Z');
+}
+
+bool isPostalAbbreviation(const QString& text) {
+    static const QStringList postal = QStringLiteral(
+        "AL AK AZ AR CA CO CT DE DC FL GA HI ID IL IN IA KS KY LA ME MD MA MI MN MS MO MT NE NV NH NJ NM NY NC ND OH "
+        "OK OR PA RI SC SD TN TX UT VT VA WA WV WI WY AS FM GU MH MP PW PR VI AA AE AP").split(QLatin1Char(' '));
+    return isStateAbbreviation(text) && postal.contains(text);
 }
 
 // ---- W-2 ----

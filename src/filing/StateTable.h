@@ -176,6 +176,10 @@ const StateRow& federalRow();
 const StateRow& rowOrFederal(const QString& abbreviation);
 // True for two letters A to Z: what a state abbreviation must be.
 bool isStateAbbreviation(const QString& text);
+// True for the Postal Service abbreviation (upper case) of a state, the
+// District of Columbia, a territory or an armed forces post: the states of
+// the W-2 database's State list.
+bool isPostalAbbreviation(const QString& text);
 // Every row of the table, in the order of the EFW2 state codes.
 std::span<const StateRow> stateRows();
 

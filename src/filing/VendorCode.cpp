@@ -4,9 +4,6 @@
 #include "filing/FixedFields.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/vb/Vb.h"
-
-#include <QFile>
 
 namespace tw::filing {
 
@@ -15,9 +12,9 @@ QString vendorCodeFileName() { return QStringLiteral("SoftwareVendorCode.txt"); 
 QString vendorCodeFilePath() { return Paths::inProgramFolder(vendorCodeFileName()); }
 
 QString SoftwareVendorCode() {
-    QFile f(vendorCodeFilePath());
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    return vb::Trim(QString::fromLatin1(f.readLine()).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
+    // Read as the vendor settings are: UTF-8, a byte order mark passed over.
+    const QStringList lines = settingsFileLines(vendorCodeFilePath(), 1);
+    return lines.isEmpty() ? QString() : lines.first();
 }
 
 std::optional<VendorProblem> vendorCodeProblem() {

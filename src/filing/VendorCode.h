@@ -1,7 +1,8 @@
 #pragma once
 // The program's software vendor code, written into the W-2 RA record, the
 // 1099 transmitter record and the Vermont WH-434 returns. It is kept as the
-// first line of "SoftwareVendorCode.txt" in the program folder; without that
+// first line of "SoftwareVendorCode.txt" in the program folder, read as the
+// vendor settings are (UTF-8, a byte order mark passed over); without that
 // file (or with a blank line) the program has no vendor code and its records
 // say so (the RA record then carries software code "98"). A code is the four
 // digits the SSA assigns; a run whose records would carry any other line

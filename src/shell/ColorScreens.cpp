@@ -6,6 +6,7 @@
 #include "platform/ui/Screen.h"
 #include "shell/ScreenNames.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace tw::shell {
@@ -68,7 +69,13 @@ ColorScreen::ColorScreen(Design design) : ui::Form(design.name), design_(std::mo
 
 void ColorScreen::placeControls() {
     place(Label1, 0.33, 0.25, 0.60, 0.06);
-    place(Label2, 0.50, 0.10, 0.45, 0.33);
+    if (design_.instructionsStay) {
+        // Across the top, above the sample text, as tall as their text.
+        place(Label2, 0.05, 0.04, 0.90, 0.20);
+        Label2.resize(Label2.width(), Label2.heightForWidth(Label2.width()));
+    } else {
+        place(Label2, 0.50, 0.10, 0.45, 0.33);
+    }
     place(Label3, 0.40, 0.45, 0.55, 0.16);
     // The prompt has its own back colour on the 1099 screen: as tall as its
     // wrapped text, not more.
@@ -91,13 +98,13 @@ void ColorScreen::Form_Load() {
         // without a message.
         Label1.show();
         Label3.show();
-        Label2.hide();
+        Label2.setVisible(design_.instructionsStay);
         return;
     }
     paint(setting, design_.paintedAtLoad);
     Label1.show();
     Label3.show();
-    Label2.hide();
+    Label2.setVisible(design_.instructionsStay);
     if (design_.buttonsToFaceAtLoad) {
         Command1.setBackColor(ui::color::SysButtonFace);
         cmdClose.setBackColor(ui::color::SysButtonFace);
@@ -110,8 +117,14 @@ void ColorScreen::paint(ui::VbColor c, const std::vector<LabelMember>& labels) {
     for (LabelMember m : labels) (this->*m).setBackColor(c);
 }
 
+QRect ColorScreen::instructionsOnScreen() const {
+    return QRect(Label2.mapToGlobal(QPoint(0, 0)),
+                 QSize(Label2.width(), std::min(Label2.height(), Label2.heightForWidth(Label2.width()))));
+}
+
 void ColorScreen::Command1_Click() {
-    // The instructions stand in for the sample text while the dialog is open.
+    // The instructions are in view while the dialog is open, which opens
+    // beside them; the sample text shows again with the chosen colour.
     const bool promptWasVisible = Label3.Visible();
     Label1.hide();
     Label2.show();
@@ -119,12 +132,12 @@ void ColorScreen::Command1_Click() {
 
     ui::VbColor chosen = chosenColor_;
     try {
-        if (ui::dialogs().chooseColor(chosenColor_, chosen)) chosenColor_ = chosen;
+        if (ui::dialogs().chooseColorBeside(chosenColor_, chosen, instructionsOnScreen())) chosenColor_ = chosen;
     } catch (const std::exception&) {
         // The dialog itself failed: nothing was chosen and nothing repaints;
         // the screen looks as it did before Select.
         Label1.show();
-        Label2.hide();
+        Label2.setVisible(design_.instructionsStay);
         Label3.setVisible(promptWasVisible);
         ui::MsgBox(QStringLiteral("You canceled the color dialog box."));
         return;
@@ -134,7 +147,7 @@ void ColorScreen::Command1_Click() {
     // nothing was chosen yet on this screen).
     paint(chosenColor_, design_.paintedAfterChoice);
     Label1.show();
-    Label2.hide();
+    Label2.setVisible(design_.instructionsStay);
     if (design_.promptHidesWhileChoosing) Label3.show();
 }
 
@@ -202,6 +215,7 @@ frmColorW2::frmColorW2()
           {&ColorScreen::Label1, &ColorScreen::Label2},
           false,
           false,
+          true,
       }) {}
 
 frmCommon::frmCommon()
@@ -229,6 +243,7 @@ frmCommon::frmCommon()
           {&ColorScreen::Label1, &ColorScreen::Label3},
           true,
           true,
+          false,
       }) {}
 
 }  // namespace tw::shell

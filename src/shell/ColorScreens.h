@@ -4,8 +4,9 @@
 // setting file in the current folder ("FormColorW2.txt" by frmColorW2,
 // "FormColor.txt" by frmCommon). They are the only writers of the settings.
 //
-// Both screens share one pattern: a sample text (Label1), instructions shown
-// while the colour dialog is open (Label2), a prompt (Label3), and the
+// Both screens share one pattern: a sample text (Label1), instructions
+// (Label2: on the W-2 screen in view throughout, on the 1099 screen while the
+// colour dialog is open, which opens beside them), a prompt (Label3), and the
 // commands Select (Command1), Save (cmdSave) and Close (cmdClose). They differ
 // in their texts, fonts, positions and in which labels each step paints, which
 // each screen states in its ColorScreen::Design.
@@ -72,12 +73,18 @@ protected:
         // Whether loading with a setting gives Select and Close the button
         // face colour again and makes the three commands visible.
         bool buttonsToFaceAtLoad;
+        // Whether the instructions stand above the sample text from the
+        // load on, to be read while the colour is chosen and saved, rather
+        // than in its place while the dialog is open.
+        bool instructionsStay;
     };
 
     explicit ColorScreen(Design design);
 
 private:
     void placeControls();
+    // Where the instructions stand on the screen, as far as their text goes.
+    QRect instructionsOnScreen() const;
     void paint(ui::VbColor c, const std::vector<LabelMember>& labels);
     void showUtilityMenu();
 

@@ -5,7 +5,9 @@
 #include "platform/ui/Form.h"
 #include "platform/vb/Vb.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -22,36 +24,52 @@ bool hasLeadingNumber(const QString& text) {
 }
 
 // Where a setting that holds no colour goes wrong, for its error: the
-// line that the number should begin (the first that is not blank) and its
-// text: " in line 1: \"teal\" is no colour number".
+// line that the number should begin (the first that is not blank; line 1
+// when the file holds nothing but blanks and line ends) and its text:
+// " in line 1: \"teal\" is no colour number".
 QString inLine(const QString& text) {
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    // The line end that closes the last line begins no line of its own.
+    if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();
     int at = 0;
-    while (at + 1 < lines.size() && lines[at].trimmed().isEmpty()) ++at;
+    while (at < lines.size() && lines[at].trimmed().isEmpty()) ++at;
+    if (at == lines.size()) return QStringLiteral(" in line 1: the file holds no colour number");
     QString shown = lines[at].trimmed();
     if (shown.size() > 40) shown = shown.left(40) + QStringLiteral("...");
     return QStringLiteral(" in line %1: \"%2\" is no colour number").arg(at + 1).arg(shown);
 }
+
+// A setting's text; a byte order mark that an editor put in front is passed
+// over.
+QString settingText(QFile& f) {
+    QByteArray bytes = f.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+    return QString::fromLatin1(bytes);
+}
+
+// The file as its errors name it: its whole path.
+QString named(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
 }  // namespace
 
 QString readScreenColorText(const QString& fileName) {
     QFile f(Paths::inCurrentFolder(fileName));
     if (!f.open(QIODevice::ReadOnly)) return QString();
-    return QString::fromLatin1(f.readAll());
+    return settingText(f);
 }
 
 ui::VbColor readScreenColor(const QString& fileName) {
     const QString path = Paths::inCurrentFolder(fileName);
     QFile f(path);
-    if (!f.exists()) throw VbError(err::FileNotFound, VbError::describe(err::FileNotFound), fileName);
-    if (!f.open(QIODevice::ReadOnly)) throw VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess), fileName);
-    const QString text = QString::fromLatin1(f.readAll());
+    if (!f.exists()) throw VbError(err::FileNotFound, VbError::describe(err::FileNotFound), named(path));
+    if (!f.open(QIODevice::ReadOnly))
+        throw VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess), named(path));
+    const QString text = settingText(f);
     if (!hasLeadingNumber(text))
-        throw VbError(err::TypeMismatch, VbError::describe(err::TypeMismatch) + inLine(text), fileName);
+        throw VbError(err::TypeMismatch, VbError::describe(err::TypeMismatch) + inLine(text), named(path));
     bool ok = false;
     const qint32 c = vb::colorValueFromText(text, &ok);
-    if (!ok) throw VbError(err::Overflow, VbError::describe(err::Overflow) + inLine(text), fileName);
+    if (!ok) throw VbError(err::Overflow, VbError::describe(err::Overflow) + inLine(text), named(path));
     return ui::fromStoredValue(c);
 }
 
@@ -83,11 +101,12 @@ QByteArray screenColorFileText(ui::VbColor color) {
 void writeScreenColor(const QString& fileName, ui::VbColor color) {
     // Written through a temporary file so that a failed write keeps the
     // former setting whole.
-    QSaveFile f(Paths::inCurrentFolder(fileName));
-    if (!openClosedToOthers(f)) throw VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess), fileName);
+    const QString path = Paths::inCurrentFolder(fileName);
+    QSaveFile f(path);
+    if (!openClosedToOthers(f)) throw VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess), named(path));
     const QByteArray line = screenColorFileText(color);
     if (f.write(line) != line.size() || !f.commit())
-        throw VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess), fileName);
+        throw VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess), named(path));
 }
 
 }  // namespace tw::shell

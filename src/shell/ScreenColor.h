@@ -25,7 +25,8 @@ inline const QString ColorFile1099 = QStringLiteral("FormColor.txt");
 // as a negative number (&H8000000F as -2147483633), is that system colour.
 // A missing or unreadable file raises error 53 (or 75), a text without a
 // leading number (empty, words, stray bytes) error 13, a number that is no
-// colour error 6; these two name the line and what it holds.
+// colour error 6; these two name the line and what it holds. Every error's
+// source is the file's whole path.
 ui::VbColor readScreenColor(const QString& fileName);
 
 // The colour a text gives by the reading rule, or the design colour when the
@@ -47,7 +48,8 @@ QByteArray screenColorFileText(ui::VbColor color);
 
 // Writes a colour as the colour screens save it: a blank, the decimal
 // number, CR LF. The whole file is replaced; a file that cannot be written
-// raises error 75 and leaves the former setting as it was.
+// raises error 75 (its source the file's whole path) and leaves the former
+// setting as it was.
 void writeScreenColor(const QString& fileName, ui::VbColor color);
 
 }  // namespace tw::shell

@@ -3,6 +3,8 @@
 // fails only when a user first files it.
 #include "filing/StateTable.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -91,6 +93,24 @@ TEST(StateTable, Box14ItemsTakeALineAndAValueEachOnce) {
                 << "an alternative description is read only from any line";
         }
     }
+}
+
+// The Postal Service abbreviations the filing takes where a layout asks for
+// one (the vendor's state): the states, territories and armed forces posts
+// of the W-2 database's State list, as the screens offer them, and nothing
+// else.
+TEST(StateTable, PostalAbbreviationsAreTheStatesOfTheStateList) {
+    QFile schema(QStringLiteral(":/schema/zevudu.sql"));
+    ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+    static const QRegularExpression row(QStringLiteral("INSERT INTO State VALUES \\('([A-Z]{2})'"));
+    int listed = 0;
+    for (auto m = row.globalMatch(QString::fromUtf8(schema.readAll())); m.hasNext(); ++listed) {
+        const QString state = m.next().captured(1);
+        EXPECT_TRUE(isPostalAbbreviation(state)) << state.toStdString();
+    }
+    EXPECT_EQ(listed, 62) << "the fifty states, DC, eight territories and three armed forces posts";
+    for (const char* other : {"ZZ", "XX", "UK", "ma", "M", "MAS", "", "1A"})
+        EXPECT_FALSE(isPostalAbbreviation(QString::fromLatin1(other))) << other;
 }
 
 }  // namespace

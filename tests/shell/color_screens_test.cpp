@@ -47,15 +47,17 @@ struct Side {
     ui::VbColor label3Design;
     bool label2PaintedAfterChoice;  // W-2: Label2, 1099: Label3
     bool promptHidesWhileChoosing;
+    // W-2: the instructions are in view throughout; 1099: while the dialog is open.
+    bool instructionsStay;
 };
 // Test names and messages show the screen's name.
 void PrintTo(const Side& s, std::ostream* os) { *os << s.screen; }
 
 
 const Side W2{"frmColorW2", W2ColorFile, ColorFile1099, "frmW2UtilityMenu", color::SysButtonFace, color::SysButtonFace,
-              true, false};
+              true, false, true};
 const Side Side1099{"frmCommon", ColorFile1099, W2ColorFile, "frm1099UtilityMenu", color::SysMenu,
-                    color::SysHighlightText, false, true};
+                    color::SysHighlightText, false, true, false};
 
 const QByteArray Teal = " 8421376\r\n";
 const QString Refused = QStringLiteral("Either you did not specify a new background color, or the background color selected "
@@ -102,7 +104,7 @@ TEST_P(ColorScreenTest, LoadingPaintsTheScreenAndItsLabelsWithTheSetting) {
     EXPECT_EQ(f.Label3.BackColor(), side().label3Design) << "the prompt is not painted at load";
     EXPECT_TRUE(f.Label1.Visible());
     EXPECT_TRUE(f.Label3.Visible());
-    EXPECT_FALSE(f.Label2.Visible());
+    EXPECT_EQ(f.Label2.Visible(), side().instructionsStay);
     EXPECT_EQ(f.chosenColor(), 0);
 }
 
@@ -120,7 +122,7 @@ TEST_P(ColorScreenTest, WithoutASettingTheDesignColoursStayAndNoBoxShows) {
         EXPECT_EQ(f.Label1.BackColor(), side().label1Design);
         EXPECT_EQ(f.Label3.BackColor(), side().label3Design);
         EXPECT_TRUE(f.Label1.Visible());
-        EXPECT_FALSE(f.Label2.Visible());
+        EXPECT_EQ(f.Label2.Visible(), side().instructionsStay);
         f.Unload();
     }
     EXPECT_EQ(colorFromSettingText("abc", 77), 77);
@@ -141,7 +143,7 @@ TEST_P(ColorScreenTest, ASystemColourIsDrawnInTheDesktopsColourOfItsIndex) {
     EXPECT_NE(f.palette().color(QPalette::Window), QColor(0x0f, 0, 0));
 }
 
-TEST_P(ColorScreenTest, InstructionsReplaceTheSampleTextWhileTheDialogIsOpen) {
+TEST_P(ColorScreenTest, TheInstructionsShowWhileTheDialogIsOpenInPlaceOfTheSampleText) {
     cwd.write(side().colorFile, Teal);
     auto& f = open();
     bool sampleShown = true, instructionsShown = false, promptShown = true;
@@ -157,7 +159,7 @@ TEST_P(ColorScreenTest, InstructionsReplaceTheSampleTextWhileTheDialogIsOpen) {
     EXPECT_EQ(promptShown, !side().promptHidesWhileChoosing);
 
     EXPECT_TRUE(f.Label1.Visible());
-    EXPECT_FALSE(f.Label2.Visible());
+    EXPECT_EQ(f.Label2.Visible(), side().instructionsStay) << "the W-2 screen's stay in view to save the colour";
     EXPECT_TRUE(f.Label3.Visible());
     EXPECT_EQ(f.BackColor(), 255);
     EXPECT_EQ(f.Label1.BackColor(), 255);
@@ -269,7 +271,7 @@ TEST_P(ColorScreenTest, AFailingDialogIsReportedAndNothingRepaints) {
     EXPECT_EQ(f.BackColor(), 8421376);
     EXPECT_EQ(f.chosenColor(), 0);
     EXPECT_TRUE(f.Label1.Visible());
-    EXPECT_FALSE(f.Label2.Visible());
+    EXPECT_EQ(f.Label2.Visible(), side().instructionsStay);
     EXPECT_TRUE(f.Label3.Visible());
 }
 
@@ -291,6 +293,15 @@ TEST_P(ColorScreenTest, ASettingThatCannotBeWrittenIsReportedAndTheScreenStays) 
 
 INSTANTIATE_TEST_SUITE_P(BothSides, ColorScreenTest, ::testing::Values(W2, Side1099),
                          [](const ::testing::TestParamInfo<Side>& i) { return std::string(i.param.screen); });
+
+// A setting saved by an editor that puts a byte order mark in front (as
+// editors on Windows do) is read for the colour it holds.
+TEST(ScreenColorSetting, AByteOrderMarkInFrontIsPassedOver) {
+    test::TempCurrentFolder cwd;
+    cwd.write(W2ColorFile, "\xEF\xBB\xBF 255\r\n");
+    EXPECT_EQ(readScreenColor(W2ColorFile), 255);
+    EXPECT_EQ(colorFromSettingText(readScreenColorText(W2ColorFile), 77), 255);
+}
 
 // Enter on the screen as it opens presses Select, its default button.
 TEST(ColorScreen1099, EnterPressesSelect) {

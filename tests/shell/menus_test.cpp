@@ -56,7 +56,7 @@ TEST_F(MenusTest, ExitAfterARecentBackupReturnsToTheStartupScreenAlone) {
 TEST_F(MenusTest, BackingUpNowLeadsToTheUtilityMenuWhoseExitLoadsTheMainMenuAnew) {
     auto& start = Forms::get<frmStartup>();
     start.Show();
-    dlg.message("53 FormColorW2.txt File not found", mb::OK, ui::programTitle());
+    dlg.message("53 " + cwd.file("FormColorW2.txt") + " File not found", mb::OK, ui::programTitle());
     start.mnuFormW2->trigger();
     auto* menu = Forms::find<frmW2MainScreen>();
     EXPECT_EQ(menu->BackColor(), ui::color::DesignColor) << "a missing setting keeps the design colour";
@@ -94,19 +94,25 @@ TEST_F(MenusTest, TheW2MainMenuKeepsItsColourWhileHiddenBehindItsUtilityMenu) {
     EXPECT_EQ(menu.BackColor(), 255) << "shown again, not loaded again";
 }
 
-TEST_F(MenusTest, AColourSettingWithABadLineIsNamedWithTheLineByBothMainMenus) {
+// The message names the file by its whole path, wherever the program was
+// started, and the line where the number should stand.
+TEST_F(MenusTest, AColourSettingWithABadLineIsNamedWithItsPathAndLineByBothMainMenus) {
     const struct {
         QByteArray text;
         const char* message;
     } cases[] = {
         {"teal\r\n", "Type mismatch in line 1: \"teal\" is no colour number"},
         {"\n  \n 99999999999\r\n", "Overflow in line 3: \"99999999999\" is no colour number"},
+        {"\r\n", "Type mismatch in line 1: the file holds no colour number"},
+        {"", "Type mismatch in line 1: the file holds no colour number"},
+        {" \r\n\r\n", "Type mismatch in line 1: the file holds no colour number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         cwd.write(W2ColorFile, c.text);
         cwd.write(ColorFile1099, c.text);
-        dlg.message(W2ColorFile + " " + c.message, mb::OK).message(ColorFile1099 + " " + c.message, mb::OK);
+        dlg.message(cwd.file(W2ColorFile) + " " + c.message, mb::OK)
+            .message(cwd.file(ColorFile1099) + " " + c.message, mb::OK);
         Forms::get<frmW2MainScreen>().Show();
         Forms::get<frm1099MainScreen>().Show();
         EXPECT_TRUE(dlg.done());

@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -28,6 +30,14 @@ inline QRect availableArea() {
         EXPECT_EQ(QStringLiteral("%1x%2").arg(area.width()).arg(area.height()), want) << "the headless screen's size";
     }
     return area;
+}
+
+// The configuration of the headless screen of a size ("1280x1024"), as the
+// CTest entries of each size give it (tests/support/screens); a test that
+// starts the test program again gives it to the child.
+inline QString screenConfigFile(const char* size) {
+    const QString source = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(__FILE__));
+    return QFileInfo(source).dir().filePath(QStringLiteral("screens/%1.json").arg(QLatin1String(size)));
 }
 
 // The screens are laid out for a screen of 1024 x 768 or more; the checks of

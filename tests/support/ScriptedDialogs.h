@@ -106,6 +106,9 @@ private:
         int messageBox(const ui::MessageBoxRequest& r) override { return s_->messageBox(r); }
         QString inputBox(const ui::InputBoxRequest& r) override { return s_->inputBox(r); }
         bool chooseColor(ui::VbColor i, ui::VbColor& c) override { return s_->chooseColor(i, c); }
+        bool chooseColorBeside(ui::VbColor i, ui::VbColor& c, const QRect& r) override {
+            return s_->chooseColorBeside(i, c, r);
+        }
         int choosePrinter(const QStringList& c, int i) override { return s_->choosePrinter(c, i); }
         QString saveFileName(const QString& t, const QString& s, const QString& f) override { return s_->saveFileName(t, s, f); }
         QString chooseFolder(const QString& t, const QString& s) override { return s_->chooseFolder(t, s); }

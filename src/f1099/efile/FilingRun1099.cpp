@@ -50,8 +50,9 @@ const filing::RunTexts& fireTexts() {
         .scopeQuestion = QStringLiteral("Is this a Federal only filing? Yes = Federal only Filing,  No = State Filing "
                                         "(CF/SF for MO or HI)"),
         .filer = QStringLiteral("Payer"),
-        .fieldErrorAdvice = QStringLiteral(" The file was not created. Please correct the entry and prepare the "
-                                           "electronic filing again."),
+        .fieldErrorAdvice = QStringLiteral(" The file was not created. Please correct %1 and prepare the electronic "
+                                           "filing again."),
+        .fieldErrorSubject = QStringLiteral("the entry"),
         // A state abbreviation that is not two letters asks the department
         // question again with the scope.
         .scopeAgainAsksDepartment = true,

@@ -14,8 +14,14 @@ namespace {
 using namespace filing::layout::names;
 constexpr int Length = filing::FireRecordLength;
 
+using filing::phoneDigits;
 using tail::mark;
 using tail::trimmed;
+
+// A ZIP code of a US address: its 5 or 9 digits, anything else refused; a
+// foreign address's postal code as it stands (the IRS takes letters there
+// with the foreign indicator set).
+QString zipOf(const QString& zip, bool us) { return us ? filing::usZipCode(zip) : zip; }
 
 // ---------------------------------------------------------------------------
 // T record
@@ -44,7 +50,8 @@ const Layout<TCtx>& tLayout() {
         {190, 40, K::Text, "Company Mailing Address", [](const R& c) -> FieldValue { return c.run.transmitter.address; }},
         {230, 40, K::Text, "Company City", [](const R& c) -> FieldValue { return c.run.transmitter.city; }},
         {270, 2, K::Text, "Company State", [](const R& c) -> FieldValue { return c.run.transmitter.state; }},
-        {272, 9, K::Text, "Company ZIP Code", [](const R& c) -> FieldValue { return digitsOf(c.run.transmitter.zip); }},
+        {272, 9, K::Text, "Company ZIP Code",
+         [](const R& c) -> FieldValue { return zipOf(c.run.transmitter.zip, c.run.transmitter.usCompany); }},
         {296, 8, K::Count, "Total Number of Payees", [](const R& c) -> FieldValue { return c.payees; }},
         {304, 40, K::Text, "Contact Name", [](const R& c) -> FieldValue { return c.run.contactName; }},
         {344, 15, K::Text, "Contact Telephone Number & Extension",
@@ -97,8 +104,8 @@ const Layout<ACtx>& aLayout() {
         {134, 40, K::Text, "Payer Shipping Address", [](const ACtx& c) -> FieldValue { return c.payer.street; }},
         {174, 40, K::Text, "Payer City", [](const ACtx& c) -> FieldValue { return c.payer.city; }},
         {214, 2, K::Text, "Payer State", [](const ACtx& c) -> FieldValue { return c.payer.state; }},
-        {216, 9, K::Text, "Payer ZIP Code", [](const ACtx& c) -> FieldValue { return c.payer.zip; }},
-        {225, 15, K::Text, "Payer's Telephone Number", [](const ACtx& c) -> FieldValue { return c.payer.phone; }},
+        {216, 9, K::Text, "Payer ZIP Code", [](const ACtx& c) -> FieldValue { return zipOf(c.payer.zip, c.payer.forCorpInd); }},
+        {225, 15, K::Text, "Payer's Telephone Number", [](const ACtx& c) -> FieldValue { return phoneDigits(c.payer.phone); }},
         {500, 8, K::Count, "Record Sequence Number", [](const ACtx& c) -> FieldValue { return c.sequence; }},
     };
     return t;
@@ -142,7 +149,7 @@ BLayout commonLayout() {
         {368, 40, K::Text, "Payee Mailing Address", [](const BCtx& c) -> FieldValue { return c.payee().street; }},
         {448, 40, K::Text, "Payee City", [](const BCtx& c) -> FieldValue { return c.payee().city; }},
         {488, 2, K::Text, "Payee State", [](const BCtx& c) -> FieldValue { return c.payee().state; }},
-        {490, 9, K::Text, "Payee ZIP Code", [](const BCtx& c) -> FieldValue { return c.payee().zip; }},
+        {490, 9, K::Text, "Payee ZIP Code", [](const BCtx& c) -> FieldValue { return zipOf(c.payee().zip, c.payee().usAddress); }},
         {500, 8, K::Count, "Record Sequence Number", [](const BCtx& c) -> FieldValue { return c.sequence; }},
     };
     return l;

@@ -637,10 +637,14 @@ void AmountScreen::zoomedWithoutRecords(const std::vector<const char*>& fields) 
     cmdAddRecord.setEnabled(true);
     for (ui::CommandButton* b : {&cmdEditRecord, &cmdDeleteRecord, &cmdPrint1099, &cmdSaveRecord}) b->setEnabled(false);
     cmdClose.setEnabled(true);
+    // The focus goes to Add before the fields are disabled: a disabled field
+    // that had it would pass it on along the tab order, field by field, and
+    // the page would scroll after it, opening at its far side with the
+    // labels at its left cut off.
+    focusOn(&cmdAddRecord);
     for (const char* f : fields)
         if (ui::Control* c = field(QString::fromLatin1(f))) c->widget()->setEnabled(false);
     Check1.setEnabled(false);
-    focusOn(&cmdAddRecord);
 }
 
 void AmountScreen::returnToPayeeScreen() {

@@ -142,6 +142,12 @@ void Control::applyColors() {
     p.setColor(QPalette::Button, bg);
     p.setColor(QPalette::Text, toQColor(foreColor_));
     p.setColor(QPalette::WindowText, toQColor(foreColor_));
+    // A field that takes no input is drawn as every disabled field is,
+    // whatever colour it was given (the window background it takes back
+    // when it loses the focus among them): its face and text greyed.
+    const QPalette usual = QApplication::palette(self_);
+    for (QPalette::ColorRole r : {QPalette::Base, QPalette::Text})
+        p.setColor(QPalette::Disabled, r, usual.color(QPalette::Disabled, r));
     self_->setPalette(p);
     self_->setAutoFillBackground(true);
 }

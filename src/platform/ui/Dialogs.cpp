@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tw::ui {
 
@@ -99,6 +100,10 @@ public:
     bool chooseColor(VbColor initial, VbColor& chosen) override {
         UserWait wait;
         return current()->chooseColor(initial, chosen);
+    }
+    bool chooseColorBeside(VbColor initial, VbColor& chosen, const QRect& inSight) override {
+        UserWait wait;
+        return current()->chooseColorBeside(initial, chosen, inSight);
     }
     int choosePrinter(const QStringList& choices, int index) override {
         UserWait wait;
@@ -227,6 +232,56 @@ QString QtDialogService::inputBox(const InputBoxRequest& r) {
 
 bool QtDialogService::chooseColor(VbColor initial, VbColor& chosen) {
     QColor c = QColorDialog::getColor(toQColor(initial), boxOwner());
+    if (!c.isValid()) return false;
+    chosen = fromQColor(c);
+    return true;
+}
+
+QPoint placeClearOf(const QSize& frame, const QRect& clear, const QRect& area) {
+    constexpr int Gap = 8;
+    const int x = clear.center().x() - frame.width() / 2, y = clear.center().y() - frame.height() / 2;
+    const QPoint candidates[] = {
+        {x, clear.bottom() + 1 + Gap},
+        {x, clear.top() - Gap - frame.height()},
+        {clear.right() + 1 + Gap, y},
+        {clear.left() - Gap - frame.width(), y},
+    };
+    QPoint best = candidates[0];
+    qint64 leastCovered = -1;
+    for (QPoint p : candidates) {
+        // Kept on the area, it may come to cover part of `clear`.
+        p.setX(std::clamp(p.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())));
+        p.setY(std::clamp(p.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+        const QRect covered = QRect(p, frame).intersected(clear);
+        const qint64 size = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
+        if (size == 0) return p;
+        if (leastCovered < 0 || size < leastCovered) {
+            leastCovered = size;
+            best = p;
+        }
+    }
+    return best;
+}
+
+std::unique_ptr<QColorDialog> QtDialogService::buildColorDialog(VbColor initial, const QRect& inSight, QWidget* parent) {
+    auto dlg = std::make_unique<QColorDialog>(toQColor(initial), parent);
+    // The toolkit's own dialog, which takes the place it is given.
+    dlg->setOption(QColorDialog::DontUseNativeDialog);
+    const QScreen* s = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!s || inSight.isEmpty()) return dlg;
+    dlg->adjustSize();
+    // The frame is not known before the window system frames the dialog:
+    // room for a title bar and borders.
+    const QMargins frame(8, 32, 8, 8);
+    const QPoint at = placeClearOf(dlg->size().grownBy(frame), inSight, s->availableGeometry());
+    dlg->move(at);
+    return dlg;
+}
+
+bool QtDialogService::chooseColorBeside(VbColor initial, VbColor& chosen, const QRect& inSight) {
+    std::unique_ptr<QColorDialog> dlg = buildColorDialog(initial, inSight, boxOwner());
+    if (dlg->exec() != QDialog::Accepted) return false;
+    const QColor c = dlg->selectedColor();
     if (!c.isValid()) return false;
     chosen = fromQColor(c);
     return true;

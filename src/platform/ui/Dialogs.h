@@ -7,10 +7,12 @@
 // that had it, and no got-focus or lost-focus event fires.
 #include "Colors.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
+class QColorDialog;
 class QDialog;
 class QInputDialog;
 class QMessageBox;
@@ -66,6 +68,14 @@ public:
     virtual QString inputBox(const InputBoxRequest& r) = 0;
     // The chosen colour; false when the user cancelled.
     virtual bool chooseColor(VbColor initial, VbColor& chosen) = 0;
+    // The same with the dialog placed so that it leaves `inSight` (a part of
+    // the screen, in its coordinates: the instructions the user reads while
+    // choosing) uncovered where the screen has room; services that place no
+    // dialog answer as above.
+    virtual bool chooseColorBeside(VbColor initial, VbColor& chosen, const QRect& inSight) {
+        (void)inSight;
+        return chooseColor(initial, chosen);
+    }
     // The printer setup: lets the user choose among `choices`; returns the
     // index chosen, or -1 when cancelled.
     virtual int choosePrinter(const QStringList& choices, int current) = 0;
@@ -94,6 +104,12 @@ int MsgBox(const QString& prompt, int style = mb::OKOnly, const QString& title =
 // The desktop input box: the answer, or "" on Cancel.
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
 
+// Where a window of `frame` size (its frame included) goes on `area` so that
+// it leaves `clear` uncovered: below it, above it, right or left of it,
+// whichever the area has room for first, centred along `clear`; where none
+// has, the one that covers the least of it.
+QPoint placeClearOf(const QSize& frame, const QRect& clear, const QRect& area);
+
 // The least width of a box whose title bar shows `title` whole.
 int boxWidthForTitle(const QString& title);
 // The widest a box is made on the screen the program runs on: a longer
@@ -106,12 +122,16 @@ public:
     // The boxes as they are shown, wide enough for their title and prompt.
     static std::unique_ptr<QMessageBox> buildMessageBox(const MessageBoxRequest& r, QWidget* parent = nullptr);
     static std::unique_ptr<QInputDialog> buildInputBox(const InputBoxRequest& r, QWidget* parent = nullptr);
+    // The colour dialog, placed clear of `inSight` (see chooseColorBeside).
+    static std::unique_ptr<QColorDialog> buildColorDialog(VbColor initial, const QRect& inSight,
+                                                          QWidget* parent = nullptr);
     // The printer setup: its pick list is the one QComboBox child.
     static std::unique_ptr<QDialog> buildPrinterSetup(const QStringList& choices, int current, const QString& note,
                                                       QWidget* parent = nullptr);
     int messageBox(const MessageBoxRequest& r) override;
     QString inputBox(const InputBoxRequest& r) override;
     bool chooseColor(VbColor initial, VbColor& chosen) override;
+    bool chooseColorBeside(VbColor initial, VbColor& chosen, const QRect& inSight) override;
     int choosePrinter(const QStringList& choices, int current) override;
     int choosePrinterWithNote(const QStringList& choices, int current, const QString& note) override;
     QString saveFileName(const QString& title, const QString& suggested, const QString& filter) override;

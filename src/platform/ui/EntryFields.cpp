@@ -281,7 +281,10 @@ void MaskedEdit::focusInEvent(QFocusEvent* e) {
     const bool begins = !entered_;
     entered_ = true;
     QLineEdit::focusInEvent(e);
-    if (begins && e->reason() != Qt::MouseFocusReason) selectAll();
+    // Selected from its end back to its start, the cursor at the start: a
+    // field narrower than its prompt characters keeps showing its beginning,
+    // where the typing that replaces the selection goes.
+    if (begins && e->reason() != Qt::MouseFocusReason) setSelection(int(text().size()), -int(text().size()));
 }
 
 void MaskedEdit::focusOutEvent(QFocusEvent* e) {
@@ -289,7 +292,11 @@ void MaskedEdit::focusOutEvent(QFocusEvent* e) {
     if (!isPassingFocusChange(e)) leave();
 }
 
-void MaskedEdit::leave() { entered_ = false; }
+void MaskedEdit::leave() {
+    entered_ = false;
+    // A field that is left shows its beginning again.
+    if (!hasFocus()) setCursorPosition(0);
+}
 
 // ---------------------------------------------------------------------------
 // CurrencyEdit

@@ -86,6 +86,7 @@ void Form::Show() {
         ensureLoaded();
     }
     if (windowState() & Qt::WindowMinimized) QWidget::setWindowState(windowState() & ~Qt::WindowMinimized);
+    placeUnplaced();
     show();
     raise();
     activateWindow();
@@ -93,20 +94,33 @@ void Form::Show() {
     Form_Activate();
 }
 
+void Form::placeUnplaced() {
+    // A window without a place of its own would be placed by the window
+    // system, which may put it lower down than its height allows: it opens
+    // at the top left of the screen's available area instead.
+    if (testAttribute(Qt::WA_Moved) || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (s) move(s->availableGeometry().topLeft());
+}
+
 void Form::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (e->spontaneous()) return;
     fitOnScreen();
-    // The window system frames the window a moment after it is shown, and
-    // may place the frame without moving the window itself: look again.
+    // The window system frames and places the window a moment after it is
+    // shown (it may place the frame without moving the window itself, or
+    // never tell the frame): while it settles, every move and resize is
+    // fitted again.
     fitPending_ = true;
     fitAgainSoon();
 }
 
 void Form::fitAgainSoon() {
+    ++settling_;
     for (int ms : {50, 250, 1000})
-        QTimer::singleShot(ms, this, [this] {
-            if (isVisible() && !frameOf(*this).isNull()) fitOnScreen();
+        QTimer::singleShot(ms, this, [this, ms] {
+            if (isVisible()) fitOnScreen();
+            if (ms == 1000 && --settling_ == 0) fitPending_ = false;
         });
 }
 
@@ -127,9 +141,8 @@ void Form::fitOnScreen() {
     if (fixedPosSet_) fixedPos_ = pos();
 }
 
-void Form::refitWhenFramed() {
-    if (!fitPending_ || !isVisible() || frameOf(*this).isNull()) return;
-    fitPending_ = false;
+void Form::refitWhileSettling() {
+    if (!fitPending_ || !isVisible()) return;
     fitOnScreen();
 }
 
@@ -239,7 +252,7 @@ void Form::enableResize() {
 
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    refitWhenFramed();
+    refitWhileSettling();
     if (menuBar_) menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
     if (designSize_.isEmpty() || design_.empty()) return;
     const double fx = double(width()) / designSize_.width();
@@ -254,7 +267,7 @@ void Form::resizeEvent(QResizeEvent* e) {
 
 void Form::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
-    refitWhenFramed();
+    refitWhileSettling();
     if (!movable_ && fixedPosSet_ && isVisible() && pos() != fixedPos_ && !(windowState() & Qt::WindowMaximized)) {
         QPoint target = fixedPos_;
         QTimer::singleShot(0, this, [this, target] { move(target); });

@@ -95,17 +95,23 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    // Fits the window again once the window system has given it its frame.
-    void refitWhenFramed();
-    // Fits the window again a few times in the next second: the window
-    // system frames and places a window a moment after it was asked to.
+    // Gives a window without a place of its own the top left of the
+    // screen's available area before it is shown.
+    void placeUnplaced();
+    // Fits the window again when the window system moves or resizes it
+    // while it settles after being shown.
+    void refitWhileSettling();
+    // Fits the window again a few times in the next second, the time it
+    // settles in: the window system frames and places a window a moment
+    // after it was asked to.
     void fitAgainSoon();
     bool loaded_ = false;
     bool unloading_ = false;
     bool movable_ = true;
     QPoint fixedPos_;
     bool fixedPosSet_ = false;
-    bool fitPending_ = false;
+    bool fitPending_ = false;  // settling after being shown
+    int settling_ = 0;          // the showings whose last look is to come
     VbColor backColor_ = color::DesignColor;
     int mousePointer_ = 0;
     QMenuBar* menuBar_ = nullptr;

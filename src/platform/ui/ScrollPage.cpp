@@ -60,6 +60,8 @@ void ScrollPage::showEvent(QShowEvent* e) {
     verticalScrollBar()->setValue(0);
 }
 
+bool ScrollPage::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
+
 bool ScrollPage::showsWhole(const QWidget& w) const {
     if (!widget() || !widget()->isAncestorOf(&w)) return false;
     const QRect inViewport(w.mapTo(viewport(), QPoint(0, 0)), w.size());

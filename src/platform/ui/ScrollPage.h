@@ -22,6 +22,11 @@ public:
 protected:
     // A page shown anew starts at its top left corner.
     void showEvent(QShowEvent* e) override;
+    // The focus moves on as the toolkit moves it (Tab, or a control that is
+    // disabled while it has the focus), without the toolkit's own scrolling:
+    // the page follows a move through scrollIntoView alone, as the focus
+    // tracker calls it for every move the user can see.
+    bool focusNextPrevChild(bool next) override;
 };
 
 // Scrolls each scroll page holding `w` so that `w`, and as much of its label

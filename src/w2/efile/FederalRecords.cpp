@@ -14,6 +14,7 @@ using namespace filing::layout::names;
 using filing::FieldError;
 using filing::FixedRecord;
 using filing::isAllDigits;
+using filing::phoneDigits;
 constexpr int RecordLength = filing::Efw2RecordLength;
 
 Currency toCents(Currency c) { return c.roundedToCentsHalfAway(); }
@@ -229,8 +230,9 @@ const Layout<ReCtx>& reLayout() {
         {119, 22, K::Text, "Employer Delivery Address", [](const ReCtx& c) -> FieldValue { return c.e.deliveryAddress; }},
         {141, 22, K::Text, "Employer City", [](const ReCtx& c) -> FieldValue { return c.e.city; }},
         {163, 2, K::Text, "Employer State", [](const ReCtx& c) -> FieldValue { return usOnly(c.e, c.e.state); }},
-        {165, 5, K::Text, "Employer ZIP Code", [](const ReCtx& c) -> FieldValue { return usOnly(c.e, c.e.zip); }},
-        {170, 4, K::Text, "Employer ZIP Code Extension",
+        // A US address's ZIP code and extension are digits.
+        {165, 5, K::Digits, "Employer ZIP Code", [](const ReCtx& c) -> FieldValue { return usOnly(c.e, c.e.zip); }},
+        {170, 4, K::Digits, "Employer ZIP Code Extension",
          [](const ReCtx& c) -> FieldValue { return usOnly(c.e, c.e.zipExtension); }},
         {174, 1, K::Text, "Kind of Employer", [](const ReCtx& c) -> FieldValue { return kindOfEmployerCode(c.e); }},
         {202, 15, K::Text, "Employer Foreign Postal Code",
@@ -244,8 +246,9 @@ const Layout<ReCtx>& reLayout() {
         {221, 1, K::Exact, "Third-Party Sick Pay Indicator",
          [](const ReCtx& c) -> FieldValue { return indicator(thirdPartySickPay(c.e)); }},
         {222, 27, K::Text, "Employer Contact Name", [](const ReCtx& c) -> FieldValue { return c.e.contactName; }},
-        {249, 15, K::Text, "Employer Contact Phone", [](const ReCtx& c) -> FieldValue { return c.e.contactPhone; }},
-        {269, 10, K::Text, "Employer Contact Fax", [](const ReCtx& c) -> FieldValue { return c.e.contactFax; }},
+        {249, 15, K::Text, "Employer Contact Phone",
+         [](const ReCtx& c) -> FieldValue { return phoneDigits(c.e.contactPhone); }},
+        {269, 10, K::Text, "Employer Contact Fax", [](const ReCtx& c) -> FieldValue { return phoneDigits(c.e.contactFax); }},
         // The employer contact's own e-mail; the submitter's where the employer has none.
         {279, 40, K::Text, "Contact E-mail",
          [](const ReCtx& c) -> FieldValue { return trimmed(c.e.emailAddress).isEmpty() ? c.email : c.e.emailAddress; }},
@@ -348,8 +351,9 @@ const Layout<RwCtx>& rwLayout() {
             {88, 22, K::Text, "Employee Delivery Address", [](const RwCtx& c) -> FieldValue { return c.e.deliveryAddress; }},
             {110, 22, K::Text, "Employee City", [](const RwCtx& c) -> FieldValue { return c.e.city; }},
             {132, 2, K::Text, "Employee State", [](const RwCtx& c) -> FieldValue { return usOnly(c.e, c.e.state); }},
-            {134, 5, K::Text, "Employee ZIP Code", [](const RwCtx& c) -> FieldValue { return usOnly(c.e, c.e.zip); }},
-            {139, 4, K::Text, "Employee ZIP Code Extension",
+            // A US address's ZIP code and extension are digits.
+            {134, 5, K::Digits, "Employee ZIP Code", [](const RwCtx& c) -> FieldValue { return usOnly(c.e, c.e.zip); }},
+            {139, 4, K::Digits, "Employee ZIP Code Extension",
              [](const RwCtx& c) -> FieldValue { return usOnly(c.e, c.e.zipExtension); }},
             {148, 23, K::Text, "Employee Foreign State or Province",
              [](const RwCtx& c) -> FieldValue { return foreignOnly(c.e, c.e.foreignState); }},

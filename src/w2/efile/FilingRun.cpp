@@ -100,8 +100,9 @@ const filing::RunTexts& w2Texts() {
             QStringLiteral("Form W-2")),
         .scopeQuestion = QStringLiteral("Is this a Federal filing? Yes = Federal Filing,  No = State Filing"),
         .filer = QStringLiteral("Employer"),
-        .fieldErrorAdvice = QStringLiteral(" The file was not created. Please correct the amount or number and run the "
-                                           "electronic filing again."),
+        .fieldErrorAdvice = QStringLiteral(" The file was not created. Please correct %1 and run the electronic filing "
+                                           "again."),
+        .fieldErrorSubject = QStringLiteral("the amount or number"),
         .settledAtDiskette = true,
         .filerNoun = QStringLiteral("employer"),
         .rowUnit = QStringLiteral("W-2 records"),

@@ -9,6 +9,13 @@ using filing::summaryShowsAmount;
 
 namespace {
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+
+// The city line of an address: city, state and ZIP code, with the ZIP code's
+// extension after a hyphen only when there is one.
+QString cityLine(const QString& city, const QString& state, const QString& zip, const QString& extension) {
+    const QString line = city + ' ' + state + ' ' + zip;
+    return extension.trimmed().isEmpty() ? line : line + '-' + extension;
+}
 }  // namespace
 
 filing::SummaryLines summaryLines(const SummaryInput& in) {
@@ -35,7 +42,7 @@ filing::SummaryLines summaryLines(const SummaryInput& in) {
     add(15, 20, in.submitterName);
     add(15, 21, in.submitterSuite);
     add(15, 22, in.submitterAddress);
-    add(15, 23, in.submitterCity + ' ' + in.submitterState + ' ' + in.submitterZip + '-' + in.submitterZipExtension);
+    add(15, 23, cityLine(in.submitterCity, in.submitterState, in.submitterZip, in.submitterZipExtension));
     add(4, 25, blanks(30));
     add(4, 27, QStringLiteral("(7) Total number of files in this shipment:") + blanks(6) + '1');
     add(4, 29, QStringLiteral("(8) Number of Employers in this filing:    ") + blanks(6) + '1');
@@ -44,7 +51,7 @@ filing::SummaryLines summaryLines(const SummaryInput& in) {
     add(12, 33, in.employerName);
     add(12, 34, in.employerSuite);
     add(12, 35, in.employerAddress);
-    add(12, 36, in.employerCity + ' ' + in.employerState + ' ' + in.employerZip + '-' + in.employerZipExtension);
+    add(12, 36, cityLine(in.employerCity, in.employerState, in.employerZip, in.employerZipExtension));
     add(10, 38, QStringLiteral("Employer Identification Number (EIN) of Payer:") + blanks(6) + in.employerEin);
     add(10, 39, QStringLiteral("Type of Return:") + blanks(37) + QStringLiteral("Form W-2"));
     add(10, 40, QStringLiteral("Total number of Employee records:") + blanks(22) + QString::number(in.rwCount));

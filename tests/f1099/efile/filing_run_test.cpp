@@ -509,19 +509,23 @@ TEST_F(FilingRun1099Test, VendorSettingsTheRecordCannotTakeStopTheRunNamingFileL
         QByteArray value;
         const char* told;
     } cases[] = {
-        {4, "..", "FireVendor.txt, line 4, Vendor State \"..\": a state is its two-letter abbreviation"},
+        {4, "..", "line 4, Vendor State \"..\": a state is the Postal Service abbreviation of a state or territory"},
+        // Two letters that name no state or territory.
+        {4, "ZZ", "line 4, Vendor State \"ZZ\": a state is the Postal Service abbreviation of a state or territory"},
         {5, "ABCDE", "line 5, Vendor ZIP Code \"ABCDE\": a ZIP code is 5 or 9 digits."},
         {7, "617 CALL NOW", "line 7, Vendor Contact Phone Number \"617 CALL NOW\": a telephone number is digits"},
         // Read as UTF-8: the value as the other system wrote it, refused for its accent.
         {1, "V\xc3\x89NDOR CO", "line 1, Vendor Name \"V\u00c9NDOR CO\": it may hold only letters without accents"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
+        SCOPED_TRACE(c.value.toStdString());
         QByteArray file;
         for (int i = 0; i < 7; ++i) file += (i + 1 == c.line ? c.value : good[i]) + "\r\n";
         program.write("FireVendor.txt", file);
         test::ScriptedDialogs d;
-        d.message(QString::fromUtf8(c.told), mb::OK, "Software vendor settings to correct");
+        // The file by its whole path, then the line.
+        d.message(QDir::toNativeSeparators(program.file("FireVendor.txt")) + ", " + QString::fromUtf8(c.told), mb::OK,
+                  "Software vendor settings to correct");
         EXPECT_FALSE(run().completed);
         EXPECT_TRUE(d.done()) << "stopped before any question";
         EXPECT_TRUE(folderFiles().isEmpty());
@@ -863,6 +867,73 @@ TEST_F(FilingRun1099Test, AVermontRunStopsOnAVendorCodeThatIsNotFourDigitsNaming
     EXPECT_FALSE(run().completed);
     EXPECT_TRUE(d.done());
     EXPECT_TRUE(folderFiles().isEmpty());
+}
+
+
+// Values the payer and payee screens would never have let in (prior-year
+// imports and older rows carry them) are filed as Publication 1220 takes
+// them or stop the run naming the payer, the payee and the field.
+TEST_F(FilingRun1099Test, StoredValuesTheScreensRefuseAreFiledAsTheLayoutTakesThemOrStopTheRun) {
+    const struct {
+        const char* what;
+        const char* table;
+        const char* set;
+        const char* told;
+    } stops[] = {
+        {"a US payee ZIP code of letters", "Payees", "PayeeZip = 'ABCDE'",
+         "Payer ONE CO (No. 1), payee ANN (No. 11): B record, Payee ZIP Code: \"ABCDE\" is no ZIP code; a US ZIP code "
+         "is 5 or 9 digits. The file was not created. Please correct the Payee ZIP Code and prepare the electronic "
+         "filing again."},
+        {"a US payer ZIP code of four digits", "Payers", "Payer_ZIP = '0651'",
+         "Payer ONE CO (No. 1): A record, Payer ZIP Code: \"0651\" is no ZIP code; a US ZIP code is 5 or 9 digits."},
+        {"a payer telephone number with letters", "Payers", "PayerPhone = '203-CALL-NOW'",
+         "A record, Payer's Telephone Number: \"203-CALL-NOW\" is no telephone number"},
+        {"a payee name with characters the file cannot carry", "Payees", "PayeeName1 = 'JOS\u00c9 N\u00da\u00d1EZ'",
+         "B record, First Payee Name Line: \"JOS\u00c9 N\u00da\u00d1EZ\" holds a character that the file cannot "
+         "carry. The file was not created. Please correct the First Payee Name Line and prepare the electronic filing "
+         "again."},
+    };
+    for (const auto& c : stops) {
+        SCOPED_TRACE(c.what);
+        db->Execute("DELETE FROM Dollars");
+        db->Execute("DELETE FROM Payees");
+        db->Execute("DELETE FROM Payers");
+        payer(1, "ONE CO");
+        payee(11, 1, "ANN");
+        amounts(1, 11, "E", "Amt_1", "10");
+        request.payers = {1};
+        db->Execute(QStringLiteral("UPDATE %1 SET %2").arg(QLatin1String(c.table), QString::fromUtf8(c.set)));
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        d.message(QString::fromUtf8(c.told), mb::OK, "Value does not fit the electronic file");
+        EXPECT_FALSE(run().completed);
+        EXPECT_TRUE(d.done()) << d.shown.join('\n').toStdString();
+        EXPECT_TRUE(folderFiles().isEmpty());
+    }
+
+    // The payer's telephone number is filed as its digits, a US ZIP+4 with
+    // its hyphen as its nine digits, and a foreign payee's postal code as it
+    // stands.
+    db->Execute("DELETE FROM Dollars");
+    db->Execute("DELETE FROM Payees");
+    db->Execute("DELETE FROM Payers");
+    payer(1, "ONE CO");
+    payee(11, 1, "ANN");
+    payee(12, 1, "BOB");
+    amounts(1, 11, "E", "Amt_1", "10");
+    amounts(1, 12, "E", "Amt_1", "20");
+    request.payers = {1};
+    db->Execute("UPDATE Payers SET PayerPhone = '(404) 555-1234', Payer_ZIP = '06510-1234'");
+    db->Execute("UPDATE Payees SET Ctry_Code = 0, PayeeZip = 'K1A 0B1' WHERE PayeeNo = 12");
+    test::ScriptedDialogs d;
+    federalAnswers(d);
+    completionAnswers(d);
+    ASSERT_TRUE(run().completed) << d.shown.join('\n').toStdString();
+    const QStringList recs = records("irstax.001");
+    EXPECT_EQ(recs[1].mid(215, 9), "065101234");
+    EXPECT_EQ(recs[1].mid(224, 15), "4045551234     ");
+    EXPECT_EQ(recs[2].mid(489, 9), "06518    ");
+    EXPECT_EQ(recs[3].mid(489, 9), "K1A 0B1  ");
 }
 
 }  // namespace

@@ -302,9 +302,12 @@ TEST(FireRecords, VendorSettingsAreCompleteAndAsTheRecordTakesThemOrAbsent) {
         const char* rule;
     } cases[] = {
         {&filing::FireVendor::city, "", 3, "required"},
-        {&filing::FireVendor::state, "..", 4, "two-letter"},
-        {&filing::FireVendor::state, "M", 4, "two-letter"},
+        {&filing::FireVendor::state, "..", 4, "Postal Service abbreviation"},
+        {&filing::FireVendor::state, "M", 4, "Postal Service abbreviation"},
+        {&filing::FireVendor::state, "ZZ", 4, "Postal Service abbreviation"},
         {&filing::FireVendor::state, "ma", 0, ""},
+        {&filing::FireVendor::state, "PR", 0, ""},
+        {&filing::FireVendor::state, "GU", 0, ""},
         {&filing::FireVendor::zip, "ABCDE", 5, "5 or 9 digits"},
         {&filing::FireVendor::zip, "0210", 5, "5 or 9 digits"},
         {&filing::FireVendor::zip, "02101-1234", 0, ""},

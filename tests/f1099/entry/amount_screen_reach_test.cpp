@@ -24,6 +24,17 @@ protected:
     private:
         std::unique_ptr<ui::DialogService> scripted_;
     };
+    // The payee Zoom to the form type, whatever the screen tells on the way
+    // (the lenient answers take it).
+    AmountScreen& zoomTo(const AmountScreenConfig& c, int payeeNo) {
+        PayeeStandIn& p = payees();
+        p.datPayees.Refresh();
+        p.goTo(payeeNo);
+        p.Show();
+        openPayeeAmountScreen(p, *targetOf(c), 1, payeeNo);
+        settle();
+        return *dynamic_cast<AmountScreen*>(ui::Forms::findByName(c.formName));
+    }
     // The control of `s` that has the focus shows whole.
     static void expectFocusInView(AmountScreen& s, const QString& how) {
         ui::Control* c = s.control(focused(s));
@@ -82,30 +93,36 @@ TEST_F(AmountScreensReach, EveryFieldAndCommandTakesTheFocusInView) {
 
 // Each amount screen opens at the top left of its page, with the control
 // that has the focus in view, and Add puts its first field in view with
-// the page still at its left edge (the labels left of the fields whole).
+// the page still at its left edge (the labels left of the fields whole):
+// for a payee with records of its form type and for one without (whose
+// fields the screen disables as it opens).
 TEST_F(AmountScreensReach, EachScreenOpensAtTheTopLeftWithItsFirstFieldInView) {
     TW_SKIP_ON_A_SMALL_SCREEN();
     const LenientAnswers answers;
     for (const AmountScreenConfig* c : amountScreenConfigs()) {
-        SCOPED_TRACE(c->formName.toStdString());
-        insertRow(EmptyPayee, c->code, 5);
-        AmountScreen& s = open(*c, EmptyPayee);
-        auto* page = s.findChild<ui::ScrollPage*>();
-        for (const char* when : {"opened", "after Add"}) {
-            SCOPED_TRACE(when);
-            if (page) {
-                EXPECT_EQ(page->horizontalScrollBar()->value(), 0);
-                EXPECT_EQ(page->verticalScrollBar()->value(), 0);
+        for (const bool withRecord : {false, true}) {
+            SCOPED_TRACE(c->formName.toStdString() + (withRecord ? " with a record" : " without records"));
+            if (withRecord) insertRow(EmptyPayee, c->code, 5);
+            AmountScreen& s = zoomTo(*c, EmptyPayee);
+            auto* page = s.findChild<ui::ScrollPage*>();
+            for (const char* when : {"opened", "after Add"}) {
+                SCOPED_TRACE(when);
+                if (page) {
+                    EXPECT_EQ(page->horizontalScrollBar()->value(), 0);
+                    EXPECT_EQ(page->verticalScrollBar()->value(), 0);
+                    // The contents lie where the scroll bars say.
+                    EXPECT_EQ(page->widget()->pos(), QPoint(0, 0));
+                }
+                expectFocusInView(s, QString::fromLatin1(when));
+                if (std::string(when) == "opened") {
+                    s.cmdAddRecord.Press();
+                    settle();
+                    EXPECT_EQ(focused(s), c->firstField);
+                }
             }
-            expectFocusInView(s, QString::fromLatin1(when));
-            if (std::string(when) == "opened") {
-                s.cmdAddRecord.Press();
-                settle();
-                EXPECT_EQ(focused(s), c->firstField);
-            }
+            s.Unload();
+            settle();
         }
-        s.Unload();
-        settle();
     }
 }
 

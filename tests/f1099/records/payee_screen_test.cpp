@@ -342,6 +342,7 @@ TEST_F(PayeeScreenTest, SaveCautionsATinOfOtherThanNineDigitsAndStoresIt) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM Payees WHERE PayeeTaxId = '12345678'"), 1) << "kept as typed";
 
     f.cmdEditRecord.Press();
+    f.mskPayeeTaxId.setCursorPosition(8);  // after the eight digits
     QTest::keyClicks(&f.mskPayeeTaxId, "9");
     save(f, mb::OK);  // nine digits: no caution
     EXPECT_TRUE(dlg.done());

@@ -272,6 +272,26 @@ TEST_F(FilingRunTest, AnEarlierFileIsReplacedOnlyWhenTheUserAgrees) {
     EXPECT_TRUE(cwd.read("EFILE/W2Report.TXT").startsWith("RA"));
 }
 
+// The question names the earlier file as it is written in the folder: as the
+// program wrote it (W2REPORT.TXT) or as another program named it.
+TEST_F(FilingRunTest, TheOverwriteQuestionNamesTheFileAsItIsWritten) {
+    acmeWithDoe("10");
+    request.employers = {7};
+    for (const char* earlier : {"W2REPORT.TXT", "w2report.txt"}) {
+        SCOPED_TRACE(earlier);
+        for (const QString& f : folderFiles()) QFile::remove(cwd.file("EFILE/" + f));
+        cwd.write(QStringLiteral("EFILE/") + earlier, "EARLIER\r\n");
+        test::ScriptedDialogs d;
+        federalAnswersOverAnEarlierFile(d);
+        d.message(QStringLiteral("%1 already exists. Overwrite the existing file?").arg(earlier),
+                  mb::Cancel, "Caution: Output file already exists!")
+            .message("Aborting as requested.", mb::OK);
+        EXPECT_FALSE(run().completed);
+        EXPECT_TRUE(d.done()) << d.shown.join('\n').toStdString();
+        EXPECT_EQ(folderFiles(), QStringList{earlier});
+    }
+}
+
 TEST_F(FilingRunTest, InputChecksStopBeforeAnyQuestionAndNameTheField) {
     struct Case {
         const char* what;
@@ -502,6 +522,27 @@ TEST(FilingSummaryPage, LinesFollowTheChoicesAndAmountsOfTheEmployer) {
     EXPECT_EQ(state[46].text, "Total state wages reported - IL" + QString(6, ' ') + QString(16, ' ') + ".00");
     EXPECT_EQ(state[49].row, 62);
     EXPECT_EQ(state[51].text, "Output file: " + QDir::toNativeSeparators("/srv/efile/W2REPORT.TXT"));
+}
+
+// A ZIP code's extension follows a hyphen; without one the ZIP code ends
+// the city line.
+TEST(FilingSummaryPage, AZipCodeWithoutAnExtensionPrintsWithoutAHyphen) {
+    SummaryInput in;
+    in.submitterCity = "HARTFORD";
+    in.submitterState = "CT";
+    in.submitterZip = "06103";
+    in.employerCity = "BOSTON" + QString(16, ' ');
+    in.employerState = "MA";
+    in.employerZip = "02101";
+    in.employerZipExtension = "    ";  // as the run pads a blank one
+    auto lines = summaryLines(in);
+    EXPECT_EQ(lines[16].text, "HARTFORD CT 06103");
+    EXPECT_EQ(lines[25].text, "BOSTON" + QString(16, ' ') + " MA 02101");
+    in.submitterZipExtension = "1234";
+    in.employerZipExtension = "5678";
+    lines = summaryLines(in);
+    EXPECT_EQ(lines[16].text, "HARTFORD CT 06103-1234");
+    EXPECT_EQ(lines[25].text, "BOSTON" + QString(16, ' ') + " MA 02101-5678");
 }
 
 TEST(FilingSummaryPage, PrintsEachLineAtItsColumnAndRowInCourierBold) {
@@ -874,6 +915,74 @@ TEST_F(FilingRunTest, AVendorCodeThatIsNotFourDigitsStopsTheRunNamingFileAndLine
     const QString ra = records("W2REPORT.TXT")[0];
     EXPECT_EQ(ra.mid(19, 4), "1234");
     EXPECT_EQ(ra.mid(35, 2), "99");
+}
+
+
+// Values the employee and employer screens would never have let in (prior-year
+// imports and older rows carry them) are filed as the EFW2 layout takes them
+// or stop the run naming the employer, the employee and the field; a value
+// that is to be corrected as the field it is (a name, a ZIP code) says so.
+TEST_F(FilingRunTest, StoredValuesTheScreensRefuseAreFiledAsTheLayoutTakesThemOrStopTheRun) {
+    const struct {
+        const char* what;
+        const char* table;
+        const char* set;
+        const char* told;  // empty: filed
+    } stops[] = {
+        {"a US employee ZIP code of letters", "Employees", "ZipCode = 'ABCDE'",
+         "Employer ACME TOOLS, employee JO DOE (Employee No. 70): RW record, Employee ZIP Code: \"ABCDE\" is not exactly "
+         "5 digits. The file was not created. Please correct the Employee ZIP Code and run the electronic filing again."},
+        {"a US employee ZIP code extension of letters", "Employees", "ZipCodeExtension = '12A4'",
+         "Employer ACME TOOLS, employee JO DOE (Employee No. 70): RW record, Employee ZIP Code Extension: \"12A4\" is "
+         "not exactly 4 digits. The file was not created. Please correct the Employee ZIP Code Extension and run the "
+         "electronic filing again."},
+        {"a US employer ZIP code of letters", "Employers", "EmployerZipCode = 'ABCDE'",
+         "Employer ACME TOOLS: RE record, Employer ZIP Code: \"ABCDE\" is not exactly 5 digits. The file was not "
+         "created. Please correct the Employer ZIP Code and run the electronic filing again."},
+        {"a name with characters the file cannot carry", "Employees", "FirstName = 'JOS\u00c9', LastName = 'N\u00da\u00d1EZ'",
+         "RW record, Employee First Name: \"JOS\u00c9\" holds a character that the file cannot carry. The file was not "
+         "created. Please correct the Employee First Name and run the electronic filing again."},
+        {"a name longer than its field", "Employees", "LastName = 'MACGILLYCUDDY-OGILVIES'",
+         "RW record, Employee Last Name: \"MACGILLYCUDDY-OGILVIES\" is longer than its 20 positions. The file was not "
+         "created. Please correct the Employee Last Name and run the electronic filing again."},
+        {"a telephone number with letters", "Employers", "ContactPhone = '617-CALL-NOW'",
+         "Employer ACME TOOLS: RE record, Employer Contact Phone: \"617-CALL-NOW\" is no telephone number; it may hold "
+         "only digits"},
+    };
+    for (const auto& c : stops) {
+        SCOPED_TRACE(c.what);
+        db->Execute("DELETE FROM W2Dollars");
+        db->Execute("DELETE FROM Employees");
+        db->Execute("DELETE FROM Employers");
+        acmeWithDoe("1000");
+        db->Execute(QStringLiteral("UPDATE %1 SET %2").arg(QLatin1String(c.table), QString::fromUtf8(c.set)));
+        request.employers = {7};
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        d.message(QString::fromUtf8(c.told), mb::OK, "Value does not fit the electronic file");
+        EXPECT_FALSE(run().completed);
+        EXPECT_TRUE(d.done()) << d.shown.join('\n').toStdString();
+        EXPECT_FALSE(d.lastMessage.prompt.contains("amount or number")) << "the field is named to be corrected";
+        EXPECT_TRUE(folderFiles().isEmpty());
+    }
+
+    // Telephone numbers go into the employer record as their digits, and a
+    // foreign address files its postal code as it stands.
+    db->Execute("DELETE FROM W2Dollars");
+    db->Execute("DELETE FROM Employees");
+    db->Execute("DELETE FROM Employers");
+    acmeWithDoe("1000");
+    db->Execute("UPDATE Employers SET ContactPhone = '(404) 555-1234', ContactFax = '404.555.1235'");
+    db->Execute("UPDATE Employees SET USAddress = 0, ZipCode = '', ForeignPostalCode = 'SW1A 1AA', "
+                "ForeignCountryCode = 'UK'");
+    test::ScriptedDialogs d;
+    federalAnswers(d);
+    completionAnswers(d);
+    ASSERT_TRUE(run().completed) << d.shown.join('\n').toStdString();
+    const QStringList rec = records("W2REPORT.TXT");
+    EXPECT_EQ(rec[1].mid(248, 15), "4045551234     ");
+    EXPECT_EQ(rec[1].mid(268, 10), "4045551235");
+    EXPECT_EQ(rec[2].mid(170, 15), "SW1A 1AA       ");
 }
 
 }  // namespace

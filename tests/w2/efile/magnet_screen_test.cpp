@@ -8,6 +8,7 @@
 #include "w2/efile/Magnet1W2.h"
 
 #include <QDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace tw;
@@ -224,3 +225,35 @@ TEST_F(MagnetScreenTest, EmployerListsMoveEntriesWithTheirKeys) {
 }
 
 }  // namespace
+
+// Typed into a field narrower than its mask's prompt characters, a name shows
+// from its first letter, as it does after Home: the field selects what it
+// holds when it takes the focus without scrolling to the selection's end.
+TEST_F(MagnetScreenTest, TheNameFieldShowsItsBeginningAfterTyping) {
+    employer(1, "ACME TOOLS");
+    test::ScriptedDialogs d;
+    d.message(LoadMessage, mb::OK, "Form W-2 Electronic Preparation");
+    Magnet1W2& m = load();
+    m.Show();
+    test::settleEvents();
+    // The left edge of the cursor after the characters before it, where the
+    // field shows them.
+    auto cursorX = [&m] {
+        m.mskSubmitterName.grab();  // drawn as the screen draws it
+        return m.mskSubmitterName.inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    };
+    m.mskSubmitterName.SetFocus();
+    QTest::keyClicks(&m.mskSubmitterName, "BOOKS AND CO");
+    const int typed = cursorX();
+    QTest::keyClick(&m.mskSubmitterName, Qt::Key_Home);
+    const int home = cursorX();
+    EXPECT_EQ(typed - home, m.mskSubmitterName.fontMetrics().horizontalAdvance("BOOKS AND CO"))
+        << "the first letters lie left of the field's edge";
+    EXPECT_EQ(m.mskSubmitterName.ClipText(), "BOOKS AND CO");
+    // Left with the cursor at the far end, the field shows its beginning.
+    QTest::keyClick(&m.mskSubmitterName, Qt::Key_End);
+    EXPECT_LT(cursorX(), m.mskSubmitterName.width());
+    EXPECT_GT(cursorX() - home, m.mskSubmitterName.fontMetrics().horizontalAdvance("BOOKS AND CO"));
+    m.mskSubmitterEIN.SetFocus();
+    EXPECT_EQ(cursorX(), home);
+}

@@ -8,6 +8,7 @@
 #include "w2/entry/EmployerRules.h"
 #include "w2/entry/EmployeeScreen.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -471,6 +472,35 @@ TEST_F(EmployeeScreenTest, TheUsAddressBoxSwitchesBetweenUsAndForeignFields) {
     EXPECT_FALSE(column(key, "USAddress").toBool());
     EXPECT_EQ(column(key, "ForeignState").toString(), "BAVARIA");
     EXPECT_EQ(column(key, "ZipCode").toString(), "06510") << "the US fields keep what was typed";
+}
+
+// A field the US address box disables looks like the disabled fields beside
+// it, also one that had the focus (and took back its window colour when it
+// lost it) before the box was ticked.
+TEST_F(EmployeeScreenTest, AForeignFieldTheUsBoxDisablesIsDrawnAsTheDisabledFieldsBesideIt) {
+    auto& f = zoom(1);
+    f.cmdAddNew.Press();
+    f.Check1.click();  // a foreign address
+    ASSERT_TRUE(f.MaskEdBox10.isEnabled());
+    f.MaskEdBox10.SetFocus();
+    QTest::keyClicks(&f.MaskEdBox10, "bavaria");
+    f.MaskEdBox5.SetFocus();
+    f.Check1.click();  // the US address after all
+    test::settleEvents();
+    ASSERT_FALSE(f.MaskEdBox10.isEnabled());
+    ASSERT_FALSE(f.MaskEdBox11.isEnabled());
+    // What the screen shows: the face of each field away from its text.
+    const auto face = [](QWidget& w) {
+        const QImage image = w.grab().toImage();
+        return image.pixelColor(image.width() - 6, image.height() / 2);
+    };
+    EXPECT_EQ(face(f.MaskEdBox10), face(f.MaskEdBox11)) << "Foreign State/Province as Foreign Postal Code";
+    EXPECT_EQ(f.MaskEdBox10.palette().color(QPalette::Disabled, QPalette::Base),
+              QApplication::palette(&f.MaskEdBox10).color(QPalette::Disabled, QPalette::Base));
+    EXPECT_EQ(f.MaskEdBox10.palette().color(QPalette::Disabled, QPalette::Text),
+              QApplication::palette(&f.MaskEdBox10).color(QPalette::Disabled, QPalette::Text));
+    EXPECT_NE(face(f.MaskEdBox10), face(f.MaskEdBox6)) << "and unlike the enabled ZIP code";
+
 }
 
 TEST_F(EmployeeScreenTest, StateAndCountryListsComeFromTheirTablesAndStoreTheCode) {
