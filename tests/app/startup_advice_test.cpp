@@ -24,8 +24,9 @@ TEST(StartupAdvice, WithoutAProgramFolderTheAdviceIsTheScriptOrAFolderOfTheUsers
     EXPECT_FALSE(told.contains("--prepare " + QDir::toNativeSeparators(exeFolder))) << told.toStdString();
     EXPECT_TRUE(told.contains("No program folder was chosen")) << told.toStdString();
     const QString script = QDir(exeFolder).absoluteFilePath("../run.sh");
-    if (QFileInfo::exists(script))
+    if (QFileInfo::exists(script)) {
         EXPECT_TRUE(told.contains(QFileInfo(script).canonicalFilePath())) << told.toStdString();
+    }
     const QString exe = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
     EXPECT_TRUE(told.contains(exe + " --prepare ~/tarnwell")) << told.toStdString();
     EXPECT_TRUE(told.contains(exe + " --program-folder ~/tarnwell")) << told.toStdString();

@@ -53,9 +53,10 @@ TEST(ScreenSizes, TheColourScreensInstructionsCanBeReadWhileTheColourIsChosen) {
         test::expectTextsFit(*f);
         const bool w2 = std::string(name) == "frmColorW2";
         EXPECT_EQ(f->Label2.isVisible(), w2) << "the W-2 screen's instructions are there from the start";
-        if (w2)
+        if (w2) {
             for (QWidget* other : std::initializer_list<QWidget*>{&f->Label1, &f->Label3, &f->Command1, &f->cmdSave})
                 EXPECT_FALSE(f->Label2.geometry().intersects(other->geometry())) << other->objectName().toStdString();
+        }
 
         dlg.color(true, 255);
         f->Command1.Press();
@@ -106,8 +107,9 @@ TEST(ScreenSizes, AWindowIsPlacedClearOfWhatIsToStayInSight) {
         case Right: EXPECT_GT(placed.left(), c.clear.right()); break;
         case Left: EXPECT_LT(placed.right(), c.clear.left()); break;
         }
-        if (c.where == Below || c.where == Above)
+        if (c.where == Below || c.where == Above) {
             EXPECT_LE(std::abs(placed.center().x() - c.clear.center().x()), 1) << "centred along what stays in sight";
+        }
     }
     // Nowhere to go: on the screen all the same.
     EXPECT_TRUE(area.contains(QRect(ui::placeClearOf(chart, QRect(100, 100, 824, 568), area), chart)));
