@@ -310,7 +310,9 @@ private:
     }
     const Row& row() {
         if (!read_) {
-            current_ = reader_.read();
+            // A reader that reads into a row keeps the one row's buffers.
+            if constexpr (requires(const Reader& r, Row& into) { r.read(into); }) reader_.read(current_);
+            else current_ = reader_.read();
             read_ = true;
         }
         return current_;

@@ -164,14 +164,24 @@ FixedRecord& FixedRecord::text(int start, int width, const QString& value, const
 
 FixedRecord& FixedRecord::digits(int start, int width, const QString& value, const QString& field,
                                  bool blankAllowed) {
-    const QString t = trimBlanks(value);
-    if (t.isEmpty() && blankAllowed) {
-        place(start, width, QString(width, QLatin1Char(' ')), field);
+    // The value between its surrounding blanks, read in place: a ZIP code is
+    // written for every wage record, so no text is built on the way.
+    const char16_t* v = reinterpret_cast<const char16_t*>(value.constData());
+    qsizetype from = 0, to = value.size();
+    while (from < to && v[from] == u' ') ++from;
+    while (to > from && v[to - 1] == u' ') --to;
+    if (from == to && blankAllowed) {
+        checkInside(start, width, field);
+        std::fill_n(buf_.data() + (start - 1), width, ' ');
         return *this;
     }
-    if (t.size() != width || !isAllDigits(t))
-        refuse(field, value, QStringLiteral("\"%1\" is not exactly %2 digits.").arg(t).arg(width), true);
-    place(start, width, t, field);
+    bool digitsOnly = to - from == width;
+    for (qsizetype i = from; i < to && digitsOnly; ++i) digitsOnly = v[i] >= u'0' && v[i] <= u'9';
+    if (!digitsOnly)
+        refuse(field, value, QStringLiteral("\"%1\" is not exactly %2 digits.").arg(trimBlanks(value)).arg(width), true);
+    checkInside(start, width, field);
+    char* out = buf_.data() + (start - 1);
+    for (int i = 0; i < width; ++i) out[i] = char(v[from + i]);
     return *this;
 }
 

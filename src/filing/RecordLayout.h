@@ -40,6 +40,27 @@ struct Field {
     QString name;
     std::function<FieldValue(const Ctx&)> get = nullptr;
     const char* literal = nullptr;
+    // The records a file holds many thousand of read their most frequent
+    // fields without `get`: a text read in place (Text, Digits, DigitsOnly),
+    // or an amount (Money) read by a function given `arg`, the amount's
+    // place in the record's inputs.
+    const QString& (*text)(const Ctx&) = nullptr;
+    tw::Currency (*amount)(const Ctx&, int arg) = nullptr;
+    int arg = 0;
+
+    // A text field read in place.
+    static Field ref(int start, int width, Kind kind, QString name, const QString& (*text)(const Ctx&)) {
+        Field f{start, width, kind, std::move(name)};
+        f.text = text;
+        return f;
+    }
+    // An amount field read by `amount` with `arg`.
+    static Field money(int start, int width, QString name, tw::Currency (*amount)(const Ctx&, int), int arg) {
+        Field f{start, width, Kind::Money, std::move(name)};
+        f.amount = amount;
+        f.arg = arg;
+        return f;
+    }
 
     int end() const { return start + width - 1; }
     bool overlaps(const Field& o) const { return start <= o.end() && o.start <= end(); }
@@ -82,10 +103,22 @@ void write(FixedRecord& rec, const Layout<Ctx>& fields, const Ctx& ctx) {
     for (const auto& f : fields) try {
         const QString& name = f.name;
         switch (f.kind) {
-        case Kind::Text: rec.text(f.start, f.width, std::get<QString>(f.get(ctx)), name); break;
-        case Kind::Digits: rec.digits(f.start, f.width, std::get<QString>(f.get(ctx)), name, true); break;
-        case Kind::DigitsOnly: rec.digits(f.start, f.width, std::get<QString>(f.get(ctx)), name, false); break;
+        case Kind::Text:
+            if (f.text) rec.text(f.start, f.width, f.text(ctx), name);
+            else rec.text(f.start, f.width, std::get<QString>(f.get(ctx)), name);
+            break;
+        case Kind::Digits:
+        case Kind::DigitsOnly: {
+            const bool blankAllowed = f.kind == Kind::Digits;
+            if (f.text) rec.digits(f.start, f.width, f.text(ctx), name, blankAllowed);
+            else rec.digits(f.start, f.width, std::get<QString>(f.get(ctx)), name, blankAllowed);
+            break;
+        }
         case Kind::Money: {
+            if (f.amount) {
+                rec.money(f.start, f.width, f.amount(ctx, f.arg), name);
+                break;
+            }
             const FieldValue v = f.get(ctx);
             if (const auto* text = std::get_if<QString>(&v)) {
                 if (!text->isEmpty())

@@ -1,6 +1,18 @@
 #include "FormLayout.h"
 
+#include <algorithm>
+
 namespace tw::printing {
+
+PositionTable changedRows(const PositionTable& base, std::initializer_list<FieldRow> changes) {
+    PositionTable t = base;
+    for (const FieldRow& c : changes) {
+        auto at = std::find_if(t.begin(), t.end(), [&](const FieldRow& r) { return r.field == c.field; });
+        if (at != t.end()) *at = c;
+        else t.insert(std::upper_bound(t.begin(), t.end(), c.field, [](int f, const FieldRow& r) { return f < r.field; }), c);
+    }
+    return t;
+}
 
 const CopyLayout& FormLayout::copy(int c) const {
     for (const CopyLayout& row : copies)

@@ -46,6 +46,10 @@ constexpr FieldRow fieldRowAlt(int f, double x, double y, double xAlt, double yA
     return {f, x, y, xAlt, yAlt, w, al, 0};
 }
 using PositionTable = std::vector<FieldRow>;
+// A table that is a variant of another: `base` with each row of `changes` in
+// place of the base row of its field (a field the base lacks is added), the
+// rows in field order.
+PositionTable changedRows(const PositionTable& base, std::initializer_list<FieldRow> changes);
 
 // The offset added to every item of a form, in inches. The Y offset is the
 // sum of its terms, added to Y (plus the slot offset) one after the other.

@@ -1,5 +1,7 @@
 #include "w2/W2Rows.h"
 
+#include "w2/W2Boxes.h"
+
 #include "platform/core/Value.h"
 #include "platform/db/Database.h"
 
@@ -100,25 +102,6 @@ const Columns<EmployeeRow> kEmployeeColumns{
     },
 };
 
-struct AmountColumn {
-    const char* column;
-    Currency W2AmountRow::*field;
-};
-const AmountColumn kAmounts[] = {
-    {"FedWages", &W2AmountRow::fedWages},
-    {"FITWH", &W2AmountRow::fedTax},
-    {"SSWages", &W2AmountRow::ssWages},
-    {"SSTax", &W2AmountRow::ssTax},
-    {"MedicareWages", &W2AmountRow::medicareWages},
-    {"MedicareTax", &W2AmountRow::medicareTax},
-    {"SSTips", &W2AmountRow::ssTips},
-    {"AllocatedTips", &W2AmountRow::allocatedTips},
-    {"AdvEIC", &W2AmountRow::advEic},
-    {"DependentCare", &W2AmountRow::dependentCare},
-    {"NonQualPlans", &W2AmountRow::nonQualPlans},
-    {"Benefits", &W2AmountRow::benefits},
-};
-
 // Reads the current row's columns one after the other in the reader's order.
 // A column the set does not hold raises the error of reading it by name.
 class Cursor {
@@ -134,11 +117,15 @@ public:
         if (i < 0) (void)rs_.value(r_.names()[k]);
         return rs_.valueRef(i);
     }
-    QString text() {
+    // The next text column's value, into `out` (whose buffer it reuses).
+    void text(QString& out) {
         const int i = r_.indexes()[k_];
-        if (i < 0) return next().toString();
+        if (i < 0) {
+            out = next().toString();
+            return;
+        }
         ++k_;
-        return rs_.textAt(i);
+        rs_.textAt(i, out);
     }
     bool flag() { return next().toBool(); }
     qint64 number() { return next().toLong(); }
@@ -155,7 +142,7 @@ public:
     }
     template <class Row>
     void read(const Columns<Row>& cols, Row& row) {
-        for (const auto& c : cols.texts) row.*c.field = text();
+        for (const auto& c : cols.texts) text(row.*c.field);
         for (const auto& c : cols.flags) row.*c.field = flag();
     }
 
@@ -164,18 +151,6 @@ private:
     const RowReader& r_;
     size_t k_ = 0;
 };
-
-W2StateLine readStateLine(Cursor& c, W2AmountRow& row) {
-    W2StateLine l;
-    l.state = c.text();
-    l.stateId = c.text();
-    l.stateWages = c.amount(row);
-    l.stateIncomeTax = c.amount(row);
-    l.localWages = c.amount(row);
-    l.localIncomeTax = c.amount(row);
-    l.localityName = c.text();
-    return l;
-}
 
 }  // namespace
 
@@ -198,41 +173,31 @@ const QStringList& employeeColumnNames() {
 }
 const QStringList& amountColumnNames() {
     static const QStringList names = [] {
-        QStringList n{QStringLiteral("EmployerNo"), QStringLiteral("EmployeeNo"), QStringLiteral("Sec457")};
-        for (const AmountColumn& c : kAmounts) n << QString::fromLatin1(c.column);
-        for (int i = 1; i <= 4; ++i)
-            n << QStringLiteral("Box13Desc%1").arg(i) << QStringLiteral("Box13Amt%1").arg(i)
-              << QStringLiteral("Box14Desc%1").arg(i) << QStringLiteral("Box14Amt%1").arg(i);
-        // State line A or B: Box16?State, Box16?_STID, Box17? to Box21?, Box19?LocalName.
-        for (QChar x : {QLatin1Char('A'), QLatin1Char('B')})
-            n << QStringLiteral("Box16%1State").arg(x) << QStringLiteral("Box16%1_STID").arg(x)
-              << QStringLiteral("Box17%1").arg(x) << QStringLiteral("Box18%1").arg(x) << QStringLiteral("Box20%1").arg(x)
-              << QStringLiteral("Box21%1").arg(x) << QStringLiteral("Box19%1LocalName").arg(x);
+        QStringList n;
+        for (const W2Box& b : w2Boxes()) n << QString::fromLatin1(b.column);
         return n;
     }();
     return names;
 }
 namespace {
 
-// The amount columns but those whose names begin with one of `left`.
-QStringList amountColumnsWithout(std::initializer_list<const char*> left) {
+// The amount columns of the boxes of `parts`.
+QStringList amountColumnsOf(std::initializer_list<BoxPart> parts) {
     QStringList n;
-    for (const QString& c : amountColumnNames())
-        if (std::none_of(left.begin(), left.end(), [&](const char* p) { return c.startsWith(QLatin1String(p)); }))
-            n << c;
+    for (const W2Box& b : w2Boxes())
+        if (std::find(parts.begin(), parts.end(), b.part) != parts.end()) n << QString::fromLatin1(b.column);
     return n;
 }
 
 }  // namespace
 
 const QStringList& federalAmountColumnNames() {
-    static const QStringList names =
-        amountColumnsWithout({"Box14", "Box16", "Box17", "Box18", "Box19", "Box20", "Box21"});
+    static const QStringList names = amountColumnsOf({BoxPart::Federal});
     return names;
 }
 
 const QStringList& stateAmountColumnNamesWithoutBox14() {
-    static const QStringList names = amountColumnsWithout({"Box14"});
+    static const QStringList names = amountColumnsOf({BoxPart::Federal, BoxPart::StateLine});
     return names;
 }
 
@@ -253,31 +218,32 @@ EmployerRow EmployerReader::read() const {
 
 EmployeeReader::EmployeeReader(const db::Recordset& rs) : RowReader(rs, employeeColumnNames()) {}
 EmployeeRow EmployeeReader::read() const {
-    Cursor c(recordset(), *this);
     EmployeeRow e;
+    read(e);
+    return e;
+}
+void EmployeeReader::read(EmployeeRow& e) const {
+    Cursor c(recordset(), *this);
     e.employeeNo = c.number();
     e.employerNo = c.number();
     c.read(kEmployeeColumns, e);
-    return e;
 }
 
 W2AmountReader::W2AmountReader(const db::Recordset& rs, bool wholeRow) : RowReader(rs, amountColumnNames(), wholeRow) {}
 W2AmountRow W2AmountReader::read() const {
-    Cursor c(recordset(), *this);
     W2AmountRow w;
-    w.employerNo = c.number();
-    w.employeeNo = c.number();
-    w.sec457 = c.flag();
-    for (const AmountColumn& a : kAmounts) w.*a.field = c.amount(w);
-    for (int i = 0; i < 4; ++i) {
-        w.box12[i].code = c.text();
-        w.box12[i].amount = c.amount(w);
-        w.box14Description[i] = c.text();
-        w.box14Amount[i] = c.amount(w);
-    }
-    w.lineA = readStateLine(c, w);
-    w.lineB = readStateLine(c, w);
+    read(w);
     return w;
+}
+void W2AmountReader::read(W2AmountRow& w) const {
+    Cursor c(recordset(), *this);
+    w.amountsWithoutValue.clear();
+    for (const W2Box& b : w2Boxes()) switch (b.kind) {
+        case BoxKind::Key: b.key(w) = c.number(); break;
+        case BoxKind::Flag: b.flag(w) = c.flag(); break;
+        case BoxKind::Text: c.text(b.text(w)); break;
+        case BoxKind::Amount: b.amount(w) = c.amount(w); break;
+        }
 }
 
 EmployerRow readEmployer(const db::Recordset& rs) { return EmployerReader(rs).read(); }

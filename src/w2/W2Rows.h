@@ -147,15 +147,19 @@ public:
     explicit EmployerReader(const db::Recordset& rs);
     EmployerRow read() const;
 };
+// read(row) reads the current row into `row`, every field of it, reusing
+// the buffers of its texts: a run over many rows keeps one row.
 class EmployeeReader : public RowReader {
 public:
     explicit EmployeeReader(const db::Recordset& rs);
     EmployeeRow read() const;
+    void read(EmployeeRow& row) const;
 };
 class W2AmountReader : public RowReader {
 public:
     explicit W2AmountReader(const db::Recordset& rs, bool wholeRow = true);
     W2AmountRow read() const;
+    void read(W2AmountRow& row) const;
 };
 
 }  // namespace tw::w2

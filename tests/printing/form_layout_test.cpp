@@ -72,6 +72,20 @@ TEST(FormLayout, ItemsLandAtRowPlusSlotPlusCopyOffset) {
     EXPECT_DOUBLE_EQ(totals[2].item.fontSize, 10);
 }
 
+TEST(FormLayout, AVariantTableIsItsBaseWithTheChangedRowsInFieldOrder) {
+    const PositionTable base = {fieldRow(1, 1, 1, 2, 0), fieldRow(2, 2, 2, 2, 0), fieldRow(4, 4, 4, 2, 2)};
+    const PositionTable t = changedRows(base, {fieldRow(2, 2.5, 2, 3, 0), fieldRow(0, 9, 9, 1, 0), fieldRow(3, 3, 3, 1, 2)});
+    ASSERT_EQ(t.size(), 5u);
+    for (int f = 0; f < 5; ++f) EXPECT_EQ(t[size_t(f)].field, f);
+    EXPECT_EQ(t[0].x, 9);        // added before the first
+    EXPECT_EQ(t[1].x, 1);        // kept
+    EXPECT_EQ(t[2].x, 2.5);      // changed in its place
+    EXPECT_EQ(t[2].width, 3);
+    EXPECT_EQ(t[3].x, 3);        // added between
+    EXPECT_EQ(t[4].alignment, 2);
+    EXPECT_EQ(base[1].x, 2);     // the base stays as it was
+}
+
 TEST(FormLayout, PagerStartsAPageAtSlot0AndAdvancesBySlotsPerForm) {
     struct Case {
         Sheet sheet;

@@ -3,8 +3,10 @@
 // without a value staying known as such.
 #include "platform/db/Database.h"
 #include "support/TempFolder.h"
+#include "w2/W2Boxes.h"
 #include "w2/W2Rows.h"
 
+#include <QSet>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -208,6 +210,23 @@ TEST_F(W2Rows, EveryColumnLandsInItsOwnField) {
     eachFlagAlone("Employees", kEmployeeFlags, [](const db::Recordset& rs) { return readEmployee(rs); });
     set("W2Dollars", "Sec457", Value(true));
     EXPECT_TRUE(readW2Amounts(*rows("W2Dollars")).sec457);
+}
+
+// The box table names every column of a W2Dollars row but its row key, each
+// once: a column it lacked would be neither read, shown, filed nor printed.
+TEST_F(W2Rows, TheBoxTableHoldsEveryW2DollarsColumnOnce) {
+    QStringList schema;
+    const auto set = rows("W2Dollars");
+    for (int i = 0; i < set->fieldCount(); ++i)
+        if (set->fieldName(i) != QLatin1String("RecordNo")) schema << set->fieldName(i);
+    QStringList table;
+    for (const W2Box& b : w2Boxes()) table << QString::fromLatin1(b.column);
+    EXPECT_EQ(table.size(), QSet<QString>(table.begin(), table.end()).size());
+    QStringList a = schema, b = table;
+    a.sort();
+    b.sort();
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(amountColumnNames(), table);
 }
 
 TEST_F(W2Rows, ColumnsWithoutAValueReadAsBlankZeroAndNo) {

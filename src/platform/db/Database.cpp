@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <sqlite3.h>
 #include <atomic>
 
 namespace tw::db {
@@ -604,6 +605,29 @@ bool Recordset::moneyAt(int index, Currency& out) const {
 QString Recordset::textAt(int index) const {
     if (!unreadCell(index, ColumnKind::Text)) return valueRef(index).toString();
     return cursor_->text(index + cursorFirst_);
+}
+
+void Recordset::textAt(int index, QString& out) const {
+    if (!unreadCell(index, ColumnKind::Text)) {
+        out = valueRef(index).toString();
+        return;
+    }
+    sqlite3_value* cell = sqlite3_column_value(cursor_->raw(), index + cursorFirst_);
+    const unsigned char* p = sqlite3_value_text(cell);
+    if (!p) {
+        out = QString();
+        return;
+    }
+    const int n = sqlite3_value_bytes(cell);
+    for (int i = 0; i < n; ++i)
+        if (p[i] >= 0x80) {
+            out = QString::fromUtf8(reinterpret_cast<const char*>(p), n);
+            return;
+        }
+    // ASCII, each byte its character, into the buffer `out` already has.
+    out.resize(n);
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
+    for (int i = 0; i < n; ++i) d[i] = char16_t(p[i]);
 }
 
 const Value& Recordset::valueRef(int index) const {

@@ -117,6 +117,10 @@ public:
     // read straight from the row (empty for a column without a value); the
     // same text valueRef(index).toString() gives, without keeping the cell.
     QString textAt(int index) const;
+    // The same text put into `out`, whose buffer it reuses where it can: a
+    // run that reads a text of every row into one field builds no new text
+    // for each row.
+    void textAt(int index, QString& out) const;
     // The amount of a money column of the current row of a forward-only set,
     // read straight from the row; false for a column without a value. A cell
     // that is no amount raises the error valueRef raises.

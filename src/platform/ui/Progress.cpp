@@ -79,9 +79,10 @@ public:
 RunProgress* openRun = nullptr;
 int showAfterMs = 2000;
 int waitDepth = 0;
-// The window shows the reports at most this often, so that drawing it does
-// not slow the run (and never less often than a window that opens at once).
-constexpr int RefreshMs = 100;
+// The window shows the reports at most four times a second, as often as a
+// person can read a count that changes, so that drawing it does not slow the
+// run (and never less often than a window that opens at once).
+constexpr int RefreshMs = 250;
 
 }  // namespace
 

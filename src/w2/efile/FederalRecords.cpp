@@ -102,17 +102,21 @@ QString captionOf(int element) {
     throw std::logic_error("no amount item for element " + std::to_string(element));
 }
 
-// The amount fields of `home` in the employee records, each read by `amounts`
-// from the record's inputs.
+// The amounts of the employee records' inputs and of the employer's sums.
+const Amounts& amountsOf(const Amounts& a) { return a; }
 template <class Ctx>
-Layout<Ctx> employeeAmountFields(Home home, const Amounts& (*amounts)(const Ctx&)) {
+Currency elementOf(const Ctx& c, int element) { return amountsOf(c)[element]; }
+Currency totalOf(const EmployerTotals& t, int element) { return t[element]; }
+
+// The amount fields of `home` in the employee records, each the element of
+// the record's amounts.
+template <class Ctx>
+Layout<Ctx> employeeAmountFields(Home home) {
     Layout<Ctx> out;
     for (const auto& item : kAmountItems)
-        if (item.home == home) {
-            const int e = item.element;
-            out.push_back({item.start, EmployeeAmountWidth, K::Money, QString::fromLatin1(item.caption),
-                           [amounts, e](const Ctx& c) -> FieldValue { return amounts(c)[e]; }});
-        }
+        if (item.home == home)
+            out.push_back(layout::Field<Ctx>::money(item.start, EmployeeAmountWidth, QString::fromLatin1(item.caption),
+                                                    &elementOf<Ctx>, item.element));
     return out;
 }
 
@@ -120,12 +124,10 @@ Layout<Ctx> employeeAmountFields(Home home, const Amounts& (*amounts)(const Ctx&
 Layout<EmployerTotals> totalAmountFields(TotalHome home) {
     Layout<EmployerTotals> out;
     for (const auto& item : kAmountItems)
-        if (item.totalHome == home) {
-            const int e = item.element;
-            out.push_back({item.totalStart, TotalAmountWidth, K::Money,
-                           QStringLiteral("Total of ") + QString::fromLatin1(item.caption),
-                           [e](const EmployerTotals& t) -> FieldValue { return t[e]; }});
-        }
+        if (item.totalHome == home)
+            out.push_back(layout::Field<EmployerTotals>::money(
+                item.totalStart, TotalAmountWidth, QStringLiteral("Total of ") + QString::fromLatin1(item.caption),
+                &totalOf, item.element));
     return out;
 }
 
@@ -280,9 +282,11 @@ struct RwCtx {
     const Employee& e;
     const Amounts& a;
 };
+const Amounts& amountsOf(const RwCtx& c) { return c.a; }
 
-QString usOnly(const Employee& e, const QString& v) { return e.usAddress ? v : QString(); }
-QString foreignOnly(const Employee& e, const QString& v) { return e.usAddress ? QString() : v; }
+const QString kNone;
+const QString& usOnly(const Employee& e, const QString& v) { return e.usAddress ? v : kNone; }
+const QString& foreignOnly(const Employee& e, const QString& v) { return e.usAddress ? kNone : v; }
 
 // Whether the SSA never issues the nine digits `ssn`: an area (digits 1-3)
 // beginning with 9, 666 or 000, a group (digits 4-5) of 00 or a serial
@@ -339,30 +343,34 @@ void checkSocialSecurityAmounts(const Amounts& a) {
 }
 
 const Layout<RwCtx>& rwLayout() {
+    using F = layout::Field<RwCtx>;
     static const Layout<RwCtx> t = [] {
         Layout<RwCtx> l = {
             {1, 2, K::Literal, "Record Identifier", nullptr, "RW"},
             {3, 9, K::Exact, "Employee SSN", [](const RwCtx& c) -> FieldValue { return ssnField(c.e.ssn); }},
-            {12, 15, K::Text, "Employee First Name", [](const RwCtx& c) -> FieldValue { return c.e.firstName; }},
-            {27, 15, K::Text, "Employee Middle Name", [](const RwCtx& c) -> FieldValue { return c.e.middleName; }},
-            {42, 20, K::Text, "Employee Last Name", [](const RwCtx& c) -> FieldValue { return c.e.lastName; }},
-            {62, 4, K::Text, "Employee Suffix", [](const RwCtx& c) -> FieldValue { return c.e.suffix; }},
-            {66, 22, K::Text, "Employee Location Address", [](const RwCtx& c) -> FieldValue { return c.e.locationAddress; }},
-            {88, 22, K::Text, "Employee Delivery Address", [](const RwCtx& c) -> FieldValue { return c.e.deliveryAddress; }},
-            {110, 22, K::Text, "Employee City", [](const RwCtx& c) -> FieldValue { return c.e.city; }},
-            {132, 2, K::Text, "Employee State", [](const RwCtx& c) -> FieldValue { return usOnly(c.e, c.e.state); }},
+            F::ref(12, 15, K::Text, "Employee First Name", [](const RwCtx& c) -> const QString& { return c.e.firstName; }),
+            F::ref(27, 15, K::Text, "Employee Middle Name", [](const RwCtx& c) -> const QString& { return c.e.middleName; }),
+            F::ref(42, 20, K::Text, "Employee Last Name", [](const RwCtx& c) -> const QString& { return c.e.lastName; }),
+            F::ref(62, 4, K::Text, "Employee Suffix", [](const RwCtx& c) -> const QString& { return c.e.suffix; }),
+            F::ref(66, 22, K::Text, "Employee Location Address",
+                   [](const RwCtx& c) -> const QString& { return c.e.locationAddress; }),
+            F::ref(88, 22, K::Text, "Employee Delivery Address",
+                   [](const RwCtx& c) -> const QString& { return c.e.deliveryAddress; }),
+            F::ref(110, 22, K::Text, "Employee City", [](const RwCtx& c) -> const QString& { return c.e.city; }),
+            F::ref(132, 2, K::Text, "Employee State", [](const RwCtx& c) -> const QString& { return usOnly(c.e, c.e.state); }),
             // A US address's ZIP code and extension are digits.
-            {134, 5, K::Digits, "Employee ZIP Code", [](const RwCtx& c) -> FieldValue { return usOnly(c.e, c.e.zip); }},
-            {139, 4, K::Digits, "Employee ZIP Code Extension",
-             [](const RwCtx& c) -> FieldValue { return usOnly(c.e, c.e.zipExtension); }},
-            {148, 23, K::Text, "Employee Foreign State or Province",
-             [](const RwCtx& c) -> FieldValue { return foreignOnly(c.e, c.e.foreignState); }},
-            {171, 15, K::Text, "Employee Foreign Postal Code",
-             [](const RwCtx& c) -> FieldValue { return foreignOnly(c.e, c.e.foreignPostalCode); }},
-            {186, 2, K::Text, "Employee Country Code",
-             [](const RwCtx& c) -> FieldValue { return foreignOnly(c.e, c.e.foreignCountryCode); }},
+            F::ref(134, 5, K::Digits, "Employee ZIP Code",
+                   [](const RwCtx& c) -> const QString& { return usOnly(c.e, c.e.zip); }),
+            F::ref(139, 4, K::Digits, "Employee ZIP Code Extension",
+                   [](const RwCtx& c) -> const QString& { return usOnly(c.e, c.e.zipExtension); }),
+            F::ref(148, 23, K::Text, "Employee Foreign State or Province",
+                   [](const RwCtx& c) -> const QString& { return foreignOnly(c.e, c.e.foreignState); }),
+            F::ref(171, 15, K::Text, "Employee Foreign Postal Code",
+                   [](const RwCtx& c) -> const QString& { return foreignOnly(c.e, c.e.foreignPostalCode); }),
+            F::ref(186, 2, K::Text, "Employee Country Code",
+                   [](const RwCtx& c) -> const QString& { return foreignOnly(c.e, c.e.foreignCountryCode); }),
         };
-        l = layout::joined(l, employeeAmountFields<RwCtx>(Home::RW, [](const RwCtx& c) -> const Amounts& { return c.a; }));
+        l = layout::joined(l, employeeAmountFields<RwCtx>(Home::RW));
         return layout::joined(l, Layout<RwCtx>{
             {486, 1, K::Exact, "Statutory Employee", [](const RwCtx& c) -> FieldValue { return indicator(c.e.statutory); }},
             {488, 1, K::Exact, "Retirement Plan", [](const RwCtx& c) -> FieldValue { return indicator(c.e.retirementPlan); }},
@@ -376,7 +384,7 @@ const Layout<RwCtx>& rwLayout() {
 const Layout<Amounts>& roLayout() {
     static const Layout<Amounts> t = [] {
         Layout<Amounts> l = {{1, 2, K::Literal, "Record Identifier", nullptr, "RO"}};
-        l = layout::joined(l, employeeAmountFields<Amounts>(Home::RO, [](const Amounts& a) -> const Amounts& { return a; }));
+        l = layout::joined(l, employeeAmountFields<Amounts>(Home::RO));
         return layout::joined(l, Layout<Amounts>{
             {285, 7 * EmployeeAmountWidth, K::Zeros, "Puerto Rico and territory amounts"},
             {373, 2 * EmployeeAmountWidth, K::Zeros, "Puerto Rico and territory amounts"},
@@ -478,19 +486,14 @@ int box12Element(const QString& code) {
 
 Amounts w2ElementAmounts(const W2Amounts& w2, const Employer& employer) {
     Amounts a{};
-    a[FedWages] = toCents(w2.fedWages);
-    a[FedTax] = toCents(w2.fedTax);
-    a[SSWages] = toCents(w2.ssWages);
-    a[SSTax] = toCents(w2.ssTax);
-    a[MedicareWages] = toCents(w2.medicareWages);
-    a[MedicareTax] = toCents(w2.medicareTax);
-    a[SSTips] = toCents(w2.ssTips);
-    a[AdvEic] = toCents(w2.advEic);
-    a[DependentCare] = toCents(w2.dependentCare);
-    a[AllocatedTips] = toCents(w2.allocatedTips);
-    a[w2.sec457 ? NonQual457 : NonQualOther] = toCents(w2.nonQualPlans);
-    for (const auto& entry : w2.box12)
-        if (const int e = box12Element(entry.code)) a[e] += toCents(entry.amount);
+    for (const W2Box& b : w2Boxes()) switch (b.efw2) {
+        case Efw2Use::None: break;
+        case Efw2Use::Element: a[b.element] = toCents(b.amountIn(w2)); break;
+        case Efw2Use::Box11: a[w2.sec457 ? NonQual457 : NonQualOther] = toCents(b.amountIn(w2)); break;
+        case Efw2Use::Box12:
+            if (const int e = box12Element(w2.box12[b.line].code)) a[e] += toCents(b.amountIn(w2));
+            break;
+        }
     if (employer.household()) a[Code_CC] = Currency();
     return a;
 }

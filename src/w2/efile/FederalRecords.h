@@ -11,6 +11,7 @@
 // nothing is cut and no negative amount is written. The RW record also
 // refuses the Social Security amounts the SSA rejects.
 #include "platform/core/Currency.h"
+#include "w2/W2Boxes.h"
 #include "w2/W2Rows.h"
 #include "filing/FixedFields.h"
 #include "filing/StateTable.h"
@@ -82,15 +83,8 @@ QString kindOfEmployerCode(const Employer& e);
 // ---------------------------------------------------------------------------
 // Amount elements: the 41 employer totals, index 0 to 40.
 
-enum Element : int {
-    FedWages = 1, FedTax = 2, SSWages = 3, SSTax = 4, MedicareWages = 5, MedicareTax = 6, SSTips = 7,
-    AdvEic = 8, DependentCare = 9, AllocatedTips = 10, NonQual457 = 11, NonQualOther = 12,
-    Code_AB = 13, Code_C = 14, Code_D = 15, Code_E = 16, Code_F = 17, Code_G = 18, Code_H = 19,
-    Code_M = 20, Code_N = 21, Code_R = 22, Code_S = 23, Code_T = 24, Code_V = 25, Code_W = 26,
-    Code_Q = 27, Code_Y = 28, Code_Z = 29, Code_AA = 30, Code_BB = 31, Code_CC = 32, Code_DD = 33,
-    Code_EE = 34, Code_FF = 35, Code_GG = 36, Code_HH = 37,
-};
-constexpr int ElementCount = 41;
+// The elements are those of the W-2 box table (w2/W2Boxes.h).
+using namespace tw::w2::efw2;
 using Amounts = std::array<tw::Currency, ElementCount>;
 
 // The element of a stored box 12 code ("D " -> Code_D, "A " and "B " ->

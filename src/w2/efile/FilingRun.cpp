@@ -19,6 +19,7 @@
 #include "w2/efile/StateReturns.h"
 
 #include <QDir>
+#include <algorithm>
 #include <memory>
 
 namespace tw::w2::efile {
@@ -34,6 +35,13 @@ using ui::MsgBox;
 namespace mb = ui::mb;
 
 QString trimmedRight(const QString& s) { return vb::RTrim(s); }
+
+// `from` copied into `to`'s own buffer: a name kept for the messages of a
+// run's stops, row after row, without a new text for each.
+void keepCopy(QString& to, const QString& from) {
+    to.resize(from.size());
+    std::copy(from.cbegin(), from.cend(), to.begin());
+}
 
 QString pad(const QString& s, int width) { return PadField(s, width, QStringLiteral("L"), QStringLiteral(" ")); }
 
@@ -53,10 +61,6 @@ void requireValues(const W2Amounts& w2, ColumnsOf columnsOf) {
         if (!w2.holdsValue(c)) throw VbError(err::InvalidUseOfNull, VbError::describe(err::InvalidUseOfNull), c);
 }
 
-QString lineColumn(const char* box, StateLine line) {
-    return QString::fromLatin1(box).arg(line == StateLine::B ? QLatin1Char('B') : QLatin1Char('A'));
-}
-
 // The state line amounts that a state filing reads of a W-2 it files: the
 // chosen line's four amounts, and where the state takes both of its lines
 // (Ohio) the federal wages and, when both lines name it, line B's local
@@ -64,22 +68,22 @@ QString lineColumn(const char* box, StateLine line) {
 QStringList stateLineAmountColumns(const EmployeeStateValues& v, const filing::W2StateRules& rules) {
     QStringList c;
     if (v.line == StateLine::None) return c;
-    for (const char* box : {"Box17%1", "Box18%1", "Box20%1", "Box21%1"}) c << lineColumn(box, v.line);
-    if (rules.ohioLines) c << QStringLiteral("FedWages");
-    if (v.bothLinesOhio) c << QStringLiteral("Box20B") << QStringLiteral("Box21B");
+    const int line = v.line == StateLine::B ? 1 : 0;
+    for (const W2Box& b : w2Boxes())
+        if (b.part == BoxPart::StateLine && b.kind == BoxKind::Amount && b.line == line) c << QLatin1String(b.column);
+    if (rules.ohioLines) c << QLatin1String(w2Column("1"));
+    if (v.bothLinesOhio) c << QLatin1String(w2Column("18b")) << QLatin1String(w2Column("19b"));
     return c;
 }
 
 // The amounts of boxes 1 to 12 that the RW and RO records write or total: the
-// amounts of boxes 1 to 11, and of box 12 every slot of a code that a record
-// carries (the slots of a repeated code are added together).
+// amounts of boxes 1 to 11, and of box 12 every line of a code that a record
+// carries (the lines of a repeated code are added together).
 QStringList federalAmountColumns(const W2Amounts& w2) {
-    QStringList c = {QStringLiteral("FedWages"),     QStringLiteral("FITWH"),         QStringLiteral("SSWages"),
-                     QStringLiteral("SSTax"),        QStringLiteral("MedicareWages"), QStringLiteral("MedicareTax"),
-                     QStringLiteral("SSTips"),       QStringLiteral("AdvEIC"),        QStringLiteral("DependentCare"),
-                     QStringLiteral("AllocatedTips"), QStringLiteral("NonQualPlans")};
-    for (int i = 0; i < 4; ++i)
-        if (box12Element(w2.box12[i].code) != 0) c << QStringLiteral("Box13Amt%1").arg(i + 1);
+    QStringList c;
+    for (const W2Box& b : w2Boxes())
+        if (b.efw2 != Efw2Use::None && (b.efw2 != Efw2Use::Box12 || box12Element(w2.box12[b.line].code) != 0))
+            c << QLatin1String(b.column);
     return c;
 }
 
@@ -326,11 +330,12 @@ void W2Run::fileW2s(EmployerBlock& b, db::Recordset& ees, db::Recordset& w2s) {
     filing::RowsByKey<EmployeeReader> employees(ees, &Employee::employeeNo);
     if (const Employee* first = employees.first()) employeeLastName_ = first->lastName;
     const W2AmountReader readW2Row(w2s, false);
+    W2Amounts w2;  // each row read into the one kept
     for (w2s.MoveFirst(); !w2s.Eof(); w2s.MoveNext()) {
         frame_.rowRead();
         atEmployee_ = false;
         EmployeeStateValues values;
-        const W2Amounts w2 = readW2Row.read();
+        readW2Row.read(w2);
         if (filing_.stateFiling) {
             if (chooseStateLine(w2, filing_.state) == StateLine::None) continue;
             values = makeEmployeeStateValues(w2, stateFiling_, b.stateEmployer.ein);
@@ -341,10 +346,10 @@ void W2Run::fileW2s(EmployerBlock& b, db::Recordset& ees, db::Recordset& w2s) {
             stopRun(QStringLiteral("Cannot find this Employee in the database. Employee No =  ") +
                         QString::number(w2.employeeNo) + QStringLiteral(" Aborting Process."),
                     mb::OKOnly | mb::Exclamation, QStringLiteral("Employee Record Not Found"));
-        employeeLastName_ = employee->lastName;
+        keepCopy(employeeLastName_, employee->lastName);
         atEmployee_ = true;
         employeeNo_ = employee->employeeNo;
-        employeeFirstName_ = employee->firstName;
+        keepCopy(employeeFirstName_, employee->firstName);
         if (!frame_.inDepartment(employee->departmentNo)) continue;
         fileW2(b, *employee, w2, values);
     }

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/vb/Vb.h"
+#include "w2/W2Boxes.h"
 #include "filing/FixedFields.h"
 #include "filing/RecordLayout.h"
 #include "filing/StateTable.h"
@@ -262,7 +263,9 @@ QStringList box14AmountColumns(const W2StateData& w2, const filing::W2StateRules
     QStringList c;
     for (const filing::Box14Item& item : rules.box14) {
         const int line = box14Value(item.use) ? box14LineOf(w2, item) : -1;
-        if (line >= 0) c << QStringLiteral("Box14Amt%1").arg(line + 1);
+        if (line < 0) continue;
+        for (const W2Box& b : w2Boxes())
+            if (b.part == BoxPart::Box14 && b.kind == BoxKind::Amount && b.line == line) c << QLatin1String(b.column);
     }
     return c;
 }

@@ -1,4 +1,6 @@
 #include "EmployeeScreen.h"
+
+#include "w2/W2Boxes.h"
 #include "EmployeeRules.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/CommandRow.h"
@@ -100,16 +102,16 @@ frmEmployeesDE::frmEmployeesDE() : RecordScreen(screens::frmEmployeesDE, shell::
              QStringLiteral("If non US address, enter the Employee's Foreign State or Provence.")},
             {&MaskEdBox11, ui::upperMask(15), QStringLiteral("ForeignPostalCode"),
              QStringLiteral("If non US address, enter the Employee's Foreign Postal Code")},
-            {&MaskEdBox12, ui::upperMask(2), QStringLiteral("Box16AState"),
+            {&MaskEdBox12, ui::upperMask(2), QString::fromLatin1(w2Column("15a state")),
              QStringLiteral("Enter the 2 character STate code for Box 16-A of Form W-2")},
-            {&MaskEdBox13, ui::upperMask(17), QStringLiteral("Box16A_STID"), QStringLiteral("Enter the Employer's State ID number.")},
-            {&MaskEdBox14, ui::upperMask(8), QStringLiteral("Box19ALocalName"),
+            {&MaskEdBox13, ui::upperMask(17), QString::fromLatin1(w2Column("15a id")), QStringLiteral("Enter the Employer's State ID number.")},
+            {&MaskEdBox14, ui::upperMask(8), QString::fromLatin1(w2Column("20a")),
              QStringLiteral("Enter the Locality name if applicable. ")},
-            {&MaskEdBox15, ui::upperMask(2), QStringLiteral("Box16BState"),
+            {&MaskEdBox15, ui::upperMask(2), QString::fromLatin1(w2Column("15b state")),
              QStringLiteral("Enter the 2 character STate code for Box 16-B of Form W-2.")},
-            {&MaskEdBox16, ui::upperMask(17), QStringLiteral("Box16B_STID"),
+            {&MaskEdBox16, ui::upperMask(17), QString::fromLatin1(w2Column("15b id")),
              QStringLiteral("Enter the Employer's STate ID  number for Box 16-B of Form W-2 if applicable.")},
-            {&MaskEdBox17, ui::upperMask(8), QStringLiteral("Box19BLocalName"), QStringLiteral("Enter the Locality Name if applicable")},
+            {&MaskEdBox17, ui::upperMask(8), QString::fromLatin1(w2Column("20b")), QStringLiteral("Enter the Locality Name if applicable")},
         },
         // The header shows the employer; it cannot be typed into.
         .displayOnly = {&txtEmployerName, &txtEmployerTaxID},
@@ -379,8 +381,8 @@ void frmEmployeesDE::cmdAddNew_Click() {
 void frmEmployeesDE::newRowDefaults() {
     auto& rs = records();
     rs.setValue(QStringLiteral("EmployerNo"), newEmployerNo_);
-    rs.setValue(QStringLiteral("Box16AState"), Value(newState_));
-    rs.setValue(QStringLiteral("Box16A_STID"), Value(newStateId_));
+    rs.setValue(QString::fromLatin1(w2Column("15a state")), Value(newState_));
+    rs.setValue(QString::fromLatin1(w2Column("15a id")), Value(newStateId_));
     rs.setValue(QStringLiteral("USAddress"), Value(true));
     datEmployees.showCurrentRow();
     applyAddressSwitch();

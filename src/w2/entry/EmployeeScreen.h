@@ -89,12 +89,12 @@ public:
     ui::CheckBox Check2{this, QStringLiteral("Check2"), QStringLiteral("Statutory Employee")};    // StatEmp
     ui::CheckBox Check4{this, QStringLiteral("Check4"), QStringLiteral("Retirement Plan")};       // PenPlan
     ui::CheckBox Check5{this, QStringLiteral("Check5"), QStringLiteral("Third Party Sick Pay")};  // LegalRep
-    ui::MaskedEdit MaskEdBox12{this, QStringLiteral("MaskEdBox12")};  // Box16AState
+    ui::MaskedEdit MaskEdBox12{this, QStringLiteral("MaskEdBox12")};  // the W-2 column of box 15, line A
     ui::MaskedEdit MaskEdBox13{this, QStringLiteral("MaskEdBox13")};  // Box16A_STID
-    ui::MaskedEdit MaskEdBox14{this, QStringLiteral("MaskEdBox14")};  // Box19ALocalName
+    ui::MaskedEdit MaskEdBox14{this, QStringLiteral("MaskEdBox14")};  // box 20, line A
     ui::MaskedEdit MaskEdBox15{this, QStringLiteral("MaskEdBox15")};  // Box16BState
     ui::MaskedEdit MaskEdBox16{this, QStringLiteral("MaskEdBox16")};  // Box16B_STID
-    ui::MaskedEdit MaskEdBox17{this, QStringLiteral("MaskEdBox17")};  // Box19BLocalName
+    ui::MaskedEdit MaskEdBox17{this, QStringLiteral("MaskEdBox17")};  // box 20, line B
 
     // ---- The list of employees behind List Records ----
     ui::DataGrid VSFlexGrid1{this, QStringLiteral("VSFlexGrid1")};
@@ -131,7 +131,7 @@ public:
     // The current employer's name as the header shows it.
     QString headerEmployerName() const { return txtEmployerName.Text(); }
     // Puts the box 13 marks as the check boxes show them into `employee`.
-    void shownBox13(EmployeeRow& employee) const {
+    void shownBox13(EmployeeRow& employee) const override {
         employee.statutory = Check2.Value() == 1;
         employee.retirementPlan = Check4.Value() == 1;
         employee.thirdPartySickPay = Check5.Value() == 1;

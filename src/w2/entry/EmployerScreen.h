@@ -128,7 +128,7 @@ public:
     bool hasCurrentEmployer() const { return hasCurrentRecord(); }
     // The State field as it shows, unfilled positions as blanks and the
     // blanks at its end cut.
-    QString shownState() const;
+    QString shownState() const override;
     ui::DataControl& rowSource() override { return datEmployers; }
     // The employer listing opened by Print List has closed: Close, off
     // while it was open, can be used again.

@@ -220,44 +220,27 @@ frmW2DollarsDE::frmW2DollarsDE() : shell::RecordScreen(screens::frmW2DollarsDE, 
 
 frmW2DollarsDE::~frmW2DollarsDE() = default;
 
+QWidget& frmW2DollarsDE::fieldOf(const W2Box& box) const {
+    auto* w = findChild<QWidget*>(QLatin1String(box.screenField));
+    if (!w) throw std::logic_error(std::string("the W-2 amount screen has no field ") + box.screenField);
+    return *w;
+}
+
 void frmW2DollarsDE::shownW2(W2AmountRow& w2) const {
-    // A masked field as it shows, unfilled positions as blanks.
-    const auto shown = [](const ui::MaskedEdit& f) { return vb::RTrim(f.TextWithBlanks()); };
-    w2.fedWages = amtFedWages.Value();
-    w2.fedTax = amtFITWH.Value();
-    w2.ssWages = amtSSWages.Value();
-    w2.ssTax = amtSSTax.Value();
-    w2.medicareWages = amtMedicareWages.Value();
-    w2.medicareTax = amtMedTaxWH.Value();
-    w2.ssTips = amtSSTips.Value();
-    w2.allocatedTips = amtAllocatedTips.Value();
-    w2.advEic = amtAdvEIC.Value();
-    w2.dependentCare = amtDependentCare.Value();
-    w2.nonQualPlans = amtNonQualPlans.Value();
-    w2.sec457 = Check1.Value() == 1;
-    const ui::ComboBox* codes[4] = {&CSComboBox1, &CSComboBox2, &CSComboBox4, &CSComboBox3};
-    const ui::CurrencyEdit* amounts[4] = {&amtBox13Amt1, &amtBox13Amt2, &amtBox13Amt3, &amtBox13Amt4};
-    for (int i = 0; i < 4; ++i) {
-        w2.box12[i].code = codes[i]->Text();
-        w2.box12[i].amount = amounts[i]->Value();
-    }
-    struct LineFields {
-        const ui::MaskedEdit *state, *stateId, *locality;
-        const ui::CurrencyEdit *stateWages, *stateTax, *localWages, *localTax;
-    };
-    const LineFields lines[2] = {
-        {&mskStateCode1, &mskStateID1, &mskLocality1, &amtBox17A, &amtBox18A, &amtBox20A, &amtBox21A},
-        {&mskStateCode2, &mskStateID2, &mskLocality2, &amtBox17B, &amtBox18B, &amtBox20B, &amtBox21B},
-    };
-    for (int l = 0; l < 2; ++l) {
-        W2StateLine& s = w2.stateLine(l);
-        s.state = shown(*lines[l].state);
-        s.stateId = shown(*lines[l].stateId);
-        s.localityName = shown(*lines[l].locality);
-        s.stateWages = lines[l].stateWages->Value();
-        s.stateIncomeTax = lines[l].stateTax->Value();
-        s.localWages = lines[l].localWages->Value();
-        s.localIncomeTax = lines[l].localTax->Value();
+    for (const W2Box& b : w2Boxes()) {
+        if (!*b.screenField || b.kind == BoxKind::Key || b.part == BoxPart::Box14) continue;
+        QWidget& f = fieldOf(b);
+        switch (b.kind) {
+        case BoxKind::Amount: b.amount(w2) = static_cast<const ui::CurrencyEdit&>(f).Value(); break;
+        case BoxKind::Flag: b.flag(w2) = static_cast<const ui::CheckBox&>(f).Value() == 1; break;
+        case BoxKind::Text:
+            // A code list as its text; a masked field as it shows, unfilled
+            // positions as blanks.
+            if (auto* list = dynamic_cast<const ui::ComboBox*>(&f)) b.text(w2) = list->Text();
+            else b.text(w2) = vb::RTrim(static_cast<const ui::MaskedEdit&>(f).TextWithBlanks());
+            break;
+        case BoxKind::Key: break;
+        }
     }
 }
 
@@ -430,42 +413,24 @@ void frmW2DollarsDE::Form_Load() {
                 &Label28, &Label29, &Label30, &Label31, &Label32, &Label33, &Check1});
     // 3. The data source on the W-2 database, every entry field bound to it.
     datW2Dollars.setDatabaseName(Paths::inProgramFolder(QStringLiteral("Zevudu.mdb")));
-    struct Binding {
-        ui::Bindable* field;
-        const char* column;
-    };
-    const Binding bindings[] = {
-        {&txtEmployeeNo, "EmployeeNo"},      {&txtEmployerNo, "EmployerNo"},      {&amtFedWages, "FedWages"},
-        {&amtFITWH, "FITWH"},                {&amtSSWages, "SSWages"},            {&amtSSTax, "SSTax"},
-        {&amtMedicareWages, "MedicareWages"}, {&amtMedTaxWH, "MedicareTax"},      {&amtSSTips, "SSTips"},
-        {&amtAllocatedTips, "AllocatedTips"}, {&amtAdvEIC, "AdvEIC"},             {&amtDependentCare, "DependentCare"},
-        {&amtNonQualPlans, "NonQualPlans"},  {&Check1, "Sec457"},                 {&CSComboBox1, "Box13Desc1"},
-        {&amtBox13Amt1, "Box13Amt1"},        {&CSComboBox2, "Box13Desc2"},        {&amtBox13Amt2, "Box13Amt2"},
-        {&CSComboBox4, "Box13Desc3"},        {&amtBox13Amt3, "Box13Amt3"},        {&CSComboBox3, "Box13Desc4"},
-        {&amtBox13Amt4, "Box13Amt4"},        {&mskBox14Desc1, "Box14Desc1"},      {&amtBox14Amt1, "Box14Amt1"},
-        {&mskBox14Desc2, "Box14Desc2"},      {&amtBox14Amt2, "Box14Amt2"},        {&mskBox14Desc3, "Box14Desc3"},
-        {&amtBox14Amt3, "Box14Amt3"},        {&mskBox14Desc4, "Box14Desc4"},      {&amtBox14Amt4, "Box14Amt4"},
-        {&mskStateCode1, "Box16AState"},     {&mskStateID1, "Box16A_STID"},       {&amtBox17A, "Box17A"},
-        {&amtBox18A, "Box18A"},              {&amtBox20A, "Box20A"},              {&amtBox21A, "Box21A"},
-        {&mskLocality1, "Box19ALocalName"},  {&mskStateCode2, "Box16BState"},     {&mskStateID2, "Box16B_STID"},
-        {&amtBox17B, "Box17B"},              {&amtBox18B, "Box18B"},              {&amtBox20B, "Box20B"},
-        {&amtBox21B, "Box21B"},              {&mskLocality2, "Box19BLocalName"},
-    };
-    for (const Binding& b : bindings) b.field->bind(datW2Dollars, QString::fromLatin1(b.column));
+    for (const W2Box& b : w2Boxes())
+        if (*b.screenField) dynamic_cast<ui::Bindable&>(fieldOf(b)).bind(datW2Dollars, QString::fromLatin1(b.column));
 
     // 4. From here on a failing step is reported and the loading goes on.
     // The screen opens on the current employee's W-2s (Zoom opens them again
     // the same way), never on the whole table.
     std::optional<qint64> employee;
     try {
-        employee = shell::rowsOf<CurrentEmployee>().value(QStringLiteral("EmployeeNo")).toLong();
+        employee = shell::rowsOf<CurrentEmployee>().value(QLatin1String(w2Column("employee"))).toLong();
     } catch (const VbError&) {
         // Without a current employee there is nothing to show; the header
         // below reports it.
     }
     if (employee) {
         try {
-            datW2Dollars.setRecordSource(QStringLiteral("SELECT * FROM [W2Dollars] WHERE EmployeeNo = ?"), {Value(*employee)});
+            datW2Dollars.setRecordSource(
+                QStringLiteral("SELECT * FROM [W2Dollars] WHERE %1 = ?").arg(QLatin1String(w2Column("employee"))),
+                {Value(*employee)});
             datW2Dollars.Refresh();
         } catch (const VbError& e) {
             report(Handler::Load, e);
@@ -536,33 +501,33 @@ void frmW2DollarsDE::settleState() {
 
 void frmW2DollarsDE::cmdAddNew_Click() {
     // The new W-2 takes its keys and state lines from the current employee.
-    QString values[8];
-    const char* columns[8] = {"EmployeeNo",  "EmployerNo",  "Box16AState",     "Box16BState",
-                              "Box16A_STID", "Box16B_STID", "Box19ALocalName", "Box19BLocalName"};
+    QHash<QString, QString> values;
     try {
         db::Recordset& ee = shell::rowsOf<CurrentEmployee>();
-        for (int i = 0; i < 8; ++i) values[i] = textOf(ee, QString::fromLatin1(columns[i]));
+        for (const W2Box& b : w2Boxes())
+            if (b.fromEmployee) values.insert(QString::fromLatin1(b.column), textOf(ee, QString::fromLatin1(b.column)));
     } catch (const VbError& e) {
         report(Handler::Add, e);
         return;
     }
-    newRow_ = {values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7]};
+    newRow_ = std::move(values);
     lastError_ = 0;
     if (!addRecord()) settleState();
 }
 
 void frmW2DollarsDE::newRowDefaults() {
     setEntryFieldsEnabled(true);
-    txtEmployeeNo.setText(newRow_.employeeNo);
-    txtEmployerNo.setText(newRow_.employerNo);
+    txtEmployeeNo.setText(fromEmployee(w2Box("employee")));
+    txtEmployerNo.setText(fromEmployee(w2Box("employer")));
     // State lines: line A's state code is two blanks when the employee has
     // none; the other values only when the employee has them.
-    mskStateCode1.setText(newRow_.stateA.isEmpty() ? QStringLiteral("  ") : newRow_.stateA);
-    if (!newRow_.stateB.isEmpty()) mskStateCode2.setText(newRow_.stateB);
-    if (!newRow_.stateIdA.isEmpty()) mskStateID1.setText(newRow_.stateIdA);
-    if (!newRow_.stateIdB.isEmpty()) mskStateID2.setText(newRow_.stateIdB);
-    if (!newRow_.localityA.isEmpty()) mskLocality1.setText(newRow_.localityA);
-    if (!newRow_.localityB.isEmpty()) mskLocality2.setText(newRow_.localityB);
+    const QString stateA = fromEmployee(w2Box("15a state"));
+    mskStateCode1.setText(stateA.isEmpty() ? QStringLiteral("  ") : stateA);
+    const std::pair<ui::MaskedEdit*, const W2Box*> copied[] = {
+        {&mskStateCode2, &w2Box("15b state")}, {&mskStateID1, &w2Box("15a id")}, {&mskStateID2, &w2Box("15b id")},
+        {&mskLocality1, &w2Box("20a")},        {&mskLocality2, &w2Box("20b")}};
+    for (const auto& [field, box] : copied)
+        if (const QString v = fromEmployee(*box); !v.isEmpty()) field->setText(v);
     // Box 14 descriptions that some states require, by line A's state.
     const auto box14 = dollars::box14Defaults(mskStateCode1.ClipText());
     ui::MaskedEdit* descriptions[3] = {&mskBox14Desc1, &mskBox14Desc2, &mskBox14Desc3};

@@ -13,9 +13,11 @@
 #include "CurrentRecords.h"
 #include "SocialSecurity.h"
 #include "shell/RecordScreen.h"
+#include "w2/W2Boxes.h"
 #include "w2/W2Rows.h"
 #include "platform/ui/EntryFields.h"
 
+#include <QHash>
 #include <QMargins>
 #include <QRect>
 #include <optional>
@@ -23,7 +25,7 @@
 
 namespace tw::w2 {
 
-class frmW2DollarsDE : public shell::RecordScreen, public shell::ZoomTarget {
+class frmW2DollarsDE : public shell::RecordScreen, public CurrentW2, public shell::ZoomTarget {
     Q_OBJECT
 public:
     frmW2DollarsDE();
@@ -149,9 +151,11 @@ public:
     // among them).
     std::vector<ui::Control*> entryFields() const { return fieldChain(); }
 
-    // Puts the W-2 as the fields show it into `w2`: boxes 1 to 13 and the
-    // two state lines (box 14 and the keys are left as they are).
-    void shownW2(W2AmountRow& w2) const;
+    // ---- What the neighbouring screens read ----
+    // The current W-2 and what the fields show of it: boxes 1 to 13 and
+    // the two state lines (box 14 and the keys are left as they are).
+    ui::DataControl& rowSource() override { return datW2Dollars; }
+    void shownW2(W2AmountRow& w2) const override;
 
     // ---- The employee screen's Zoom ----
     ui::DataControl& zoomRecords() override { return datW2Dollars; }
@@ -185,12 +189,13 @@ private:
     void showWarning(const std::optional<socsec::Warning>& w);
     void setAmount(ui::CurrencyEdit& field, Currency v);
 
-    // What Add takes from the current employee.
-    struct EmployeeDefaults {
-        QString employeeNo, employerNo, stateA, stateB, stateIdA, stateIdB, localityA, localityB;
-    };
+    // The entry field bound to a box's column (the box table names it).
+    QWidget& fieldOf(const W2Box& box) const;
+    // What Add takes from the current employee: the columns the box table
+    // says a new W-2 takes from it, by column.
+    QString fromEmployee(const W2Box& box) const { return newRow_.value(QLatin1String(box.column)); }
 
-    EmployeeDefaults newRow_;
+    QHash<QString, QString> newRow_;
     std::optional<socsec::TipsMemory> tips_;
     bool placed_ = false;
     bool writingBox3_ = false;

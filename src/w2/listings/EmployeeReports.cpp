@@ -9,6 +9,7 @@
 #include "printing/PrintRun.h"
 #include "printing/PrintScreen.h"
 #include "printing/PrintText.h"
+#include "w2/W2Boxes.h"
 #include "w2/entry/CurrentRecords.h"
 #include "w2/print/W2Record.h"
 #include "shell/ScreenColor.h"
@@ -142,13 +143,13 @@ printing::ListingDesign employeeListingDesign(std::shared_ptr<const ReportEmploy
         {7.1, 3.05, {}},
         {2.1, 3.45, label(QStringLiteral("Box 15:  State  Employer ID   Locality "))},
         {2.5, 3.65, label(QStringLiteral("(A)"))},
-        {3.1, 3.65, trimmed(QStringLiteral("Box16AState"))},
-        {3.7, 3.65, rightTrimmed(QStringLiteral("Box16A_STID"))},
-        {5.1, 3.65, rightTrimmed(QStringLiteral("Box19ALocalName"))},
+        {3.1, 3.65, trimmed(QLatin1String(w2Column("15a state")))},
+        {3.7, 3.65, rightTrimmed(QLatin1String(w2Column("15a id")))},
+        {5.1, 3.65, rightTrimmed(QLatin1String(w2Column("20a")))},
         {2.5, 3.85, label(QStringLiteral("(B)"))},
-        {3.1, 3.85, rightTrimmed(QStringLiteral("Box16BState"))},
-        {3.7, 3.85, rightTrimmed(QStringLiteral("Box16B_STID"))},
-        {5.1, 3.85, rightTrimmed(QStringLiteral("Box19BLocalName"))},
+        {3.1, 3.85, rightTrimmed(QLatin1String(w2Column("15b state")))},
+        {3.7, 3.85, rightTrimmed(QLatin1String(w2Column("15b id")))},
+        {5.1, 3.85, rightTrimmed(QLatin1String(w2Column("20b")))},
     };
     d.blockHeight = 2.1;
     d.blocksPerPage = 4;
@@ -236,6 +237,17 @@ void boxLabels(ListingBlock& b, bool w2Block) {
 constexpr double Box14Size = 11.5;
 constexpr double LongStateIdSize = 10;
 
+// The report's fields of each box 12 and box 14 line.
+constexpr int box12Fields[] = {42, 45, 48, 51};
+constexpr int box14Fields[] = {44, 47, 50, 52};
+// The boxes the report prints in its rows of amounts: boxes 1 to 11, box 14's
+// amounts, and the four amounts of state lines A and B.
+constexpr const W2Box* kBoxes1To11[] = {&w2Box("1"), &w2Box("2"), &w2Box("3"), &w2Box("4"),  &w2Box("5"), &w2Box("6"),
+                                         &w2Box("7"), &w2Box("8"), &w2Box("9"), &w2Box("10"), &w2Box("11")};
+constexpr const W2Box* kBox14Amounts[] = {&w2Box("14a"), &w2Box("14b"), &w2Box("14c"), &w2Box("14d")};
+constexpr const W2Box* kStateAmounts[] = {&w2Box("16a"), &w2Box("17a"), &w2Box("18a"), &w2Box("19a"),
+                                          &w2Box("16b"), &w2Box("17b"), &w2Box("18b"), &w2Box("19b")};
+
 QString box14Label(int line) { return QStringLiteral("(14%1) ").arg(QChar('a' + line)); }
 
 // A box 14 line: its label, description and amount as far as they are
@@ -266,7 +278,7 @@ BlockField stateId(const QString& id) {
 void AmountTotals::add(const W2AmountRow& w2) {
     // An amount without a value cannot be printed or summed: the run stops.
     for (const QString& column : w2.amountsWithoutValue)
-        if (column != QLatin1String("Benefits")) VbError::raise(err::InvalidUseOfNull, column);
+        if (column != QLatin1String(w2Column("benefits"))) VbError::raise(err::InvalidUseOfNull, column);
     sums.add(w2);
 }
 
@@ -288,12 +300,8 @@ ListingBlock amountBlock(const EmployeeRow& e, const W2AmountRow& w) {
     b[22].text = vb::RTrim(w.lineB.state);
     b[23] = stateId(w.lineB.stateId);
     b[24].text = vb::RTrim(w.lineB.localityName);
-    const Currency boxes[] = {w.fedWages, w.fedTax, w.ssWages, w.ssTax, w.medicareWages, w.medicareTax,
-                              w.ssTips, w.allocatedTips, w.advEic, w.dependentCare, w.nonQualPlans};
-    for (int i = 0; i < 11; ++i) b[size_t(30 + i)].text = printing::formatAmount(boxes[i]);
+    for (size_t i = 0; i < std::size(kBoxes1To11); ++i) b[30 + i].text = printing::formatAmount(kBoxes1To11[i]->amountIn(w));
     if (w.sec457 && b[40].text.toString() != QLatin1String(" ")) b[40].text = QStringLiteral("G ") + b[40].text.toString();
-    const int box12Fields[] = {42, 45, 48, 51};
-    const int box14Fields[] = {44, 47, 50, 52};
     for (int i = 0; i < 4; ++i) {
         b[size_t(box12Fields[i] - 1)].text = box12Line(w.box12[size_t(i)]);
         b[size_t(box14Fields[i] - 1)] = {box14Line(i, w.box14Description[size_t(i)], w.box14Amount[size_t(i)]), Box14Size};
@@ -301,9 +309,7 @@ ListingBlock amountBlock(const EmployeeRow& e, const W2AmountRow& w) {
     b[42].text = mark(e.statutory);
     b[45].text = mark(e.retirementPlan);
     b[48].text = mark(e.thirdPartySickPay);
-    const Currency state[] = {w.lineA.stateWages, w.lineA.stateIncomeTax, w.lineA.localWages, w.lineA.localIncomeTax,
-                              w.lineB.stateWages, w.lineB.stateIncomeTax, w.lineB.localWages, w.lineB.localIncomeTax};
-    for (int i = 0; i < 8; ++i) b[size_t(52 + i)].text = printing::formatAmount(state[i]);
+    for (size_t i = 0; i < std::size(kStateAmounts); ++i) b[52 + i].text = printing::formatAmount(kStateAmounts[i]->amountIn(w));
     return b;
 }
 
@@ -313,20 +319,18 @@ ListingBlock totalsBlock(const AmountTotals& t) {
     b[4].text = QStringLiteral("Total Number of Employees = ") + QString::number(t.employees);
     b[5].text = QStringLiteral("Total Number of W-2s = ") + QString::number(t.sums.records);
     boxLabels(b, false);
-    for (int i = 0; i < 11; ++i) b[size_t(30 + i)].text = printing::formatAmount(t.sums.slot[size_t(1 + i)]);
+    for (size_t i = 0; i < std::size(kBoxes1To11); ++i)
+        b[30 + i].text = printing::formatAmount(t.sums.slot[size_t(kBoxes1To11[i]->total)]);
     b[41].text = QStringLiteral("Tot. Def. Comp.");
-    b[44].text = printing::formatAmount(t.sums.slot[13]);
-    const struct {
-        int field, total;
-    } box14[] = {{44, 14}, {47, 15}, {50, 26}, {52, 27}};
+    b[44].text = printing::formatAmount(t.sums.slot[size_t(w2Box("12a").total)]);
     for (int i = 0; i < 4; ++i) {
-        const QString money = printing::formatAmount(t.sums.slot[size_t(box14[i].total)]);
+        const QString money = printing::formatAmount(t.sums.slot[size_t(kBox14Amounts[i]->total)]);
         const QString label = box14Label(i);
-        b[size_t(box14[i].field - 1)].text =
+        b[size_t(box14Fields[i] - 1)].text =
             money == QLatin1String(" ") ? (i == 0 ? vb::RTrim(label) : label) : label + money;
     }
-    const int state[] = {17, 18, 20, 21, 22, 23, 24, 25};
-    for (int i = 0; i < 8; ++i) b[size_t(52 + i)].text = printing::formatAmount(t.sums.slot[size_t(state[i])]);
+    for (size_t i = 0; i < std::size(kStateAmounts); ++i)
+        b[52 + i].text = printing::formatAmount(t.sums.slot[size_t(kStateAmounts[i]->total)]);
     return b;
 }
 

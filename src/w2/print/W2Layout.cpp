@@ -1,6 +1,7 @@
 #include "W2Layout.h"
 
 #include "platform/vb/Vb.h"
+#include "w2/W2Boxes.h"
 
 namespace tw::w2 {
 
@@ -144,122 +145,84 @@ printing::PositionTable copies2BCRows(bool allEmployees) {
     return t;
 }
 
-// Copies A, D and 1 of every W-2 of an employer, two to a sheet.
-const printing::PositionTable kAllEmployeesADOne = {
+// Copies A, D and 1 of every W-2 of an employer, two to a sheet: the
+// per-employee table with the totals page title (row 0), and the employer's
+// address, the employee's address lines on Copy A, box 14's width, two box 13
+// marks on Copy A and the box 19 widths placed otherwise.
+const printing::PositionTable kAllEmployeesADOne = printing::changedRows(kOneEmployeeADOne, {
     same(0, 1.72, 0.43, 6.5, 0),
-    same(1, 0.6, 0.8, 3.5, 0),
-    withA(2, 4.7, 0.8, 4.7, 0.825, 1.4, 2),
-    withA(3, 6.4, 0.8, 6.4, 0.825, 1.4, 2),
-    same(4, 0.6, 1.135, 3.5, 0),
-    withA(5, 4.7, 1.135, 4.7, 1.16, 1.4, 2),
-    withA(6, 6.4, 1.135, 6.4, 1.16, 1.4, 2),
-    same(7, 0.6, 1.301, 3.5, 0),
     same(8, 0.6, 1.46, 3.5, 0),
-    same(9, 4.7, 1.485, 1.4, 2),
-    same(10, 6.4, 1.485, 1.4, 2),
-    same(11, 0.6, 1.605, 3.5, 0),
-    same(12, 0.6, 1.76, 3.5, 0),
-    same(13, 4.7, 1.8, 1.4, 2),
-    same(14, 6.4, 1.8, 1.4, 2),
-    withA(15, 2.2, 0.47, 2.2, 0.49, 3.5, 0),
-    same(16, 4.7, 2.15, 1.4, 2),
-    same(17, 6.4, 2.15, 1.4, 2),
-    same(18, 0.6, 2.48, 4.1, 0),
-    same(19, 4.7, 2.48, 1.4, 2),
-    same(20, 6.4, 2.48, 1.4, 2),
     withA(21, 0.6, 2.628, 0.6, 2.7, 3.5, 0),
     withA(22, 0.6, 2.795, 0.6, 2.867, 3.5, 0),
-    withA(23, 6.5, 2.43, 6.5, 2.48, 3.5, 0),
-    withA(24, 6.8, 2.43, 6.8, 2.48, 1.0, 2),
     withA(25, 0.6, 2.965, 0.6, 3.057, 3.5, 0),
-    withA(26, 6.5, 2.795, 6.5, 2.825, 3.5, 0),
-    withA(27, 6.8, 2.795, 6.8, 2.825, 1.0, 2),
-    withA(28, 6.5, 3.11, 6.5, 3.14, 3.5, 0),
-    withA(29, 6.8, 3.11, 6.8, 3.14, 1.0, 2),
     box14(30, 4.58, 3.132, 1.8, 0),
     box14(31, 4.58, 3.299, 1.8, 0),
     box14(32, 4.58, 3.449, 1.8, 0),
     box14(33, 4.58, 3.599, 1.8, 0),
     withA(34, 4.73, 2.85, 4.79, 2.83, 3.5, 0),
-    withA(35, 6.5, 3.43, 6.5, 3.45, 3.5, 0),
-    withA(36, 5.23, 2.85, 5.28, 2.85, 3.5, 0),
     withA(37, 5.73, 2.85, 5.79, 2.85, 3.5, 0),
-    withA(38, 6.8, 3.43, 6.8, 3.45, 1.0, 2),
-    same(39, 0.55, 3.99, 3.5, 0),
-    same(40, 0.9, 3.99, 3.5, 0),
-    same(41, 2.5, 3.99, 1.2, 2),
-    same(42, 3.7, 3.99, 1.1, 2),
-    withA(43, 7.25, 3.99, 7.27, 3.99, 3.5, 0),
-    same(44, 4.8, 3.99, 1.2, 2),
     same(45, 5.95, 3.99, 1.2, 2),
-    same(46, 0.55, 4.31, 3.5, 0),
-    same(47, 0.9, 4.31, 3.5, 0),
-    same(48, 2.5, 4.31, 1.2, 2),
-    same(49, 3.7, 4.31, 1.1, 2),
-    withA(50, 7.25, 4.31, 7.27, 4.31, 3.5, 0),
-    same(51, 4.8, 4.31, 1.2, 2),
     same(52, 5.95, 4.31, 1.2, 2),
-    same(53, 0.6, 2.15, 1.1, 0),
-    same(54, 4.24, 2.48, 0.33, 0),
-};
+});
 
 const printing::PositionTable kOneEmployee2BC = copies2BCRows(false);
 const printing::PositionTable kAllEmployees2BC = copies2BCRows(true);
 
+// The names of the fields no box prints (nullptr: the box table names it).
 const char* const kFieldNames[55] = {
     "totals page title",
     "b employer identification number",
-    "1 wages, tips, other compensation",
-    "2 federal income tax withheld",
+    nullptr,
+    nullptr,
     "c employer's name, line 1",
-    "3 social security wages",
-    "4 social security tax withheld",
+    nullptr,
+    nullptr,
     "c employer's name, line 2",
     "c employer's address, line 1",
-    "5 Medicare wages and tips",
-    "6 Medicare tax withheld",
+    nullptr,
+    nullptr,
     "c employer's address, line 2",
     "c employer's city, state and ZIP code",
-    "7 social security tips",
-    "8 allocated tips",
+    nullptr,
+    nullptr,
     "a employee's social security number",
-    "9",
-    "10 dependent care benefits",
+    nullptr,
+    nullptr,
     "e employee's name",
-    "11 nonqualified plans",
+    nullptr,
     "unnamed box beside box 11",
     "f employee's address, line 1",
     "f employee's address, line 2",
-    "12a code",
-    "12a amount",
+    nullptr,
+    nullptr,
     "f employee's city, state and ZIP code",
-    "12b code",
-    "12b amount",
-    "12c code",
-    "12c amount",
-    "14 other, line 1",
-    "14 other, line 2",
-    "14 other, line 3",
-    "14 other, line 4",
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
     "13 statutory employee",
-    "12d code",
+    nullptr,
     "13 retirement plan",
     "13 third-party sick pay",
-    "12d amount",
-    "15 state, line A",
-    "15 employer's state ID number, line A",
-    "16 state wages, line A",
-    "17 state income tax, line A",
-    "20 locality name, line A",
-    "18 local wages, line A",
-    "19 local income tax, line A",
-    "15 state, line B",
-    "15 employer's state ID number, line B",
-    "16 state wages, line B",
-    "17 state income tax, line B",
-    "20 locality name, line B",
-    "18 local wages, line B",
-    "19 local income tax, line B",
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
     "d control number",
     "e employee's name suffix",
 };
@@ -363,12 +326,14 @@ int formCopyCode(W2Copy c) { return copyOnScreen(c).copyCode; }
 QString copyPicture(W2Copy c) { return copyOnScreen(c).picture(); }
 
 QString w2FieldName(int field) {
-    return field >= 0 && field <= 54 ? QString::fromUtf8(kFieldNames[field]) : QString();
+    if (field < 0 || field > 54) return {};
+    return kFieldNames[field] ? QString::fromUtf8(kFieldNames[field]) : printedFieldCaption(field);
 }
 
 namespace {
 
-// The texts of fields 0 to 54 of one W-2.
+// The texts of fields 0 to 54 of one W-2: the employer's and the employee's
+// fields here, every box where the box table puts it.
 std::array<QString, 55> fieldTexts(W2Routine r, W2Copy c, const W2Record& w2, const QString& controlNo) {
     const W2Employer& er = w2.employer;
     const W2Employee& ee = w2.employee;
@@ -376,58 +341,43 @@ std::array<QString, 55> fieldTexts(W2Routine r, W2Copy c, const W2Record& w2, co
     std::array<QString, 55> t;
     t.fill(QStringLiteral(" "));
     t[1] = employerTaxIdText(er);
-    t[2] = printedAmount(a.fedWages);
-    t[3] = printedAmount(a.fedTax);
     t[4] = employerName1Text(er);
-    t[5] = printedAmount(a.ssWages);
-    t[6] = printedAmount(a.ssTax);
     t[7] = employerName2Text(er);
     t[8] = employerAddressText(er.locationAddress);
-    t[9] = printedAmount(a.medicareWages);
-    t[10] = printedAmount(a.medicareTax);
     t[11] = employerAddressText(er.deliveryAddress);
     t[12] = employerCityLine(er);
-    t[13] = printedAmount(a.ssTips);
-    t[14] = printedAmount(a.allocatedTips);
     t[15] = ssnText(ee.ssn);
-    t[16] = printedAmount(a.advEic);
-    t[17] = printedAmount(a.dependentCare);
     t[18] = employeeNameLine(ee.firstName, ee.middleName, ee.lastName);
-    t[19] = box11Text(a.nonQualPlans, a.sec457);
     t[21] = employeeAddressText(ee.locationAddress);
     t[22] = employeeAddressText(ee.deliveryAddress);
     t[25] = employeeCityLine(ee);
-    // Box 12 a to d: code and amount fields.
-    const int codeFields[4] = {23, 26, 28, 35};
-    const int amountFields[4] = {24, 27, 29, 38};
-    for (int i = 0; i < 4; ++i) {
-        t[codeFields[i]] = box12CodeText(a.box12[i].code);
-        t[amountFields[i]] = printedAmount(a.box12[i].amount);
-    }
-    for (int i = 0; i < 4; ++i) t[30 + i] = box14Text(a.box14Description[i], a.box14Amount[i]);
     t[34] = box13Mark(ee.statutory);
     t[36] = box13Mark(ee.retirementPlan);
     t[37] = box13Mark(ee.thirdPartySickPay);
-    // State lines A (fields 39 to 45) and B (46 to 52).
+    // A line A or B whose local boxes carry a private plan label and number;
+    // the all-employee Copy A leaves them empty.
     const bool planNumber[2] = {lineATakesPlanNumber(w2), lineBTakesPlanNumber(w2)};
     const QString planLabel[2] = {QStringLiteral("DIP.P.#"), QStringLiteral("FLIP.P.#")};
     const QString planNo[2] = {vb::Trim(er.dippNo), vb::Trim(er.flippNo)};
-    // The all-employee Copy A leaves the local boxes of a plan-number line empty.
     const bool blankOnCopyA = r == W2Routine::AllEmployeesADOne && isCopyA(c);
-    for (int l = 0; l < 2; ++l) {
-        const W2StateLine& s = a.stateLine(l);
-        const int f = 39 + 7 * l;
-        t[f] = stateFieldText(s.state);
-        t[f + 1] = stateFieldText(s.stateId);
-        t[f + 2] = printedAmount(s.stateWages);
-        t[f + 3] = printedAmount(s.stateIncomeTax);
-        t[f + 5] = printedAmount(s.localWages);
-        if (planNumber[l]) {
-            t[f + 4] = blankOnCopyA ? QStringLiteral(" ") : planLabel[l];
-            t[f + 6] = blankOnCopyA ? QStringLiteral(" ") : planNo[l];
-        } else {
-            t[f + 4] = stateFieldText(s.localityName);
-            t[f + 6] = printedAmount(s.localIncomeTax);
+    for (const W2Box& b : w2Boxes()) {
+        QString& f = t[size_t(b.printed)];
+        switch (b.printedAs) {
+        case PrintedAs::Nothing:
+        case PrintedAs::Box14Amount: break;
+        case PrintedAs::Amount: f = printedAmount(b.amountIn(a)); break;
+        case PrintedAs::Box11: f = box11Text(b.amountIn(a), a.sec457); break;
+        case PrintedAs::Code: f = box12CodeText(b.textIn(a)); break;
+        case PrintedAs::Box14: f = box14Text(b.textIn(a), a.box14Amount[b.line]); break;
+        case PrintedAs::StateText: f = stateFieldText(b.textIn(a)); break;
+        case PrintedAs::LocalityOrPlan:
+            if (!planNumber[b.line]) f = stateFieldText(b.textIn(a));
+            else if (!blankOnCopyA) f = planLabel[b.line];
+            break;
+        case PrintedAs::LocalTaxOrPlan:
+            if (!planNumber[b.line]) f = printedAmount(b.amountIn(a));
+            else if (!blankOnCopyA) f = planNo[b.line];
+            break;
         }
     }
     t[53] = controlNo.isEmpty() ? QStringLiteral(" ") : controlNo;

@@ -7,9 +7,9 @@
 #include "printing/EngineJob.h"
 #include "printing/PrintPrompts.h"
 #include "printing/PrintRun.h"
-#include "w2/entry/EmployeeScreen.h"
-#include "w2/entry/EmployerScreen.h"
-#include "w2/entry/W2DollarsScreen.h"
+#include "shell/ScreenNames.h"
+#include "w2/W2Boxes.h"
+#include "w2/entry/CurrentRecords.h"
 #include "w2/print/W2FourUp.h"
 #include "w2/print/W3Layout.h"
 #include "w2/print/W3Prompts.h"
@@ -34,19 +34,16 @@ const QString kNoW2Text =
 }  // namespace
 
 W2Record readOnScreenW2() {
-    auto* er = ui::Forms::find<frmEmployersDE>();
-    auto* ee = ui::Forms::find<frmEmployeesDE>();
-    auto* wd = ui::Forms::find<frmW2DollarsDE>();
     W2Record w2;
-    w2.employer = readEmployer(currentRow(er ? &er->datEmployers : nullptr, screens::frmEmployersDE));
-    w2.employee = readEmployee(currentRow(ee ? &ee->datEmployees : nullptr, screens::frmEmployeesDE));
-    const db::Recordset& row = currentRow(wd ? &wd->datW2Dollars : nullptr, screens::frmW2DollarsDE);
+    w2.employer = readEmployer(currentRow(shell::rowSourceOf<CurrentEmployer>(), screens::frmEmployersDE));
+    w2.employee = readEmployee(currentRow(shell::rowSourceOf<CurrentEmployee>(), screens::frmEmployeesDE));
+    const db::Recordset& row = currentRow(shell::rowSourceOf<CurrentW2>(), screens::frmW2DollarsDE);
     // Box 13 from the employee screen's check boxes as they show.
-    ee->shownBox13(w2.employee);
+    ui::Forms::find<CurrentEmployee>()->shownBox13(w2.employee);
 
     // The amounts as the W-2 amount screen shows them; box 14 from its row.
     W2Amounts a = readW2Amounts(row);
-    wd->shownW2(a);
+    ui::Forms::find<CurrentW2>()->shownW2(a);
     w2.amounts = a;
     return w2;
 }
@@ -138,34 +135,18 @@ struct PrintedAmount {
 };
 
 std::vector<PrintedAmount> printedAmounts(const W2Record& w2) {
-    std::vector<PrintedAmount> p = {
-        {QStringLiteral("FedWages"), 2, 1},       {QStringLiteral("FITWH"), 3, 2},
-        {QStringLiteral("SSWages"), 5, 3},        {QStringLiteral("SSTax"), 6, 4},
-        {QStringLiteral("MedicareWages"), 9, 5},  {QStringLiteral("MedicareTax"), 10, 6},
-        {QStringLiteral("SSTips"), 13, 7},        {QStringLiteral("AllocatedTips"), 14, 8},
-        {QStringLiteral("AdvEIC"), 16, 9},        {QStringLiteral("DependentCare"), 17, 10},
-        {QStringLiteral("NonQualPlans"), 19, 11}, {QStringLiteral("Benefits"), 0, 12},
-    };
-    const int box12Fields[4] = {24, 27, 29, 38};
-    const int box14Totals[4] = {14, 15, 26, 27};
-    for (int i = 0; i < 4; ++i) {
-        const W2Amounts& a = w2.amounts;
-        p.push_back({QStringLiteral("Box13Amt%1").arg(i + 1), box12Fields[i],
-                     isDeferredCompensationCode(a.box12[i].code) ? 13 : 0});
-        // A box 14 amount prints only beside a description.
-        p.push_back({QStringLiteral("Box14Amt%1").arg(i + 1), vb::Trim(a.box14Description[i]).isEmpty() ? 0 : 30 + i,
-                     box14Totals[i]});
-    }
-    // Lines A and B; a line that carries a private plan number prints no local tax.
+    const W2Amounts& a = w2.amounts;
+    // A line that carries a private plan number prints no local tax.
     const bool planNumber[2] = {lineATakesPlanNumber(w2), lineBTakesPlanNumber(w2)};
-    for (int l = 0; l < 2; ++l) {
-        const QChar x = l == 0 ? QLatin1Char('A') : QLatin1Char('B');
-        const int f = 39 + 7 * l;
-        const int t = 17 + 5 * l;
-        p.push_back({QStringLiteral("Box17%1").arg(x), f + 2, t});
-        p.push_back({QStringLiteral("Box18%1").arg(x), f + 3, t + 1});
-        p.push_back({QStringLiteral("Box20%1").arg(x), f + 5, l == 0 ? 20 : 24});
-        p.push_back({QStringLiteral("Box21%1").arg(x), planNumber[l] ? 0 : f + 6, l == 0 ? 21 : 25});
+    std::vector<PrintedAmount> p;
+    for (const W2Box& b : w2Boxes()) {
+        if (b.kind != BoxKind::Amount) continue;
+        int field = b.printed;
+        // A box 14 amount prints only beside a description.
+        if (b.printedAs == PrintedAs::Box14Amount && vb::Trim(a.box14Description[b.line]).isEmpty()) field = 0;
+        if (b.printedAs == PrintedAs::LocalTaxOrPlan && planNumber[b.line]) field = 0;
+        const bool sums = b.totalUse != TotalUse::Deferred || isDeferredCompensationCode(a.box12[b.line].code);
+        p.push_back({QString::fromLatin1(b.column), field, sums ? b.total : 0});
     }
     return p;
 }
@@ -188,8 +169,7 @@ int caseWithoutValue(const W2Record& w2, const std::vector<W2Item>& items) {
 }
 
 const W2Employer currentEmployer() {
-    auto* er = ui::Forms::find<frmEmployersDE>();
-    return readEmployer(currentRow(er ? &er->datEmployers : nullptr, screens::frmEmployersDE));
+    return readEmployer(currentRow(shell::rowSourceOf<CurrentEmployer>(), screens::frmEmployersDE));
 }
 
 // Between items and totals the error message names this case.
@@ -209,7 +189,7 @@ void printAllCopy(print::DMWin& engine, ui::DataControl& employees, ui::DataCont
 
         std::optional<printing::StateChoice> state;
         if (copy == W2Copy::One) {
-            auto* er = ui::Forms::find<frmEmployersDE>();
+            const CurrentEmployer* er = ui::Forms::find<CurrentEmployer>();
             state = printing::askStateAndLocality(er ? er->shownState() : QString());
             if (!state) return;
         }
@@ -293,8 +273,12 @@ void requireAmountValues(const W2Amounts& a, const QStringList& unused = {}) {
 }
 
 // The W-3 sums neither box 14 nor the benefits column.
-const QStringList kNotOnW3 = {QStringLiteral("Benefits"), QStringLiteral("Box14Amt1"), QStringLiteral("Box14Amt2"),
-                              QStringLiteral("Box14Amt3"), QStringLiteral("Box14Amt4")};
+const QStringList kNotOnW3 = [] {
+    QStringList c{QLatin1String(w2Column("benefits"))};
+    for (const W2Box& b : w2Boxes())
+        if (b.kind == BoxKind::Amount && b.part == BoxPart::Box14) c << QLatin1String(b.column);
+    return c;
+}();
 
 // The state ID answer offered: the employer's state, two blanks, its state ID.
 QString stateIdDefault(const W2Employer& e) { return e.state + QStringLiteral("  ") + e.stateId; }

@@ -1,5 +1,7 @@
 #include "W2Record.h"
 
+#include "w2/W2Boxes.h"
+
 #include "filing/StateTable.h"
 #include "platform/vb/Vb.h"
 #include "printing/PrintPrompts.h"
@@ -130,31 +132,16 @@ Currency deferredCompensation(const W2Amounts& a) {
 }
 
 void W2Totals::add(const W2Amounts& a) {
-    slot[1] += a.fedWages;
-    slot[2] += a.fedTax;
-    slot[3] += a.ssWages;
-    slot[4] += a.ssTax.roundedToCentsHalfAway();
-    slot[5] += a.medicareWages;
-    slot[6] += a.medicareTax.roundedToCentsHalfAway();
-    slot[7] += a.ssTips;
-    slot[8] += a.allocatedTips;
-    slot[9] += a.advEic;
-    slot[10] += a.dependentCare;
-    slot[11] += a.nonQualPlans;
-    slot[12] += a.benefits;
-    slot[13] += deferredCompensation(a);
-    slot[14] += a.box14Amount[0];
-    slot[15] += a.box14Amount[1];
-    slot[26] += a.box14Amount[2];
-    slot[27] += a.box14Amount[3];
-    for (int l = 0; l < 2; ++l) {
-        const W2StateLine& s = a.stateLine(l);
-        const int base = l == 0 ? 17 : 22;
-        slot[base] += s.stateWages;
-        slot[base + 1] += s.stateIncomeTax;
-        // Line A's local boxes are slots 20 and 21 (19 stays unused), line B's 24 and 25.
-        slot[l == 0 ? 20 : 24] += s.localWages;
-        slot[l == 0 ? 21 : 25] += s.localIncomeTax;
+    for (const W2Box& b : w2Boxes()) {
+        if (b.kind != BoxKind::Amount || !b.total) continue;
+        const Currency v = b.amountIn(a);
+        switch (b.totalUse) {
+        case TotalUse::Plain: slot[b.total] += v; break;
+        case TotalUse::Cents: slot[b.total] += v.roundedToCentsHalfAway(); break;
+        case TotalUse::Deferred:
+            if (isDeferredCompensationCode(a.box12[b.line].code)) slot[b.total] += v;
+            break;
+        }
     }
     ++records;
 }
