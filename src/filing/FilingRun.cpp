@@ -201,6 +201,7 @@ void RunFrame::execute() {
                              .arg(i + 1)
                              .arg(filers.size()));
         side_.filer(filers[i]);
+        reportRows();
     }
     side_.end();
     endStateReturn();
@@ -213,8 +214,10 @@ void RunFrame::filerRows(std::function<qint64()> count) {
 }
 
 void RunFrame::rowRead() {
-    ++rowsRead_;
-    reportRows();
+    // The progress window is asked at the first row and every RowsBetweenReports
+    // rows after it (and at the filer's end), not at every row: asking it
+    // reads the clock.
+    if (rowsRead_++ % RowsBetweenReports == 0) reportRows();
 }
 
 void RunFrame::reportRows() {

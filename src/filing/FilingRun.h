@@ -268,6 +268,7 @@ private:
     std::optional<ui::RunProgress> progress_;
     void reportRows();
     qint64 rowsRead_ = 0;
+    static constexpr qint64 RowsBetweenReports = 64;
     std::function<qint64()> countFilerRows_;
     std::optional<qint64> filerRows_;
 };

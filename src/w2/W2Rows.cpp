@@ -127,8 +127,23 @@ public:
         ++k_;
         rs_.textAt(i, out);
     }
-    bool flag() { return next().toBool(); }
-    qint64 number() { return next().toLong(); }
+    // A Yes/No or whole number column, read in place where it holds one.
+    bool flag() {
+        qint64 v = 0;
+        if (const int i = r_.indexes()[k_]; i >= 0 && rs_.integerAt(i, db::ColumnKind::Bool, v)) {
+            ++k_;
+            return v != 0;
+        }
+        return next().toBool();
+    }
+    qint64 number() {
+        qint64 v = 0;
+        if (const int i = r_.indexes()[k_]; i >= 0 && rs_.integerAt(i, db::ColumnKind::Long, v)) {
+            ++k_;
+            return v;
+        }
+        return next().toLong();
+    }
     // An amount of a W2Dollars row; a column without a value reads as 0 and
     // is named in the row's list of such columns.
     Currency amount(W2AmountRow& row) {

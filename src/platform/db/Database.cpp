@@ -607,6 +607,14 @@ QString Recordset::textAt(int index) const {
     return cursor_->text(index + cursorFirst_);
 }
 
+bool Recordset::integerAt(int index, ColumnKind kind, qint64& out) const {
+    if (!unreadCell(index, kind)) return false;
+    sqlite3_value* cell = sqlite3_column_value(cursor_->raw(), index + cursorFirst_);
+    if (sqlite3_value_type(cell) != SQLITE_INTEGER) return false;
+    out = sqlite3_value_int64(cell);
+    return true;
+}
+
 void Recordset::textAt(int index, QString& out) const {
     if (!unreadCell(index, ColumnKind::Text)) {
         out = valueRef(index).toString();

@@ -125,6 +125,11 @@ public:
     // read straight from the row; false for a column without a value. A cell
     // that is no amount raises the error valueRef raises.
     bool moneyAt(int index, tw::Currency& out) const;
+    // The whole number of a column of `kind` (Long or Bool) of the current
+    // row of a forward-only set, read straight from the row: true with `out`
+    // set for a cell that holds one; false for any other cell, which is read
+    // with valueRef.
+    bool integerAt(int index, ColumnKind kind, qint64& out) const;
     void setValue(const QString& name, const Value& v);
     void setValue(int index, const Value& v);
 

@@ -168,63 +168,26 @@ const printing::PositionTable kAllEmployeesADOne = printing::changedRows(kOneEmp
 const printing::PositionTable kOneEmployee2BC = copies2BCRows(false);
 const printing::PositionTable kAllEmployees2BC = copies2BCRows(true);
 
-// The names of the fields no box prints (nullptr: the box table names it).
-const char* const kFieldNames[55] = {
-    "totals page title",
-    "b employer identification number",
-    nullptr,
-    nullptr,
-    "c employer's name, line 1",
-    nullptr,
-    nullptr,
-    "c employer's name, line 2",
-    "c employer's address, line 1",
-    nullptr,
-    nullptr,
-    "c employer's address, line 2",
-    "c employer's city, state and ZIP code",
-    nullptr,
-    nullptr,
-    "a employee's social security number",
-    nullptr,
-    nullptr,
-    "e employee's name",
-    nullptr,
-    "unnamed box beside box 11",
-    "f employee's address, line 1",
-    "f employee's address, line 2",
-    nullptr,
-    nullptr,
-    "f employee's city, state and ZIP code",
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    "13 statutory employee",
-    nullptr,
-    "13 retirement plan",
-    "13 third-party sick pay",
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    "d control number",
-    "e employee's name suffix",
+// The names of the fields no box prints (the box table names the others).
+const std::pair<int, const char*> kFieldNames[] = {
+    {0, "totals page title"},
+    {1, "b employer identification number"},
+    {4, "c employer's name, line 1"},
+    {7, "c employer's name, line 2"},
+    {8, "c employer's address, line 1"},
+    {11, "c employer's address, line 2"},
+    {12, "c employer's city, state and ZIP code"},
+    {15, "a employee's social security number"},
+    {18, "e employee's name"},
+    {20, "unnamed box beside box 11"},
+    {21, "f employee's address, line 1"},
+    {22, "f employee's address, line 2"},
+    {25, "f employee's city, state and ZIP code"},
+    {34, "13 statutory employee"},
+    {36, "13 retirement plan"},
+    {37, "13 third-party sick pay"},
+    {53, "d control number"},
+    {54, "e employee's name suffix"},
 };
 
 // How each routine prints each copy: copy code, job title, the pictures
@@ -327,7 +290,9 @@ QString copyPicture(W2Copy c) { return copyOnScreen(c).picture(); }
 
 QString w2FieldName(int field) {
     if (field < 0 || field > 54) return {};
-    return kFieldNames[field] ? QString::fromUtf8(kFieldNames[field]) : printedFieldCaption(field);
+    for (const auto& [f, name] : kFieldNames)
+        if (f == field) return QString::fromUtf8(name);
+    return printedFieldCaption(field);
 }
 
 namespace {
