@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <cmath>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -31,6 +32,15 @@ std::map<QString, SideFunction>& sides() {
     return m;
 }
 
+struct Program {
+    QString executable;
+    QStringList leading;
+};
+std::map<QString, Program>& programs() {
+    static std::map<QString, Program> m;
+    return m;
+}
+
 // The line a child ends with: whether it completed, its time and its peak.
 const QByteArray FiguresMark = "@side ";
 const QByteArray ReportMark = "@report ";
@@ -38,6 +48,10 @@ const QByteArray ReportMark = "@report ";
 }  // namespace
 
 SideRegistration::SideRegistration(const char* name, SideFunction run) { sides()[QString::fromLatin1(name)] = run; }
+
+ProgramSide::ProgramSide(const char* name, const char* program, QStringList leading) {
+    programs()[QString::fromLatin1(name)] = {QString::fromLatin1(program), std::move(leading)};
+}
 
 int sideChild(const QString& name, const QStringList& args) {
     const auto found = sides().find(name);
@@ -57,8 +71,13 @@ int sideChild(const QString& name, const QStringList& args) {
 SideRun runSide(const QString& name, const QStringList& args) {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const auto program = programs().find(name);
     const auto started = Clock::now();
-    p.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--side"), name} + args);
+    if (program != programs().end())
+        p.start(QDir(QCoreApplication::applicationDirPath()).filePath(program->second.executable),
+                program->second.leading + args);
+    else
+        p.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--side"), name} + args);
     p.waitForFinished(-1);
     const double wall = msSince(started);
     SideRun run;
@@ -202,9 +221,43 @@ bool samePdfText(const QString& a, const QString& b, QString* why) {
 struct DirectPdf::Face {
     QFont font;
     QFontMetricsF metrics;
+    double ascent;
 };
 
-DirectPdf::DirectPdf(const QString& path) : writer_(std::make_unique<QPdfWriter>(path)) {
+// The file a direct program's PDF writer writes to: written in blocks of
+// 64 KB, as a program writes a file it owns.
+class DirectPdf::File : public QIODevice {
+public:
+    explicit File(const QString& path) : file_(path) {
+        buffer_.reserve(BufferSize);
+        file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    ~File() override {
+        file_.write(buffer_);
+        file_.close();
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 len) override {
+        if (buffer_.size() + len > BufferSize) {
+            file_.write(buffer_);
+            buffer_.clear();
+        }
+        if (len >= BufferSize) return file_.write(data, len);
+        buffer_.append(data, len);
+        return len;
+    }
+
+private:
+    static constexpr qint64 BufferSize = 64 * 1024;
+    QFile file_;
+    QByteArray buffer_;
+};
+
+DirectPdf::DirectPdf(const QString& path)
+    : file_(std::make_unique<File>(path)), writer_(std::make_unique<QPdfWriter>(file_.get())) {
     writer_->setResolution(300);
     QPageLayout layout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(), QPageLayout::Inch);
     layout.setMode(QPageLayout::FullPageMode);
@@ -212,7 +265,11 @@ DirectPdf::DirectPdf(const QString& path) : writer_(std::make_unique<QPdfWriter>
     painter_ = std::make_unique<QPainter>(writer_.get());
 }
 
-DirectPdf::~DirectPdf() { painter_->end(); }
+DirectPdf::~DirectPdf() {
+    painter_->end();
+    painter_.reset();
+    writer_.reset();
+}
 
 QImage DirectPdf::picture(const QString& svgPath) {
     QSvgRenderer svg(svgPath);
@@ -221,6 +278,7 @@ QImage DirectPdf::picture(const QString& svgPath) {
     {
         QPainter p(&form);
         p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         svg.render(&p, QRectF(0, 0, 2550, 3300));
     }
     return form.convertToFormat(QImage::Format_Grayscale8);
@@ -229,7 +287,10 @@ QImage DirectPdf::picture(const QString& svgPath) {
 void DirectPdf::page(const QImage* picture) {
     if (started_) writer_->newPage();
     started_ = true;
-    if (picture) painter_->drawImage(QRectF(0, 0, 2550, 3300), *picture);
+    if (picture) {
+        painter_->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter_->drawImage(QRectF(0, 0, 2550, 3300), *picture);
+    }
     painter_->setPen(Qt::black);
     current_ = 0;
 }
@@ -238,12 +299,14 @@ const DirectPdf::Face& DirectPdf::face(double size) {
     auto it = faces_.find(size);
     if (it == faces_.end()) {
         QFont f(QStringLiteral("Liberation Mono"));
-        f.setStyleHint(QFont::TypeWriter);
+        f.setStyleHint(QFont::TypeWriter, QFont::PreferMatch);
         f.setFixedPitch(true);
         f.setPointSizeF(size);
         f.setHintingPreference(QFont::PreferNoHinting);
         f.setKerning(false);
-        it = faces_.emplace(size, std::make_unique<Face>(Face{f, QFontMetricsF(f, writer_.get())})).first;
+        QFontMetricsF metrics(f, writer_.get());
+        const double ascent = metrics.ascent();
+        it = faces_.emplace(size, std::make_unique<Face>(Face{f, metrics, ascent})).first;
     }
     return *it->second;
 }
@@ -257,7 +320,7 @@ void DirectPdf::text(double left, double top, double pointSize, const QString& t
     }
     double x = left * 300;
     if (alignment == 2) x += width * 300 - f.metrics.horizontalAdvance(text);
-    painter_->drawText(QPointF(x, top * 300 + f.metrics.ascent()), text);
+    painter_->drawText(QPointF(x, top * 300 + f.ascent), text);
 }
 
 void printToPdf(const QString& path) {
@@ -276,8 +339,23 @@ void startProgramIn(const QString& folder, std::unique_ptr<tw::ui::DialogService
     tw::app::registerScreens();
 }
 
-std::unique_ptr<tw::db::Database> openedByTheScreen(const char* file) {
-    return tw::db::DBEngine::OpenDatabase(tw::Paths::inProgramFolder(QString::fromLatin1(file)));
+std::unique_ptr<QTemporaryDir> workFolder(const char* section) {
+    // Qt names the folder TMPDIR names, /tmp without one, and nothing for a
+    // path that does not exist.
+    const QString base = QDir::tempPath();
+    const QFileInfo info(base);
+    QString why;
+    if (base.isEmpty() || !info.isDir())
+        why = QStringLiteral("TMPDIR names no folder (\"%1\")").arg(qEnvironmentVariable("TMPDIR"));
+    else if (!info.isWritable())
+        why = QStringLiteral("the temporary folder %1 cannot be written").arg(base);
+    auto dir = why.isEmpty() ? std::make_unique<QTemporaryDir>(QDir(base).filePath(QStringLiteral("tw-%1-bench-XXXXXX").arg(QLatin1String(section))))
+                             : nullptr;
+    if (dir && !dir->isValid()) why = dir->errorString();
+    if (why.isEmpty()) return dir;
+    std::printf("%-52s MISSED: no temporary folder: %s\n", section, qPrintable(why));
+    ++missed();
+    return nullptr;
 }
 
 QString inFolder(const QStringList& args, const char* name) { return QDir(args.value(0)).filePath(QString::fromLatin1(name)); }

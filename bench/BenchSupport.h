@@ -33,6 +33,7 @@
 #include <memory>
 
 class QPdfWriter;
+class QTemporaryDir;
 struct sqlite3_stmt;
 class QPainter;
 
@@ -60,6 +61,14 @@ private:
 using SideFunction = bool (*)(const QStringList& args, Stopwatch& work, QStringList& report);
 struct SideRegistration {
     SideRegistration(const char* name, SideFunction run);
+};
+
+// A side that is a program of its own, built beside the bench (`program`,
+// found in the bench's folder) and given `leading` before the row's
+// arguments; it ends with the lines a side child prints (sideChild). A
+// program that times nothing of itself is timed as a whole process.
+struct ProgramSide {
+    ProgramSide(const char* name, const char* program, QStringList leading);
 };
 
 // A side as one or more child processes ran it, with the report of the last.
@@ -135,10 +144,12 @@ bool sameFile(const QString& a, const QString& b, QString* why);
 // pdftotext the files cannot be compared: false, and `why` says so.
 bool samePdfText(const QString& a, const QString& b, QString* why);
 
-// The pages of a direct print program: Letter paper at 300 dpi on a PDF
-// writer, a form picture drawn once into a grey image placed on every page,
+// The pages of a direct print program, drawn as a plain QPainter program
+// draws them: Letter paper at 300 dpi on a PDF writer over a file written in
+// blocks, a form picture drawn once into a grey image placed on every page,
 // and texts in a fixed-pitch face at positions in inches, the top of the text
-// box given (as the print engine places them).
+// box given (as the print engine places them), each face's metrics taken
+// once.
 class DirectPdf {
 public:
     explicit DirectPdf(const QString& path);
@@ -152,7 +163,9 @@ public:
 
 private:
     struct Face;
+    class File;
     const Face& face(double size);
+    std::unique_ptr<File> file_;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QPainter> painter_;
     std::map<double, std::unique_ptr<Face>> faces_;
@@ -168,11 +181,13 @@ void answerWith(std::unique_ptr<tw::ui::DialogService> answers);
 // folder) `folder`, every question answered by `answers`, the screens
 // registered.
 void startProgramIn(const QString& folder, std::unique_ptr<tw::ui::DialogService> answers);
-// The database `file` of the program folder as the screen a run starts from
-// holds it open: the filing screens list the employers or payers from it, so
-// its first opening in the process (with the check that the file is sound)
-// is done before the user starts a run. Kept open for the side's life.
-std::unique_ptr<tw::db::Database> openedByTheScreen(const char* file);
+
+// A folder of the section `section` ("fire", "print" ...) under the
+// system's temporary folder, removed with the object. A section that cannot
+// have one says why and counts a miss (nullptr): the folder TMPDIR names must
+// be a folder this user can write, as an unknown one would otherwise leave
+// the section's folders in the root of the file system.
+std::unique_ptr<QTemporaryDir> workFolder(const char* section);
 
 // The file `name` in the folder a side is given first.
 QString inFolder(const QStringList& args, const char* name);

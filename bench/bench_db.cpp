@@ -148,7 +148,9 @@ const bench::SideRegistration addD("db-add-direct", addDirect);
 // (Finding rows is not compared: the layer finds in the rows it holds, which
 // no direct query does alike.)
 void benchDatabase() {
-    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tw-bench-XXXXXX"));
+    const auto folder = bench::workFolder("db");
+    if (!folder) return;
+    QTemporaryDir& dir = *folder;
     const QString path = dir.filePath(QStringLiteral("bench.mdb"));
     createDatabaseFromSchema(path, QString::fromLatin1(kSchema));
     {

@@ -3,12 +3,14 @@
 // second one interest as well), one payer of 5,000 to 500,000 payees and 500
 // payers of 100, written by the filing run beside a direct program that reads
 // the same rows with sqlite3, one pass per payer and form type, and writes
-// the same bytes: the transmitter, payer, payee, end-of-payer and
+// the same bytes (each side timed from its start of the work, the opening of
+// the database included): the transmitter, payer, payee, end-of-payer and
 // end-of-transmission records, into a temporary file made durable and
 // renamed, as the run's file set does. The files are compared byte for byte.
 // Each side runs in a process of its own; its peak memory is the operating
 // system's.
 #include "BenchSupport.h"
+#include "direct/DirectRecord.h"
 
 #include "app/ProgramFolder.h"
 #include "f1099/efile/FilingRun1099.h"
@@ -22,6 +24,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -124,7 +127,8 @@ bool fireLayer(const QStringList& args, bench::Stopwatch& work, QStringList& rep
         report << QDir(out).filePath(QStringLiteral("irstax.001"));
     }
     print::Printer printer;
-    const auto screen = bench::openedByTheScreen("db1099.mdb");
+    // Timed from the start of the runs, the database's first opening (with
+    // the check of the file) included, as the direct program's is.
     bool completed = true;
     work.time([&] {
         for (const f1099::efile::FilingRequest& r : runs)
@@ -137,23 +141,8 @@ bool fireLayer(const QStringList& args, bench::Stopwatch& work, QStringList& rep
 // ---- The direct program ----
 
 // One 748-character record with its line end.
-struct Record {
-    char c[750];
-    explicit Record(char id) {
-        std::memset(c, ' ', 748);
-        c[0] = id;
-        c[748] = '\r';
-        c[749] = '\n';
-    }
-    // Text in capitals, left-justified.
-    void text(int start, int width, const unsigned char* t) {
-        for (int n = 0; t && t[n] && n < width; ++n) c[start - 1 + n] = char(std::toupper(t[n]));
-    }
-    void text(int start, const char* t) { std::memcpy(c + start - 1, t, std::strlen(t)); }
-    // A whole number, right-justified and zero-filled.
-    void number(int start, int width, long long v) {
-        for (int i = width - 1; i >= 0; --i, v /= 10) c[start - 1 + i] = char('0' + v % 10);
-    }
+struct Record : bench::DirectRecord<748> {
+    explicit Record(char id) : DirectRecord(std::string(1, id).c_str()) {}
 };
 
 const unsigned char* col(sqlite3_stmt* st, int i) { return sqlite3_column_text(st, i); }
@@ -327,11 +316,9 @@ const bench::SideRegistration directSide("fire-direct", fireDirect);
 }  // namespace
 
 void benchFire() {
-    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tw-fire-bench-XXXXXX"));
-    if (!dir.isValid()) {
-        std::printf("1099 filing: no temporary folder\n");
-        return;
-    }
+    const auto folder = bench::workFolder("fire");
+    if (!folder) return;
+    QTemporaryDir& dir = *folder;
     const QString oldFolder = Paths::programFolder();
     Paths::setProgramFolder(dir.path());
     app::prepareProgramFolder(dir.path());

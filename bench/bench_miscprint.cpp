@@ -49,7 +49,11 @@ void fillPayer(const QString& path, int forms) {
                                .arg(forms)
                                .toUtf8();
     char* error = nullptr;
-    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error) != SQLITE_OK) std::printf("fill: %s\n", error);
+    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        // Without its data the section measures nothing: a miss.
+        std::printf("fill: %s: MISSED\n", error);
+        ++bench::missed();
+    }
     sqlite3_free(error);
     sqlite3_close(db);
 }
@@ -158,7 +162,9 @@ const bench::SideRegistration direct("miscprint-direct", directSide);
 }  // namespace
 
 void benchMiscPrint() {
-    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tw-miscprint-bench-XXXXXX"));
+    const auto folder = bench::workFolder("miscprint");
+    if (!folder) return;
+    QTemporaryDir& dir = *folder;
     app::prepareProgramFolder(dir.path());
     const QString db = QDir(dir.path()).filePath("db1099.mdb");
     // Flat: the peak of 20,000 forms within a few MB of that of 5,000.

@@ -200,12 +200,9 @@ const bench::SideRegistration direct("engine-direct", directSide);
 }  // namespace
 
 void benchPrint() {
-    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tw-print-bench-XXXXXX"));
-    if (!dir.isValid()) {
-        std::printf("print: no temporary folder\n");
-        ++bench::missed();
-        return;
-    }
+    const auto folder = bench::workFolder("print");
+    if (!folder) return;
+    QTemporaryDir& dir = *folder;
     writeFile(QDir(dir.path()).filePath("frmw2d22.svg"), formSvg());
     writeFile(QDir(dir.path()).filePath("W2_2UP98.TFL"), "OffsetX=0\nOffsetY=0\n");
     const bench::Pair p = bench::compareSides("engine-layer", "engine-direct", {dir.path()}, bench::MinimumRounds);

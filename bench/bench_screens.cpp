@@ -40,7 +40,11 @@ void exec(const QString& path, const char* sql) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     char* error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) std::printf("fill: %s\n", error);
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        // Without its data the section measures nothing: a miss.
+        std::printf("fill: %s: MISSED\n", error);
+        ++bench::missed();
+    }
     sqlite3_free(error);
     sqlite3_close(db);
 }
@@ -236,7 +240,9 @@ void showDirect(const bench::Side& direct, const char* what) {
 }  // namespace
 
 void benchScreens() {
-    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tw-screens-bench-XXXXXX"));
+    const auto folder = bench::workFolder("screens");
+    if (!folder) return;
+    QTemporaryDir& dir = *folder;
     app::prepareProgramFolder(dir.path());
     fill(dir.path());
     const QStringList args{dir.path()};

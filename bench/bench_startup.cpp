@@ -149,7 +149,9 @@ const bench::SideRegistration sameScreen("startup-same-screen", sameScreenSide);
 }  // namespace
 
 void benchStartup() {
-    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tw-bench-XXXXXX"));
+    const auto folder = bench::workFolder("startup");
+    if (!folder) return;
+    QTemporaryDir& dir = *folder;
     app::prepareProgramFolder(dir.path());
     // A start is short: more rounds, so that the median stands above the
     // machine's moment-to-moment noise.

@@ -57,7 +57,11 @@ void fill(const QString& path, int w2s) {
                                .arg(w2s)
                                .toUtf8();
     char* error = nullptr;
-    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error) != SQLITE_OK) std::printf("fill: %s\n", error);
+    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        // Without its data the section measures nothing: a miss.
+        std::printf("fill: %s: MISSED\n", error);
+        ++bench::missed();
+    }
     sqlite3_free(error);
     sqlite3_close(db);
 }
@@ -232,7 +236,9 @@ const bench::SideRegistration direct("w2print-direct", directSide);
 }  // namespace
 
 void benchW2Print() {
-    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tw-w2print-bench-XXXXXX"));
+    const auto folder = bench::workFolder("w2print");
+    if (!folder) return;
+    QTemporaryDir& dir = *folder;
     app::prepareProgramFolder(dir.path());
     const QString db = QDir(dir.path()).filePath("zevudu.mdb");
     // Flat: the peak of 10,000 W-2s within a few MB of that of 5,000.

@@ -1,0 +1,32 @@
+#pragma once
+// One fixed-width record of a direct program's filing file: `Length`
+// characters of blanks with the record id in front and CR LF behind, its
+// fields written in place. The bench's direct programs (the W-2 EFW2 program
+// in this folder, the FIRE program of bench_fire.cpp) write their records
+// with it.
+#include <cctype>
+#include <cstring>
+
+namespace bench {
+
+template <int Length>
+struct DirectRecord {
+    char c[Length + 2];
+    explicit DirectRecord(const char* id) {
+        std::memset(c, ' ', Length);
+        std::memcpy(c, id, std::strlen(id));
+        c[Length] = '\r';
+        c[Length + 1] = '\n';
+    }
+    // Text in capitals, left-justified, cut to its width.
+    void text(int start, int width, const unsigned char* t) {
+        for (int n = 0; t && t[n] && n < width; ++n) c[start - 1 + n] = char(std::toupper(t[n]));
+    }
+    void text(int start, const char* t) { std::memcpy(c + start - 1, t, std::strlen(t)); }
+    // A whole number, right-justified and zero-filled.
+    void number(int start, int width, long long v) {
+        for (int i = width - 1; i >= 0; --i, v /= 10) c[start - 1 + i] = char('0' + v % 10);
+    }
+};
+
+}  // namespace bench
