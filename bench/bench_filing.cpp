@@ -187,8 +187,13 @@ void benchFiling() {
                                1.5, 100};
     const std::vector<bench::Side> sides = bench::fileRows(rows, dir.path(), fillRows);
     const bench::Side& small = sides[0];
+    const bench::Side& middle = sides[1];
     const bench::Side& large = sides[2];
-    const double perW2 = (large.ms / rows.sizes[2].size) / (small.ms / rows.sizes[0].size);
-    bench::limitRow("  time per W-2 at 200,000 over at 5,000", perW2, "x", 1.3);
+    // What each further W-2 costs, from 50,000 to 200,000 against from 5,000
+    // to 50,000: the process's start and the check of the file, paid once,
+    // drop out, so a run that slows as it grows misses.
+    const double perW2 = ((large.ms - middle.ms) / (rows.sizes[2].size - rows.sizes[1].size)) /
+                         ((middle.ms - small.ms) / (rows.sizes[1].size - rows.sizes[0].size));
+    bench::limitRow("  time per further W-2, 50,000 to 200,000 over 5,000 to 50,000", perW2, "x", 1.3);
     bench::limitRow("  peak memory growth of the run from 5,000 to 200,000", large.peakMb - small.peakMb, "MB", 20);
 }
