@@ -6,13 +6,14 @@
 #include "platform/ui/Progress.h"
 #include "platform/ui/Screen.h"
 #include "shell/ScreenColor.h"
+#include "platform/core/TaxYear.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace tw::utilities {
 
-QString PriorYearFolder() { return QDir(Paths::programFolder()).absoluteFilePath(QStringLiteral("../Tarnwell 2021")); }
+QString PriorYearFolder() { return QDir(Paths::programFolder()).absoluteFilePath(QStringLiteral("../Tarnwell ") + taxYearText(-1)); }
 
 ImportScreen::ImportScreen(Design d) : ui::Form(d.name), design_(std::move(d)) {
     setCaption(design_.caption);

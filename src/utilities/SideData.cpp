@@ -2,6 +2,7 @@
 
 #include "platform/core/Paths.h"
 #include "platform/db/Connection.h"
+#include "platform/core/TaxYear.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -12,7 +13,7 @@ const SideData& w2Side() {
     static const SideData s{
         QStringLiteral("zevudu.mdb"),
         QStringLiteral("W2Backup.mdb"),
-        QStringLiteral("W2Backup for 2022 on "),
+        QStringLiteral("W2Backup for %1 on ").arg(taxYearText()),
         QStringLiteral("LastW2Backup.txt"),
         {QStringLiteral("Employers"), QStringLiteral("Employees"), QStringLiteral("W2Dollars")},
         {{{QStringLiteral("Employers_ID"), QStringLiteral("Employers_ID")},
@@ -28,7 +29,7 @@ const SideData& side1099() {
     static const SideData s{
         QStringLiteral("db1099.mdb"),
         QStringLiteral("Backup99.mdb"),
-        QStringLiteral("1099Backup for 2022 on "),
+        QStringLiteral("1099Backup for %1 on ").arg(taxYearText()),
         QStringLiteral("Last1099Backup.txt"),
         {QStringLiteral("Payers"), QStringLiteral("Payees"), QStringLiteral("Dollars")},
         {{{QStringLiteral("Pyr_ID"), QStringLiteral("Payers_ID")}, {QStringLiteral("Pye_ID"), QStringLiteral("Payees_ID")}}},

@@ -5,6 +5,7 @@
 #include "filing/RecordLayout.h"
 #include "platform/vb/Vb.h"
 #include "w2/entry/SocialSecurity.h"
+#include "platform/core/TaxYear.h"
 
 namespace tw::w2::efile {
 
@@ -334,14 +335,14 @@ void checkSocialSecurityAmounts(const Amounts& a) {
     if (wages + tips > socsec::WageBase)
         // The wages alone above the base are the wrong box; else the tips took them over it.
         refuse(wages > socsec::WageBase ? SSWages : SSTips, wages > socsec::WageBase ? wages : tips,
-               QStringLiteral("Social Security wages %1 plus Social Security tips %2 are more than the 2022 wage base "
-                              "of %3; the SSA rejects the W-2.")
-                   .arg(shown(wages), shown(tips), shown(socsec::WageBase)));
+               QStringLiteral("Social Security wages %1 plus Social Security tips %2 are more than the %3 wage base "
+                              "of %4; the SSA rejects the W-2.")
+                   .arg(shown(wages), shown(tips), taxYearText(), shown(socsec::WageBase)));
     if (tax > socsec::SocialSecurityTaxLimit)
         refuse(SSTax, tax,
-               QStringLiteral("Social Security tax withheld %1 is more than the 2022 maximum of %2 (%3% of the wage "
-                              "base of %4); the SSA rejects the W-2.")
-                   .arg(shown(tax), shown(socsec::SocialSecurityTaxLimit),
+               QStringLiteral("Social Security tax withheld %1 is more than the %2 maximum of %3 (%4% of the wage "
+                              "base of %5); the SSA rejects the W-2.")
+                   .arg(shown(tax), taxYearText(), shown(socsec::SocialSecurityTaxLimit),
                         QString::number(socsec::SocialSecurityRate.perTenThousand / 100.0), shown(socsec::WageBase)));
     if (!wages.isZero() && medicare < wages + tips)
         refuse(MedicareWages, medicare,

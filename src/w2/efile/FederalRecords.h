@@ -14,6 +14,7 @@
 #include "w2/W2Rows.h"
 #include "filing/FixedFields.h"
 #include "filing/StateTable.h"
+#include "platform/core/TaxYear.h"
 
 #include <QDateTime>
 #include <QString>
@@ -29,7 +30,7 @@ namespace tw::w2::efile {
 struct Filing {
     bool stateFiling = false;   // false: the federal EFW2 file
     QString state;              // state abbreviation of a state filing, e.g. "CT"
-    QString taxYear = QStringLiteral("2022");  // the year chosen on the screen
+    QString taxYear = taxYearText();  // the year chosen on the screen
 
     // The state's row of the state table (filing/StateTable.h); the federal
     // row for a federal filing.
