@@ -239,6 +239,36 @@ const std::vector<DiskCase>& cases() {
              EXPECT_EQ(FullDisk::filesIn(d.after()), QStringList{backup}) << "no part of the new backup stays";
              EXPECT_EQ(readAll(d.after() + "/" + backup), readAll(d.seed() + "/" + backup));
          }},
+        // No room left even for the backup's lock: the disk is told, not
+        // another window.
+        {"BackupWithoutRoomForItsLock", 1024 * 1024, 0,
+         [](const FullDisk& d) {
+             QDir().mkpath(d.root() + "/program");
+             test::makeDatabases(d.root() + "/program");
+             test::fillRows(d.root() + "/program", 100);
+             QDir().mkpath(d.seed() + "/" + backupFolderOfToday());
+             ProgramFolderOf program(d.root() + "/program");
+             utilities::writeBackup(utilities::w2Side(), d.seed() + "/" + backupFolderOfToday());
+         },
+         [](const FullDisk& d) {
+             ProgramFolderOf program(d.root() + "/program");
+             app::registerScreens();
+             auto& dialog = Forms::get<utilities::frmBUW2Dialog>();
+             dialog.drvDrive1.setPath(d.disk());
+             dialog.OKButton.Press();
+         },
+         backupFolderOfToday(), "Tarnwell W-2 Backup Utility",
+         {"the backup could not begin", "Nothing was backed up; the earlier backup in this folder is kept."},
+         [](const FullDisk& d) {
+             const QString backup = backupFolderOfToday() + "/W2Backup.mdb";
+             EXPECT_EQ(FullDisk::filesIn(d.after()), QStringList{backup});
+             EXPECT_EQ(readAll(d.after() + "/" + backup), readAll(d.seed() + "/" + backup));
+         }},
+        // The program folder on the disk, with no room left for the
+        // restore's lock.
+        {"RestoreWithoutRoomForItsLock", 2048 * 1024, 0, [](const FullDisk& d) { programOnTheDisk(d, true); },
+         [](const FullDisk& d) { chooseSourceAndStart<utilities::frmResW2Dialog>(d, &utilities::frmResW2Dialog::OKButton); },
+         "", "", {"the restore could not begin", "Nothing was restored; your data is as it was."}, keepsTheData},
         // The program folder on the disk; the backup, of a larger data set,
         // beside it.
         {"Restore", 2048 * 1024, 96 * 1024, [](const FullDisk& d) { programOnTheDisk(d, true); },
