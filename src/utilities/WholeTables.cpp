@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <sys/stat.h>
@@ -310,9 +311,9 @@ void removeLeftPartials(const SideData& side, const QString& folder) {
         if (isLink(f)) continue;
         const QString partial = Paths::resolve(f, side.backupFile) + PartialSuffix;
         if (!QFileInfo::exists(partial) && !QFileInfo::exists(partial + QStringLiteral("-journal"))) continue;
-        bool linked = false;
-        for (const QString& name : withJournalNames(partial) << partialLockName(partial)) linked = linked || isLink(name);
-        if (linked) continue;
+        QStringList working = withJournalNames(partial);
+        working << partialLockName(partial);
+        if (std::any_of(working.cbegin(), working.cend(), [](const QString& name) { return isLink(name); })) continue;
         QLockFile lock(partialLockName(partial));
         lock.setStaleLockTime(3600 * 1000);
         if (lock.tryLock(0)) removeFileAndJournal(partial);

@@ -7,15 +7,13 @@
 #include "UtilityFixture.h"
 #include "platform/core/VbError.h"
 #include "platform/db/Connection.h"
+#include "support/LeftLog.h"
 #include "utilities/WholeTables.h"
 
-#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <functional>
-#include <sqlite3.h>
 #include <unistd.h>
 
 using namespace tw;
@@ -64,13 +62,18 @@ protected:
     }
     const SideData& side() const { return GetParam().side(); }
     QString dump() const { return test::dumpSide(program.path(), side()); }
-    // A backup of another data set, made by the program, in `folder`.
-    QString backupOf(const QString& data, const QString& folder) const {
+    // A backup of another data set (the fixture's set 300), made by the
+    // program.
+    QString goodBackup() const {
+        const QString data = other.file("data");
+        QDir().mkpath(data);
+        test::makeDatabases(data);
+        test::fillRows(data, 300);
         const QString here = Paths::programFolder();
         Paths::setProgramFolder(data);
-        writeBackup(side(), folder);
+        writeBackup(side(), other.path());
         Paths::setProgramFolder(here);
-        return QDir(folder).filePath(side().backupFile);
+        return other.file(side().backupFile);
     }
 
     test::TempProgramFolder program;
@@ -140,11 +143,7 @@ const std::vector<Spoil>& spoils() {
 }
 
 TEST_P(OutsideInputTest, TheRestoreAndTheImportRefuseWhatNoSoundFileHoldsAndChangeNothing) {
-    const QString data = other.file("data");
-    QDir().mkpath(data);
-    test::makeDatabases(data);
-    test::fillRows(data, 300);
-    const QString good = backupOf(data, other.path());
+    const QString good = goodBackup();
     const QString before = dump();
     for (const Spoil& s : spoils()) {
         SCOPED_TRACE(s.what);
@@ -172,11 +171,7 @@ TEST_P(OutsideInputTest, TheRestoreAndTheImportRefuseWhatNoSoundFileHoldsAndChan
 // to the number after the highest key, as the counter repair sets it, and
 // the run says so; one above the highest key is taken as it is.
 TEST_P(OutsideInputTest, ACounterThatIsNoNumberAfterTheKeysIsSetAfterThemAndTheRunSaysSo) {
-    const QString data = other.file("data");
-    QDir().mkpath(data);
-    test::makeDatabases(data);
-    test::fillRows(data, 300);
-    const QString good = backupOf(data, other.path());
+    const QString good = goodBackup();
     const QString key = side().keys[0], counter = side().counters[0].backup;
     const qint64 next = highestKey(side()).toLongLong() + 1;
     const struct {
@@ -233,28 +228,6 @@ TEST_P(OutsideInputTest, ACounterThatIsNoNumberAfterTheKeysIsSetAfterThemAndTheR
     EXPECT_EQ(dump(), before);
 }
 
-const char* LogWorkerVar = "TW_OUTSIDE_LOG_WORKER";
-
-// Leaves last year's side database with a log or journal beside it, as a
-// program that stopped half way leaves it: in write-ahead log mode 300 new
-// employers (payers) committed to the log; in rollback mode the same rows
-// half written, with the journal that takes them back.
-TEST(OutsideInputLogWorker, Run) {
-    const QString mode = qEnvironmentVariable(LogWorkerVar);
-    if (mode.isEmpty()) GTEST_SKIP() << "run by OutsideInputTest";
-    const QString file = qEnvironmentVariable("TW_OUTSIDE_LOG_FILE");
-    sqlite3* db = nullptr;
-    sqlite3_open(QFile::encodeName(file).constData(), &db);
-    const bool w2 = file.endsWith("zevudu.mdb");
-    const QString rows = QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
-                                 "INSERT INTO %1 SELECT 1000 + i, substr('00000000' || i, -9) FROM n;")
-                             .arg(w2 ? "Employers (EmployerNo, Pyr_Taxid)" : "Payers (PayerNo, PayerName2)");
-    const QString sql = mode == "wal" ? "PRAGMA journal_mode = WAL; " + rows
-                                      : "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2; BEGIN; " + rows;
-    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) std::_Exit(2);
-    std::_Exit(0);
-}
-
 // Last year's database with a log a crash left: the import reads the data
 // as the log makes it (committed rows in, half-written rows out), and the
 // folder of last year's program keeps every file and byte it had.
@@ -268,14 +241,10 @@ TEST_P(OutsideInputTest, TheImportReadsLastYearsFileWithItsLogAndLeavesBothAsThe
         setCounters(lastYear, 5000);
         const QString source = QDir(lastYear).filePath(side().database);
         const QString committed = test::dumpTable(source, side().tables[0]);
-        QProcess crash;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(LogWorkerVar, mode);
-        env.insert("TW_OUTSIDE_LOG_FILE", source);
-        crash.setProcessEnvironment(env);
-        crash.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=OutsideInputLogWorker.Run"});
-        ASSERT_TRUE(crash.waitForFinished(30000));
-        ASSERT_EQ(crash.exitCode(), 0);
+        // In write-ahead log mode 300 rows committed to the log, in
+        // rollback mode the same rows half written, with their journal.
+        test::leaveLog(source, mode);
+        if (HasFatalFailure()) return;
         const QString log = source + (QString(mode) == "wal" ? "-wal" : "-journal");
         ASSERT_GT(QFileInfo(log).size(), 0) << "the crash left no log";
         const QMap<QString, QByteArray> files = filesOf(lastYear);
