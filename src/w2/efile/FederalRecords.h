@@ -148,6 +148,11 @@ QString buildRW(const Employee& employee, const W2Amounts& w2, const Amounts& am
 // writes one after the other; valid until `rec` is built again.
 const QByteArray& buildRW(filing::FixedRecord& rec, const Employee& employee, const Amounts& amounts);
 QString buildRO(const Amounts& amounts);
+// Why buildRW files zeros in place of the employee's stored SSN, in words a
+// bookkeeper can act on ("no SSN is entered", "the SSN entered begins with
+// 666, which the SSA never issues"); empty when the SSN is filed as stored
+// (or is refused, not being nine digits).
+QString ssnFiledAsZerosBecause(const QString& stored);
 // Whether the W-2's RO record carries any amount (and is to be written).
 bool carriesOptionalAmount(const Amounts& amounts);
 // Employer totals record; the Connecticut and Massachusetts short layout takes
