@@ -21,6 +21,7 @@ const SideData& w2Side() {
         {QStringLiteral("Employer"), QStringLiteral("Employee"), QStringLiteral("W2 Dollar")},
         QStringLiteral("Restoring your latest W-2 backup brings your data back: on the W-2 main menu choose "
                        "\"Utility Programs\", then \"BackUp / Restore\", then \"Restore\"."),
+        {QStringLiteral("EmployerNo"), QStringLiteral("EmployeeNo")},
     };
     return s;
 }
@@ -36,6 +37,7 @@ const SideData& side1099() {
         {QStringLiteral("Payer"), QStringLiteral("Payee"), QStringLiteral("1099 Dollar")},
         QStringLiteral("Restoring your latest 1099 backup brings your data back: on the 1099 main menu choose "
                        "\"Utility Programs\", then \"Backup/Restore\", then \"Restore\"."),
+        {QStringLiteral("PayerNo"), QStringLiteral("PayeeNo")},
     };
     return s;
 }

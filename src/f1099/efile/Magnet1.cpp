@@ -319,6 +319,7 @@ void Magnet1::Command2_Click() {
     case efile::RunFocus::MediaNumber: focus = &mskTransMediaNumber; break;
     case efile::RunFocus::ContactName: focus = &mskNameofContact; break;
     case efile::RunFocus::ContactPhone: focus = &mskContactPhone; break;
+    case efile::RunFocus::OutputFolder: focus = &mskOutputDrive; break;
     case efile::RunFocus::Close: focus = &Command1; break;
     case efile::RunFocus::None: break;
     }

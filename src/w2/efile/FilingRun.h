@@ -35,7 +35,7 @@ struct FilingRequest {
 };
 
 // The field the screen puts the focus on after a refused check.
-enum class RunFocus { None, SubmitterEIN, SubmitterPIN, TaxYear, ResubCode, ContactName, ContactPhone, Close };
+enum class RunFocus { None, SubmitterEIN, SubmitterPIN, TaxYear, ResubCode, ContactName, ContactPhone, OutputFolder, Close };
 
 using FilingResult = filing::RunResult<RunFocus>;
 

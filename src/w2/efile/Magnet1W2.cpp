@@ -402,6 +402,7 @@ void Magnet1W2::cmdPrepare_Click() {
     case efile::RunFocus::ResubCode: focus = &mskResubCode; break;
     case efile::RunFocus::ContactName: focus = &mskContactName; break;
     case efile::RunFocus::ContactPhone: focus = &mskContactPhone; break;
+    case efile::RunFocus::OutputFolder: focus = &mskOutputDrive; break;
     case efile::RunFocus::Close: focus = &cmdClose; break;
     case efile::RunFocus::None: break;
     }
