@@ -81,7 +81,7 @@ bool printsOn(const Shown& s, int copy) { return (s.copies & copyBit(copy)) != 0
 
 // The tax year as a copy prints it in its year box.
 QString taxYearText(const CopyAnswers& answers) {
-    return answers.twoDigitYear ? QStringLiteral("  ") + taxYearTwoDigits() : taxYearText();
+    return answers.twoDigitYear ? QStringLiteral("  ") + tw::taxYearTwoDigits() : tw::taxYearText();
 }
 
 // The fields a copy's forms and its totals page draw.
