@@ -12,6 +12,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
 #include "platform/ui/Fonts.h"
+#include "platform/core/TaxYear.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -41,10 +42,10 @@ int main(int argc, char** argv) {
         preparing ? std::make_unique<QCoreApplication>(argc, argv) : std::make_unique<QApplication>(argc, argv);
     QCoreApplication& app = *owner;
     QApplication::setApplicationName(QStringLiteral("Tarnwell 1099/W-2"));
-    QApplication::setApplicationVersion(QStringLiteral("2022"));
+    QApplication::setApplicationVersion(tw::taxYearText());
 
     QCommandLineParser cl;
-    cl.setApplicationDescription(QStringLiteral("W-2 and 1099 year-end statements for tax year 2022"));
+    cl.setApplicationDescription(QStringLiteral("W-2 and 1099 year-end statements for tax year %1").arg(tw::taxYearText()));
     cl.addHelpOption();
     QCommandLineOption folderOpt(QStringLiteral("program-folder"),
                                  QStringLiteral("Folder of the databases and form files (default: the folder "

@@ -173,6 +173,8 @@ void RunFrame::endStateReturn() {
 
 void RunFrame::execute() {
     side_.checkInput();
+    // A folder text that names no folder is refused before anything is asked.
+    checkFolderText(setting_.typedFolder);
     if (side_.filers().empty()) throw side_.nothingFiled();
     side_.beforeQuestions();
     const bool departmentAgain = side_.texts().scopeAgainAsksDepartment;
@@ -243,6 +245,10 @@ RunFrame::Outcome RunFrame::runSide() {
     } catch (const PromptStop& s) {
         stopped();
         MsgBox(s.text, mb::OKOnly, s.title);
+    } catch (const OutputFolderStop& s) {
+        stopped();
+        MsgBox(s.text, mb::OKOnly | mb::Exclamation, s.title);
+        o.focus = RunStop::OutputFolderFocus;
     } catch (const StateEntryStop& s) {
         stopped();
         MsgBox(s.text, mb::OKOnly | s.iconStyle, s.title);

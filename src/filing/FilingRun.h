@@ -41,6 +41,8 @@ struct FieldError;
 struct RunStop {
     // The focus of a stop that leaves the filing screen by its Close button.
     static constexpr int CloseFocus = -1;
+    // The focus of a stop about the output folder: its box.
+    static constexpr int OutputFolderFocus = -2;
     QString text;
     int style = 0;  // message box buttons and icon
     QString title;
@@ -168,7 +170,7 @@ struct RunSetting {
 
 // What a run hands back to its screen; `Focus` is the side's enumeration of
 // the fields its screen focuses after a stop (`None` first, `Close` for a
-// stop that leaves the screen).
+// stop that leaves the screen, `OutputFolder` for the output folder's box).
 template <class Focus>
 struct RunResult {
     bool completed = false;
@@ -197,8 +199,10 @@ public:
     template <class Focus>
     RunResult<Focus> run() {
         const Outcome o = runSide();
-        return {o.completed, o.focus == RunStop::CloseFocus ? Focus::Close : static_cast<Focus>(o.focus), o.folderText,
-                o.files};
+        const Focus focus = o.focus == RunStop::CloseFocus          ? Focus::Close
+                            : o.focus == RunStop::OutputFolderFocus ? Focus::OutputFolder
+                                                                    : static_cast<Focus>(o.focus);
+        return {o.completed, focus, o.folderText, o.files};
     }
 
     // What the side reads while the run goes on.

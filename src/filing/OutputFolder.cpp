@@ -2,16 +2,48 @@
 
 #include "filing/Prompts.h"
 
+#include "platform/core/DiskFull.h"
 #include "platform/core/Paths.h"
+#include "platform/core/WorkingFiles.h"
 #include "platform/core/VbError.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tw::filing {
 
 namespace mb = ui::mb;
+
+OutputFolderStop::OutputFolderStop(QString t, QString ti)
+    : std::runtime_error(t.toStdString()), text(std::move(t)), title(std::move(ti)) {}
+
+namespace {
+
+const QString UnusableTitle = QStringLiteral("Output Folder Cannot Be Used");
+
+// What a folder stop asks for after it says what is wrong.
+const QString EnterFolder = QStringLiteral(" Please enter the folder in which to create the electronic output file.");
+
+}  // namespace
+
+void checkFolderText(const QString& typed) {
+    if (typed.trimmed().isEmpty())
+        throw OutputFolderStop(QStringLiteral("Please enter the location of the output file: the folder in which to "
+                                              "create the electronic output file, for example ") +
+                                   currentFolderText(),
+                               QStringLiteral("Missing Location of the Output File"));
+    if (const qsizetype nul = typed.indexOf(QChar(0)); nul >= 0)
+        throw OutputFolderStop(QStringLiteral("The location of the output file holds a NUL character after \"%1\", and no "
+                                              "folder name can hold one.")
+                                       .arg(typed.left(nul)) +
+                                   EnterFolder,
+                               UnusableTitle);
+}
 
 bool confirmDiskette(const QString& folderText) {
     if (folderText != QLatin1String("A:\\")) return true;
@@ -46,14 +78,40 @@ QString withOutputFiles(const QString& text, const QStringList& paths) {
 QString folderPath(const QString& folderText) { return Paths::resolvePath(folderText); }
 
 bool ensureFolder(const QString& folderText, const QString& path) {
-    if (QFileInfo(path).isDir()) return true;
+    const QFileInfo info(QDir::cleanPath(path));
+    // The messages name the folder on disk, whatever was typed.
+    const QString folder = QDir::toNativeSeparators(info.absoluteFilePath());
+    if (info.isDir()) return true;
+    if (info.exists())
+        throw OutputFolderStop(QStringLiteral("%1 is a file, not a folder.").arg(folder) + EnterFolder, UnusableTitle);
     if (ui::MsgBox(QStringLiteral("Cannot find the subdirectory ") + folderText +
                        QStringLiteral(" Do you want to create it now?"),
                    mb::YesNo, QStringLiteral("Create Directory for Electronic Output File?")) != mb::Yes)
         return false;
-    QDir().mkdir(path);  // one level; its parent must exist
-    if (!QFileInfo(path).isDir()) throw VbError(err::PathNotFound, QStringLiteral("Path not found: ") + folderText);
+    // One level; the folder above it must exist.
+    if (::mkdir(QFile::encodeName(info.absoluteFilePath()).constData(), 0777) != 0 && errno != EEXIST) {
+        const int why = errno;
+        const QString above = QDir::toNativeSeparators(info.absolutePath());
+        if (isNoRoom(why)) throw diskFullError(above, QStringLiteral("the folder %1 could not be created").arg(folder));
+        const QString reason = why == ENOENT ? QStringLiteral("the folder %1, in which it would be made, does not exist").arg(above)
+                                             : QStringLiteral("the folder %1 cannot be written: %2").arg(above, cannotWriteReason(why));
+        throw OutputFolderStop(QStringLiteral("The folder %1 could not be created: %2.").arg(folder, reason) + EnterFolder,
+                               UnusableTitle);
+    }
+    if (!QFileInfo(info.absoluteFilePath()).isDir())
+        throw OutputFolderStop(QStringLiteral("%1 is a file, not a folder.").arg(folder) + EnterFolder, UnusableTitle);
     return true;
+}
+
+void checkFolderWritable(const QString& path) {
+    // Asked with the rights files are created with (the effective user's).
+    if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK | X_OK, AT_EACCESS) == 0) return;
+    const int why = errno;
+    throw OutputFolderStop(QStringLiteral("The output file cannot be created in the folder %1: %2.")
+                                   .arg(QDir::toNativeSeparators(QFileInfo(QDir::cleanPath(path)).absoluteFilePath()),
+                                        cannotWriteReason(why)) +
+                               EnterFolder,
+                           UnusableTitle);
 }
 
 QString folderDeclinedText() { return QStringLiteral("Aborting process as requested."); }
@@ -66,6 +124,7 @@ bool prepareOutputFolder(const QString& typed, QString& folderText, QString& fol
     folderText = withClosingSeparator(typed);
     folder = folderPath(folderText);
     if (!ensureFolder(folderText, folder)) throw PromptStop(folderDeclinedText(), folderDeclinedTitle());
+    checkFolderWritable(folder);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/VbError.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/vb/Vb.h"
+#include "platform/core/TaxYear.h"
 
 namespace tw::filing {
 
@@ -43,7 +44,7 @@ QString askConfirmed(const ConfirmedAnswer& q) {
 }
 
 bool priorYearConfirmed(const QString& year) {
-    if (year == QLatin1String("2022")) return true;
+    if (year == taxYearText()) return true;
     return ui::MsgBox(QStringLiteral("Do you really want to report information for a prior year? You selected ") + year +
                           QStringLiteral(" as the year being reported."),
                       mb::YesNo | mb::DefaultButton2 | mb::Exclamation,

@@ -1,4 +1,5 @@
 #include "filing/StateTable.h"
+#include "platform/core/TaxYear.h"
 
 #include <QStringList>
 #include <array>
@@ -28,8 +29,9 @@ constexpr Box14Item kOregonBox14[] = {
 };
 
 // A state's 1099 file names: {T} the form type's short name (DIV, INT, MISC,
-// NEC, PATR, R), {YY} the last two digits of the payment year, {BEN} the
-// transmitter BEN, {STAMP} the moment as yyyyMMddhhmm.
+// NEC, PATR, R), {YY} the last two digits of the payment year, {TAXYEAR} the
+// program's tax year (whatever the payment year), {BEN} the transmitter BEN,
+// {STAMP} the moment as yyyyMMddhhmm.
 //
 // clang-format off
 const StateRow kStates[] = {
@@ -49,7 +51,7 @@ const StateRow kStates[] = {
      {.efw2Code = "09", .fileName = W2FileName::Connecticut, .account = A::DigitsLeft, .ra = RaForm::ShortForeign,
       .re = ReForm::NoContact, .rtStateTotals = true, .rf = RfForm::Connecticut, .runStateTotals = true,
       .box14 = kConnecticutBox14},
-     {.cfsfCode = "  ", .types = MiscNecR, .mainFile = "CTTAX2022{T}.txt", .stateReturnFile = "CT1096.csv",
+     {.cfsfCode = "  ", .types = MiscNecR, .mainFile = "CTTAX{TAXYEAR}{T}.txt", .stateReturnFile = "CT1096.csv",
       .supportName = "Connecticut", .supportText = "For Connecticut 1099-Misc, 1099-NEC or 1099-R filings only are supported.",
       .specialEntries = SpecialEntries::Connecticut}},
     {"DE", false, false, StateReturn::None, nullptr,
@@ -139,7 +141,7 @@ const StateRow kStates[] = {
      {.efw2Code = "40", .fileName = W2FileName::Oklahoma, .account = A::Oklahoma, .rs = RsForm::Oklahoma,
       .rv = RvForm::Oklahoma},
      // Oklahoma takes the file under its report name.
-     {.cfsfCode = "40", .types = "DIV INT MISC NEC PATR R", .mainFile = "1099{T}REPORT_2022.TXT", .supportName = "Oklahoma",
+     {.cfsfCode = "40", .types = "DIV INT MISC NEC PATR R", .mainFile = "1099{T}REPORT_{TAXYEAR}.TXT", .supportName = "Oklahoma",
       .supportText = "For Oklahoma 1099-Div, 1099-Int, 1099-Misc, 1099-Nec, 1099-Patr or 1099-R filings only are "
                      "supported.",
       .stateTotals = true}},
@@ -167,7 +169,7 @@ const StateRow kStates[] = {
       .payer = PayerQuestion::VermontAccount, .specialEntries = SpecialEntries::Vermont}},
     {"VA", false, false, StateReturn::None, nullptr,
      {.efw2Code = "51", .account = A::CapitalsLeft},
-     {.cfsfCode = "51", .types = MiscNecR, .mainFile = "1099{T}2022.txt", .supportName = "Virginia",
+     {.cfsfCode = "51", .types = MiscNecR, .mainFile = "1099{T}{TAXYEAR}.txt", .supportName = "Virginia",
       .supportText = "Virginia accepts 1099-Misc, 1099-NEC or 1099-R filings."}},
     {"WV", false, true, StateReturn::None, nullptr,
      {.efw2Code = "54", .fileName = W2FileName::StateReport, .account = A::WestVirginia},
@@ -185,6 +187,7 @@ QString fill(const char* pattern, const QString& formName, const QString& year, 
     QString s = QString::fromLatin1(pattern);
     s.replace(QLatin1String("{T}"), formName);
     s.replace(QLatin1String("{YY}"), year.right(2));
+    s.replace(QLatin1String("{TAXYEAR}"), taxYearText());
     s.replace(QLatin1String("{BEN}"), ben);
     s.replace(QLatin1String("{STAMP}"), now.toString(QStringLiteral("yyyyMMddHHmm")));
     return s;

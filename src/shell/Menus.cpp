@@ -4,6 +4,7 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Screen.h"
 #include "shell/ScreenNames.h"
+#include "platform/core/TaxYear.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -26,7 +27,7 @@ void showByName(const QString& name) {
 // ---- Start-up screen ----
 
 frmStartup::frmStartup() : ui::Form(screens::frmStartup) {
-    setCaption(QStringLiteral("Tarnwell 1099/W-2") + QString(30, ' ') + QStringLiteral("Tax Year 2022"));
+    setCaption(QStringLiteral("Tarnwell 1099/W-2") + QString(30, ' ') + QStringLiteral("Tax Year ") + taxYearText());
     setBackColor(ui::color::SysWindowBackground);
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFormW2 = file->addAction(QStringLiteral("Work with Form W2"));
@@ -143,7 +144,7 @@ bool askBackupReminder(const QString& side) {
 // ---- W-2 main menu ----
 
 frmW2MainScreen::frmW2MainScreen()
-    : MenuScreen(screens::frmW2MainScreen, QStringLiteral("Tarnwell W2 - Main Menu    -    Tax Year 2022"),
+    : MenuScreen(screens::frmW2MainScreen, QStringLiteral("Tarnwell W2 - Main Menu    -    Tax Year ") + taxYearText(),
                  W2ColorFile) {
     setMovable(false);
     addRows({
@@ -184,7 +185,7 @@ void frmW2MainScreen::cmdExit_Click() {
 // ---- 1099 main menu ----
 
 frm1099MainScreen::frm1099MainScreen()
-    : MenuScreen(screens::frm1099MainScreen, QStringLiteral("Tarnwell 1099 - Main Menu    -    Tax Year 2022"),
+    : MenuScreen(screens::frm1099MainScreen, QStringLiteral("Tarnwell 1099 - Main Menu    -    Tax Year ") + taxYearText(),
                  ColorFile1099) {
     addRows({
         {"Command1", "&Enter/Edit/Print Data",

@@ -1,7 +1,9 @@
 #include "BackupDialogs.h"
 #include "shell/ScreenNames.h"
 #include "WholeTables.h"
+#include "platform/core/DiskFull.h"
 #include "platform/core/Paths.h"
+#include "platform/core/WorkingFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/Screen.h"
@@ -9,6 +11,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace tw::utilities {
 
@@ -92,6 +96,12 @@ void BackupDialog::OKButton_Click() {
         ui::MsgBox(QStringLiteral("When the selected drive is ready for use, Click on OK to continue."), ui::mb::OKOnly, title);
 
     const QFileInfo info(folder);
+    if (isLink(folder)) {
+        // The dated folder is the backup's own; a link there leads elsewhere.
+        ui::MsgBox(linkRefused(folder, QStringLiteral("the backup")).description() + QStringLiteral(" Nothing was backed up."),
+                   ui::mb::OKOnly, title);
+        return;
+    }
     if (info.isDir() && holdsFiles(folder)) {
         ui::MsgBox(QStringLiteral("The subdirectory ") + native(folder) + QStringLiteral("  has been found."));
     } else if (!info.exists()) {
@@ -99,10 +109,16 @@ void BackupDialog::OKButton_Click() {
                            QStringLiteral(". Do you want to create it now and backup your data?"),
                        ui::mb::YesNo, title) != ui::mb::Yes)
             return;
-        if (!QDir().mkdir(folder)) {
-            ui::MsgBox(QStringLiteral("The folder ") + native(folder) +
-                           QStringLiteral(" could not be created. Nothing was backed up."),
-                       ui::mb::OKOnly, title);
+        if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0) {
+            const int why = errno;
+            const QString parent = QFileInfo(folder).absolutePath();
+            if (isNoRoom(why))
+                reportUnexpected(diskFullError(parent, QStringLiteral("the folder %1 could not be made").arg(native(folder))),
+                                 title, QStringLiteral("Nothing was backed up."));
+            else
+                ui::MsgBox(QStringLiteral("The folder %1 could not be made in %2: %3. Nothing was backed up.")
+                               .arg(native(folder), native(parent), cannotWriteReason(why)),
+                           ui::mb::OKOnly, title);
             return;
         }
     } else if (!info.isDir()) {
@@ -299,10 +315,11 @@ void RestoreDialog::OKButton_Click() {
 
     TableCounts n{};
     QString damagedKeptAs;
+    QStringList counterNotes;
     ui::HourglassScope hourglass;
     try {
         ui::RunProgress progress(QStringLiteral("Restore"));
-        n = restoreBackup(*design_.side, database, &damagedKeptAs);
+        n = restoreBackup(*design_.side, database, &damagedKeptAs, &counterNotes);
     } catch (const VbError& e) {
         const QString kept = QStringLiteral("Nothing was restored; your data is as it was.");
         if (e.number() == err::InvalidPath)
@@ -318,6 +335,7 @@ void RestoreDialog::OKButton_Click() {
                        .arg(n[0]).arg(w[0]).arg(n[1]).arg(w[1]).arg(n[2]).arg(w[2]);
     if (!damagedKeptAs.isEmpty())
         done += QStringLiteral(" The damaged database file is kept as %1.").arg(native(damagedKeptAs));
+    for (const QString& note : counterNotes) done += ' ' + note;
     ui::MsgBox(done);
 }
 

@@ -6,13 +6,14 @@
 #include "platform/ui/Progress.h"
 #include "platform/ui/Screen.h"
 #include "shell/ScreenColor.h"
+#include "platform/core/TaxYear.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace tw::utilities {
 
-QString PriorYearFolder() { return QDir(Paths::programFolder()).absoluteFilePath(QStringLiteral("../Tarnwell 2021")); }
+QString PriorYearFolder() { return QDir(Paths::programFolder()).absoluteFilePath(QStringLiteral("../Tarnwell ") + taxYearText(-1)); }
 
 ImportScreen::ImportScreen(Design d) : ui::Form(d.name), design_(std::move(d)) {
     setCaption(design_.caption);
@@ -104,13 +105,15 @@ void ImportScreen::cmdOK_Click() {
     ui::HourglassScope hourglass;
     try {
         std::array<qint64, 2> n{};
+        QStringList counterNotes;
         {
             ui::RunProgress progress(QStringLiteral("Import of last year's data"));
-            n = importPriorYear(side, files, source);
+            n = importPriorYear(side, files, source, &counterNotes);
         }
-        ui::MsgBox(QStringLiteral("%1 %2 and %3 %4  records were imported from prior year's data.")
-                       .arg(n[0]).arg(side.words[0]).arg(n[1]).arg(side.words[1]),
-                   ui::mb::OKOnly, title);
+        QString done = QStringLiteral("%1 %2 and %3 %4  records were imported from prior year's data.")
+                           .arg(n[0]).arg(side.words[0]).arg(n[1]).arg(side.words[1]);
+        for (const QString& note : counterNotes) done += ' ' + note;
+        ui::MsgBox(done, ui::mb::OKOnly, title);
     } catch (const VbError& e) {
         const QString kept = QStringLiteral("Nothing was imported; this year's data is as it was.");
         if (e.number() == err::InvalidPath)

@@ -2,6 +2,7 @@
 
 #include "platform/core/Paths.h"
 #include "platform/db/Connection.h"
+#include "platform/core/TaxYear.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -12,7 +13,7 @@ const SideData& w2Side() {
     static const SideData s{
         QStringLiteral("zevudu.mdb"),
         QStringLiteral("W2Backup.mdb"),
-        QStringLiteral("W2Backup for 2022 on "),
+        QStringLiteral("W2Backup for %1 on ").arg(taxYearText()),
         QStringLiteral("LastW2Backup.txt"),
         {QStringLiteral("Employers"), QStringLiteral("Employees"), QStringLiteral("W2Dollars")},
         {{{QStringLiteral("Employers_ID"), QStringLiteral("Employers_ID")},
@@ -20,6 +21,7 @@ const SideData& w2Side() {
         {QStringLiteral("Employer"), QStringLiteral("Employee"), QStringLiteral("W2 Dollar")},
         QStringLiteral("Restoring your latest W-2 backup brings your data back: on the W-2 main menu choose "
                        "\"Utility Programs\", then \"BackUp / Restore\", then \"Restore\"."),
+        {QStringLiteral("EmployerNo"), QStringLiteral("EmployeeNo")},
     };
     return s;
 }
@@ -28,13 +30,14 @@ const SideData& side1099() {
     static const SideData s{
         QStringLiteral("db1099.mdb"),
         QStringLiteral("Backup99.mdb"),
-        QStringLiteral("1099Backup for 2022 on "),
+        QStringLiteral("1099Backup for %1 on ").arg(taxYearText()),
         QStringLiteral("Last1099Backup.txt"),
         {QStringLiteral("Payers"), QStringLiteral("Payees"), QStringLiteral("Dollars")},
         {{{QStringLiteral("Pyr_ID"), QStringLiteral("Payers_ID")}, {QStringLiteral("Pye_ID"), QStringLiteral("Payees_ID")}}},
         {QStringLiteral("Payer"), QStringLiteral("Payee"), QStringLiteral("1099 Dollar")},
         QStringLiteral("Restoring your latest 1099 backup brings your data back: on the 1099 main menu choose "
                        "\"Utility Programs\", then \"Backup/Restore\", then \"Restore\"."),
+        {QStringLiteral("PayerNo"), QStringLiteral("PayeeNo")},
     };
     return s;
 }

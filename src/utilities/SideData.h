@@ -27,6 +27,11 @@ struct SideData {
     // How a damaged side database gets its data back: the restore, by the
     // captions of the menus that lead to it.
     QString restoreAdvice;
+    // The keys of the employers and employees (payers and payees): each the
+    // key of its table (tables[0], tables[1]), the number its counter
+    // (counters[0], counters[1]) hands out next, and the owner columns of
+    // the tables after it.
+    std::array<QString, 2> keys;
 };
 
 const SideData& w2Side();

@@ -3,7 +3,9 @@
 #include "platform/core/FileMode.h"
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
+#include "platform/core/WorkingFiles.h"
 #include "platform/db/Database.h"
+#include "platform/db/JetSql.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Progress.h"
 
@@ -12,7 +14,10 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 namespace tw::utilities {
@@ -30,27 +35,186 @@ void removeFileAndJournal(const QString& path) {
         if (QFileInfo::exists(p)) QFile::remove(p);
 }
 
-// The same file, whatever the spelling of its path.
+// The same file, whatever the spelling of its path or the links that lead
+// to it: the same device and file number (a hard link is the file itself).
 bool sameFile(const QString& a, const QString& b) {
-    const QString ca = QFileInfo(Paths::resolvePath(a)).canonicalFilePath();
-    const QString cb = QFileInfo(Paths::resolvePath(b)).canonicalFilePath();
-    return !ca.isEmpty() && ca == cb;
+    struct stat sa {}, sb {};
+    if (::stat(QFile::encodeName(Paths::resolvePath(a)).constData(), &sa) != 0 ||
+        ::stat(QFile::encodeName(Paths::resolvePath(b)).constData(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-// Checks that a source table of `alias` exists, holds no column the side's
-// table lacks, and (for a counter table) has its counter row.
+// The whole numbers a key or a counter may hold: the program's 32-bit keys.
+constexpr qint64 HighestNumber = 2147483647;
+
+// The first value of `column` in a source table that is not a whole number
+// from `lowest` to HighestNumber: its row (counted from 1 in the order the
+// rows are read) and the value as SQL writes it; none when every value is.
+struct BadNumber {
+    qint64 row = 0;
+    QString value;
+};
+std::optional<BadNumber> firstBadNumber(db::Workspace& ws, const QString& alias, const QString& table,
+                                        const QString& column, qint64 lowest) {
+    db::Statement st = ws.connection().prepare(
+        QStringLiteral("SELECT n, v FROM (SELECT row_number() OVER () AS n, quote(%1) AS v, typeof(%1) AS t, %1 AS k "
+                       "FROM %2.%3) WHERE NOT (t = 'integer' AND k BETWEEN ? AND ?) LIMIT 1")
+            .arg(db::quoteIdent(column), db::quoteIdent(alias), db::quoteIdent(table)));
+    st.bind(1, Value(lowest), db::ColumnKind::Other);
+    st.bind(2, Value(HighestNumber), db::ColumnKind::Other);
+    if (!st.step()) return std::nullopt;
+    return BadNumber{st.int64(0), st.text(1)};
+}
+
+bool hasColumn(const std::vector<db::ColumnInfo>& cols, const QString& name) {
+    for (const db::ColumnInfo& c : cols)
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// What a table of the source is: only a table that holds its rows itself is
+// read; a view or a virtual table in its place, whose rows SQL of the
+// file's own would make, is refused before anything reads it.
+void checkRealTable(db::Workspace& ws, const QString& file, const QString& alias, const QString& table) {
+    db::Statement st = ws.connection().prepare(
+        QStringLiteral("SELECT type, sql FROM %1.sqlite_master WHERE lower(name) = lower(?) AND type IN ('table', "
+                       "'view')")
+            .arg(db::quoteIdent(alias)));
+    st.bind(1, Value(table), db::ColumnKind::Text);
+    if (!st.step()) damaged(file, QStringLiteral("it holds no table %1").arg(table));
+    if (st.text(0) == QLatin1String("view")) damaged(file, QStringLiteral("its %1 is a view, not a table").arg(table));
+    if (st.text(1).simplified().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
+        damaged(file, QStringLiteral("its %1 is a virtual table, not a table that holds its rows").arg(table));
+    db::Statement computed = ws.connection().prepare(
+        QStringLiteral("SELECT name FROM pragma_table_xinfo(?, ?) WHERE hidden <> 0 LIMIT 1"));
+    computed.bind(1, Value(table), db::ColumnKind::Text);
+    computed.bind(2, Value(alias), db::ColumnKind::Text);
+    if (computed.step())
+        damaged(file, QStringLiteral("its table %1 has a computed column %2").arg(table, computed.text(0)));
+}
+
+// Checks that a source table of `alias` is a table, holds no column the
+// side's table lacks, and (for a counter table) has its counter row.
 void checkSourceTable(db::Workspace& ws, const QString& file, const QString& alias, const QString& table,
                       const QString& target, bool counter) {
-    if (!ws.tableExists(alias, table)) damaged(file, QStringLiteral("it holds no table %1").arg(table));
+    checkRealTable(ws, file, alias, table);
     const auto targetCols = ws.columns(counter ? QStringLiteral("ids") : Main, target);
     if (targetCols.empty()) throw VbError(err::NoSuchTable, VbError::describe(err::NoSuchTable) + ": " + target);
-    for (const db::ColumnInfo& c : ws.columns(alias, table)) {
-        bool found = false;
-        for (const db::ColumnInfo& t : targetCols) found = found || t.name.compare(c.name, Qt::CaseInsensitive) == 0;
-        if (!found)
+    for (const db::ColumnInfo& c : ws.columns(alias, table))
+        if (!hasColumn(targetCols, c.name))
             damaged(file, QStringLiteral("its table %1 has a column %2 that %3 does not have").arg(table, c.name, target));
-    }
     if (counter && ws.count(alias, table) < 1) damaged(file, QStringLiteral("its counter table %1 is empty").arg(table));
+}
+
+// The key and owner columns of the side's main table `index` in a source:
+// each there, and each value a whole number the program's keys can be (a
+// table's own key from 1, an owner column any 32-bit number, as the owner
+// rows' keys are checked themselves). Returns the highest key of a table
+// that has one of its own (0 without rows).
+qint64 checkKeys(db::Workspace& ws, const SideData& side, const QString& file, const QString& alias, int index) {
+    const QString& table = side.tables[size_t(index)];
+    const auto cols = ws.columns(alias, table);
+    struct KeyColumn {
+        QString name;
+        bool own;
+    };
+    std::vector<KeyColumn> keys;
+    if (index < 2) keys.push_back({side.keys[size_t(index)], true});
+    for (int owner = 0; owner < std::min(index, 2); ++owner) keys.push_back({side.keys[size_t(owner)], false});
+    for (const KeyColumn& k : keys) {
+        if (!hasColumn(cols, k.name)) damaged(file, QStringLiteral("its table %1 has no column %2").arg(table, k.name));
+        const qint64 lowest = k.own ? 1 : -HighestNumber - 1;
+        if (const auto bad = firstBadNumber(ws, alias, table, k.name, lowest))
+            damaged(file, QStringLiteral("row %1 of its table %2 holds %3 as its %4, which is not a whole number from %5 "
+                                         "to %6")
+                              .arg(bad->row)
+                              .arg(table, bad->value == QLatin1String("NULL") ? QStringLiteral("no value") : bad->value,
+                                   k.name)
+                              .arg(lowest)
+                              .arg(HighestNumber));
+    }
+    if (index >= 2) return 0;
+    db::Statement st = ws.connection().prepare(QStringLiteral("SELECT max(%1) FROM %2.%3")
+                                                   .arg(db::quoteIdent(side.keys[size_t(index)]), db::quoteIdent(alias),
+                                                        db::quoteIdent(table)));
+    return st.step() ? st.int64(0) : 0;
+}
+
+// A counter the copy sets anew: a counter row of the source whose
+// NextCounter (the next key it hands out) is no whole number above the
+// highest key of its table in use, up to the highest the keys can be, would
+// hand out a key in use, or one the program cannot hold. It is set to the
+// number after the highest key, as the counter repair sets it, and the
+// run's message says so.
+struct CounterFix {
+    QString table;    // the counter table of the source
+    qint64 next = 1;
+    QString note;     // the sentence the run's message adds
+};
+
+std::optional<CounterFix> checkCounter(db::Workspace& ws, const QString& file, const QString& alias,
+                                       const QString& table, const QString& keyTable, const QString& key,
+                                       qint64 highestKey) {
+    const QString column = QStringLiteral("NextCounter");
+    if (!hasColumn(ws.columns(alias, table), column))
+        damaged(file, QStringLiteral("its counter table %1 has no column %2").arg(table, column));
+    const auto bad = firstBadNumber(ws, alias, table, column, highestKey + 1);
+    if (!bad) return std::nullopt;
+    if (highestKey >= HighestNumber)
+        damaged(file, QStringLiteral("its table %1 holds the %2 %3, the highest the program can hold, and its counter "
+                                     "table %4 can give no next %2")
+                          .arg(keyTable, key)
+                          .arg(HighestNumber)
+                          .arg(table));
+    const QString value = bad->value == QLatin1String("NULL") ? QStringLiteral("no number") : bad->value;
+    const qint64 next = highestKey + 1;
+    const QString gave = QStringLiteral("The record counter %1 of %2 gave %3 as the next %4; ")
+                             .arg(table, QDir::toNativeSeparators(file), value, key);
+    return CounterFix{table, next,
+                      gave + (highestKey > 0 ? QStringLiteral("it now gives %1, the number after the highest %2 in use.")
+                                                   .arg(next)
+                                                   .arg(key)
+                                             : QStringLiteral("it now gives 1, as no %1 is in use.").arg(key))};
+}
+
+// Everything the restore or the import reads of a source, checked before a
+// row changes: its main tables (the first `mainTables`) in `alias`, their
+// keys, and the counter tables in `counterAlias` (under their names in a
+// backup, or in a counter database). Returns the counters to set anew.
+std::vector<CounterFix> checkSource(db::Workspace& ws, const SideData& side, int mainTables, const QString& file,
+                                    const QString& alias, const QString& counterFile, const QString& counterAlias,
+                                    bool counterNamesOfBackup) {
+    for (int i = 0; i < mainTables; ++i)
+        checkSourceTable(ws, file, alias, side.tables[size_t(i)], side.tables[size_t(i)], false);
+    std::array<qint64, 2> highest{};
+    for (int i = 0; i < mainTables; ++i) {
+        const qint64 h = checkKeys(ws, side, file, alias, i);
+        if (i < 2) highest[size_t(i)] = h;
+    }
+    std::vector<CounterFix> fixes;
+    for (size_t i = 0; i < 2; ++i) {
+        const CounterPair& c = side.counters[i];
+        const QString& table = counterNamesOfBackup ? c.backup : c.program;
+        checkSourceTable(ws, counterFile, counterAlias, table, c.program, true);
+        if (auto fix = checkCounter(ws, counterFile, counterAlias, table, side.tables[i], side.keys[i], highest[i]))
+            fixes.push_back(*fix);
+    }
+    return fixes;
+}
+
+// A workspace over this year's file `program` and the counter database with
+// outside files attached through their copies; an error of a copy is told
+// of its file.
+db::Workspace openWithSources(const QString& program, std::vector<std::pair<QString, QString>> attach,
+                              const std::vector<const db::OutsideCopy*>& sources) {
+    try {
+        return db::Workspace(program, attach);
+    } catch (const VbError& e) {
+        VbError told = e;
+        for (const db::OutsideCopy* s : sources) told = s->ofFile(told);
+        throw told;
+    }
 }
 
 // What the run's progress window shows: what is being copied, and the rows
@@ -78,7 +242,8 @@ void checkSound(db::Workspace& ws, const QString& file, const QString& alias) {
 // fills them from the source, owners first; checks each table then holds
 // exactly the source's rows.
 void replaceTables(db::Workspace& ws, const SideData& side, int mainTables, const QString& srcAlias,
-                   const QString& counterAlias, bool counterNamesOfBackup, const std::vector<qint64>& expected) {
+                   const QString& counterAlias, bool counterNamesOfBackup, const std::vector<qint64>& expected,
+                   const std::vector<CounterFix>& fixes) {
     for (const QString& t : side.tables) ws.touches(Main, t);
     for (const CounterPair& c : side.counters) ws.touches(QStringLiteral("ids"), c.program);
     for (int i = 2; i >= 0; --i) ws.deleteAll(Main, side.tables[size_t(i)]);
@@ -94,6 +259,14 @@ void replaceTables(db::Workspace& ws, const SideData& side, int mainTables, cons
         done += expected[size_t(i)];
     }
     copying(Counters, done, total);
+    // A counter set anew is set in the copy of the source, which is the
+    // program's own, before its rows are copied.
+    for (const CounterFix& f : fixes) {
+        db::Statement st = ws.connection().prepare(
+            QStringLiteral("UPDATE %1.%2 SET NextCounter = ?").arg(db::quoteIdent(counterAlias), db::quoteIdent(f.table)));
+        st.bind(1, Value(f.next), db::ColumnKind::Long);
+        st.step();
+    }
     for (const CounterPair& c : side.counters)
         ws.appendRows(counterAlias, counterNamesOfBackup ? c.backup : c.program, QStringLiteral("ids"), c.program);
 }
@@ -115,10 +288,19 @@ namespace {
 // other window takes it for one a killed backup left.
 QString partialLockName(const QString& partial) { return partial + QStringLiteral("-lock"); }
 
+// The names of a database file with its journal files: what a backup
+// makes under its working name.
+QStringList withJournalNames(const QString& path) {
+    return {path, path + QStringLiteral("-journal"), path + QStringLiteral("-wal"), path + QStringLiteral("-shm")};
+}
+
+const QString BackupWork = QStringLiteral("the backup");
+
 // Removes what killed backups of the side left in the backup medium (the
 // folder the dated backup folders stand in): each day's folder, whatever
 // day's the next backup chooses. A backup another window is writing holds
-// its lock and is left alone.
+// its lock and is left alone, and so is a link at a working name, which
+// only a backup into that folder refuses.
 void removeLeftPartials(const SideData& side, const QString& folder) {
     const QString medium = QFileInfo(QFileInfo(folder).absoluteFilePath()).absolutePath();
     QStringList folders{QFileInfo(folder).absoluteFilePath()};
@@ -126,8 +308,12 @@ void removeLeftPartials(const SideData& side, const QString& folder) {
         folders << QDir(medium).filePath(day);
     folders.removeDuplicates();
     for (const QString& f : folders) {
+        if (isLink(f)) continue;
         const QString partial = Paths::resolve(f, side.backupFile) + PartialSuffix;
         if (!QFileInfo::exists(partial) && !QFileInfo::exists(partial + QStringLiteral("-journal"))) continue;
+        QStringList working = withJournalNames(partial);
+        working << partialLockName(partial);
+        if (std::any_of(working.cbegin(), working.cend(), [](const QString& name) { return isLink(name); })) continue;
         QLockFile lock(partialLockName(partial));
         lock.setStaleLockTime(3600 * 1000);
         if (lock.tryLock(0)) removeFileAndJournal(partial);
@@ -141,16 +327,23 @@ TableCounts writeBackup(const SideData& side, const QString& folder) {
     const QString counters = Paths::inProgramFolder(CounterFile);
     const QString final = Paths::resolve(folder, side.backupFile);
     const QString partial = final + PartialSuffix;
+    // The folder is the backup's own: a link in its place would send the
+    // backup, and the access it takes from others, elsewhere.
+    refuseLink(folder, BackupWork);
     removeLeftPartials(side, folder);
     // The backup being written is this window's while it holds the lock.
     QLockFile writing(partialLockName(partial));
     writing.setStaleLockTime(3600 * 1000);
-    if (!writing.tryLock(0))
+    if (!tryWorkLock(writing, BackupWork))
         throw VbError(err::PathFileAccess,
                       QStringLiteral("Another window of the program is writing a backup into %1 at this moment; nothing "
                                      "was backed up. Wait until it has finished.")
                           .arg(QDir::toNativeSeparators(folder)),
                       final);
+    // The working file and its journal are made new: a link at one of their
+    // names is refused, what a killed backup left there goes.
+    for (const QString& name : withJournalNames(partial)) refuseLink(name, BackupWork);
+    removeFileAndJournal(partial);
     // The backup's folder holds taxpayer numbers as the backup does, also
     // one that an earlier program made.
     closeToOthers(folder);
@@ -260,23 +453,27 @@ namespace {
 
 // The restore into `program`, the side's database or the new one that takes
 // the place of a damaged one.
-TableCounts restoreInto(const SideData& side, const QString& program, const QString& backupDatabase) {
+TableCounts restoreInto(const SideData& side, const QString& program, const db::OutsideCopy& backup,
+                        QStringList* counterNotes) {
     const QString counters = Paths::inProgramFolder(CounterFile);
-    db::Workspace ws(program, {{counters, QStringLiteral("ids")}, {backupDatabase, QStringLiteral("bk")}});
+    const QString& backupDatabase = backup.file();
+    db::Workspace ws =
+        openWithSources(program, {{counters, QStringLiteral("ids")}, {backup.copy(), QStringLiteral("bk")}}, {&backup});
 
     // Everything about the backup is checked before the first row changes.
     checkSound(ws, backupDatabase, QStringLiteral("bk"));
-    for (const QString& t : side.tables) checkSourceTable(ws, backupDatabase, QStringLiteral("bk"), t, t, false);
-    for (const CounterPair& c : side.counters)
-        checkSourceTable(ws, backupDatabase, QStringLiteral("bk"), c.backup, c.program, true);
+    const std::vector<CounterFix> fixes =
+        checkSource(ws, side, 3, backupDatabase, QStringLiteral("bk"), backupDatabase, QStringLiteral("bk"), true);
 
     ws.BeginTrans();
     try {
         std::vector<qint64> expected;
         TableCounts n{};
         for (size_t i = 0; i < 3; ++i) expected.push_back(n[i] = ws.count(QStringLiteral("bk"), side.tables[i]));
-        replaceTables(ws, side, 3, QStringLiteral("bk"), QStringLiteral("bk"), true, expected);
+        replaceTables(ws, side, 3, QStringLiteral("bk"), QStringLiteral("bk"), true, expected, fixes);
         ws.CommitTrans();
+        if (counterNotes)
+            for (const CounterFix& f : fixes) *counterNotes << f.note;
         return n;
     } catch (...) {
         ws.Rollback();
@@ -388,13 +585,15 @@ void settleRestore(const RestoreFiles& f) {
 
 // A lock held by this process for the restore of one side; another window's
 // live lock is not taken (a killed window's lock is).
+// A lock that cannot be made (no room, no right to write the program
+// folder) raises its reason.
 class RestoreLock {
 public:
     explicit RestoreLock(const RestoreFiles& f) : lock_(f.lock) {
         // A restore takes minutes at most; a lock an hour old is one a
         // window on another machine left when it stopped.
         lock_.setStaleLockTime(3600 * 1000);
-        held_ = lock_.tryLock(0);
+        held_ = tryWorkLock(lock_, QStringLiteral("the restore"));
     }
     bool held() const { return held_; }
 
@@ -416,8 +615,8 @@ private:
 // damaged file, which is kept, with the log or journal beside it, under a
 // name of its own: nothing of it is lost, and no log of the damaged file is
 // ever read into the new one.
-TableCounts restoreOverDamaged(const SideData& side, const RestoreFiles& f, const QString& backupDatabase,
-                               QString* damagedKeptAs) {
+TableCounts restoreOverDamaged(const SideData& side, const RestoreFiles& f, const db::OutsideCopy& backup,
+                               QString* damagedKeptAs, QStringList* counterNotes) {
     QFile schema(QStringLiteral(":/schema/%1.sql").arg(QFileInfo(side.database).completeBaseName()));
     if (!schema.open(QIODevice::ReadOnly))
         throw VbError(err::FileNotFound,
@@ -425,7 +624,7 @@ TableCounts restoreOverDamaged(const SideData& side, const RestoreFiles& f, cons
     TableCounts n{};
     try {
         db::createDatabaseFromSchema(f.fresh, QString::fromUtf8(schema.readAll()));
-        n = restoreInto(side, f.fresh, backupDatabase);
+        n = restoreInto(side, f.fresh, backup, counterNotes);
     } catch (...) {
         f.removeFresh();
         throw;
@@ -454,25 +653,32 @@ void settleInterruptedRestore(const SideData& side) {
     const RestoreFiles f(database.isEmpty() ? Paths::inProgramFolder(side.database) : database);
     if (!QFileInfo::exists(f.plan) && !QFileInfo::exists(f.fresh) && !QFileInfo::exists(f.fresh + QStringLiteral("-redo")))
         return;
-    const RestoreLock lock(f);
-    if (lock.held()) settleRestore(f);
+    try {
+        const RestoreLock lock(f);
+        if (lock.held()) settleRestore(f);
+    } catch (const VbError&) {
+        // No lock can be made there now: the next restore settles it.
+    }
 }
 
-TableCounts restoreBackup(const SideData& side, const QString& backupDatabase, QString* damagedKeptAs) {
+TableCounts restoreBackup(const SideData& side, const QString& backupDatabase, QString* damagedKeptAs,
+                          QStringList* counterNotes) {
     const QString program = Paths::inProgramFolder(side.database);
     const RestoreFiles f(program);
     const RestoreLock lock(f);
     if (!lock.held()) restoringElsewhere(f);
     // What a restore cut short left is completed (or taken back) first.
     settleRestore(f);
+    // The backup is outside input: read through a copy, never written.
+    const db::OutsideCopy backup(backupDatabase);
     try {
-        return restoreInto(side, program, backupDatabase);
+        return restoreInto(side, program, backup, counterNotes);
     } catch (const VbError& e) {
         // Only the side's own database is made anew; a damaged backup or
         // counter database is refused.
         if (!db::Connection::isDamaged(e) || !sameFile(e.source(), program)) throw;
     }
-    return restoreOverDamaged(side, f, backupDatabase, damagedKeptAs);
+    return restoreOverDamaged(side, f, backup, damagedKeptAs, counterNotes);
 }
 
 bool holdsBackup(const SideData& side, const QString& folder) {
@@ -504,32 +710,37 @@ QString ownFilesRefusal(const SideData& side, const ImportFiles& files) {
     return QString();
 }
 
-std::array<qint64, 2> importPriorYear(const SideData& side, const ImportFiles& files, ImportSource source) {
+std::array<qint64, 2> importPriorYear(const SideData& side, const ImportFiles& files, ImportSource source,
+                                      QStringList* counterNotes) {
     const QString program = Paths::inProgramFolder(side.database);
     const QString counters = Paths::inProgramFolder(CounterFile);
     if (const QString refusal = ownFilesRefusal(side, files); !refusal.isEmpty())
         throw VbError(err::PathFileAccess, refusal, files.database);
 
     const bool oneFile = source == ImportSource::BackupFile;
-    std::vector<std::pair<QString, QString>> attach{{counters, QStringLiteral("ids")}, {files.database, QStringLiteral("src")}};
-    if (!oneFile) attach.push_back({files.counters, QStringLiteral("srcids")});
-    db::Workspace ws(program, attach);
+    // Last year's files are outside input: read through copies, never written.
+    const db::OutsideCopy database(files.database);
+    std::optional<db::OutsideCopy> counterDatabase;
+    if (!oneFile) counterDatabase.emplace(files.counters);
+    std::vector<std::pair<QString, QString>> attach{{counters, QStringLiteral("ids")}, {database.copy(), QStringLiteral("src")}};
+    if (counterDatabase) attach.push_back({counterDatabase->copy(), QStringLiteral("srcids")});
+    db::Workspace ws = openWithSources(program, attach, {&database, counterDatabase ? &*counterDatabase : &database});
     const QString counterAlias = oneFile ? QStringLiteral("src") : QStringLiteral("srcids");
 
     checkSound(ws, files.database, QStringLiteral("src"));
     if (!oneFile) checkSound(ws, files.counters, counterAlias);
-    for (int i = 0; i < 2; ++i)
-        checkSourceTable(ws, files.database, QStringLiteral("src"), side.tables[size_t(i)], side.tables[size_t(i)], false);
-    for (const CounterPair& c : side.counters)
-        checkSourceTable(ws, files.counters, counterAlias, oneFile ? c.backup : c.program, c.program, true);
+    const std::vector<CounterFix> fixes =
+        checkSource(ws, side, 2, files.database, QStringLiteral("src"), files.counters, counterAlias, oneFile);
 
     ws.BeginTrans();
     try {
         std::vector<qint64> expected;
         std::array<qint64, 2> n{};
         for (size_t i = 0; i < 2; ++i) expected.push_back(n[i] = ws.count(QStringLiteral("src"), side.tables[i]));
-        replaceTables(ws, side, 2, QStringLiteral("src"), counterAlias, oneFile, expected);
+        replaceTables(ws, side, 2, QStringLiteral("src"), counterAlias, oneFile, expected, fixes);
         ws.CommitTrans();
+        if (counterNotes)
+            for (const CounterFix& f : fixes) *counterNotes << f.note;
         return n;
     } catch (...) {
         ws.Rollback();

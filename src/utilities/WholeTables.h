@@ -11,11 +11,20 @@
 //   the file sound), then empty and refill the side's tables and counters in
 //   one transaction over the side's database and the counter database, which
 //   rolls back on any error.
+// - Their sources are outside input, read through a copy (db::OutsideCopy)
+//   and never written: only real tables are read (a view, a virtual table or
+//   a computed column is refused), every key is a whole number from 1 and
+//   every owner column a 32-bit one (refused naming the row otherwise). A
+//   counter that is no whole number above the highest key of its table (it
+//   would hand out a key in use, or one no key can be) is set to the number
+//   after that key, as the counter repair sets it, and `counterNotes` gets a
+//   sentence saying so for the run's message.
 //
 // Errors are raised as VbError; their description says what was wrong.
 #include "SideData.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -57,7 +66,8 @@ QString readBackupMarker(const SideData& side, int* itemLine = nullptr);
 // is taken back (its new database goes), by the next start of the program
 // (settleInterruptedRestore) or the next restore. One window at a time
 // restores a side: another's restore is refused while one runs.
-TableCounts restoreBackup(const SideData& side, const QString& backupDatabase, QString* damagedKeptAs = nullptr);
+TableCounts restoreBackup(const SideData& side, const QString& backupDatabase, QString* damagedKeptAs = nullptr,
+                          QStringList* counterNotes = nullptr);
 // Completes or takes back a restore of the side that was cut short; nothing
 // when there is none, or while another window's restore runs.
 void settleInterruptedRestore(const SideData& side);
@@ -83,14 +93,16 @@ struct ImportFiles {
 ImportFiles importFiles(const SideData& side, const QString& folder, ImportSource source);
 
 // The message that refuses a source among this year's own files (the side's
-// database or the counter database, however the path is spelt); "" when the
-// source is another folder's.
+// database or the counter database, however the path is spelt or linked);
+// "" when the source is another folder's.
 QString ownFilesRefusal(const SideData& side, const ImportFiles& files);
 
 // Replaces the side's employers and employees (payers and payees) and its
 // counters by last year's, and empties its amount table. Refuses (error 75,
-// nothing changed) a source that is one of this year's own files. Returns
-// the rows of the source's two main tables.
-std::array<qint64, 2> importPriorYear(const SideData& side, const ImportFiles& files, ImportSource source);
+// nothing changed) a source that is one of this year's own files (the same
+// file by its device and number, whatever path or link leads to it).
+// Returns the rows of the source's two main tables.
+std::array<qint64, 2> importPriorYear(const SideData& side, const ImportFiles& files, ImportSource source,
+                                      QStringList* counterNotes = nullptr);
 
 }  // namespace tw::utilities

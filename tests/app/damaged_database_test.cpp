@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
+#include "support/LeftLog.h"
 #include "support/LockWait.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
@@ -205,27 +206,6 @@ TEST_F(DamagedDatabaseTest, TheRestoreBringsTheDataBackAndKeepsTheDamagedFile) {
 
 // ---- A log or journal a crash left beside the file ----
 
-const char* LogWorkerVar = "TW_LEAVE_LOG";
-
-// Writes to a database and ends without closing it, as a crash does: with
-// the write-ahead log, committed rows stay in the log beside the file; with
-// the rollback journal, a transaction cut short leaves its journal.
-TEST(DamagedDatabaseLogWorker, Run) {
-    const QString mode = qEnvironmentVariable(LogWorkerVar);
-    if (mode.isEmpty()) GTEST_SKIP() << "run by DamagedDatabaseTest";
-    sqlite3* db = nullptr;
-    sqlite3_open(QFile::encodeName(qEnvironmentVariable("TW_LEAVE_LOG_FILE")).constData(), &db);
-    // Employers keep each tax id once; payers are told apart by number alone.
-    const bool w2 = qEnvironmentVariable("TW_LEAVE_LOG_FILE").endsWith("zevudu.mdb");
-    const QString rows = QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
-                                 "INSERT INTO %1 SELECT 1000 + i, substr('00000000' || i, -9) FROM n;")
-                             .arg(w2 ? "Employers (EmployerNo, Pyr_Taxid)" : "Payers (PayerNo, PayerName2)");
-    const QString sql = mode == "wal" ? "PRAGMA journal_mode = WAL; " + rows
-                                      : "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2; BEGIN; " + rows;
-    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) std::_Exit(2);
-    std::_Exit(0);
-}
-
 quint32 bigEndianWord(const QByteArray& b, qsizetype at) {
     return (quint32(quint8(b[at])) << 24) | (quint32(quint8(b[at + 1])) << 16) | (quint32(quint8(b[at + 2])) << 8) |
            quint32(quint8(b[at + 3]));
@@ -262,14 +242,9 @@ TEST_F(DamagedDatabaseTest, ALogOrJournalACrashLeftBesideADamagedFileStaysWithIt
             QDir().mkpath(cwd.file("bk"));
             utilities::writeBackup(*side, cwd.file("bk"));
             db::Connection::releaseShared();
-            QProcess crash;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(LogWorkerVar, mode);
-            env.insert("TW_LEAVE_LOG_FILE", file(name));
-            crash.setProcessEnvironment(env);
-            crash.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=DamagedDatabaseLogWorker.Run"});
-            ASSERT_TRUE(crash.waitForFinished(30000));
-            ASSERT_EQ(crash.exitCode(), 0);
+            // A crash leaves the log or journal beside the file.
+            test::leaveLog(file(name), mode);
+            if (HasFatalFailure()) return;
             const QByteArray logBytes = bytesOf(log);
             ASSERT_FALSE(logBytes.isEmpty()) << "the crash left no log";
 

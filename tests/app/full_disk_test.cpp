@@ -193,6 +193,32 @@ void chooseSourceAndStart(const FullDisk& d, ui::CommandButton Base::*ok) {
 
 void keepsTheData(const FullDisk& d) { EXPECT_EQ(w2Data(d.after()), w2Data(d.seed())); }
 
+// The backup of today's folder on the disk, over the earlier backup of a
+// smaller data set there.
+void programBesideAnEarlierBackup(const FullDisk& d) {
+    bulkDataSet(d.root() + "/program", 100);
+    QDir().mkpath(d.root() + "/small");
+    test::makeDatabases(d.root() + "/small");
+    test::fillRows(d.root() + "/small", 300);
+    ProgramFolderOf small(d.root() + "/small");
+    QDir().mkpath(d.seed() + "/" + backupFolderOfToday());
+    utilities::writeBackup(utilities::w2Side(), d.seed() + "/" + backupFolderOfToday());
+}
+
+void backUpOntoTheDisk(const FullDisk& d) {
+    ProgramFolderOf program(d.root() + "/program");
+    app::registerScreens();
+    auto& dialog = Forms::get<utilities::frmBUW2Dialog>();
+    dialog.drvDrive1.setPath(d.disk());
+    dialog.OKButton.Press();
+}
+
+void keepsTheEarlierBackup(const FullDisk& d) {
+    const QString backup = backupFolderOfToday() + "/W2Backup.mdb";
+    EXPECT_EQ(FullDisk::filesIn(d.after()), QStringList{backup}) << "no part of the new backup stays";
+    EXPECT_EQ(readAll(d.after() + "/" + backup), readAll(d.seed() + "/" + backup));
+}
+
 const std::vector<DiskCase>& cases() {
     static const std::vector<DiskCase> all{
         {"W2FilingRun", 256 * 1024, 16 * 1024,
@@ -213,32 +239,20 @@ const std::vector<DiskCase>& cases() {
          file1099s, "EFILE", "Electronic Output File Creation Aborted!",
          {"irstax.001 could not be written", "No file of this run was saved; the earlier irstax.001 is kept."},
          keeps("EFILE/irstax.001", Earlier)},
-        // The backup of today's folder on the disk, over the earlier backup
-        // of a smaller data set there.
-        {"Backup", 1024 * 1024, 16 * 1024,
-         [](const FullDisk& d) {
-             bulkDataSet(d.root() + "/program", 100);
-             QDir().mkpath(d.root() + "/small");
-             test::makeDatabases(d.root() + "/small");
-             test::fillRows(d.root() + "/small", 300);
-             ProgramFolderOf small(d.root() + "/small");
-             QDir().mkpath(d.seed() + "/" + backupFolderOfToday());
-             utilities::writeBackup(utilities::w2Side(), d.seed() + "/" + backupFolderOfToday());
-         },
-         [](const FullDisk& d) {
-             ProgramFolderOf program(d.root() + "/program");
-             app::registerScreens();
-             auto& dialog = Forms::get<utilities::frmBUW2Dialog>();
-             dialog.drvDrive1.setPath(d.disk());
-             dialog.OKButton.Press();
-         },
+        {"Backup", 1024 * 1024, 16 * 1024, programBesideAnEarlierBackup, backUpOntoTheDisk, backupFolderOfToday(),
+         "Tarnwell W-2 Backup Utility", {"Nothing was backed up; the earlier backup in this folder is kept."},
+         keepsTheEarlierBackup},
+        // No room left even for the backup's lock: the disk is told, not
+        // another window.
+        {"BackupWithoutRoomForItsLock", 1024 * 1024, 0, programBesideAnEarlierBackup, backUpOntoTheDisk,
          backupFolderOfToday(), "Tarnwell W-2 Backup Utility",
-         {"Nothing was backed up; the earlier backup in this folder is kept."},
-         [](const FullDisk& d) {
-             const QString backup = backupFolderOfToday() + "/W2Backup.mdb";
-             EXPECT_EQ(FullDisk::filesIn(d.after()), QStringList{backup}) << "no part of the new backup stays";
-             EXPECT_EQ(readAll(d.after() + "/" + backup), readAll(d.seed() + "/" + backup));
-         }},
+         {"the backup could not begin", "Nothing was backed up; the earlier backup in this folder is kept."},
+         keepsTheEarlierBackup},
+        // The program folder on the disk, with no room left for the
+        // restore's lock.
+        {"RestoreWithoutRoomForItsLock", 2048 * 1024, 0, [](const FullDisk& d) { programOnTheDisk(d, true); },
+         [](const FullDisk& d) { chooseSourceAndStart<utilities::frmResW2Dialog>(d, &utilities::frmResW2Dialog::OKButton); },
+         "", "", {"the restore could not begin", "Nothing was restored; your data is as it was."}, keepsTheData},
         // The program folder on the disk; the backup, of a larger data set,
         // beside it.
         {"Restore", 2048 * 1024, 96 * 1024, [](const FullDisk& d) { programOnTheDisk(d, true); },

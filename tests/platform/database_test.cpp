@@ -531,6 +531,42 @@ TEST_F(DatabaseTest, StatementsOnAnotherFileByNameOrBoundPath) {
     EXPECT_EQ(rs->value("Pyr_Taxid").toString(), "555555555");
 }
 
+// SQL a file brings with it runs only with the engine's harmless
+// functions, and nothing writes a file's schema behind the engine's back:
+// a view calling one of the program's own functions does not run, and the
+// schema cannot be made writable.
+TEST_F(DatabaseTest, AFilesOwnSqlRunsNoFunctionOfTheProgramAndItsSchemaStaysTheEnginesOwn) {
+    const QString outside = folder.file("outside.mdb");
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(outside).constData(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw, "CREATE TABLE T (a TEXT); INSERT INTO T VALUES ('abc'); "
+                                    "CREATE VIEW V AS SELECT jet_left(a, 1) AS first FROM T",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    auto c = Connection::open(outside);
+    EXPECT_THROW(c->exec("SELECT * FROM V"), VbError) << "the view ran the program's function";
+    c->exec("SELECT jet_left(a, 1) FROM T");  // the program's own statements use it
+    c->exec("PRAGMA writable_schema = ON");
+    EXPECT_THROW(c->exec("UPDATE sqlite_master SET sql = 'CREATE TABLE T (b TEXT)' WHERE name = 'T'"), VbError);
+}
+
+// A new database is never made where a link left at its name leads.
+TEST_F(DatabaseTest, ANewDatabaseIsNeverMadeThroughALink) {
+    const QString link = folder.file("new.mdb"), target = folder.file("elsewhere.mdb");
+    ASSERT_TRUE(QFile::link(target, link));
+    try {
+        Connection::open(link, true);
+        ADD_FAILURE() << "made";
+    } catch (const VbError& e) {
+        EXPECT_TRUE(e.description().startsWith(QDir::toNativeSeparators(link) + " is a link to another place"))
+            << e.description().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(target));
+}
+
 TEST(JetSql, TranslatesTheDialect) {
     struct Case { const char* in; const char* out; };
     const Case cases[] = {

@@ -570,15 +570,28 @@ TEST(PrintTemplate, ParsesOffsetsAndRejectsMistakes) {
         EXPECT_DOUBLE_EQ(t.offsetX, g.x) << g.text;
         EXPECT_DOUBLE_EQ(t.offsetY, g.y) << g.text;
     }
-    for (const char* bad : {"OffsetX=abc", "OffsetX=0,05", "Offset=1", "OffsetX", "OffsetX="}) {
+    // Each names the file and the line; a value that is no finite number,
+    // or would move the page off the paper, is no calibration.
+    const struct {
+        const char* text;
+        int line;
+    } bad[] = {
+        {"OffsetX=abc", 1}, {"OffsetX=0,05", 1}, {"Offset=1", 1},       {"OffsetX", 1},
+        {"OffsetX=", 1},    {"# shift\nOffsetX=inf", 2}, {"OffsetY=nan", 1}, {"OffsetX=1e300", 1},
+        {"OffsetY=0\n\nOffsetY=-1e9", 3}, {"OffsetX=8.5", 1}, {"OffsetY=-11", 1},
+    };
+    for (const auto& b : bad) {
         try {
-            PageTemplate::parse(QString::fromLatin1(bad), "T.TFL");
-            ADD_FAILURE() << "accepted " << bad;
+            PageTemplate::parse(QString::fromLatin1(b.text), "T.TFL");
+            ADD_FAILURE() << "accepted " << b.text;
         } catch (const VbError& e) {
-            EXPECT_EQ(e.number(), tw::err::InvalidArgument) << bad;
-            EXPECT_TRUE(e.description().contains("T.TFL")) << bad;
+            EXPECT_EQ(e.number(), tw::err::InvalidArgument) << b.text;
+            EXPECT_TRUE(e.description().startsWith(QString("Page template T.TFL, line %1: ").arg(b.line)))
+                << b.text << ": " << e.description().toStdString();
         }
     }
+    // The page may move by less than the paper's size.
+    EXPECT_DOUBLE_EQ(PageTemplate::parse("OffsetX=-8.4\nOffsetY=10.9", "T.TFL").offsetY, 10.9);
 }
 
 // ---------------------------------------------------------------------------
@@ -671,6 +684,21 @@ TEST_F(PrintTest, RendersAValidPdfWithOnePagePerRecordedPage) {
         EXPECT_EQ(e.number(), 53);
     }
     EXPECT_FALSE(QFileInfo::exists(failed));
+
+    // A template whose offset is no calibration writes no PDF at all.
+    job.pages[1].picture = "";
+    for (const char* offset : {"OffsetX=inf", "OffsetX=1e300", "OffsetY=-1e9"}) {
+        write("BAD.TFL", QByteArray("# calibration\n") + offset + "\n");
+        job.pages[2].templateFile = "BAD.TFL";
+        try {
+            renderToPdf(job, failed);
+            ADD_FAILURE() << "no error for " << offset;
+        } catch (const VbError& e) {
+            EXPECT_TRUE(e.description().startsWith("Page template BAD.TFL, line 2: ")) << e.description().toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(failed)) << offset;
+    }
+    job.pages[2].templateFile = "W2_2UP98.TFL";
 
     // The PDF is written beside its name and takes it only when complete:
     // where no file can be made beside it, an earlier file stays as it was.

@@ -5,6 +5,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <deque>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace tw::test {
@@ -55,11 +56,14 @@ public:
     QStringList shown;
     // The last message box request, for checks of buttons and icon.
     ui::MessageBoxRequest lastMessage;
+    // Every message box request, in order.
+    std::vector<ui::MessageBoxRequest> messages;
     bool done() const { return script_.empty(); }
 
     int messageBox(const ui::MessageBoxRequest& r) override {
-        shown << r.title + '|' + r.prompt;
+        shown << r.title + '|' + r.prompt + (r.details.isEmpty() ? QString() : '\n' + r.details);
         lastMessage = r;
+        messages.push_back(r);
         Expect e;
         if (!take(Expect::Message, r.prompt, r.title, e)) return r.buttons() == ui::mb::OKOnly ? ui::mb::OK : ui::mb::Cancel;
         return e.answer;

@@ -43,6 +43,10 @@ void makeDataSet(const QString& folder, int base) {
     test::makeDatabases(folder);
     test::fillRows(folder, base);
     bulkRows(folder, base);
+    // The counters after the keys, as the program keeps them.
+    auto ids = db::Connection::open(QDir(folder).filePath("db1099_ID.mdb"));
+    for (const char* t : {"Employers_ID", "Employees_ID", "Pyr_ID", "Pye_ID"})
+        ids->exec(QString("UPDATE %1 SET NextCounter = %2").arg(t).arg(base * 100000 + 50000));
 }
 
 // The side as an import from `source` leaves it: the source's names and

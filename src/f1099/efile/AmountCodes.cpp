@@ -4,6 +4,7 @@
 #include "f1099/registry/FormTypes.h"
 #include "filing/FixedFields.h"
 #include "platform/vb/Vb.h"
+#include "platform/core/TaxYear.h"
 
 #include <QStringList>
 #include <cstring>
@@ -115,9 +116,9 @@ void refuseAmountsNotFiled(const QString& formCode, const DollarsRow& row) {
         throw filing::FieldError(
             QStringLiteral("B"), QStringLiteral("Payment Amount ") + amountCode(i) + QStringLiteral(" (") + where + QLatin1Char(')'),
             amount,
-            QStringLiteral("the amount record holds %1 in %2, but %3 has no amount code %4 in tax year 2022 and the IRS "
+            QStringLiteral("the amount record holds %1 in %2, but %3 has no amount code %4 in tax year %5 and the IRS "
                            "takes no amount under it. Remove the amount from the payee's amount record.")
-                .arg(amount, where, form, QString(amountCode(i))));
+                .arg(amount, where, form, QString(amountCode(i)), taxYearText()));
     }
 }
 

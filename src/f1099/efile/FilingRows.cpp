@@ -41,8 +41,6 @@ PayerRow readPayer(const db::Recordset& rs) {
     p.idType = text(rs, "Pyr_IdType");
     p.stateId = text(rs, "StateId");
     p.fatca = flag(rs, "FATCA");
-    p.forCorpInd = flag(rs, "ForCorpInd");
-    p.xferAgent = flag(rs, "XferAgent");
     return p;
 }
 

@@ -23,8 +23,6 @@ struct PayerRow {
     qint64 payerNo = 0;
     QString name1, name2, street, city, state, zip, nameControl, phone, tin, idType, stateId;
     bool fatca = false;
-    bool forCorpInd = false;  // "Check if Transmitter is a US Company:"
-    bool xferAgent = false;   // "Check if Transfer Agent:"
 };
 
 struct PayeeRow {

@@ -427,6 +427,25 @@ void FireRun::committed(const QStringList& files) {
     printPage(SummaryValues{&run_, true, {}, grand_, payerRecords_, frame_.folderText()});
 }
 
+// A Combined Federal/State file is a federal filing: the IRS takes its
+// returns as filed with it and forwards them to the state. It holds only the
+// state's payees, so the same payees in a federal file of the same payers
+// would reach the IRS twice.
+QString cfsfReminder(const QString& state) {
+    return QStringLiteral(
+               "Now that you have created your output file, you need to sign on to the IRS FIRE website "
+               "(https://fire.irs.gov) and upload your output file to complete the filing process. This is a Combined "
+               "Federal/State file: send it to the IRS, not to the state. The IRS takes the returns it holds as their "
+               "federal returns and forwards them to %1, so its payees are filed with the IRS by this file. Do not "
+               "upload them again in a federal file: the federal file of the same payers and form type holds them too, "
+               "and they would be filed with the IRS twice. A payer all of whose payees of this form type are in this "
+               "file needs no federal file of them; a payer that has other payees as well is filed either by this file "
+               "or by the federal file of all its payees (which does not reach the state), never both. The IRS takes a "
+               "Combined Federal/State file only from a filer it has approved for the program after a test file coded "
+               "for it.")
+        .arg(state);
+}
+
 void FireRun::completionMessages(const QStringList& files) {
     MsgBox(filing::withOutputFiles(QStringLiteral("File creation completed. Please review the Summary Report for each Payer "
                                                   "and the Grand Total Report for all Payers. If any Payer has zero (0) "
@@ -434,7 +453,9 @@ void FireRun::completionMessages(const QStringList& files) {
                                                   "select the Payer with zero (0) Payee records."),
                                    files),
            mb::OKOnly, QStringLiteral("File creation process completed"));
-    if (run_.stateFiling)
+    if (run_.cfsfIndicator)
+        MsgBox(cfsfReminder(run_.state), mb::OKOnly, QStringLiteral("Reminder to upload your output file to the IRS"));
+    else if (run_.stateFiling)
         MsgBox(QStringLiteral("Now that you have created your output file, you need to sign on to the state website and "
                               "upload your output file to the state, or you need to send the output file to the state, to "
                               "complete the filing process for your selected state."),

@@ -32,7 +32,7 @@ struct FilingRequest {
 };
 
 // Where the screen puts the focus after a refused check.
-enum class RunFocus { None, PayerEdit, TransmitterTin, PaymentYear, MediaNumber, ContactName, ContactPhone, Close };
+enum class RunFocus { None, PayerEdit, TransmitterTin, PaymentYear, MediaNumber, ContactName, ContactPhone, OutputFolder, Close };
 
 using FilingResult = filing::RunResult<RunFocus>;
 

@@ -96,15 +96,20 @@ const Layout<ACtx>& aLayout() {
         {21, 4, K::Text, "Payer Name Control", [](const ACtx& c) -> FieldValue { return c.payer.nameControl; }},
         {26, 2, K::Exact, "Type of Return", [](const ACtx& c) -> FieldValue { return typeOfReturn(c.run.formCode); }},
         {28, 18, K::Exact, "Amount Codes", [](const ACtx& c) -> FieldValue { return c.codes; }},
-        {52, 1, K::Exact, "Foreign Entity Indicator", [](const ACtx& c) -> FieldValue { return mark(!c.payer.forCorpInd); }},
+        // The two marks and the kind of ZIP code are the run's: the payer
+        // screen's boxes as they stand for its current row when the run
+        // starts, the same for every payer of the file. A client payer's own
+        // row keeps the boxes as it was made and plays no part.
+        {52, 1, K::Exact, "Foreign Entity Indicator",
+         [](const ACtx& c) -> FieldValue { return mark(!c.run.transmitter.usCompany); }},
         {53, 40, K::Text, "First Payer Name Line", [](const ACtx& c) -> FieldValue { return c.payer.name1; }},
         {93, 40, K::Text, "Second Payer Name Line", [](const ACtx& c) -> FieldValue { return c.payer.name2; }},
         {133, 1, K::Exact, "Transfer Agent Indicator",
-         [](const ACtx& c) -> FieldValue { return c.payer.xferAgent ? QStringLiteral("1") : QStringLiteral("0"); }},
+         [](const ACtx& c) -> FieldValue { return c.run.transmitter.transferAgent ? QStringLiteral("1") : QStringLiteral("0"); }},
         {134, 40, K::Text, "Payer Shipping Address", [](const ACtx& c) -> FieldValue { return c.payer.street; }},
         {174, 40, K::Text, "Payer City", [](const ACtx& c) -> FieldValue { return c.payer.city; }},
         {214, 2, K::Text, "Payer State", [](const ACtx& c) -> FieldValue { return c.payer.state; }},
-        {216, 9, K::Text, "Payer ZIP Code", [](const ACtx& c) -> FieldValue { return zipOf(c.payer.zip, c.payer.forCorpInd); }},
+        {216, 9, K::Text, "Payer ZIP Code", [](const ACtx& c) -> FieldValue { return zipOf(c.payer.zip, c.run.transmitter.usCompany); }},
         {225, 15, K::Text, "Payer's Telephone Number", [](const ACtx& c) -> FieldValue { return phoneDigits(c.payer.phone); }},
         {500, 8, K::Count, "Record Sequence Number", [](const ACtx& c) -> FieldValue { return c.sequence; }},
     };

@@ -12,6 +12,7 @@
 #include "filing/FireVendor.h"
 #include "filing/FixedFields.h"
 #include "filing/StateTable.h"
+#include "platform/core/TaxYear.h"
 
 #include <QString>
 
@@ -21,7 +22,7 @@ namespace tw::f1099::efile {
 // vendor block and the filing scope.
 struct RunValues {
     QString formCode;                            // Dollars.FormNo of the form type filed
-    QString paymentYear = QStringLiteral("2022");
+    QString paymentYear = taxYearText();
     bool testFiling = false;
     bool correctedForms = false;                 // "Corrected Forms Only"
     QString transmitterTin;                      // 9 digits
@@ -38,7 +39,7 @@ struct RunValues {
     bool cfsfIndicator = false;                  // Combined Federal/State filer
     bool lastNameFirst = false;                  // California: payees' last names first
 
-    bool priorYear() const { return paymentYear != QLatin1String("2022"); }
+    bool priorYear() const { return paymentYear != taxYearText(); }
     // The state's row of the state table; the federal row for a federal filing.
     const filing::StateRow& row() const { return filing::rowOrFederal(stateFiling ? state : QString()); }
     const filing::F1099StateRules& rules() const { return row().f1099; }

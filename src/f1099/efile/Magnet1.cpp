@@ -11,6 +11,7 @@
 #include "platform/print/Printer.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/ScreenNames.h"
+#include "platform/core/TaxYear.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -92,7 +93,7 @@ Magnet1::Magnet1() : ui::Form(screens::Magnet1) {
     }
     // A folder is free text that keeps its letter case.
     mskOutputDrive.setMaxLength(255);
-    for (const char* year : {"2022", "2021", "2020", "2019", "2018"}) Combo1.AddItem(QLatin1String(year));
+    for (const QString& year : taxYearAndEarlier(4)) Combo1.AddItem(year);
     ui::highlightFaceWithFocus(Combo1);
     List1.setToolTipText(QStringLiteral("Click on a Payer, then click on Select to select this Payer."));
     List2.setToolTipText(QStringLiteral("Click on a Payer, then click on < Remove to remove this Payer from the selection."));
@@ -318,6 +319,7 @@ void Magnet1::Command2_Click() {
     case efile::RunFocus::MediaNumber: focus = &mskTransMediaNumber; break;
     case efile::RunFocus::ContactName: focus = &mskNameofContact; break;
     case efile::RunFocus::ContactPhone: focus = &mskContactPhone; break;
+    case efile::RunFocus::OutputFolder: focus = &mskOutputDrive; break;
     case efile::RunFocus::Close: focus = &Command1; break;
     case efile::RunFocus::None: break;
     }

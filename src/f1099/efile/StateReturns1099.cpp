@@ -10,6 +10,7 @@
 #include "filing/VendorCode.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/vb/Vb.h"
+#include "platform/core/TaxYear.h"
 
 #include <QStringList>
 
@@ -54,7 +55,7 @@ namespace {
 
 // The returns are the filing layer's tables (filing/StateReturns.h), filed
 // here for the payer; the 1099 returns are those of the 2022 forms.
-const QString kReturnYear = QStringLiteral("2022");
+const QString kReturnYear = taxYearText();
 
 // A 1099 ZIP of nine digits gives its last four as the extension.
 filing::ReturnFiler filerOf(const PayerRow& p) {

@@ -50,8 +50,8 @@ struct AmountField {
     bool disabled = false;  // disabled at design; Add does not enable it unless listed
     EnterRule onEnter;      // a gate, or nothing
     QString label2;         // a second caption line under the first
-    // A date field's range as YYYYMMDD; empty: the tax year (1 January to
-    // 31 December 2022).
+    // A date field's range as YYYYMMDD; empty: the tax year, 1 January to
+    // 31 December (platform/core/TaxYear.h).
     QString dateMin, dateMax;
 };
 

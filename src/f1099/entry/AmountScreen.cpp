@@ -6,6 +6,7 @@
 #include "platform/core/Paths.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screen.h"
+#include "platform/core/TaxYear.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -192,8 +193,8 @@ void AmountScreen::buildFields() {
         case SlotKind::Date: {
             auto* e = new ui::DateEdit(fieldsArea_, f.control);
             e->setUserDefinedFormat(QString::fromLatin1(slot->dateFormat).toLower());
-            e->setDateMin(f.dateMin.isEmpty() ? QStringLiteral("20220101") : f.dateMin);
-            e->setDateMax(f.dateMax.isEmpty() ? QStringLiteral("20221231") : f.dateMax);
+            e->setDateMin(f.dateMin.isEmpty() ? taxYearFirstDay() : f.dateMin);
+            e->setDateMax(f.dateMax.isEmpty() ? taxYearLastDay() : f.dateMax);
             e->setAllowNull(true);
             e->bind(datDollars, f.column);
             c = e;

@@ -191,6 +191,53 @@ struct Form1096Position {
     double payeeY = 0;  // the per-payee page
     double payeeX = -1; // the per-payee page where it differs (-1: x)
 };
+// Where the lines and boxes of a form type's Form 1096 stand, in inches, as
+// its page prints them over the form: the page of most form types, from
+// which each form type's page states only how it differs (its own type box
+// always; the lines and lefts where its picture moves them, by hundredths of
+// an inch). The fields of one line of the form share their top.
+struct Form1096Top {
+    double payer = 0;
+    double payee = -1;  // the per-payee page where it differs (-1: payer)
+    constexpr double payeeY() const { return payee < 0 ? payer : payee; }
+};
+struct Form1096Page {
+    Form1096Top filerName{1.32}, filerName2{1.48}, filerStreet{1.83}, filerCity{2.31};
+    Form1096Top contact{2.64};     // the contact's name and telephone number
+    double phoneX = 3.4;           // the telephone number and the fax number
+    Form1096Top numbers{3.31};     // EIN, SSN, number of forms, boxes 4 and 5
+    std::array<double, 5> numbersX{0.7, 2.125, 3.8, 4.75, 6.2};
+    Form1096Position typeMark;     // the form type's own box in the row of types
+    Form1096Top signature{5.97};   // the signer's name and title
+    double signerTitleX = 5.3;
+    Form1096Top email{2.99};       // the e-mail address and the fax number
+    Form1096Position finalReturn{7.48, 3.48, 3.48};
+};
+
+// The eighteen fields of the page, in the order of the 1096 texts.
+constexpr std::array<Form1096Position, 18> form1096Fields(const Form1096Page& p) {
+    constexpr double FilerX = 0.85, EmailX = 0.63, SignerX = 1.3;
+    const auto at = [](double x, Form1096Top t) { return Form1096Position{x, t.payer, t.payeeY()}; };
+    return {{{5.25, 0.3, 0.3},
+             at(FilerX, p.filerName),
+             at(FilerX, p.filerName2),
+             at(FilerX, p.filerStreet),
+             at(FilerX, p.filerCity),
+             at(FilerX, p.contact),
+             at(p.phoneX, p.contact),
+             at(p.numbersX[0], p.numbers),
+             at(p.numbersX[1], p.numbers),
+             at(p.numbersX[2], p.numbers),
+             at(p.numbersX[3], p.numbers),
+             at(p.numbersX[4], p.numbers),
+             p.typeMark,
+             at(SignerX, p.signature),
+             at(p.signerTitleX, p.signature),
+             at(EmailX, p.email),
+             at(p.phoneX, p.email),
+             p.finalReturn}};
+}
+
 struct Form1096Config {
     const char* jobTitle = "";
     const char* payeeJobTitle = "";      // the per-payee page's ("": jobTitle)

@@ -15,6 +15,7 @@
 #include "printing/PrintRun.h"
 #include "printing/PrintText.h"
 #include "shell/ScreenNames.h"
+#include "platform/core/TaxYear.h"
 
 #include <algorithm>
 
@@ -80,7 +81,7 @@ bool printsOn(const Shown& s, int copy) { return (s.copies & copyBit(copy)) != 0
 
 // The tax year as a copy prints it in its year box.
 QString taxYearText(const CopyAnswers& answers) {
-    return answers.twoDigitYear ? QStringLiteral("  22") : QStringLiteral("2022");
+    return answers.twoDigitYear ? QStringLiteral("  ") + tw::taxYearTwoDigits() : tw::taxYearText();
 }
 
 // The fields a copy's forms and its totals page draw.

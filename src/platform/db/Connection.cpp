@@ -4,12 +4,14 @@
 #include "platform/core/FileMode.h"
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
+#include "platform/core/WorkingFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QHash>
 #include <QUrl>
 #include <atomic>
@@ -419,6 +421,10 @@ public:
         }
         return true;
     }
+    // Takes the engine's shared lock on the file, which keeps a writer of
+    // the rollback journal from changing it while it is read; false while a
+    // writer holds it. Released when the file closes.
+    bool lockShared() const { return handle_->pMethods->xLock(handle_.get(), SQLITE_LOCK_SHARED) == SQLITE_OK; }
     // Up to `bytes` bytes from the start of the file.
     QByteArray head(int bytes) const {
         QByteArray b(bytes, '\0');
@@ -514,7 +520,9 @@ QStringList quickCheck(sqlite3* db, const QString& schema) {
     sqlite3_stmt* st = nullptr;
     const QByteArray sql = QStringLiteral("PRAGMA %1.quick_check(3)").arg(quoteIdent(schema)).toUtf8();
     int rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr);
-    while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+    // Every line of the check, until the statement is done.
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        if ((rc = sqlite3_step(st)) != SQLITE_ROW) break;
         const QString line = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).simplified();
         if (line.compare(QStringLiteral("ok"), Qt::CaseInsensitive) != 0) found << line;
     }
@@ -554,6 +562,69 @@ QStringList damageUnderJournal(const QString& file) {
 }
 
 }  // namespace
+
+// ---- Outside files ----
+
+OutsideCopy::OutsideCopy(const QString& file) : file_(Paths::resolvePath(file)) {
+    if (!QFileInfo(file_).isFile())
+        throw VbError(err::FileNotFoundDb, QStringLiteral("Could not find file '%1'").arg(file), file);
+    const QString shown = QDir::toNativeSeparators(file_);
+    if (const Damage d = headerDamage(file_)) throw Connection::damagedError(file_, *d);
+    folder_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tw-source-XXXXXX"));
+    if (!folder_->isValid())
+        throw VbError(err::PathFileAccess,
+                      QStringLiteral("The file %1 could not be read: the program's working folder %2 could not be made.")
+                          .arg(shown, QDir::toNativeSeparators(QDir::tempPath())),
+                      file_);
+    copy_ = folder_->filePath(QFileInfo(file_).fileName());
+    auto noCopy = [&](const QFileDevice& out) {
+        if (foundNoRoom(out)) return diskFullError(folder_->path(), QStringLiteral("the copy of %1 could not be written").arg(shown));
+        return VbError(err::PathFileAccess, QStringLiteral("The file %1 could not be read: %2.").arg(shown, out.errorString()),
+                       file_);
+    };
+    const EngineFile source(file_);
+    if (!source.isOpen())
+        throw VbError(err::PathFileAccess, QStringLiteral("The file %1 could not be read.").arg(shown), file_);
+    // A writer of the rollback journal finishes before the copy is made.
+    bool locked = source.lockShared();
+    for (int waited = 0; !locked && waited < Connection::lockWait(); waited += 50) {
+        QThread::msleep(50);
+        locked = source.lockShared();
+    }
+    if (!locked)
+        throw VbError(err::TableLocked,
+                      QStringLiteral("The file %1 is being written by another program at this moment; nothing was read "
+                                     "from it. Try again when that program has finished.")
+                          .arg(shown),
+                      file_);
+    QFile out(copy_);
+    if (!openClosedToOthers(out, QIODevice::WriteOnly) || !source.copyTo(out) || !out.flush()) throw noCopy(out);
+    out.close();
+    // The log or journal beside it: the copy reads as the file would.
+    for (const char* ending : {"-wal", "-journal"}) {
+        QFile part(file_ + QLatin1String(ending));
+        if (!holdsData(part.fileName())) continue;
+        QFile partCopy(copy_ + QLatin1String(ending));
+        if (!part.open(QIODevice::ReadOnly))
+            throw VbError(err::PathFileAccess,
+                          QStringLiteral("The file %1 could not be read: %2.")
+                              .arg(QDir::toNativeSeparators(part.fileName()), part.errorString()),
+                          file_);
+        if (!openClosedToOthers(partCopy, QIODevice::WriteOnly) || partCopy.write(part.readAll()) < 0 || !partCopy.flush())
+            throw noCopy(partCopy);
+    }
+}
+
+OutsideCopy::~OutsideCopy() = default;
+
+VbError OutsideCopy::ofFile(const VbError& e) const {
+    QString text = e.description();
+    text.replace(QDir::toNativeSeparators(copy_), QDir::toNativeSeparators(file_));
+    text.replace(copy_, file_);
+    QString source = e.source();
+    source.replace(copy_, file_);
+    return VbError(e.number(), text, source);
+}
 
 void Connection::keepLogOfDamaged(const QString& file) {
     // Closing the file's last connection writes the log back into the file:
@@ -700,6 +771,10 @@ void Connection::setUp() {
     for (const Fn& f : {Fn{"jet_left", 2, fnLeft}, Fn{"jet_right", 2, fnRight}, Fn{"jet_mid", 2, fnMid}, Fn{"jet_mid", 3, fnMid}})
         check(sqlite3_create_function(db_, f.name, f.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, f.fn, nullptr, nullptr),
               f.name);
+    // SQL of a file's own (its views, triggers, defaults) uses only harmless
+    // functions, and nothing writes the schema or the pages directly.
+    check(sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr), "untrusted schema");
+    check(sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr), "defensive mode");
     exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     // A file that does not read as sound is refused before anything writes
     // to it, the journal mode included; a new file has nothing to check.
@@ -713,6 +788,10 @@ void Connection::setUp() {
     }
     closeFilesToOthers(path_);
     useJournalOf(QStringLiteral("main"), true);
+    // A new file holds its header from the start: entering the write-ahead
+    // log writes it, but a file on a network file system keeps the rollback
+    // journal, and would stay empty until its first table.
+    if (created_) exec(QStringLiteral("PRAGMA user_version = 0"));
 }
 
 QString Connection::journalMode(const QString& schema) {
@@ -742,10 +821,18 @@ std::shared_ptr<Connection> Connection::open(const QString& path, bool create) {
     c->path_ = QFileInfo(real).absoluteFilePath();
     c->readOnly_ = !create && !canWrite(c->path_);
     c->created_ = create && !QFileInfo::exists(c->path_);
+    // A link that leads nowhere: the engine would make the file where it leads.
+    if (c->created_ && isLink(c->path_))
+        throw VbError(err::PathFileAccess,
+                      QStringLiteral("%1 is a link to another place; the program makes a new database file itself and "
+                                     "writes through no link. Remove the link and try again.")
+                          .arg(QDir::toNativeSeparators(c->path_)),
+                      path);
     try {
         if (!c->created_) checkBeforeFirstRead(c->path_);
         if (!c->readOnly_) {
-            c->openHandle(c->path_.toUtf8(), SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
+            c->openHandle(c->path_.toUtf8(), SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) |
+                                                 (c->created_ ? SQLITE_OPEN_NOFOLLOW : 0));
             // The engine asks for read and write for the owner and read for
             // everyone else; the program's files give the group what the
             // owner has and others nothing. Its journal files take this too.

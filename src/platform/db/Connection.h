@@ -30,6 +30,12 @@
 // included, is kept closed to other users (FileMode.h), whatever access an
 // earlier program left it.
 //
+// No connection runs SQL that a file brings with it: each is in the
+// engine's defensive mode (no writes to the schema or the pages behind the
+// engine's back) and trusts no schema, so that a view, trigger, default or
+// index of a file may use only the engine's harmless functions. A new file
+// is never made through a link left at its name.
+//
 // Several processes of the program share a file through the engine's locks,
 // which a process loses on a file when it closes any descriptor of it: the
 // program reads a database file only through the engine (the header check
@@ -48,6 +54,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+class QTemporaryDir;
 
 namespace tw::db {
 
@@ -237,6 +244,34 @@ private:
     struct CacheEntry { QString key; std::vector<ColumnInfo> cols; };
     std::vector<CacheEntry> cache_;
     QHash<QString, Statement*> statements_;
+};
+
+// A database file the program did not make (last year's database, a backup
+// the user chose), read as outside input. The file is copied, with the log
+// or journal beside it, into a folder of the program's own, and only the copy
+// is given to the engine: nothing of the file, its log or its journal is
+// written, locked past the copy or changed in its access, and no file is
+// made beside it. The copy goes with the object. Errors name the file, never
+// the copy.
+class OutsideCopy {
+public:
+    // Error 3024 when the file does not exist, 3343 naming it when it does
+    // not begin as a database does, 3262 while another program writes it,
+    // 75 when it cannot be read, 61 when the copy finds its disk full.
+    explicit OutsideCopy(const QString& file);
+    ~OutsideCopy();
+    OutsideCopy(const OutsideCopy&) = delete;
+    OutsideCopy& operator=(const OutsideCopy&) = delete;
+
+    const QString& file() const { return file_; }
+    const QString& copy() const { return copy_; }
+    // The same error told of the file: the copy's path in its text and
+    // source replaced by the file's.
+    VbError ofFile(const VbError& e) const;
+
+private:
+    QString file_, copy_;
+    std::unique_ptr<QTemporaryDir> folder_;
 };
 
 }  // namespace tw::db

@@ -20,6 +20,7 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <cmath>
 #include <cerrno>
 #include <cstring>
 #ifdef Q_OS_UNIX
@@ -111,7 +112,14 @@ PageTemplate PageTemplate::parse(const QString& text, const QString& fileName) {
         if (key.compare(QLatin1String("OffsetX"), Qt::CaseInsensitive) == 0) target = &t.offsetX;
         else if (key.compare(QLatin1String("OffsetY"), Qt::CaseInsensitive) == 0) target = &t.offsetY;
         else fail(QStringLiteral("unknown key \"%1\"").arg(key));
-        if (!ok) fail(QStringLiteral("\"%1\" is not a number").arg(value));
+        if (!ok || !std::isfinite(number)) fail(QStringLiteral("\"%1\" is not a number").arg(value));
+        // A shift of the whole page by as much as the paper's size leaves
+        // nothing on it.
+        const double paper = target == &t.offsetX ? PaperWidthInches : PaperHeightInches;
+        if (std::fabs(number) >= paper)
+            fail(QStringLiteral("%1 inches would move the page off the paper; an offset lies between -%2 and %2 inches")
+                     .arg(value)
+                     .arg(paper));
         *target = number;
     }
     return t;

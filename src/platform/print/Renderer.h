@@ -20,9 +20,11 @@
 // picture while a page printed onto preprinted stock moves onto the boxes.
 // Keys are matched without regard to letter case; blanks around keys and
 // values are ignored; empty lines and lines starting with '#' or ';' are
-// comments. An unknown key or a value that is not a number is an error, so a
-// mistyped calibration never prints silently misplaced forms. An empty file is
-// a valid template with no offsets.
+// comments. An unknown key, a value that is not a finite number, or an offset
+// as large as the paper (8.5 inches across, 11 down), which would move the
+// page off it, is an error naming the file and the line, so a mistyped
+// calibration never prints silently misplaced forms or a blank page. An empty
+// file is a valid template with no offsets.
 //
 // Form pictures
 // -------------
@@ -66,7 +68,8 @@ struct PageTemplate {
     double offsetY = 0;
 
     // Reads template text; `fileName` names the file in error messages.
-    // Raises VbError 5 on an unknown key or a malformed value.
+    // Raises VbError 5 on an unknown key, a malformed value or an offset
+    // that moves the page off the paper.
     static PageTemplate parse(const QString& text, const QString& fileName);
     // Reads a template file; VbError 53 when it cannot be read.
     static PageTemplate load(const QString& path);

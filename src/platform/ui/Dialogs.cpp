@@ -140,9 +140,11 @@ QString programTitle() {
     return t.isEmpty() ? QStringLiteral("Tarnwell 1099/W-2") : t;
 }
 
-int MsgBox(const QString& prompt, int style, const QString& title) {
+int MsgBox(const QString& prompt, int style, const QString& title) { return MsgBoxWithDetails(prompt, {}, style, title); }
+
+int MsgBoxWithDetails(const QString& prompt, const QString& details, int style, const QString& title) {
     FocusKeeper keep;
-    MessageBoxRequest r{prompt, style, title.isEmpty() ? programTitle() : title};
+    MessageBoxRequest r{prompt, style, title.isEmpty() ? programTitle() : title, details};
     return dialogs().messageBox(r);
 }
 
@@ -172,6 +174,7 @@ std::unique_ptr<QMessageBox> QtDialogService::buildMessageBox(const MessageBoxRe
     auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowTitle(fittedTitle(r.title));
     box->setText(r.prompt);
+    if (!r.details.isEmpty()) box->setDetailedText(r.details);
     switch (r.icon()) {
     case mb::Critical: box->setIcon(QMessageBox::Critical); break;
     case mb::Question: box->setIcon(QMessageBox::Question); break;

@@ -49,6 +49,7 @@ struct MessageBoxRequest {
     QString prompt;
     int style = mb::OKOnly;
     QString title;  // as shown: the program's title when the caller gave none
+    QString details;  // a longer text the box shows on request; none when empty
     int buttons() const { return style & 0x7; }
     int icon() const { return style & 0x70; }
     int defaultButton() const { return (style & 0x300) >> 8; }  // 0 first, 1 second, 2 third
@@ -101,6 +102,10 @@ QString programTitle();
 
 // The desktop message box: returns the button pressed (mb::OK, mb::Yes, ...).
 int MsgBox(const QString& prompt, int style = mb::OKOnly, const QString& title = QString());
+// The same with `details`, a text too long for the box itself (a list of
+// records, say), which the box shows, scrollable, behind its details button.
+int MsgBoxWithDetails(const QString& prompt, const QString& details, int style = mb::OKOnly,
+                      const QString& title = QString());
 // The desktop input box: the answer, or "" on Cancel.
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
 

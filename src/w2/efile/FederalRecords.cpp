@@ -5,6 +5,7 @@
 #include "filing/RecordLayout.h"
 #include "platform/vb/Vb.h"
 #include "w2/entry/SocialSecurity.h"
+#include "platform/core/TaxYear.h"
 
 namespace tw::w2::efile {
 
@@ -288,14 +289,27 @@ const QString kNone;
 const QString& usOnly(const Employee& e, const QString& v) { return e.usAddress ? v : kNone; }
 const QString& foreignOnly(const Employee& e, const QString& v) { return e.usAddress ? kNone : v; }
 
-// Whether the SSA never issues the nine digits `ssn`: an area (digits 1-3)
-// beginning with 9, 666 or 000, a group (digits 4-5) of 00 or a serial
-// (digits 6-9) of 0000.
-bool neverIssued(const QString& ssn) {
-    return ssn.startsWith(QLatin1Char('9')) || ssn.startsWith(QLatin1String("666")) ||
-           ssn.startsWith(QLatin1String("000")) || QStringView(ssn).mid(3, 2) == QLatin1String("00") ||
-           QStringView(ssn).mid(5, 4) == QLatin1String("0000");
+}  // namespace
+
+QString ssnFiledAsZerosBecause(const QString& stored) {
+    const QString t = trimmed(stored);
+    if (t.isEmpty()) return QStringLiteral("no SSN is entered");
+    if (t.size() != 9 || !isAllDigits(t)) return QString();
+    // The numbers the SSA never issues: an area (digits 1-3) beginning with
+    // 9, 666 or 000, a group (digits 4-5) of 00 or a serial (digits 6-9) of
+    // 0000.
+    const auto never = [](const char* what) {
+        return QStringLiteral("the SSN entered %1, which the SSA never issues").arg(QLatin1String(what));
+    };
+    if (t.startsWith(QLatin1Char('9'))) return never("begins with 9") + QStringLiteral(" (an ITIN is not an SSN)");
+    if (t.startsWith(QLatin1String("666"))) return never("begins with 666");
+    if (t.startsWith(QLatin1String("000"))) return never("begins with 000");
+    if (QStringView(t).mid(3, 2) == QLatin1String("00")) return never("has 00 as its fourth and fifth digits");
+    if (QStringView(t).mid(5, 4) == QLatin1String("0000")) return never("ends in 0000");
+    return QString();
 }
+
+namespace {
 
 // SSA takes zeros for a missing SSN and for numbers it never issues; anything
 // else must be nine digits.
@@ -306,8 +320,7 @@ QString ssnField(const QString& stored) {
         FixedRecord check(QStringLiteral("RW"), 9);
         check.digits(1, 9, t, QStringLiteral("Employee SSN"), false);
     }
-    if (neverIssued(t)) return QStringLiteral("000000000");
-    return t;
+    return ssnFiledAsZerosBecause(t).isEmpty() ? t : QStringLiteral("000000000");
 }
 
 // The Social Security amounts the SSA takes in a wage record of tax year
@@ -326,14 +339,14 @@ void checkSocialSecurityAmounts(const Amounts& a) {
     if (wages + tips > socsec::WageBase)
         // The wages alone above the base are the wrong box; else the tips took them over it.
         refuse(wages > socsec::WageBase ? SSWages : SSTips, wages > socsec::WageBase ? wages : tips,
-               QStringLiteral("Social Security wages %1 plus Social Security tips %2 are more than the 2022 wage base "
-                              "of %3; the SSA rejects the W-2.")
-                   .arg(shown(wages), shown(tips), shown(socsec::WageBase)));
+               QStringLiteral("Social Security wages %1 plus Social Security tips %2 are more than the %3 wage base "
+                              "of %4; the SSA rejects the W-2.")
+                   .arg(shown(wages), shown(tips), taxYearText(), shown(socsec::WageBase)));
     if (tax > socsec::SocialSecurityTaxLimit)
         refuse(SSTax, tax,
-               QStringLiteral("Social Security tax withheld %1 is more than the 2022 maximum of %2 (%3% of the wage "
-                              "base of %4); the SSA rejects the W-2.")
-                   .arg(shown(tax), shown(socsec::SocialSecurityTaxLimit),
+               QStringLiteral("Social Security tax withheld %1 is more than the %2 maximum of %3 (%4% of the wage "
+                              "base of %5); the SSA rejects the W-2.")
+                   .arg(shown(tax), taxYearText(), shown(socsec::SocialSecurityTaxLimit),
                         QString::number(socsec::SocialSecurityRate.perTenThousand / 100.0), shown(socsec::WageBase)));
     if (!wages.isZero() && medicare < wages + tips)
         refuse(MedicareWages, medicare,

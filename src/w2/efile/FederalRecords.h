@@ -15,6 +15,7 @@
 #include "w2/W2Rows.h"
 #include "filing/FixedFields.h"
 #include "filing/StateTable.h"
+#include "platform/core/TaxYear.h"
 
 #include <QDateTime>
 #include <QString>
@@ -30,7 +31,7 @@ namespace tw::w2::efile {
 struct Filing {
     bool stateFiling = false;   // false: the federal EFW2 file
     QString state;              // state abbreviation of a state filing, e.g. "CT"
-    QString taxYear = QStringLiteral("2022");  // the year chosen on the screen
+    QString taxYear = taxYearText();  // the year chosen on the screen
 
     // The state's row of the state table (filing/StateTable.h); the federal
     // row for a federal filing.
@@ -142,6 +143,11 @@ QString buildRW(const Employee& employee, const W2Amounts& w2, const Amounts& am
 // writes one after the other; valid until `rec` is built again.
 const QByteArray& buildRW(filing::FixedRecord& rec, const Employee& employee, const Amounts& amounts);
 QString buildRO(const Amounts& amounts);
+// Why buildRW files zeros in place of the employee's stored SSN, in words a
+// bookkeeper can act on ("no SSN is entered", "the SSN entered begins with
+// 666, which the SSA never issues"); empty when the SSN is filed as stored
+// (or is refused, not being nine digits).
+QString ssnFiledAsZerosBecause(const QString& stored);
 // Whether the W-2's RO record carries any amount (and is to be written).
 bool carriesOptionalAmount(const Amounts& amounts);
 // Employer totals record; the Connecticut and Massachusetts short layout takes

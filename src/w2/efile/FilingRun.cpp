@@ -21,6 +21,8 @@
 #include <QDir>
 #include <algorithm>
 #include <memory>
+#include <set>
+#include <utility>
 
 namespace tw::w2::efile {
 
@@ -160,6 +162,8 @@ private:
     void fileW2s(EmployerBlock& b, db::Recordset& ees, db::Recordset& w2s);
     const QStringList& amountColumns() const;
     void fileW2(EmployerBlock& b, const Employee& employee, const W2Amounts& w2, const EmployeeStateValues& values);
+    void noteSsnFiledAsZeros(const EmployerBlock& b, const Employee& employee);
+    void tellSsnsFiledAsZeros() const;
     void employerEnd(EmployerBlock& b);
     void stateReturn(EmployerBlock& b);
     void printSummary(const EmployerBlock& b);
@@ -193,6 +197,10 @@ private:
     qint64 employeeNo_ = 0;
     QString employeeFirstName_;
     QString employeeLastName_;  // of the employee row last looked up
+    // The employees whose W-2s the file holds with zeros in place of the
+    // SSN, a line each, told before the completion message.
+    QStringList withoutSsn_;
+    std::set<std::pair<qint64, qint64>> withoutSsnSeen_;  // employer and employee numbers
 };
 
 QString W2Run::employeeName() const {
@@ -364,6 +372,7 @@ void W2Run::fileW2(EmployerBlock& b, const Employee& employee, const W2Amounts& 
     if (filing_.stateFiling) addToStateTotals(b.stateTotals, w2, values, filing_.state);
     const Amounts amounts = w2ElementAmounts(w2, b.employer);
     const QByteArray& rw = buildRW(wageRecord_, employee, amounts);
+    noteSsnFiledAsZeros(b, employee);
     const bool ro = filing_.writesEmployeeRecords() && carriesOptionalAmount(amounts);
     const QString roText = ro ? buildRO(amounts) : QString();
     stateLines_.resize(0);
@@ -374,6 +383,34 @@ void W2Run::fileW2(EmployerBlock& b, const Employee& employee, const W2Amounts& 
     if (filing_.writesEmployeeRecords()) frame_.main().lineOfBytes(rw);
     if (ro) frame_.main().line(roText);
     if (!stateLines_.isEmpty()) frame_.main().lineOfBytes(stateLines_, false);
+}
+
+// A W-2 without a usable SSN is filed with zeros, as the SSA's format asks,
+// and its wages are credited to no one: the user is told who, and why, so
+// that the SSN can be corrected before the file is sent or by a W-2c.
+void W2Run::noteSsnFiledAsZeros(const EmployerBlock& b, const Employee& employee) {
+    const QString why = ssnFiledAsZerosBecause(employee.ssn);
+    if (why.isEmpty() || !withoutSsnSeen_.insert({b.employer.employerNo, employee.employeeNo}).second) return;
+    withoutSsn_ << QStringLiteral("Employer %1 (No. %2), employee %3: %4.")
+                       .arg(vb::Trim(b.employer.name1), QString::number(b.employer.employerNo), employeeName(), why);
+}
+
+void W2Run::tellSsnsFiledAsZeros() const {
+    constexpr qsizetype Listed = 10;  // lines the box holds; the details hold every one
+    const qsizetype n = withoutSsn_.size();
+    QString text = QStringLiteral("This file holds zeros in place of the Social Security number (SSN) of %1, as the "
+                                  "SSA's format asks where no usable SSN is known. %2 W-2s are filed, but %3 cannot "
+                                  "credit the wages to the employee until the SSN is given:\n\n")
+                       .arg(n == 1 ? QStringLiteral("1 employee") : QStringLiteral("%1 employees").arg(n),
+                            n == 1 ? QStringLiteral("The") : QStringLiteral("Their"),
+                            filing_.stateFiling ? QStringLiteral("the state") : QStringLiteral("the SSA"));
+    text += withoutSsn_.mid(0, Listed).join(QLatin1Char('\n'));
+    if (n > Listed) text += QStringLiteral("\n... and %1 more; Show Details lists every one.").arg(n - Listed);
+    text += QStringLiteral("\n\nBefore you send the file, correct each SSN on the employee screen and prepare the "
+                           "file again. For an employee who has applied for an SSN and not yet received it, the file "
+                           "may be sent as it is; file a Form W-2c with the SSN once it is known.");
+    ui::MsgBoxWithDetails(text, n > Listed ? withoutSsn_.join(QLatin1Char('\n')) : QString(),
+                          mb::OKOnly | mb::Exclamation, QStringLiteral("W-2s filed without an SSN"));
 }
 
 void W2Run::employerEnd(EmployerBlock& b) {
@@ -465,6 +502,7 @@ void W2Run::end() {
 }
 
 void W2Run::completionMessages(const QStringList& files) {
+    if (!withoutSsn_.isEmpty()) tellSsnsFiledAsZeros();
     MsgBox(filing::withOutputFiles(QStringLiteral("File creation finished. Please review the Summary of Form W-2 "
                                                   "Information for each employer. If an employer's total number of "
                                                   "employee records is zero (0), do not submit this file. Rerun the file "

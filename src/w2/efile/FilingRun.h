@@ -10,6 +10,7 @@
 // error) removes its unfinished files and leaves every earlier file as it was.
 #include "filing/FilingRun.h"
 #include "w2/efile/FederalRecords.h"
+#include "platform/core/TaxYear.h"
 
 #include <QDateTime>
 #include <QString>
@@ -28,13 +29,13 @@ struct FilingRequest {
     Submitter submitter;               // the fields as the screen shows them
     bool firstSubmissionChosen = true; // "No, this is the first time ..."
     bool resubmissionChosen = false;   // "Yes, it is being resubmitted."
-    QString taxYear = QStringLiteral("2022");
+    QString taxYear = taxYearText();
     QString outputFolder;              // as typed; its closing separator is added
     std::vector<qint64> employers;     // keys, in the order chosen
 };
 
 // The field the screen puts the focus on after a refused check.
-enum class RunFocus { None, SubmitterEIN, SubmitterPIN, TaxYear, ResubCode, ContactName, ContactPhone, Close };
+enum class RunFocus { None, SubmitterEIN, SubmitterPIN, TaxYear, ResubCode, ContactName, ContactPhone, OutputFolder, Close };
 
 using FilingResult = filing::RunResult<RunFocus>;
 

@@ -10,6 +10,7 @@
 #include "platform/ui/Fonts.h"
 #include "shell/ScreenNames.h"
 #include "w2/efile/FilingRun.h"
+#include "platform/core/TaxYear.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -74,7 +75,7 @@ Magnet1W2::Magnet1W2() : ui::Form(screens::Magnet1W2) {
     // The PIN shows a placeholder for each character typed, never the PIN.
     mskSubmitterPIN.setPasswordChar(QStringLiteral("*"));
 
-    for (const char* year : {"2022", "2021", "2020", "2019"}) Combo1.AddItem(QLatin1String(year));
+    for (const QString& year : taxYearAndEarlier(3)) Combo1.AddItem(year);
     Combo1.setListIndex(0);
     ui::highlightFaceWithFocus(Combo1);
 
@@ -401,6 +402,7 @@ void Magnet1W2::cmdPrepare_Click() {
     case efile::RunFocus::ResubCode: focus = &mskResubCode; break;
     case efile::RunFocus::ContactName: focus = &mskContactName; break;
     case efile::RunFocus::ContactPhone: focus = &mskContactPhone; break;
+    case efile::RunFocus::OutputFolder: focus = &mskOutputDrive; break;
     case efile::RunFocus::Close: focus = &cmdClose; break;
     case efile::RunFocus::None: break;
     }

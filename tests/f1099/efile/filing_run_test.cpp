@@ -16,6 +16,8 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace tw;
 using namespace tw::f1099::efile;
@@ -134,11 +136,13 @@ TEST_F(FilingRun1099Test, FederalRunOfTwoPayersWritesConsecutiveRecordsWithTheir
     // The transmitter record counts the file's payee records; it carries no media number.
     EXPECT_EQ(recs[0].mid(295, 8), "00000003");
     EXPECT_EQ(recs[0].mid(408, 91), QString(91, ' '));
-    // The seven-digit key filed its own payer, with its own marks.
+    // The seven-digit key filed its own payer with its own amount codes; the
+    // foreign entity and transfer agent marks are the transmitter's, whatever
+    // the payer's own row holds.
     EXPECT_EQ(recs[1].mid(52, 14), "SEVEN DIGIT CO");
     EXPECT_EQ(recs[1].mid(27, 18), "14" + QString(16, ' '));
-    EXPECT_EQ(recs[1].mid(51, 1), "1");
-    EXPECT_EQ(recs[1].mid(132, 1), "1");
+    EXPECT_EQ(recs[1].mid(51, 1), " ");
+    EXPECT_EQ(recs[1].mid(132, 1), "0");
     EXPECT_EQ(recs[5].mid(27, 18), "1" + QString(17, ' '));
     EXPECT_EQ(recs[5].mid(51, 1), " ");
     EXPECT_EQ(recs[5].mid(132, 1), "0");
@@ -157,6 +161,94 @@ TEST_F(FilingRun1099Test, FederalRunOfTwoPayersWritesConsecutiveRecordsWithTheir
     EXPECT_EQ(pages[2].title, "Payer's Summary of Information Returns - Grand Total");
     // The completion message comes after the file is complete.
     EXPECT_TRUE(d.shown.last().contains("FIRE"));
+}
+
+// A bookkeeper files several clients under one transmitter: the payer
+// screen's two boxes, as they stand for its current row when the run starts,
+// give every A record its foreign entity (52) and transfer agent (133) marks
+// and decide whether a payer's ZIP code is a US one; the clients' own rows,
+// as they were made, play no part.
+TEST_F(FilingRun1099Test, EveryPayerOfTheRunTakesTheTransmittersMarksWhateverItsOwnRowHolds) {
+    const struct {
+        const char* what;
+        bool usCompany, transferAgent;  // the payer screen's boxes for its current row
+        std::vector<std::pair<bool, bool>> rows;  // each payer's own ForCorpInd and XferAgent
+        const char* foreign;                       // A 52 of every payer
+        const char* agent;                         // A 133 of every payer
+    } cases[] = {
+        {"a US transmitter, two clients made unticked", true, false, {{true, false}, {false, false}}, " ", "0"},
+        {"a US transmitter, three clients of every kind", true, false, {{false, true}, {true, true}, {false, false}},
+         " ", "0"},
+        {"a US transfer agent, clients unticked", true, true, {{false, false}, {false, false}, {true, false}}, " ", "1"},
+        {"a foreign transmitter, two clients ticked", false, false, {{true, true}, {true, false}}, "1", "0"},
+        {"a foreign transfer agent, three clients ticked", false, true, {{true, false}, {true, true}, {true, false}},
+         "1", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db->Execute("DELETE FROM Dollars");
+        db->Execute("DELETE FROM Payees");
+        db->Execute("DELETE FROM Payers");
+        request.payers.clear();
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            const qint64 no = qint64(i) + 1;
+            payer(no, QStringLiteral("CLIENT %1").arg(no), c.rows[i].first, c.rows[i].second);
+            payee(no * 10, no, "ANN");
+            amounts(no, no * 10, "E", "Amt_1", "10");
+            request.payers.push_back(no);
+        }
+        QFile::remove(cwd.file("EFILE/irstax.001"));
+        request.values.transmitter.usCompany = c.usCompany;
+        request.values.transmitter.transferAgent = c.transferAgent;
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        completionAnswers(d);
+        ASSERT_TRUE(run().completed) << d.shown.join('\n').toStdString();
+        const QStringList recs = records("irstax.001");
+        EXPECT_EQ(recs[0].mid(28, 1), c.foreign) << "T 29";
+        int payers = 0;
+        for (const QString& rec : recs) {
+            if (rec.at(0) != 'A') continue;
+            ++payers;
+            EXPECT_EQ(rec.mid(51, 1), c.foreign) << rec.mid(52, 40).toStdString();
+            EXPECT_EQ(rec.mid(132, 1), c.agent) << rec.mid(52, 40).toStdString();
+            EXPECT_EQ(rec.mid(215, 9), "06510    ");
+        }
+        EXPECT_EQ(payers, int(c.rows.size()));
+    }
+}
+
+// Whether a payer's stored ZIP code is checked as a US one follows the run's
+// foreign entity mark, not the payer's own row: a client made unticked is a
+// US payer of a US transmitter, and its 7-digit ZIP code stops the run.
+TEST_F(FilingRun1099Test, APayersZipCodeIsCheckedAsTheRunsMarkSaysNotAsItsOwnRow) {
+    payer(1, "ONE CO", true);
+    payer(2, "TWO CO", false);
+    payee(11, 1, "ANN");
+    payee(21, 2, "BOB");
+    amounts(1, 11, "E", "Amt_1", "10");
+    amounts(2, 21, "E", "Amt_1", "20");
+    db->Execute("UPDATE Payers SET Payer_ZIP = '0651012' WHERE PayerNo = 2");
+    request.payers = {1, 2};
+    {
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        d.message("Payer TWO CO (No. 2): A record, Payer ZIP Code: \"0651012\" is no ZIP code; a US ZIP code is 5 or 9 "
+                  "digits.",
+                  mb::OK, "Value does not fit the electronic file");
+        EXPECT_FALSE(run().completed);
+        EXPECT_TRUE(d.done()) << d.shown.join('\n').toStdString();
+        EXPECT_TRUE(folderFiles().isEmpty());
+    }
+    // A foreign transmitter's run files every payer's postal code as it stands.
+    request.values.transmitter.usCompany = false;
+    test::ScriptedDialogs d;
+    federalAnswers(d);
+    completionAnswers(d);
+    ASSERT_TRUE(run().completed) << d.shown.join('\n').toStdString();
+    const QStringList recs = records("irstax.001");
+    EXPECT_EQ(recs[4].left(1), "A");
+    EXPECT_EQ(recs[4].mid(215, 9), "0651012  ");
 }
 
 TEST_F(FilingRun1099Test, APayerOfFortyThousandPayeesFilesThemAllWithTheirTotals) {
@@ -852,6 +944,57 @@ TEST_F(FilingRun1099Test, StateQuestionsAndMissingRecords) {
     recs = records("irstax.txt");
     EXPECT_EQ(recs[1].mid(45, 1), "L");
     EXPECT_EQ(recs.size(), 5) << "California takes no K record";
+}
+
+// A run in the Combined Federal/State program writes a file for the IRS
+// (the CF/SF mark at A 6, the state's code at 747-748): its last reminder
+// sends it to the IRS through FIRE and says its payees are filed with the IRS
+// by it; a direct state run keeps the state's reminder.
+TEST_F(FilingRun1099Test, ACombinedFederalStateFileIsSentToTheIrsAndADirectStateFileToTheState) {
+    request.values.formCode = "A";
+    payer(5, "WEST CO");
+    payee(51, 5, "ANN");
+    request.payers = {5};
+    const struct {
+        const char* state;
+        const char* question;  // the CF/SF question, answered
+        int answer;
+        const char* cfsfMark;  // A 6
+        const char* title;     // of the last reminder
+        std::vector<const char*> says;
+    } cases[] = {
+        {"HI", "HI does not accept direct filing", mb::Yes, "1", "Reminder to upload your output file to the IRS",
+         {"IRS FIRE website (https://fire.irs.gov)", "send it to the IRS, not to the state",
+          "forwards them to HI, so its payees are filed with the IRS by this file", "filed with the IRS twice",
+          "approved for the program after a test file"}},
+        {"MO", "Filing directly with the State of MO", mb::Yes, "1", "Reminder to upload your output file to the IRS",
+         {"IRS FIRE website", "forwards them to MO", "never both"}},
+        {"MO", "Filing directly with the State of MO", mb::No, " ",
+         "Reminder to upload or send your output file to the state", {"sign on to the state website"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.state) + (c.answer == mb::Yes ? " in the program" : " direct"));
+        db->Execute("DELETE FROM Dollars");
+        amounts(5, 51, "A", "Amt_1", "100", (std::string(c.state) + "/1").c_str(), "4");
+        for (const QString& f : folderFiles()) QFile::remove(cwd.file("EFILE/" + f));
+        test::ScriptedDialogs d;
+        d.message("Include all Departments", mb::Yes)
+            .message("Is this a Federal only filing?", mb::No)
+            .input("STate abbreviation", c.state)
+            .message(c.question, c.answer)
+            .message("File creation completed.", mb::OK)
+            .message(c.says.front(), mb::OK, c.title);
+        ASSERT_TRUE(run().completed) << d.shown.join('\n').toStdString();
+        EXPECT_TRUE(d.done());
+        for (const char* words : c.says) EXPECT_TRUE(d.shown.last().contains(QString::fromLatin1(words))) << words;
+        if (c.answer == mb::Yes) {
+            EXPECT_FALSE(d.shown.last().contains("state website"));
+        }
+        ASSERT_EQ(folderFiles().size(), 1);
+        const QStringList recs = records(folderFiles().front());
+        ASSERT_GE(recs.size(), 2);
+        EXPECT_EQ(recs[1].mid(5, 1), c.cfsfMark);
+    }
 }
 
 TEST_F(FilingRun1099Test, AVermontRunStopsOnAVendorCodeThatIsNotFourDigitsNamingFileAndLine) {

@@ -52,7 +52,6 @@ PayerRow acme() {
     p.tin = "123456789";
     p.nameControl = "ACME";
     p.phone = "2035550100";
-    p.forCorpInd = true;
     return p;
 }
 
@@ -103,7 +102,7 @@ TEST(FireRecords, TransmitterRecord) {
     EXPECT_EQ(at(t, 409, 91), blanks(91)) << "the IRS takes no magnetic media: a media number typed is not filed";
 }
 
-TEST(FireRecords, PayerRecordTakesItsOwnPayersMarks) {
+TEST(FireRecords, PayerRecordTakesTheRunsMarks) {
     RunValues run = federalRun("E");
     PayerRow p = acme();
     const QString a = buildA(run, p, "1" + blanks(17), 2);
@@ -111,8 +110,9 @@ TEST(FireRecords, PayerRecordTakesItsOwnPayersMarks) {
                        {93, blanks(40) + "05 ELM ST"},
                        {174, "NEW HAVEN"},
                        {214, "CT06510    2035550100     " + blanks(260) + "00000002" + blanks(241)}});
-    p.forCorpInd = false;
-    p.xferAgent = true;
+    // The marks are the transmitter's, read once for the run.
+    run.transmitter.usCompany = false;
+    run.transmitter.transferAgent = true;
     run.formCode = "A";
     const QString b = buildA(run, p, "1" + blanks(17), 2);
     EXPECT_EQ(at(b, 26, 2), "A ");

@@ -11,6 +11,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <stdexcept>
 #include <gtest/gtest.h>
 
@@ -194,6 +195,18 @@ TEST_F(Magnet1Test, PreparesFromThePayerScreenWithItsTransmitterData) {
     EXPECT_EQ(file.mid(15, 5), "11A22");
     EXPECT_EQ(file.mid(28, 1), " ") << "a US company";
     EXPECT_EQ(file.mid(29, 12), "TAX HELP LLC");
+
+    // The output folder cleared: Prepare asks for it, with the focus on its
+    // box, and writes nothing.
+    QFile::remove(program.cwd.file("irstax.001"));
+    m->mskOutputDrive.setText("");
+    {
+        test::ScriptedDialogs d;
+        d.message("Please enter the location of the output file", mb::OK, "Missing Location of the Output File");
+        m->Command2.Press();
+    }
+    EXPECT_TRUE(m->mskOutputDrive.hasScreenFocus());
+    EXPECT_TRUE(QDir(program.cwd.path()).entryList({"irstax*"}, QDir::Files).isEmpty());
 }
 
 }  // namespace

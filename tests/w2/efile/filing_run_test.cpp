@@ -15,6 +15,7 @@
 #include "w2/efile/FilingSummary.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace tw;
@@ -128,6 +129,8 @@ TEST_F(FilingRunTest, FederalFilingOfTwoEmployersWritesEveryRecordInOrderWithTot
 
     test::ScriptedDialogs d;
     federalAnswers(d);
+    d.message("Employer ACME TOOLS (No. 7), employee JO ROE (Employee No. 71): the SSN entered begins with 666", mb::OK,
+              "W-2s filed without an SSN");
     completionAnswers(d);
     const FilingResult r = run();
     ASSERT_TRUE(r.completed);
@@ -161,6 +164,92 @@ TEST_F(FilingRunTest, FederalFilingOfTwoEmployersWritesEveryRecordInOrderWithTot
     for (const auto& item : pages[0].pages.at(0).items) texts << item.text;
     EXPECT_TRUE(texts.contains("Total number of Employee records:" + QString(22, ' ') + "2"));
     EXPECT_TRUE(texts.contains("Fed. Wages, tips, & other comp." + QString(10, ' ') + QString(11, ' ') + "51234.66"));
+}
+
+// A W-2 whose employee has no usable SSN is filed with zeros in its place, as
+// EFW2 asks, and its wages are credited to no one: before the completion
+// message the run names every such employee once, with the reason, on a
+// federal and on a state run; the filed bytes are the zeros.
+TEST_F(FilingRunTest, EveryEmployeeFiledWithoutAnSsnIsNamedWithTheReasonBeforeTheRunCompletes) {
+    const auto illinois = [] {
+        return Columns{{"Box16AState", Value("IL")}, {"Box16A_STID", Value("12345678")}, {"Box17A", money("1000")},
+                       {"Box18A", money("50")}};
+    };
+    employer(7, "ACME TOOLS");
+    employer(8, "BETA LLC", "111222333");
+    const struct {
+        qint64 employer, no;
+        const char* last;
+        const char* ssn;
+        const char* why;  // empty: filed as stored
+    } people[] = {
+        {7, 70, "DOE", "123456789", ""},
+        {7, 71, "ROE", "", "no SSN is entered"},
+        {7, 72, "POE", "912345678", "the SSN entered begins with 9, which the SSA never issues (an ITIN is not an SSN)"},
+        {8, 80, "COE", "000123456", "the SSN entered begins with 000, which the SSA never issues"},
+        {8, 81, "LOE", "123004567", "the SSN entered has 00 as its fourth and fifth digits, which the SSA never issues"},
+        {8, 82, "MOE", "123450000", "the SSN entered ends in 0000, which the SSA never issues"},
+        {8, 83, "NOE", "812345678", ""},
+    };
+    for (const auto& p : people) {
+        employee(p.no, p.employer, p.last, p.ssn);
+        w2(p.employer, p.no, "1000", illinois());
+    }
+    w2(7, 71, "500", illinois());  // a second W-2 of the same employee: named once
+    request.employers = {7, 8};
+    QStringList named;
+    for (const auto& p : people)
+        if (*p.why)
+            named << QStringLiteral("Employer %1 (No. %2), employee JO %3 (Employee No. %4): %5.")
+                         .arg(p.employer == 7 ? "ACME TOOLS" : "BETA LLC")
+                         .arg(p.employer)
+                         .arg(p.last)
+                         .arg(p.no)
+                         .arg(p.why);
+    for (const bool state : {false, true}) {
+        SCOPED_TRACE(state ? "state run" : "federal run");
+        QFile::remove(cwd.file("EFILE/W2REPORT.TXT"));
+        test::ScriptedDialogs d;
+        d.message("for all Departments", mb::Yes).message("Is this a Federal filing?", state ? mb::No : mb::Yes);
+        if (state) d.input("STate abbreviation", "IL");
+        d.message(state ? "but the state cannot credit the wages" : "but the SSA cannot credit the wages", mb::OK,
+                  "W-2s filed without an SSN");
+        completionAnswers(d);
+        ASSERT_TRUE(run().completed) << d.shown.join('\n').toStdString();
+        EXPECT_TRUE(d.done());
+        const QString told = d.shown.at(d.shown.size() - 3);
+        EXPECT_TRUE(told.contains("Social Security number (SSN) of 5 employees")) << told.toStdString();
+        EXPECT_TRUE(told.contains(named.join('\n'))) << told.toStdString();
+        EXPECT_TRUE(told.contains("correct each SSN on the employee screen")) << told.toStdString();
+        EXPECT_TRUE(told.contains("Form W-2c")) << told.toStdString();
+        const QStringList rec = records("W2REPORT.TXT");
+        QStringList filed;
+        for (const QString& l : rec)
+            if (l.startsWith(state ? "RS" : "RW")) filed << (state ? l.mid(9, 9) : l.mid(2, 9));
+        EXPECT_EQ(filed, (QStringList{"123456789", "000000000", "000000000", "000000000", "000000000", "000000000",
+                                      "000000000", "812345678"}));
+    }
+}
+
+// More employees without an SSN than the box can list: the box names the
+// first ten and how many more, its details every one.
+TEST_F(FilingRunTest, ALongListOfEmployeesWithoutAnSsnIsWholeInTheBoxsDetails) {
+    employer(7, "ACME TOOLS");
+    for (int i = 0; i < 12; ++i) {
+        employee(100 + i, 7, QStringLiteral("E%1").arg(i), "");
+        w2(7, 100 + i, "10");
+    }
+    request.employers = {7};
+    test::ScriptedDialogs d;
+    federalAnswers(d);
+    d.message("... and 2 more; Show Details lists every one.", mb::OK, "W-2s filed without an SSN");
+    completionAnswers(d);
+    ASSERT_TRUE(run().completed) << d.shown.join('\n').toStdString();
+    const ui::MessageBoxRequest& told = d.messages.at(2);
+    EXPECT_TRUE(told.prompt.contains("(Employee No. 109)"));
+    EXPECT_FALSE(told.prompt.contains("(Employee No. 110)"));
+    EXPECT_EQ(told.details.count('\n'), 11);
+    EXPECT_TRUE(told.details.endsWith("employee JO E11 (Employee No. 111): no SSN is entered."));
 }
 
 TEST_F(FilingRunTest, AValueThatDoesNotFitStopsTheRunNamingEmployerEmployeeAndBoxAndKeepsTheEarlierFile) {
@@ -604,7 +693,7 @@ TEST_F(FilingRunTest, HourglassFromTheFolderStepUntilTheFirstSummaryPage) {
 // completion messages show, and a box that waits in the run hides it.
 TEST_F(FilingRunTest, TheProgressWindowNamesTheFileAndEmployerAndCountsTheW2sRead) {
     acmeWithDoe("1000");
-    employee(71, 7, "ROE", "666123456");
+    employee(71, 7, "ROE", "223456780");
     w2(7, 71, "2000");
     employer(8, "BETA CO", "222333444");
     employee(80, 8, "POE", "323456789");
@@ -848,7 +937,8 @@ TEST_F(FilingRunTest, ARunOfMoreW2sThanA16BitCountHoldsCompletesWithItsCountAndT
         ee.reset();
         ee.bind(1, Value(i));
         ee.bind(2, Value(QString("EMPLOYEE%1").arg(i)));
-        ee.bind(3, Value(QString::number(100000000 + i)));
+        // An SSN the SSA issues (area 201, a group and a serial not zero).
+        ee.bind(3, Value(QString("201%1%2").arg(11 + i % 89, 2, 10, QChar('0')).arg(1 + i % 9999, 4, 10, QChar('0'))));
         ee.step();
         const Currency pay = Currency::fromCents(2000000 + i), fit = Currency::fromCents(10000 + i % 97);
         wages += pay.raw() / 100;

@@ -7,6 +7,7 @@
 #include "f1099/entry/AmountRules.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/vb/Vb.h"
+#include "platform/core/TaxYear.h"
 
 namespace tw::f1099 {
 
@@ -19,7 +20,7 @@ AcquisitionDateCheck checkAcquisitionDate(const QString& v) {
     auto refused = [](const char* text, const char* title) {
         return AcquisitionDateCheck{AcquisitionDateCheck::Refused, QString::fromUtf8(text), QString::fromUtf8(title)};
     };
-    if (v.left(4) != QStringLiteral("2022"))
+    if (v.left(4) != taxYearText())
         return refused("Date of must be within the current year. Please review.", "Invalid Date.");
     const int month = static_cast<int>(vb::Val(v.mid(4, 2)));
     const int day = static_cast<int>(vb::Val(v.mid(6, 2)));
@@ -110,7 +111,7 @@ AmountScreenConfig form1098::amountScreen() {
     c.fields = {
         {"mskAmt1", box("1"), "1) Mortgage interest received from payer(s)/borrower(s):",
          "Enter the amount of mortgage interest received from the payer(s)/borrower(s).", {}, 1},
-        {"mskAmt6", box("2"), "2) Outstanding mortgage principal as of 1/1/2022:",
+        {"mskAmt6", box("2"), QStringLiteral("2) Outstanding mortgage principal as of 1/1/%1:").arg(taxYearText()),
          "Enter the amount of outstanding mortgage principal as of January 1 of the calendar year.", {}, 2},
         {"MaskEdBox6", box("3"), "3) Mortgage origination date in YYYY/MM/DD format:",
          "Enter the Mortgages's origination date.", {}, 3},

@@ -1,13 +1,13 @@
 // Form 1099-B, proceeds from broker and barter exchange transactions (form
 // type code "B").
 #include "f1099/forms/1099-b/Form1099B.h"
-#include "f1099/forms/1099-b/Form1099B.h"
 
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/entry/AmountScreens.h"
 #include "f1099/entry/AmountRules.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryFields.h"
+#include "platform/core/TaxYear.h"
 
 namespace tw::f1099 {
 
@@ -84,7 +84,7 @@ bool checkAfterSaveOk(AmountScreen& s) {
 void dateSoldLimits(AmountScreen& s) {
     auto* sold = s.fieldAs<ui::DateEdit>(QStringLiteral("fpDateTime1"));
     if (!sold) return;
-    sold->setDateDefault(QStringLiteral("20220101"));
+    sold->setDateDefault(taxYearFirstDay());
     sold->setAllowNull(false);
     // While a row is being added or edited; a row only shown is not being
     // entered.
@@ -139,16 +139,17 @@ AmountScreenConfig form1099b::amountScreen() {
          "If Proceeds in box 1d are greater than 0, enter X or blank. (Space bar = blank)", {}, 5, false, false,
          choiceGate({QStringLiteral(" "), QString(), QStringLiteral("X")})},
         {"mskAmt6", box("8"),
-         "(8) Profit or (loss) realized in 2022 on closed contracts.............................",
+         QStringLiteral("(8) Profit or (loss) realized in %1 on closed contracts.............................")
+             .arg(taxYearText()),
          "Enter the amount of profit or loss realized in the current year, if applicable.", {}, 6},
         {"mskAmt8", box("9"), "(9) Unrealized profit or (loss) on",
          "Enter the amount of unrealized profit or loss on open contracts as of the end of the prior year, if "
          "applicable.",
-         {}, 6, false, false, {}, "open contracts - 12/31/2021...."},
+         {}, 6, false, false, {}, QStringLiteral("open contracts - 12/31/%1....").arg(taxYearText(-1))},
         {"mskAmt7", box("10"), "(10) Unrealized profit or (loss) on",
          "Enter the amount of unrealized profit or loss on open contracts as of the end of the current year, if "
          "applicable.",
-         {}, 7, false, false, {}, "open contracts - 12/31/2022....."},
+         {}, 7, false, false, {}, QStringLiteral("open contracts - 12/31/%1.....").arg(taxYearText())},
         {"mskAmt9", box("11"), "(11) Aggregate profit or (loss) ...........:",
          "Enter the amount of aggregate profit or loss, if applicable.", {}, 7},
         {"mskCode1F", box("12"), "(12) Basis reported to IRS?  Y/N:",

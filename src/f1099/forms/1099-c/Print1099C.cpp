@@ -150,11 +150,9 @@ FormPrintConfig make() {
     Form1096Config& f = c.form1096;
     f.jobTitle = "Print Transmittal Form 1096 for Form 1099-C";
     f.departmentForm = "1099-C";
-    f.fields = {{{5.25, 0.3, 0.3},    {0.85, 1.34, 1.34},  {0.85, 1.5, 1.5},    {0.85, 1.85, 1.85},
-                 {0.85, 2.33, 2.33},  {0.85, 2.66, 2.66},  {3.4, 2.66, 2.66},   {0.7, 3.34, 3.33},
-                 {2.125, 3.34, 3.33}, {3.8, 3.34, 3.33},   {4.76, 3.34, 3.33},  {6.2, 3.34, 3.33},
-                 {4.99, 4.06, 4.06},  {1.3, 5.97, 5.97},   {5.3, 5.97, 5.97},   {0.63, 2.97, 2.97},
-                 {3.4, 2.97, 2.97},   {7.49, 3.45, 3.48}}};
+    f.fields = form1096Fields({.filerName = {1.34}, .filerName2 = {1.5}, .filerStreet = {1.85}, .filerCity = {2.33},
+                               .contact = {2.66}, .numbers = {3.34, 3.33}, .numbersX = {0.7, 2.125, 3.8, 4.76, 6.2},
+                               .typeMark = {4.99, 4.06, 4.06}, .email = {2.97}, .finalReturn = {7.49, 3.45, 3.48}});
     f.payerDy = 0.13;
     f.payeeDy = 0.13;
     // Box 5 is the debt canceled; 1099-C reports no tax withheld in box 4.

@@ -158,11 +158,10 @@ FormPrintConfig make() {
     f.departmentForm = "1099-DIV";
     // The per-payee page stands 0.02 inch higher but for its top blank and
     // the type mark.
-    f.fields = {{{5.25, 0.30, 0.30}, {0.85, 1.35, 1.33},  {0.85, 1.51, 1.49}, {0.85, 1.88, 1.86},
-                 {0.85, 2.36, 2.34}, {0.85, 2.73, 2.71},  {3.40, 2.73, 2.71}, {0.70, 3.38, 3.36},
-                 {2.125, 3.38, 3.36}, {3.80, 3.38, 3.36}, {4.75, 3.38, 3.36}, {6.20, 3.38, 3.36},
-                 {5.81, 4.10, 4.10}, {1.30, 6.01, 5.99},  {5.12, 6.01, 5.99}, {0.63, 3.04, 3.02},
-                 {3.40, 3.04, 3.02}, {}}};
+    f.fields = form1096Fields({.filerName = {1.35, 1.33}, .filerName2 = {1.51, 1.49}, .filerStreet = {1.88, 1.86},
+                               .filerCity = {2.36, 2.34}, .contact = {2.73, 2.71}, .numbers = {3.38, 3.36},
+                               .typeMark = {5.81, 4.10, 4.10}, .signature = {6.01, 5.99}, .signerTitleX = 5.12,
+                               .email = {3.04, 3.02}, .finalReturn = {}});
     f.fieldCount = 17;  // no final-return box
     f.payerDy = 0.09;
     f.payeeDy = 0.09;

@@ -164,11 +164,9 @@ FormPrintConfig make() {
     Form1096Config& f = c.form1096;
     f.jobTitle = "Print Transmittal Form 1096 for Form 1099-G";
     f.departmentForm = "1099-G";
-    f.fields = {{{5.25, 0.3, 0.3},    {0.85, 1.32, 1.32},  {0.85, 1.48, 1.48},  {0.85, 1.83, 1.83},
-                 {0.85, 2.33, 2.33},  {0.85, 2.66, 2.66},  {3.4, 2.66, 2.66},   {0.7, 3.33, 3.33},
-                 {2.125, 3.33, 3.33}, {3.8, 3.33, 3.33},   {4.75, 3.33, 3.33},  {6.2, 3.33, 3.33},
-                 {6.3, 4.06, 4.06},   {1.3, 5.98, 5.98},   {5.3, 5.98, 5.98},   {0.63, 2.99, 2.99},
-                 {3.4, 2.99, 2.99},   {7.49, 3.48, 3.48}}};
+    f.fields = form1096Fields({.filerCity = {2.33}, .contact = {2.66}, .numbers = {3.33},
+                               .typeMark = {6.3, 4.06, 4.06}, .signature = {5.98},
+                               .finalReturn = {7.49, 3.48, 3.48}});
     f.payerDy = 0.13;
     f.payeeDy = 0.13;
     // Box 4 is the federal income tax withheld; box 5 the amounts of boxes 1,

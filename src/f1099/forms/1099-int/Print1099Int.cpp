@@ -149,11 +149,10 @@ FormPrintConfig make() {
     f.jobTitle = "Print Transmittal Form 1096 for Form 1099-INT";
     f.departmentForm = "1099-Int";
     // The per-payee page stands 0.02 inch higher, its type mark 0.01 lower.
-    f.fields = {{{5.25, 0.3, 0.3},   {0.85, 1.38, 1.36},  {0.85, 1.54, 1.52}, {0.85, 1.91, 1.89},
-                 {0.85, 2.39, 2.37}, {0.85, 2.73, 2.71},  {3.4, 2.73, 2.71},  {0.7, 3.4, 3.38},
-                 {2.125, 3.4, 3.38}, {3.8, 3.4, 3.38},    {4.75, 3.4, 3.38},  {6.2, 3.4, 3.38},
-                 {6.7, 4.11, 4.12},  {1.3, 6.01, 5.99},   {5.12, 6.01, 5.99}, {0.63, 3.04, 3.02},
-                 {3.4, 3.04, 3.02}}};
+    f.fields = form1096Fields({.filerName = {1.38, 1.36}, .filerName2 = {1.54, 1.52}, .filerStreet = {1.91, 1.89},
+                               .filerCity = {2.39, 2.37}, .contact = {2.73, 2.71}, .numbers = {3.4, 3.38},
+                               .typeMark = {6.7, 4.11, 4.12}, .signature = {6.01, 5.99}, .signerTitleX = 5.12,
+                               .email = {3.04, 3.02}, .finalReturn = {}});
     f.fieldCount = 17;
     f.payerDy = 0.066;
     f.payeeDy = 0.066;

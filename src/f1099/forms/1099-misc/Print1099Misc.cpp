@@ -125,11 +125,11 @@ FormPrintConfig make() {
 
     Form1096Config& f = c.form1096;
     f.jobTitle = "Print Transmittal Form 1096 for Form 1099-MISC";
-    f.fields = {{{5.25, 0.3, 0.3},   {0.85, 1.35, 1.33}, {0.85, 1.51, 1.49},  {0.85, 1.88, 1.86},
-                 {0.85, 2.33, 2.31}, {0.85, 2.68, 2.66}, {3.43, 2.68, 2.66},  {0.85, 3.34, 3.34},
-                 {2.125, 3.34, 3.34}, {3.9, 3.34, 3.34}, {4.85, 3.34, 3.34},  {6.25, 3.34, 3.34},
-                 {1.07, 4.73, 4.72}, {1.3, 5.98, 5.96},  {5.2, 5.98, 5.96},   {0.63, 2.99, 2.97},
-                 {3.43, 2.99, 2.97}, {7.52, 3.53, 3.53}}};
+    f.fields = form1096Fields({.filerName = {1.35, 1.33}, .filerName2 = {1.51, 1.49}, .filerStreet = {1.88, 1.86},
+                               .filerCity = {2.33, 2.31}, .contact = {2.68, 2.66}, .phoneX = 3.43, .numbers = {3.34},
+                               .numbersX = {0.85, 2.125, 3.9, 4.85, 6.25}, .typeMark = {1.07, 4.73, 4.72},
+                               .signature = {5.98, 5.96}, .signerTitleX = 5.2, .email = {2.99, 2.97},
+                               .finalReturn = {7.52, 3.53, 3.53}});
     f.payerDy = 0.116;
     f.payeeDy = 0.11;
     // Amt_11 is read twice (slots 11 and 13); box 5 sums it once.

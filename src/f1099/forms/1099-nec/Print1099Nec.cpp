@@ -137,11 +137,10 @@ FormPrintConfig make() {
     Form1096Config& f = c.form1096;
     f.jobTitle = "Print Transmittal Form 1096 for Form 1099-NEC";
     f.departmentForm = "1099-NEC";
-    f.fields = {{{5.25, 0.30, 0.30},  {0.85, 1.34, 1.32}, {0.85, 1.50, 1.48}, {0.85, 1.85, 1.83},
-                 {0.85, 2.32, 2.30},  {0.85, 2.65, 2.63}, {3.40, 2.65, 2.63}, {0.70, 3.33, 3.30},
-                 {2.125, 3.33, 3.30}, {3.80, 3.33, 3.30}, {4.76, 3.33, 3.30}, {6.20, 3.33, 3.30},
-                 {1.49, 4.72, 4.72},  {1.30, 5.99, 5.97}, {5.30, 5.99, 5.97}, {0.63, 2.99, 2.97},
-                 {3.40, 2.99, 2.97},  {7.49, 3.48, 3.48}}};
+    f.fields = form1096Fields({.filerName = {1.34, 1.32}, .filerName2 = {1.50, 1.48}, .filerStreet = {1.85, 1.83},
+                               .filerCity = {2.32, 2.30}, .contact = {2.65, 2.63}, .numbers = {3.33, 3.30},
+                               .numbersX = {0.70, 2.125, 3.80, 4.76, 6.20}, .typeMark = {1.49, 4.72, 4.72},
+                               .signature = {5.99, 5.97}, .email = {2.99, 2.97}, .finalReturn = {7.49, 3.48, 3.48}});
     // The per-payer page draws no item in the final-return box; the
     // per-payee page draws a blank there.
     f.payerLastField = 16;

@@ -152,11 +152,9 @@ FormPrintConfig make() {
     Form1096Config& f = c.form1096;
     f.jobTitle = "Print Transmittal Form 1096 for Form 1099-S";
     f.departmentForm = "1099-S";
-    f.fields = {{{5.25, 0.3, 0.3},    {0.85, 1.33, 1.33}, {0.85, 1.49, 1.49}, {0.85, 1.85, 1.85},
-                 {0.85, 2.33, 2.33},  {0.85, 2.66, 2.66}, {3.4, 2.66, 2.66},  {0.7, 3.34, 3.34},
-                 {2.125, 3.34, 3.34}, {3.8, 3.34, 3.34},  {4.75, 3.34, 3.34}, {6.2, 3.34, 3.34},
-                 {4.12, 4.72, 4.72},  {1.3, 5.97, 5.97},  {5.3, 5.97, 5.97},  {0.63, 3.01, 3.01},
-                 {3.4, 3.01, 3.01},   {7.49, 3.49, 3.49}}};
+    f.fields = form1096Fields({.filerName = {1.33}, .filerName2 = {1.49}, .filerStreet = {1.85}, .filerCity = {2.33},
+                               .contact = {2.66}, .numbers = {3.34}, .typeMark = {4.12, 4.72, 4.72}, .email = {3.01},
+                               .finalReturn = {7.49, 3.49, 3.49}});
     f.payerDy = 0.13;
     f.payeeDy = 0.13;
     // Box 4 stays blank: 1099-S reports no federal tax withheld.

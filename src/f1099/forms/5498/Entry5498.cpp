@@ -8,6 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryFields.h"
 #include "platform/vb/Vb.h"
+#include "platform/core/TaxYear.h"
 
 namespace tw::f1099 {
 
@@ -79,7 +80,7 @@ bool postponedAmountEntered(AmountScreen& s, ui::Control&) {
 
 // Box 13b: the contribution was credited to a prior year, not the tax year.
 bool postponedYearEntered(AmountScreen& s, ui::Control&) {
-    if (valueOf(s, "mskYear") != QLatin1String("2022")) return true;
+    if (valueOf(s, "mskYear") != taxYearText()) return true;
     return refuse("Please enter a prior year to which the postponed contribution in Box 13a was credited.",
                   "Box 13b - Prior Year of Postponed Contribution");
 }
@@ -167,14 +168,14 @@ AmountScreenConfig form5498::amountScreen() {
          "Enter the amount of SIMPLE contributions, if applicable.", {}, 5},
         {"mskAmt10", box("10"), "(10) Roth IRA contributions ...............",
          "Enter the amount of Roth IRA contributions, if applicable.", {}, 6},
-        {"MaskEdBox3", box("11"), "(11)  RMD for 2023, enter Y or N.........",
+        {"MaskEdBox3", box("11"), QStringLiteral("(11)  RMD for %1, enter Y or N.........").arg(taxYearText(1)),
          "If there is a Required Minimum Distribution for next year, enter Y. Otherwise, enter N.", {}, 6, false,
          false, rmdEntered},
         // The date of the distribution required for the year after the
         // tax year lies in that year.
         {"fpDateTime1", box("12a"), "(12a) RMD date.........",
-         "Enter the date of the Required Minimum Distribution in 2023.", {}, 7, false, false, {}, {}, "20230101",
-         "20231231"},
+         QStringLiteral("Enter the date of the Required Minimum Distribution in %1.").arg(taxYearText(1)), {}, 7, false,
+         false, {}, {}, taxYearFirstDay(1), taxYearLastDay(1)},
         {"mskAmt11", box("12b"), "(12b) RMD amount.....", "Enter the RMD amount, if applicable.", {}, 7},
         {"mskAmt12", box("13a"), "(13a) Postponed contribution.....",
          "Enter the amount of any postponed contribution, if applicable.", {}, 8, false, false,

@@ -1,0 +1,351 @@
+// The restore's backup and the import's prior-year files are outside input:
+// read through a copy (their bytes and their log or journal left as they
+// were), only their real tables read, their keys and counters checked, and
+// this year's own files told by their identity; anything refused leaves the
+// side's data as it was and names the file. And a backup, a restore and an
+// import where offices keep their files: on a network file system.
+#include "UtilityFixture.h"
+#include "platform/core/VbError.h"
+#include "platform/db/Connection.h"
+#include "support/LeftLog.h"
+#include "utilities/WholeTables.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+#include <unistd.h>
+
+using namespace tw;
+using namespace tw::utilities;
+using db::Connection;
+
+namespace {
+
+struct SideCase {
+    const char* name;
+    const SideData& (*side)();
+};
+void PrintTo(const SideCase& s, std::ostream* os) { *os << s.name; }
+const auto Sides = ::testing::Values(SideCase{"W2", &w2Side}, SideCase{"F1099", &side1099});
+std::string sideName(const ::testing::TestParamInfo<SideCase>& i) { return i.param.name; }
+
+QString native(const QString& p) { return QDir::toNativeSeparators(p); }
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every file of a folder with its bytes, for "left as it was".
+QMap<QString, QByteArray> filesOf(const QString& folder) {
+    QMap<QString, QByteArray> out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        out.insert(QDir(folder).relativeFilePath(f), bytesOf(f));
+    }
+    return out;
+}
+
+void setCounters(const QString& folder, qint64 value) {
+    auto ids = db::DBEngine::OpenDatabase(QDir(folder).filePath("db1099_ID.mdb"));
+    for (const char* t : {"Employers_ID", "Employees_ID", "Pyr_ID", "Pye_ID"})
+        ids->Execute(QString("UPDATE %1 SET NextCounter = ?").arg(t), {Value(value)});
+}
+
+class OutsideInputTest : public ::testing::TestWithParam<SideCase> {
+protected:
+    void SetUp() override {
+        test::makeDatabases(program.path());
+        test::fillRows(program.path(), 100);
+    }
+    const SideData& side() const { return GetParam().side(); }
+    QString dump() const { return test::dumpSide(program.path(), side()); }
+    // A backup of another data set (the fixture's set 300), made by the
+    // program.
+    QString goodBackup() const {
+        const QString data = other.file("data");
+        QDir().mkpath(data);
+        test::makeDatabases(data);
+        test::fillRows(data, 300);
+        const QString here = Paths::programFolder();
+        Paths::setProgramFolder(data);
+        writeBackup(side(), other.path());
+        Paths::setProgramFolder(here);
+        return other.file(side().backupFile);
+    }
+
+    test::TempProgramFolder program;
+    test::TempFolder other;
+};
+
+// What a source may hold that the program refuses, each changing a sound
+// backup; `says` is what the refusal says after the file's name.
+struct Spoil {
+    const char* what;
+    std::function<QString(const SideData&)> sql;  // run on the backup
+    std::function<QString(const SideData&)> says;
+};
+
+// The rows of the fixture's data set 300: W-2 employers 301 and 302, the
+// 1099 payer 301; the last employer or payer is row 2 or row 1.
+QString lastRow(const SideData& s) { return &s == &w2Side() ? "2" : "1"; }
+QString highestKey(const SideData& s) { return &s == &w2Side() ? "302" : "301"; }
+
+QString keySql(const SideData& s, const char* value) {
+    return QString("UPDATE %1 SET %2 = %3 WHERE rowid = (SELECT max(rowid) FROM %1)").arg(s.tables[0], s.keys[0], value);
+}
+QString keySays(const SideData& s, const char* value) {
+    return QString("row %1 of its table %2 holds %3 as its %4, which is not a whole number from 1 to 2147483647")
+        .arg(lastRow(s), s.tables[0], value, s.keys[0]);
+}
+const std::vector<Spoil>& spoils() {
+    static const std::vector<Spoil> all{
+        {"a view in place of the first table",
+         [](const SideData& s) {
+             return QString("ALTER TABLE %1 RENAME TO Stash; CREATE VIEW %1 AS SELECT * FROM Stash").arg(s.tables[0]);
+         },
+         [](const SideData& s) { return QString("its %1 is a view, not a table").arg(s.tables[0]); }},
+        {"a virtual table in place of the second table",
+         [](const SideData& s) {
+             return QString("DROP TABLE %1; CREATE VIRTUAL TABLE %1 USING fts4(%2, %3)").arg(s.tables[1], s.keys[1], s.keys[0]);
+         },
+         [](const SideData& s) { return QString("its %1 is a virtual table").arg(s.tables[1]); }},
+        {"a computed column",
+         [](const SideData& s) {
+             return QString("ALTER TABLE %1 ADD COLUMN Twice INTEGER GENERATED ALWAYS AS (%2 * 2) VIRTUAL")
+                 .arg(s.tables[0], s.keys[0]);
+         },
+         [](const SideData& s) { return QString("its table %1 has a computed column Twice").arg(s.tables[0]); }},
+        {"a key that is text", [](const SideData& s) { return keySql(s, "'abc'"); },
+         [](const SideData& s) { return keySays(s, "'abc'"); }},
+        {"a key with a fraction", [](const SideData& s) { return keySql(s, "1.5"); },
+         [](const SideData& s) { return keySays(s, "1.5"); }},
+        {"a key without a value", [](const SideData& s) { return keySql(s, "NULL"); },
+         [](const SideData& s) { return keySays(s, "no value"); }},
+        {"a key of 0", [](const SideData& s) { return keySql(s, "0"); },
+         [](const SideData& s) { return keySays(s, "0"); }},
+        {"a key past 32 bits", [](const SideData& s) { return keySql(s, "2147483648"); },
+         [](const SideData& s) { return keySays(s, "2147483648"); }},
+        {"an owner that is text",
+         [](const SideData& s) { return QString("UPDATE %1 SET %2 = 'x'").arg(s.tables[1], s.keys[0]); },
+         [](const SideData& s) {
+             return QString("row 1 of its table %1 holds 'x' as its %2, which is not a whole number from -2147483648 to "
+                            "2147483647")
+                 .arg(s.tables[1], s.keys[0]);
+         }},
+        {"a table without its key",
+         [](const SideData& s) { return QString("ALTER TABLE %1 DROP COLUMN %2").arg(s.tables[1], s.keys[1]); },
+         [](const SideData& s) { return QString("its table %1 has no column %2").arg(s.tables[1], s.keys[1]); }},
+    };
+    return all;
+}
+
+TEST_P(OutsideInputTest, TheRestoreAndTheImportRefuseWhatNoSoundFileHoldsAndChangeNothing) {
+    const QString good = goodBackup();
+    const QString before = dump();
+    for (const Spoil& s : spoils()) {
+        SCOPED_TRACE(s.what);
+        const QString folder = other.file(QString("case%1").arg(&s - spoils().data()));
+        QDir().mkpath(folder);
+        const QString bk = QDir(folder).filePath(side().backupFile);
+        ASSERT_TRUE(QFile::copy(good, bk));
+        Connection::open(bk)->exec(s.sql(side()));
+        const QString says = "The file " + native(bk) + " cannot be used: " + s.says(side());
+        for (int run = 0; run < 2; ++run) {
+            try {
+                if (run == 0) restoreBackup(side(), bk);
+                else importPriorYear(side(), importFiles(side(), folder, ImportSource::BackupFile), ImportSource::BackupFile);
+                ADD_FAILURE() << (run ? "imported" : "restored");
+            } catch (const VbError& e) {
+                EXPECT_TRUE(e.description().startsWith(says)) << e.description().toStdString() << "\nshould say: "
+                                                              << says.toStdString();
+            }
+            EXPECT_EQ(dump(), before) << (run ? "import" : "restore");
+        }
+    }
+}
+
+// A counter that would hand out a key in use, or one no key can be, is set
+// to the number after the highest key, as the counter repair sets it, and
+// the run says so; one above the highest key is taken as it is.
+TEST_P(OutsideInputTest, ACounterThatIsNoNumberAfterTheKeysIsSetAfterThemAndTheRunSaysSo) {
+    const QString good = goodBackup();
+    const QString key = side().keys[0], counter = side().counters[0].backup;
+    const qint64 next = highestKey(side()).toLongLong() + 1;
+    const struct {
+        QString stored, shown;
+        bool setAnew;
+    } cases[] = {
+        {"-5", "-5", true},
+        {"0", "0", true},
+        {"2147483648", "2147483648", true},
+        {"9223372036854775807", "9223372036854775807", true},
+        {"'abc'", "'abc'", true},
+        {"NULL", "no number", true},
+        {highestKey(side()), highestKey(side()), true},
+        {QString::number(next), "", false},
+        {"2147483647", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        const QString folder = other.file("counter" + QString::number(&c - cases));
+        QDir().mkpath(folder);
+        const QString bk = QDir(folder).filePath(side().backupFile);
+        ASSERT_TRUE(QFile::copy(good, bk));
+        Connection::open(bk)->exec(QString("UPDATE %1 SET NextCounter = %2").arg(counter, c.stored));
+        const QString said = "The record counter " + counter + " of " + native(bk) + " gave " + c.shown + " as the next " +
+                             key + "; it now gives " + QString::number(next) + ", the number after the highest " + key +
+                             " in use.";
+        const QStringList expected = c.setAnew ? QStringList{said} : QStringList{};
+        const QString kept = c.setAnew ? QString::number(next) : c.stored;
+        for (int run = 0; run < 2; ++run) {
+            QStringList notes;
+            if (run == 0) restoreBackup(side(), bk, nullptr, &notes);
+            else importPriorYear(side(), importFiles(side(), folder, ImportSource::BackupFile), ImportSource::BackupFile, &notes);
+            EXPECT_EQ(notes, expected) << (run ? "import" : "restore");
+            EXPECT_EQ(test::dumpTable(program.file("db1099_ID.mdb"), side().counters[0].program), kept);
+            EXPECT_EQ(test::dumpTable(program.file("db1099_ID.mdb"), side().counters[1].program), "350") << "the other as it was";
+        }
+    }
+    // A key as high as keys go leaves no number to hand out: refused.
+    const QString bk = other.file("highest/" + side().backupFile);
+    QDir().mkpath(other.file("highest"));
+    ASSERT_TRUE(QFile::copy(good, bk));
+    Connection::open(bk)->exec(keySql(side(), "2147483647"));
+    const QString before = dump();
+    try {
+        restoreBackup(side(), bk);
+        ADD_FAILURE() << "restored";
+    } catch (const VbError& e) {
+        EXPECT_TRUE(e.description().startsWith("The file " + native(bk) + " cannot be used: its table " +
+                                               side().tables[0] + " holds the " + key +
+                                               " 2147483647, the highest the program can hold, and its counter table " +
+                                               counter + " can give no next " + key))
+            << e.description().toStdString();
+    }
+    EXPECT_EQ(dump(), before);
+}
+
+// Last year's database with a log a crash left: the import reads the data
+// as the log makes it (committed rows in, half-written rows out), and the
+// folder of last year's program keeps every file and byte it had.
+TEST_P(OutsideInputTest, TheImportReadsLastYearsFileWithItsLogAndLeavesBothAsTheyWere) {
+    for (const char* mode : {"wal", "journal"}) {
+        SCOPED_TRACE(mode);
+        const QString lastYear = other.file(mode);
+        QDir().mkpath(lastYear);
+        test::makeDatabases(lastYear);
+        test::fillRows(lastYear, 700);
+        setCounters(lastYear, 5000);
+        const QString source = QDir(lastYear).filePath(side().database);
+        const QString committed = test::dumpTable(source, side().tables[0]);
+        // In write-ahead log mode 300 rows committed to the log, in
+        // rollback mode the same rows half written, with their journal.
+        test::leaveLog(source, mode);
+        if (HasFatalFailure()) return;
+        const QString log = source + (QString(mode) == "wal" ? "-wal" : "-journal");
+        ASSERT_GT(QFileInfo(log).size(), 0) << "the crash left no log";
+        const QMap<QString, QByteArray> files = filesOf(lastYear);
+
+        importPriorYear(side(), importFiles(side(), lastYear, ImportSource::LastYearsProgram),
+                        ImportSource::LastYearsProgram);
+        const QString imported = test::dumpTable(program.file(side().database), side().tables[0]);
+        if (QString(mode) == "wal") {
+            EXPECT_EQ(imported.count('\n') + 1, committed.count('\n') + 1 + 300) << "the log's rows are read";
+        } else {
+            EXPECT_EQ(imported, committed) << "the half-written rows are not";
+        }
+        EXPECT_EQ(filesOf(lastYear), files) << "last year's folder as it was";
+    }
+}
+
+// A folder that holds this year's own files under another name (hard
+// links) is no prior-year folder, however it reaches them.
+TEST_P(OutsideInputTest, ThisYearsOwnFilesAreKnownByTheirIdentityNotTheirPath) {
+    const QString before = dump();
+    const QString linked = other.file("linked");
+    QDir().mkpath(linked);
+    for (const QString& f : {side().database, QString("db1099_ID.mdb")})
+        ASSERT_EQ(::link(QFile::encodeName(program.file(f)).constData(), QFile::encodeName(QDir(linked).filePath(f)).constData()), 0);
+    EXPECT_FALSE(holdsPriorYearData(side(), linked));
+    try {
+        importPriorYear(side(), importFiles(side(), linked, ImportSource::LastYearsProgram), ImportSource::LastYearsProgram);
+        ADD_FAILURE() << "imported";
+    } catch (const VbError& e) {
+        EXPECT_TRUE(e.description().startsWith(native(QDir(linked).filePath(side().database)) +
+                                               " is one of this year's own files."))
+            << e.description().toStdString();
+    }
+    EXPECT_EQ(dump(), before);
+}
+
+// The folders of a network file system, through the program's file system
+// seam: the backup into one completes and restores, with the program
+// folder local or there too, and the import reads last year's folder there.
+class NetworkFolderTest : public ::testing::TestWithParam<std::tuple<SideCase, bool>> {
+protected:
+    void SetUp() override {
+        saved_ = Connection::fileSystemOf;
+        const QString share = QDir(network.path()).canonicalPath();
+        Connection::fileSystemOf = [this, share](const QString& folder) -> std::uint64_t {
+            QString f = QDir(folder).canonicalPath();
+            if (f.isEmpty()) f = QDir::cleanPath(QDir(folder).absolutePath());
+            return f == share || f.startsWith(share + '/') ? 0x6969 : saved_(folder);
+        };
+        programFolder = onNetwork() ? network.file("program") : local.path();
+        QDir().mkpath(programFolder);
+        savedProgram_ = Paths::programFolder();
+        Paths::setProgramFolder(programFolder);
+        test::makeDatabases(programFolder);
+        test::fillRows(programFolder, 100);
+    }
+    void TearDown() override {
+        Paths::setProgramFolder(savedProgram_);
+        Connection::fileSystemOf = saved_;
+    }
+    const SideData& side() const { return std::get<0>(GetParam()).side(); }
+    bool onNetwork() const { return std::get<1>(GetParam()); }
+    QString dump() const { return test::dumpSide(programFolder, side()); }
+
+    test::TempFolder local, network;
+    QString programFolder;
+    std::function<std::uint64_t(const QString&)> saved_;
+    QString savedProgram_;
+};
+
+TEST_P(NetworkFolderTest, ABackupThereCompletesAndRestoresAndTheImportReadsLastYearsFolderThere) {
+    const QString bk = network.file(backupFolderName(side(), QDate(2023, 3, 5)));
+    QDir().mkpath(bk);
+    const QString before = dump();
+    const TableCounts n = writeBackup(side(), bk);
+    const QString file = QDir(bk).filePath(side().backupFile);
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_FALSE(QFileInfo::exists(file + PartialSuffix));
+    EXPECT_EQ(Connection::open(file)->journalMode(), "delete");
+
+    test::fillRows(programFolder, 300);
+    ASSERT_NE(dump(), before);
+    EXPECT_EQ(restoreBackup(side(), file), n);
+    EXPECT_EQ(dump(), before);
+
+    const QString lastYear = network.file("last year");
+    QDir().mkpath(lastYear);
+    test::makeDatabases(lastYear);
+    test::fillRows(lastYear, 700, 5);
+    ASSERT_TRUE(holdsPriorYearData(side(), lastYear));
+    importPriorYear(side(), importFiles(side(), lastYear, ImportSource::LastYearsProgram), ImportSource::LastYearsProgram);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(test::dumpTable(QDir(programFolder).filePath(side().database), side().tables[i]),
+                  test::dumpTable(QDir(lastYear).filePath(side().database), side().tables[i]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, OutsideInputTest, Sides, sideName);
+INSTANTIATE_TEST_SUITE_P(SidesAndProgramFolders, NetworkFolderTest, ::testing::Combine(Sides, ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<SideCase, bool>>& i) {
+                             return std::string(std::get<0>(i.param).name) +
+                                    (std::get<1>(i.param) ? "ProgramOnTheNetwork" : "ProgramLocal");
+                         });
+
+}  // namespace
