@@ -2,7 +2,8 @@
 // The colour screens: each side's screen colour is chosen here in the system
 // colour dialog, shown at once on the colour screen, and saved to the side's
 // setting file in the current folder ("FormColorW2.txt" by frmColorW2,
-// "FormColor.txt" by frmCommon). They are the only writers of the settings.
+// "FormColor.txt" by frmCommon). Besides them only the preparing of a program
+// folder writes the settings, in the screens' teal where they are not there yet.
 //
 // Both screens share one pattern: a sample text (Label1), instructions
 // (Label2: on the W-2 screen in view throughout, on the 1099 screen while the

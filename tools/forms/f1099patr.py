@@ -6,7 +6,7 @@ one record to a sheet in the top and the bottom third (the second recipient
 copy, 7.26 inches lower). Copy A goes onto the red form over the Copy A year
 picture of the 1099 family. Drawn by make_forms.py.
 
-The drawing routine serves every three-up form of the family: a form module
+The drawing routine serves 1099-PATR and 1098-T (f1098t.py): a form module
 gives its FORM table (boxes, check squares, names and legends) and takes its
 drawing hooks from hooks(FORM).
 """
