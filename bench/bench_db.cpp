@@ -53,7 +53,7 @@ bool walkLayer(const QStringList& args, bench::Stopwatch& work, QStringList& rep
 
 bool walkDirect(const QStringList& args, bench::Stopwatch& work, QStringList& report) {
     sqlite3* raw = nullptr;
-    sqlite3_open_v2(benchFile(args).toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(benchFile(args).toUtf8().constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     qint64 sum = 0, len = 0;
     for (int rep = 0; rep < 5; ++rep) {
         sum = len = 0;
@@ -114,7 +114,7 @@ bool addLayer(const QStringList& args, bench::Stopwatch& work, QStringList&) {
 bool addDirect(const QStringList& args, bench::Stopwatch& work, QStringList&) {
     const int base = addBase(args) + 10000;
     sqlite3* raw = nullptr;
-    sqlite3_open_v2(benchFile(args).toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(benchFile(args).toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     for (int round = 0; round < kLaps; ++round) {
         const int from = base + round * 20000;
         work.time([&] {

@@ -302,7 +302,7 @@ bool fireDirect(const QStringList& args, bench::Stopwatch& work, QStringList& re
     const QString dbPath = QDir(args.value(0)).filePath(QStringLiteral("db1099.mdb"));
     work.time([&] {
         sqlite3* db = nullptr;
-        sqlite3_open_v2(dbPath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(dbPath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
         for (size_t i = 0; i < std::size(kFiled); ++i) writeFile(db, kFiled[i], payersOf(args), paths[qsizetype(i)]);
         sqlite3_close(db);
     });

@@ -87,7 +87,7 @@ bool directSide(const QStringList& args, bench::Stopwatch& work, QStringList& re
     bool ok = false;
     work.time([&] {
         sqlite3* db = nullptr;
-        sqlite3_open_v2(inFolder(args, "db1099.mdb").toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(inFolder(args, "db1099.mdb").toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
         sqlite3_stmt* payer = nullptr;
         sqlite3_prepare_v2(db, "SELECT PayerName1, Payer_Str, Payer_City, Payer_ST, Payer_ZIP, PayerPhone, Pyr_TaxId "
                                "FROM Payers WHERE PayerNo = 1", -1, &payer, nullptr);

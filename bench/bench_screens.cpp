@@ -81,7 +81,7 @@ void fill(const QString& folder) {
 // it (numbers as numbers, texts as texts); the count of rows.
 qint64 readDirectly(const QString& path, const char* sql) {
     sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
     std::vector<std::vector<QVariant>> rows;

@@ -96,7 +96,7 @@ bool directSide(const QStringList& args, bench::Stopwatch& work, QStringList& re
     bool ok = false;
     work.time([&] {
         sqlite3* db = nullptr;
-        sqlite3_open_v2(inFolder(args, "zevudu.mdb").toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(inFolder(args, "zevudu.mdb").toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
         sqlite3_stmt* er = nullptr;
         sqlite3_prepare_v2(db, "SELECT Pyr_Taxid, EmployerName1, AddressLine1, City, State, EmployerZipCode FROM Employers "
                                "WHERE EmployerNo = 1", -1, &er, nullptr);

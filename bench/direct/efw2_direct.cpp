@@ -198,8 +198,10 @@ int main(int argc, char** argv) {
     const std::string dbPath = std::string(argv[2]) + "/zevudu.mdb";
     const int employers = std::atoi(argv[3]);
 
+    // Without the engine's own locking, as the program opens its connections
+    // (each is used by one thread).
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return 1;
+    if (sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) return 1;
     out = std::fopen(part.c_str(), "wb");
     if (!out) return 1;
     static char buffer[1 << 20];
