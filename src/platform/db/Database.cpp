@@ -622,11 +622,8 @@ void Recordset::textAt(int index, QString& out) const {
     }
     sqlite3_value* cell = sqlite3_column_value(cursor_->raw(), index + cursorFirst_);
     const unsigned char* p = sqlite3_value_text(cell);
-    if (!p) {
-        out = QString();
-        return;
-    }
-    const int n = sqlite3_value_bytes(cell);
+    // No value reads as an empty text; the buffer stays for the next row's.
+    const int n = p ? sqlite3_value_bytes(cell) : 0;
     for (int i = 0; i < n; ++i)
         if (p[i] >= 0x80) {
             out = QString::fromUtf8(reinterpret_cast<const char*>(p), n);
@@ -634,6 +631,7 @@ void Recordset::textAt(int index, QString& out) const {
         }
     // ASCII, each byte its character, into the buffer `out` already has.
     out.resize(n);
+    if (n == 0) return;
     char16_t* d = reinterpret_cast<char16_t*>(out.data());
     for (int i = 0; i < n; ++i) d[i] = char16_t(p[i]);
 }
