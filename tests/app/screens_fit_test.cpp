@@ -5,6 +5,7 @@
 #include "app/ProgramFolder.h"
 #include "app/Startup.h"
 #include "f1099/print/FormPrintConfig.h"
+#include "f1099/records/ZoomDispatch.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "printing/PrintPrompts.h"
@@ -25,6 +26,7 @@
 #include <QMessageBox>
 #include <QFontInfo>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 #include <QKeySequence>
@@ -139,6 +141,53 @@ TEST_F(ScreensFit, RecordScreensShownAgainLowerDownLieOnTheScreen) {
         f->Show();
         settle();
         EXPECT_TRUE(test::availableArea().contains(f->frameGeometry())) << test::describe(f->frameGeometry());
+    }
+}
+
+// Every control on the scroll page of `f`, each field and its caption, lies
+// within the width the page shows, and the page has no sideways scroll bar.
+void expectNoSidewaysScrolling(ui::Form& f) {
+    SCOPED_TRACE(f.name().toStdString());
+    auto* page = f.findChild<ui::ScrollPage*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->horizontalScrollBar()->isVisible())
+        << "a sideways scroll bar over " << page->widget()->width() << " pixels in " << page->viewport()->width();
+    for (QWidget* w : page->widget()->findChildren<QWidget*>()) {
+        ui::Control* c = ui::Control::of(w);
+        if (!c || c->widget() != w || !w->isVisibleTo(&f)) continue;
+        const QRect onPage(w->mapTo(page->viewport(), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(onPage.left() >= 0 && onPage.right() < page->viewport()->width())
+            << w->objectName().toStdString() << " at " << test::describe(onPage) << " in a page "
+            << page->viewport()->width() << " wide";
+    }
+}
+
+// The amount screens of every form type, the W-2 record screens and the
+// payee screen show every box and its caption without sideways scrolling
+// (CTest shows them at 1280 x 1024 and 1024 x 768): where a screen has no
+// room for its lines of boxes as designed, they go on under themselves.
+TEST_F(ScreensFit, AmountW2AndPayeeScreensShowEveryBoxAndItsCaptionWithoutSidewaysScrolling) {
+    TW_SKIP_ON_A_SMALL_SCREEN();
+    test::availableArea();
+    for (const char* n : {screens::frmEmployersDE, screens::frmEmployeesDE, screens::frmW2DollarsDE,
+                          screens::frm1099PayersDE, screens::frm1099PayeesDE}) {
+        ui::Form* f = ui::Forms::getByName(QString::fromLatin1(n));
+        f->Show();
+        settle();
+        expectNoSidewaysScrolling(*f);
+    }
+    ui::Form* payees = ui::Forms::getByName(screens::frm1099PayeesDE);
+    for (const f1099::PayeeZoomTarget& t : f1099::payeeZoomTable()) {
+        SCOPED_TRACE(t.formType);
+        payees->Show();
+        settle();
+        f1099::openPayeeAmountScreen(*payees, t, 1, 10);
+        settle();
+        ui::Form* s = ui::Forms::findByName(QString::fromLatin1(t.screen));
+        ASSERT_NE(s, nullptr);
+        expectNoSidewaysScrolling(*s);
+        s->Unload();
+        settle();
     }
 }
 
