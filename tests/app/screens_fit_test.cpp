@@ -22,7 +22,9 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QInputDialog>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QFontInfo>
 #include <QRadioButton>
@@ -31,8 +33,10 @@
 #include <QTest>
 #include <QKeySequence>
 #include <cmath>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace tw {
 namespace {
@@ -235,6 +239,68 @@ TEST_F(ScreensFit, EveryCheckBoxOptionAndLabelReadsOnTheScreenColour) {
             }
         }
     });
+}
+
+// The face of `w` as drawn: its most frequent colour inside its frame.
+QColor faceOf(QWidget& w) {
+    const QImage face = w.grab().toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 3; y < face.height() - 3; ++y)
+        for (int x = 3; x < face.width() - 3; ++x) ++counts[face.pixel(x, y)];
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == counts.end() ? QColor() : QColor(most->first);
+}
+
+// A field with the focus is told apart from the screen behind it and from
+// the fields without the focus.
+void expectShowsTheFocus(QWidget& w) {
+    const QColor face = faceOf(w), behind = ui::colorBehind(w);
+    const QColor window = ui::toQColor(ui::color::SysWindowBackground);
+    const std::string what = w.objectName().toStdString() + " " + face.name().toStdString();
+    EXPECT_GE(ui::colorDistance(face, behind), ui::FocusStandsOut) << what << " on " << behind.name().toStdString();
+    EXPECT_GE(ui::colorDistance(face, window), 25) << what << " beside fields of " << window.name().toStdString();
+}
+
+// Screen colours the colour screens can set: the design colour, light yellow
+// (the fields' focus colour), yellow (the payee TIN's), cream, white, the
+// light blue of the focus on yellowish screens, grey and navy.
+const ui::VbColor ScreenColours[] = {ui::color::DesignColor, ui::color::FocusHighlight, ui::color::Yellow, 0xCCFFFF,
+                                     ui::color::White,       ui::color::FocusOnYellow,  0xC0C0C0,          0x800000};
+
+// Whatever colour the screens have, each screen opens with the focus on its
+// first field shown (the focus colour, which stands out from the screen and
+// from the other fields), and so do the payee screen's pick list, check box
+// and yellow TIN field when they take it.
+TEST_F(ScreensFit, EachScreenOpensWithItsFirstFieldShowingTheFocusOnEveryScreenColour) {
+    for (const ui::VbColor colour : ScreenColours) {
+        SCOPED_TRACE(ui::toQColor(colour).name().toStdString());
+        for (const QString& file : {shell::W2ColorFile, shell::ColorFile1099})
+            cwd.write(file, shell::screenColorFileText(colour));
+        int fields = 0;
+        onEveryScreen([&fields](ui::Form& f) {
+            f.activateWindow();
+            settle();
+            QWidget* w = QApplication::focusWidget();
+            if (!w || w->window() != &f || !(qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))) return;
+            SCOPED_TRACE(f.name().toStdString());
+            expectShowsTheFocus(*w);
+            ++fields;
+        });
+        EXPECT_GT(fields, 10) << "screens that open on an entry field";
+        ui::Form* payees = ui::Forms::getByName(screens::frm1099PayeesDE);
+        payees->Show();
+        settle();
+        for (const char* name : {"CSComboBox1", "Check1", "mskPayeeTaxId"}) {
+            ui::Control* c = payees->control(QString::fromLatin1(name));
+            c->widget()->setEnabled(true);
+            c->SetFocus();
+            settle();
+            expectShowsTheFocus(*c->widget());
+        }
+        ui::Forms::unloadAll();
+        settle();
+    }
 }
 
 // The print forms, the print selection, the state-id repair screen and the

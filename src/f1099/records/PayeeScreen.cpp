@@ -441,7 +441,7 @@ void frm1099PayeesDE::datPayees_Reposition() {
 }
 
 void frm1099PayeesDE::fieldGotFocus(ui::Control& c) {
-    if (&c == &mskPayeeTaxId) c.setBackColor(TinHighlight);
+    if (&c == &mskPayeeTaxId) c.showFocusColor(TinHighlight);
 }
 
 // ---- Messages ----
