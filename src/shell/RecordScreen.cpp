@@ -154,7 +154,7 @@ void RecordScreen::setFieldChain(const std::vector<ui::Control*>& chain) {
 void RecordScreen::setFocusHighlight(const std::vector<ui::Control*>& fields, const std::vector<ui::Control*>& checks) {
     for (ui::Control* c : fields) {
         c->GotFocus = [this, c] {
-            c->setBackColor(ui::color::FocusHighlight);
+            c->showFocusColor();
             fieldGotFocus(*c);
         };
         c->LostFocus = [this, c] {
@@ -164,7 +164,7 @@ void RecordScreen::setFocusHighlight(const std::vector<ui::Control*>& fields, co
     }
     for (ui::Control* c : checks) {
         c->GotFocus = [this, c] {
-            c->setBackColor(ui::color::FocusHighlight);
+            c->showFocusColor();
             fieldGotFocus(*c);
         };
         c->LostFocus = [this, c] {

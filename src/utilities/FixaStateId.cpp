@@ -76,7 +76,7 @@ FixaStateId::FixaStateId() : ui::Form(screens::FixaStateId) {
     mskStateId.setMaxLength(17);
     mskStateId.setPromptChar(QStringLiteral("_"));
     mskStateId.bind(Data1, QStringLiteral("StateId"));
-    mskStateId.GotFocus = [this] { mskStateId.setBackColor(ui::color::FocusHighlight); };
+    mskStateId.GotFocus = [this] { mskStateId.showFocusColor(); };
     mskStateId.LostFocus = [this] { mskStateId.setBackColor(ui::color::SysWindowBackground); };
     mskStateId.KeyPress = [this](int& key) {
         if (key == 13) {

@@ -5,6 +5,7 @@
 #include "app/ProgramFolder.h"
 #include "app/Startup.h"
 #include "f1099/print/FormPrintConfig.h"
+#include "f1099/records/ZoomDispatch.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "printing/PrintPrompts.h"
@@ -21,16 +22,21 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QInputDialog>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QFontInfo>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 #include <QKeySequence>
 #include <cmath>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace tw {
 namespace {
@@ -142,6 +148,53 @@ TEST_F(ScreensFit, RecordScreensShownAgainLowerDownLieOnTheScreen) {
     }
 }
 
+// Every control on the scroll page of `f`, each field and its caption, lies
+// within the width the page shows, and the page has no sideways scroll bar.
+void expectNoSidewaysScrolling(ui::Form& f) {
+    SCOPED_TRACE(f.name().toStdString());
+    auto* page = f.findChild<ui::ScrollPage*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->horizontalScrollBar()->isVisible())
+        << "a sideways scroll bar over " << page->widget()->width() << " pixels in " << page->viewport()->width();
+    for (QWidget* w : page->widget()->findChildren<QWidget*>()) {
+        ui::Control* c = ui::Control::of(w);
+        if (!c || c->widget() != w || !w->isVisibleTo(&f)) continue;
+        const QRect onPage(w->mapTo(page->viewport(), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(onPage.left() >= 0 && onPage.right() < page->viewport()->width())
+            << w->objectName().toStdString() << " at " << test::describe(onPage) << " in a page "
+            << page->viewport()->width() << " wide";
+    }
+}
+
+// The amount screens of every form type, the W-2 record screens and the
+// payee screen show every box and its caption without sideways scrolling
+// (CTest shows them at 1280 x 1024 and 1024 x 768): where a screen has no
+// room for its lines of boxes as designed, they go on under themselves.
+TEST_F(ScreensFit, AmountW2AndPayeeScreensShowEveryBoxAndItsCaptionWithoutSidewaysScrolling) {
+    TW_SKIP_ON_A_SMALL_SCREEN();
+    test::availableArea();
+    for (const char* n : {screens::frmEmployersDE, screens::frmEmployeesDE, screens::frmW2DollarsDE,
+                          screens::frm1099PayersDE, screens::frm1099PayeesDE}) {
+        ui::Form* f = ui::Forms::getByName(QString::fromLatin1(n));
+        f->Show();
+        settle();
+        expectNoSidewaysScrolling(*f);
+    }
+    ui::Form* payees = ui::Forms::getByName(screens::frm1099PayeesDE);
+    for (const f1099::PayeeZoomTarget& t : f1099::payeeZoomTable()) {
+        SCOPED_TRACE(t.formType);
+        payees->Show();
+        settle();
+        f1099::openPayeeAmountScreen(*payees, t, 1, 10);
+        settle();
+        ui::Form* s = ui::Forms::findByName(QString::fromLatin1(t.screen));
+        ASSERT_NE(s, nullptr);
+        expectNoSidewaysScrolling(*s);
+        s->Unload();
+        settle();
+    }
+}
+
 // The contrast of two colours, 1 (the same) to 21 (black on white).
 double contrast(const QColor& a, const QColor& b) {
     auto luminance = [](const QColor& c) {
@@ -186,6 +239,68 @@ TEST_F(ScreensFit, EveryCheckBoxOptionAndLabelReadsOnTheScreenColour) {
             }
         }
     });
+}
+
+// The face of `w` as drawn: its most frequent colour inside its frame.
+QColor faceOf(QWidget& w) {
+    const QImage face = w.grab().toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 3; y < face.height() - 3; ++y)
+        for (int x = 3; x < face.width() - 3; ++x) ++counts[face.pixel(x, y)];
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == counts.end() ? QColor() : QColor(most->first);
+}
+
+// A field with the focus is told apart from the screen behind it and from
+// the fields without the focus.
+void expectShowsTheFocus(QWidget& w) {
+    const QColor face = faceOf(w), behind = ui::colorBehind(w);
+    const QColor window = ui::toQColor(ui::color::SysWindowBackground);
+    const std::string what = w.objectName().toStdString() + " " + face.name().toStdString();
+    EXPECT_GE(ui::colorDistance(face, behind), ui::FocusStandsOut) << what << " on " << behind.name().toStdString();
+    EXPECT_GE(ui::colorDistance(face, window), 25) << what << " beside fields of " << window.name().toStdString();
+}
+
+// Screen colours the colour screens can set: the design colour, light yellow
+// (the fields' focus colour), yellow (the payee TIN's), cream, white, the
+// light blue of the focus on yellowish screens, grey and navy.
+const ui::VbColor ScreenColours[] = {ui::color::DesignColor, ui::color::FocusHighlight, ui::color::Yellow, 0xCCFFFF,
+                                     ui::color::White,       ui::color::FocusOnYellow,  0xC0C0C0,          0x800000};
+
+// Whatever colour the screens have, each screen opens with the focus on its
+// first field shown (the focus colour, which stands out from the screen and
+// from the other fields), and so do the payee screen's pick list, check box
+// and yellow TIN field when they take it.
+TEST_F(ScreensFit, EachScreenOpensWithItsFirstFieldShowingTheFocusOnEveryScreenColour) {
+    for (const ui::VbColor colour : ScreenColours) {
+        SCOPED_TRACE(ui::toQColor(colour).name().toStdString());
+        for (const QString& file : {shell::W2ColorFile, shell::ColorFile1099})
+            cwd.write(file, shell::screenColorFileText(colour));
+        int fields = 0;
+        onEveryScreen([&fields](ui::Form& f) {
+            f.activateWindow();
+            settle();
+            QWidget* w = QApplication::focusWidget();
+            if (!w || w->window() != &f || !(qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))) return;
+            SCOPED_TRACE(f.name().toStdString());
+            expectShowsTheFocus(*w);
+            ++fields;
+        });
+        EXPECT_GT(fields, 10) << "screens that open on an entry field";
+        ui::Form* payees = ui::Forms::getByName(screens::frm1099PayeesDE);
+        payees->Show();
+        settle();
+        for (const char* name : {"CSComboBox1", "Check1", "mskPayeeTaxId"}) {
+            ui::Control* c = payees->control(QString::fromLatin1(name));
+            c->widget()->setEnabled(true);
+            c->SetFocus();
+            settle();
+            expectShowsTheFocus(*c->widget());
+        }
+        ui::Forms::unloadAll();
+        settle();
+    }
 }
 
 // The print forms, the print selection, the state-id repair screen and the

@@ -219,12 +219,20 @@ TEST_F(EntryFieldWidgets, MaskedEditTypesThroughTheMask) {
 
     QTest::keyClick(f, Qt::Key_Backspace);
     EXPECT_EQ(f->Text(), "(555) 123-456_");
-    // Reached by the keyboard, the field selects its contents: typing replaces them.
+    // Reached by the keyboard, the field selects what has been typed, up to
+    // the prompt characters after it: typing replaces it.
     focus(f);
+    EXPECT_EQ(f->selectedText(), "(555) 123-456");
     QTest::keyClicks(f, "8");
     EXPECT_EQ(f->Text(), "(8__) ___-____");
     f->setText("");
     EXPECT_EQ(f->ClipText(), "");
+    // An empty field selects nothing (its focus colour shows), the cursor at
+    // its start.
+    window->setFocus();
+    focus(f);
+    EXPECT_FALSE(f->hasSelectedText());
+    EXPECT_EQ(f->cursorPosition(), 0);
 }
 
 TEST_F(EntryFieldWidgets, MaskedEditPasswordFieldShowsPlaceholdersAndKeepsTheValue) {

@@ -90,6 +90,7 @@ Magnet1::Magnet1() : ui::Form(screens::Magnet1) {
         f.field->setMask(f.mask);
         f.field->setPromptChar(QStringLiteral("_"));
         if (!f.tip.isEmpty()) f.field->setToolTipText(f.tip);
+        ui::highlightWithFocus(*f.field);
     }
     // A folder is free text that keeps its letter case.
     mskOutputDrive.setMaxLength(255);

@@ -55,7 +55,7 @@ void colourAsCheckBox(AmountScreen& s, const QString& name) {
     ui::Control* c = s.field(name);
     if (!c) return;
     c->setBackColor(s.screenColor());
-    c->GotFocus = [c] { c->setBackColor(ui::color::FocusHighlight); };
+    c->GotFocus = [c] { c->showFocusColor(); };
     c->LostFocus = [&s, c] { c->setBackColor(s.screenColor()); };
 }
 

@@ -5,6 +5,7 @@
 #include "f1099/records/PayeeRules.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldLines.h"
 #include "platform/ui/Screen.h"
 #include "platform/core/TaxYear.h"
 
@@ -51,12 +52,22 @@ QString maskFor(const BoxSlot* s) {
     }
 }
 
-// The width of a field in characters, by its kind.
+// The width of a field in characters, by its kind (an amount field is as
+// wide as the widest amount it takes, widestAmount).
 int charsFor(const BoxSlot* s, const QString& mask) {
-    if (s && (s->kind == SlotKind::Amount)) return 16;
     if (s && s->kind == SlotKind::WholeNumber) return 6;
     if (s && s->kind == SlotKind::Date) return 11;
     return std::max(3, int(mask.size()) + 1);
+}
+
+// The width of the widest amount of an amount field's range as the field
+// shows it ("$9,999,999,999.99").
+int widestAmount(const ui::CurrencyEdit& e) {
+    const QFontMetrics fm(e.font());
+    int widest = 0;
+    for (const Currency c : {e.MinValue(), e.MaxValue()})
+        widest = std::max(widest, fm.horizontalAdvance(ui::detail::formatAmount(c)));
+    return widest;
 }
 
 }  // namespace
@@ -288,33 +299,59 @@ void AmountScreen::layOut() {
     header->addWidget(&lblFormNo, 2, 0);
     header->addWidget(&txtFormNo, 2, 1);
 
-    // The fields, line by line; on each line label and field pairs in
-    // aligned columns.
-    auto* grid = new QGridLayout(fieldsArea_);
-    grid->setContentsMargins(0, 8, 0, 8);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(8);
-    std::map<int, int> nextColumn;
-    int lastRow = 0;
+    // The fields, line by line, each label before its field and the pairs
+    // in columns shared by the lines; where the window has no room for a
+    // line, its pairs go on under it (FieldLines), so that no box or caption
+    // lies past the window's right edge. A field without a caption is a
+    // further part of the box before it in the table: on the same line it
+    // stands right after that box's field, alone on a line of its own under
+    // it.
+    auto* lines = new ui::FieldLines(8, 16, 8);
+    lines->setContentsMargins(0, 8, 0, 8);
+    fieldsArea_->setLayout(lines);
+    std::map<int, std::vector<const AmountField*>> byRow;
+    for (const AmountField& f : config_.fields)
+        if (!f.hidden) byRow[f.row].push_back(&f);
+    std::map<const AmountField*, std::vector<const AmountField*>> beside, under;
+    const AmountField* before = nullptr;
     for (const AmountField& f : config_.fields) {
         if (f.hidden) continue;
+        if (before && f.label.isEmpty() && before->row == f.row) {
+            beside[before].push_back(&f);
+            std::erase(byRow[f.row], &f);
+        } else if (before && f.label.isEmpty() && before->row < f.row && byRow[f.row].size() == 1) {
+            under[before].push_back(&f);
+            byRow.erase(f.row);
+        }
+        before = &f;
+    }
+    const int lastRow = byRow.empty() ? 0 : byRow.rbegin()->first;
+    const int checkRow = config_.checkRow > 0 ? config_.checkRow : lastRow + 1;
+    byRow[checkRow];
+    Check1.setParent(fieldsArea_);
+    // The amount fields are as wide as the widest amount any of them takes,
+    // with room for the frame and one more character.
+    int amountWidth = 0;
+    for (ui::Control* c : fields_)
+        if (auto* amount = dynamic_cast<ui::CurrencyEdit*>(c))
+            amountWidth = std::max(amountWidth, fieldWidth(*amount, 1) + widestAmount(*amount));
+    auto sized = [&](const AmountField& f) {
         QWidget* w = field(f.control)->widget();
-        int& col = nextColumn[f.row];
-        lastRow = std::max(lastRow, f.row);
-        if (ui::Label* l = labelOf(f.control)) grid->addWidget(l, f.row, col, Qt::AlignRight | Qt::AlignVCenter);
         const BoxSlot* slot = slotOf(config_.code, f.column);
         const QString mask = f.mask.isEmpty() ? maskFor(slot) : f.mask;
-        if (!qobject_cast<QCheckBox*>(w)) w->setFixedWidth(fieldWidth(*w, charsFor(slot, mask)));
-        grid->addWidget(w, f.row, col + 1, Qt::AlignLeft | Qt::AlignVCenter);
-        col += 2;
+        if (qobject_cast<ui::CurrencyEdit*>(w)) w->setFixedWidth(amountWidth);
+        else if (!qobject_cast<QCheckBox*>(w)) w->setFixedWidth(fieldWidth(*w, charsFor(slot, mask)));
+        return w;
+    };
+    for (const auto& [row, fields] : byRow) {
+        lines->newLine();
+        for (const AmountField* f : fields) {
+            lines->addPair(labelOf(f->control), sized(*f));
+            for (const AmountField* b : beside[f]) lines->addBeside(sized(*b));
+            for (const AmountField* u : under[f]) lines->addUnder(sized(*u));
+        }
+        if (row == checkRow) lines->addWhole(&Check1);
     }
-    Check1.setParent(fieldsArea_);
-    const int checkRow = config_.checkRow > 0 ? config_.checkRow : lastRow + 1;
-    grid->addWidget(&Check1, checkRow, nextColumn[checkRow], 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
-    int columns = 0;
-    for (const auto& [r, c] : nextColumn) columns = std::max(columns, c);
-    grid->setColumnStretch(columns + 2, 1);
-    grid->setRowStretch(checkRow + 1, 1);
     page->addWidget(fieldsArea_, 1);
 
     // The navigator and the record-command bar.

@@ -2,6 +2,7 @@
 #include "PayeeRules.h"
 #include "ZoomDispatch.h"
 #include "platform/core/Paths.h"
+#include "platform/ui/BesideOrUnder.h"
 #include "platform/ui/CommandRow.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screen.h"
@@ -181,8 +182,8 @@ void frm1099PayeesDE::layOut() {
     main->addLayout(header);
     main->addSpacing(10);
 
-    // Entry fields at the left, the form type choice at the right.
-    auto* body = new QHBoxLayout;
+    // Entry fields at the left, the form type choice at the right, or under
+    // them on a window too narrow for both.
     auto* grid = fieldGrid(*this, {
         {&lblName, {{&mskPayeename1, 40}}},
         {nullptr, {{&mskPayeeName2, 40}}},
@@ -198,21 +199,21 @@ void frm1099PayeesDE::layOut() {
         {&lblDeptNo, {{&mskDeptNo, 4}}},
         {nullptr, {{&Check2}}},
     }, {.columnGap = 10, .stretchBelow = false});
-    body->addLayout(grid, 3);
 
     auto* choice = new QGridLayout(&Frame1);
     choice->setContentsMargins(12, 16, 12, 12);
     choice->setVerticalSpacing(6);
     const auto opts = options();
     for (int i = 0; i < int(opts.size()); ++i) choice->addWidget(opts[size_t(i)], i % 7, i / 7);
-    body->addWidget(&Frame1, 0, Qt::AlignTop);
-    main->addLayout(body);
+    main->addLayout(new ui::BesideOrUnder(grid, &Frame1, 10));
     main->addStretch(1);
 
     // The record-command bar with the navigator, on further lines where the
     // window is too narrow for one.
     auto* bar = new ui::CommandRow(6);
-    datPayees.setMinimumWidth(220);
+    // As narrow as its caption leaves room for, so that the bar keeps to one
+    // line on a 1024 pixel screen.
+    datPayees.setMinimumWidth(180);
     datPayees.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     bar->addWidget(&datPayees);
     for (ui::CommandButton* b : {&cmdAddRecord, &cmdEditRecord, &cmdDeleteRecord, &cmdSaveRecord, &cmdFindRecord,
@@ -440,7 +441,7 @@ void frm1099PayeesDE::datPayees_Reposition() {
 }
 
 void frm1099PayeesDE::fieldGotFocus(ui::Control& c) {
-    if (&c == &mskPayeeTaxId) c.setBackColor(TinHighlight);
+    if (&c == &mskPayeeTaxId) c.showFocusColor(TinHighlight);
 }
 
 // ---- Messages ----

@@ -129,6 +129,21 @@ void Control::setBackColor(VbColor c) {
     applyColors();
 }
 
+void Control::showFocusColor(VbColor wanted) { setBackColor(focusColorOn(colorBehind(*self_), wanted)); }
+
+void highlightWithFocus(Control& field) {
+    field.GotFocus = [&field] { field.showFocusColor(); };
+    field.LostFocus = [&field] { field.setBackColor(color::SysWindowBackground); };
+}
+
+QColor colorBehind(const QWidget& w) {
+    const QWidget* p = w.isWindow() ? &w : w.parentWidget();
+    for (; p && !p->isWindow(); p = p->parentWidget())
+        if (p->autoFillBackground()) break;
+    if (!p) return QApplication::palette().color(QPalette::Window);
+    return p->palette().color(p->backgroundRole());
+}
+
 void Control::setForeColor(VbColor c) {
     foreColor_ = c;
     applyColors();

@@ -46,6 +46,10 @@ public:
 
     VbColor BackColor() const { return backColor_; }
     virtual void setBackColor(VbColor c);
+    // Paints the control in the colour that shows it has the focus: `wanted`
+    // where that stands out from what the control stands on, else a colour
+    // that does (focusColorOn), so a screen of any colour shows the focus.
+    void showFocusColor(VbColor wanted = color::FocusHighlight);
     VbColor ForeColor() const { return foreColor_; }
     virtual void setForeColor(VbColor c);
 
@@ -132,6 +136,15 @@ private:
     bool lastWentBack_ = false;
     std::vector<std::pair<QPointer<Form>, QPointer<QWidget>>> active_;
 };
+
+// Gives an entry field of a screen without a record screen's highlight the
+// focus colour while it has the focus (showFocusColor) and the window
+// background after, through its GotFocus and LostFocus.
+void highlightWithFocus(Control& field);
+
+// The colour `w` is drawn on: that of the nearest parent that fills its
+// background (a frame, a panel), else that of its window.
+QColor colorBehind(const QWidget& w);
 
 // Whether a key event is the Enter key (main or keypad).
 bool isEnterKey(int qtKey);

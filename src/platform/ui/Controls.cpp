@@ -37,7 +37,9 @@ void CommandButton::keyPressEvent(QKeyEvent* e) {
 
 void paintFocusFrame(QWidget& w, const QRect& r) {
     QPainter p(&w);
-    QPen pen(toQColor(color::SysWindowText));
+    // Black, or white on a dark screen, where black would not be seen.
+    const QColor on = w.autoFillBackground() ? w.palette().color(w.backgroundRole()) : colorBehind(w);
+    QPen pen(isDark(on) ? QColor(Qt::white) : toQColor(color::SysWindowText));
     pen.setCosmetic(true);
     pen.setDashPattern({1.0, 1.0});
     p.setPen(pen);
@@ -277,7 +279,7 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, Style style) : QComboBo
 }
 
 namespace {
-// Paints a pick list's face light yellow while it has the focus.
+// Paints a pick list's face in the focus colour while it has the focus.
 class FaceHighlight : public QObject {
 public:
     explicit FaceHighlight(QComboBox& list) : QObject(&list), list_(list) {
@@ -289,8 +291,8 @@ public:
             lit_ = true;
             rest_ = list_.palette();
             QPalette p = rest_;
-            const QColor yellow = toQColor(color::FocusHighlight);
-            for (QPalette::ColorRole r : {QPalette::Base, QPalette::Button, QPalette::Window}) p.setColor(r, yellow);
+            const QColor lit = toQColor(focusColorOn(colorBehind(list_)));
+            for (QPalette::ColorRole r : {QPalette::Base, QPalette::Button, QPalette::Window}) p.setColor(r, lit);
             setPalette(p);
         } else if (e->type() == QEvent::FocusOut && lit_ && !list_.hasFocus()) {
             lit_ = false;

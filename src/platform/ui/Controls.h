@@ -47,8 +47,8 @@ protected:
 bool pressOnEnter(QPushButton& button, QKeyEvent* e);
 
 // The focus frame of buttons, check boxes and option buttons: a dotted line
-// in the window text colour around `r`, drawn whenever the control has the
-// focus, however the focus came there.
+// in the window text colour (white on a dark screen colour) around `r`,
+// drawn whenever the control has the focus, however the focus came there.
 void paintFocusFrame(QWidget& w, const QRect& r);
 // The focus frame of a push button, inside its edge, when it has the focus.
 void paintButtonFocusFrame(QWidget& button);
@@ -182,8 +182,8 @@ private:
     QStringList boundValues_;
 };
 
-// Shows the focus on a pick list as the record screens show it: its face
-// light yellow while it has the focus, its own colours again after. For the
+// Shows the focus on a pick list as the record screens show it: its face in
+// the focus colour while it has the focus, its own colours again after. For the
 // lists whose screens set no focus highlight of their own (the filing
 // screens, the printer setup).
 void highlightFaceWithFocus(QComboBox& list);

@@ -25,6 +25,17 @@ bool isPassingFocusChange(const QFocusEvent* e) {
     return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
 }
 
+// Selects what has been typed into a masked field from its end back to its
+// start, the cursor at the start: a field narrower than its prompt
+// characters keeps showing its beginning, where the typing that replaces the
+// selection goes. The prompt characters after the last typed one stay
+// unselected, so that the field shows its focus colour around them.
+void selectTyped(QLineEdit& field, const MaskModel& model) {
+    const int end = model.typedEnd();
+    if (end > 0) field.setSelection(end, -end);
+    else field.setCursorPosition(0);
+}
+
 // Runs `left` when the focus settles on another control of the field's
 // window. A handler that moves the focus while a message box has it sends the
 // field no focus-out of its own: the field learns it was left this way.
@@ -281,10 +292,7 @@ void MaskedEdit::focusInEvent(QFocusEvent* e) {
     const bool begins = !entered_;
     entered_ = true;
     QLineEdit::focusInEvent(e);
-    // Selected from its end back to its start, the cursor at the start: a
-    // field narrower than its prompt characters keeps showing its beginning,
-    // where the typing that replaces the selection goes.
-    if (begins && e->reason() != Qt::MouseFocusReason) setSelection(int(text().size()), -int(text().size()));
+    if (begins && e->reason() != Qt::MouseFocusReason) selectTyped(*this, editing_.model);
 }
 
 void MaskedEdit::focusOutEvent(QFocusEvent* e) {
@@ -614,7 +622,7 @@ void DateEdit::focusInEvent(QFocusEvent* e) {
         }
     }
     QLineEdit::focusInEvent(e);
-    if (begins && e->reason() != Qt::MouseFocusReason) selectAll();
+    if (begins && e->reason() != Qt::MouseFocusReason) selectTyped(*this, editing_.model);
 }
 
 void DateEdit::focusOutEvent(QFocusEvent* e) {

@@ -111,8 +111,8 @@ protected:
     void setBoundValue(const tw::Value& v) override;
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
-    // Entered from the keyboard or by the program, the field selects its
-    // contents so that typing replaces them.
+    // Entered from the keyboard or by the program, the field selects what
+    // has been typed into it so that typing replaces it.
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 

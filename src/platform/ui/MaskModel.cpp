@@ -104,12 +104,15 @@ int MaskModel::skipLiterals(int pos) const {
     return pos;
 }
 
-int MaskModel::contentEnd() const {
+int MaskModel::typedEnd() const {
+    if (!hasMask()) return int(plain_.size());
     int last = -1;
     for (int i = 0; i < int(slots_.size()); ++i)
         if (!slots_[size_t(i)].literal && slots_[size_t(i)].value) last = i;
-    return skipLiterals(last + 1);
+    return last + 1;
 }
+
+int MaskModel::contentEnd() const { return skipLiterals(hasMask() ? typedEnd() : 0); }
 
 // ---- Contents ----
 

@@ -94,6 +94,9 @@ public:
 
     bool isEmpty() const;     // nothing typed
     bool isComplete() const;  // every required placeholder filled
+    // The position just after the last typed character: 0 when nothing is
+    // typed (a field without a mask: the length of its text).
+    int typedEnd() const;
 
     // ---- Editing; positions are those of text() (0 .. length()) ----
     // Each returns the new cursor position, or nothing when the edit is

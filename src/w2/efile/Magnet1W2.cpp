@@ -68,6 +68,7 @@ Magnet1W2::Magnet1W2() : ui::Form(screens::Magnet1W2) {
         f.field->setMask(f.mask);
         f.field->setPromptChar(QStringLiteral("_"));
         if (!f.tip.isEmpty()) f.field->setToolTipText(f.tip);
+        ui::highlightWithFocus(*f.field);
     }
     // A folder is free text that keeps its letter case (most systems tell
     // "efile" from "EFILE"), as long as a path may be.

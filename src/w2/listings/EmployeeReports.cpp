@@ -440,7 +440,7 @@ frmPrintEmployees::frmPrintEmployees() : ui::Form(screens::frmPrintEmployees) {
 
     Option7.Click = [this] { Option7_Click(); };
     Option8.Click = [this] { Option8_Click(); };
-    MaskEdBox1.GotFocus = [this] { MaskEdBox1.setBackColor(0x80FFFF); };
+    MaskEdBox1.GotFocus = [this] { MaskEdBox1.showFocusColor(); };
     MaskEdBox1.LostFocus = [this] { MaskEdBox1.setBackColor(ui::color::SysWindowBackground); };
     MaskEdBox1.KeyPress = [this](int& key) {
         if (key != 13) return;

@@ -1,8 +1,8 @@
 // The road through every amount screen at the size of the screen the tests
 // run on (CTest runs it at 1280 x 1024 and 1024 x 768 as well): every entry
-// field and every command takes the focus and lies in the visible part of
-// the window once it has it, whether the focus came by Enter or was put
-// there; the command bar shows whole throughout.
+// field and every command takes the focus and lies, with its caption, in
+// the visible part of the window once it has it, whether the focus came by
+// Enter or was put there; the command bar shows whole throughout.
 #include "AmountScreenFixture.h"
 #include "support/LenientDialogs.h"
 #include "support/ScreenFit.h"
@@ -35,13 +35,17 @@ protected:
         settle();
         return *dynamic_cast<AmountScreen*>(ui::Forms::findByName(c.formName));
     }
-    // The control of `s` that has the focus shows whole.
+    // The control of `s` that has the focus shows whole, and so does its
+    // caption.
     static void expectFocusInView(AmountScreen& s, const QString& how) {
         ui::Control* c = s.control(focused(s));
         ASSERT_NE(c, nullptr) << how.toStdString() << ": no control has the focus";
-        EXPECT_TRUE(test::shownWhole(*c->widget()))
-            << how.toStdString() << ": " << c->name().toStdString() << " shows only "
-            << test::describe(ui::shownPart(*c->widget())) << " of " << test::describe(c->widget()->rect());
+        std::vector<QWidget*> shown{c->widget()};
+        if (ui::Label* l = s.labelOf(c->name()); l && l->isVisibleTo(&s)) shown.push_back(l);
+        for (QWidget* w : shown)
+            EXPECT_TRUE(test::shownWhole(*w))
+                << how.toStdString() << ": " << w->objectName().toStdString() << " shows only "
+                << test::describe(ui::shownPart(*w)) << " of " << test::describe(w->rect());
     }
 };
 
