@@ -8,6 +8,11 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   exit 1
 fi
 install_missing
+# The first start builds the program, which takes a while before CMake shows
+# its progress: say so.
+if [ ! -x "$BUILD/tarnwell" ]; then
+  echo "Building Tarnwell 1099/W-2 in $BUILD: the first build takes about ten minutes (on eight cores; longer on fewer). Later starts build only what changed."
+fi
 build --target tarnwell
 PROGRAM="${TARNWELL_PROGRAM_FOLDER:-$ROOT/program}"
 # A relative folder is taken from the folder run.sh was started in.

@@ -5,9 +5,11 @@ BUILD="$ROOT/build"
 # The fonts are the faces the screens and the printed forms draw with:
 # Liberation Sans, Serif and Mono. qt6-wayland holds Qt's Wayland platform
 # plugin, with which the screens open on a desktop that offers only a Wayland
-# display.
+# display. xvfb, openbox and x11-utils are for the tests of window placement:
+# they start an X server of their own (Xvfb) with a window manager (openbox)
+# and measure where it shows the windows (xwininfo, xprop).
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev libsqlite3-dev
-          libgtest-dev googletest fonts-liberation2 qt6-wayland)
+          libgtest-dev googletest fonts-liberation2 qt6-wayland xvfb openbox x11-utils)
 
 # Runs a command as root: itself when this is root, else through sudo. The
 # command's environment is given through env, which sudo passes on.

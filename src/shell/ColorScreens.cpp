@@ -87,6 +87,7 @@ void ColorScreen::placeControls() {
 
 void ColorScreen::Form_Load() {
     chosenColor_ = 0;
+    screensColor_ = ui::color::DesignColor;
     placeControls();
     setWindowState(WindowState::Maximized);
 
@@ -101,6 +102,7 @@ void ColorScreen::Form_Load() {
         Label2.setVisible(design_.instructionsStay);
         return;
     }
+    screensColor_ = setting;
     paint(setting, design_.paintedAtLoad);
     Label1.show();
     Label3.show();
@@ -132,7 +134,7 @@ void ColorScreen::Command1_Click() {
 
     ui::VbColor chosen = chosenColor_;
     try {
-        if (ui::dialogs().chooseColorBeside(chosenColor_, chosen, instructionsOnScreen())) chosenColor_ = chosen;
+        if (ui::dialogs().chooseColorBeside(chartStartColor(), chosen, instructionsOnScreen())) chosenColor_ = chosen;
     } catch (const std::exception&) {
         // The dialog itself failed: nothing was chosen and nothing repaints;
         // the screen looks as it did before Select.

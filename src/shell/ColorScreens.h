@@ -32,6 +32,10 @@ public:
     // The colour held by the screen's colour dialog: 0 when the screen loads,
     // then the colour last chosen; a cancelled dialog leaves it as it was.
     ui::VbColor chosenColor() const { return chosenColor_; }
+    // The colour the dialog opens on: the colour last chosen, and before
+    // any choice the colour the side's screens have (their setting, or
+    // their design colour where the setting cannot be read).
+    ui::VbColor chartStartColor() const { return chosenColor_ != 0 ? chosenColor_ : screensColor_; }
 
     void Form_Load() override;
     // The close box does what Close does.
@@ -91,6 +95,7 @@ private:
 
     Design design_;
     ui::VbColor chosenColor_ = 0;
+    ui::VbColor screensColor_ = ui::color::DesignColor;  // the side's setting as read at load
 };
 
 // The W-2 side's colour screen; writes "FormColorW2.txt".

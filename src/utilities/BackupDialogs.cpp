@@ -76,6 +76,8 @@ void BackupDialog::Form_Load() {
     centreOnScreen();
     drvDrive1.setPath(QDir::currentPath());
     showDestination();
+    // The dialogue opens with the focus on the first step, the folder's "...".
+    drvDrive1.setFocus(Qt::OtherFocusReason);
 }
 
 QString BackupDialog::backupFolder() const {

@@ -7,11 +7,30 @@
 #include "platform/ui/Form.h"
 #include "SideData.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 
 namespace tw::utilities {
+
+namespace {
+// The chooser's "..." button: it shows the focus as every button of the
+// screens does, and Enter presses it.
+class BrowseButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!ui::pressOnEnter(*this, e)) QPushButton::keyPressEvent(e);
+    }
+    void paintEvent(QPaintEvent* e) override {
+        QPushButton::paintEvent(e);
+        ui::paintButtonFocusFrame(*this);
+    }
+};
+}  // namespace
 
 FolderChooser::FolderChooser(QWidget* parent, const QString& name, const QString& dialogTitle)
     : QWidget(parent), Control(this, name), title_(dialogTitle) {
@@ -21,9 +40,18 @@ FolderChooser::FolderChooser(QWidget* parent, const QString& name, const QString
     field_ = new QLineEdit(this);
     field_->setReadOnly(true);
     field_->setFocusPolicy(Qt::NoFocus);
-    browse_ = new QPushButton(QStringLiteral("..."), this);
+    // Only "..." changes the folder: the field has the face of a field that
+    // takes no input, as a disabled field is drawn, its text left readable.
+    QPalette look = field_->palette();
+    const QPalette usual = QApplication::palette(field_);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        look.setColor(g, QPalette::Base, usual.color(QPalette::Disabled, QPalette::Base));
+    field_->setPalette(look);
+    browse_ = new BrowseButton(QStringLiteral("..."), this);
     browse_->setFixedWidth(28);
     browse_->setToolTip(QStringLiteral("Choose a folder"));
+    // The chooser takes the focus on its button.
+    setFocusProxy(browse_);
     lay->addWidget(field_, 1);
     lay->addWidget(browse_);
     QObject::connect(browse_, &QPushButton::clicked, this, [this] { choose(); });

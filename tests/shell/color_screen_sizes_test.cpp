@@ -5,6 +5,7 @@
 #include "shell/ColorScreens.h"
 #include "shell/CounterReset.h"
 #include "shell/Menus.h"
+#include "shell/ScreenColor.h"
 #include "support/CurrentFolder.h"
 #include "support/ScreenFit.h"
 #include "support/ScriptedDialogs.h"
@@ -21,9 +22,11 @@ class ChartWatch : public test::ScriptedDialogs {
 public:
     ColorScreen* screen = nullptr;
     QRect inSight;
+    ui::VbColor startedOn = 0;
     bool instructionsShown = false;
     bool chooseColorBeside(ui::VbColor initial, ui::VbColor& chosen, const QRect& sight) override {
         inSight = sight;
+        startedOn = initial;
         instructionsShown = screen && screen->Label2.isVisible();
         return ScriptedDialogs::chooseColor(initial, chosen);
     }
@@ -35,6 +38,8 @@ QRect instructionsShown(ColorScreen& f) {
     return QRect(f.Label2.mapToGlobal(QPoint(0, 0)), QSize(f.Label2.width(), h));
 }
 
+// The instructions can be read while the colour is chosen, and the chart
+// opens on the colour the screens have (light yellow here), not on black.
 TEST(ScreenSizes, TheColourScreensInstructionsCanBeReadWhileTheColourIsChosen) {
     TW_SKIP_ON_A_SMALL_SCREEN();
     registerShellScreens();
@@ -43,6 +48,7 @@ TEST(ScreenSizes, TheColourScreensInstructionsCanBeReadWhileTheColourIsChosen) {
     for (const char* name : {"frmColorW2", "frmCommon"}) {
         SCOPED_TRACE(name);
         test::TempCurrentFolder cwd;
+        cwd.write(std::string(name) == "frmColorW2" ? W2ColorFile : ColorFile1099, " 8454143\r\n");
         ChartWatch dlg;
         auto* f = dynamic_cast<ColorScreen*>(ui::Forms::getByName(QString::fromLatin1(name)));
         ASSERT_NE(f, nullptr);
@@ -66,7 +72,9 @@ TEST(ScreenSizes, TheColourScreensInstructionsCanBeReadWhileTheColourIsChosen) {
 
         // The chart as the program opens it lies on the screen beside the
         // instructions, covering none of them.
-        std::unique_ptr<QColorDialog> chart = ui::QtDialogService::buildColorDialog(255, dlg.inSight, f);
+        EXPECT_EQ(dlg.startedOn, 8454143);
+        std::unique_ptr<QColorDialog> chart = ui::QtDialogService::buildColorDialog(dlg.startedOn, dlg.inSight, f);
+        EXPECT_EQ(chart->currentColor(), QColor(0xff, 0xff, 0x80)) << chart->currentColor().name().toStdString();
         chart->show();
         for (int i = 0; i < 3; ++i) test::settleEvents();
         EXPECT_TRUE(area.contains(chart->frameGeometry())) << test::describe(chart->frameGeometry());

@@ -30,8 +30,10 @@ public:
     std::function<void()> whileOpen;
     bool fail = false;
     int opened = 0;
+    std::vector<ui::VbColor> startedOn;  // the colour each opening started on
     bool chooseColor(ui::VbColor initial, ui::VbColor& chosen) override {
         ++opened;
+        startedOn.push_back(initial);
         if (whileOpen) whileOpen();
         if (fail) throw std::runtime_error("the colour dialog could not be created");
         return ScriptedDialogs::chooseColor(initial, chosen);
@@ -191,6 +193,31 @@ TEST_P(ColorScreenTest, CancelKeepsTheColourChosenBefore) {
     EXPECT_EQ(f.BackColor(), 255);
     saveYes(f);
     EXPECT_EQ(cwd.read(side().colorFile), " 255\r\n");
+}
+
+// The chart opens on the colour the side's screens have (the design teal
+// without a setting), then on the colour last chosen, which a Cancel keeps.
+TEST_P(ColorScreenTest, TheChartStartsOnTheScreensColourThenOnTheColourChosen) {
+    const struct {
+        std::optional<QByteArray> setting;
+        ui::VbColor screens;
+    } cases[] = {{QByteArray(" 8454143\r\n"), 8454143},
+                 {QByteArray("-2147483633\r\n"), color::SysButtonFace},
+                 {std::nullopt, color::DesignColor},
+                 {QByteArray("teal\r\n"), color::DesignColor}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting.value_or("none").toStdString());
+        QFile::remove(cwd.file(side().colorFile));
+        if (c.setting) cwd.write(side().colorFile, *c.setting);
+        dlg.startedOn.clear();
+        auto& f = open();
+        dlg.color(false, 0).color(true, 255).color(false, 0);
+        for (int i = 0; i < 3; ++i) f.Command1.Press();
+        EXPECT_EQ(dlg.startedOn, (std::vector<ui::VbColor>{c.screens, c.screens, 255}));
+        EXPECT_EQ(f.chosenColor(), 255);
+        f.Unload();
+        test::settleEvents();
+    }
 }
 
 TEST_P(ColorScreenTest, NoKeepsTheFileAndTheScreenThenYesWrites) {

@@ -11,6 +11,7 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace tw::ui {
@@ -34,9 +35,10 @@ QMargins frameOf(const QWidget& w) {
     return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
 }
 // The frame the window system gave the last framed window: the best guess
-// for a window that is not framed yet.
+// for a window that is not framed yet. Before any window was framed, room
+// for a title bar and borders.
 QMargins& knownFrame() {
-    static QMargins m;
+    static QMargins m(8, 32, 8, 8);
     return m;
 }
 }  // namespace
@@ -86,7 +88,7 @@ void Form::Show() {
         ensureLoaded();
     }
     if (windowState() & Qt::WindowMinimized) QWidget::setWindowState(windowState() & ~Qt::WindowMinimized);
-    placeUnplaced();
+    placeFrame();
     show();
     raise();
     activateWindow();
@@ -94,13 +96,33 @@ void Form::Show() {
     Form_Activate();
 }
 
-void Form::placeUnplaced() {
+void Form::placeFrame() {
     // A window without a place of its own would be placed by the window
     // system, which may put it lower down than its height allows: it opens
-    // at the top left of the screen's available area instead.
-    if (testAttribute(Qt::WA_Moved) || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    // at the top left of the screen's available area instead. The place is
+    // the frame's, and the window system is asked for it as the frame's:
+    // before a window was first shown the toolkit does not know its frame,
+    // and a place given as the window's own would put its title bar above
+    // the screen.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (s) move(s->availableGeometry().topLeft());
+    if (!s) return;
+    putFrameAt(testAttribute(Qt::WA_Moved) ? pos() : s->availableGeometry().topLeft());
+}
+
+void Form::putFrameAt(const QPoint& at) {
+    QWindow* w = windowHandle();
+    if (!w || !w->isVisible()) {
+        // Not shown yet (a showing fits the window before the window system
+        // shows it): the window's own place is kept in step, so that the
+        // showing asks for no other.
+        move(at);
+        if (!w) create();
+        w = windowHandle();
+    }
+    if (w) w->setFramePosition(at);
+    frameAsked_ = true;
+    frameAskedAt_ = at;
 }
 
 void Form::showEvent(QShowEvent* e) {
@@ -129,16 +151,25 @@ void Form::fitOnScreen() {
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s) return;
     QMargins m = frameOf(*this);
-    if (m.isNull()) m = knownFrame();
-    else knownFrame() = m;
-    const QRect outer = geometry().marginsAdded(m);
+    QRect outer;
+    if (!m.isNull()) {
+        knownFrame() = m;
+        outer = geometry().marginsAdded(m);
+    } else {
+        // The toolkit does not know the frame yet: it is guessed, and until
+        // the window system has placed the window its place is the one asked
+        // for the frame.
+        m = knownFrame();
+        outer = geometry().marginsAdded(m);
+        if (frameAsked_ && geometry().topLeft() == frameAskedAt_) outer.moveTopLeft(frameAskedAt_);
+    }
     const QRect fitted = fitWithin(outer, s->availableGeometry());
     if (fitted == outer) return;
     const QSize client = fitted.marginsRemoved(m).size();
     if (minimumSize() == maximumSize()) setFixedSize(client);  // a fixed border keeps its size fixed
     else resize(client);
-    move(fitted.topLeft());  // a window's position is its frame's
-    if (fixedPosSet_) fixedPos_ = pos();
+    putFrameAt(fitted.topLeft());
+    if (fixedPosSet_) fixedPos_ = fitted.topLeft();
 }
 
 void Form::refitWhileSettling() {

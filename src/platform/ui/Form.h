@@ -95,9 +95,14 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    // Gives a window without a place of its own the top left of the
-    // screen's available area before it is shown.
-    void placeUnplaced();
+    // Asks the window system, before the window is shown, for the place of
+    // its frame: its own place, or for a window without one the top left
+    // of the screen's available area.
+    void placeFrame();
+    // Moves the window so that its frame's top left is at `at`, asking the
+    // window system for the frame's place (the toolkit may not know the
+    // frame yet).
+    void putFrameAt(const QPoint& at);
     // Fits the window again when the window system moves or resizes it
     // while it settles after being shown.
     void refitWhileSettling();
@@ -111,6 +116,8 @@ private:
     QPoint fixedPos_;
     bool fixedPosSet_ = false;
     bool fitPending_ = false;  // settling after being shown
+    bool frameAsked_ = false;   // the last place asked for the frame
+    QPoint frameAskedAt_;
     int settling_ = 0;          // the showings whose last look is to come
     VbColor backColor_ = color::DesignColor;
     int mousePointer_ = 0;
