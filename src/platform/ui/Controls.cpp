@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QShortcut>
 #include <QStorageInfo>
 
 namespace tw::ui {
@@ -69,12 +68,6 @@ void paintButtonFocusFrame(QWidget& button) {
 void CommandButton::paintEvent(QPaintEvent* e) {
     QPushButton::paintEvent(e);
     paintButtonFocusFrame(*this);
-}
-
-void CommandButton::setCancel(bool on) {
-    if (!on) return;
-    auto* sc = new QShortcut(QKeySequence(Qt::Key_Escape), window());
-    QObject::connect(sc, &QShortcut::activated, this, [this] { Press(); });
 }
 
 // ---- Label ----
@@ -395,12 +388,6 @@ DriveListBox::DriveListBox(QWidget* parent, const QString& name) : QComboBox(par
                 s.rootPath());
     }
     QObject::connect(this, &QComboBox::currentIndexChanged, this, [this] { fireChange(); });
-}
-
-void DriveListBox::setDrive(const QString& root) {
-    const int i = findData(root);
-    if (i < 0) VbError::raise(err::PathNotFound, name());
-    setCurrentIndex(i);
 }
 
 // ---- DirListBox ----

@@ -30,8 +30,6 @@ public:
     void setCaption(const QString& c) { setText(c); }
     // The default button is pressed by Enter anywhere on its screen.
     void setDefault(bool on) { QPushButton::setDefault(on); setAutoDefault(on); }
-    // The cancel button is pressed by Escape anywhere on its screen.
-    void setCancel(bool on);
     // Runs the button's Click as if the user clicked it (when enabled).
     void Press() { if (isEnabled()) click(); }
 
@@ -140,7 +138,6 @@ public:
     ListBox(QWidget* parent, const QString& name);
     void AddItem(const QString& text, int index = -1);
     void RemoveItem(int index);
-    void Clear() { clear(); }
     int ListCount() const { return count(); }
     QString List(int index) const;
     int ListIndex() const { return currentRow(); }
@@ -159,7 +156,6 @@ public:
     ComboBox(QWidget* parent, const QString& name, Style style = Style::DropDownList);
     void AddItem(const QString& text, int index = -1);
     void RemoveItem(int index) { removeItem(index); }
-    void Clear() { clear(); }
     int ListCount() const { return count(); }
     QString List(int index) const { return itemText(index); }
     int ListIndex() const { return currentIndex(); }
@@ -200,7 +196,6 @@ class DriveListBox : public QComboBox, public Control {
 public:
     DriveListBox(QWidget* parent, const QString& name);
     QString Drive() const { return currentData().toString(); }
-    void setDrive(const QString& root);
 };
 
 // The sub folders of a folder; double-click opens one, ".." goes up.

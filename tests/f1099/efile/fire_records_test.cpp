@@ -508,9 +508,11 @@ TEST(FilingSummary1099, EveryAmountCodeHasItsLineHAndJIncluded) {
 }
 
 TEST(StateTables, CodesAndFileNames) {
-    EXPECT_EQ(cfsfCodeOf("HI"), "15");
-    EXPECT_EQ(cfsfCodeOf("CT"), "  ");
-    EXPECT_TRUE(cfsfCodeOf("TX").isNull());
+    // The combined federal/state code: "  " for a state that takes the file
+    // without one, none for a state the run does not file for.
+    EXPECT_STREQ(stateRow("HI")->f1099.cfsfCode, "15");
+    EXPECT_STREQ(stateRow("CT")->f1099.cfsfCode, "  ");
+    EXPECT_EQ(stateRow("TX")->f1099.cfsfCode, nullptr);
     struct Case {
         const char* state;
         const char* form;
