@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "shell/Menus.h"
 #include "support/LenientDialogs.h"
+#include "support/RecordScreenRoads.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 #include "w2/entry/EmployeeScreen.h"
@@ -133,13 +134,6 @@ protected:
     }
 
 public:
-    // The screens as a user reaches them: the menus, then each Zoom.
-    static void openMenu(QAction* menu) {
-        auto& start = ui::Forms::get<shell::frmStartup>();
-        start.Show();
-        menu->trigger();
-        test::settleEvents();
-    }
     static Opened shown(shell::RecordScreen* s, ui::CommandButton& del, ui::CommandButton& add, ui::DataControl& nav,
                         QWidget* field) {
         QApplication::setActiveWindow(s);
@@ -147,40 +141,19 @@ public:
         return {s, &del, &add, &nav, field};
     }
     Opened employers() {
-        openMenu(ui::Forms::get<shell::frmStartup>().mnuFormW2);
-        ui::Forms::find<shell::frmW2MainScreen>()->button("Command1")->Press();
-        test::settleEvents();
-        auto* s = ui::Forms::find<w2::frmEmployersDE>();
+        auto* s = test::roads::employers();
         return s ? shown(s, s->cmdDeleteRecord, s->cmdAddRecord, s->datEmployers, &s->mskEmployerName1) : Opened{};
     }
     Opened w2Dollars() {
-        if (!employers().screen) return {};
-        ui::Forms::find<w2::frmEmployersDE>()->cmdZoom.Press();
-        test::settleEvents();
-        auto* employees = ui::Forms::find<w2::frmEmployeesDE>();
-        if (!employees) return {};
-        employees->cmdZoom.Press();
-        test::settleEvents();
-        auto* s = ui::Forms::find<w2::frmW2DollarsDE>();
+        auto* s = test::roads::w2Dollars();
         return s ? shown(s, s->cmdDeleteRecord, s->cmdAddNew, s->datW2Dollars, &s->amtFedWages) : Opened{};
     }
     Opened payers() {
-        openMenu(ui::Forms::get<shell::frmStartup>().mnuForm1099);
-        ui::Forms::find<shell::frm1099MainScreen>()->button("Command1")->Press();
-        test::settleEvents();
-        auto* s = ui::Forms::find<f1099::frm1099PayersDE>();
+        auto* s = test::roads::payers();
         return s ? shown(s, s->cmdDeleteRecord, s->cmdAddRecord, s->datPayers, &s->mskPayername1) : Opened{};
     }
     Opened amounts() {
-        if (!payers().screen) return {};
-        ui::Forms::find<f1099::frm1099PayersDE>()->cmdZoom.Press();
-        test::settleEvents();
-        auto* payees = ui::Forms::find<f1099::frm1099PayeesDE>();
-        if (!payees) return {};
-        payees->Option1.setValue(true);
-        payees->cmdZoom.Press();
-        test::settleEvents();
-        auto* s = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(f1099::form1099MiscConfig().formName));
+        auto* s = test::roads::miscAmounts();
         return s ? shown(s, s->cmdDeleteRecord, s->cmdAddRecord, s->datDollars,
                        s->field(s->config().firstField)->widget()) : Opened{};
     }
