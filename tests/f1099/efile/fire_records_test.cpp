@@ -510,9 +510,13 @@ TEST(FilingSummary1099, EveryAmountCodeHasItsLineHAndJIncluded) {
 TEST(StateTables, CodesAndFileNames) {
     // The combined federal/state code: "  " for a state that takes the file
     // without one, none for a state the run does not file for.
-    EXPECT_STREQ(stateRow("HI")->f1099.cfsfCode, "15");
-    EXPECT_STREQ(stateRow("CT")->f1099.cfsfCode, "  ");
-    EXPECT_EQ(stateRow("TX")->f1099.cfsfCode, nullptr);
+    const auto cfsfCode = [](const char* state) -> const char* {
+        const StateRow* r = stateRow(state);
+        return r ? r->f1099.cfsfCode : nullptr;
+    };
+    EXPECT_STREQ(cfsfCode("HI"), "15");
+    EXPECT_STREQ(cfsfCode("CT"), "  ");
+    EXPECT_EQ(cfsfCode("TX"), nullptr);
     struct Case {
         const char* state;
         const char* form;
