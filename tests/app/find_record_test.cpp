@@ -4,13 +4,7 @@
 // without regard to letter case), the control that has the focus then, the
 // message of a miss, which leaves the record that was current, and an empty
 // answer, which changes nothing and says nothing.
-#include "app/ProgramFolder.h"
-#include "app/Startup.h"
-#include "platform/db/Database.h"
-#include "support/LenientDialogs.h"
 #include "support/RecordScreenRoads.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempFolder.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -85,10 +79,9 @@ Opened payees() {
     return s ? shown(s, s->cmdFindRecord, s->cmdZoom, s->datPayees) : Opened{};
 }
 
-class FindRecordTest : public ::testing::TestWithParam<FindCase> {
+class FindRecordTest : public ::testing::TestWithParam<FindCase>, protected test::RoadProgram {
 protected:
     void SetUp() override {
-        app::prepareProgramFolder(folder.path());
         // The first employer, ZULU FARMS, has the employees; the first
         // payer by name, ACME TOOLS, the payees.
         exec("zevudu.mdb",
@@ -109,24 +102,7 @@ protected:
                            "(10, 1, 'SMITH JOHN', '2', '111223333'), (11, 1, 'ADAMS CAROL', '2', '222334444'), "
                            "(12, 1, 'SMITHERS BOB', '1', '333445555'), (13, 1, 'WASHINGTONIAN G', '', ''), "
                            "(20, 3, 'ONLY ONE', '2', '444556666')");
-        previous = ui::installDialogService(std::unique_ptr<ui::DialogService>(new test::LenientDialogs));
-        app::registerScreens();
     }
-    void TearDown() override {
-        dlg.reset();
-        ui::Forms::unloadAll();
-        test::settleEvents();
-        ui::installDialogService(std::move(previous));
-    }
-
-    void exec(const QString& database, const QString& sql) { db::DBEngine::OpenDatabase(folder.file(database))->Execute(sql); }
-
-    test::TempProgramFolder folder;
-    test::TempCurrentFolder cwd;
-    std::unique_ptr<ui::DialogService> previous;
-    // The boxes of Find, scripted; the roads to the screens are answered
-    // leniently.
-    std::optional<test::ScriptedDialogs> dlg;
 };
 
 QString current(const Opened& o, const FindCase& c) {

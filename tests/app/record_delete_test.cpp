@@ -4,15 +4,12 @@
 // gone, once no record is left and after an error of another kind (a record
 // another user holds): every message, the state, whether the navigator
 // moves, the commands enabled and the control with the focus.
-#include "app/ProgramFolder.h"
-#include "app/Startup.h"
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/forms/1099-misc/Form1099Misc.h"
 #include "f1099/records/PayeeScreen.h"
 #include "f1099/records/PayerScreen.h"
 #include "platform/db/Database.h"
 #include "shell/Menus.h"
-#include "support/LenientDialogs.h"
 #include "support/RecordScreenRoads.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
@@ -100,10 +97,9 @@ std::string look(const Opened& o) {
 // A case in a test's name and failures: its screen.
 void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.name; }
 
-class RecordDeleteTest : public ::testing::TestWithParam<DeleteCase> {
+class RecordDeleteTest : public ::testing::TestWithParam<DeleteCase>, protected test::RoadProgram {
 protected:
     void SetUp() override {
-        app::prepareProgramFolder(folder.path());
         exec("zevudu.mdb",
              "INSERT INTO Employers (EmployerNo, EmployerName1, IdType, Pyr_Taxid, TypePayer, Country, AddressLine2, "
              "City, State, EmployerZipCode) VALUES (1, 'ALPHA', '1', '111111111', 'R', 'Y', '1 MAIN ST', 'HARTFORD', "
@@ -118,17 +114,8 @@ protected:
         exec("db1099.mdb", "INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1) VALUES (1, 10, '" +
                                f1099::form1099MiscConfig().code + "', 10), (1, 10, '" +
                                f1099::form1099MiscConfig().code + "', 20)");
-        previous = ui::installDialogService(std::unique_ptr<ui::DialogService>(new test::LenientDialogs));
-        app::registerScreens();
-    }
-    void TearDown() override {
-        dlg.reset();
-        ui::Forms::unloadAll();
-        test::settleEvents();
-        ui::installDialogService(std::move(previous));
     }
 
-    void exec(const QString& database, const QString& sql) { db::DBEngine::OpenDatabase(folder.file(database))->Execute(sql); }
     qint64 count(const DeleteCase& c) {
         return db::DBEngine::OpenDatabase(folder.file(c.database))->OpenRecordset(c.rows)->RecordCount();
     }
@@ -175,13 +162,6 @@ protected:
         o.del->Press();
         test::settleEvents();
     }
-
-    test::TempProgramFolder folder;
-    test::TempCurrentFolder cwd;
-    std::unique_ptr<ui::DialogService> previous;
-    // Every box of the delete, scripted; the roads to the screens are
-    // answered leniently.
-    std::optional<test::ScriptedDialogs> dlg;
 };
 
 TEST_P(RecordDeleteTest, AsksItsQuestionsAndShowsWhatFollows) {
