@@ -1,7 +1,7 @@
 #pragma once
 // The plain controls of the screens: command buttons, labels, text boxes,
-// check boxes, option buttons, frames, list and combo boxes, picture boxes,
-// drive and folder lists, and the grid that shows a data source's rows. Each
+// check boxes, option buttons, frames, list and combo boxes, and the grid
+// that shows a data source's rows. Each
 // is its Qt widget plus the shared Control behaviour; the bindable ones show
 // and store a column of a data source's current row.
 #include "Bindable.h"
@@ -183,32 +183,6 @@ private:
 // lists whose screens set no focus highlight of their own (the filing
 // screens, the printer setup).
 void highlightFaceWithFocus(QComboBox& list);
-
-class PictureBox : public QLabel, public Control {
-    Q_OBJECT
-public:
-    PictureBox(QWidget* parent, const QString& name);
-};
-
-// The drives (mounted volumes) of the machine.
-class DriveListBox : public QComboBox, public Control {
-    Q_OBJECT
-public:
-    DriveListBox(QWidget* parent, const QString& name);
-    QString Drive() const { return currentData().toString(); }
-};
-
-// The sub folders of a folder; double-click opens one, ".." goes up.
-class DirListBox : public QListWidget, public Control {
-    Q_OBJECT
-public:
-    DirListBox(QWidget* parent, const QString& name);
-    QString Path() const { return path_; }
-    void setPath(const QString& p);
-
-private:
-    QString path_;
-};
 
 // The rows of a data source as a table; clicking a row makes it the current
 // row of the data source.

@@ -122,14 +122,6 @@ private:
     bool entered_ = false;  // kept while a message box has the focus
 };
 
-// The short fixed-pattern field (a year "9999", for example): a masked field
-// by another name.
-class MaskField : public MaskedEdit {
-    Q_OBJECT
-public:
-    MaskField(QWidget* parent, const QString& name) : MaskedEdit(parent, name) {}
-};
-
 // ---------------------------------------------------------------------------
 // Amount field: always holds an amount with two decimals. Without the focus it
 // shows "$1,234.56" ("$0.00" when zero); with the focus it shows the plain
