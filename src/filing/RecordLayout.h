@@ -171,6 +171,32 @@ QString record(const QString& recordId, int length, const Layout<Ctx>& fields, c
     return rec.str();
 }
 
+// Where the fields of one kind of record stand, without their values: what a
+// check over every layout a file module writes reads (fieldPlaces).
+struct FieldPlace {
+    int start;
+    int width;
+    Kind kind;
+    QString name;
+};
+struct RecordPlaces {
+    QString record;  // the record and its variant: "RE", "RE Connecticut", ...
+    int length;      // the record's length
+    std::vector<FieldPlace> fields;
+};
+
+// The places of `fields`, which together make record `record`, in the
+// order they are written.
+template <class... Ctx>
+RecordPlaces placesOf(const QString& record, int length, const Layout<Ctx>&... fields) {
+    RecordPlaces out{record, length, {}};
+    auto add = [&out](const auto& layout) {
+        for (const auto& f : layout) out.fields.push_back({f.start, f.width, f.kind, f.name});
+    };
+    (add(fields), ...);
+    return out;
+}
+
 // The names a file of record tables writes with, taken in at once by
 // `using namespace filing::layout::names;`.
 namespace names {

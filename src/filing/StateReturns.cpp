@@ -315,17 +315,26 @@ WvLayout makeIt103Layout() {
     return l;
 }
 
+// The W-2 side's RV record, and the 1099 side's tail of its C record, whose
+// identifier takes one position.
+const WvLayout& it103W2Layout() {
+    static const WvLayout l = layout::joined(WvLayout{{1, 2, K::Literal, "record identifier", nullptr, "RV"}},
+                                             makeIt103Layout());
+    return l;
+}
+const WvLayout& it103F1099Layout() {
+    static const WvLayout l = layout::joined(WvLayout{{1, 1, K::Literal, "record identifier", nullptr, "C"}},
+                                             layout::shifted(makeIt103Layout(), -1));
+    return l;
+}
+
 }  // namespace
 
 QString it103Record(Side side, const QString& year, const ReturnFiler& filer, const ReturnTotals& totals,
                     const It103Return& r) {
-    static const WvLayout w2 = layout::joined(WvLayout{{1, 2, K::Literal, "record identifier", nullptr, "RV"}},
-                                              makeIt103Layout());
-    static const WvLayout f1099 = layout::joined(WvLayout{{1, 1, K::Literal, "record identifier", nullptr, "C"}},
-                                                 layout::shifted(makeIt103Layout(), -1));
     const WvCtx ctx{year, filer, totals, r};
-    if (side == Side::W2) return layout::record(QStringLiteral("RV"), Efw2RecordLength, w2, ctx);
-    return layout::record(QStringLiteral("IT-103"), 241, f1099, ctx);
+    if (side == Side::W2) return layout::record(QStringLiteral("RV"), Efw2RecordLength, it103W2Layout(), ctx);
+    return layout::record(QStringLiteral("IT-103"), 241, it103F1099Layout(), ctx);
 }
 
 // ---------------------------------------------------------------------------
@@ -426,6 +435,19 @@ QString ctReturnLine(Side side, const QString& year, const ReturnFiler& filer, c
     for (const CtColumn& column : ctColumns())
         fields << (side == Side::F1099 && column.f1099 ? column.f1099(ctx) : column.w2(ctx));
     return fields.join(QLatin1Char(','));
+}
+
+std::vector<layout::RecordPlaces> stateReturnPlaces() {
+    using layout::placesOf;
+    return {
+        placesOf(QStringLiteral("W-3NJ"), 200, njLayout()),
+        placesOf(QStringLiteral("NC-3 with a payment"), Efw2RecordLength, nc3Layout(), nc3PaymentLayout()),
+        placesOf(QStringLiteral("NC-3 without a payment"), Efw2RecordLength, nc3Layout(), nc3NoPaymentLayout()),
+        placesOf(QStringLiteral("WH-434 W-2"), 279, vtLayout(), vtW2Fields()),
+        placesOf(QStringLiteral("WH-434 1099"), 279, vtLayout(), vt1099Fields()),
+        placesOf(QStringLiteral("IT-103 RV"), Efw2RecordLength, it103W2Layout()),
+        placesOf(QStringLiteral("IT-103 1099"), 241, it103F1099Layout()),
+    };
 }
 
 }  // namespace tw::filing

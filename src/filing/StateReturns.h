@@ -12,6 +12,7 @@
 // leaves every other field to the one table. The runs hand in what they read
 // and asked; every value goes through the fixed-field layer (FieldError when
 // it does not fit).
+#include "filing/RecordLayout.h"
 #include "filing/ReturnEnds.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Side.h"
@@ -137,5 +138,9 @@ QString ctReturnLine(Side side, const QString& year, const ReturnFiler& filer, c
                      const ReturnTotals& totals, const CtReturn& r);
 // The amount text of the Connecticut line: two decimals, right-aligned in 13.
 QString ctAmount(Side side, tw::Currency amount);
+
+// Where the fields of the fixed-width state returns above stand, each
+// variant on its own.
+std::vector<layout::RecordPlaces> stateReturnPlaces();
 
 }  // namespace tw::filing

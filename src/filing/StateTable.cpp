@@ -240,16 +240,6 @@ bool isPostalAbbreviation(const QString& text) {
 
 // ---- W-2 ----
 
-const std::vector<StateCode>& stateCodeTable() {
-    static const std::vector<StateCode> table = [] {
-        std::vector<StateCode> t;
-        for (const StateRow& r : kStates)
-            if (r.w2.efw2Code) t.push_back({QString::fromLatin1(r.abbreviation), QString::fromLatin1(r.w2.efw2Code)});
-        return t;
-    }();
-    return table;
-}
-
 QString efw2StateCode(const QString& abbreviation) {
     const StateRow* r = stateRow(abbreviation);
     return r && r->w2.efw2Code ? QString::fromLatin1(r->w2.efw2Code) : QString();
@@ -290,11 +280,6 @@ QString addOnFileName(const QString& stateAbbreviation, const QString& efw2Code)
 }
 
 // ---- 1099 ----
-
-QString cfsfCodeOf(const QString& state) {
-    const StateRow* r = stateRow(state);
-    return r && r->f1099.cfsfCode ? QString::fromLatin1(r->f1099.cfsfCode) : QString();
-}
 
 StateFileNames stateFileNames(const QString& state, const QString& formName, const QString& paymentYear,
                               const QString& transmitterBen, const QDateTime& now) {

@@ -185,12 +185,6 @@ std::span<const StateRow> stateRows();
 
 // ---- W-2 lookups ----
 
-struct StateCode {
-    QString abbreviation;  // upper case, "CT"
-    QString code;          // two digits, "09"
-};
-// The states a W-2 state filing can be made for, with their EFW2 codes.
-const std::vector<StateCode>& stateCodeTable();
 // The EFW2 state code of an abbreviation; empty when the state cannot be filed.
 QString efw2StateCode(const QString& abbreviation);
 
@@ -216,9 +210,6 @@ QString addOnFileName(const QString& stateAbbreviation, const QString& efw2Code 
 
 // ---- 1099 lookups ----
 
-// The combined federal/state code of a state the 1099 run files for ("  "
-// for a state that takes the file without one); a null text for any other.
-QString cfsfCodeOf(const QString& state);
 
 struct StateFileNames {
     QString main;          // the name of the main output file

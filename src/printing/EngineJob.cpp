@@ -16,7 +16,6 @@ void EngineJob::begin(const QString& title, const QString& firstPageName) {
     e_.PageHeight(11.0);
     e_.JobSetting89(false);
     e_.Resolution(300);
-    pages_ = 0;
 }
 
 void EngineJob::startPage(const QString& name, const QString& templateFile, const QStringList& pictures,
@@ -41,7 +40,6 @@ void EngineJob::startPage(const QString& name, const QString& templateFile, cons
     // Width and alignment are set afresh on each page.
     width_ = -1;
     alignment_ = -1;
-    ++pages_;
 }
 
 void EngineJob::changeFont(double fontSize) {

@@ -53,8 +53,6 @@ public:
     // Job end: the composed document goes to the printer.
     void finish();
 
-    int pageCount() const { return pages_; }
-
 private:
     print::DMWin& e_;
     QString fontName_;
@@ -62,7 +60,6 @@ private:
     double fontSize_ = -1;
     double width_ = -1;
     int alignment_ = -1;
-    int pages_ = 0;
 };
 
 }  // namespace tw::printing

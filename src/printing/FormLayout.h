@@ -56,7 +56,6 @@ PositionTable changedRows(const PositionTable& base, std::initializer_list<Field
 struct Offset {
     double dx = 0;
     std::array<double, 3> dyTerms{0, 0, 0};
-    double dy() const { return dyTerms[0] + dyTerms[1] + dyTerms[2]; }
 };
 constexpr Offset offset(double dx, double a, double b = 0, double c = 0) { return Offset{dx, {a, b, c}}; }
 

@@ -423,8 +423,13 @@ bool RecordScreen::findLeading(const QString& column, const QString& text) {
 
 // ---- Find, List Records, Delete and Zoom ----
 
+QString findTextOf(const QString& answer) {
+    const qsizetype apostrophe = answer.indexOf(QLatin1Char('\''));
+    return (apostrophe >= 0 ? answer.left(apostrophe) : answer).left(10);
+}
+
 void RecordScreen::findRecord() {
-    const QString text = find_.findText(ui::InputBox(find_.prompt, find_.title));
+    const QString text = findTextOf(ui::InputBox(find_.prompt, find_.title));
     if (text.isEmpty()) return;
     try {
         auto& rs = records();

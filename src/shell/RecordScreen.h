@@ -36,6 +36,11 @@ namespace tw::shell {
 
 enum class RecordState { Browse, Edit, Empty };
 
+// The text Find searches for, from the answer typed into its box: what comes
+// before the first apostrophe, at most its first 10 characters, not trimmed.
+// Empty: there is nothing to look for.
+QString findTextOf(const QString& answer);
+
 // The tool tip of every record navigator.
 inline const QString NavigatorToolTip =
     QStringLiteral("|< = First record, < = Previous record, > = Next record, >| = Last record");
@@ -117,12 +122,10 @@ struct RecordClick {
 };
 
 // Find: asks for the start of a record's text and goes to the first record
-// whose column begins with it.
+// whose column begins with it (findTextOf the answer).
 struct RecordFind {
     QString prompt;  // the input box's prompt and title
     QString title;
-    // The text to find, made of what was typed; empty: nothing is looked for.
-    std::function<QString(const QString&)> findText;
     QString column;    // the column whose start is compared
     QString notFound;  // the message of a miss ("Find Error"), %1 the text
     // The command that takes the focus after a miss (Find itself) and the

@@ -269,10 +269,5 @@ consteval const W2Box& w2Box(std::string_view box) {
 }
 // The column of box `box`.
 consteval const char* w2Column(std::string_view box) { return w2Box(box).column; }
-// The box of a column (compared exactly); nullptr when none.
-const W2Box* w2BoxOfColumn(QStringView column);
-// The name of a printed field that shows a box, as the box table gives it;
-// empty for a field no box prints.
-QString printedFieldCaption(int field);
 
 }  // namespace tw::w2

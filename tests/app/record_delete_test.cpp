@@ -4,15 +4,13 @@
 // gone, once no record is left and after an error of another kind (a record
 // another user holds): every message, the state, whether the navigator
 // moves, the commands enabled and the control with the focus.
-#include "app/ProgramFolder.h"
-#include "app/Startup.h"
 #include "f1099/entry/AmountScreen.h"
 #include "f1099/forms/1099-misc/Form1099Misc.h"
 #include "f1099/records/PayeeScreen.h"
 #include "f1099/records/PayerScreen.h"
 #include "platform/db/Database.h"
 #include "shell/Menus.h"
-#include "support/LenientDialogs.h"
+#include "support/RecordScreenRoads.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 #include "w2/entry/EmployeeScreen.h"
@@ -99,10 +97,9 @@ std::string look(const Opened& o) {
 // A case in a test's name and failures: its screen.
 void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.name; }
 
-class RecordDeleteTest : public ::testing::TestWithParam<DeleteCase> {
+class RecordDeleteTest : public ::testing::TestWithParam<DeleteCase>, protected test::RoadProgram {
 protected:
     void SetUp() override {
-        app::prepareProgramFolder(folder.path());
         exec("zevudu.mdb",
              "INSERT INTO Employers (EmployerNo, EmployerName1, IdType, Pyr_Taxid, TypePayer, Country, AddressLine2, "
              "City, State, EmployerZipCode) VALUES (1, 'ALPHA', '1', '111111111', 'R', 'Y', '1 MAIN ST', 'HARTFORD', "
@@ -117,29 +114,13 @@ protected:
         exec("db1099.mdb", "INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1) VALUES (1, 10, '" +
                                f1099::form1099MiscConfig().code + "', 10), (1, 10, '" +
                                f1099::form1099MiscConfig().code + "', 20)");
-        previous = ui::installDialogService(std::unique_ptr<ui::DialogService>(new test::LenientDialogs));
-        app::registerScreens();
-    }
-    void TearDown() override {
-        dlg.reset();
-        ui::Forms::unloadAll();
-        test::settleEvents();
-        ui::installDialogService(std::move(previous));
     }
 
-    void exec(const QString& database, const QString& sql) { db::DBEngine::OpenDatabase(folder.file(database))->Execute(sql); }
     qint64 count(const DeleteCase& c) {
         return db::DBEngine::OpenDatabase(folder.file(c.database))->OpenRecordset(c.rows)->RecordCount();
     }
 
 public:
-    // The screens as a user reaches them: the menus, then each Zoom.
-    static void openMenu(QAction* menu) {
-        auto& start = ui::Forms::get<shell::frmStartup>();
-        start.Show();
-        menu->trigger();
-        test::settleEvents();
-    }
     static Opened shown(shell::RecordScreen* s, ui::CommandButton& del, ui::CommandButton& add, ui::DataControl& nav,
                         QWidget* field) {
         QApplication::setActiveWindow(s);
@@ -147,40 +128,19 @@ public:
         return {s, &del, &add, &nav, field};
     }
     Opened employers() {
-        openMenu(ui::Forms::get<shell::frmStartup>().mnuFormW2);
-        ui::Forms::find<shell::frmW2MainScreen>()->button("Command1")->Press();
-        test::settleEvents();
-        auto* s = ui::Forms::find<w2::frmEmployersDE>();
+        auto* s = test::roads::employers();
         return s ? shown(s, s->cmdDeleteRecord, s->cmdAddRecord, s->datEmployers, &s->mskEmployerName1) : Opened{};
     }
     Opened w2Dollars() {
-        if (!employers().screen) return {};
-        ui::Forms::find<w2::frmEmployersDE>()->cmdZoom.Press();
-        test::settleEvents();
-        auto* employees = ui::Forms::find<w2::frmEmployeesDE>();
-        if (!employees) return {};
-        employees->cmdZoom.Press();
-        test::settleEvents();
-        auto* s = ui::Forms::find<w2::frmW2DollarsDE>();
+        auto* s = test::roads::w2Dollars();
         return s ? shown(s, s->cmdDeleteRecord, s->cmdAddNew, s->datW2Dollars, &s->amtFedWages) : Opened{};
     }
     Opened payers() {
-        openMenu(ui::Forms::get<shell::frmStartup>().mnuForm1099);
-        ui::Forms::find<shell::frm1099MainScreen>()->button("Command1")->Press();
-        test::settleEvents();
-        auto* s = ui::Forms::find<f1099::frm1099PayersDE>();
+        auto* s = test::roads::payers();
         return s ? shown(s, s->cmdDeleteRecord, s->cmdAddRecord, s->datPayers, &s->mskPayername1) : Opened{};
     }
     Opened amounts() {
-        if (!payers().screen) return {};
-        ui::Forms::find<f1099::frm1099PayersDE>()->cmdZoom.Press();
-        test::settleEvents();
-        auto* payees = ui::Forms::find<f1099::frm1099PayeesDE>();
-        if (!payees) return {};
-        payees->Option1.setValue(true);
-        payees->cmdZoom.Press();
-        test::settleEvents();
-        auto* s = dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(f1099::form1099MiscConfig().formName));
+        auto* s = test::roads::miscAmounts();
         return s ? shown(s, s->cmdDeleteRecord, s->cmdAddRecord, s->datDollars,
                        s->field(s->config().firstField)->widget()) : Opened{};
     }
@@ -202,13 +162,6 @@ protected:
         o.del->Press();
         test::settleEvents();
     }
-
-    test::TempProgramFolder folder;
-    test::TempCurrentFolder cwd;
-    std::unique_ptr<ui::DialogService> previous;
-    // Every box of the delete, scripted; the roads to the screens are
-    // answered leniently.
-    std::optional<test::ScriptedDialogs> dlg;
 };
 
 TEST_P(RecordDeleteTest, AsksItsQuestionsAndShowsWhatFollows) {

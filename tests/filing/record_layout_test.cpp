@@ -1,13 +1,18 @@
 // The field-table engine and the run's file set, on their own: a record of
 // the FIRE length built from a table with a shifted block and a variant, the
 // signed amounts, and a file set that commits all its files or leaves the
-// folder as it was.
+// folder as it was; and every record layout the program files with.
+#include "f1099/efile/FireRecords.h"
 #include "filing/OutputFiles.h"
 #include "filing/RecordLayout.h"
+#include "filing/StateReturns.h"
 #include "platform/core/VbError.h"
 #include "support/TempFolder.h"
+#include "w2/efile/FederalRecords.h"
+#include "w2/efile/StateRecords.h"
 
 #include <QDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace tw;
@@ -73,6 +78,43 @@ TEST(RecordLayout, SignedAmountsKeepTheSignInFrontAndRefuseWhatDoesNotFit) {
         } else {
             EXPECT_THROW(r.signedMoney(1, 9, Currency::parse(c.amount), "total"), FieldError) << c.amount;
             EXPECT_EQ(r.str(), QString(9, ' '));
+        }
+    }
+}
+
+// Every record layout of both sides, each variant as it is written (the
+// parts written one after the other together): its fields, taken in the
+// order of their starts, stand one after another without overlapping, none
+// empty and none past the record's end. The positions between fields are
+// left blank by the record itself.
+TEST(RecordLayout, EveryFiledRecordsFieldsStandInOrderWithoutOverlapping) {
+    const std::vector<layout::RecordPlaces> sides[] = {
+        w2::efile::federalRecordPlaces(),
+        w2::efile::stateRecordPlaces(),
+        f1099::efile::fireRecordPlaces(),
+        stateReturnPlaces(),
+    };
+    for (const auto& records : sides) {
+        ASSERT_FALSE(records.empty());
+        for (const layout::RecordPlaces& r : records) {
+            SCOPED_TRACE(r.record.toStdString());
+            ASSERT_FALSE(r.fields.empty());
+            std::vector<layout::FieldPlace> fields = r.fields;
+            std::stable_sort(fields.begin(), fields.end(),
+                             [](const layout::FieldPlace& a, const layout::FieldPlace& b) { return a.start < b.start; });
+            int end = 0;
+            QString previous = QStringLiteral("the record's start");
+            for (const layout::FieldPlace& f : fields) {
+                const std::string name = f.name.toStdString();
+                EXPECT_GT(f.width, 0) << name;
+                EXPECT_GT(f.start, end) << name << " at " << f.start << " overlaps " << previous.toStdString()
+                                        << ", which ends at " << end;
+                EXPECT_LE(f.start + f.width - 1, r.length) << name << " ends past the record";
+                if (f.start + f.width - 1 > end) {
+                    end = f.start + f.width - 1;
+                    previous = f.name;
+                }
+            }
         }
     }
 }

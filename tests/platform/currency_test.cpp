@@ -41,6 +41,5 @@ TEST(Value, NullReadsAsEmptyAndYesNoReadsAsMinusOne) {
     EXPECT_EQ(tw::Value(true).toLong(), -1);
     EXPECT_EQ(tw::Value(Currency::parse("2.5")).toLong(), 2);  // half to even
     EXPECT_EQ(tw::Value(Currency::parse("3.5")).toLong(), 4);
-    EXPECT_TRUE(tw::Value("abc").looseEquals(tw::Value("ABC")));
-    EXPECT_FALSE(n.looseEquals(n));
+    EXPECT_EQ(tw::Value("abc").compare(tw::Value("ABC")), 0);
 }

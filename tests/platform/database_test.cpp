@@ -105,17 +105,14 @@ TEST_F(DatabaseTest, NamesAndTextComparesIgnoreCase) {
     EXPECT_EQ(rs->value("PayerNo").toLong(), 2) << "a failed find leaves the current row";
 }
 
-TEST_F(DatabaseTest, FindNextAndBookmarksWalkMatchingRows) {
+TEST_F(DatabaseTest, ABookmarkReturnsToItsRowAfterAFind) {
     auto rs = db->OpenRecordset("SELECT * FROM [Payees] ORDER BY PayeeNo");
     ASSERT_TRUE(rs->FindFirst("[PayerNo] = 1"));
     EXPECT_EQ(rs->value("PayeeNo").toLong(), 10);
     const auto mark = rs->Bookmark();
-    ASSERT_TRUE(rs->FindNext("[PayerNo] = 1"));
-    EXPECT_EQ(rs->value("PayeeNo").toLong(), 11);
-    EXPECT_FALSE(rs->FindNext("[PayerNo] = 1"));
+    EXPECT_TRUE(rs->FindFirst("PayerNo = 2 AND PayeeName1 = 'BOB'"));
     rs->setBookmark(mark);
     EXPECT_EQ(rs->value("PayeeNo").toLong(), 10);
-    EXPECT_TRUE(rs->FindFirst("PayerNo = 2 AND PayeeName1 = 'BOB'"));
 }
 
 TEST_F(DatabaseTest, MoneyIsExactAndNullReadsAsEmpty) {

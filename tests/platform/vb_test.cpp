@@ -353,7 +353,6 @@ TEST(VbText, LeftRightMidNeverFailOnShortTextsButRejectBadArguments) {
 
 TEST(VbText, CaseLengthAndRepetition) {
     EXPECT_EQ(vb::UCase(q("ab straße é1")), q("AB STRAßE É1"));  // length kept
-    EXPECT_EQ(vb::LCase("ABC"), "abc");
     EXPECT_EQ(vb::Len(q("é")), 1);
     EXPECT_EQ(vb::Space(3), "   ");
     EXPECT_EQ(vb::String(3, '-'), "---");

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace tw;
 using namespace tw::shell;
@@ -113,6 +114,23 @@ protected:
     test::TempCurrentFolder cwd;
     test::ScriptedDialogs dlg;
 };
+
+// What every Find looks for (find_record_test.cpp runs Find on the screens).
+TEST(RecordFind, TextStopsAtTheApostropheAndTakesTenCharacters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"smi", "smi"},
+        {"acme", "acme"},
+        {"O'BRIEN", "O"},
+        {"O'NEIL", "O"},
+        {"'X", ""},
+        {"", ""},
+        {"ABCDEFGHIJKL", "ABCDEFGHIJ"},
+        {"ABCDEFGHIJ", "ABCDEFGHIJ"},
+        {"WASHINGTONIANS", "WASHINGTON"},
+        {" A ", " A "},  // not trimmed
+    };
+    for (const auto& [answer, text] : cases) EXPECT_EQ(findTextOf(answer), text) << answer;
+}
 
 TEST_F(RecordScreenTest, AnEmptyTableOpensInTheEmptyState) {
     dlg.message("The Items table is empty.", mb::OK, "Items");

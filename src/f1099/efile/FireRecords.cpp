@@ -2,6 +2,7 @@
 
 #include "f1099/efile/FireForm.h"
 
+#include "f1099/registry/FormTypes.h"
 #include "filing/RecordLayout.h"
 #include "platform/vb/Vb.h"
 
@@ -358,6 +359,34 @@ QString buildK(const RunValues& run, const PayerTotals& totals, qint64 sequence,
 QString buildF(const RunValues& run, qint64 payerRecords, qint64 payees, Currency stateTax, qint64 sequence) {
     const FCtx c{run, payerRecords, payees, sequence, stateTax};
     return layout::record(QStringLiteral("F"), Length, run.rules().maineTotal ? fMaineLayout() : fLayout(), c);
+}
+
+std::vector<filing::layout::RecordPlaces> fireRecordPlaces() {
+    using layout::placesOf;
+    std::vector<filing::layout::RecordPlaces> out = {
+        placesOf(QStringLiteral("T"), Length, tLayout()),
+        placesOf(QStringLiteral("A"), Length, aLayout()),
+        placesOf(QStringLiteral("A California"), Length, aCaliforniaLayout()),
+        placesOf(QStringLiteral("C"), Length, cLayout()),
+        placesOf(QStringLiteral("C California"), Length, cCaliforniaLayout()),
+        placesOf(QStringLiteral("C West Virginia"), Length, cWestVirginiaLayout()),
+        placesOf(QStringLiteral("K"), Length, kLayout()),
+        placesOf(QStringLiteral("K Iowa"), Length, kIowaLayout()),
+        placesOf(QStringLiteral("F"), Length, fLayout()),
+        placesOf(QStringLiteral("F Maine"), Length, fMaineLayout()),
+    };
+    for (const FormType& t : formTypes()) {
+        const QString code = QString::fromLatin1(t.code);
+        if (!fireFormOf(code)) continue;  // a form type not filed electronically
+        for (bool state : {false, true}) {
+            RunValues run;
+            run.formCode = code;
+            run.stateFiling = state;
+            out.push_back(placesOf(QStringLiteral("B %1%2").arg(QLatin1String(t.name), state ? " state" : ""), Length,
+                                   bLayout(run)));
+        }
+    }
+    return out;
 }
 
 }  // namespace tw::f1099::efile

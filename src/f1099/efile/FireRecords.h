@@ -11,6 +11,7 @@
 #include "f1099/records/Transmitter.h"
 #include "filing/FireVendor.h"
 #include "filing/FixedFields.h"
+#include "filing/RecordLayout.h"
 #include "filing/StateTable.h"
 #include "platform/core/TaxYear.h"
 
@@ -98,5 +99,10 @@ QStringList payeeColumns();
 
 // The caption of a payee record field that a stop message names.
 QString payeeFieldCaption(const QString& formCode, int amountCode);
+
+// Where the fields of the T, A, B, C, K and F records stand, every variant on
+// its own: the B record of each form type filed, of a federal and a state
+// filing.
+std::vector<filing::layout::RecordPlaces> fireRecordPlaces();
 
 }  // namespace tw::f1099::efile

@@ -13,12 +13,6 @@ const std::vector<const AmountScreenConfig*>& amountScreenConfigs() {
     return configs;
 }
 
-const AmountScreenConfig* amountScreenConfig(const QString& formName) {
-    for (const AmountScreenConfig* c : amountScreenConfigs())
-        if (c->formName.compare(formName, Qt::CaseInsensitive) == 0) return c;
-    return nullptr;
-}
-
 void registerAmountScreens() {
     for (const AmountScreenConfig* c : amountScreenConfigs())
         ui::Forms::registerFactory(c->formName, [c] { return new AmountScreen(*c); });

@@ -12,9 +12,6 @@ namespace tw::f1099 {
 // Every form type's amount screen configuration, in registry order.
 const std::vector<const AmountScreenConfig*>& amountScreenConfigs();
 
-// The configuration of a screen by its name, or nullptr.
-const AmountScreenConfig* amountScreenConfig(const QString& formName);
-
 // Makes every amount screen known by its name ("frm1099MiscDE", ...).
 void registerAmountScreens();
 

@@ -6,19 +6,11 @@
 // and the filing writer all take the layout from there.
 #include "f1099/registry/FormTypes.h"
 
-#include <QLatin1String>
 #include <QStringView>
 #include <span>
 
 namespace tw::f1099 {
 
-// The columns every form type has beside its boxes.
-std::span<const char* const> commonColumns();
 // The slots of a form type, in screen order; empty when the code is unknown.
 std::span<const BoxSlot> slotsOf(QStringView code);
-// The column of the first field of a box (compared exactly, "2a", "15-16");
-// empty when the type or the box is unknown. Boxes with several fields
-// (1099-R 2b, 7 and 8; 1098 box 8) are listed in full by slotsOf.
-QLatin1String columnForBox(QStringView code, QStringView box);
-
 }  // namespace tw::f1099

@@ -7,10 +7,4 @@ QString payeeHeaderTaxId(const QString& idType, const QString& taxId) {
     return taxId.left(3) + '-' + taxId.mid(3, 2) + '-' + taxId.right(4);
 }
 
-QString payeeFindText(const QString& answer) {
-    const qsizetype apostrophe = answer.indexOf('\'');
-    const QString text = apostrophe >= 0 ? answer.left(apostrophe) : answer;
-    return text.left(10);
-}
-
 }  // namespace tw::f1099

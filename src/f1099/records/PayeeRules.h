@@ -1,6 +1,6 @@
 #pragma once
 // Text rules of the payee screen that need no window: the payer's TIN as the
-// header shows it and the text that Find searches for.
+// header shows it.
 #include <QString>
 
 namespace tw::f1099 {
@@ -10,9 +10,5 @@ namespace tw::f1099 {
 // NNN-NN-NNNN. The stored text is cut by position, so a short or empty TIN
 // still shows its dashes ("-" or "--").
 QString payeeHeaderTaxId(const QString& idType, const QString& taxId);
-
-// The text Find searches for: the answer up to its first apostrophe, at most
-// its first 10 characters, not trimmed. Empty: nothing to search for.
-QString payeeFindText(const QString& answer);
 
 }  // namespace tw::f1099

@@ -139,7 +139,7 @@ frm1099PayeesDE::frm1099PayeesDE() : RecordScreen(screens::frm1099PayeesDE, shel
                   &mskDeptNo, &Check2},
         .highlightedChecks = checks,
         .find = {QStringLiteral("Enter up to 10 letters of the Payee's name:"), QStringLiteral("Find a Payee"),
-                 payeeFindText, QStringLiteral("PayeeName1"),
+                 QStringLiteral("PayeeName1"),
                  QStringLiteral("Can't Find a Payee with a name beginning with %1. Try again with a shorter name."),
                  &cmdFindRecord, &cmdZoom},
         .list = {&VSFlexGrid2},

@@ -4,10 +4,6 @@
 
 namespace tw::f1099 {
 
-// The text Find searches for from the user's answer: the characters before
-// the first apostrophe, at most 10 of them. Empty: nothing to search.
-QString payerFindText(const QString& answer);
-
 // The current payer's payees in name order; one bound parameter, the payer
 // number.
 QString payeesOfPayerSql();

@@ -132,7 +132,7 @@ frm1099PayersDE::frm1099PayersDE() : RecordScreen(screens::frm1099PayersDE, shel
         // The pull-down and the grid take no highlight.
         .highlightedChecks = {&Check3, &Check1, &Check2},
         .find = {QStringLiteral("Enter up to 10 letters of the Payer's name:"), QStringLiteral("Find a Payer"),
-                 payerFindText, QStringLiteral("PayerName1"),
+                 QStringLiteral("PayerName1"),
                  QStringLiteral("Can't Find a Payer whose name begins with %1. Try again with a shorter name."),
                  &cmdFindRecord, &cmdZoom},
         // Name order, as the navigator's.

@@ -13,13 +13,6 @@ qint64 roundHalfEven(double d) {
 }
 }  // namespace
 
-bool Value::isNumeric() const {
-    switch (kind()) {
-    case Kind::Bool: case Kind::Long: case Kind::Double: case Kind::Money: return true;
-    default: return false;
-    }
-}
-
 QString Value::toString() const {
     switch (kind()) {
     case Kind::Null: return QString();
@@ -176,11 +169,6 @@ int Value::compare(const Value& o) const {
         int c = QString::compare(toString(), o.toString(), Qt::CaseInsensitive);
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
-}
-
-bool Value::looseEquals(const Value& o) const {
-    if (isNull() || o.isNull()) return false;  // Null equals nothing
-    return compare(o) == 0;
 }
 
 }  // namespace tw

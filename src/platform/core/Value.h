@@ -33,7 +33,6 @@ public:
     Kind kind() const { return Kind(v_.index()); }
     bool isNull() const { return v_.index() == 0; }
     bool isText() const { return kind() == Kind::Text; }
-    bool isNumeric() const;  // Bool, Long, Double or Money
 
     // Conversions. Null gives "" / 0 / false. A text converts to a number when
     // it reads as one, else error 13.
@@ -48,9 +47,6 @@ public:
     // shortest form, dates as M/D/YYYY.
     QString toDisplayString() const;
 
-    // Loose equality used by find criteria: numbers compare numerically, texts
-    // without regard to letter case.
-    bool looseEquals(const Value& o) const;
     // -1, 0, 1; texts compare without regard to letter case; Null sorts first.
     int compare(const Value& o) const;
 

@@ -958,11 +958,4 @@ std::vector<ColumnInfo> Connection::columns(const QString& table, const QString&
 
 bool Connection::tableExists(const QString& table, const QString& schema) { return !columns(table, schema).empty(); }
 
-QStringList Connection::tableNames() {
-    QStringList out;
-    Statement st = prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
-    while (st.step()) out << st.value(0, ColumnKind::Text).toString();
-    return out;
-}
-
 }  // namespace tw::db

@@ -207,7 +207,6 @@ public:
     // table does not exist.
     std::vector<ColumnInfo> columns(const QString& table, const QString& schema = QStringLiteral("main"));
     bool tableExists(const QString& table, const QString& schema = QStringLiteral("main"));
-    QStringList tableNames();
     void invalidateSchemaCache() { cache_.clear(); }
 
     // Raises the database error for an SQLite result code. `context` tells

@@ -473,10 +473,10 @@ void Recordset::setBookmark(BookmarkType b) {
     reposition();
 }
 
-bool Recordset::find(const QString& criteria, const std::vector<Value>& params, int start, int step) {
+bool Recordset::find(const QString& criteria, const std::vector<Value>& params) {
     requireScrolling();
     Criteria c(criteria, params, [this](const QString& n) { return fieldIndex(n); });
-    for (int i = start; i >= 0 && i < int(rows_.size()); i += step) {
+    for (int i = 0; i < int(rows_.size()); ++i) {
         const Row& r = rows_[size_t(i)];
         if (r.deleted) continue;
         if (c.matches([&](int col) { return cellOf(i, col); }, fieldCount())) {
@@ -492,16 +492,7 @@ bool Recordset::find(const QString& criteria, const std::vector<Value>& params, 
     return false;
 }
 
-bool Recordset::FindFirst(const QString& criteria, const std::vector<Value>& params) { return find(criteria, params, 0, 1); }
-bool Recordset::FindLast(const QString& criteria, const std::vector<Value>& params) {
-    return find(criteria, params, int(rows_.size()) - 1, -1);
-}
-bool Recordset::FindNext(const QString& criteria, const std::vector<Value>& params) {
-    return find(criteria, params, pos_ < 0 ? 0 : pos_ + 1, 1);
-}
-bool Recordset::FindPrevious(const QString& criteria, const std::vector<Value>& params) {
-    return find(criteria, params, pos_ >= int(rows_.size()) ? int(rows_.size()) - 1 : pos_ - 1, -1);
-}
+bool Recordset::FindFirst(const QString& criteria, const std::vector<Value>& params) { return find(criteria, params); }
 
 int Recordset::fieldIndex(const QString& name) const {
     if (auto it = indexAsAsked_.constFind(name); it != indexAsAsked_.constEnd()) return *it;

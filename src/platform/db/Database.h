@@ -83,9 +83,6 @@ public:
     // the next parameter. NoMatch tells whether the last find found nothing
     // (the current row then stays where it was).
     bool FindFirst(const QString& criteria, const std::vector<Value>& params = {});
-    bool FindNext(const QString& criteria, const std::vector<Value>& params = {});
-    bool FindLast(const QString& criteria, const std::vector<Value>& params = {});
-    bool FindPrevious(const QString& criteria, const std::vector<Value>& params = {});
     bool NoMatch() const { return noMatch_; }
 
     using BookmarkType = qint64;
@@ -99,7 +96,6 @@ public:
     void CancelUpdate();
     void Delete();
     EditMode editMode() const { return mode_; }
-    bool Updatable() const { return editable_; }
 
     // Columns. Names compare without regard to case.
     int fieldCount() const { return int(cols_.size()); }
@@ -203,7 +199,7 @@ private:
     void moveToEnd(int start, int step);
     std::optional<std::vector<Value>> readRow(qint64 rowid, QHash<int, BadCell>* bad = nullptr);
     void releaseLock();
-    bool find(const QString& criteria, const std::vector<Value>& params, int start, int step);
+    bool find(const QString& criteria, const std::vector<Value>& params);
     void attachFiles(const QStringList& files);
 
     struct Col {
@@ -283,7 +279,6 @@ public:
     // matches the columns by name; tables of another file are named with
     // IN '<file>' or IN ? (the path bound as a parameter).
     int Execute(const QString& sql, const std::vector<Value>& params = {});
-    QStringList TableNames() { return conn_->tableNames(); }
     bool TableExists(const QString& name) { return conn_->tableExists(name); }
     void Close();
     Connection& connection() { return *conn_; }

@@ -155,7 +155,6 @@ public:
     explicit JobRenderer(const PrintJob& job, Pictures mode = Pictures::Raster);
 
     const PrintJob& job() const { return job_; }
-    int pageCount() const { return int(job_.pages.size()); }
     PageRenderer& pages() { return renderer_; }
     // Paints page `index` as PageRenderer::drawPage does.
     void drawPage(QPainter& painter, int index, double dpiX, double dpiY);
@@ -182,7 +181,6 @@ public:
     PdfFile& operator=(const PdfFile&) = delete;
 
     const QString& path() const { return path_; }
-    int pageCount() const { return pages_; }
     // Draws the page as the next page of the file (VbError 75 when the file
     // can no longer be written).
     void addPage(PageRenderer& renderer, const PrintPage& page);

@@ -18,7 +18,6 @@ public:
     // Binds the control to `field` of `source`'s current row.
     void bind(DataControl& source, const QString& field);
     void unbind();
-    DataControl* DataSource() const { return source_; }
     const QString& DataField() const { return field_; }
 
     // Shows a value from the data source; clears the changed flag.

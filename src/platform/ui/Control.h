@@ -50,7 +50,6 @@ public:
     // where that stands out from what the control stands on, else a colour
     // that does (focusColorOn), so a screen of any colour shows the focus.
     void showFocusColor(VbColor wanted = color::FocusHighlight);
-    VbColor ForeColor() const { return foreColor_; }
     virtual void setForeColor(VbColor c);
 
     // Position and size on the screen, in twips (1440 per inch).
@@ -59,9 +58,6 @@ public:
     int Top() const;
     int Width() const;
     int Height() const;
-
-    int TabIndex() const { return tabIndex_; }
-    void setTabIndex(int i) { tabIndex_ = i; }
 
     // Event handlers; a screen assigns its own methods.
     std::function<void()> GotFocus;
@@ -93,7 +89,6 @@ protected:
     QWidget* self_;
     VbColor backColor_;
     VbColor foreColor_ = color::SysWindowText;
-    int tabIndex_ = 0;
 
 private:
     friend class FocusTracker;

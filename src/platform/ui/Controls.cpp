@@ -3,15 +3,12 @@
 #include "platform/core/VbError.h"
 
 #include <QButtonGroup>
-#include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QShortcut>
-#include <QStorageInfo>
 
 namespace tw::ui {
 
@@ -69,12 +66,6 @@ void paintButtonFocusFrame(QWidget& button) {
 void CommandButton::paintEvent(QPaintEvent* e) {
     QPushButton::paintEvent(e);
     paintButtonFocusFrame(*this);
-}
-
-void CommandButton::setCancel(bool on) {
-    if (!on) return;
-    auto* sc = new QShortcut(QKeySequence(Qt::Key_Escape), window());
-    QObject::connect(sc, &QShortcut::activated, this, [this] { Press(); });
 }
 
 // ---- Label ----
@@ -380,46 +371,6 @@ void ComboBox::setBoundValue(const Value& v) {
     const int i = findText(s, Qt::MatchFixedString);
     setCurrentIndex(i);
     if (i < 0 && isEditable()) setEditText(s);
-}
-
-// ---- PictureBox ----
-
-PictureBox::PictureBox(QWidget* parent, const QString& name) : QLabel(parent), Control(this, name) {}
-
-// ---- DriveListBox ----
-
-DriveListBox::DriveListBox(QWidget* parent, const QString& name) : QComboBox(parent), Control(this, name) {
-    for (const QStorageInfo& s : QStorageInfo::mountedVolumes()) {
-        if (!s.isValid() || !s.isReady()) continue;
-        addItem(s.rootPath() + (s.displayName() != s.rootPath() ? QStringLiteral("  [") + s.displayName() + ']' : QString()),
-                s.rootPath());
-    }
-    QObject::connect(this, &QComboBox::currentIndexChanged, this, [this] { fireChange(); });
-}
-
-void DriveListBox::setDrive(const QString& root) {
-    const int i = findData(root);
-    if (i < 0) VbError::raise(err::PathNotFound, name());
-    setCurrentIndex(i);
-}
-
-// ---- DirListBox ----
-
-DirListBox::DirListBox(QWidget* parent, const QString& name) : QListWidget(parent), Control(this, name) {
-    QObject::connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* it) {
-        setPath(QDir(path_).absoluteFilePath(it->text()));
-    });
-    setPath(QDir::currentPath());
-}
-
-void DirListBox::setPath(const QString& p) {
-    QDir d(p);
-    if (!d.exists()) VbError::raise(err::PathNotFound, name());
-    path_ = d.canonicalPath();
-    clear();
-    if (!d.isRoot()) addItem(QStringLiteral(".."));
-    for (const QString& e : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) addItem(e);
-    fireChange();
 }
 
 // ---- DataGrid ----

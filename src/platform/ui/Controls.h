@@ -1,7 +1,7 @@
 #pragma once
 // The plain controls of the screens: command buttons, labels, text boxes,
-// check boxes, option buttons, frames, list and combo boxes, picture boxes,
-// drive and folder lists, and the grid that shows a data source's rows. Each
+// check boxes, option buttons, frames, list and combo boxes, and the grid
+// that shows a data source's rows. Each
 // is its Qt widget plus the shared Control behaviour; the bindable ones show
 // and store a column of a data source's current row.
 #include "Bindable.h"
@@ -30,8 +30,6 @@ public:
     void setCaption(const QString& c) { setText(c); }
     // The default button is pressed by Enter anywhere on its screen.
     void setDefault(bool on) { QPushButton::setDefault(on); setAutoDefault(on); }
-    // The cancel button is pressed by Escape anywhere on its screen.
-    void setCancel(bool on);
     // Runs the button's Click as if the user clicked it (when enabled).
     void Press() { if (isEnabled()) click(); }
 
@@ -140,7 +138,6 @@ public:
     ListBox(QWidget* parent, const QString& name);
     void AddItem(const QString& text, int index = -1);
     void RemoveItem(int index);
-    void Clear() { clear(); }
     int ListCount() const { return count(); }
     QString List(int index) const;
     int ListIndex() const { return currentRow(); }
@@ -159,7 +156,6 @@ public:
     ComboBox(QWidget* parent, const QString& name, Style style = Style::DropDownList);
     void AddItem(const QString& text, int index = -1);
     void RemoveItem(int index) { removeItem(index); }
-    void Clear() { clear(); }
     int ListCount() const { return count(); }
     QString List(int index) const { return itemText(index); }
     int ListIndex() const { return currentIndex(); }
@@ -187,33 +183,6 @@ private:
 // lists whose screens set no focus highlight of their own (the filing
 // screens, the printer setup).
 void highlightFaceWithFocus(QComboBox& list);
-
-class PictureBox : public QLabel, public Control {
-    Q_OBJECT
-public:
-    PictureBox(QWidget* parent, const QString& name);
-};
-
-// The drives (mounted volumes) of the machine.
-class DriveListBox : public QComboBox, public Control {
-    Q_OBJECT
-public:
-    DriveListBox(QWidget* parent, const QString& name);
-    QString Drive() const { return currentData().toString(); }
-    void setDrive(const QString& root);
-};
-
-// The sub folders of a folder; double-click opens one, ".." goes up.
-class DirListBox : public QListWidget, public Control {
-    Q_OBJECT
-public:
-    DirListBox(QWidget* parent, const QString& name);
-    QString Path() const { return path_; }
-    void setPath(const QString& p);
-
-private:
-    QString path_;
-};
 
 // The rows of a data source as a table; clicking a row makes it the current
 // row of the data source.

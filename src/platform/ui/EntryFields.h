@@ -90,7 +90,6 @@ public:
     void setMask(const QString& mask);  // empties the field
     int MaxLength() const { return editing_.model.maxLength(); }
     void setMaxLength(int n);
-    QString PromptChar() const { return QString(editing_.model.promptChar()); }
     void setPromptChar(const QString& c);  // first character; "" keeps the current one
     QString PasswordChar() const;
     void setPasswordChar(const QString& c);  // "" shows the typed characters
@@ -121,14 +120,6 @@ private:
     void leave();
     detail::MaskEditing editing_;
     bool entered_ = false;  // kept while a message box has the focus
-};
-
-// The short fixed-pattern field (a year "9999", for example): a masked field
-// by another name.
-class MaskField : public MaskedEdit {
-    Q_OBJECT
-public:
-    MaskField(QWidget* parent, const QString& name) : MaskedEdit(parent, name) {}
 };
 
 // ---------------------------------------------------------------------------
@@ -253,7 +244,6 @@ public:
     void setDateDefault(const QDate& d) { default_ = d; }
     void setDateDefault(const QString& yyyymmdd);
     // Made of "yyyy", "mm" and "dd" and separators; empties the field.
-    QString UserDefinedFormat() const { return format_; }
     void setUserDefinedFormat(const QString& format);
     bool AllowNull() const { return allowNull_; }
     void setAllowNull(bool on) { allowNull_ = on; }

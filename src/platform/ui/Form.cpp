@@ -216,8 +216,6 @@ int Form::Width() const { return Screen::pixelsToTwipsX(width()); }
 int Form::Height() const { return Screen::pixelsToTwipsY(height()); }
 void Form::setWidth(int tw) { resize(Screen::twipsToPixelsX(tw), height()); }
 void Form::setHeight(int tw) { resize(width(), Screen::twipsToPixelsY(tw)); }
-void Form::setLeft(int tw) { Move(tw, Top()); }
-void Form::setTop(int tw) { Move(Left(), tw); }
 
 void Form::setWindowState(WindowState s) {
     switch (s) {

@@ -59,8 +59,6 @@ public:
     int Height() const;
     void setWidth(int tw);
     void setHeight(int tw);
-    void setLeft(int tw);
-    void setTop(int tw);
 
     enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
     void setWindowState(WindowState s);

@@ -43,14 +43,6 @@ void MaskModel::setMaxLength(int n) {
 
 int MaskModel::length() const { return hasMask() ? int(slots_.size()) : int(plain_.size()); }
 
-bool MaskModel::isLiteral(int pos) const {
-    return pos >= 0 && pos < int(slots_.size()) && slots_[size_t(pos)].literal;
-}
-
-int MaskModel::placeholderCount() const {
-    return int(std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return !s.literal; }));
-}
-
 bool MaskModel::fits(const Slot& s, QChar ch) const {
     if (s.literal || !ch.isPrint()) return false;
     const bool blank = ch == QLatin1Char(' ');
@@ -318,13 +310,6 @@ std::optional<int> MaskModel::removeRange(int from, int to) {
     const int e = placeholderIndexAtOrAfter(ph, to);
     if (a < e) removePlaceholders(ph, a, e);
     return from;
-}
-
-int MaskModel::insertText(int pos, const QString& s) {
-    int cursor = pos;
-    for (QChar ch : s)
-        if (auto next = typeChar(cursor, ch)) cursor = *next;
-    return cursor;
 }
 
 }  // namespace tw::ui

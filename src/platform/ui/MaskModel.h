@@ -69,8 +69,6 @@ public:
 
     // Number of positions the field shows (for a plain field: its text length).
     int length() const;
-    bool isLiteral(int pos) const;
-    int placeholderCount() const;
 
     // ---- Contents ----
     void clear();
@@ -106,9 +104,6 @@ public:
     std::optional<int> deleteChar(int pos);
     // Removes what lies in [from, to) (a selection); the cursor goes to `from`.
     std::optional<int> removeRange(int from, int to);
-    // Types a string character by character from pos; characters that do not
-    // fit are passed over. Returns the cursor after the last one taken.
-    int insertText(int pos, const QString& s);
 
     // The cursor position after `pos` once literals are skipped.
     int skipLiterals(int pos) const;

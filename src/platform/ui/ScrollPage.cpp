@@ -62,12 +62,6 @@ void ScrollPage::showEvent(QShowEvent* e) {
 
 bool ScrollPage::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
 
-bool ScrollPage::showsWhole(const QWidget& w) const {
-    if (!widget() || !widget()->isAncestorOf(&w)) return false;
-    const QRect inViewport(w.mapTo(viewport(), QPoint(0, 0)), w.size());
-    return viewport()->rect().contains(inViewport);
-}
-
 void scrollIntoView(QWidget* w) {
     if (!w) return;
     for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {

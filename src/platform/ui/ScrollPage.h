@@ -16,8 +16,6 @@ public:
     // The whole contents: a window that has the room shows them without
     // scroll bars.
     QSize sizeHint() const override;
-    // Whether `w` lies wholly in the visible part of the page.
-    bool showsWhole(const QWidget& w) const;
 
 protected:
     // A page shown anew starts at its top left corner.

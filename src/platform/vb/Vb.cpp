@@ -902,11 +902,6 @@ QString UCase(const QString& s) {
     for (QChar& c : out) c = c.toUpper();
     return out;
 }
-QString LCase(const QString& s) {
-    QString out = s;
-    for (QChar& c : out) c = c.toLower();
-    return out;
-}
 int Len(const QString& s) { return int(s.size()); }
 
 int InStr(const QString& s, const QString& find, Qt::CaseSensitivity cs) { return InStr(1, s, find, cs); }

@@ -170,10 +170,9 @@ QString Right(const QString& s, int count);
 QString Mid(const QString& s, int start);
 QString Mid(const QString& s, int start, int count);
 
-// Letter case one character at a time, so the length never changes ("ß"
+// Upper case one character at a time, so the length never changes ("ß"
 // stays "ß").
 QString UCase(const QString& s);
-QString LCase(const QString& s);
 int Len(const QString& s);
 
 // Position (from 1) of the first `find` in `s` at or after `start`, 0 when

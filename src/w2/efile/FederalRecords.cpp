@@ -581,4 +581,24 @@ std::optional<QString> buildRF(qint64 runRwCount, const RunStateTotals& run, con
     return layout::record(QStringLiteral("RF"), RecordLength, fields, RfCtx{runRwCount, run});
 }
 
+std::vector<filing::layout::RecordPlaces> federalRecordPlaces() {
+    using layout::placesOf;
+    return {
+        placesOf(QStringLiteral("RA"), RecordLength, raLayout()),
+        placesOf(QStringLiteral("RA short foreign"), RecordLength, raShortForeignLayout()),
+        placesOf(QStringLiteral("RA Indiana"), RecordLength, raIndianaLayout()),
+        placesOf(QStringLiteral("RE"), RecordLength, reLayout()),
+        placesOf(QStringLiteral("RE without contact"), RecordLength, reConnecticutLayout()),
+        placesOf(QStringLiteral("RE Maryland"), RecordLength, reMarylandLayout()),
+        placesOf(QStringLiteral("RW"), RecordLength, rwLayout()),
+        placesOf(QStringLiteral("RO"), RecordLength, roLayout()),
+        placesOf(QStringLiteral("RT"), RecordLength, rtLayout()),
+        placesOf(QStringLiteral("RT state totals"), RecordLength, kRtStateTotals),
+        placesOf(QStringLiteral("RU"), RecordLength, ruLayout()),
+        placesOf(QStringLiteral("RF"), RecordLength, kRf),
+        placesOf(QStringLiteral("RF Connecticut"), RecordLength, kRfConnecticut),
+        placesOf(QStringLiteral("RF Pennsylvania"), RecordLength, rfPennsylvaniaLayout()),
+    };
+}
+
 }  // namespace tw::w2::efile

@@ -14,6 +14,7 @@
 #include "w2/W2Boxes.h"
 #include "w2/W2Rows.h"
 #include "filing/FixedFields.h"
+#include "filing/RecordLayout.h"
 #include "filing/StateTable.h"
 #include "platform/core/TaxYear.h"
 
@@ -161,5 +162,8 @@ std::optional<QString> buildRF(qint64 runRwCount, const RunStateTotals& run, con
 
 // Whether the RT step adds the employer's state totals to the run's (CT, MD, PA).
 bool addsToRunStateTotals(const Filing& f);
+
+// Where the fields of each of these records stand, every variant on its own.
+std::vector<filing::layout::RecordPlaces> federalRecordPlaces();
 
 }  // namespace tw::w2::efile

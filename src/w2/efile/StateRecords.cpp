@@ -895,4 +895,21 @@ QString stateTotalRecord(const StateFiling& filing, const StateEmployer& employe
     return rv.str();
 }
 
+std::vector<filing::layout::RecordPlaces> stateRecordPlaces() {
+    std::vector<filing::layout::RecordPlaces> out;
+    for (const filing::StateRow& row : filing::stateRows()) {
+        if (!row.w2.efw2Code) continue;
+        const QString state = QString::fromLatin1(row.abbreviation);
+        const filing::W2StateRules& rules = row.w2;
+        const RsLayout& common = rules.omitsCodes ? marylandCommonPart() : commonPart();
+        out.push_back(layout::placesOf(QStringLiteral("RS ") + state, Efw2RecordLength, common, statePart(rules.rs)));
+        if (rules.ohioLines)
+            out.push_back(layout::placesOf(QStringLiteral("RS second line ") + state, Efw2RecordLength, common,
+                                           secondOhioLine()));
+        if (const RvLayout* rv = rvLayout(state))
+            out.push_back(layout::placesOf(QStringLiteral("RV ") + state, Efw2RecordLength, *rv));
+    }
+    return out;
+}
+
 }  // namespace tw::w2::efile

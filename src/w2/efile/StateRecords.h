@@ -235,4 +235,8 @@ QString stateTotalRecord(const StateFiling& filing, const StateEmployer& employe
                          const EmployerStateAnswers& answers, const EmployerStateTotals& totals,
                          qint64 rwCount, const StateTotalAnswers& totalAnswers);
 
+// Where the fields of the RS and RV records of every state stand, as each
+// state's record is written (the second Ohio RS line on its own).
+std::vector<filing::layout::RecordPlaces> stateRecordPlaces();
+
 }  // namespace tw::w2::efile

@@ -23,12 +23,6 @@ bool isNineDigitEmployeeSsn(const QString& ssn) {
     return true;
 }
 
-QString employeeFindText(const QString& answer) {
-    const qsizetype apostrophe = answer.indexOf('\'');
-    const QString text = apostrophe >= 0 ? answer.left(apostrophe) : answer;
-    return text.left(10);
-}
-
 EmployeeStateLine newEmployeeStateLine(const QString& employerState, const QString& employerStateId) {
     // Only blanks count as no id: a tab or other character is kept as typed.
     bool blank = true;

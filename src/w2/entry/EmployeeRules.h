@@ -1,9 +1,8 @@
 #pragma once
 // The rules of the employee record that do not depend on the screen: how the
 // employer's tax id is shown in the header, when a Social Security number
-// counts as blank or as whole, the text Find searches with, the state line A
-// defaults a new employee takes from its employer, and the queries of the
-// employee screen.
+// counts as blank or as whole, the state line A defaults a new employee
+// takes from its employer, and the queries of the employee screen.
 #include <QString>
 
 namespace tw::w2 {
@@ -19,11 +18,6 @@ bool isBlankEmployeeSsn(const QString& ssn);
 // A Social Security number is whole with exactly nine digits and nothing
 // else; the electronic filing takes no other.
 bool isNineDigitEmployeeSsn(const QString& ssn);
-
-// The text Find searches the last names with, from the answer typed into its
-// box: only what comes before the first apostrophe, at most 10 characters.
-// Empty means that there is nothing to look for.
-QString employeeFindText(const QString& answer);
 
 // State line A of a new employee: the employer's state and state id when the
 // employer's state id holds more than blanks, both empty otherwise.

@@ -137,7 +137,7 @@ frmEmployeesDE::frmEmployeesDE() : RecordScreen(screens::frmEmployeesDE, shell::
                   &MaskEdBox12, &MaskEdBox13, &MaskEdBox14, &MaskEdBox15, &MaskEdBox16, &MaskEdBox17},
         .highlightedChecks = {&Check1, &Check2, &Check4, &Check5},
         .find = {QStringLiteral("Enter up to 10 letters of the Employee's last name:"), QStringLiteral("Find an Employee"),
-                 employeeFindText, QStringLiteral("LastName"),
+                 QStringLiteral("LastName"),
                  QStringLiteral("Can't Find an Employee with a last name of %1. Try again with a shorter name."),
                  &cmdFind, &cmdZoom},
         // The names first, in this order.

@@ -28,13 +28,6 @@ W3Kinds keepFirstW3Kind(const W3Kinds& boxes) {
     return out;
 }
 
-QString employerFindText(const QString& answer) {
-    QString text = answer;
-    const qsizetype quote = text.indexOf(QLatin1Char('\''));
-    if (quote >= 0) text.truncate(quote);
-    return text.left(10);
-}
-
 QString employeesOfEmployerSql() {
     return QStringLiteral(
         "SELECT * FROM [Employees] WHERE EmployerNo = ? ORDER BY [LastName], [FirstName], [MiddleName], [Suffix], [SSN]");

@@ -1,7 +1,7 @@
 #pragma once
 // The rules of the employer record that do not depend on the screen: the
-// codes the coded fields take, the W-3 kind-of-employer choice, the Find
-// text, and the queries that select an employer's employees and W-2s.
+// codes the coded fields take, the W-3 kind-of-employer choice and the
+// queries that select an employer's employees and W-2s.
 #include <QString>
 #include <array>
 
@@ -28,11 +28,6 @@ using W3Kinds = std::array<bool, 5>;
 int firstTickedW3Kind(const W3Kinds& boxes);
 // The boxes after Save: only the first ticked one stays (all clear if none).
 W3Kinds keepFirstW3Kind(const W3Kinds& boxes);
-
-// The text Find searches with, from the answer typed into its box: only what
-// comes before the first apostrophe, at most 10 characters. Empty means that
-// there is nothing to look for.
-QString employerFindText(const QString& answer);
 
 // The employees of one employer in name order, and the W-2s of one employer
 // grouped by employee; the employer number is the one parameter of each.

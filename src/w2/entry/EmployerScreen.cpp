@@ -134,7 +134,7 @@ frmEmployersDE::frmEmployersDE() : RecordScreen(screens::frmEmployersDE, shell::
                    &Check7,           &mskContactName,   &mskContactPhone,  &mskContactFax,         &mskEMailAddress,
                    &mskNameOfSigner,  &mskTitleOfSigner, &Check1,           &Check2},
         .find = {QStringLiteral("Enter up to 10 letters of the Employer's name:"), QStringLiteral("Find an Employer"),
-                 employerFindText, QStringLiteral("EmployerName1"),
+                 QStringLiteral("EmployerName1"),
                  QStringLiteral("Can't Find an Employer whose name begins with %1. Try again with a shorter name."),
                  &cmdFind, &cmdZoom},
         .list = {&VSFlexGrid1,

@@ -168,28 +168,6 @@ const printing::PositionTable kAllEmployeesADOne = printing::changedRows(kOneEmp
 const printing::PositionTable kOneEmployee2BC = copies2BCRows(false);
 const printing::PositionTable kAllEmployees2BC = copies2BCRows(true);
 
-// The names of the fields no box prints (the box table names the others).
-const std::pair<int, const char*> kFieldNames[] = {
-    {0, "totals page title"},
-    {1, "b employer identification number"},
-    {4, "c employer's name, line 1"},
-    {7, "c employer's name, line 2"},
-    {8, "c employer's address, line 1"},
-    {11, "c employer's address, line 2"},
-    {12, "c employer's city, state and ZIP code"},
-    {15, "a employee's social security number"},
-    {18, "e employee's name"},
-    {20, "unnamed box beside box 11"},
-    {21, "f employee's address, line 1"},
-    {22, "f employee's address, line 2"},
-    {25, "f employee's city, state and ZIP code"},
-    {34, "13 statutory employee"},
-    {36, "13 retirement plan"},
-    {37, "13 third-party sick pay"},
-    {53, "d control number"},
-    {54, "e employee's name suffix"},
-};
-
 // How each routine prints each copy: copy code, job title, the pictures
 // named at each page start (Copy A names no picture first, then its own:
 // none on the red form), the Copy A positions, the copy offset and the
@@ -273,9 +251,7 @@ const printing::FormLayout& layoutOf(W2Routine r) {
 }  // namespace
 
 const printing::FormLayout& w2Layout(W2Routine r) { return layoutOf(r); }
-const printing::PositionTable& w2PositionTable(W2Routine r) { return *layoutOf(r).table; }
 const printing::CopyLayout& w2CopyLayout(W2Routine r, W2Copy c) { return layoutOf(r).copy(int(c)); }
-bool w2TwoUp(W2Routine r) { return layoutOf(r).sheet.slotCount == 2; }
 
 namespace {
 // The per-employee routine that prints a copy: every copy has the same code
@@ -285,15 +261,7 @@ const printing::CopyLayout& copyOnScreen(W2Copy c) {
 }
 }  // namespace
 
-int formCopyCode(W2Copy c) { return copyOnScreen(c).copyCode; }
 QString copyPicture(W2Copy c) { return copyOnScreen(c).picture(); }
-
-QString w2FieldName(int field) {
-    if (field < 0 || field > 54) return {};
-    for (const auto& [f, name] : kFieldNames)
-        if (f == field) return QString::fromUtf8(name);
-    return printedFieldCaption(field);
-}
 
 namespace {
 

@@ -48,9 +48,6 @@ inline bool isCopyA(W2Copy c) { return c == W2Copy::ARed || c == W2Copy::ABlackW
 // The employees' copies, which their own routines print.
 inline bool isCopy2BC(W2Copy c) { return c == W2Copy::Two || c == W2Copy::B || c == W2Copy::C; }
 
-// The copy code of the copy print methods (1 Copy A, 4 Copy D, 5 Copy 1;
-// 2, B and C have none: 0).
-int formCopyCode(W2Copy c);
 // The picture printed beneath a copy ("" for the red Copy A), by the
 // historical file name the engine looks up ("frmW2D22.wmf").
 QString copyPicture(W2Copy c);
@@ -62,19 +59,12 @@ constexpr double W2Box14FontSize = 8.5;
 // The lower W-2 of a two-up sheet lies this much below the upper one.
 constexpr double W2LowerSlotOffset = printing::LowerSlotOffset;
 
-// What a field is, for people and checks: "b employer identification number",
-// "1 wages, tips, other compensation", ... ("" for an unknown number).
-QString w2FieldName(int field);
-
 // The routine's layout: its position table (rows in field order; the
 // per-employee tables have fields 1 to 54, the all-employee tables also row
 // 0, which only the totals page prints), its sheet and its copies.
 const printing::FormLayout& w2Layout(W2Routine r);
-const printing::PositionTable& w2PositionTable(W2Routine r);
 // How the routine prints copy `c`: job title, pictures, offsets.
 const printing::CopyLayout& w2CopyLayout(W2Routine r, W2Copy c);
-// Whether the routine puts two W-2s on a sheet (the lower one at slot 1).
-bool w2TwoUp(W2Routine r);
 
 // One item of a laid-out page: the field number and the item as the engine
 // records it.

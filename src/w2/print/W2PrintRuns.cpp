@@ -48,14 +48,6 @@ W2Record readOnScreenW2() {
     return w2;
 }
 
-QString oneEmployeeJobTitle(W2Copy c) {
-    return w2CopyLayout(isCopy2BC(c) ? W2Routine::OneEmployee2BC : W2Routine::OneEmployeeADOne, c).jobTitle;
-}
-
-QString allEmployeesJobTitle(W2Copy c) {
-    return w2CopyLayout(isCopy2BC(c) ? W2Routine::AllEmployees2BC : W2Routine::AllEmployeesADOne, c).jobTitle;
-}
-
 namespace {
 
 // The common frame of the per-employee prints: read the W-2, ask for the

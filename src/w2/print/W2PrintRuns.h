@@ -23,10 +23,6 @@ namespace tw::w2 {
 // loaded or has no current row.
 W2Record readOnScreenW2();
 
-// The job titles.
-QString oneEmployeeJobTitle(W2Copy c);
-QString allEmployeesJobTitle(W2Copy c);
-
 // Copy A (red or black-and-white), D or 1 of the W-2 on screen, one page.
 void printOnScreenCopy(print::DMWin& engine, W2Copy copy);
 // Copies 2, B and C of the W-2 on screen, one page each.

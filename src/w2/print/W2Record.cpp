@@ -124,13 +124,6 @@ bool isDeferredCompensationCode(const QString& code) {
     return codes.contains(RTrim(Left(code, 2)));
 }
 
-Currency deferredCompensation(const W2Amounts& a) {
-    Currency sum;
-    for (int i = 0; i < 4; ++i)
-        if (isDeferredCompensationCode(a.box12[i].code)) sum += a.box12[i].amount;
-    return sum;
-}
-
 void W2Totals::add(const W2Amounts& a) {
     for (const W2Box& b : w2Boxes()) {
         if (b.kind != BoxKind::Amount || !b.total) continue;

@@ -61,9 +61,8 @@ QString stateFieldText(const QString& s);
 bool lineATakesPlanNumber(const W2Record& w2);
 bool lineBTakesPlanNumber(const W2Record& w2);
 
-// The deferred compensation of one W-2: the box 12 amounts of the codes D,
-// E, F, G, H, S, Y, AA, BB and EE.
-Currency deferredCompensation(const W2Amounts& a);
+// Whether a box 12 code is one of deferred compensation: D, E, F, G, H, S,
+// Y, AA, BB and EE (the first two characters, trailing blanks dropped).
 bool isDeferredCompensationCode(const QString& code);
 
 // The sums of an all-employee run, by slot 1 to 30 (slot 0 unused).

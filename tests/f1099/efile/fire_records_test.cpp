@@ -508,9 +508,15 @@ TEST(FilingSummary1099, EveryAmountCodeHasItsLineHAndJIncluded) {
 }
 
 TEST(StateTables, CodesAndFileNames) {
-    EXPECT_EQ(cfsfCodeOf("HI"), "15");
-    EXPECT_EQ(cfsfCodeOf("CT"), "  ");
-    EXPECT_TRUE(cfsfCodeOf("TX").isNull());
+    // The combined federal/state code: "  " for a state that takes the file
+    // without one, none for a state the run does not file for.
+    const auto cfsfCode = [](const char* state) -> const char* {
+        const StateRow* r = stateRow(state);
+        return r ? r->f1099.cfsfCode : nullptr;
+    };
+    EXPECT_STREQ(cfsfCode("HI"), "15");
+    EXPECT_STREQ(cfsfCode("CT"), "  ");
+    EXPECT_EQ(cfsfCode("TX"), nullptr);
     struct Case {
         const char* state;
         const char* form;

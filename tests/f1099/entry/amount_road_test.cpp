@@ -42,7 +42,10 @@ void type(f1099::AmountScreen& s, const char* control, const char* keys) {
 }
 
 QString columnText(const Value& v) {
-    return v.isNumeric() && !v.isText() ? QString::number(v.toDouble(), 'f', 2) : v.toString();
+    using K = Value::Kind;
+    const K k = v.kind();
+    const bool number = k == K::Bool || k == K::Long || k == K::Double || k == K::Money;
+    return number ? QString::number(v.toDouble(), 'f', 2) : v.toString();
 }
 
 TEST(AmountRoad, APayeesFormsAreEnteredEditedAndDeletedFromTheZoom) {

@@ -12,6 +12,9 @@ using namespace tw::f1099;
 
 namespace {
 
+// The columns every form type's row has beside its boxes.
+constexpr const char* kCommonColumns[] = {"PayerNo", "PayeeNo", "FormNo", "Cor_RetInd", "PayerAcct"};
+
 class DollarsTable : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -108,7 +111,7 @@ TEST_F(DollarsTable, RowsGoWithTheirPayeeOrPayer) {
 
 TEST_F(DollarsTable, EveryMappedColumnExistsWithItsKind) {
     auto rs = d->OpenRecordset("Dollars");
-    for (const char* name : commonColumns()) EXPECT_GE(rs->fieldIndex(name), 0) << name;
+    for (const char* name : kCommonColumns) EXPECT_GE(rs->fieldIndex(name), 0) << name;
     for (const FormType& t : formTypes()) {
         EXPECT_FALSE(t.boxes.empty()) << t.name;
         for (const BoxSlot& s : t.boxes) {
@@ -141,41 +144,26 @@ TEST(BoxMap, FormTypeCodes) {
     EXPECT_TRUE(slotsOf(u"Z").empty());
 }
 
-// What every form type's box map must hold, and what columnForBox answers
-// from it: each column is kept by one slot and none is a column every form
-// type has; a slot without a box is a hidden field; the fields of a box of
-// several stand together, and the box's column is its first field's; a box
-// the map lacks, the empty box of the hidden fields and an unknown form type
-// have no column, the boxes compared exactly.
+// What every form type's box map must hold: each column is kept by one slot
+// and none is a column every form type has; a slot without a box is a hidden
+// field; the fields of a box of several stand together.
 TEST(BoxMap, BoxesToColumns) {
     for (const FormType& t : formTypes()) {
         SCOPED_TRACE(t.name);
-        const QString code = QString::fromLatin1(t.code);
         std::set<std::string> columns, boxes;
         std::string previous;
         for (const BoxSlot& s : t.boxes) {
             EXPECT_TRUE(columns.insert(s.column).second) << s.column << " is kept by two slots";
-            for (const char* common : commonColumns()) EXPECT_STRNE(s.column, common);
+            for (const char* common : kCommonColumns) EXPECT_STRNE(s.column, common);
             const std::string box = s.box;
             if (box.empty()) {
                 EXPECT_TRUE(s.hidden) << s.column << " has no box but is not hidden";
             } else if (box != previous) {
                 EXPECT_TRUE(boxes.insert(box).second) << "the fields of box " << box << " stand apart";
-                EXPECT_EQ(columnForBox(code, QString::fromStdString(box)), QLatin1String(s.column)) << "box " << box;
-                // Exactly the box: not in other letters, nor with blanks.
-                for (const QString& other : {QString::fromStdString(box).toUpper(), ' ' + QString::fromStdString(box),
-                                             QString::fromStdString(box) + ' '})
-                    if (other != QString::fromStdString(box)) {
-                        EXPECT_TRUE(columnForBox(code, other).isEmpty()) << other.toStdString();
-                    }
             }
             previous = box;
         }
-        EXPECT_TRUE(columnForBox(code, u"").isEmpty()) << "hidden fields have no box";
-        EXPECT_TRUE(columnForBox(code, u"99").isEmpty());
     }
-    EXPECT_TRUE(columnForBox(u"Z", u"1").isEmpty());
-    EXPECT_TRUE(columnForBox(u"", u"1").isEmpty());
 }
 
 TEST(BoxMap, EntryLimits) {

@@ -695,7 +695,7 @@ void expectPlaced(const f1099::FormPrintConfig& config, const print::PrintPage& 
                   int form, double dy, const Placement& how) {
     const auto rows = f1099::routineFields(config, r, copy);
     for (int field = how.first; field < how.first + how.count; ++field) {
-        if (std::find(how.except.begin(), how.except.end(), field) != how.except.end()) continue;
+        if (field == how.except) continue;
         const auto at = std::find_if(rows.begin(), rows.end(), [&](const auto& f) { return f.field == field; });
         if (at == rows.end()) {
             ADD_FAILURE() << "no row of field " << field;

@@ -107,7 +107,7 @@ struct Placement {
     int drawings = 1;
     bool fontSize = true;      // the form's 10 points
     double tolerance = 1e-12;  // of the top edge
-    std::vector<int> except = {};  // fields a named rule places apart, not checked
+    int except = -1;           // a field a named rule places apart, not checked (-1: none)
 };
 
 // How the per-payee copies are run: Copy A's year digits, Copy B's

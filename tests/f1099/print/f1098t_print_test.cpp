@@ -43,7 +43,7 @@ TEST_F(T1098Print, EveryCopyPlacesItsFormsThreeASheetAndCopyBOneASheetDrawnTwice
         {3, "Print Payer's Copy C of Form 1098-T", "1098tc22.wmf", {0.12, 3.63 + 0.1, 7.26 + 0.1}, 2},
         {4, "Print State Copy 1 or Extra File Copy of Form 1098-T", "1098t122.wmf", {0.12, 3.63 + 0.1, 7.26 + 0.1}, 2}};
     expectSheetCopies(screen, copies,
-                      {"1099DIVC.TFL", "1099Divc.TFL", {.count = FormFields, .tolerance = 1e-9, .except = {26}},
+                      {"1099DIVC.TFL", "1099Divc.TFL", {.count = FormFields, .tolerance = 1e-9, .except = 26},
                        FormFields + 1},
                       [&](const SheetCopy& c, const print::PrintJob& job) {
                           const double y = f1099::fieldPosition(rowOf(26), c.copy).y;
@@ -222,7 +222,7 @@ FormTypeCases T1098Cases::cases() {
                    {3, "Print Payer's Copy C of Form 1098-T", "1098tc22.wmf", 0.1},
                    {4, "Print State Copy 1 or Extra File Copy of Form 1098-T", "1098t122.wmf", 0.1}},
         .templateFile = "1099divC.TFL",
-        .how = {.count = FormFields, .tolerance = 1e-9, .except = {26}},
+        .how = {.count = FormFields, .tolerance = 1e-9, .except = 26},
         .runs = {.truncate = false, .secondDy = 7.2 + 0.166},
         .texts = {" ", "ACME COOP", "5000.00", " ", "1 MAIN ST", " ", "HARTFORD CT 06103", "860 555-1234", " ",
                   "12-3456789", "111-22-3333", "1500.00", "X", "ZED ZULU", " ", " ", " ", "9 OAK AVE", " ", " ",

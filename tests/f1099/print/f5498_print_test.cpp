@@ -12,7 +12,7 @@ constexpr int FormFields = 36;  // fields 1 to 36 a form, 0 to 36 the totals pag
 // Every item of form `form` but the box 7 mark lies at its row's place plus `dy`.
 void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy) {
     test::expectPlaced(f1099::form5498PrintConfig(), page, r, copy, form, dy,
-                       {.count = FormFields, .fontSize = false, .except = {19}});
+                       {.count = FormFields, .fontSize = false, .except = 19});
 }
 
 class F5498Print : public F5498PrintFixture {};
@@ -236,7 +236,7 @@ FormTypeCases F5498Cases::cases() {
                    {3, "Print Payer's Copy C of Form 5498", "5498c22.wmf", 0.1},
                    {4, "Print State Copy 1 or Extra File Copy of Form 5498", "5498122.wmf", 0.1}},
         .templateFile = "1099divC.TFL",
-        .how = {.count = FormFields, .fontSize = false, .except = {19}},
+        .how = {.count = FormFields, .fontSize = false, .except = 19},
         .texts = {" ", "ACME SUPPLY", "5000.00", " ", "1 MAIN ST", " ", "HARTFORD CT 06103", "860 555-1234", " ",
                   "12-3456789", "22-2334444", " ", " ", "ALPHA ONE", "12345.67", " ", " ", "9 OAK AVE", "X", " ",
                   "BOSTON MA 12345-6789", " ", " ", "IRA-7", " ", " ", "X", "12312023", "1500.00", "100.00", " ",

@@ -34,15 +34,6 @@ TEST(PayeeRules, TheHeaderPunctuatesThePayerTinByItsType) {
     for (const Case& c : cases) EXPECT_EQ(payeeHeaderTaxId(c.idType, c.taxId), c.shown) << c.idType << "/" << c.taxId;
 }
 
-TEST(PayeeRules, FindTextStopsAtTheApostropheAndTakesTenCharacters) {
-    struct Case {
-        const char *answer, *text;
-    } cases[] = {
-        {"smi", "smi"}, {"O'BRIEN", "O"}, {"'X", ""}, {"", ""}, {"ABCDEFGHIJKL", "ABCDEFGHIJ"}, {" A ", " A "},
-    };
-    for (const Case& c : cases) EXPECT_EQ(payeeFindText(c.answer), c.text) << c.answer;
-}
-
 TEST(PayeeZoomDispatch, EveryFormTypeHasItsRow) {
     struct Row {
         const char *option, *caption, *code, *screen;
@@ -469,44 +460,6 @@ TEST_F(PayeeScreenTest, ADeleteThatMeetsObjectRequiredIsReportedAndShowsTheStore
     EXPECT_EQ(name(f), "ADAMS CAROL");
     EXPECT_EQ(f.state(), RecordState::Browse);
     EXPECT_TRUE(f.cmdEditRecord.isEnabled());
-}
-
-TEST_F(PayeeScreenTest, FindGoesToTheFirstNameThatBeginsWithTheText) {
-    auto& f = zoom(1);
-    struct Case {
-        const char* answer;
-        const char* found;  // nullptr: not found
-        const char* searched;
-    } cases[] = {
-        {"smi", "SMITH JOHN", "smi"},
-        {"SMITHE", "SMITHERS BOB", "SMITHE"},
-        {"S'MITHERS", "SMITH JOHN", "S"},
-        {"WASHINGTONIANS", "WASHINGTONIAN G", "WASHINGTON"},
-        {"zzz", nullptr, "zzz"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.answer);
-        f.datPayees.Recordset().MoveFirst();
-        dlg.input("Enter up to 10 letters of the Payee's name:", c.answer, "Find a Payee");
-        if (!c.found)
-            dlg.message(QStringLiteral("Can't Find a Payee with a name beginning with %1. Try again with a shorter name.")
-                            .arg(c.searched),
-                        mb::OK, "Find Error");
-        f.cmdFindRecord.Press();
-        test::settleEvents();
-        EXPECT_TRUE(dlg.done());
-        EXPECT_EQ(name(f), c.found ? c.found : "ADAMS CAROL");
-        if (c.found) {
-            EXPECT_TRUE(f.cmdZoom.isEnabled()) << "a match enables Zoom";
-            EXPECT_TRUE(f.cmdZoom.hasScreenFocus());
-        } else {
-            EXPECT_TRUE(f.cmdFindRecord.hasScreenFocus());
-        }
-    }
-    goToPayee(f, 12);
-    dlg.input("Payee's name", "", "Find a Payee");
-    f.cmdFindRecord.Press();
-    EXPECT_EQ(name(f), "SMITHERS BOB") << "an empty answer changes nothing";
 }
 
 TEST_F(PayeeScreenTest, ListRecordsShowsThePayeesAndAPickHidesTheList) {

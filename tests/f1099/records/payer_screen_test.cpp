@@ -142,12 +142,6 @@ protected:
 // ---------------------------------------------------------------------------
 // Plain rules
 
-TEST(PayerRules, FindText) {
-    const std::pair<const char*, const char*> cases[] = {{"acme", "acme"}, {"O'NEIL", "O"}, {"'X", ""}, {"", ""},
-                                                         {"ABCDEFGHIJKL", "ABCDEFGHIJ"}, {"ABCDEFGHIJ", "ABCDEFGHIJ"}};
-    for (const auto& [answer, text] : cases) EXPECT_EQ(payerFindText(answer), text) << answer;
-}
-
 // ---------------------------------------------------------------------------
 // Loading
 
@@ -347,47 +341,7 @@ TEST_F(PayerScreenTest, DeleteAsksTwiceAndTakesThePayeesWithIt) {
 }
 
 // ---------------------------------------------------------------------------
-// Find and List Records
-
-TEST_F(PayerScreenTest, FindGoesToTheFirstPayerWhoseNameBeginsWithTheText) {
-    addPayer(1, "ACME TOOLS");
-    addPayer(2, "BAKER O'NEIL");
-    addPayer(3, "BAKERY");
-    auto& f = open();
-    struct Case {
-        const char* answer;
-        const char* found;  // payer number after Find
-    };
-    const Case cases[] = {{"bak", "2"}, {"acme", "1"}, {"B'X", "2"}, {"BAKERY", "3"}};
-    for (const Case& c : cases) {
-        dlg.input("Enter up to 10 letters of the Payer's name:", c.answer, "Find a Payer");
-        f.cmdFindRecord.Press();
-        test::settleEvents();
-        EXPECT_EQ(current(f, "PayerNo"), c.found) << c.answer;
-        EXPECT_TRUE(f.cmdZoom.hasScreenFocus()) << c.answer;
-    }
-    // Empty and cancelled answers change nothing.
-    for (const char* answer : {"", "'BAKER"}) {
-        dlg.input("Enter up to 10 letters", answer, "Find a Payer");
-        f.cmdFindRecord.Press();
-        EXPECT_EQ(current(f, "PayerNo"), "3") << answer;
-    }
-}
-
-TEST_F(PayerScreenTest, FindNotFoundRepeatsTheTenSearchedLettersAndStays) {
-    addPayer(1, "ACME TOOLS");
-    addPayer(2, "ZED");
-    auto& f = open();
-    f.datPayers.Recordset().MoveLast();
-    dlg.input("Enter up to 10 letters", "ABCDEFGHIJKL", "Find a Payer")
-        .message("Can't Find a Payer whose name begins with ABCDEFGHIJ. Try again with a shorter name.", mb::OK,
-                 "Find Error");
-    f.cmdFindRecord.Press();
-    test::settleEvents();
-    EXPECT_EQ(dlg.lastMessage.icon(), mb::Exclamation);
-    EXPECT_EQ(current(f, "PayerNo"), "2");
-    EXPECT_TRUE(f.cmdFindRecord.hasScreenFocus());
-}
+// List Records
 
 TEST_F(PayerScreenTest, ListRecordsShowsThePayersAndAClickChoosesOne) {
     addPayer(1, "BRAVO");

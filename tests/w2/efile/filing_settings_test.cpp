@@ -6,6 +6,7 @@
 #include "filing/StateTable.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 using namespace tw;
 using namespace tw::w2::efile;
@@ -151,7 +152,9 @@ TEST(FilingSettings, AShortOrDamagedFileGivesWhatItHoldsAndDefaultsForTheRest) {
 }
 
 TEST(StateTable, CodesOfTheFilableStates) {
-    EXPECT_EQ(stateCodeTable().size(), 40u);
+    const auto filable = std::count_if(stateRows().begin(), stateRows().end(),
+                                       [](const StateRow& r) { return r.w2.efw2Code != nullptr; });
+    EXPECT_EQ(filable, 40);
     struct Case {
         const char* state;
         const char* code;

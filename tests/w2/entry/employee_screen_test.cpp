@@ -50,15 +50,6 @@ TEST(EmployeeRules, AnSsnIsWholeWithExactlyNineDigits) {
         EXPECT_FALSE(isNineDigitEmployeeSsn(part)) << part;
 }
 
-TEST(EmployeeRules, FindTextStopsAtTheApostropheAndTakesTenLetters) {
-    struct Case {
-        const char *answer, *text;
-    } cases[] = {
-        {"smi", "smi"}, {"O'BRIEN", "O"}, {"'X", ""}, {"", ""}, {"WASHINGTONIANS", "WASHINGTON"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(employeeFindText(c.answer), c.text) << c.answer;
-}
-
 TEST(EmployeeRules, StateLineATakesTheEmployersStateOnlyWithAStateId) {
     struct Case {
         const char *state, *stateId, *lineState, *lineId;
@@ -600,42 +591,6 @@ TEST_F(EmployeeScreenTest, LaunchersOfScreensNotInTheProgramAreDisabled) {
         EXPECT_FALSE(f.cmdZoom.isEnabled()) << "also after a save";
     }
     EXPECT_TRUE(f.cmdEditRecord.isEnabled());
-}
-
-TEST_F(EmployeeScreenTest, FindGoesToTheFirstLastNameThatBeginsWithTheText) {
-    withW2Screen();
-    auto& f = zoom(1);
-    struct Case {
-        const char* answer;
-        const char* found;  // nullptr: not found
-        const char* searched;
-    } cases[] = {
-        {"smi", "SMITH", "smi"},
-        {"SMITHE", "SMITHERS", "SMITHE"},
-        {"S'MITHERS", "SMITH", "S"},
-        {"WASHINGTONIANS", "WASHINGTONIAN", "WASHINGTON"},
-        {"zzz", nullptr, "zzz"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.answer);
-        f.datEmployees.Recordset().MoveFirst();
-        dlg.input("Enter up to 10 letters of the Employee's last name:", c.answer, "Find an Employee");
-        if (!c.found)
-            dlg.message(QStringLiteral("Can't Find an Employee with a last name of %1. Try again with a shorter name.")
-                            .arg(c.searched),
-                        mb::OK, "Find Error");
-        f.cmdFind.Press();
-        test::settleEvents();
-        EXPECT_TRUE(dlg.done());
-        EXPECT_EQ(lastName(f), c.found ? c.found : "ADAMS");
-        EXPECT_TRUE(c.found ? f.cmdZoom.hasScreenFocus() : f.cmdFind.hasScreenFocus());
-    }
-    // An empty answer (or Cancel) changes nothing.
-    goToEmployee(f, 11);
-    dlg.input("Employee's last name", "", "Find an Employee");
-    f.cmdFind.Press();
-    EXPECT_EQ(lastName(f), "JONES");
-    EXPECT_TRUE(dlg.done());
 }
 
 TEST_F(EmployeeScreenTest, ListRecordsChoosesARowButNeverLeavesAPendingOne) {

@@ -195,12 +195,6 @@ TEST(EmployerRules, CodedFields) {
     }
 }
 
-TEST(EmployerRules, FindText) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"acme", "acme"}, {"O'NEIL", "O"}, {"'X", ""}, {"", ""}, {"ABCDEFGHIJKL", "ABCDEFGHIJ"}, {"ABCDEFGHIJ", "ABCDEFGHIJ"}};
-    for (const auto& [answer, text] : cases) EXPECT_EQ(employerFindText(answer), text) << answer;
-}
-
 TEST(EmployerRules, FirstTickedW3KindIsKept) {
     EXPECT_EQ(firstTickedW3Kind({false, false, false, false, false}), -1);
     EXPECT_EQ(firstTickedW3Kind({false, false, true, false, true}), 2);
@@ -653,41 +647,7 @@ TEST_F(EmployerScreenTest, TheOnlyEmployerDeletedElsewhereFirstLeavesTheEmptySta
 }
 
 // ---------------------------------------------------------------------------
-// Find and List Records
-
-TEST_F(EmployerScreenTest, FindSearchesUpToTenLeadingLettersWithoutRegardToCase) {
-    addEmployer({1, "ZULU FARMS"});
-    addEmployer({2, "O'BRIEN BAKERY", "1", "222222222"});
-    addEmployer({3, "NORTHWESTERN SUPPLY", "1", "333333333"});
-    addEmployer({4, "ACME TOOLS", "1", "444444444"});
-    auto& f = open();
-    const std::pair<const char*, const char*> found[] = {
-        {"acme", "4"},                  // letter case does not count
-        {"NORTHWESTERN STEEL", "3"},    // cut to its first 10 letters
-        {"O'BRIEN", "2"},               // up to the apostrophe: names beginning with O
-        {"z", "1"},
-    };
-    for (const auto& [answer, no] : found) {
-        f.cmdFind.SetFocus();
-        dlg.input("Enter up to 10 letters of the Employer's name:", answer, "Find an Employer");
-        f.cmdFind.Press();
-        test::settleEvents();
-        EXPECT_EQ(current(f, "EmployerNo"), no) << answer;
-        EXPECT_TRUE(f.cmdZoom.hasScreenFocus()) << answer;
-    }
-
-    dlg.input("Enter up to 10", "");
-    f.cmdFind.Press();
-    EXPECT_EQ(current(f, "EmployerNo"), "1") << "an empty answer finds nothing and says nothing";
-
-    dlg.input("Enter up to 10", "ACMX' OR 1=1")
-        .message("Can't Find an Employer whose name begins with ACMX. Try again with a shorter name.", mb::OK, "Find Error");
-    f.cmdFind.Press();
-    test::settleEvents();
-    EXPECT_EQ(dlg.lastMessage.icon(), mb::Exclamation);
-    EXPECT_EQ(current(f, "EmployerNo"), "1") << "the employer that was current stays";
-    EXPECT_TRUE(f.cmdFind.hasScreenFocus());
-}
+// List Records
 
 TEST_F(EmployerScreenTest, ListRecordsShowsTheEmployersAndAClickChoosesOne) {
     addEmployer({1, "ALPHA"});

@@ -503,11 +503,15 @@ TEST(W2AmountReport, BlockTexts) {
     const char* notCounted[] = {"FF", "GG", "HH", "DD", "d", "A", "", "C"};
     for (const char* c : counted) {
         codes.box12[0] = {c, Currency::fromLong(1)};
-        EXPECT_EQ(w2::deferredCompensation(codes), Currency::fromLong(1)) << c;
+        w2::W2Totals sums;
+        sums.add(codes);
+        EXPECT_EQ(sums.slot[13], Currency::fromLong(1)) << c;
     }
     for (const char* c : notCounted) {
         codes.box12[0] = {c, Currency::fromLong(1)};
-        EXPECT_EQ(w2::deferredCompensation(codes), Currency()) << c;
+        w2::W2Totals sums;
+        sums.add(codes);
+        EXPECT_EQ(sums.slot[13], Currency()) << c;
     }
 }
 

@@ -104,7 +104,6 @@ TEST(W2Layout, EveryCopyDrawsFields1To54OnceInOrder) {
         const auto items = layOutW2(r, W2Copy::D, W2Record{}, " ");
         ASSERT_EQ(items.size(), 54u);
         for (int i = 0; i < 54; ++i) EXPECT_EQ(items[i].field, i + 1);
-        EXPECT_FALSE(w2FieldName(items[0].field).isEmpty());
     }
 }
 
@@ -243,7 +242,9 @@ TEST(W2Totals, DeferredCompensationCountsOnlyItsCodes) {
             a.box12[i].code = c.codes[i];
             a.box12[i].amount = m(c.amounts[i]);
         }
-        EXPECT_EQ(deferredCompensation(a), m(c.total)) << c.codes[0] << c.codes[1] << c.codes[2] << c.codes[3];
+        W2Totals t;
+        t.add(a);
+        EXPECT_EQ(t.slot[13], m(c.total)) << c.codes[0] << c.codes[1] << c.codes[2] << c.codes[3];
     }
 }
 

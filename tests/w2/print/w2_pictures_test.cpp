@@ -166,7 +166,7 @@ TEST(W2Pictures, EveryPrintedItemLandsInItsBoxBelowTheCaption) {
     const auto w2Box = [](int field) { return w2FieldBoxes().at(field); };
     for (const CopyRun& run : copyRuns()) {
         const QString stem = stemOf(run.copy);
-        const int slotCount = w2TwoUp(run.routine) ? 2 : 1;
+        const int slotCount = w2Layout(run.routine).sheet.slotCount;
         for (const auto& [label, w2] : records) {
             for (int slot = 0; slot < slotCount; ++slot) {
                 const std::string what = std::string(run.name) + ", " + label + ", slot " + std::to_string(slot);
