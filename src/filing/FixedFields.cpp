@@ -80,14 +80,6 @@ QString PadField(const QString& text, int width, const QString& justification, c
     return justification == QLatin1String("L") ? trimmed + filling : filling + trimmed;
 }
 
-QString CentsField(const QString& amountText, int width) {
-    QString result;
-    const qsizetype point = amountText.lastIndexOf(QLatin1Char('.'));
-    if (point >= 0) result = trimBlanks(amountText.left(point) + amountText.mid(point + 1));
-    if (result.size() >= width) return result;
-    return QString(width - result.size(), QLatin1Char('0')) + result;
-}
-
 QString centsDigits(tw::Currency amount) {
     const bool negative = amount.roundedToCentsHalfAway() < tw::Currency();
     const CentsDigits d(negative ? -amount : amount);

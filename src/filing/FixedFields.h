@@ -1,7 +1,7 @@
 #pragma once
 // The field layer of every electronic filing file (the W-2 EFW2 and state
-// files, the 1099 FIRE file, the state returns): the two classic text routines
-// that shape a field (PadField, CentsField) and FixedRecord, which places
+// files, the 1099 FIRE file, the state returns): the classic text routine that
+// shapes a field (PadField) and FixedRecord, which places
 // checked fields at fixed 1-based positions of a record. FixedRecord never
 // writes a value that does not fit: it throws FieldError, so that no record can
 // come out longer or shorter than its length, and no minus sign lands in a
@@ -24,11 +24,6 @@ constexpr int FireRecordLength = 748;  // IRS FIRE: 750 bytes with CR LF
 // otherwise. A text as long as the width or longer comes back trimmed, not cut.
 // An empty fill when filling is needed raises runtime error 5.
 QString PadField(const QString& text, int width, const QString& justification, const QString& fill);
-
-// The amount text without its last ".", trimmed, zero-filled on the left to
-// `width` (never cut). A text without any "." gives zeros only. A minus sign
-// stays where it stands, inside the zero fill.
-QString CentsField(const QString& amountText, int width);
 
 // Thrown when a value does not fit its field; the run adds the employer and
 // the employee to the message it shows.

@@ -424,10 +424,6 @@ const std::vector<CtColumn>& ctColumns() {
 
 }  // namespace
 
-QString ctAmount(Side side, Currency amount) {
-    return csvAmount(amount, side == Side::W2 ? QStringLiteral("CT-W3") : QStringLiteral("CT-1096"));
-}
-
 QString ctReturnLine(Side side, const QString& year, const ReturnFiler& filer, const ReturnSender& sender,
                      const ReturnTotals& totals, const CtReturn& r) {
     const CtCtx ctx{side, year, filer, sender, totals, r};

@@ -136,8 +136,6 @@ struct CtReturn {
 };
 QString ctReturnLine(Side side, const QString& year, const ReturnFiler& filer, const ReturnSender& sender,
                      const ReturnTotals& totals, const CtReturn& r);
-// The amount text of the Connecticut line: two decimals, right-aligned in 13.
-QString ctAmount(Side side, tw::Currency amount);
 
 // Where the fields of the fixed-width state returns above stand, each
 // variant on its own.

@@ -240,11 +240,6 @@ bool isPostalAbbreviation(const QString& text) {
 
 // ---- W-2 ----
 
-QString efw2StateCode(const QString& abbreviation) {
-    const StateRow* r = stateRow(abbreviation);
-    return r && r->w2.efw2Code ? QString::fromLatin1(r->w2.efw2Code) : QString();
-}
-
 W2FileName mainFileRule(const QString& stateCode) {
     const StateRow* r = stateCode.isEmpty() ? nullptr : rowOfEfw2Code(stateCode);
     return r ? r->w2.fileName : W2FileName::Federal;

@@ -185,9 +185,6 @@ std::span<const StateRow> stateRows();
 
 // ---- W-2 lookups ----
 
-// The EFW2 state code of an abbreviation; empty when the state cannot be filed.
-QString efw2StateCode(const QString& abbreviation);
-
 // What names one W-2 run's main output file.
 struct MainFileNaming {
     QString stateCode;       // empty in a federal filing

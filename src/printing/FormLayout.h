@@ -80,8 +80,7 @@ constexpr Sheet ThreeUp{3, {0, 3.63, 7.26, 0}};
 
 // One copy as a print routine prints it.
 struct CopyLayout {
-    int copy = 0;          // the form's own copy value
-    int copyCode = 0;      // the copy code of the copy print method (0: none)
+    int copy = 0;  // the form's own copy value
     QString jobTitle;
     // The pictures named at each page start, in order; the last one holds
     // ("" names no picture).

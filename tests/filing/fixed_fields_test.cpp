@@ -49,20 +49,6 @@ TEST(PadField, EmptyFillWhenFillingIsNeededIsAnInvalidArgument) {
     }
 }
 
-TEST(CentsField, DropsTheLastPointAndZeroFillsOnTheLeft) {
-    const struct {
-        const char* text;
-        int width;
-        const char* expected;
-    } cases[] = {
-        {"12.34", 6, "001234"},     {"-5.00", 12, "00000000-500"}, {"-5.00", 11, "0000000-500"},
-        {".00", 11, "00000000000"}, {".50", 12, "000000000050"},   {"1234", 12, "000000000000"},
-        {"1.2.3", 5, "01.23"},      {" 12.50 ", 6, "001250"},      {"12.34", 3, "1234"},
-        {"12.34", 0, "1234"},       {"12.34", -1, "1234"},         {"", 4, "0000"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(CentsField(c.text, c.width), QString(c.expected)) << c.text;
-}
-
 QString fieldErrorOf(const std::function<void()>& f) {
     try {
         f();
@@ -101,7 +87,8 @@ TEST(FixedRecord, MoneyRoundsToTheCentAndKeepsSmallAmountsZeroFilled) {
                              std::int64_t(250), std::int64_t(123456785), std::int64_t(99999999999949)})
         for (std::int64_t step = 0; step < 200; ++step) {
             const Currency a = Currency::fromRaw(raw + step);
-            EXPECT_EQ(FixedRecord("RT", 15).money(1, 15, a, "A").str(), CentsField(vb::Format(a, "0.00"), 15))
+            const QString cents = vb::Format(a, "0.00").remove(QLatin1Char('.'));
+            EXPECT_EQ(FixedRecord("RT", 15).money(1, 15, a, "A").str(), cents.rightJustified(15, QLatin1Char('0')))
                 << (raw + step);
         }
 }

@@ -88,13 +88,13 @@ TEST_F(DatabaseTest, EngineErrorNumbers) {
     rs->MoveNext();
     EXPECT_TRUE(rs->Eof());
     EXPECT_EQ(errorOf([&] { rs->MoveNext(); }), 3021);
-    EXPECT_EQ(errorOf([&] { rs->Fields("NoSuchColumn"); }), 3265);
+    EXPECT_EQ(errorOf([&] { rs->value("NoSuchColumn"); }), 3265);
 }
 
 TEST_F(DatabaseTest, NamesAndTextComparesIgnoreCase) {
     auto rs = db->OpenRecordset("select * from [payers]ORDER BY payername1");
     QStringList names;
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) names << rs->Fields("PAYERNAME1").Value().toString();
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) names << rs->value("PAYERNAME1").toString();
     EXPECT_EQ(names, (QStringList{"ACME SUPPLY", "Acorn Farm", "baker bros"}));
 
     EXPECT_TRUE(rs->FindFirst("left(PayerName1, ?) = ?", {3, "bak"}));

@@ -823,12 +823,7 @@ TEST_F(PrintTest, PrinterPlacesTextInTwipsAndSendsOneDocumentPerEndDoc) {
                                         }));
     EXPECT_EQ(show(job.pages[1].items), show(std::vector<PrintItem>{{1.0, 2.0, 0, 0, cn, 12, true, "page two"}}));
 
-    p.Print("next document");
-    p.KillDoc();
-    p.NewPage();
-    p.EndDoc();
-    EXPECT_EQ(jobs_.size(), 1u);
-    p.Print("third");
+    p.Print("second document");
     p.EndDoc();
     ASSERT_EQ(jobs_.size(), 2u);
     EXPECT_EQ(jobs_[1].pages.size(), 1u);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -228,79 +227,22 @@ TEST(VbNumeric, IsNumericAcceptsSignDigitsGroupingPointAndBlanksOnly) {
     EXPECT_FALSE(vb::IsNumeric(Value(QDate(2022, 1, 1))));
 }
 
-TEST(VbNumeric, CDblAndCCurReadNumericTextOrRaise13) {
-    EXPECT_EQ(vb::CDbl("1,234.5"), 1234.5);
-    EXPECT_EQ(vb::CDbl(" -0.25 "), -0.25);
+TEST(VbNumeric, CCurReadsNumericTextOrRaises13) {
     EXPECT_EQ(vb::CCur("1,234.565").raw(), 12345650);
     EXPECT_EQ(vb::CCur("0.00005").raw(), 0);  // fifth decimal rounds half to even
     EXPECT_EQ(vb::CCur("0.00015").raw(), 2);
     EXPECT_EQ(vb::CCur("-1.5").raw(), -15000);
     EXPECT_EQ(vb::CCur("922337203685477.5807").raw(), std::numeric_limits<qint64>::max());
-    for (const char* bad : {"", " ", "abc", "$5", "1e3", "(5)"}) {
-        EXPECT_EQ(errorOf([&] { vb::CDbl(q(bad)); }), 13) << bad;
+    for (const char* bad : {"", " ", "abc", "$5", "1e3", "(5)"})
         EXPECT_EQ(errorOf([&] { vb::CCur(q(bad)); }), 13) << bad;
-    }
-    EXPECT_EQ(vb::CDbl("0." + QString(400, u'0') + "1"), 0);  // underflow reads as zero
-    EXPECT_EQ(errorOf([] { vb::CDbl(QString(400, u'9')); }), 6);
     EXPECT_EQ(errorOf([] { vb::CCur("922337203685477.5808"); }), 6);
     EXPECT_EQ(errorOf([] { vb::CCur("99999999999999999999"); }), 6);
-}
-
-TEST(VbNumeric, CLngAndCIntRoundHalfToEvenAndRaise6OutOfRange) {
-    struct Case { double value; int lngError; qint32 lng; int intError; qint16 in; };
-    const Case cases[] = {
-        {2.5, 0, 2, 0, 2},
-        {3.5, 0, 4, 0, 4},
-        {-2.5, 0, -2, 0, -2},
-        {-3.5, 0, -4, 0, -4},
-        {32767.4, 0, 32767, 0, 32767},
-        {32767.5, 0, 32768, 6, 0},
-        {-32768.5, 0, -32768, 0, -32768},
-        {-32768.6, 0, -32769, 6, 0},
-        {2147483647.4, 0, 2147483647, 6, 0},
-        {2147483647.5, 6, 0, 6, 0},
-        {-2147483648.5, 0, std::numeric_limits<qint32>::min(), 6, 0},
-        {-2147483648.6, 6, 0, 6, 0},
-        {std::numeric_limits<double>::quiet_NaN(), 6, 0, 6, 0},
-    };
-    for (const auto& c : cases) {
-        qint32 l = 0;
-        qint16 i = 0;
-        EXPECT_EQ(errorOf([&] { l = vb::CLng(c.value); }), c.lngError) << c.value;
-        EXPECT_EQ(errorOf([&] { i = vb::CInt(c.value); }), c.intError) << c.value;
-        if (!c.lngError) {
-            EXPECT_EQ(l, c.lng) << c.value;
-        }
-        if (!c.intError) {
-            EXPECT_EQ(i, c.in) << c.value;
-        }
-    }
-    EXPECT_EQ(vb::CLng(money("2.5")), 2);
-    EXPECT_EQ(vb::CLng(money("-3.5")), -4);
-    EXPECT_EQ(vb::CLng(money("2.5001")), 3);
-    EXPECT_EQ(errorOf([] { vb::CInt(money("40000")); }), 6);
-}
-
-TEST(VbNumeric, RoundIsHalfToEvenOnTheDecimalValue) {
-    struct Case { double value; int places; double expected; };
-    const Case cases[] = {
-        {2.675, 2, 2.68}, {2.665, 2, 2.66}, {2.5, 0, 2},       {3.5, 0, 4},
-        {-2.5, 0, -2},    {1.005, 2, 1.0},  {1.015, 2, 1.02},  {0.285, 2, 0.28},
-        {0.125, 2, 0.12}, {0.135, 2, 0.14}, {76.5235, 2, 76.52}, {1234.5, 0, 1234},
-        {0.1 + 0.2, 2, 0.3}, {1.23456, 10, 1.23456},
-    };
-    for (const auto& c : cases) EXPECT_EQ(vb::Round(c.value, c.places), c.expected) << c.value << " " << c.places;
-    EXPECT_EQ(vb::Round(money("2.675"), 2), money("2.68"));
-    EXPECT_EQ(vb::Round(money("2.665"), 2), money("2.66"));
-    EXPECT_EQ(vb::Round(money("-2.5"), 0), money("-2"));
-    EXPECT_EQ(errorOf([] { vb::Round(1.5, -1); }), 5);
-    EXPECT_EQ(errorOf([] { vb::Round(Currency::fromRaw(std::numeric_limits<qint64>::max()), 0); }), 6);
 }
 
 // ---------------------------------------------------------------------------
 // Numbers to text
 
-TEST(VbText, StrHasASignPlaceAndCStrIsTheShortestText) {
+TEST(VbText, StrHasASignPlaceAndGeneralNumberIsTheShortestText) {
     EXPECT_EQ(vb::Str(123), " 123");
     EXPECT_EQ(vb::Str(-5), "-5");
     EXPECT_EQ(vb::Str(0), " 0");
@@ -317,8 +259,7 @@ TEST(VbText, StrHasASignPlaceAndCStrIsTheShortestText) {
         {-2.5, "-2.5"},     {-0.0, "0"},         {0.0001, "0.0001"}, {0.000015, "1.5E-05"},
         {1e15, "1E+15"},    {123456789012345.0, "123456789012345"},   {0.5, "0.5"},
     };
-    for (const auto& c : cases) EXPECT_EQ(vb::CStr(c.value), q(c.expected)) << c.value;
-    EXPECT_EQ(vb::CStr(money("147000")), "147000");
+    for (const auto& c : cases) EXPECT_EQ(vb::Format(c.value, "General Number"), q(c.expected)) << c.value;
 }
 
 // ---------------------------------------------------------------------------
@@ -346,59 +287,11 @@ TEST(VbText, LeftRightMidNeverFailOnShortTextsButRejectBadArguments) {
     };
     for (const auto& c : cases) EXPECT_EQ(c.result, q(c.expected));
     EXPECT_EQ(errorOf([] { vb::Mid("a", 0); }), 5);
-    EXPECT_EQ(errorOf([] { vb::Mid("a", 3, vb::Len("a") - 2); }), 5);
+    EXPECT_EQ(errorOf([] { vb::Mid("a", 3, -1); }), 5);
     EXPECT_EQ(errorOf([] { vb::Left("a", -1); }), 5);
     EXPECT_EQ(errorOf([] { vb::Right("a", -1); }), 5);
 }
 
-TEST(VbText, CaseLengthAndRepetition) {
-    EXPECT_EQ(vb::UCase(q("ab straße é1")), q("AB STRAßE É1"));  // length kept
-    EXPECT_EQ(vb::Len(q("é")), 1);
-    EXPECT_EQ(vb::Space(3), "   ");
-    EXPECT_EQ(vb::String(3, '-'), "---");
-    EXPECT_EQ(vb::String(2, "xy"), "xx");
-    EXPECT_EQ(vb::String(0, "x"), "");
-    EXPECT_EQ(errorOf([] { vb::Space(-1); }), 5);
-    EXPECT_EQ(errorOf([] { vb::String(-1, 'x'); }), 5);
-    EXPECT_EQ(errorOf([] { vb::String(2, ""); }), 5);
-}
-
-TEST(VbText, InStrPositionsFromOne) {
-    struct Case { int start; const char* s; const char* find; int expected; };
-    const Case cases[] = {
-        {1, "abc", "c", 3}, {1, "abc", "d", 0}, {1, "abc", "", 1}, {1, "", "", 0},
-        {1, "", "a", 0},    {2, "abab", "ab", 3}, {3, "abc", "", 3}, {4, "abc", "", 0},
-        {1, "ABC", "b", 0}, {1, "ab'c", "'", 3},
-    };
-    for (const auto& c : cases) EXPECT_EQ(vb::InStr(c.start, q(c.s), q(c.find)), c.expected) << c.s << " " << c.find;
-    EXPECT_EQ(vb::InStr("ABC", "b", Qt::CaseInsensitive), 2);
-    EXPECT_EQ(errorOf([] { vb::InStr(0, "abc", "a"); }), 5);
-}
-
-// ---------------------------------------------------------------------------
-// Counter
-
-TEST(VbCounter, CountsPast16BitsAndRaises6WhenLeaving32Bits) {
-    vb::Counter records;
-    for (int i = 0; i < 40000; ++i) ++records;
-    EXPECT_EQ(records.value(), 40000);
-    EXPECT_TRUE(records > 32767);
-    EXPECT_EQ(records.toString(), "40000");
-
-    vb::Counter top(std::numeric_limits<qint32>::max());
-    EXPECT_EQ(errorOf([&] { ++top; }), 6);
-    EXPECT_EQ(top.value(), std::numeric_limits<qint32>::max());  // unchanged after the error
-    EXPECT_EQ(errorOf([&] { top += 1; }), 6);
-    EXPECT_EQ(errorOf([&] { top * 2; }), 6);
-    vb::Counter bottom(std::numeric_limits<qint32>::min());
-    EXPECT_EQ(errorOf([&] { bottom--; }), 6);
-    EXPECT_EQ(errorOf([&] { -bottom; }), 6);
-    EXPECT_EQ(errorOf([&] { bottom / -1; }), 6);
-    EXPECT_EQ(errorOf([] { vb::Counter c(qint64(1) << 31); }), 6);
-    EXPECT_EQ(errorOf([] { vb::Counter(1) / 0; }), 11);
-
-    EXPECT_EQ(vb::Counter(7) / 2, 3);
-    EXPECT_EQ(vb::Counter(-7) / 2, -3);
-    EXPECT_EQ(vb::Counter(7) % 3, 1);
-    EXPECT_EQ((vb::Counter(40000) + 99) / 100, 400);  // pages of 100
+TEST(VbText, UCaseKeepsTheLength) {
+    EXPECT_EQ(vb::UCase(q("ab straße é1")), q("AB STRAßE É1"));
 }

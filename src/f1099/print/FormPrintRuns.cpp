@@ -164,7 +164,6 @@ std::unique_ptr<CopyLayoutSet> copyLayout(const FormPrintConfig& config, PrintRo
     l.fontSize = config.fontSize;
     printing::CopyLayout c;
     c.copy = copy;
-    c.copyCode = copy;
     c.jobTitle = QString::fromLatin1(pc.jobTitle);
     c.pictures = {copyPicture(config, copy, answers.twoDigitYear, r)};
     c.offset = pc.slotOffsets[0];

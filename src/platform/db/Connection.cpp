@@ -916,8 +916,6 @@ qint64 Connection::lastInsertRowid() const { return sqlite3_last_insert_rowid(db
 int Connection::changes() const { return sqlite3_changes(db_); }
 bool Connection::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
-void Connection::raise(int rc, LockContext ctx) const { raiseSqlite(db_, rc, ctx); }
-
 std::vector<ColumnInfo> Connection::columns(const QString& table, const QString& schema) {
     const QString key = schema.toLower() + '.' + table.toLower();
     for (const auto& e : cache_)

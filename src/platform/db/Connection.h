@@ -209,10 +209,8 @@ public:
     bool tableExists(const QString& table, const QString& schema = QStringLiteral("main"));
     void invalidateSchemaCache() { cache_.clear(); }
 
-    // Raises the database error for an SQLite result code. `context` tells
-    // whether a lock conflict is a row (Edit, Update) or a table conflict.
+    // Whether a lock conflict is a row (Edit, Update) or a table conflict.
     enum class LockContext { Row, Table };
-    [[noreturn]] void raise(int rc, LockContext ctx = LockContext::Row) const;
 
 private:
     Connection() = default;

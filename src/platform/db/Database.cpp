@@ -99,13 +99,6 @@ qint64 cellKey(size_t row, size_t col, size_t cols) { return qint64(row * cols +
 
 }  // namespace
 
-// ---- Field ----
-
-QString Field::Name() const { return rs_->fieldName(index_); }
-tw::Value Field::Value() const { return rs_->value(index_); }
-void Field::setValue(const tw::Value& v) { rs_->setValue(index_, v); }
-ColumnKind Field::kind() const { return rs_->fieldKind(index_); }
-
 // ---- Recordset ----
 
 Recordset::Recordset(std::shared_ptr<Connection> conn, const QString& source, const std::vector<Value>& params, LockMode lock,
@@ -499,17 +492,6 @@ int Recordset::fieldIndex(const QString& name) const {
     const int i = indexByLowerName_.value(name.toCaseFolded(), -1);
     if (indexAsAsked_.size() < 4096) indexAsAsked_.insert(name, i);
     return i;
-}
-
-Field Recordset::Fields(const QString& name) {
-    const int i = fieldIndex(name);
-    if (i < 0) throw VbError(err::ItemNotFound, VbError::describe(err::ItemNotFound) + QStringLiteral(": ") + name, source_);
-    return Field(this, i);
-}
-
-Field Recordset::Fields(int index) {
-    if (index < 0 || index >= fieldCount()) VbError::raise(err::ItemNotFound, source_);
-    return Field(this, index);
 }
 
 const Value* Recordset::currentValues() const {
@@ -981,7 +963,6 @@ int Database::Execute(const QString& sql, const std::vector<Value>& params) {
     return changed;
 }
 
-void Database::Close() { conn_.reset(); }
 
 std::unique_ptr<Database> DBEngine::OpenDatabase(const QString& path, bool exclusive, bool readOnly) {
     (void)exclusive;

@@ -42,23 +42,6 @@ enum class LockMode { Pessimistic, Optimistic };
 // bookmarks and RecordCount raise error 3251).
 enum class ReadMode { Whole, ForwardOnly };
 
-class Field {
-public:
-    Field(Recordset* rs, int index) : rs_(rs), index_(index) {}
-    QString Name() const;
-    tw::Value Value() const;
-    void setValue(const tw::Value& v);
-    Field& operator=(const tw::Value& v) {
-        setValue(v);
-        return *this;
-    }
-    ColumnKind kind() const;
-
-private:
-    Recordset* rs_;
-    int index_;
-};
-
 class Recordset {
 public:
     // Opens the rows of a table name or a SELECT statement on `conn`.
@@ -102,9 +85,8 @@ public:
     int fieldIndex(const QString& name) const;  // -1 when unknown
     QString fieldName(int i) const { return cols_[size_t(i)].name; }
     ColumnKind fieldKind(int i) const { return cols_[size_t(i)].kind; }
-    Field Fields(const QString& name);   // error 3265 when unknown
-    Field Fields(int index);
-    Value value(const QString& name) const;  // current row (or pending row while editing)
+    // Current row (or pending row while editing); error 3265 when unknown.
+    Value value(const QString& name) const;
     Value value(int index) const;
     // The same value as the set holds it, without a copy: valid until the set
     // moves, is edited or closes. For runs that read every cell of many rows.
@@ -154,7 +136,6 @@ public:
     std::function<void()> onBeforeUpdate;
 
 private:
-    friend class Field;
     // Rows keep their values in one flat array, row after row.
     struct Row {
         qint64 rowid = 0;
@@ -280,7 +261,6 @@ public:
     // IN '<file>' or IN ? (the path bound as a parameter).
     int Execute(const QString& sql, const std::vector<Value>& params = {});
     bool TableExists(const QString& name) { return conn_->tableExists(name); }
-    void Close();
     Connection& connection() { return *conn_; }
     std::shared_ptr<Connection> sharedConnection() { return conn_; }
 

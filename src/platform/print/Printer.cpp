@@ -60,14 +60,6 @@ void Printer::EndDoc() {
     doc->finish(title_);
 }
 
-void Printer::KillDoc() {
-    doc_.reset();
-    page_.reset();
-    pageOpen_ = false;
-    x_ = 0;
-    y_ = 0;
-}
-
 int Printer::GetDeviceCaps(int index) const {
     const DeviceCaps c = doc_ ? caps_ : PrintOutput::deviceCaps();
     switch (index) {

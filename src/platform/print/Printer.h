@@ -18,7 +18,7 @@
 //   page starts; EndDoc ends the document of the pages printed since the last
 //   EndDoc, sends it as one document and resets the position; with nothing
 //   printed it sends nothing. An output error met on the way is raised by
-//   EndDoc. KillDoc drops the document instead, and nothing of it prints.
+//   EndDoc.
 // - A Print of blank text records nothing (but starts its page), except for
 //   a capture sink, which receives every Print.
 // - The font (name, size, bold) holds until changed, across documents.
@@ -71,7 +71,6 @@ public:
     void Print(const tw::Value& text);
     void NewPage();
     void EndDoc();
-    void KillDoc();
 
     // Device values of the current output: LOGPIXELSX/Y (dots per inch),
     // PHYSICALWIDTH/HEIGHT (sheet size in dots), PHYSICALOFFSETX/Y

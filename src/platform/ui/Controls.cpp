@@ -252,8 +252,6 @@ void ListBox::setListIndex(int i) {
     if (i < 0) clearSelection();
 }
 
-QString ListBox::Text() const { return currentRow() >= 0 ? item(currentRow())->text() : QString(); }
-
 // ---- ComboBox ----
 
 ComboBox::ComboBox(QWidget* parent, const QString& name, Style style) : QComboBox(parent), Control(this, name) {
@@ -308,12 +306,6 @@ void highlightFaceWithFocus(QComboBox& list) { new FaceHighlight(list); }
 void ComboBox::AddItem(const QString& text, int index) {
     if (index < 0 || index > count()) addItem(text);
     else insertItem(index, text);
-}
-
-void ComboBox::setText(const QString& t) {
-    const int i = findText(t, Qt::MatchFixedString);
-    if (i >= 0) setCurrentIndex(i);
-    else if (isEditable()) setEditText(t);
 }
 
 void ComboBox::setRowSource(DataControl& source, const QString& listField, const QString& boundColumn) {

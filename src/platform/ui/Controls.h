@@ -142,7 +142,6 @@ public:
     QString List(int index) const;
     int ListIndex() const { return currentRow(); }
     void setListIndex(int i);
-    QString Text() const;
 };
 
 // A pick list. With a code length, the stored value is the first characters
@@ -161,7 +160,6 @@ public:
     int ListIndex() const { return currentIndex(); }
     void setListIndex(int i) { setCurrentIndex(i); }
     QString Text() const { return currentText(); }
-    void setText(const QString& t);
     void setCodeLength(int n) { codeLength_ = n; }
     // Fills the list from `source`'s rows: listField shown, boundColumn stored.
     void setRowSource(DataControl& source, const QString& listField, const QString& boundColumn = QString());

@@ -404,8 +404,6 @@ LongEdit::LongEdit(QWidget* parent, const QString& name) : QLineEdit(parent), Co
     refresh();
 }
 
-qint64 LongEdit::MinValue() const { return range_.min.raw() / Currency::Scale; }
-qint64 LongEdit::MaxValue() const { return range_.max.raw() / Currency::Scale; }
 void LongEdit::setMinValue(qint64 v) { range_.min = Currency::fromLong(v); }
 void LongEdit::setMaxValue(qint64 v) { range_.max = Currency::fromLong(v); }
 

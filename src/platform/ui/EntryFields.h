@@ -177,17 +177,15 @@ private:
 };
 
 // ---------------------------------------------------------------------------
-// Whole-number field: plain digits, within [MinValue, MaxValue] by the same
-// rules as the amount field (until set, the range of a 32-bit number); empty
-// reads as 0.
+// Whole-number field: plain digits, within the range setMinValue and
+// setMaxValue give, by the same rules as the amount field (until set, the
+// range of a 32-bit number); empty reads as 0.
 class LongEdit : public QLineEdit, public Control, public Bindable {
     Q_OBJECT
 public:
     LongEdit(QWidget* parent, const QString& name);
 
-    qint64 MinValue() const;
     void setMinValue(qint64 v);
-    qint64 MaxValue() const;
     void setMaxValue(qint64 v);
 
     qint64 Value() const { return value_; }

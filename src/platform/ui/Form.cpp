@@ -212,8 +212,6 @@ void Form::Move(int leftTw, int topTw, int widthTw, int heightTw) {
 }
 int Form::Left() const { return Screen::pixelsToTwipsX(x()); }
 int Form::Top() const { return Screen::pixelsToTwipsY(y()); }
-int Form::Width() const { return Screen::pixelsToTwipsX(width()); }
-int Form::Height() const { return Screen::pixelsToTwipsY(height()); }
 void Form::setWidth(int tw) { resize(Screen::twipsToPixelsX(tw), height()); }
 void Form::setHeight(int tw) { resize(width(), Screen::twipsToPixelsY(tw)); }
 
@@ -245,12 +243,6 @@ void Form::centreOnScreen() {
         fixedPos_ = pos();
         fixedPosSet_ = true;
     }
-}
-
-void Form::setMousePointer(int p) {
-    mousePointer_ = p;
-    if (p == pointer::Hourglass) setCursor(Qt::WaitCursor);
-    else unsetCursor();
 }
 
 Control* Form::control(const QString& name) const {

@@ -55,8 +55,6 @@ public:
     void Move(int leftTw, int topTw, int widthTw = -1, int heightTw = -1);
     int Left() const;
     int Top() const;
-    int Width() const;
-    int Height() const;
     void setWidth(int tw);
     void setHeight(int tw);
 
@@ -70,9 +68,6 @@ public:
     // Moves the window, frame included, into the screen's available area,
     // shrinking it where it is larger (a maximised window is left alone).
     void fitOnScreen();
-
-    int MousePointer() const { return mousePointer_; }
-    void setMousePointer(int p);
 
     // The control of this screen with the given name, or nullptr.
     Control* control(const QString& name) const;
@@ -118,7 +113,6 @@ private:
     QPoint frameAskedAt_;
     int settling_ = 0;          // the showings whose last look is to come
     VbColor backColor_ = color::DesignColor;
-    int mousePointer_ = 0;
     QMenuBar* menuBar_ = nullptr;
     struct DesignGeom { QPointer<QWidget> w; QRect r; };
     std::vector<DesignGeom> design_;

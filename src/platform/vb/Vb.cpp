@@ -16,7 +16,7 @@ namespace {
 
 // ---------------------------------------------------------------------------
 // Exact decimal numbers: an unscaled integer as ASCII digits times 10^-scale.
-// Format, Round and the text conversions work on these so that rounding
+// Format and the text conversions work on these so that rounding
 // happens on the decimal value, never on a binary approximation.
 struct Decimal {
     bool negative = false;
@@ -147,17 +147,6 @@ Decimal decimalFromDouble(double v) {
     }
     d.normalize();
     return d;
-}
-
-double doubleFromDecimal(const Decimal& d) {
-    if (d.isZero()) return 0.0;
-    bool ok = false;
-    double v = d.toPlain().toDouble(&ok);
-    if (ok && std::isfinite(v)) return v;
-    // Out of the double range: too large when there is a whole part, else an
-    // underflow, which reads as zero.
-    if (!d.integerPart().isEmpty()) VbError::raise(err::Overflow);
-    return 0.0;
 }
 
 bool isBlank(QChar c) { return c == u' '; }
@@ -516,8 +505,9 @@ QString generalDate(const QDateTime& dt) {
 }
 
 // ---------------------------------------------------------------------------
-// Shortest text at 15 significant digits, for CStr, Str and "General Number".
-// `leadingZero` puts "0" before a bare fraction (CStr) or not (Str).
+// Shortest text at 15 significant digits, for Str and "General Number".
+// `leadingZero` puts "0" before a bare fraction ("General Number") or not
+// (Str).
 QString shortestText(double v, bool leadingZero) {
     Decimal d = decimalFromDouble(v);
     if (d.isZero()) return QStringLiteral("0");
@@ -576,17 +566,6 @@ QString generalNumber(const Value& v) {
         return d ? plainDecimalText(*d) : v.toString();
     }
     }
-}
-
-qint64 wholeHalfEven(Decimal d, qint64 lo, qint64 hi) {
-    roundDecimal(d, 0, Halves::ToEven);
-    const QByteArray ip = d.integerPart();
-    bool ok = ip.size() <= 19;
-    quint64 m = ok ? (ip.isEmpty() ? 0 : ip.toULongLong(&ok)) : 0;
-    if (!ok) VbError::raise(err::Overflow);
-    // Compare magnitudes without overflowing.
-    if (d.negative ? m > quint64(0) - quint64(lo) : m > quint64(hi)) VbError::raise(err::Overflow);
-    return d.negative ? qint64(quint64(0) - m) : qint64(m);
 }
 
 // A pattern as the formatter reads it: a date pattern, or the numeric
@@ -788,12 +767,6 @@ bool IsNumeric(const Value& v) {
     return false;
 }
 
-double CDbl(const QString& text) {
-    auto d = parseNumericText(text);
-    if (!d) VbError::raise(err::TypeMismatch);
-    return doubleFromDecimal(*d);
-}
-
 Currency CCur(const QString& text) {
     auto d = parseNumericText(text);
     if (!d) VbError::raise(err::TypeMismatch);
@@ -804,46 +777,6 @@ Currency CCur(const QString& text) {
     const quint64 m = ok ? (ip.isEmpty() ? 0 : ip.toULongLong(&ok)) : 0;
     if (!ok || m > quint64(std::numeric_limits<qint64>::max())) VbError::raise(err::Overflow);
     return Currency::fromRaw(d->negative ? -qint64(m) : qint64(m));
-}
-
-namespace {
-// Whole-number conversion of a double works on its binary value, as the
-// classic runtime's does: the nearest whole number, halves to even.
-qint64 wholeOfDouble(double v, qint64 lo, qint64 hi) {
-    if (!std::isfinite(v)) VbError::raise(err::Overflow);
-    const double r = std::nearbyint(v);  // default rounding mode: ties to even
-    if (r < double(lo) || r > double(hi)) VbError::raise(err::Overflow);
-    return qint64(r);
-}
-}  // namespace
-
-qint32 CLng(double v) { return qint32(wholeOfDouble(v, INT32_MIN, INT32_MAX)); }
-qint32 CLng(Currency v) { return qint32(wholeHalfEven(decimalFromCurrency(v), INT32_MIN, INT32_MAX)); }
-qint16 CInt(double v) { return qint16(wholeOfDouble(v, INT16_MIN, INT16_MAX)); }
-qint16 CInt(Currency v) { return qint16(wholeHalfEven(decimalFromCurrency(v), INT16_MIN, INT16_MAX)); }
-
-double Round(double x, int decimals) {
-    if (decimals < 0) VbError::raise(err::InvalidArgument);
-    // The result is the double nearest to the rounded decimal, so two values
-    // that show the same amount round to the same double (0.1 + 0.2 rounds
-    // to 0.3).
-    Decimal d = decimalFromDouble(x);
-    roundDecimal(d, decimals, Halves::ToEven);
-    const double r = doubleFromDecimal(d);
-    return r == 0 ? 0.0 : r;
-}
-
-Currency Round(Currency x, int decimals) {
-    if (decimals < 0) VbError::raise(err::InvalidArgument);
-    if (decimals >= 4) return x;
-    Decimal d = decimalFromCurrency(x);
-    roundDecimal(d, decimals, Halves::ToEven);
-    d.multiplyByPowerOf10(4);
-    const QByteArray ip = d.integerPart();
-    bool ok = true;
-    const qint64 m = ip.isEmpty() ? 0 : ip.toLongLong(&ok);
-    if (!ok) VbError::raise(err::Overflow);  // rounded up past the largest amount
-    return Currency::fromRaw(d.negative ? -m : m);
 }
 
 // ---------------------------------------------------------------------------
@@ -860,10 +793,6 @@ QString Str(Currency v) {
     else if (s.startsWith(u"-0.")) s.remove(1, 1);
     return s.startsWith(u'-') ? s : u' ' + s;
 }
-
-QString CStr(double v) { return shortestText(v, true); }
-QString CStr(Currency v) { return v.toPlainString(); }
-QString CStr(qint64 v) { return QString::number(v); }
 
 // ---------------------------------------------------------------------------
 // Text
@@ -902,58 +831,5 @@ QString UCase(const QString& s) {
     for (QChar& c : out) c = c.toUpper();
     return out;
 }
-int Len(const QString& s) { return int(s.size()); }
-
-int InStr(const QString& s, const QString& find, Qt::CaseSensitivity cs) { return InStr(1, s, find, cs); }
-int InStr(int start, const QString& s, const QString& find, Qt::CaseSensitivity cs) {
-    if (start < 1) VbError::raise(err::InvalidArgument);
-    if (start > s.size()) return 0;
-    if (find.isEmpty()) return start;
-    return int(s.indexOf(find, start - 1, cs)) + 1;
-}
-
-QString Space(int n) {
-    if (n < 0) VbError::raise(err::InvalidArgument);
-    return QString(n, u' ');
-}
-QString String(int n, QChar fill) {
-    if (n < 0) VbError::raise(err::InvalidArgument);
-    return QString(n, fill);
-}
-QString String(int n, const QString& fill) {
-    if (fill.isEmpty()) VbError::raise(err::InvalidArgument);
-    return String(n, fill[0]);
-}
-
-// ---------------------------------------------------------------------------
-// Counter
-
-namespace {
-qint32 checked(qint64 v) {
-    if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
-        VbError::raise(err::Overflow);
-    return qint32(v);
-}
-}  // namespace
-
-Counter::Counter(qint64 v) : v_(checked(v)) {}
-Counter& Counter::operator++() { v_ = checked(qint64(v_) + 1); return *this; }
-Counter Counter::operator++(int) { Counter old = *this; ++*this; return old; }
-Counter& Counter::operator--() { v_ = checked(qint64(v_) - 1); return *this; }
-Counter Counter::operator--(int) { Counter old = *this; --*this; return old; }
-Counter& Counter::operator+=(Counter o) { v_ = checked(qint64(v_) + o.v_); return *this; }
-Counter& Counter::operator-=(Counter o) { v_ = checked(qint64(v_) - o.v_); return *this; }
-Counter& Counter::operator*=(Counter o) { v_ = checked(qint64(v_) * o.v_); return *this; }
-Counter& Counter::operator/=(Counter o) {
-    if (o.v_ == 0) throw VbError(11, QStringLiteral("Division by zero"));
-    v_ = checked(qint64(v_) / o.v_);
-    return *this;
-}
-Counter& Counter::operator%=(Counter o) {
-    if (o.v_ == 0) throw VbError(11, QStringLiteral("Division by zero"));
-    v_ = qint32(qint64(v_) % o.v_);
-    return *this;
-}
-Counter Counter::operator-() const { return Counter(-qint64(v_)); }
 
 }  // namespace tw::vb

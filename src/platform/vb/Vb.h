@@ -13,15 +13,13 @@
 //
 // A double is taken at the decimal value it shows with 15 significant digits
 // (2.675 is 2.675, 0.1 + 0.2 is 0.3), which is the value a user typed or a
-// report displays. Format and Round then round that decimal exactly.
+// report displays. Format then rounds that decimal exactly.
 #include "platform/core/Currency.h"
 #include "platform/core/Value.h"
 
-#include <QChar>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
-#include <compare>
 #include <concepts>
 #include <cstdint>
 
@@ -64,8 +62,11 @@ concept WholeNumber = std::integral<T> && !std::same_as<T, bool>;
 // A pattern is a date pattern when it has a date letter and no "#" or "0".
 //
 // Named formats (any case): "Fixed" (= "0.00"), "Standard" (= "#,##0.00"),
-// "Percent" (= "0.00%"), "General Number" and "" (the shortest text, as CStr;
-// "" leaves a text as it is, "General Number" writes a numeric text plainly),
+// "Percent" (= "0.00%"), "General Number" and "" (the shortest text: a double
+// at 15 significant digits without trailing zeros, "6.22", "147000", "0.5",
+// in scientific form, "1E+15", "1.5E-05", when the decimal exponent is below
+// -4 or above 14; "" leaves a text as it is, "General Number" writes a
+// numeric text plainly),
 // "General Date" and "Short Date" (M/D/YYYY, with the time when it is not
 // midnight for General Date).
 //
@@ -111,28 +112,10 @@ bool IsNumeric(const QString& text);
 // dates are not.
 bool IsNumeric(const Value& v);
 
-// The number of a text that passes IsNumeric; error 13 otherwise (empty text
-// included). Error 6 when the number does not fit.
-double CDbl(const QString& text);
-// As CDbl, exactly; decimals beyond the fourth round half to even.
+// The amount of a text that passes IsNumeric, exactly; decimals beyond the
+// fourth round half to even. Error 13 otherwise (empty text included), error 6
+// when the amount does not fit.
 Currency CCur(const QString& text);
-
-// Rounded half to even to a whole number; error 6 outside -2^31..2^31-1
-// (CLng) or -32768..32767 (CInt), judged after rounding. A double is rounded
-// at its binary value, as the classic runtime does (CLng(2.5) is 2, CLng(3.5)
-// is 4); a money amount exactly.
-qint32 CLng(double v);
-qint32 CLng(Currency v);
-qint16 CInt(double v);
-qint16 CInt(Currency v);
-
-// Rounds to `decimals` places with halves to even, on the decimal value of x
-// (see the top of this file): Round(2.675, 2) is 2.68, Round(2.665, 2) is
-// 2.66, Round(2.5, 0) is 2. The result is the double nearest to the rounded
-// decimal, so values that show the same amount give the same result
-// (Round(0.1 + 0.2, 2) == 0.3). A negative count raises error 5.
-double Round(double x, int decimals = 0);
-Currency Round(Currency x, int decimals = 0);
 
 // ---------------------------------------------------------------------------
 // Numbers to text
@@ -145,15 +128,6 @@ template <WholeNumber T>
 QString Str(T v) { return Str(qint64(v)); }
 QString Str(double v);
 QString Str(Currency v);
-
-// Shortest text of a double at 15 significant digits, no trailing zeros:
-// "6.22", "147000", "0.5", "-3". Scientific form ("1E+15", "1.5E-05") when
-// the decimal exponent is below -4 or above 14.
-QString CStr(double v);
-QString CStr(Currency v);  // "147000", "6.22", "-0.5"
-QString CStr(qint64 v);
-template <WholeNumber T>
-QString CStr(T v) { return CStr(qint64(v)); }
 
 // ---------------------------------------------------------------------------
 // Text
@@ -173,55 +147,5 @@ QString Mid(const QString& s, int start, int count);
 // Upper case one character at a time, so the length never changes ("ß"
 // stays "ß").
 QString UCase(const QString& s);
-int Len(const QString& s);
-
-// Position (from 1) of the first `find` in `s` at or after `start`, 0 when
-// there is none. An empty `find` gives `start` as long as start <= Len(s),
-// else 0 (so InStr("", "") is 0 and InStr("abc", "") is 1). Comparison is
-// exact unless told otherwise. A start below 1 raises error 5.
-int InStr(const QString& s, const QString& find, Qt::CaseSensitivity cs = Qt::CaseSensitive);
-int InStr(int start, const QString& s, const QString& find,
-          Qt::CaseSensitivity cs = Qt::CaseSensitive);
-
-// n blanks; n copies of a character (the first character of a text). A
-// negative n, or an empty fill text, raises error 5.
-QString Space(int n);
-QString String(int n, QChar fill);
-QString String(int n, const QString& fill);
-
-// ---------------------------------------------------------------------------
-// Counter: a whole number for counts of records, pages and slots. 32 bits;
-// an operation whose result leaves -2^31..2^31-1 raises error 6 instead of
-// wrapping, and dividing by zero raises error 11.
-class Counter {
-public:
-    Counter() = default;
-    Counter(qint64 v);  // error 6 when v does not fit
-
-    qint32 value() const { return v_; }
-    QString toString() const { return QString::number(v_); }
-
-    Counter& operator++();
-    Counter operator++(int);
-    Counter& operator--();
-    Counter operator--(int);
-    Counter& operator+=(Counter o);
-    Counter& operator-=(Counter o);
-    Counter& operator*=(Counter o);
-    Counter& operator/=(Counter o);  // truncates toward zero
-    Counter& operator%=(Counter o);
-    Counter operator-() const;
-
-    friend Counter operator+(Counter a, Counter b) { return a += b; }
-    friend Counter operator-(Counter a, Counter b) { return a -= b; }
-    friend Counter operator*(Counter a, Counter b) { return a *= b; }
-    friend Counter operator/(Counter a, Counter b) { return a /= b; }
-    friend Counter operator%(Counter a, Counter b) { return a %= b; }
-    friend auto operator<=>(Counter a, Counter b) = default;
-    friend bool operator==(Counter a, Counter b) = default;
-
-private:
-    qint32 v_ = 0;
-};
 
 }  // namespace tw::vb

@@ -539,8 +539,7 @@ QString buildRE(const Employer& e, const QString& submitterEmail, const Filing& 
 
 // The amounts are checked once every field is written, so that a value too
 // large for its field is named as such.
-QString buildRW(const Employee& employee, const W2Amounts& w2, const Amounts& amounts) {
-    Q_UNUSED(w2);
+QString buildRW(const Employee& employee, const Amounts& amounts) {
     QString rec = layout::record(QStringLiteral("RW"), RecordLength, rwLayout(), RwCtx{employee, amounts});
     checkSocialSecurityAmounts(amounts);
     return rec;

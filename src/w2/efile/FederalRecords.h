@@ -133,13 +133,13 @@ QString illinoisHeaderLine();
 // the employer's own, or `submitterEmail` for an employer without one.
 QString buildRE(const Employer& e, const QString& submitterEmail, const Filing& f,
                 const QDateTime& now = QDateTime::currentDateTime());
-// `amounts` are w2ElementAmounts() of `w2`; every amount is written from them.
+// Every amount is written from `amounts`, the w2ElementAmounts() of the W-2.
 // Refused, naming the box, besides a value that does not fit: Social Security
 // wages plus tips above the 2022 wage base, Social Security tax above its 2022
 // maximum, and Medicare wages and tips below the Social Security wages plus
 // tips while Social Security wages are reported. An SSN the SSA never issues
 // (area 9xx, 666 or 000, group 00, serial 0000) is written as zeros.
-QString buildRW(const Employee& employee, const W2Amounts& w2, const Amounts& amounts);
+QString buildRW(const Employee& employee, const Amounts& amounts);
 // The same record built in `rec` (an "RW" record of 512), for a run that
 // writes one after the other; valid until `rec` is built again.
 const QByteArray& buildRW(filing::FixedRecord& rec, const Employee& employee, const Amounts& amounts);

@@ -34,8 +34,6 @@ QString wvIt103Record(const StateFiling& filing, const StateEmployer& employer, 
     return it103Record(Side::W2, filing.taxYear, filerOf(employer), totalsOf(totals, rwCount), answers);
 }
 
-QString ctAmount(Currency amount) { return filing::ctAmount(Side::W2, amount); }
-
 QString ctW3Line(const StateFiling& filing, const StateEmployer& employer, const StateSubmitter& submitter,
                  const EmployerStateTotals& totals, qint64 rwCount, const CtQuarters& quarters) {
     return ctReturnLine(Side::W2, filing.taxYear, filerOf(employer), submitter,

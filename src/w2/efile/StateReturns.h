@@ -26,10 +26,6 @@ using StateSubmitter = filing::ReturnSender;
 QString wvIt103Record(const StateFiling& filing, const StateEmployer& employer,
                       const EmployerStateTotals& totals, qint64 rwCount, const filing::It103Return& answers);
 
-// Connecticut amount text of the CT-W3 line (filing::csvAmount): two
-// decimals, "-" in front when negative, right-aligned in 13 ("       400.00").
-QString ctAmount(tw::Currency amount);
-
 // The CT-W3 line: 29 comma-separated fields; text fields are quoted (a quote
 // inside is doubled), amounts and the W-2 count are not.
 QString ctW3Line(const StateFiling& filing, const StateEmployer& employer, const StateSubmitter& submitter,

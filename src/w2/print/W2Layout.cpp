@@ -168,17 +168,16 @@ const printing::PositionTable kAllEmployeesADOne = printing::changedRows(kOneEmp
 const printing::PositionTable kOneEmployee2BC = copies2BCRows(false);
 const printing::PositionTable kAllEmployees2BC = copies2BCRows(true);
 
-// How each routine prints each copy: copy code, job title, the pictures
+// How each routine prints each copy: job title, the pictures
 // named at each page start (Copy A names no picture first, then its own:
 // none on the red form), the Copy A positions, the copy offset and the
 // totals page offset.
 using printing::CopyLayout;
 
-CopyLayout copyRow(W2Copy c, int code, const char* title, QStringList pictures, printing::Offset o,
+CopyLayout copyRow(W2Copy c, const char* title, QStringList pictures, printing::Offset o,
                    printing::Offset totals) {
     CopyLayout row;
     row.copy = int(c);
-    row.copyCode = code;
     row.jobTitle = QString::fromUtf8(title);
     row.pictures = std::move(pictures);
     row.alternatePositions = isCopyA(c);
@@ -211,36 +210,36 @@ const printing::Offset kPlain = offset(0, 0.166, 0.05);
 const printing::Offset kCopyA = offset(0.05, 0.186, 0.1);
 
 std::vector<CopyLayout> copies2BC(const char* title) {
-    return {copyRow(W2Copy::Two, 0, title, {kPicture2}, kPlain, kPlain),
-            copyRow(W2Copy::B, 0, title, {kPictureB}, kPlain, kPlain),
-            copyRow(W2Copy::C, 0, title, {kPictureC}, kPlain, kPlain)};
+    return {copyRow(W2Copy::Two, title, {kPicture2}, kPlain, kPlain),
+            copyRow(W2Copy::B, title, {kPictureB}, kPlain, kPlain),
+            copyRow(W2Copy::C, title, {kPictureC}, kPlain, kPlain)};
 }
 
 const printing::FormLayout& layoutOf(W2Routine r) {
     static const printing::FormLayout layouts[] = {
         w2FormLayout(kOneEmployeeADOne, printing::OneUp,
-                     {copyRow(W2Copy::ARed, 1, "Print Federal Red Copy A of Form W-2 - 2 Up format", {QString(), kRedA},
+                     {copyRow(W2Copy::ARed, "Print Federal Red Copy A of Form W-2 - 2 Up format", {QString(), kRedA},
                               kCopyA, kPlain),
-                      copyRow(W2Copy::ABlackWhite, 1,
+                      copyRow(W2Copy::ABlackWhite,
                               "Print laser generated Black & White Copy A of Form W-2 - 2 Up format",
                               {QString(), kBlackWhiteA}, kCopyA, kPlain),
-                      copyRow(W2Copy::D, 4, "Print Employer's Copy D of Form W-2 - 2 Up format", {kPictureD}, kPlain,
+                      copyRow(W2Copy::D, "Print Employer's Copy D of Form W-2 - 2 Up format", {kPictureD}, kPlain,
                               kPlain),
-                      copyRow(W2Copy::One, 5, "Print State, City, or Local Copy 1 of Form W-2 - 2 Up format",
+                      copyRow(W2Copy::One, "Print State, City, or Local Copy 1 of Form W-2 - 2 Up format",
                               {kPicture1}, kPlain, kPlain)}),
         w2FormLayout(kOneEmployee2BC, printing::OneUp,
                      copies2BC("Print Employee's Copies B, 2 and C of Form W-2 - 2 Up format")),
         w2FormLayout(
             kAllEmployeesADOne, printing::TwoUp,
-            {copyRow(W2Copy::ARed, 1,
+            {copyRow(W2Copy::ARed,
                      "Print Form W-2 Federal Copy A - 2 Up format. NOTE: Preprinted red form(s) required.",
                      {QString(), kRedA}, offset(0.05, 0.186, 0.1, 0.05), offset(0.15, 0.166, 0.1)),
-             copyRow(W2Copy::ABlackWhite, 1,
+             copyRow(W2Copy::ABlackWhite,
                      "Print Form W-2 Federal Copy A - 2 Up format. Using laser generated black & white Copy A.",
                      {QString(), kBlackWhiteA}, offset(0.05, 0.186, 0.1, 0.02), offset(0.15, 0.166, 0.1)),
-             copyRow(W2Copy::D, 4, "Print Employer's Copy D of Form W-2 - 2 Up format", {kPictureD},
+             copyRow(W2Copy::D, "Print Employer's Copy D of Form W-2 - 2 Up format", {kPictureD},
                      offset(0, 0.166, 0.05, 0.02), kPlain),
-             copyRow(W2Copy::One, 5, "Print Form W-2 Copy 1 For State, City or Local Tax Dept. - 2 Up format",
+             copyRow(W2Copy::One, "Print Form W-2 Copy 1 For State, City or Local Tax Dept. - 2 Up format",
                      {kPicture1}, offset(0, 0.166, 0.05, 0.02), kPlain)}),
         w2FormLayout(kAllEmployees2BC, printing::OneUp,
                      copies2BC("Print Employees' Copies B, C, & 2 of Form W-2 - 2 Up format")),

@@ -275,7 +275,7 @@ TEST(EmployerRecord, AddressKindOfEmployerEmploymentCodeAndStateVariants) {
 
 TEST(EmployeeWageRecord, EveryPositionWithRepeatedBox12CodesAdded) {
     const W2Amounts w = w2();
-    expectWholeRecord(buildRW(employee(), w, w2ElementAmounts(w, employer())),
+    expectWholeRecord(buildRW(employee(), w2ElementAmounts(w, employer())),
                       {{1, "RW"},
                        {3, "123456789"},
                        {12, pad("MARY", 15)},
@@ -350,7 +350,7 @@ TEST(EmployeeWageRecord, SsnAddressAndIndicatorRules) {
         Employee e = employee();
         W2Amounts w = w2();
         c.change(e, w);
-        expectSegments(buildRW(e, w, w2ElementAmounts(w, employer())), c.segments, c.what);
+        expectSegments(buildRW(e, w2ElementAmounts(w, employer())), c.segments, c.what);
     }
 }
 
@@ -370,7 +370,7 @@ TEST(EmployeeWageRecord, AnSsnTheSsaNeverIssuesIsFiledAsZeros) {
     for (const auto& c : cases) {
         Employee e = employee();
         e.ssn = c.ssn;
-        const QString rw = buildRW(e, w2(), w2ElementAmounts(w2(), employer()));
+        const QString rw = buildRW(e, w2ElementAmounts(w2(), employer()));
         EXPECT_EQ(rw.mid(2, 9).toStdString(), c.filed) << c.ssn;
     }
 }
@@ -428,13 +428,13 @@ TEST(Box12Mapping, EachCodeHasItsOwnField) {
     };
     W2Amounts none;
     const Amounts zero = w2ElementAmounts(none, employer());
-    const QString plainRW = buildRW(employee(), none, zero);
+    const QString plainRW = buildRW(employee(), zero);
     const QString plainRO = buildRO(zero);
     for (const auto& c : cases) {
         W2Amounts x;
         x.box12[2] = {c.code, money("1.23")};
         const Amounts a = w2ElementAmounts(x, employer());
-        QString rw = buildRW(employee(), x, a);
+        QString rw = buildRW(employee(), a);
         QString ro = buildRO(a);
         QString& home = QString(c.record) == "RW" ? rw : ro;
         EXPECT_EQ(home.mid(c.start - 1, 11).toStdString(), "00000000123") << c.code;
@@ -490,7 +490,7 @@ EmployerTotals twoW2Totals(const Filing& f, std::vector<QString>* rws = nullptr,
         const Amounts a = w2ElementAmounts(w, employer());
         const bool ro = carriesOptionalAmount(a) && f.writesEmployeeRecords();
         t.add(a, ro);
-        if (rws) rws->push_back(buildRW(employee(), w, a));
+        if (rws) rws->push_back(buildRW(employee(), a));
         if (ros && ro) ros->push_back(buildRO(a));
     }
     return t;
@@ -584,7 +584,7 @@ TEST(EmployerTotalsRecords, TotalsEqualTheSumsOfTheRecordsTheyTotal) {
             w.box12[s] = {codes[(4 * k + s * 3) % 26], Currency::fromCents(1000 + 13 * ++n) + money("0.0049")};
         const Amounts a = w2ElementAmounts(w, employer());
         t.add(a, carriesOptionalAmount(a));
-        rws.push_back(buildRW(employee(), w, a));
+        rws.push_back(buildRW(employee(), a));
         if (carriesOptionalAmount(a)) ros.push_back(buildRO(a));
     }
     const QString rt = *buildRT(t, federal());
@@ -675,14 +675,14 @@ TEST(FederalRecords, ValuesThatDoNotFitAreRefusedNamingTheField) {
          [] {
              W2Amounts w = w2();
              w.fedWages = money("1000000000");
-             buildRW(employee(), w, w2ElementAmounts(w, employer()));
+             buildRW(employee(), w2ElementAmounts(w, employer()));
          },
          "RW", "Box 1 Wages, Tips and Other Compensation"},
         {"negative tax from a restore",
          [] {
              W2Amounts w = w2();
              w.ssTax = money("-5");
-             buildRW(employee(), w, w2ElementAmounts(w, employer()));
+             buildRW(employee(), w2ElementAmounts(w, employer()));
          },
          "RW", "Box 4 Social Security Tax Withheld"},
         {"negative allocated tips",
@@ -696,28 +696,28 @@ TEST(FederalRecords, ValuesThatDoNotFitAreRefusedNamingTheField) {
          [] {
              W2Amounts w;
              w.box12 = {{{"DD", money("600000000")}, {"DD", money("600000000")}}};
-             buildRW(employee(), w, w2ElementAmounts(w, employer()));
+             buildRW(employee(), w2ElementAmounts(w, employer()));
          },
          "RW", "Box 12 Code DD"},
         {"SSN of eight digits",
          [] {
              Employee e = employee();
              e.ssn = "12345678";
-             buildRW(e, w2(), w2ElementAmounts(w2(), employer()));
+             buildRW(e, w2ElementAmounts(w2(), employer()));
          },
          "RW", "Employee SSN"},
         {"SSN with a dash",
          [] {
              Employee e = employee();
              e.ssn = "123-45-678";
-             buildRW(e, w2(), w2ElementAmounts(w2(), employer()));
+             buildRW(e, w2ElementAmounts(w2(), employer()));
          },
          "RW", "Employee SSN"},
         {"last name too long",
          [] {
              Employee e = employee();
              e.lastName = "ABCDEFGHIJKLMNOPQRSTU";
-             buildRW(e, w2(), w2ElementAmounts(w2(), employer()));
+             buildRW(e, w2ElementAmounts(w2(), employer()));
          },
          "RW", "Employee Last Name"},
         {"EIN with its dash",
@@ -826,7 +826,7 @@ TEST(EmployeeWageRecord, SocialSecurityAmountsTheSsaRejectsAreRefusedNamingTheBo
         w.medicareWages = money(c.medicareWages);
         const Amounts a = w2ElementAmounts(w, employer());
         try {
-            const QString rw = buildRW(employee(), w, a);
+            const QString rw = buildRW(employee(), a);
             EXPECT_EQ(c.field, nullptr) << c.what << ": filed";
             EXPECT_EQ(rw.mid(209, 11), centsDigits(a[SSWages]).rightJustified(11, '0')) << c.what;
             FixedRecord rec(QStringLiteral("RW"), 512);

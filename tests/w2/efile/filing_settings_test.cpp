@@ -160,7 +160,10 @@ TEST(StateTable, CodesOfTheFilableStates) {
         const char* code;
     } cases[] = {{"AL", "01"}, {"CT", "09"}, {"DC", "11"}, {"IA", "19"}, {"MD", "24"}, {"ND", "38"},
                  {"OH", "39"}, {"VT", "50"}, {"WI", "55"}, {"NY", ""},   {"ct", ""},   {"TX", ""}};
-    for (const Case& c : cases) EXPECT_EQ(efw2StateCode(c.state), c.code) << c.state;
+    for (const Case& c : cases) {
+        const StateRow* row = stateRow(c.state);
+        EXPECT_EQ(QString::fromLatin1(row && row->w2.efw2Code ? row->w2.efw2Code : ""), c.code) << c.state;
+    }
 }
 
 TEST(StateTable, FileNamesTakeTheChosenYear) {

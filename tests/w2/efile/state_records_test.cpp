@@ -556,7 +556,7 @@ TEST(StateInputs, TheRsCarriesTheEmployeeExactlyAsTheRwDoes) {
         w2.box12[0] = Box12Entry{QStringLiteral("D "), money("100")};
         w2.box12[2] = Box12Entry{QStringLiteral("D "), money("200")};
         const Amounts amounts = w2ElementAmounts(w2, er);
-        const QString rw = buildRW(ee, w2, amounts);
+        const QString rw = buildRW(ee, amounts);
         const RsEmployee e = rsEmployee(rw, amounts);
         EXPECT_TRUE(e.retirementPlan);
         EXPECT_EQ(e.box12CodeD, money("300"));

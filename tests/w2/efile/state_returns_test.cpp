@@ -74,17 +74,6 @@ TEST(WestVirginiaIt103, AnAccountNumberOtherThanEightDigitsIsRefused) {
 
 // ---- Connecticut CT-W3 ----
 
-TEST(ConnecticutCtW3, AmountsAreTwoDecimalsRightAlignedInThirteen) {
-    struct Case {
-        const char *amount, *text;
-    } cases[] = {
-        {"1234.5", "      1234.50"}, {"0", "         0.00"}, {"400", "       400.00"},
-        {"-12.3", "       -12.30"}, {"0.005", "         0.01"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(ctAmount(money(c.amount)), QString::fromLatin1(c.text)) << c.amount;
-    EXPECT_THROW(ctAmount(money("10000000000.00")), FieldError);
-}
-
 // Splits a line of quoted and unquoted fields.
 QStringList csvFields(const QString& line) {
     QStringList out;
@@ -112,6 +101,22 @@ QStringList csvFields(const QString& line) {
     }
     out << field;
     return out;
+}
+
+TEST(ConnecticutCtW3, AmountsAreTwoDecimalsRightAlignedInThirteen) {
+    struct Case {
+        const char *amount, *text;
+    } cases[] = {
+        {"1234.5", "      1234.50"}, {"0", "         0.00"}, {"400", "       400.00"},
+        {"-12.3", "       -12.30"}, {"0.005", "         0.01"},
+    };
+    // The state wages stand in the line's eleventh field.
+    for (const Case& c : cases) {
+        const QString line = ctW3Line(filing("CT"), employer(), submitter(), totals(c.amount, "0"), 1, CtQuarters{});
+        EXPECT_EQ(csvFields(line).value(10), QString::fromLatin1(c.text)) << c.amount;
+    }
+    EXPECT_THROW(ctW3Line(filing("CT"), employer(), submitter(), totals("10000000000.00", "0"), 1, CtQuarters{}),
+                 FieldError);
 }
 
 TEST(ConnecticutCtW3, TheLineHoldsTwentyNineFieldsWithQuotedText) {
