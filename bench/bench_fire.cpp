@@ -94,6 +94,12 @@ struct Filed {
 };
 constexpr Filed kFiled[] = {{"E", "NE", "nec"}, {"6", "6 ", "int"}};
 
+// The transmitter's two marks, which every payer's A record of the run
+// takes (foreign entity indicator at 52, transfer agent indicator at 133),
+// whatever the payer's own row holds.
+constexpr bool kUsTransmitter = true;
+constexpr bool kTransferAgent = false;
+
 f1099::efile::FilingRequest request(const QString& out, const char* formCode, int payers) {
     f1099::efile::FilingRequest r;
     r.values.formCode = QString::fromLatin1(formCode);
@@ -102,7 +108,7 @@ f1099::efile::FilingRequest request(const QString& out, const char* formCode, in
     r.values.contactPhone = QStringLiteral("8605551212");
     r.values.transmitter = {QStringLiteral("11A22"), QStringLiteral("TAX HELP LLC"), QString(),
                             QStringLiteral("1 MAIN ST"), QStringLiteral("HARTFORD"), QStringLiteral("CT"),
-                            QStringLiteral("06101"), true, false};
+                            QStringLiteral("06101"), kUsTransmitter, kTransferAgent};
     r.outputFolder = out;
     for (int p = 1; p <= payers; ++p) r.payers.push_back(p);
     return r;
@@ -191,8 +197,8 @@ void writeFile(sqlite3* db, const Filed& filed, int payers, const QString& path)
     write(t);  // written again at the end with the number of payee records
 
     sqlite3_stmt *pr, *pe, *d;
-    sqlite3_prepare_v2(db, "SELECT Pyr_TaxId, Payernmcon, PayerName1, PayerName2, XferAgent, Payer_Str, Payer_City, "
-                           "Payer_ST, Payer_ZIP, PayerPhone, ForCorpInd FROM Payers WHERE PayerNo = ?",
+    sqlite3_prepare_v2(db, "SELECT Pyr_TaxId, Payernmcon, PayerName1, PayerName2, Payer_Str, Payer_City, Payer_ST, "
+                           "Payer_ZIP, PayerPhone FROM Payers WHERE PayerNo = ?",
                        -1, &pr, nullptr);
     sqlite3_prepare_v2(db, "SELECT PayeeNo, PayeeName1, PayeeName2, PayeeStr, PayeeCity, PayeeState, PayeeZip, PayeeTaxId, "
                            "TaxIdType, NameControl, DeptNo, TIN_Not, Ctry_Code FROM Payees WHERE PayerNo = ? ORDER BY PayeeNo",
@@ -261,15 +267,15 @@ void writeFile(sqlite3* db, const Filed& filed, int payers, const QString& path)
         int n = 0;
         for (int code = 0; code < 18; ++code)
             if (used[code]) a.c[27 + n++] = "123456789ABCDEFGHJ"[code];
-        if (sqlite3_column_int64(pr, 10) == 0) a.text(52, "1");
+        if (!kUsTransmitter) a.text(52, "1");
         a.text(53, 40, col(pr, 2));
         a.text(93, 40, col(pr, 3));
-        a.text(133, sqlite3_column_int64(pr, 4) != 0 ? "1" : "0");
-        a.text(134, 40, col(pr, 5));
-        a.text(174, 40, col(pr, 6));
-        a.text(214, 2, col(pr, 7));
-        a.text(216, 9, col(pr, 8));
-        a.text(225, 15, col(pr, 9));
+        a.text(133, kTransferAgent ? "1" : "0");
+        a.text(134, 40, col(pr, 4));
+        a.text(174, 40, col(pr, 5));
+        a.text(214, 2, col(pr, 6));
+        a.text(216, 9, col(pr, 7));
+        a.text(225, 15, col(pr, 8));
         a.number(500, 8, payerSequence);
         std::fseek(f, payerAt, SEEK_SET);
         write(a);
