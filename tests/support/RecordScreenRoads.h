@@ -76,21 +76,18 @@ inline w2::frmEmployersDE* employers() {
     return ui::Forms::find<w2::frmEmployersDE>();
 }
 
-inline w2::frmEmployeesDE* employees() {
-    auto* er = employers();
-    if (!er) return nullptr;
-    er->cmdZoom.Press();
+// The screen `from`'s Zoom opens, or nullptr where `from` did not open.
+template <class To, class From>
+To* zoomedFrom(From* from) {
+    if (!from) return nullptr;
+    from->cmdZoom.Press();
     settleEvents();
-    return ui::Forms::find<w2::frmEmployeesDE>();
+    return ui::Forms::find<To>();
 }
 
-inline w2::frmW2DollarsDE* w2Dollars() {
-    auto* ee = employees();
-    if (!ee) return nullptr;
-    ee->cmdZoom.Press();
-    settleEvents();
-    return ui::Forms::find<w2::frmW2DollarsDE>();
-}
+inline w2::frmEmployeesDE* employees() { return zoomedFrom<w2::frmEmployeesDE>(employers()); }
+
+inline w2::frmW2DollarsDE* w2Dollars() { return zoomedFrom<w2::frmW2DollarsDE>(employees()); }
 
 inline f1099::frm1099PayersDE* payers() {
     openMenu(ui::Forms::get<shell::frmStartup>().mnuForm1099);
@@ -99,13 +96,7 @@ inline f1099::frm1099PayersDE* payers() {
     return ui::Forms::find<f1099::frm1099PayersDE>();
 }
 
-inline f1099::frm1099PayeesDE* payees() {
-    auto* pr = payers();
-    if (!pr) return nullptr;
-    pr->cmdZoom.Press();
-    settleEvents();
-    return ui::Forms::find<f1099::frm1099PayeesDE>();
-}
+inline f1099::frm1099PayeesDE* payees() { return zoomedFrom<f1099::frm1099PayeesDE>(payers()); }
 
 // The 1099-MISC amounts of the current payee.
 inline f1099::AmountScreen* miscAmounts() {
