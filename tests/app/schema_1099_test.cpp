@@ -1,5 +1,6 @@
 #include "platform/core/VbError.h"
 #include "platform/db/Database.h"
+#include "support/ErrorOf.h"
 #include "support/TempFolder.h"
 
 #include <QFile>
@@ -7,16 +8,7 @@
 
 using namespace tw;
 
-namespace {
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-}  // namespace
+using tw::test::errorOf;
 
 // The 1099 tables: names in any case, duplicates refused, payees go with
 // their payer.

@@ -1,6 +1,7 @@
 #include "platform/core/VbError.h"
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
+#include "support/ErrorOf.h"
 #include "support/LockWait.h"
 #include "support/TempFolder.h"
 #include "support/UnwritableFolder.h"
@@ -21,6 +22,8 @@ using namespace tw::db;
 
 namespace {
 
+using tw::test::errorOf;
+
 const char* kSchema = R"(
 CREATE TABLE Payers (PayerNo LONG PRIMARY KEY, PayerName1 TEXT(40) COLLATE NOCASE DEFAULT '',
   Pyr_Taxid TEXT(9) COLLATE NOCASE DEFAULT '', Active YESNO NOT NULL DEFAULT 0);
@@ -28,15 +31,6 @@ CREATE UNIQUE INDEX PayersTaxid ON Payers (Pyr_Taxid);
 CREATE TABLE Payees (PayeeNo LONG PRIMARY KEY, PayerNo LONG NOT NULL REFERENCES Payers (PayerNo) ON DELETE CASCADE,
   PayeeName1 TEXT(40) COLLATE NOCASE DEFAULT '', Amount CURRENCY NOT NULL DEFAULT 0, Note TEXT(20));
 )";
-
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 QString descriptionOf(const std::function<void()>& f) {
     try {

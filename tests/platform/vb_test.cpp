@@ -1,6 +1,7 @@
 #include "platform/vb/Vb.h"
 
 #include "platform/core/VbError.h"
+#include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +14,7 @@ using tw::Value;
 
 namespace {
 
-// Error number raised by f, 0 when it returns normally.
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const tw::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using tw::test::errorOf;
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 Currency money(const char* s) { return Currency::parse(q(s)); }

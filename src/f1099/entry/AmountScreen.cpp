@@ -635,6 +635,13 @@ void AmountScreen::cmdSaveRecord_Click() {
             // stores it; the change stays pending so Save can be tried again.
             ui::MsgBox(QStringLiteral("This record is being used by someone else and is not currently available."),
                        mb::OKOnly, QStringLiteral("Edit Record Error"));
+        } else if (e.number() == err::RecordDeleted || e.number() == err::ChangedByOtherUser ||
+                   e.number() == err::DatabaseReplaced) {
+            // Another window deleted or changed the record, or put another
+            // database in the file's place: nothing was stored, and the user
+            // is told why. The change stays pending.
+            ui::MsgBox(QStringLiteral("Error # ") + QString::number(e.number()) + QLatin1Char(' ') + e.description(),
+                       mb::OKOnly, QStringLiteral("Save Record Error"));
         }
         // Any other error keeps the pending row in the edit state.
     }

@@ -21,6 +21,10 @@ QString VbError::describe(int number) {
                               "values in a unique index or key");
     case err::ReadOnly: return QStringLiteral("Cannot update; the record set is read-only");
     case err::RecordDeleted: return QStringLiteral("Record is deleted.");
+    case err::ChangedByOtherUser:
+        return QStringLiteral("The record was changed by another user since it was read here; nothing was stored. "
+                              "Cancel the change and edit the record again: it then shows the record as it now stands.");
+    case err::DatabaseReplaced: return QStringLiteral("The database file was replaced since it was opened; nothing was stored.");
     case err::ItemNotFound: return QStringLiteral("Item not found in this collection");
     case err::CantOpenDatabase: return QStringLiteral("Cannot open the database file");
     case err::InvalidPath: return QStringLiteral("Not a valid path");

@@ -47,6 +47,12 @@ constexpr int NoCurrentRecord = 3021;
 constexpr int DuplicateKey = 3022;
 constexpr int ReadOnly = 3027;
 constexpr int RecordDeleted = 3167;
+// The row was changed (or deleted and its key given to another row) by
+// another user between Edit and Update, or since the set read it (Delete).
+constexpr int ChangedByOtherUser = 3197;
+// The database file at the connection's name is no longer the file it
+// opened: another was put in its place since.
+constexpr int DatabaseReplaced = 3045;
 constexpr int ItemNotFound = 3265;
 constexpr int CantOpenDatabase = 3049;
 constexpr int DamagedDatabase = 3343;

@@ -272,10 +272,49 @@ QString folderWithLeastRoom(sqlite3* db) {
 
 }  // namespace
 
+namespace {
+
+// Whether the file the connection opened as `schema` no longer stands at its
+// name (the engine compares the open file with the one the name leads to).
+bool fileMoved(sqlite3* db, const char* schema) {
+    int moved = 0;
+    return sqlite3_file_control(db, schema, SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}
+
+// The name of the first file of the connection that was replaced; the main
+// file's when none is (any more).
+QString replacedFileOf(sqlite3* db) {
+    for (int i = 0; db && sqlite3_db_name(db, i); ++i)
+        if (fileMoved(db, sqlite3_db_name(db, i))) return QString::fromUtf8(sqlite3_db_filename(db, sqlite3_db_name(db, i)));
+    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    return file ? QString::fromUtf8(file) : QString();
+}
+
+// A write transaction commits only into the files the connection opened:
+// one whose file was replaced meanwhile is taken back (the engine then
+// reports the commit hook's constraint, told as the replaced file's error).
+// With the rollback journal the engine itself refuses to begin writing such
+// a file; in the write-ahead log it would write the log of the file set aside.
+int commitOnlyIntoOwnFiles(void* connection) {
+    sqlite3* db = static_cast<sqlite3*>(connection);
+    for (int i = 0; sqlite3_db_name(db, i); ++i) {
+        const char* schema = sqlite3_db_name(db, i);
+        if (sqlite3_txn_state(db, schema) == SQLITE_TXN_WRITE && fileMoved(db, schema)) return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
 // Maps an SQLite extended result code to the database error of the program.
 [[noreturn]] void raiseSqlite(sqlite3* db, int ext, Connection::LockContext ctx) {
     const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
     const int prim = ext & 0xFF;
+    // A file replaced since the connection opened it explains whatever then
+    // failed on it (the file set aside may be a damaged one).
+    bool replaced = ext == SQLITE_READONLY_DBMOVED || ext == SQLITE_CONSTRAINT_COMMITHOOK;
+    for (int i = 0; db && !replaced && sqlite3_db_name(db, i); ++i) replaced = fileMoved(db, sqlite3_db_name(db, i));
+    if (replaced) throw Connection::replacedError(replacedFileOf(db));
     // A full disk is told in the program's words, naming its folder; the
     // engine's own ("database or disk is full") add nothing to them.
     if (prim == SQLITE_FULL || (prim == SQLITE_IOERR && db && isNoRoom(sqlite3_system_errno(db))))
@@ -776,6 +815,7 @@ void Connection::setUp() {
     check(sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr), "untrusted schema");
     check(sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr), "defensive mode");
     exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    sqlite3_commit_hook(db_, commitOnlyIntoOwnFiles, db_);
     // A file that does not read as sound is refused before anything writes
     // to it, the journal mode included; a new file has nothing to check.
     if (!created_) checkSound(QStringLiteral("main"), path_);
@@ -866,7 +906,7 @@ std::shared_ptr<Connection> Connection::shared(const QString& path) {
     const QString key = QFileInfo(Paths::resolvePath(path)).absoluteFilePath();
     auto& m = sharedMap();
     if (auto it = m.find(key); it != m.end())
-        if (auto c = it->lock()) return c;
+        if (auto c = it->lock(); c && !c->replaced()) return c;
     auto c = open(path);
     m[key] = c;
     return c;
@@ -877,10 +917,20 @@ void Connection::releaseShared() { sharedMap().clear(); }
 Connection::~Connection() {
     qDeleteAll(statements_);
     statements_.clear();
+    // A file replaced since it was opened: the close of its last connection
+    // would write the log into the file set aside, and then remove the log
+    // and its index by their names, which are now those of the file in its
+    // place. The log stays as it is, and so do the files of that name.
+    bool replacedFile = false;
+    for (int i = 0; db_ && sqlite3_db_name(db_, i); ++i)
+        if (fileMoved(db_, sqlite3_db_name(db_, i))) replacedFile = true;
+    if (replacedFile) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (db_ && sqlite3_close_v2(db_) != SQLITE_OK)
         qWarning("Closing %s: %s", qPrintable(path_), sqlite3_errmsg(db_));
     // What this connection wrote (the last log written back at the close)
-    // needs no check at the next opening.
+    // needs no check at the next opening; a file now in the place of the one
+    // it opened was never checked by it.
+    if (replacedFile) return;
     if (sound_) markSound(path_);
     for (const QString& f : attached_) markSound(f);
 }
@@ -910,6 +960,26 @@ void Connection::exec(const QString& sql) {
     const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &errmsg);
     if (errmsg) sqlite3_free(errmsg);
     if (rc != SQLITE_OK) raiseSqlite(db_, sqlite3_extended_errcode(db_), LockContext::Table);
+}
+
+bool Connection::replaced(const QString& schema) const {
+    return db_ && fileMoved(db_, schema.toUtf8().constData());
+}
+
+void Connection::requireOwnFile(const QString& schema) const {
+    if (!replaced(schema)) return;
+    const char* file = sqlite3_db_filename(db_, schema.toUtf8().constData());
+    throw replacedError(file && *file ? QString::fromUtf8(file) : path_);
+}
+
+VbError Connection::replacedError(const QString& file) {
+    return VbError(err::DatabaseReplaced,
+                   QStringLiteral("The database file %1 was replaced after this window opened it: another file now "
+                                  "stands at its name (a restore in another window of the program puts the restored "
+                                  "database there). Nothing was stored. Close this screen and open it again; it then "
+                                  "works on the database that now stands there.")
+                       .arg(QDir::toNativeSeparators(file)),
+                   file);
 }
 
 qint64 Connection::lastInsertRowid() const { return sqlite3_last_insert_rowid(db_); }

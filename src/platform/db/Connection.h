@@ -127,6 +127,9 @@ public:
     static std::shared_ptr<Connection> open(const QString& path, bool create = false);
     // The connection that all screens of this process share for a file, so
     // that one screen's open record set never blocks another screen's save.
+    // Once another file was put in the file's place, the next asker gets a
+    // connection to that file; the record sets still on the earlier one
+    // refuse to write.
     static std::shared_ptr<Connection> shared(const QString& path);
     // Forgets the shared connections (closed when their last user lets go).
     static void releaseShared();
@@ -172,6 +175,20 @@ public:
     ~Connection();
 
     const QString& path() const { return path_; }
+    // Whether the file of `schema` ("main" or an attached alias) is no longer
+    // the file at its name: another file was put in its place since the
+    // connection opened it (a restore over a damaged file sets the damaged
+    // one aside and puts the new one there; another program may move one
+    // there). What the connection writes would reach the file set aside, so
+    // nothing is written then: a write transaction that would commit into
+    // such a file is taken back (error DatabaseReplaced), and the record
+    // sets ask before they write.
+    bool replaced(const QString& schema = QStringLiteral("main")) const;
+    // Raises the error of a replaced file when `schema`'s file was replaced.
+    void requireOwnFile(const QString& schema = QStringLiteral("main")) const;
+    // The error of a write refused because `file` was replaced: what
+    // happened, that nothing was stored, and how to go on.
+    static VbError replacedError(const QString& file);
     // Whether the file was opened read only because it cannot be written.
     bool readOnly() const { return readOnly_; }
     sqlite3* raw() const { return db_; }

@@ -208,7 +208,28 @@ void Recordset::load() {
         throw;
     }
     if (forwardOnly_) editable_ = false;
+    findKeyColumns();
     openedAtFirst();
+}
+
+void Recordset::findKeyColumns() {
+    keyCols_.clear();
+    keyIsRowid_ = false;
+    if (!editable_ || base_.isEmpty()) return;
+    std::vector<int> key;
+    int keyColumns = 0;
+    QString declType;
+    for (const ColumnInfo& ci : conn_->columns(base_, baseSchema_)) {
+        if (!ci.primaryKey) continue;
+        ++keyColumns;
+        declType = ci.declType;
+        if (const int i = fieldIndex(ci.name); i >= 0) key.push_back(i);
+    }
+    if (keyColumns == 0 || int(key.size()) != keyColumns) return;
+    keyCols_ = std::move(key);
+    // INTEGER PRIMARY KEY names the row id itself; the engine gives such a
+    // key to a new row that sets none.
+    keyIsRowid_ = keyColumns == 1 && declType.trimmed().compare(QStringLiteral("INTEGER"), Qt::CaseInsensitive) == 0;
 }
 
 void Recordset::bindParams(Statement& st) const {
@@ -528,6 +549,15 @@ void Recordset::storeRow(int row, const std::vector<Value>& vals) {
     if (cellsRow_ == row) cellsRow_ = -1;
 }
 
+std::vector<Value> Recordset::asKept(const std::vector<Value>& vals) const {
+    std::vector<Value> c(cols_.size());
+    for (size_t i = 0; i < cols_.size(); ++i) c[i] = i < vals.size() ? coerce(vals[i], cols_[i].kind) : Value();
+    RowStore one;
+    one.append(c.data(), c.size());
+    one.decode(0, c.data(), c.size());
+    return c;
+}
+
 const Value* Recordset::cells(int row) const {
     if (forwardOnly_) return cells_.data();
     if (cellsRow_ != row) {
@@ -676,13 +706,45 @@ void Recordset::setValue(const QString& name, const Value& v) {
     setValue(i, v);
 }
 
-std::optional<std::vector<Value>> Recordset::readRow(qint64 rowid, QHash<int, BadCell>* bad) {
+Recordset::RowRef Recordset::refOf(int row) const {
+    RowRef ref;
+    ref.rowid = rows_[size_t(row)].rowid;
+    if (keyCols_.empty()) return ref;
+    for (int k : keyCols_) {
+        Value v = cellOf(row, k);
+        // A key without a value finds no row: the row id does.
+        if (v.isNull()) {
+            ref.key.clear();
+            return ref;
+        }
+        ref.key.push_back(std::move(v));
+    }
+    ref.byKey = true;
+    return ref;
+}
+
+QString Recordset::whereOf(const RowRef& ref) const {
+    if (!ref.byKey) return QStringLiteral("rowid = ?");
+    QStringList parts;
+    for (int k : keyCols_) parts << quoteIdent(cols_[size_t(k)].name) + QStringLiteral(" = ?");
+    return parts.join(QStringLiteral(" AND "));
+}
+
+void Recordset::bindRef(Statement& st, int first, const RowRef& ref) const {
+    if (!ref.byKey) {
+        st.bind(first, Value(ref.rowid));
+        return;
+    }
+    for (size_t i = 0; i < keyCols_.size(); ++i) st.bind(first + int(i), ref.key[i], cols_[size_t(keyCols_[i])].kind);
+}
+
+std::optional<std::vector<Value>> Recordset::readRow(const RowRef& ref, QHash<int, BadCell>* bad) {
     QString prefix = baseSchema_ == QStringLiteral("main") ? QString() : quoteIdent(baseSchema_) + '.';
-    const QString sql = QStringLiteral("SELECT * FROM %1%2 WHERE rowid = ?").arg(prefix, quoteIdent(base_));
+    const QString sql = QStringLiteral("SELECT * FROM %1%2 WHERE %3").arg(prefix, quoteIdent(base_), whereOf(ref));
     Statement local = prefix.isEmpty() ? Statement(nullptr, nullptr, QString()) : conn_->prepare(sql);
     Statement& st = prefix.isEmpty() ? conn_->cached(sql) : local;
     ResetOnExit done{st};
-    st.bind(1, Value(rowid));
+    bindRef(st, 1, ref);
     if (!st.step()) return std::nullopt;
     std::vector<Value> vals;
     vals.reserve(cols_.size());
@@ -694,6 +756,20 @@ std::optional<std::vector<Value>> Recordset::readRow(qint64 rowid, QHash<int, Ba
     }
     while (int(vals.size()) < fieldCount()) vals.emplace_back();
     return vals;
+}
+
+bool Recordset::beginRowWrite() {
+    if (conn_->inTransaction()) return false;
+    conn_->exec(QStringLiteral("BEGIN IMMEDIATE"));
+    return true;
+}
+
+void Recordset::rollBack(bool own) {
+    if (!own || !conn_->inTransaction()) return;
+    try {
+        conn_->exec(QStringLiteral("ROLLBACK"));
+    } catch (const VbError&) {
+    }
 }
 
 void Recordset::releaseLock() {
@@ -729,8 +805,11 @@ void Recordset::Edit() {
     }
     std::optional<std::vector<Value>> fresh;
     QHash<int, BadCell> bad;
+    const RowRef ref = refOf(pos_);
     try {
-        fresh = readRow(rows_[size_t(pos_)].rowid, &bad);
+        // A file replaced since the set opened it is not the one to edit.
+        conn_->requireOwnFile(baseSchema_);
+        fresh = readRow(ref, &bad);
     } catch (...) {
         releaseLock();
         throw;
@@ -748,6 +827,8 @@ void Recordset::Edit() {
         else badCells_.remove(k);
     }
     buffer_ = *fresh;
+    editRef_ = ref;
+    editedFrom_ = asKept(*fresh);
     changed_.assign(cols_.size(), false);
     mode_ = EditMode::Edit;
 }
@@ -781,6 +862,9 @@ void Recordset::Update() {
                 sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(", "), marks.join(", "));
             }
         }
+        // A file replaced since the set opened it takes no new row: the
+        // engine refuses the write (or the connection's commit check takes
+        // it back) with the replaced file's error.
         Statement local = prefix.isEmpty() ? Statement(nullptr, nullptr, QString()) : conn_->prepare(sql);
         if (prefix.isEmpty() && !ins.statement) ins.statement = &conn_->cached(sql);
         Statement& st = prefix.isEmpty() ? *ins.statement : local;
@@ -791,6 +875,8 @@ void Recordset::Update() {
         Row r;
         r.rowid = conn_->lastInsertRowid();
         rows_.push_back(r);
+        // A key the engine gave is the row's key in the set too.
+        if (keyIsRowid_ && buffer_[size_t(keyCols_[0])].isNull()) buffer_[size_t(keyCols_[0])] = Value(r.rowid);
         // The stored row is the pending row as the columns keep it: the
         // columns not set hold their schema defaults, which the pending row
         // started with.
@@ -801,28 +887,33 @@ void Recordset::Update() {
             bof_ = eof_ = false;
         }
     } else {
-        Row& row = rows_[size_t(pos_)];
+        bool own = false;
         try {
-            bool stored = false;
+            conn_->requireOwnFile(baseSchema_);
+            // The check and the write in one transaction: no other user
+            // changes the row between them.
+            own = beginRowWrite();
+            const std::optional<std::vector<Value>> now = readRow(editRef_);
+            // Another user deleted the row since it was read.
+            if (!now) VbError::raise(err::RecordDeleted, source_);
             if (!idx.empty()) {
+                // Another user changed the row since Edit read it, or deleted
+                // it and its key now belongs to another row: the changes are
+                // not made over what this set never showed.
+                if (asKept(*now) != editedFrom_) VbError::raise(err::ChangedByOtherUser, source_);
                 QStringList sets;
                 for (int i : idx) sets << quoteIdent(cols_[size_t(i)].name) + QStringLiteral(" = ?");
-                const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(", "));
+                const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(", "), whereOf(editRef_));
                 Statement local = prefix.isEmpty() ? Statement(nullptr, nullptr, QString()) : conn_->prepare(sql);
                 Statement& st = prefix.isEmpty() ? conn_->cached(sql) : local;
                 ResetOnExit done{st};
                 int k = 1;
                 for (int i : idx) st.bind(k++, buffer_[size_t(i)], cols_[size_t(i)].kind);
-                st.bind(k, Value(row.rowid));
+                bindRef(st, k, editRef_);
                 st.step();
-                stored = conn_->changes() > 0;
-            } else {
-                Statement st = conn_->prepare(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(table));
-                st.bind(1, Value(row.rowid));
-                stored = st.step();
+                if (conn_->changes() == 0) VbError::raise(err::RecordDeleted, source_);
             }
-            // Another user deleted the row since it was read.
-            if (!stored) VbError::raise(err::RecordDeleted, source_);
+            if (own) conn_->exec(QStringLiteral("COMMIT"));
             if (holdsLock_) {
                 conn_->exec(QStringLiteral("COMMIT"));
                 holdsLock_ = false;
@@ -830,6 +921,7 @@ void Recordset::Update() {
         } catch (const VbError& e) {
             // The pending row stays for another try or a cancel; the lock
             // does not, so no other user waits on a failed save.
+            rollBack(own);
             releaseLock();
             raiseAsRowLock(e);
         }
@@ -854,18 +946,55 @@ void Recordset::Delete() {
     requireCurrent();
     if (!editable_) VbError::raise(err::ReadOnly, source_);
     const QString prefix = baseSchema_ == QStringLiteral("main") ? QString() : quoteIdent(baseSchema_) + '.';
-    Statement st = conn_->prepare(QStringLiteral("DELETE FROM %1%2 WHERE rowid = ?").arg(prefix, quoteIdent(base_)));
-    st.bind(1, Value(rows_[size_t(pos_)].rowid));
+    const RowRef ref = refOf(pos_);
+    bool own = false;
+    bool gone = false;
     try {
+        conn_->requireOwnFile(baseSchema_);
+        own = beginRowWrite();
+        QHash<int, BadCell> bad;
+        const std::optional<std::vector<Value>> now = readRow(ref, &bad);
+        if (!now) {
+            // Another user deleted the row first.
+            gone = true;
+            VbError::raise(err::RecordDeleted, source_);
+        }
+        std::vector<Value> shown(cols_.size());
+        for (size_t i = 0; i < cols_.size(); ++i) shown[i] = cellOf(pos_, int(i));
+        if (asKept(*now) != shown) {
+            // The row is no longer the one the set shows (another user
+            // changed it, or its key is another row's now): it is shown as it
+            // stands, and deleted only when asked again.
+            rollBack(own);
+            own = false;
+            storeRow(pos_, *now);
+            for (int i = 0; i < fieldCount(); ++i) {
+                const qint64 k = cellKey(size_t(pos_), size_t(i), cols_.size());
+                if (bad.contains(i)) badCells_.insert(k, bad.value(i));
+                else badCells_.remove(k);
+            }
+            reposition();
+            throw VbError(err::ChangedByOtherUser,
+                          QStringLiteral("The record was changed by another user since it was shown here; it was not "
+                                         "deleted. It is shown now as it stands: delete it again if it is to go."),
+                          source_);
+        }
+        Statement st = conn_->prepare(QStringLiteral("DELETE FROM %1%2 WHERE %3").arg(prefix, quoteIdent(base_), whereOf(ref)));
+        bindRef(st, 1, ref);
         st.step();
+        gone = true;
+        if (conn_->changes() == 0) VbError::raise(err::RecordDeleted, source_);
+        if (own) conn_->exec(QStringLiteral("COMMIT"));
     } catch (const VbError& e) {
+        rollBack(own);
+        if (gone && e.number() == err::RecordDeleted) {
+            rows_[size_t(pos_)].deleted = true;
+            generation_ = nextGeneration();
+        }
         raiseAsRowLock(e);
     }
-    const bool deletedHere = conn_->changes() > 0;
     rows_[size_t(pos_)].deleted = true;
     generation_ = nextGeneration();
-    // Another user deleted the row first.
-    if (!deletedHere) VbError::raise(err::RecordDeleted, source_);
 }
 
 // ---- Database ----

@@ -14,8 +14,17 @@
 // A lock another user holds is waited for a moment (Connection::lockWait)
 // before error 3260 is raised.
 //
-// Update and Delete of a row another user deleted meanwhile raise 3167 and
-// change nothing; a failed Update keeps the pending row and releases its lock.
+// A row is found again (Edit, Update, Delete) by its table's key, which no
+// restore, import or other user's deletion and addition gives to another
+// row; by its row id only in a table without a key. Update and Delete of a
+// row another user deleted meanwhile raise 3167 and change nothing. Update
+// writes only a row that still holds what Edit read, and Delete only a row
+// that still holds what the set shows: a row another user changed
+// meanwhile, or deleted and gave its key to another row (the amount tables'
+// keys are given again), raises 3197 and changes nothing; Delete then shows
+// the row as it now stands. A failed Update keeps the pending row and
+// releases its lock. Nothing is written into a file that was replaced since
+// the set's connection opened it (error 3045).
 #include "Connection.h"
 #include "Criteria.h"
 #include "RowStore.h"
@@ -169,6 +178,7 @@ private:
     PreparedInsert* lastInsert_ = nullptr;
     std::vector<int> changedColumns_;
     void load();
+    void findKeyColumns();
     void bindParams(Statement& st) const;
     void readRows(Statement& st);
     void openedAtFirst();
@@ -178,7 +188,24 @@ private:
     const Value* currentValues() const;
     void reposition();
     void moveToEnd(int start, int step);
-    std::optional<std::vector<Value>> readRow(qint64 rowid, QHash<int, BadCell>* bad = nullptr);
+    // How a row is found in its table: by the values of the table's key
+    // columns, or by its row id where the table has no key (or the set
+    // holds no value of it for the row).
+    struct RowRef {
+        bool byKey = false;
+        std::vector<Value> key;
+        qint64 rowid = 0;
+    };
+    RowRef refOf(int row) const;
+    QString whereOf(const RowRef& ref) const;
+    void bindRef(Statement& st, int first, const RowRef& ref) const;
+    std::optional<std::vector<Value>> readRow(const RowRef& ref, QHash<int, BadCell>* bad = nullptr);
+    // The values as the set keeps them, to compare a row read again with.
+    std::vector<Value> asKept(const std::vector<Value>& vals) const;
+    // Opens the transaction a write of one row takes when none is open;
+    // true when it did. `rollBack` ends it without writing.
+    bool beginRowWrite();
+    void rollBack(bool own);
     void releaseLock();
     bool find(const QString& criteria, const std::vector<Value>& params);
     void attachFiles(const QStringList& files);
@@ -202,6 +229,14 @@ private:
     bool readWithRowid_ = false;
     QString qualifiedBase_;  // the base table as SQL names it
     bool editable_ = false;
+    // The base table's key columns among the set's columns (none: rows are
+    // found by row id), and whether that key is the row id itself.
+    std::vector<int> keyCols_;
+    bool keyIsRowid_ = false;
+    // The row Edit read, and how it was found: Update writes it only while
+    // it still holds those values.
+    RowRef editRef_;
+    std::vector<Value> editedFrom_;
     LockMode lock_;
     std::vector<Col> cols_;
     // A forward-only set's open query and where its columns start.

@@ -275,6 +275,17 @@ TEST_P(AmountFrame, FailuresAreToldByNumber) {
     EXPECT_TRUE(s->cmdEditRecord.isEnabled());
     EXPECT_TRUE(s->cmdClose.hasScreenFocus());
     EXPECT_EQ(rs.editMode(), db::EditMode::None) << "the pending change is discarded";
+
+    // A record another window deleted during the edit: the save says so in
+    // words and stores nothing; the change stays pending.
+    s->cmdEditRecord.Press();
+    fillToPassSaveChecks(*s);
+    other->Execute("DELETE FROM Dollars WHERE RecordNo = ?", {rs.value("RecordNo")});
+    dlg.message("Save this Record?", mb::OK, "Save Record").message("Error # 3167 Record is deleted.", mb::OK, "Save Record Error");
+    s->cmdSaveRecord.Press();
+    EXPECT_TRUE(dlg.done());
+    EXPECT_TRUE(s->cmdSaveRecord.isEnabled()) << "still editing";
+    EXPECT_EQ(rowsOf(EmptyPayee, cfg().code)->RecordCount(), 0) << "nothing stored";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFormType, AmountFrame, ::testing::ValuesIn(amountScreenConfigs()), configName);
