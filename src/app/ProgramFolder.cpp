@@ -2,7 +2,10 @@
 #include "platform/core/FileMode.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Database.h"
+#include "platform/core/VbError.h"
 #include "shell/ScreenColor.h"
+#include "utilities/SideData.h"
+#include "utilities/WholeTables.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -75,9 +78,23 @@ QString missingDatabasesMessage(const QString& folder) {
                       .arg(shown, QLatin1String(ProgramFolderVariable));
 }
 
-QStringList prepareProgramFolder(const QString& folder) {
+QStringList prepareProgramFolder(const QString& folder, QStringList* notes) {
     QDir().mkpath(folder);
     QStringList created;
+    // A restore that a crash cut short is settled first: cut short between
+    // its renames, it left a side's database under its working name only,
+    // and a new empty database must not take that name.
+    for (const utilities::SideData* side : {&utilities::w2Side(), &utilities::side1099()}) {
+        const QString told = utilities::settleInterruptedRestore(*side, folder);
+        if (!told.isEmpty() && notes) *notes << told;
+        if (utilities::restoreCutShort(*side, folder) &&
+            Paths::findFile(Paths::resolve(folder, side->database)).isEmpty())
+            throw VbError(err::PathFileAccess,
+                          QStringLiteral("Another window of the program is restoring %1 at this moment; no empty "
+                                         "database was laid out in its place. Wait until it has finished.")
+                              .arg(QDir::toNativeSeparators(Paths::resolve(folder, side->database))),
+                          folder);
+    }
     // Schemas: schema/<database name>.sql makes <database name>.mdb.
     QDirIterator schemas(SchemaFolder, {QStringLiteral("*.sql")}, QDir::Files);
     while (schemas.hasNext()) {

@@ -8,8 +8,11 @@
 
 namespace tw::app {
 
-// Returns the names of the files it created.
-QStringList prepareProgramFolder(const QString& folder);
+// Returns the names of the files it created. A restore that a crash cut
+// short in the folder is completed or taken back first, and `notes` gets
+// what that did; no empty database takes the place of one a restore is
+// still putting in place (the error says so).
+QStringList prepareProgramFolder(const QString& folder, QStringList* notes = nullptr);
 
 // The environment variable that names the program folder.
 inline constexpr char ProgramFolderVariable[] = "TARNWELL_PROGRAM_FOLDER";

@@ -61,20 +61,26 @@ void useSharedFolderNotice() {
 
 bool startProgram() {
     useSharedFolderNotice();
+    // A restore that a crash cut short is completed or taken back before
+    // the databases are looked for: cut short between its renames, it left
+    // the side's database under its working name only.
+    QStringList settled;
+    for (const utilities::SideData* side : {&utilities::w2Side(), &utilities::side1099()}) {
+        try {
+            if (const QString told = utilities::settleInterruptedRestore(*side); !told.isEmpty()) settled << told;
+        } catch (const VbError& e) {
+            // Kept for the next restore, which tries again.
+            settled << e.description();
+        }
+    }
+    if (!settled.isEmpty())
+        ui::MsgBox(settled.join(QStringLiteral("\n\n")), ui::mb::OKOnly | ui::mb::Information, QStringLiteral("Restore"));
     const QString folderProblem = missingDatabasesMessage(Paths::programFolder());
     if (!folderProblem.isEmpty()) {
         ui::MsgBox(folderProblem, ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("No program folder"));
         return false;
     }
-    // Completes or takes back a restore that a crash cut short, then a
-    // change of several files.
-    for (const utilities::SideData* side : {&utilities::w2Side(), &utilities::side1099()}) {
-        try {
-            utilities::settleInterruptedRestore(*side);
-        } catch (const VbError&) {
-            // Kept for the next restore, which says what stands in its way.
-        }
-    }
+    // Then a change of several files that a crash cut short.
     for (const char* f : {"zevudu.mdb", "db1099.mdb"})
         if (const QString path = Paths::findFile(Paths::inProgramFolder(QLatin1String(f))); !path.isEmpty()) {
             try {

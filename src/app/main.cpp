@@ -59,8 +59,10 @@ int main(int argc, char** argv) {
 
     if (cl.isSet(prepareOpt)) {
         try {
-            const QStringList made = tw::app::prepareProgramFolder(cl.value(prepareOpt));
+            QStringList notes;
+            const QStringList made = tw::app::prepareProgramFolder(cl.value(prepareOpt), &notes);
             QTextStream out(stdout);
+            for (const QString& n : notes) out << n << '\n';
             for (const QString& m : made) out << "created " << m << '\n';
             return 0;
         } catch (const tw::VbError& e) {

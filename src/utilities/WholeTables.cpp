@@ -530,10 +530,21 @@ void restoreStep(const char* step) {
 // goes last.
 void completeRestore(const RestoreFiles& f, const QString& kept) {
     if (QFileInfo::exists(f.fresh)) {
+        // What stands at the database's name goes aside as `kept`. Where an
+        // earlier run of this restore set the damaged file there already and
+        // another file took the database's name since (an empty database a
+        // preparation of the folder laid out), that file goes aside under a
+        // name of its own: nothing is lost, and the restore goes on.
+        QString aside = kept;
+        for (const char* ending : kDatabaseEndings)
+            if (QFileInfo::exists(f.database + QLatin1String(ending)) && QFileInfo::exists(kept + QLatin1String(ending))) {
+                aside = unusedName(f.database, QStringLiteral(".damaged"));
+                break;
+            }
         for (const char* ending : kDatabaseEndings) {
             const QString from = f.database + QLatin1String(ending);
             if (!QFileInfo::exists(from)) continue;
-            const QString to = kept + QLatin1String(ending);
+            const QString to = aside + QLatin1String(ending);
             if (QFileInfo::exists(to) || !QFile::rename(from, to)) cannotSetAside(from);
             restoreStep(*ending ? ending : "file");
         }
@@ -560,16 +571,22 @@ QString plannedKeptName(const RestoreFiles& f) {
     return name.isEmpty() ? QString() : QFileInfo(f.database).absoluteDir().filePath(name);
 }
 
+// What settling a restore cut short did.
+struct Settled {
+    enum class Outcome { Nothing, Completed, TakenBack } outcome = Outcome::Nothing;
+    QString kept;  // where the damaged file is kept, for a completed one
+};
+
 // Completes a restore that got as far as its plan, or takes back one that
 // did not (its new database goes; the side keeps the file it had). The
 // caller holds the restore lock.
-void settleRestore(const RestoreFiles& f) {
+Settled settleRestore(const RestoreFiles& f) {
     if (const QString kept = plannedKeptName(f); !kept.isEmpty()) {
         completeRestore(f, kept);
-        return;
+        return {Settled::Outcome::Completed, kept};
     }
     QFile::remove(f.plan);
-    if (!QFileInfo::exists(f.fresh) && !QFileInfo::exists(f.fresh + QStringLiteral("-redo"))) return;
+    if (!QFileInfo::exists(f.fresh) && !QFileInfo::exists(f.fresh + QStringLiteral("-redo"))) return {};
     // The counters take what the new database's own transaction left them.
     if (QFileInfo::exists(f.fresh)) db::Workspace::recoverInterrupted(f.fresh);
     // A new database without its side's beside it is one whose restore had
@@ -577,10 +594,12 @@ void settleRestore(const RestoreFiles& f) {
     // so without a plan): it is the side's database now.
     if (QFileInfo::exists(f.fresh) && !QFileInfo::exists(f.database)) {
         // A log or journal still beside the missing file goes aside as well.
-        completeRestore(f, unusedName(f.database, QStringLiteral(".damaged")));
-        return;
+        const QString kept = unusedName(f.database, QStringLiteral(".damaged"));
+        completeRestore(f, kept);
+        return {Settled::Outcome::Completed, kept};
     }
     f.removeFresh();
+    return {Settled::Outcome::TakenBack, QString()};
 }
 
 // A lock held by this process for the restore of one side; another window's
@@ -648,17 +667,52 @@ TableCounts restoreOverDamaged(const SideData& side, const RestoreFiles& f, cons
 
 }  // namespace
 
-void settleInterruptedRestore(const SideData& side) {
-    const QString database = Paths::findFile(Paths::inProgramFolder(side.database));
-    const RestoreFiles f(database.isEmpty() ? Paths::inProgramFolder(side.database) : database);
-    if (!QFileInfo::exists(f.plan) && !QFileInfo::exists(f.fresh) && !QFileInfo::exists(f.fresh + QStringLiteral("-redo")))
-        return;
+namespace {
+
+RestoreFiles restoreFilesIn(const SideData& side, const QString& folder) {
+    const QString named = Paths::resolve(folder, side.database);
+    const QString database = Paths::findFile(named);
+    return RestoreFiles(database.isEmpty() ? named : database);
+}
+
+bool holdsRestore(const RestoreFiles& f) {
+    return QFileInfo::exists(f.plan) || QFileInfo::exists(f.fresh) || QFileInfo::exists(f.fresh + QStringLiteral("-redo"));
+}
+
+}  // namespace
+
+bool restoreCutShort(const SideData& side, const QString& folder) { return holdsRestore(restoreFilesIn(side, folder)); }
+
+QString settleInterruptedRestore(const SideData& side, const QString& folder) {
+    const RestoreFiles f = restoreFilesIn(side, folder.isEmpty() ? Paths::programFolder() : folder);
+    if (!holdsRestore(f)) return QString();
+    const QString database = QDir::toNativeSeparators(f.database);
+    Settled done;
     try {
         const RestoreLock lock(f);
-        if (lock.held()) settleRestore(f);
-    } catch (const VbError&) {
-        // No lock can be made there now: the next restore settles it.
+        // Another window's restore is running: it finishes what it began.
+        if (!lock.held()) return QString();
+        done = settleRestore(f);
+    } catch (const VbError& e) {
+        throw VbError(e.number(),
+                      QStringLiteral("A restore of %1 was cut short when the program last ran, and it cannot be "
+                                     "completed now: %2.")
+                          .arg(database, e.description()),
+                      e.source());
     }
+    switch (done.outcome) {
+    case Settled::Outcome::Completed:
+        return QStringLiteral("A restore of %1 was cut short when the program last ran; it is complete now: %1 holds "
+                              "the data of the backup, and the damaged file is kept as %2.")
+            .arg(database, QDir::toNativeSeparators(done.kept));
+    case Settled::Outcome::TakenBack:
+        return QStringLiteral("A restore of %1 was cut short when the program last ran, before the restored data were "
+                              "complete; it was taken back: %1 is as it was before the restore. Restore the backup "
+                              "again to bring its data back.")
+            .arg(database);
+    case Settled::Outcome::Nothing: break;
+    }
+    return QString();
 }
 
 TableCounts restoreBackup(const SideData& side, const QString& backupDatabase, QString* damagedKeptAs,

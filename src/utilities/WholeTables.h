@@ -68,9 +68,16 @@ QString readBackupMarker(const SideData& side, int* itemLine = nullptr);
 // restores a side: another's restore is refused while one runs.
 TableCounts restoreBackup(const SideData& side, const QString& backupDatabase, QString* damagedKeptAs = nullptr,
                           QStringList* counterNotes = nullptr);
-// Completes or takes back a restore of the side that was cut short; nothing
-// when there is none, or while another window's restore runs.
-void settleInterruptedRestore(const SideData& side);
+// Completes or takes back a restore of the side that was cut short, in
+// `folder` (the program folder when empty), and says what it did in a
+// sentence for the user; nothing when there is none, or while another
+// window's restore runs. A restore that cannot be settled now (its files
+// cannot be renamed or its lock made) raises the reason, its text naming
+// the restore.
+QString settleInterruptedRestore(const SideData& side, const QString& folder = QString());
+// Whether `folder` holds what a restore of the side cut short left: its plan
+// or its new database under the working name.
+bool restoreCutShort(const SideData& side, const QString& folder);
 // Tests watch the restore over a damaged database here, called after each
 // step ("filled", "planned", each file set aside: "-wal", "-journal" and
 // "file", then "-shm" and "in place").

@@ -7,7 +7,11 @@
 // at once, as a killed process does, when the restore reaches the step it
 // was given.
 #include "UtilityFixture.h"
+#include "app/ProgramFolder.h"
+#include "app/Startup.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Form.h"
+#include "support/ScriptedDialogs.h"
 #include "utilities/WholeTables.h"
 
 #include <QCoreApplication>
@@ -139,6 +143,66 @@ TEST_F(RestoreStepsTest, ARestoreKilledAtAnyStepIsCompletedOrTakenBack) {
             for (const QString& f : QDir(program.path()).entryList({"*.damaged*"}, QDir::Files)) QFile::remove(program.file(f));
         }
     }
+}
+
+// Killed at any step after its plan, the restore left a folder the program
+// starts in, even where it had set the damaged file aside and the restored
+// database stands under its working name only. The start completes it and
+// says so; the preparation of the folder that run.sh makes before every
+// start completes it the same way and lays no empty database in its place.
+TEST_F(RestoreStepsTest, ARestoreKilledAtItsRenamesIsCompletedBeforeTheProgramStarts) {
+    for (const char* step : {"planned", "-wal", "-journal", "file", "-shm", "in place"}) {
+        for (const bool prepared : {false, true}) {
+            SCOPED_TRACE(std::string("killed after \"") + step + (prepared ? "\", the folder prepared, then a start" : "\", then a start"));
+            damage();
+            restoreEndedAt(QString::fromLatin1(step));
+            const QString kept = database() + ".damaged";
+            const QString told = "A restore of " + QDir::toNativeSeparators(database()) +
+                                 " was cut short when the program last ran; it is complete now";
+            {
+                test::ScriptedDialogs dlg;
+                if (prepared) {
+                    QStringList notes;
+                    app::prepareProgramFolder(program.path(), &notes);
+                    ASSERT_EQ(notes.size(), 1);
+                    EXPECT_TRUE(notes[0].startsWith(told)) << notes[0].toStdString();
+                } else {
+                    dlg.message(told, tw::ui::mb::OK, "Restore");
+                }
+                EXPECT_TRUE(app::startProgram());
+                EXPECT_TRUE(dlg.done());
+                if (!prepared) {
+                    EXPECT_TRUE(dlg.lastMessage.prompt.endsWith("the damaged file is kept as " +
+                                                                 QDir::toNativeSeparators(kept) + "."))
+                        << dlg.lastMessage.prompt.toStdString();
+                }
+                ui::Forms::unloadAll();
+                test::settleEvents();
+                db::Connection::releaseShared();
+            }
+            EXPECT_EQ(test::dumpSide(program.path(), side()), restored);
+            EXPECT_TRUE(damagedKeptAs(kept)) << "the damaged file and its log and journal are kept";
+            for (const char* left : {".restoring", ".restoring-redo", ".restore", ".restore-lock", ".damaged2"})
+                EXPECT_FALSE(QFileInfo::exists(database() + left)) << left;
+            for (const QString& f : QDir(program.path()).entryList({"*.damaged*"}, QDir::Files)) QFile::remove(program.file(f));
+        }
+    }
+}
+
+// A folder an earlier program prepared over such a restore (an empty
+// database laid in the place of the restored one): the restore is completed
+// all the same, and the empty database is set aside beside the damaged file.
+TEST_F(RestoreStepsTest, AnEmptyDatabaseLaidOverARestoreCutShortIsSetAsideAndTheRestoreCompleted) {
+    damage();
+    restoreEndedAt("file");
+    ASSERT_FALSE(QFileInfo::exists(database()));
+    db::createDatabaseFromSchema(database(), test::resourceText(":/schema/zevudu.sql"));
+    const QString told = settleInterruptedRestore(side());
+    EXPECT_TRUE(told.contains("it is complete now")) << told.toStdString();
+    EXPECT_EQ(test::dumpSide(program.path(), side()), restored);
+    EXPECT_TRUE(damagedKeptAs(database() + ".damaged"));
+    EXPECT_TRUE(QFileInfo::exists(database() + ".damaged2")) << "the empty database, set aside";
+    EXPECT_FALSE(QFileInfo::exists(database() + ".restore"));
 }
 
 // A restore of an earlier program killed between its two renames left the
