@@ -4,7 +4,10 @@
 #include "platform/core/FileMode.h"
 #include "platform/core/VbError.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
 namespace tw::filing {
 
@@ -74,7 +77,24 @@ void OutputFile::finishWriting() {
 void OutputFile::commit() {
     if (!file_) return;
     flush();
-    if (!file_->commit()) throw notWritten(QStringLiteral("Cannot save "));
+    // A commit that fails leaves an earlier file of the name as it was.
+    const bool earlier = QFileInfo::exists(path_);
+    errno = 0;
+    if (!file_->commit()) {
+        const int code = errno;
+        if (foundNoRoom(*file_)) throw noRoom();
+        // The toolkit does not always keep the system's reason for a file
+        // that could not take its name.
+        QString why = file_->errorString();
+        if (why.isEmpty() || why == QLatin1String("Unknown error")) why = code ? QString::fromLocal8Bit(std::strerror(code)) : QString();
+        const QString shown = QDir::toNativeSeparators(path_);
+        throw VbError(err::PathFileAccess,
+                      QStringLiteral("The file %1 could not be saved: the disk or device refused to write it%2. %3")
+                          .arg(shown, why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why),
+                               earlier ? QStringLiteral("The earlier file %1 was kept as it was.").arg(shown)
+                                       : QStringLiteral("No file %1 was made.").arg(shown)),
+                      path_);
+    }
     file_.reset();
     committed_ = true;
 }

@@ -8,6 +8,7 @@
 #include "filing/StateReturns.h"
 #include "platform/core/VbError.h"
 #include "support/TempFolder.h"
+#include "support/UnwritableFolder.h"
 #include "w2/efile/FederalRecords.h"
 #include "w2/efile/StateRecords.h"
 
@@ -145,6 +146,37 @@ TEST(OutputFileSet, CommitsEveryFileOrLeavesTheFolderAsItWas) {
         FAIL();
     } catch (const VbError& e) {
         EXPECT_EQ(e.number(), err::PathFileAccess);
+    }
+}
+
+// A file refused at the moment it takes its name (here its folder stopped
+// taking files after the run began): the message says so in plain words,
+// and that an earlier file of the name was kept, or that none was made.
+TEST(OutputFileSet, AFileThatCannotTakeItsNameSaysWhatWasKept) {
+    for (const bool earlier : {true, false}) {
+        SCOPED_TRACE(earlier ? "an earlier file" : "no earlier file");
+        test::TempFolder folder;
+        if (earlier) folder.write("irstax.001", "EARLIER");
+        OutputFile file(folder.file("irstax.001"));
+        file.line("NEW");
+        file.finishWriting();
+        test::UnwritableFolder locked(folder.path());
+        if (!locked.active()) GTEST_SKIP() << "no way to make a folder unwritable here";
+        const QString shown = QDir::toNativeSeparators(folder.file("irstax.001"));
+        try {
+            file.commit();
+            FAIL() << "committed";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), err::PathFileAccess);
+            EXPECT_FALSE(e.description().contains("Unknown error")) << e.description().toStdString();
+            EXPECT_TRUE(e.description().startsWith("The file " + shown + " could not be saved: the disk or device "
+                                                   "refused to write it"))
+                << e.description().toStdString();
+            EXPECT_TRUE(e.description().endsWith(earlier ? "The earlier file " + shown + " was kept as it was."
+                                                         : "No file " + shown + " was made."))
+                << e.description().toStdString();
+        }
+        EXPECT_EQ(folder.read("irstax.001"), earlier ? "EARLIER" : "");
     }
 }
 
