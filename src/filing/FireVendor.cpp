@@ -30,15 +30,23 @@ QString textOf(const QString& v, int width) {
 QString text40(const QString& v) { return textOf(v, 40); }
 QString email(const QString& v) { return textOf(v, 50); }
 
+bool usState(const QString& v) { return isPostalAbbreviation(v.toUpper()); }
+
 QString state(const QString& v) {
-    return isPostalAbbreviation(v.toUpper())
-               ? QString()
-               : QStringLiteral("a state is the Postal Service abbreviation of a state or territory, such as MA.");
+    if (usState(v)) return QString();
+    return QStringLiteral("a state is the Postal Service abbreviation of a state or territory, such as MA; for a "
+                          "vendor outside the United States the line is left blank and the city line holds its city, "
+                          "province and country.");
 }
 
 QString zip(const QString& v) {
     // 12345-6789 as well as 123456789.
     return zipCodeDigits(v) ? QString() : QStringLiteral("a ZIP code is 5 or 9 digits.");
+}
+
+QString postalCode(const QString& v) {
+    if (const QString why = textOf(v, 9); !why.isEmpty()) return QStringLiteral("a postal code outside the United States: ") + why;
+    return QString();
 }
 
 QString phone(const QString& v) {
@@ -76,17 +84,23 @@ bool FireVendor::isSet() const {
     return false;
 }
 
+bool FireVendor::foreign() const { return state.isEmpty(); }
+
 std::optional<VendorProblem> FireVendor::firstProblem() const {
     int line = 0;
     for (const VendorField& f : kFields) {
         ++line;
         const QString& v = this->*f.value;
         const QString caption = QString::fromLatin1(f.caption);
+        // A vendor abroad may have no state (a blank line says so) and no
+        // postal code; its postal code is not a US ZIP code.
+        const bool abroad = foreign() && (f.value == &FireVendor::state || f.value == &FireVendor::zip);
         if (v.isEmpty()) {
-            if (f.required) return VendorProblem{line, caption, v, QStringLiteral("the field is required."), true};
+            if (f.required && !abroad) return VendorProblem{line, caption, v, QStringLiteral("the field is required."), true};
             continue;
         }
-        if (const QString why = f.rule(v); !why.isEmpty()) return VendorProblem{line, caption, v, why, false};
+        const Rule rule = abroad && f.value == &FireVendor::zip ? postalCode : f.rule;
+        if (const QString why = rule(v); !why.isEmpty()) return VendorProblem{line, caption, v, why, false};
     }
     return std::nullopt;
 }

@@ -2,7 +2,9 @@
 // The software vendor block of the 1099 transmitter record: the identity of
 // the vendor the software was bought from, kept as program settings in
 // "FireVendor.txt" in the program folder, one value a line in the order of
-// the fields below, read as UTF-8.
+// the fields below, read as UTF-8. A vendor outside the United States leaves
+// the state line blank, writes its city, province and country in the city
+// line and its postal code as it is written there.
 //
 // Without the file (or with a file of blank lines) there are no vendor
 // settings: the transmitter record then says the software was made in-house
@@ -37,6 +39,11 @@ struct FireVendor {
 
     // True when the file gave any value at all.
     bool isSet() const;
+    // A vendor outside the United States: its state line is blank. Its city
+    // line holds the city, province and country, its postal code (which it
+    // may lack) stands as given, and the transmitter record marks it a
+    // foreign entity.
+    bool foreign() const;
     // The first field left blank or not as the record takes it, in the order
     // of the file's lines; nothing when the settings can be filed.
     std::optional<VendorProblem> firstProblem() const;

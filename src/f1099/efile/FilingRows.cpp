@@ -41,6 +41,7 @@ PayerRow readPayer(const db::Recordset& rs) {
     p.idType = text(rs, "Pyr_IdType");
     p.stateId = text(rs, "StateId");
     p.fatca = flag(rs, "FATCA");
+    p.transferAgent = flag(rs, "XferAgent");
     return p;
 }
 

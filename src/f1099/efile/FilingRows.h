@@ -23,6 +23,7 @@ struct PayerRow {
     qint64 payerNo = 0;
     QString name1, name2, street, city, state, zip, nameControl, phone, tin, idType, stateId;
     bool fatca = false;
+    bool transferAgent = false;  // XferAgent: the second name line names the payer's transfer agent
 };
 
 struct PayeeRow {

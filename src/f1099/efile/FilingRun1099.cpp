@@ -295,6 +295,17 @@ void FireRun::payerQuestions(PayerBlock& b) {
     PayerStateValues& sv = b.state;
     sv.nameField = pad(b.payer.name1, 40);
     filing::checkFilerTin(b.payer.tin, sv.nameField);
+    // The transfer agent indicator says that the second name line names the
+    // payer's transfer agent: a ticked box without that name files nothing true.
+    if (b.payer.transferAgent && vb::Trim(b.payer.name2).isEmpty())
+        stopRun(QStringLiteral("Payer %1 (No. %2) has \"Check if Transfer Agent:\" ticked, but its second name line is "
+                               "blank. The IRS reads the transfer agent's name in the payer's second name line: enter "
+                               "the transfer agent's name there on the payer screen, or untick the box when the payer "
+                               "files without a transfer agent, and prepare the electronic filing again. No file was "
+                               "created.")
+                    .arg(vb::Trim(b.payer.name1))
+                    .arg(b.payer.payerNo),
+                mb::OKOnly | mb::Exclamation, QStringLiteral("Transfer agent to name"));
     const filing::PayerQuestion question = run_.rules().payer;
     if (question == filing::PayerQuestion::OregonBinOrSsn && vb::Trim(b.payer.idType) == QLatin1String("2")) {
         const int a = MsgBox(QStringLiteral("Is Oregon Payer, ") + sv.nameField +

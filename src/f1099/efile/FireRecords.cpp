@@ -4,6 +4,7 @@
 
 #include "f1099/registry/FormTypes.h"
 #include "filing/RecordLayout.h"
+#include "filing/StateTable.h"
 #include "platform/vb/Vb.h"
 
 #include <map>
@@ -65,10 +66,13 @@ const Layout<TCtx>& tLayout() {
         {559, 40, K::Text, "Vendor Mailing Address", [](const R& c) -> FieldValue { return c.run.vendor.mailingAddress; }},
         {599, 40, K::Text, "Vendor City", [](const R& c) -> FieldValue { return c.run.vendor.city; }},
         {639, 2, K::Text, "Vendor State", [](const R& c) -> FieldValue { return c.run.vendor.state; }},
-        {641, 9, K::Text, "Vendor ZIP Code", [](const R& c) -> FieldValue { return digitsOf(c.run.vendor.zip); }},
+        {641, 9, K::Text, "Vendor ZIP Code",
+         [](const R& c) -> FieldValue { return c.run.vendor.foreign() ? c.run.vendor.zip : digitsOf(c.run.vendor.zip); }},
         {650, 40, K::Text, "Vendor Contact Name", [](const R& c) -> FieldValue { return c.run.vendor.contactName; }},
         {690, 15, K::Text, "Vendor Contact Phone Number & Extension",
          [](const R& c) -> FieldValue { return digitsOf(c.run.vendor.contactPhone); }},
+        {740, 1, K::Exact, "Vendor Foreign Entity Indicator",
+         [](const R& c) -> FieldValue { return mark(c.run.vendor.isSet() && c.run.vendor.foreign()); }},
     };
     return t;
 }
@@ -88,6 +92,19 @@ QString typeOfReturn(const QString& formCode) {
     return form && form->typeOfReturn ? QString::fromLatin1(form->typeOfReturn) : formCode + QLatin1Char(' ');
 }
 
+// Whether the payer's own address is a US one: its state is a Postal
+// Service abbreviation. A foreign address keeps its city, province and
+// postal code in the free-format positions of the city, state and ZIP code.
+bool usAddress(const PayerRow& p) { return filing::isPostalAbbreviation(trimmed(p.state).toUpper()); }
+
+// A payer is a foreign entity when its own address is not a US one; the
+// transmitter's own payer row also when "Check if Transmitter is a US
+// Company:" is unticked there.
+bool foreignEntity(const ACtx& c) {
+    const Transmitter& t = c.run.transmitter;
+    return !usAddress(c.payer) || (t.payerNo != 0 && c.payer.payerNo == t.payerNo && !t.usCompany);
+}
+
 const Layout<ACtx>& aLayout() {
     static const Layout<ACtx> t = {
         {1, 1, K::Literal, "Record Type", nullptr, "A"},
@@ -97,20 +114,17 @@ const Layout<ACtx>& aLayout() {
         {21, 4, K::Text, "Payer Name Control", [](const ACtx& c) -> FieldValue { return c.payer.nameControl; }},
         {26, 2, K::Exact, "Type of Return", [](const ACtx& c) -> FieldValue { return typeOfReturn(c.run.formCode); }},
         {28, 18, K::Exact, "Amount Codes", [](const ACtx& c) -> FieldValue { return c.codes; }},
-        // The two marks and the kind of ZIP code are the run's: the payer
-        // screen's boxes as they stand for its current row when the run
-        // starts, the same for every payer of the file. A client payer's own
-        // row keeps the boxes as it was made and plays no part.
-        {52, 1, K::Exact, "Foreign Entity Indicator",
-         [](const ACtx& c) -> FieldValue { return mark(!c.run.transmitter.usCompany); }},
+        // Each payer's own: a bookkeeper's file holds US and foreign clients,
+        // transfer agents and others, under one transmitter.
+        {52, 1, K::Exact, "Foreign Entity Indicator", [](const ACtx& c) -> FieldValue { return mark(foreignEntity(c)); }},
         {53, 40, K::Text, "First Payer Name Line", [](const ACtx& c) -> FieldValue { return c.payer.name1; }},
         {93, 40, K::Text, "Second Payer Name Line", [](const ACtx& c) -> FieldValue { return c.payer.name2; }},
         {133, 1, K::Exact, "Transfer Agent Indicator",
-         [](const ACtx& c) -> FieldValue { return c.run.transmitter.transferAgent ? QStringLiteral("1") : QStringLiteral("0"); }},
+         [](const ACtx& c) -> FieldValue { return c.payer.transferAgent ? QStringLiteral("1") : QStringLiteral("0"); }},
         {134, 40, K::Text, "Payer Shipping Address", [](const ACtx& c) -> FieldValue { return c.payer.street; }},
         {174, 40, K::Text, "Payer City", [](const ACtx& c) -> FieldValue { return c.payer.city; }},
         {214, 2, K::Text, "Payer State", [](const ACtx& c) -> FieldValue { return c.payer.state; }},
-        {216, 9, K::Text, "Payer ZIP Code", [](const ACtx& c) -> FieldValue { return zipOf(c.payer.zip, c.run.transmitter.usCompany); }},
+        {216, 9, K::Text, "Payer ZIP Code", [](const ACtx& c) -> FieldValue { return zipOf(c.payer.zip, usAddress(c.payer)); }},
         {225, 15, K::Text, "Payer's Telephone Number", [](const ACtx& c) -> FieldValue { return phoneDigits(c.payer.phone); }},
         {500, 8, K::Count, "Record Sequence Number", [](const ACtx& c) -> FieldValue { return c.sequence; }},
     };
@@ -283,11 +297,14 @@ const Layout<FCtx>& fMaineLayout() {
 
 }  // namespace
 
+// The totals are the sums of the amounts as the payee record carries them:
+// each in whole cents, rounded as its field rounds it (an amount stored with
+// a fraction of a cent, as another program may write one, adds what was filed).
 void PayerTotals::add(const PayeeRecord& r) {
-    for (int i = 0; i < AmountCodeCount; ++i) codes[i] += r.amounts[i];
-    stateTax += r.state.stateTax;
-    localTax += r.state.localTax;
-    stateIncome += r.state.stateIncome;
+    for (int i = 0; i < AmountCodeCount; ++i) codes[i] += r.amounts[i].roundedToCentsHalfAway();
+    stateTax += r.state.stateTax.roundedToCentsHalfAway();
+    localTax += r.state.localTax.roundedToCentsHalfAway();
+    stateIncome += r.state.stateIncome.roundedToCentsHalfAway();
     ++payees;
 }
 

@@ -444,6 +444,7 @@ Transmitter frm1099PayersDE::shownTransmitter() const {
     t.zip = mskTrans_Zip.ClipText();
     t.usCompany = Check1.Value() != 0;
     t.transferAgent = Check2.Value() == 1;
+    if (hasStoredCurrentRecord()) t.payerNo = txtPayerNo.Text().trimmed().toLongLong();
     return t;
 }
 

@@ -110,7 +110,7 @@ public:
 };
 
 TEST_F(FilingRun1099Test, FederalRunOfTwoPayersWritesConsecutiveRecordsWithTheirOwnTotals) {
-    payer(1234567, "SEVEN DIGIT CO", false, true);
+    payer(1234567, "SEVEN DIGIT CO", false);
     payer(12, "TWELVE INC");
     payee(501, 1234567, "ANN");
     payee(502, 1234567, "BOB");
@@ -163,92 +163,141 @@ TEST_F(FilingRun1099Test, FederalRunOfTwoPayersWritesConsecutiveRecordsWithTheir
     EXPECT_TRUE(d.shown.last().contains("FIRE"));
 }
 
-// A bookkeeper files several clients under one transmitter: the payer
-// screen's two boxes, as they stand for its current row when the run starts,
-// give every A record its foreign entity (52) and transfer agent (133) marks
-// and decide whether a payer's ZIP code is a US one; the clients' own rows,
-// as they were made, play no part.
-TEST_F(FilingRun1099Test, EveryPayerOfTheRunTakesTheTransmittersMarksWhateverItsOwnRowHolds) {
+// A bookkeeper files several clients under one transmitter, whose own payer
+// row is the payer screen's current row: each payer's record says what is
+// true of that payer. A payer with a foreign address is a foreign entity,
+// its city, province and postal code filed as they stand; the transmitter's
+// own row is one also when "Check if Transmitter is a US Company:" is
+// unticked there; a transfer agent is marked by its own row; the ZIP code of
+// every payer with a US address is a US one. The transmitter record alone
+// takes the transmitter's box.
+TEST_F(FilingRun1099Test, EachPayerOfABookkeepersRunIsFiledAsItIs) {
+    const char* insert = "INSERT INTO Payers (PayerNo, PayerName1, PayerName2, Pyr_IdType, Pyr_TaxId, Payer_Str, Payer_City, "
+                         "Payer_ST, Payer_ZIP, ForCorpInd, XferAgent) VALUES (?, ?, ?, '1', ?, '5 ELM ST', ?, ?, ?, ?, ?)";
     const struct {
-        const char* what;
-        bool usCompany, transferAgent;  // the payer screen's boxes for its current row
-        std::vector<std::pair<bool, bool>> rows;  // each payer's own ForCorpInd and XferAgent
-        const char* foreign;                       // A 52 of every payer
-        const char* agent;                         // A 133 of every payer
-    } cases[] = {
-        {"a US transmitter, two clients made unticked", true, false, {{true, false}, {false, false}}, " ", "0"},
-        {"a US transmitter, three clients of every kind", true, false, {{false, true}, {true, true}, {false, false}},
-         " ", "0"},
-        {"a US transfer agent, clients unticked", true, true, {{false, false}, {false, false}, {true, false}}, " ", "1"},
-        {"a foreign transmitter, two clients ticked", false, false, {{true, true}, {true, false}}, "1", "0"},
-        {"a foreign transfer agent, three clients ticked", false, true, {{true, false}, {true, true}, {true, false}},
-         "1", "1"},
+        qint64 no;
+        const char* name1;
+        const char* name2;
+        const char* city;
+        const char* state;
+        const char* zip;
+        bool usBox, agentBox;  // the row's own two boxes, as it was made
+        const char* foreignTicked;    // A 52 with the transmitter's box ticked
+        const char* foreignUnticked;  // and unticked
+        const char* agent;            // A 133
+        const char* cityStateZip;     // A 174-224
+    } payers[] = {
+        {1, "TAX HELP LLC", "", "HARTFORD", "CT", "06101", true, false, " ", "1", "0", "HARTFORD"},
+        {2, "PEACH STATE CO", "", "ATLANTA", "GA", "303031234", false, false, " ", " ", "0", "ATLANTA"},
+        {3, "MAPLE NORTH HOLDINGS LTD", "", "TORONTO ON M5V 2T6 CANADA", "", "M5V2T6", false, false, "1", "1", "0",
+         "TORONTO ON M5V 2T6 CANADA"},
+        {4, "SAVANNAH TRUST CO", "C/O FIRST TRANSFER AGENT CO", "SAVANNAH", "GA", "31401", false, true, " ", " ", "1",
+         "SAVANNAH"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        db->Execute("DELETE FROM Dollars");
-        db->Execute("DELETE FROM Payees");
-        db->Execute("DELETE FROM Payers");
-        request.payers.clear();
-        for (std::size_t i = 0; i < c.rows.size(); ++i) {
-            const qint64 no = qint64(i) + 1;
-            payer(no, QStringLiteral("CLIENT %1").arg(no), c.rows[i].first, c.rows[i].second);
-            payee(no * 10, no, "ANN");
-            amounts(no, no * 10, "E", "Amt_1", "10");
-            request.payers.push_back(no);
-        }
+    const QString zips[] = {"CT06101    ", "GA303031234", "  M5V2T6   ", "GA31401    "};
+    for (const auto& p : payers) {
+        db->Execute(insert, {Value(p.no), Value(p.name1), Value(p.name2), Value(QString("%1").arg(p.no, 9, 10, QChar('0'))),
+                             Value(p.city), Value(p.state), Value(p.zip), Value(p.usBox), Value(p.agentBox)});
+        payee(p.no * 10, p.no, "ANN");
+        amounts(p.no, p.no * 10, "E", "Amt_1", "10");
+        request.payers.push_back(p.no);
+    }
+    request.values.transmitter.payerNo = 1;
+    for (const bool ticked : {true, false}) {
+        SCOPED_TRACE(ticked ? "the transmitter's box ticked" : "the transmitter's box unticked");
         QFile::remove(cwd.file("EFILE/irstax.001"));
-        request.values.transmitter.usCompany = c.usCompany;
-        request.values.transmitter.transferAgent = c.transferAgent;
+        request.values.transmitter.usCompany = ticked;
+        request.values.transmitter.transferAgent = false;
         test::ScriptedDialogs d;
         federalAnswers(d);
         completionAnswers(d);
         ASSERT_TRUE(run().completed) << d.shown.join('\n').toStdString();
         const QStringList recs = records("irstax.001");
-        EXPECT_EQ(recs[0].mid(28, 1), c.foreign) << "T 29";
-        int payers = 0;
-        for (const QString& rec : recs) {
-            if (rec.at(0) != 'A') continue;
-            ++payers;
-            EXPECT_EQ(rec.mid(51, 1), c.foreign) << rec.mid(52, 40).toStdString();
-            EXPECT_EQ(rec.mid(132, 1), c.agent) << rec.mid(52, 40).toStdString();
-            EXPECT_EQ(rec.mid(215, 9), "06510    ");
+        EXPECT_EQ(recs[0].mid(28, 1), ticked ? " " : "1") << "T 29";
+        QStringList payerRecords;
+        for (const QString& rec : recs)
+            if (rec.at(0) == 'A') payerRecords << rec;
+        ASSERT_EQ(payerRecords.size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            const auto& p = payers[i];
+            const QString& a = payerRecords[i];
+            SCOPED_TRACE(p.name1);
+            EXPECT_EQ(a.mid(51, 1), ticked ? p.foreignTicked : p.foreignUnticked) << "A 52";
+            EXPECT_EQ(a.mid(92, 40), QString::fromLatin1(p.name2).leftJustified(40)) << "A 93-132";
+            EXPECT_EQ(a.mid(132, 1), p.agent) << "A 133";
+            EXPECT_EQ(a.mid(173, 51), QString::fromLatin1(p.cityStateZip).leftJustified(40) + zips[i]) << "A 174-224";
         }
-        EXPECT_EQ(payers, int(c.rows.size()));
     }
 }
 
-// Whether a payer's stored ZIP code is checked as a US one follows the run's
-// foreign entity mark, not the payer's own row: a client made unticked is a
-// US payer of a US transmitter, and its 7-digit ZIP code stops the run.
-TEST_F(FilingRun1099Test, APayersZipCodeIsCheckedAsTheRunsMarkSaysNotAsItsOwnRow) {
-    payer(1, "ONE CO", true);
-    payer(2, "TWO CO", false);
+// What is wrong with one payer stops the run, naming that payer and what
+// to change: a US address's ZIP code that is no US ZIP code, whatever any box
+// says, and a transfer agent's mark without the agent's name.
+TEST_F(FilingRun1099Test, APayerWithAWrongZipCodeOrAnUnnamedTransferAgentStopsTheRunNamingIt) {
+    payer(1, "ONE CO");
+    payer(2, "TWO CO");
     payee(11, 1, "ANN");
     payee(21, 2, "BOB");
     amounts(1, 11, "E", "Amt_1", "10");
     amounts(2, 21, "E", "Amt_1", "20");
-    db->Execute("UPDATE Payers SET Payer_ZIP = '0651012' WHERE PayerNo = 2");
     request.payers = {1, 2};
-    {
-        test::ScriptedDialogs d;
-        federalAnswers(d);
-        d.message("Payer TWO CO (No. 2): A record, Payer ZIP Code: \"0651012\" is no ZIP code; a US ZIP code is 5 or 9 "
-                  "digits.",
-                  mb::OK, "Value does not fit the electronic file");
-        EXPECT_FALSE(run().completed);
-        EXPECT_TRUE(d.done()) << d.shown.join('\n').toStdString();
-        EXPECT_TRUE(folderFiles().isEmpty());
+    request.values.transmitter.payerNo = 1;
+    for (const char* zip : {"0651012", "ABCDE"}) {
+        for (const bool ticked : {true, false}) {
+            SCOPED_TRACE(std::string(zip) + (ticked ? ", the transmitter's box ticked" : ", unticked"));
+            db->Execute("UPDATE Payers SET Payer_ZIP = ? WHERE PayerNo = 2", {Value(zip)});
+            request.values.transmitter.usCompany = ticked;
+            test::ScriptedDialogs d;
+            federalAnswers(d);
+            d.message(QString("Payer TWO CO (No. 2): A record, Payer ZIP Code: \"%1\" is no ZIP code; a US ZIP code is 5 "
+                              "or 9 digits.")
+                          .arg(zip),
+                      mb::OK, "Value does not fit the electronic file");
+            EXPECT_FALSE(run().completed);
+            EXPECT_TRUE(d.done()) << d.shown.join('\n').toStdString();
+            EXPECT_TRUE(folderFiles().isEmpty());
+        }
     }
-    // A foreign transmitter's run files every payer's postal code as it stands.
-    request.values.transmitter.usCompany = false;
+    db->Execute("UPDATE Payers SET Payer_ZIP = '06510', XferAgent = 1 WHERE PayerNo = 2");
     test::ScriptedDialogs d;
     federalAnswers(d);
+    d.message("Payer TWO CO (No. 2) has \"Check if Transfer Agent:\" ticked, but its second name line is blank.", mb::OK,
+              "Transfer agent to name");
+    EXPECT_FALSE(run().completed);
+    EXPECT_TRUE(d.done()) << d.shown.join('\n').toStdString();
+    EXPECT_TRUE(d.lastMessage.prompt.contains("enter the transfer agent's name there on the payer screen, or untick the box"));
+    EXPECT_TRUE(folderFiles().isEmpty());
+}
+
+// Amounts stored with a fraction of a cent (a restore, an import or another
+// program may write them): each payee record carries its amount in whole
+// cents, and the end of payer and state totals records add exactly what
+// the payee records carry.
+TEST_F(FilingRun1099Test, TheControlTotalsAreTheSumsOfTheAmountsThePayeeRecordsCarry) {
+    request.values.formCode = "A";
+    payer(5, "WEST CO");
+    payee(51, 5, "ANN");
+    payee(52, 5, "BOB");
+    amounts(5, 51, "A", "Amt_1", "111.725", "HI/1", "1.005");
+    amounts(5, 52, "A", "Amt_1", "115.175", "HI/1", "2.005");
+    request.payers = {5};
+    test::ScriptedDialogs d;
+    d.message("Include all Departments", mb::Yes)
+        .message("Is this a Federal only filing?", mb::No)
+        .input("STate abbreviation", "HI")
+        .message("HI does not accept direct filing", mb::Yes);
     completionAnswers(d);
     ASSERT_TRUE(run().completed) << d.shown.join('\n').toStdString();
-    const QStringList recs = records("irstax.001");
-    EXPECT_EQ(recs[4].left(1), "A");
-    EXPECT_EQ(recs[4].mid(215, 9), "0651012  ");
+    const QStringList recs = records(folderFiles().front());
+    QString kinds;
+    for (const QString& rec : recs) kinds += rec.at(0);
+    ASSERT_EQ(kinds, "TABBCKF");
+    EXPECT_EQ(field(recs[2], 55, 12), 11173);
+    EXPECT_EQ(field(recs[3], 55, 12), 11518);
+    EXPECT_EQ(field(recs[4], 16, 18), 22691) << "C: the sum of the amounts filed";
+    EXPECT_EQ(field(recs[5], 16, 18), 22691) << "K";
+    EXPECT_EQ(field(recs[2], 723, 12) + field(recs[3], 723, 12), 302);
+    EXPECT_EQ(field(recs[5], 707, 18), 302) << "K: the state tax the payee records carry";
 }
 
 TEST_F(FilingRun1099Test, APayerOfFortyThousandPayeesFilesThemAllWithTheirTotals) {

@@ -110,14 +110,32 @@ TEST(FireRecords, PayerRecordTakesTheRunsMarks) {
                        {93, blanks(40) + "05 ELM ST"},
                        {174, "NEW HAVEN"},
                        {214, "CT06510    2035550100     " + blanks(260) + "00000002" + blanks(241)}});
-    // The marks are the transmitter's, read once for the run.
+    // The marks are the payer's own: a client of a foreign transmitter that
+    // is a transfer agent, and the transmitter's own row.
     run.transmitter.usCompany = false;
     run.transmitter.transferAgent = true;
+    run.transmitter.payerNo = 7;
     run.formCode = "A";
+    p.name2 = "C/O AGENT CO";
+    p.transferAgent = true;
     const QString b = buildA(run, p, "1" + blanks(17), 2);
     EXPECT_EQ(at(b, 26, 2), "A ");
-    EXPECT_EQ(at(b, 52, 1), "1");
+    EXPECT_EQ(at(b, 52, 1), " ") << "a US address of a client";
     EXPECT_EQ(at(b, 133, 1), "1");
+    p.payerNo = 7;
+    p.transferAgent = false;
+    const QString own = buildA(run, p, "1" + blanks(17), 2);
+    EXPECT_EQ(at(own, 52, 1), "1") << "the transmitter's own row, its box unticked";
+    EXPECT_EQ(at(own, 133, 1), "0");
+    // A foreign address: city, province and postal code as they stand.
+    p.payerNo = 8;
+    p.city = "TORONTO ON CANADA";
+    p.state = "";
+    p.zip = "M5V 2T6";
+    const QString abroad = buildA(run, p, "1" + blanks(17), 2);
+    EXPECT_EQ(at(abroad, 52, 1), "1");
+    EXPECT_EQ(at(abroad, 174, 51), QString("TORONTO ON CANADA").leftJustified(42) + "M5V 2T6  ");
+    p = acme();
 
     run.stateFiling = true;
     run.state = "CA";
@@ -303,6 +321,7 @@ TEST(FireRecords, VendorSettingsAreCompleteAndAsTheRecordTakesThemOrAbsent) {
     } cases[] = {
         {&filing::FireVendor::city, "", 3, "required"},
         {&filing::FireVendor::state, "..", 4, "Postal Service abbreviation"},
+        {&filing::FireVendor::state, "ON", 4, "the line is left blank"},
         {&filing::FireVendor::state, "M", 4, "Postal Service abbreviation"},
         {&filing::FireVendor::state, "ZZ", 4, "Postal Service abbreviation"},
         {&filing::FireVendor::state, "ma", 0, ""},
@@ -331,6 +350,34 @@ TEST(FireRecords, VendorSettingsAreCompleteAndAsTheRecordTakesThemOrAbsent) {
         EXPECT_EQ(p->value, bad.*c.field);
         EXPECT_TRUE(p->rule.contains(QLatin1String(c.rule))) << p->rule.toStdString();
     }
+
+    // A vendor outside the United States: no state, the postal code as it
+    // is written there (or none), in at most its nine positions.
+    filing::FireVendor abroad = {"MAPLE SOFT LTD", "9 KING ST W", "TORONTO ON CANADA", "", "M5H 1A1", "BOB", "4165550000", ""};
+    EXPECT_TRUE(abroad.foreign());
+    EXPECT_FALSE(good.foreign());
+    EXPECT_FALSE(abroad.firstProblem());
+    abroad.zip = "";
+    EXPECT_FALSE(abroad.firstProblem());
+    abroad.zip = "M5H 1A1 CA";
+    ASSERT_TRUE(abroad.firstProblem());
+    EXPECT_EQ(abroad.firstProblem()->line, 5);
+    EXPECT_TRUE(abroad.firstProblem()->rule.contains("at most 9 characters")) << abroad.firstProblem()->rule.toStdString();
+}
+
+TEST(FireRecords, AForeignVendorIsNamedWithItsPostalCodeAndMarkedForeign) {
+    RunValues run = federalRun("A");
+    run.vendor = {"MAPLE SOFT LTD", "9 KING ST W", "TORONTO ON CANADA", "", "M5H 1A1", "BOB", "4165550000", ""};
+    const QString t = buildT(run, 3);
+    EXPECT_EQ(at(t, 518, 1), "V");
+    EXPECT_EQ(at(t, 599, 51), QString("TORONTO ON CANADA").leftJustified(42) + "M5H 1A1  ");
+    EXPECT_EQ(at(t, 740, 9), "1" + blanks(8)) << "the vendor foreign entity indicator";
+    run.vendor = {"VENDOR CO", "2 SIDE ST", "BOSTON", "MA", "02101-1234", "BOB", "6175550000", ""};
+    const QString us = buildT(run, 3);
+    EXPECT_EQ(at(us, 639, 11), "MA021011234");
+    EXPECT_EQ(at(us, 740, 1), " ");
+    run.vendor = {};
+    EXPECT_EQ(at(buildT(run, 3), 740, 1), " ") << "software made in-house";
 }
 
 TEST(FireRecords, RetirementTail) {

@@ -145,6 +145,9 @@ TEST_F(Magnet1Test, PreparesFromThePayerScreenWithItsTransmitterData) {
     pr->mskPayername1.setText("ACME SUPPLY");
     pr->CSComboBox1.setCurrentIndex(0);
     pr->txtTaxId.setText("123456789");
+    pr->mskPayer_City.setText("NEW HAVEN");
+    pr->mskPayer_ST.setText("CT");
+    pr->mskPayer_Zip.setText("06510");
     pr->mskTCC.setText("11A2");
     pr->mskTransName1.setText("TAX HELP LLC");
     pr->Check1.setValue(1);
@@ -195,6 +198,30 @@ TEST_F(Magnet1Test, PreparesFromThePayerScreenWithItsTransmitterData) {
     EXPECT_EQ(file.mid(15, 5), "11A22");
     EXPECT_EQ(file.mid(28, 1), " ") << "a US company";
     EXPECT_EQ(file.mid(29, 12), "TAX HELP LLC");
+    EXPECT_EQ(file.mid(750 + 51, 1), " ") << "the payer record of the transmitter's own row";
+
+    // The box unticked on the transmitter's own row: the transmitter and
+    // that payer are filed as foreign entities.
+    pr->cmdEditRecord.Press();
+    pr->Check1.setValue(0);
+    pr->cmdSaveRecord.Press();
+    pr->cmdMagMediaPrep.Press();
+    m = ui::Forms::find<Magnet1>();
+    ASSERT_NE(m, nullptr);
+    m->Option21.setValue(true);
+    m->Command4_Click();
+    {
+        test::ScriptedDialogs d;
+        d.message("Include all Departments", mb::Yes)
+            .message("Is this a Federal only filing?", mb::Yes)
+            .message("irstax.001 already exists. Overwrite the existing file?", mb::OK)
+            .message("File creation completed.", mb::OK)
+            .message("FIRE", mb::OK);
+        m->Command2.Press();
+    }
+    const QString again = QString::fromLatin1(program.cwd.read("irstax.001"));
+    EXPECT_EQ(again.mid(28, 1), "1");
+    EXPECT_EQ(again.mid(750 + 51, 1), "1");
 
     // The output folder cleared: Prepare asks for it, with the focus on its
     // box, and writes nothing.
