@@ -11,6 +11,7 @@
 #include "utilities/WholeTables.h"
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "w2/entry/EmployeeScreen.h"
@@ -61,6 +62,8 @@ void useSharedFolderNotice() {
 
 bool startProgram() {
     useSharedFolderNotice();
+    // Copies of outside files that windows killed while reading left behind.
+    db::OutsideCopy::removeLeftCopies();
     // A restore that a crash cut short is completed or taken back before
     // the databases are looked for: cut short between its renames, it left
     // the side's database under its working name only.

@@ -5,6 +5,8 @@
 #include "filing/Prompts.h"
 #include "platform/core/DiskFull.h"
 #include "platform/core/Paths.h"
+#include "platform/core/ReplacingFile.h"
+#include "platform/core/WorkingFiles.h"
 #include "platform/core/VbError.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
@@ -58,9 +60,11 @@ void checkFilerTin(const QString& tin, const QString& titleTail) {
 namespace {
 
 // The existing file of `folder` named `name` whatever its letter case, or empty.
+// An earlier file of the name, or a link at it (which the new file takes the
+// place of, whatever it leads to).
 QString existingFile(const QString& folder, const QString& name) {
     const QString p = Paths::resolve(folder, name);
-    return QFileInfo(p).isFile() ? p : QString();
+    return QFileInfo(p).isFile() || isLink(p) ? p : QString();
 }
 
 }  // namespace
@@ -126,10 +130,17 @@ void RunFrame::prepareFolder() {
 QString RunFrame::target(const PlannedFile& f) {
     const QString existing = existingFile(folder_, f.name);
     if (existing.isEmpty()) return QDir(folder_).filePath(f.createdName.isEmpty() ? f.name : f.createdName);
-    if (f.askOverwrite &&
-        MsgBox(QStringLiteral("The file ") + folderText_ + QFileInfo(existing).fileName() +
-                   QStringLiteral(" already exists. Overwrite the existing file?"),
-               mb::OKCancel, QStringLiteral("Caution: Output file already exists!")) != mb::OK)
+    const QString link = linkTarget(existing);
+    const QString question =
+        isLink(existing)
+            ? QStringLiteral("The file ") + folderText_ + QFileInfo(existing).fileName() +
+                  QStringLiteral(" is a link to %1. Replace the link with the new file? What it leads to is left as it is.")
+                      .arg(QDir::toNativeSeparators(link))
+            : QStringLiteral("The file ") + folderText_ + QFileInfo(existing).fileName() +
+                  QStringLiteral(" already exists. Overwrite the existing file?");
+    // A link is told whether or not the run asks about an earlier file.
+    if ((f.askOverwrite || isLink(existing)) &&
+        MsgBox(question, mb::OKCancel, QStringLiteral("Caution: Output file already exists!")) != mb::OK)
         stopRun(QStringLiteral("Aborting as requested."), mb::OKOnly,
                 QStringLiteral("Aborting output file creation as requested"));
     return existing;

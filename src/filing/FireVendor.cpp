@@ -3,6 +3,7 @@
 #include "filing/FixedFields.h"
 #include "filing/StateTable.h"
 #include "platform/core/Paths.h"
+#include "platform/core/ReplacingFile.h"
 #include "platform/vb/Vb.h"
 
 #include <QDir>
@@ -114,22 +115,27 @@ QString fireVendorFileName() { return QStringLiteral("FireVendor.txt"); }
 
 QString fireVendorFilePath() { return Paths::inProgramFolder(fireVendorFileName()); }
 
-QStringList settingsFileLines(const QString& path, int count) {
+QStringList settingsFileLines(const QString& path, int count, QString* refusal) {
     QStringList lines;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return lines;
-    while (lines.size() < count && !f.atEnd()) {
-        QByteArray line = f.readLine();
-        // A byte order mark that an editor put in front of the first line.
-        if (lines.isEmpty() && line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);
-        lines << vb::Trim(QString::fromUtf8(line).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
+    const SettingsFile f = readSettingsFile(path);
+    if (f.found != SettingsFile::Found::File) {
+        if (refusal && f.found != SettingsFile::Found::Nothing) *refusal = settingsFileRefusal(path, f);
+        return lines;
     }
+    QByteArray bytes = f.bytes;
+    // A byte order mark that an editor put in front of the first line.
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+    QList<QByteArray> read = bytes.split('\n');
+    // The line end closing the last line begins no line of its own.
+    if (!read.isEmpty() && read.last().isEmpty()) read.removeLast();
+    for (qsizetype i = 0; i < read.size() && lines.size() < count; ++i)
+        lines << vb::Trim(QString::fromUtf8(read[i]).remove(QLatin1Char('\r')));
     return lines;
 }
 
-FireVendor fireVendorSettings() {
+FireVendor fireVendorSettings(QString* refusal) {
     FireVendor v;
-    const QStringList lines = settingsFileLines(fireVendorFilePath(), int(std::size(kFields)));
+    const QStringList lines = settingsFileLines(fireVendorFilePath(), int(std::size(kFields)), refusal);
     for (qsizetype i = 0; i < lines.size(); ++i) v.*kFields[i].value = lines[i];
     return v;
 }

@@ -59,12 +59,16 @@ QString vendorLineText(const QString& fileWords, const QString& path, const Vend
 // without its line end and surrounding blanks, read as UTF-8 with a byte
 // order mark in front passed over (as editors on Windows save them); fewer
 // when the file is shorter, none when it cannot be read.
-QStringList settingsFileLines(const QString& path, int count);
+// A file that is no settings file (a folder, a file longer than one can be)
+// gives no line, with `refusal` saying why.
+QStringList settingsFileLines(const QString& path, int count, QString* refusal = nullptr);
 
 QString fireVendorFileName();
 // The full path the settings are read from (the file's own letter case when
 // it exists).
 QString fireVendorFilePath();
-FireVendor fireVendorSettings();
+// No settings when the file is none, with `refusal` set for a name where a
+// folder or a file longer than a settings file stands.
+FireVendor fireVendorSettings(QString* refusal = nullptr);
 
 }  // namespace tw::filing

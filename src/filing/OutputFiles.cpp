@@ -18,9 +18,8 @@ constexpr size_t PendingBytes = 64 * 1024;
 // The file is written unbuffered: the lines are gathered here, and every
 // write reaches the file system at once, so that a full disk is met by the
 // write itself rather than when the file is closed.
-OutputFile::OutputFile(const QString& finalPath) : path_(finalPath), file_(std::make_unique<QSaveFile>(finalPath)) {
+OutputFile::OutputFile(const QString& finalPath) : path_(finalPath), file_(std::make_unique<ReplacingFile>(finalPath)) {
     pending_.reserve(PendingBytes);
-    file_->setDirectWriteFallback(false);
     if (!openClosedToOthers(*file_, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (foundNoRoom(*file_)) throw noRoom();
         throw VbError(err::PathFileAccess, QStringLiteral("Path/File access error: ") + finalPath);
@@ -78,13 +77,11 @@ void OutputFile::commit() {
     if (!file_) return;
     flush();
     // A commit that fails leaves an earlier file of the name as it was.
-    const bool earlier = QFileInfo::exists(path_);
+    const bool earlier = QFileInfo::exists(path_) || QFileInfo(path_).isSymLink();
     errno = 0;
     if (!file_->commit()) {
         const int code = errno;
         if (foundNoRoom(*file_)) throw noRoom();
-        // The toolkit does not always keep the system's reason for a file
-        // that could not take its name.
         QString why = file_->errorString();
         if (why.isEmpty() || why == QLatin1String("Unknown error")) why = code ? QString::fromLocal8Bit(std::strerror(code)) : QString();
         const QString shown = QDir::toNativeSeparators(path_);

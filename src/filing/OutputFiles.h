@@ -1,12 +1,13 @@
 #pragma once
 // The files of one filing run. Each file is written under a temporary name in
 // its folder and takes its own name only when the run commits the set, which
-// replaces an earlier file of that name then. A set that is not committed
+// replaces an earlier file of that name then (or a link at the name: the
+// file takes the link's place, and what the link leads to stays as it was). A set that is not committed
 // (the run stopped, whatever the way out) removes its unfinished files and
 // leaves every earlier file as it was.
+#include "platform/core/ReplacingFile.h"
 #include "platform/core/VbError.h"
 
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -51,7 +52,7 @@ private:
 
     QString path_;
     bool committed_ = false;
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<ReplacingFile> file_;
     // The lines not yet handed to the file: a run writes many thousand short
     // records, gathered here and handed over in large pieces.
     std::vector<char> pending_;

@@ -43,6 +43,10 @@ void checkFolderText(const QString& typed) {
                                        .arg(typed.left(nul)) +
                                    EnterFolder,
                                UnusableTitle);
+    // Nothing is cut or taken into a folder's name unseen.
+    if (const QString problem = Paths::pathTextProblem(typed); !problem.isEmpty())
+        throw OutputFolderStop(QStringLiteral("The location of the output file cannot be used: it %1.").arg(problem) + EnterFolder,
+                               UnusableTitle);
 }
 
 bool confirmDiskette(const QString& folderText) {
@@ -122,7 +126,9 @@ bool prepareOutputFolder(const QString& typed, QString& folderText, QString& fol
     if (!confirmDiskette(typed)) return false;
     if (afterDiskette) afterDiskette();
     folderText = withClosingSeparator(typed);
-    folder = folderPath(folderText);
+    // The folder as the system reaches it ("EFILE/../OUT" is OUT): what is
+    // made is what is checked and written.
+    folder = QDir::cleanPath(folderPath(folderText));
     if (!ensureFolder(folderText, folder)) throw PromptStop(folderDeclinedText(), folderDeclinedTitle());
     checkFolderWritable(folder);
     return true;

@@ -11,9 +11,9 @@ QString vendorCodeFileName() { return QStringLiteral("SoftwareVendorCode.txt"); 
 
 QString vendorCodeFilePath() { return Paths::inProgramFolder(vendorCodeFileName()); }
 
-QString SoftwareVendorCode() {
+QString SoftwareVendorCode(QString* refusal) {
     // Read as the vendor settings are: UTF-8, a byte order mark passed over.
-    const QStringList lines = settingsFileLines(vendorCodeFilePath(), 1);
+    const QStringList lines = settingsFileLines(vendorCodeFilePath(), 1, refusal);
     return lines.isEmpty() ? QString() : lines.first();
 }
 
@@ -25,6 +25,13 @@ std::optional<VendorProblem> vendorCodeProblem() {
 }
 
 void refuseUnfiledVendorCode() {
+    QString refusal;
+    SoftwareVendorCode(&refusal);
+    if (!refusal.isEmpty())
+        throw RunStop{refusal + QStringLiteral(" Put the software vendor code file in its place, or remove what stands "
+                                               "there when the SSA assigned no vendor code, and prepare the filing again. "
+                                               "No file was created."),
+                      ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Software vendor code to correct")};
     const std::optional<VendorProblem> p = vendorCodeProblem();
     if (!p) return;
     throw RunStop{vendorLineText(QStringLiteral("The software vendor code file"), vendorCodeFilePath(), *p) +

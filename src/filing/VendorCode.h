@@ -19,7 +19,9 @@ QString vendorCodeFileName();
 // exists).
 QString vendorCodeFilePath();
 // The code without surrounding blanks; empty when none is set.
-QString SoftwareVendorCode();
+// Empty, with `refusal` set, for a name where a folder or a file longer than
+// a settings file stands.
+QString SoftwareVendorCode(QString* refusal = nullptr);
 // What is wrong with the code's line; nothing when it is blank or four digits.
 std::optional<VendorProblem> vendorCodeProblem();
 // Raises the run's stop (RunStop) for a vendor code that cannot be filed.

@@ -1,6 +1,8 @@
 #include "ScreenColor.h"
 #include "platform/core/FileMode.h"
 #include "platform/core/Paths.h"
+#include "platform/core/ReplacingFile.h"
+#include "platform/core/WorkingFiles.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
 #include "platform/vb/Vb.h"
@@ -9,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace tw::shell {
 
@@ -41,8 +42,7 @@ QString inLine(const QString& text) {
 
 // A setting's text; a byte order mark that an editor put in front is passed
 // over.
-QString settingText(QFile& f) {
-    QByteArray bytes = f.readAll();
+QString settingText(QByteArray bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     return QString::fromLatin1(bytes);
 }
@@ -53,18 +53,21 @@ QString named(const QString& path) { return QDir::toNativeSeparators(QFileInfo(p
 }  // namespace
 
 QString readScreenColorText(const QString& fileName) {
-    QFile f(Paths::inCurrentFolder(fileName));
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    return settingText(f);
+    const SettingsFile f = readSettingsFile(Paths::inCurrentFolder(fileName));
+    return f.found == SettingsFile::Found::File ? settingText(f.bytes) : QString();
 }
 
 ui::VbColor readScreenColor(const QString& fileName) {
     const QString path = Paths::inCurrentFolder(fileName);
-    QFile f(path);
-    if (!f.exists()) throw VbError(err::FileNotFound, VbError::describe(err::FileNotFound), named(path));
-    if (!f.open(QIODevice::ReadOnly))
-        throw VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess), named(path));
-    const QString text = settingText(f);
+    const SettingsFile f = readSettingsFile(path);
+    if (f.found == SettingsFile::Found::Nothing)
+        throw VbError(err::FileNotFound, VbError::describe(err::FileNotFound), named(path));
+    // A file no colour setting can be (a folder, a file of megabytes) is
+    // refused unread.
+    if (f.found != SettingsFile::Found::File)
+        throw VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess) + QStringLiteral(": the file ") + f.problem(),
+                      named(path));
+    const QString text = settingText(f.bytes);
     if (!hasLeadingNumber(text))
         throw VbError(err::TypeMismatch, VbError::describe(err::TypeMismatch) + inLine(text), named(path));
     bool ok = false;
@@ -102,11 +105,11 @@ void writeScreenColor(const QString& fileName, ui::VbColor color) {
     // Written through a temporary file so that a failed write keeps the
     // former setting whole.
     const QString path = Paths::inCurrentFolder(fileName);
-    QSaveFile f(path);
-    if (!openClosedToOthers(f)) throw VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess), named(path));
-    const QByteArray line = screenColorFileText(color);
-    if (f.write(line) != line.size() || !f.commit())
-        throw VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess), named(path));
+    switch (writeOwnFile(path, screenColorFileText(color))) {
+    case OwnFileWrite::Written: return;
+    case OwnFileWrite::Link: throw linkRefused(path, QStringLiteral("saving the colour"));
+    case OwnFileWrite::Failed: throw VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess), named(path));
+    }
 }
 
 }  // namespace tw::shell

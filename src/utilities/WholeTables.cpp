@@ -2,6 +2,7 @@
 #include "platform/core/DiskFull.h"
 #include "platform/core/FileMode.h"
 #include "platform/core/Paths.h"
+#include "platform/core/ReplacingFile.h"
 #include "platform/core/VbError.h"
 #include "platform/core/WorkingFiles.h"
 #include "platform/db/Database.h"
@@ -13,8 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <sys/stat.h>
@@ -67,6 +69,9 @@ std::optional<BadNumber> firstBadNumber(db::Workspace& ws, const QString& alias,
     return BadNumber{st.int64(0), st.text(1)};
 }
 
+// A text of the program's own (a column's name, its rule in words) as an SQL literal.
+QString sqlText(const QString& s) { return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); }
+
 bool hasColumn(const std::vector<db::ColumnInfo>& cols, const QString& name) {
     for (const db::ColumnInfo& c : cols)
         if (c.name.compare(name, Qt::CaseInsensitive) == 0) return true;
@@ -95,7 +100,7 @@ void checkRealTable(db::Workspace& ws, const QString& file, const QString& alias
 }
 
 // Checks that a source table of `alias` is a table, holds no column the
-// side's table lacks, and (for a counter table) has its counter row.
+// side's table lacks, and (for a counter table) has its one counter row.
 void checkSourceTable(db::Workspace& ws, const QString& file, const QString& alias, const QString& table,
                       const QString& target, bool counter) {
     checkRealTable(ws, file, alias, table);
@@ -104,7 +109,88 @@ void checkSourceTable(db::Workspace& ws, const QString& file, const QString& ali
     for (const db::ColumnInfo& c : ws.columns(alias, table))
         if (!hasColumn(targetCols, c.name))
             damaged(file, QStringLiteral("its table %1 has a column %2 that %3 does not have").arg(table, c.name, target));
-    if (counter && ws.count(alias, table) < 1) damaged(file, QStringLiteral("its counter table %1 is empty").arg(table));
+    if (!counter) return;
+    const qint64 rows = ws.count(alias, table);
+    if (rows < 1) damaged(file, QStringLiteral("its counter table %1 is empty").arg(table));
+    if (rows > 1)
+        damaged(file, QStringLiteral("its counter table %1 holds %2 rows; a counter table holds one").arg(table).arg(rows));
+}
+
+// The widest amount any amount screen takes.
+const QString LargestAmount = QStringLiteral("99999999999.99");
+
+// What a column of the side's table takes, as the screens store it: the
+// condition under which a value `v` of it is one they could have stored,
+// and what such a value is in words; no condition for a column whose values
+// are checked elsewhere (the keys) or need none.
+struct ValueRule {
+    QString accepted;  // SQL over the column's value
+    QString words;
+};
+std::optional<ValueRule> valueRule(const db::ColumnInfo& c) {
+    const QString v = db::quoteIdent(c.name);
+    const QString decl = c.declType.toUpper();
+    const QString none = QStringLiteral("typeof(%1) = 'null' OR ").arg(v);
+    switch (c.kind) {
+    case db::ColumnKind::Money:
+        return ValueRule{none + QStringLiteral("(typeof(%1) IN ('integer', 'real') AND %1 BETWEEN -%2 AND %2)").arg(v, LargestAmount),
+                         QStringLiteral("an amount from -%1 to %1").arg(LargestAmount)};
+    case db::ColumnKind::Text: {
+        static const QRegularExpression width(QStringLiteral("\\((\\d+)\\)"));
+        const QRegularExpressionMatch m = width.match(decl);
+        if (!m.hasMatch()) return ValueRule{none + QStringLiteral("typeof(%1) = 'text'").arg(v), QStringLiteral("a text")};
+        return ValueRule{none + QStringLiteral("(typeof(%1) = 'text' AND length(%1) <= %2)").arg(v, m.captured(1)),
+                         QStringLiteral("a text of at most %1 characters").arg(m.captured(1))};
+    }
+    case db::ColumnKind::Bool:
+        return ValueRule{none + QStringLiteral("(typeof(%1) = 'integer' AND %1 IN (0, 1, -1))").arg(v),
+                         QStringLiteral("Yes or No")};
+    case db::ColumnKind::Date:
+        // As the program writes a date: the day, or the day and the time.
+        // A day that is none (the 30th of February) reads back as another.
+        return ValueRule{none + QStringLiteral("(typeof(%1) = 'text' AND date(julianday(substr(%1, 1, 10))) = substr(%1, 1, 10) "
+                                               "AND (length(%1) = 10 OR (length(%1) = 19 AND substr(%1, 11, 1) = ' ' AND "
+                                               "time(substr(%1, 12)) = substr(%1, 12))))")
+                                    .arg(v),
+                         QStringLiteral("a date")};
+    case db::ColumnKind::Long:
+        if (c.primaryKey) return std::nullopt;
+        return ValueRule{none + QStringLiteral("(typeof(%1) = 'integer' AND %1 BETWEEN -2147483648 AND 2147483647)").arg(v),
+                         QStringLiteral("a whole number")};
+    default: return std::nullopt;
+    }
+}
+
+// Every value a source table brings is one the screens could have stored in
+// the side's table: an amount a number within what the screens take, a text
+// no longer than its column, a date a date, a check box Yes or No. The first
+// that is not is refused, naming its row by the table's key and its column,
+// before anything is copied.
+void checkValues(db::Workspace& ws, const QString& file, const QString& alias, const QString& table, const QString& key) {
+    const auto source = ws.columns(alias, table);
+    QStringList bad, which, values, words;
+    for (const db::ColumnInfo& c : ws.columns(Main, table)) {
+        if (!hasColumn(source, c.name)) continue;
+        const std::optional<ValueRule> rule = valueRule(c);
+        if (!rule) continue;
+        const QString isBad = QStringLiteral("NOT (%1)").arg(rule->accepted);
+        bad << isBad;
+        which << QStringLiteral("WHEN %1 THEN %2").arg(isBad, sqlText(c.name));
+        values << QStringLiteral("WHEN %1 THEN quote(%2)").arg(isBad, db::quoteIdent(c.name));
+        words << QStringLiteral("WHEN %1 THEN %2").arg(isBad, sqlText(rule->words));
+    }
+    if (bad.isEmpty()) return;
+    const bool keyed = hasColumn(source, key);
+    db::Statement st = ws.connection().prepare(
+        QStringLiteral("SELECT %1, CASE %2 END, CASE %3 END, CASE %4 END FROM %5.%6 WHERE %7 LIMIT 1")
+            .arg(keyed ? QStringLiteral("quote(%1)").arg(db::quoteIdent(key)) : QStringLiteral("NULL"), which.join(' '),
+                 values.join(' '), words.join(' '), db::quoteIdent(alias), db::quoteIdent(table),
+                 bad.join(QStringLiteral(" OR "))));
+    if (!st.step()) return;
+    QString value = st.text(2);
+    if (value.size() > 40) value = value.left(37) + QStringLiteral("...");
+    damaged(file, QStringLiteral("the row of its table %1 whose %2 is %3 holds %4 as its %5, which is not %6")
+                      .arg(table, key, keyed ? st.text(0) : QStringLiteral("not given"), value, st.text(1), st.text(3)));
 }
 
 // The key and owner columns of the side's main table `index` in a source:
@@ -148,9 +234,11 @@ qint64 checkKeys(db::Workspace& ws, const SideData& side, const QString& file, c
 // number after the highest key, as the counter repair sets it, and the
 // run's message says so.
 struct CounterFix {
-    QString table;    // the counter table of the source
+    QString table;    // the counter table of this year's counter database
     qint64 next = 1;
-    QString note;     // the sentence the run's message adds
+    QString gave;     // what the source's counter gave, as the note begins
+    qint64 highestKey = 0;
+    QString key;
 };
 
 std::optional<CounterFix> checkCounter(db::Workspace& ws, const QString& file, const QString& alias,
@@ -168,14 +256,18 @@ std::optional<CounterFix> checkCounter(db::Workspace& ws, const QString& file, c
                           .arg(HighestNumber)
                           .arg(table));
     const QString value = bad->value == QLatin1String("NULL") ? QStringLiteral("no number") : bad->value;
-    const qint64 next = highestKey + 1;
     const QString gave = QStringLiteral("The record counter %1 of %2 gave %3 as the next %4; ")
                              .arg(table, QDir::toNativeSeparators(file), value, key);
-    return CounterFix{table, next,
-                      gave + (highestKey > 0 ? QStringLiteral("it now gives %1, the number after the highest %2 in use.")
-                                                   .arg(next)
-                                                   .arg(key)
-                                             : QStringLiteral("it now gives 1, as no %1 is in use.").arg(key))};
+    return CounterFix{QString(), highestKey + 1, gave, highestKey, key};
+}
+
+// The sentence the run's message adds for a counter set anew, of the number
+// this year's counter then gives.
+QString counterNote(const CounterFix& f, qint64 gives) {
+    if (f.highestKey > 0 && gives == f.next)
+        return f.gave + QStringLiteral("it now gives %1, the number after the highest %2 in use.").arg(gives).arg(f.key);
+    if (gives == 1) return f.gave + QStringLiteral("it now gives 1, as no %1 is in use.").arg(f.key);
+    return f.gave + QStringLiteral("it now gives %1.").arg(gives);
 }
 
 // Everything the restore or the import reads of a source, checked before a
@@ -191,14 +283,17 @@ std::vector<CounterFix> checkSource(db::Workspace& ws, const SideData& side, int
     for (int i = 0; i < mainTables; ++i) {
         const qint64 h = checkKeys(ws, side, file, alias, i);
         if (i < 2) highest[size_t(i)] = h;
+        checkValues(ws, file, alias, side.tables[size_t(i)], i < 2 ? side.keys[size_t(i)] : QStringLiteral("RecordNo"));
     }
     std::vector<CounterFix> fixes;
     for (size_t i = 0; i < 2; ++i) {
         const CounterPair& c = side.counters[i];
         const QString& table = counterNamesOfBackup ? c.backup : c.program;
         checkSourceTable(ws, counterFile, counterAlias, table, c.program, true);
-        if (auto fix = checkCounter(ws, counterFile, counterAlias, table, side.tables[i], side.keys[i], highest[i]))
+        if (auto fix = checkCounter(ws, counterFile, counterAlias, table, side.tables[i], side.keys[i], highest[i])) {
+            fix->table = c.program;
             fixes.push_back(*fix);
+        }
     }
     return fixes;
 }
@@ -259,16 +354,30 @@ void replaceTables(db::Workspace& ws, const SideData& side, int mainTables, cons
         done += expected[size_t(i)];
     }
     copying(Counters, done, total);
-    // A counter set anew is set in the copy of the source, which is the
-    // program's own, before its rows are copied.
-    for (const CounterFix& f : fixes) {
+    // A counter set anew is written into this year's counter database as its
+    // one row; the others are copied. Nothing is ever written into the
+    // source or its copy, whose own SQL (a trigger) would run there.
+    for (const CounterPair& c : side.counters) {
+        const auto fix = std::find_if(fixes.cbegin(), fixes.cend(), [&](const CounterFix& f) { return f.table == c.program; });
+        if (fix == fixes.cend()) {
+            ws.appendRows(counterAlias, counterNamesOfBackup ? c.backup : c.program, QStringLiteral("ids"), c.program);
+            continue;
+        }
         db::Statement st = ws.connection().prepare(
-            QStringLiteral("UPDATE %1.%2 SET NextCounter = ?").arg(db::quoteIdent(counterAlias), db::quoteIdent(f.table)));
-        st.bind(1, Value(f.next), db::ColumnKind::Long);
+            QStringLiteral("INSERT INTO ids.%1 (NextCounter) VALUES (?)").arg(db::quoteIdent(c.program)));
+        st.bind(1, Value(fix->next), db::ColumnKind::Long);
         st.step();
     }
-    for (const CounterPair& c : side.counters)
-        ws.appendRows(counterAlias, counterNamesOfBackup ? c.backup : c.program, QStringLiteral("ids"), c.program);
+}
+
+// The notes of the counters set anew, of what this year's counters then hold.
+QStringList notesOfCounters(db::Workspace& ws, const std::vector<CounterFix>& fixes) {
+    QStringList notes;
+    for (const CounterFix& f : fixes) {
+        db::Statement st = ws.connection().prepare(QStringLiteral("SELECT NextCounter FROM ids.%1").arg(db::quoteIdent(f.table)));
+        notes << counterNote(f, st.step() ? st.int64(0) : f.next);
+    }
+    return notes;
 }
 
 }  // namespace
@@ -402,23 +511,28 @@ TableCounts writeBackup(const SideData& side, const QString& folder) {
 
 void writeBackupMarker(const SideData& side, const QString& folder) {
     const QString path = Paths::inProgramFolder(side.marker);
-    QSaveFile f(path);
-    if (!openClosedToOthers(f, QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        f.write((QDir::toNativeSeparators(folder) + QStringLiteral("\r\n")).toLocal8Bit()) < 0 || !f.commit()) {
-        if (foundNoRoom(f))
-            throw diskFullError(QFileInfo(path).absolutePath(),
-                                QStringLiteral("the last-backup marker %1 could not be written").arg(side.marker), path);
-        throw VbError(err::PathFileAccess, QStringLiteral("The file %1 could not be written: %2.")
-                                               .arg(QDir::toNativeSeparators(path), f.errorString()),
-                      path);
+    errno = 0;
+    switch (writeOwnFile(path, (QDir::toNativeSeparators(folder) + QStringLiteral("\r\n")).toLocal8Bit())) {
+    case OwnFileWrite::Written: return;
+    case OwnFileWrite::Link: throw linkRefused(path, QStringLiteral("writing the last-backup marker"));
+    case OwnFileWrite::Failed: break;
     }
+    const int why = errno;
+    if (isNoRoom(why))
+        throw diskFullError(QFileInfo(path).absolutePath(),
+                            QStringLiteral("the last-backup marker %1 could not be written").arg(side.marker), path);
+    throw VbError(err::PathFileAccess, QStringLiteral("The file %1 could not be written: %2.")
+                                           .arg(QDir::toNativeSeparators(path), cannotWriteReason(why)),
+                  path);
 }
 
 QString readBackupMarker(const SideData& side, int* itemLine) {
-    QFile f(Paths::inProgramFolder(side.marker));
-    if (!f.exists()) VbError::raise(err::FileNotFound, side.marker);
-    if (!f.open(QIODevice::ReadOnly)) VbError::raise(err::PathFileAccess, side.marker);
-    const QString text = QString::fromLocal8Bit(f.readAll());
+    const QString path = Paths::inProgramFolder(side.marker);
+    // A marker names one folder: a file much longer is none the program wrote.
+    const SettingsFile f = readSettingsFile(path, 16384);
+    if (f.found == SettingsFile::Found::Nothing) VbError::raise(err::FileNotFound, side.marker);
+    if (f.found != SettingsFile::Found::File) throw VbError(err::PathFileAccess, settingsFileRefusal(path, f), side.marker);
+    const QString text = QString::fromLocal8Bit(f.bytes);
     // Items end at a comma or a line end; leading blanks are skipped and an
     // item in double quotes is taken without them. The last item counts.
     QString last;
@@ -471,9 +585,9 @@ TableCounts restoreInto(const SideData& side, const QString& program, const db::
         TableCounts n{};
         for (size_t i = 0; i < 3; ++i) expected.push_back(n[i] = ws.count(QStringLiteral("bk"), side.tables[i]));
         replaceTables(ws, side, 3, QStringLiteral("bk"), QStringLiteral("bk"), true, expected, fixes);
+        const QStringList notes = notesOfCounters(ws, fixes);
         ws.CommitTrans();
-        if (counterNotes)
-            for (const CounterFix& f : fixes) *counterNotes << f.note;
+        if (counterNotes) *counterNotes << notes;
         return n;
     } catch (...) {
         ws.Rollback();
@@ -563,12 +677,26 @@ void completeRestore(const RestoreFiles& f, const QString& kept) {
     QFile::remove(f.plan);
 }
 
-// Where the plan keeps the damaged file; "" when there is no plan.
+// Where the plan keeps the damaged file; "" when there is no plan. The plan
+// names a file beside the database, as the restore names it
+// ("zevudu.mdb.damaged", "zevudu.mdb.damaged2"): a plan that names any other
+// place is refused, naming it, and nothing is moved.
 QString plannedKeptName(const RestoreFiles& f) {
-    QFile plan(f.plan);
-    if (!plan.open(QIODevice::ReadOnly)) return QString();
-    const QString name = QString::fromUtf8(plan.readAll()).trimmed();
-    return name.isEmpty() ? QString() : QFileInfo(f.database).absoluteDir().filePath(name);
+    const SettingsFile plan = readSettingsFile(f.plan, 1024);
+    if (plan.found == SettingsFile::Found::Nothing) return QString();
+    if (plan.found != SettingsFile::Found::File) throw VbError(err::PathFileAccess, settingsFileRefusal(f.plan, plan), f.plan);
+    const QString name = QString::fromUtf8(plan.bytes).trimmed();
+    if (name.isEmpty()) return QString();
+    static const QRegularExpression kept(QStringLiteral("^\\.damaged[0-9]*$"));
+    const QString own = QFileInfo(f.database).fileName();
+    if (!name.startsWith(own) || !kept.match(name.mid(own.size())).hasMatch())
+        throw VbError(err::PathFileAccess,
+                      QStringLiteral("The restore's plan %1 names \"%2\" as the place of the damaged database; a plan names a "
+                                     "file beside the database, such as %3.damaged, and no other place. Nothing was moved. "
+                                     "Remove the plan, and restore again.")
+                          .arg(QDir::toNativeSeparators(f.plan), name, own),
+                      f.plan);
+    return QFileInfo(f.database).absoluteDir().filePath(name);
 }
 
 // What settling a restore cut short did.
@@ -650,11 +778,13 @@ TableCounts restoreOverDamaged(const SideData& side, const RestoreFiles& f, cons
     }
     restoreStep("filled");
     const QString kept = unusedName(f.database, QStringLiteral(".damaged"));
-    QSaveFile plan(f.plan);
-    if (!openClosedToOthers(plan, QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        plan.write(QFileInfo(kept).fileName().toUtf8() + "\n") < 0 || !plan.commit()) {
+    errno = 0;
+    const OwnFileWrite planned = writeOwnFile(f.plan, QFileInfo(kept).fileName().toUtf8() + "\n");
+    if (planned != OwnFileWrite::Written) {
+        const int why = errno;
         f.removeFresh();
-        if (foundNoRoom(plan)) throw diskFullError(QFileInfo(f.plan).absolutePath(), QStringLiteral("nothing was restored"));
+        if (planned == OwnFileWrite::Link) throw linkRefused(f.plan, QStringLiteral("the restore"));
+        if (isNoRoom(why)) throw diskFullError(QFileInfo(f.plan).absolutePath(), QStringLiteral("nothing was restored"));
         throw VbError(err::PathFileAccess,
                       QStringLiteral("The file %1 could not be written; nothing was restored").arg(QDir::toNativeSeparators(f.plan)),
                       f.plan);
@@ -718,6 +848,15 @@ QString settleInterruptedRestore(const SideData& side, const QString& folder) {
 TableCounts restoreBackup(const SideData& side, const QString& backupDatabase, QString* damagedKeptAs,
                           QStringList* counterNotes) {
     const QString program = Paths::inProgramFolder(side.database);
+    // A backup that is one of this year's own files (a link or a second
+    // name of one) is no backup.
+    for (const QString& own : {program, Paths::inProgramFolder(CounterFile)})
+        if (sameFile(backupDatabase, own))
+            throw VbError(err::PathFileAccess,
+                          QStringLiteral("%1 is one of this year's own files, not a backup. Choose the folder of a backup "
+                                         "of this year's data.")
+                              .arg(QDir::toNativeSeparators(backupDatabase)),
+                          backupDatabase);
     const RestoreFiles f(program);
     const RestoreLock lock(f);
     if (!lock.held()) restoringElsewhere(f);
@@ -792,9 +931,9 @@ std::array<qint64, 2> importPriorYear(const SideData& side, const ImportFiles& f
         std::array<qint64, 2> n{};
         for (size_t i = 0; i < 2; ++i) expected.push_back(n[i] = ws.count(QStringLiteral("src"), side.tables[i]));
         replaceTables(ws, side, 2, QStringLiteral("src"), counterAlias, oneFile, expected, fixes);
+        const QStringList notes = notesOfCounters(ws, fixes);
         ws.CommitTrans();
-        if (counterNotes)
-            for (const CounterFix& f : fixes) *counterNotes << f.note;
+        if (counterNotes) *counterNotes << notes;
         return n;
     } catch (...) {
         ws.Rollback();

@@ -191,8 +191,8 @@ protected:
         // The filing and colour settings in the current folder.
         const QStringList settings{"W2Input.txt", f1099::transmitterSettingsFileName(), shell::W2ColorFile};
         for (const QString& f : settings) ahead(p.cwd.file(f));
-        EXPECT_TRUE(w2::efile::writeSettingsFile(p.cwd.file("W2Input.txt"), {}));
-        EXPECT_TRUE(f1099::writeTransmitterSettings({"123456789", "PAT", "8605551212", "pat@example.com"}));
+        EXPECT_EQ(w2::efile::writeSettingsFile(p.cwd.file("W2Input.txt"), {}), OwnFileWrite::Written);
+        EXPECT_EQ(f1099::writeTransmitterSettings({"123456789", "PAT", "8605551212", "pat@example.com"}), OwnFileWrite::Written);
         shell::writeScreenColor(shell::W2ColorFile, 0x00808000);
         for (const QString& f : settings) look(f, p.cwd.file(f));
         db::Connection::releaseShared();

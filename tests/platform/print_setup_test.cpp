@@ -86,6 +86,29 @@ TEST(PrintSetup, AnEarlierPdfIsReplacedOnlyAfterYes) {
         .message(QDir::toNativeSeparators(out), ui::mb::OK, "Printed to a PDF File");
     printOne();
     EXPECT_TRUE(contents().startsWith("%PDF"));
+
+    // A name with a NUL (which would cut it) is refused and asked again; a
+    // link at the name is told with where it leads, and the PDF takes the
+    // link's place, what it led to left as it was.
+    test::TempFolder elsewhere;
+    elsewhere.write("other.pdf", "THE USER'S");
+    QFile::remove(out);
+    ASSERT_TRUE(QFile::link(elsewhere.file("other.pdf"), out));
+    dlg.saveFile(folder.file(QString("AB") + QChar(0) + "CD.pdf"))
+        .message("The file name " + QDir::toNativeSeparators(folder.file("AB?CD.pdf")) +
+                     " cannot be used: it holds a NUL character after",
+                 ui::mb::OK, "Save Printed Document As")
+        .saveFile(out)
+        .message("The file " + QDir::toNativeSeparators(out) + " is a link to " +
+                     QDir::toNativeSeparators(elsewhere.file("other.pdf")) + ". Replace the link with the PDF file?",
+                 ui::mb::Yes, "Replace the PDF file?")
+        .message(QDir::toNativeSeparators(out), ui::mb::OK, "Printed to a PDF File");
+    printOne();
+    EXPECT_TRUE(dlg.done());
+    EXPECT_FALSE(QFileInfo(out).isSymLink());
+    EXPECT_TRUE(contents().startsWith("%PDF"));
+    EXPECT_EQ(elsewhere.read("other.pdf"), "THE USER'S");
+    EXPECT_FALSE(QFileInfo::exists(folder.file("AB")));
     PrintOutput::selectSystemDefault();
 }
 

@@ -4,6 +4,7 @@
 #include "shell/ScreenColor.h"
 #include "support/CurrentFolder.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -328,6 +329,39 @@ TEST(ScreenColorSetting, AByteOrderMarkInFrontIsPassedOver) {
     cwd.write(W2ColorFile, "\xEF\xBB\xBF 255\r\n");
     EXPECT_EQ(readScreenColor(W2ColorFile), 255);
     EXPECT_EQ(colorFromSettingText(readScreenColorText(W2ColorFile), 77), 255);
+}
+
+// A setting far longer than a colour number is refused unread, naming the
+// file; a link at its name is never written through when the colour is saved.
+TEST(ScreenColorSetting, ALongFileIsRefusedUnreadAndALinkIsNotWrittenThrough) {
+    test::TempCurrentFolder cwd;
+    {
+        QFile big(cwd.file(W2ColorFile));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(300LL * 1024 * 1024));
+    }
+    try {
+        readScreenColor(W2ColorFile);
+        ADD_FAILURE() << "read";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), err::PathFileAccess);
+        EXPECT_TRUE(e.description().contains("is longer than a settings file of the program can be"));
+        EXPECT_EQ(e.source(), QDir::toNativeSeparators(cwd.file(W2ColorFile)));
+    }
+    EXPECT_EQ(readScreenColorText(W2ColorFile), "");
+
+    test::TempFolder elsewhere;
+    elsewhere.write("other.txt", "THE USER'S");
+    QFile::remove(cwd.file(W2ColorFile));
+    ASSERT_TRUE(QFile::link(elsewhere.file("other.txt"), cwd.file(W2ColorFile)));
+    try {
+        writeScreenColor(W2ColorFile, 255);
+        ADD_FAILURE() << "written";
+    } catch (const VbError& e) {
+        EXPECT_TRUE(e.description().contains("is a link to another place")) << e.description().toStdString();
+    }
+    EXPECT_EQ(elsewhere.read("other.txt"), "THE USER'S");
+    EXPECT_TRUE(QFileInfo(cwd.file(W2ColorFile)).isSymLink());
 }
 
 // Enter on the screen as it opens presses Select, its default button.

@@ -10,7 +10,9 @@
 #include "support/LeftLog.h"
 #include "utilities/WholeTables.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
+#include <QProcess>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
@@ -31,6 +33,9 @@ const auto Sides = ::testing::Values(SideCase{"W2", &w2Side}, SideCase{"F1099", 
 std::string sideName(const ::testing::TestParamInfo<SideCase>& i) { return i.param.name; }
 
 QString native(const QString& p) { return QDir::toNativeSeparators(p); }
+
+const ImportSource kBackupFile = ImportSource::BackupFile;
+const ImportSource kLastYearsProgram = ImportSource::LastYearsProgram;
 
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
@@ -93,6 +98,14 @@ struct Spoil {
 QString lastRow(const SideData& s) { return &s == &w2Side() ? "2" : "1"; }
 QString highestKey(const SideData& s) { return &s == &w2Side() ? "302" : "301"; }
 
+// Columns of the side's tables the value checks are shown on.
+QString nameColumn(const SideData& s) { return &s == &w2Side() ? "EmployerName1" : "PayerName1"; }
+QString secondNameColumn(const SideData& s) { return &s == &w2Side() ? "LastName" : "PayeeName1"; }
+QString checkBoxColumn(const SideData& s) { return &s == &w2Side() ? "ThirdPartySickPayer" : "FATCA"; }
+QString amountColumn(const SideData& s) { return &s == &w2Side() ? "FedWages" : "Amt_1"; }
+// The first employee or payee of the data set 300.
+QString firstOwnedKey(const SideData& s) { return &s == &w2Side() ? "311" : "305"; }
+
 QString keySql(const SideData& s, const char* value) {
     return QString("UPDATE %1 SET %2 = %3 WHERE rowid = (SELECT max(rowid) FROM %1)").arg(s.tables[0], s.keys[0], value);
 }
@@ -138,6 +151,32 @@ const std::vector<Spoil>& spoils() {
         {"a table without its key",
          [](const SideData& s) { return QString("ALTER TABLE %1 DROP COLUMN %2").arg(s.tables[1], s.keys[1]); },
          [](const SideData& s) { return QString("its table %1 has no column %2").arg(s.tables[1], s.keys[1]); }},
+        // Values no screen stores: each named by its row's key and its column.
+        {"a name of 100,000 characters",
+         [](const SideData& s) {
+             return QString("UPDATE %1 SET %2 = printf('%.*c', 100000, 'A') WHERE %3 = %4")
+                 .arg(s.tables[0], nameColumn(s), s.keys[0], highestKey(s));
+         },
+         [](const SideData& s) {
+             return QString("the row of its table %1 whose %2 is %3 holds '%4... as its %5, which is not a text of at most %6 "
+                            "characters")
+                 .arg(s.tables[0], s.keys[0], highestKey(s), QString(36, 'A'), nameColumn(s))
+                 .arg(&s == &w2Side() ? 30 : 40);
+         }},
+        {"bytes in a text column",
+         [](const SideData& s) { return QString("UPDATE %1 SET %2 = x'00ff'").arg(s.tables[1], secondNameColumn(s)); },
+         [](const SideData& s) {
+             return QString("the row of its table %1 whose %2 is %3 holds X'00FF' as its %4, which is not a text")
+                 .arg(s.tables[1], s.keys[1], firstOwnedKey(s), secondNameColumn(s));
+         }},
+        {"a check box of 2",
+         [](const SideData& s) {
+             return QString("UPDATE %1 SET %2 = 2 WHERE %3 = %4").arg(s.tables[0], checkBoxColumn(s), s.keys[0], highestKey(s));
+         },
+         [](const SideData& s) {
+             return QString("the row of its table %1 whose %2 is %3 holds 2 as its %4, which is not Yes or No")
+                 .arg(s.tables[0], s.keys[0], highestKey(s), checkBoxColumn(s));
+         }},
     };
     return all;
 }
@@ -228,6 +267,101 @@ TEST_P(OutsideInputTest, ACounterThatIsNoNumberAfterTheKeysIsSetAfterThemAndTheR
     EXPECT_EQ(dump(), before);
 }
 
+// The amounts and dates a backup brings are numbers and dates the screens
+// could have stored, within what they take: anything else is refused before
+// a row changes, naming the row by its key and the column.
+TEST_P(OutsideInputTest, TheRestoreRefusesAnAmountOrADateNoScreenStores) {
+    const QString good = goodBackup();
+    const QString before = dump();
+    const QString amounts = side().tables[2];
+    const struct {
+        const char* column;  // empty: the side's amount column
+        const char* stored;
+        const char* shown;
+        const char* rule;
+    } cases[] = {
+        {"", "'abc'", "'abc'", "an amount from -99999999999.99 to 99999999999.99"},
+        {"", "x'00ff'", "X'00FF'", "an amount from -99999999999.99 to 99999999999.99"},
+        {"", "9e18", "9000000000000000000", "an amount from -99999999999.99 to 99999999999.99"},
+        {"", "-100000000000", "-100000000000", "an amount from -99999999999.99 to 99999999999.99"},
+        {"Trans_Date", "'2022-02-30'", "'2022-02-30'", "a date"},
+        {"Trans_Date", "'tomorrow'", "'tomorrow'", "a date"},
+    };
+    for (const auto& c : cases) {
+        const QString column = *c.column ? QString(c.column) : amountColumn(side());
+        if (column == "Trans_Date" && &side() == &w2Side()) continue;  // the W-2 amounts hold no date
+        SCOPED_TRACE(column.toStdString() + " " + c.stored);
+        const QString folder = other.file(QString("value%1").arg(&c - cases));
+        QDir().mkpath(folder);
+        const QString bk = QDir(folder).filePath(side().backupFile);
+        ASSERT_TRUE(QFile::copy(good, bk));
+        Connection::open(bk)->exec(QString("UPDATE %1 SET %2 = %3").arg(amounts, column, c.stored));
+        try {
+            restoreBackup(side(), bk);
+            ADD_FAILURE() << "restored";
+        } catch (const VbError& e) {
+            const QString says = QString("The file %1 cannot be used: the row of its table %2 whose RecordNo is 1 holds %3 "
+                                         "as its %4, which is not %5")
+                                     .arg(native(bk), amounts, c.shown, column, c.rule);
+            EXPECT_EQ(e.description().toStdString(), says.toStdString());
+        }
+        EXPECT_EQ(dump(), before);
+    }
+    // What the screens store is taken: amounts with cents, a date, a blank.
+    Connection::open(good)->exec(QString("UPDATE %1 SET %2 = 123.45").arg(amounts, amountColumn(side())));
+    if (&side() == &side1099()) Connection::open(good)->exec("UPDATE Dollars SET Trans_Date = '2022-06-30'");
+    EXPECT_NO_THROW(restoreBackup(side(), good));
+}
+
+// The counter tables of a source whose own triggers would change them: the
+// restore and both imports write nothing into the source or its copy, so no
+// trigger runs, and what they say of a counter set anew is what this year's
+// counter then holds.
+TEST_P(OutsideInputTest, ASourcesOwnTriggersNeverRunAndTheCounterIsTheOneTold) {
+    const QString good = goodBackup();
+    const QString key = side().keys[0];
+    const qint64 next = highestKey(side()).toLongLong() + 1;
+    const char* triggers[] = {
+        "CREATE TRIGGER t AFTER UPDATE ON %1 BEGIN UPDATE %1 SET NextCounter = 1; END",
+        "CREATE TRIGGER t BEFORE UPDATE ON %1 BEGIN SELECT RAISE(IGNORE); END",
+        "CREATE TRIGGER t AFTER UPDATE ON %1 BEGIN INSERT INTO %1 (NextCounter) VALUES (999); END",
+    };
+    for (const char* trigger : triggers) {
+        for (const ImportSource* from : {static_cast<const ImportSource*>(nullptr), &std::as_const(kBackupFile),
+                                         &std::as_const(kLastYearsProgram)}) {
+            SCOPED_TRACE(std::string(trigger) + (!from ? ", restore" : *from == ImportSource::BackupFile ? ", import of a backup" : ", import of last year's program"));
+            const QString folder = other.file(QString("trigger%1").arg(qHash(QString(trigger)) % 1000 + 1000 * (from ? int(*from) + 1 : 0)));
+            QDir().mkpath(folder);
+            QString counterFile, counter;
+            if (from && *from == ImportSource::LastYearsProgram) {
+                QDir().mkpath(folder);
+                test::makeDatabases(folder);
+                test::fillRows(folder, 300);
+                counterFile = QDir(folder).filePath("db1099_ID.mdb");
+                counter = side().counters[0].program;
+            } else {
+                ASSERT_TRUE(QFile::copy(good, QDir(folder).filePath(side().backupFile)));
+                counterFile = QDir(folder).filePath(side().backupFile);
+                counter = side().counters[0].backup;
+            }
+            auto c = Connection::open(counterFile);
+            c->exec(QString("UPDATE %1 SET NextCounter = 0").arg(counter));
+            c->exec(QString(trigger).arg(counter));
+            c.reset();
+            QStringList notes;
+            if (!from) restoreBackup(side(), QDir(folder).filePath(side().backupFile), nullptr, &notes);
+            else importPriorYear(side(), importFiles(side(), folder, *from), *from, &notes);
+            ASSERT_EQ(notes.size(), 1);
+            EXPECT_TRUE(notes[0].endsWith(QString("gave 0 as the next %1; it now gives %2, the number after the highest %1 in use.")
+                                              .arg(key)
+                                              .arg(next)))
+                << notes[0].toStdString();
+            EXPECT_EQ(test::dumpTable(program.file("db1099_ID.mdb"), side().counters[0].program), QString::number(next))
+                << "one row, the number told";
+        }
+    }
+}
+
 // Last year's database with a log a crash left: the import reads the data
 // as the log makes it (committed rows in, half-written rows out), and the
 // folder of last year's program keeps every file and byte it had.
@@ -261,6 +395,42 @@ TEST_P(OutsideInputTest, TheImportReadsLastYearsFileWithItsLogAndLeavesBothAsThe
     }
 }
 
+// A copy of an outside file that a window killed while reading left in the
+// temporary folder (the whole file, taxpayer numbers in it) is removed by
+// the next reading or the next start; a live window's copy is not.
+TEST(LeftCopyWorker, Run) {
+    const QString file = qEnvironmentVariable("TW_LEFT_COPY_SOURCE");
+    if (file.isEmpty()) GTEST_SKIP() << "run by OutsideInput.ACopyAKilledWindowLeftIsRemoved";
+    const db::OutsideCopy copy(file);
+    std::_Exit(0);  // as a killed window ends: nothing is cleaned up
+}
+
+TEST(OutsideInput, ACopyAKilledWindowLeftIsRemovedByTheNextReading) {
+    test::TempFolder temp, data;
+    test::makeDatabases(data.path());
+    const QString source = data.file("db1099.mdb");
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    QProcess worker;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TMPDIR", temp.path());
+    env.insert("TW_LEFT_COPY_SOURCE", source);
+    worker.setProcessEnvironment(env);
+    worker.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=LeftCopyWorker.Run"});
+    ASSERT_TRUE(worker.waitForFinished(60000));
+    const auto copies = [&] { return QDir(temp.path()).entryList({"tw-source-*"}, QDir::Dirs | QDir::NoDotAndDotDot); };
+    ASSERT_EQ(copies().size(), 1) << "the killed window's copy is left";
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    {
+        const db::OutsideCopy live(source);  // the next reading, its own copy alive
+        EXPECT_EQ(copies().size(), 1) << "only the live copy is left";
+        db::OutsideCopy::removeLeftCopies();
+        EXPECT_EQ(copies().size(), 1) << "a live window's copy stays";
+    }
+    EXPECT_TRUE(copies().isEmpty());
+    if (savedTemp.isEmpty()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", savedTemp);
+}
+
 // A folder that holds this year's own files under another name (hard
 // links) is no prior-year folder, however it reaches them.
 TEST_P(OutsideInputTest, ThisYearsOwnFilesAreKnownByTheirIdentityNotTheirPath) {
@@ -276,6 +446,17 @@ TEST_P(OutsideInputTest, ThisYearsOwnFilesAreKnownByTheirIdentityNotTheirPath) {
     } catch (const VbError& e) {
         EXPECT_TRUE(e.description().startsWith(native(QDir(linked).filePath(side().database)) +
                                                " is one of this year's own files."))
+            << e.description().toStdString();
+    }
+    EXPECT_EQ(dump(), before);
+    // A backup that is a link to this year's database is told as such.
+    const QString backup = QDir(linked).filePath(side().backupFile);
+    ASSERT_TRUE(QFile::link(program.file(side().database), backup));
+    try {
+        restoreBackup(side(), backup);
+        ADD_FAILURE() << "restored";
+    } catch (const VbError& e) {
+        EXPECT_TRUE(e.description().startsWith(native(backup) + " is one of this year's own files, not a backup."))
             << e.description().toStdString();
     }
     EXPECT_EQ(dump(), before);

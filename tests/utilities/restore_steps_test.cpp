@@ -205,6 +205,32 @@ TEST_F(RestoreStepsTest, AnEmptyDatabaseLaidOverARestoreCutShortIsSetAsideAndThe
     EXPECT_FALSE(QFileInfo::exists(database() + ".restore"));
 }
 
+// A plan that names a place other than a file beside the database (one a
+// careless or hostile hand wrote) moves nothing: the restore is refused,
+// naming the plan, and this year's database stays where it is.
+TEST_F(RestoreStepsTest, APlanThatNamesAnotherPlaceIsRefusedAndMovesNothing) {
+    damage();
+    restoreEndedAt("filled");
+    for (const char* named : {"../outside/stolen.mdb", "/tmp/stolen.mdb", "zevudu.mdb.restoring", "other.mdb"}) {
+        SCOPED_TRACE(named);
+        QFile plan(database() + ".restore");
+        ASSERT_TRUE(plan.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        plan.write(QByteArray(named) + "\n");
+        plan.close();
+        const QByteArray before = bytesOf(database());
+        try {
+            restoreBackup(side(), backup());
+            ADD_FAILURE() << "restored";
+        } catch (const VbError& e) {
+            EXPECT_TRUE(e.description().startsWith("The restore's plan " + QDir::toNativeSeparators(database() + ".restore") +
+                                                   " names \"" + named + "\""))
+                << e.description().toStdString();
+        }
+        EXPECT_EQ(bytesOf(database()), before) << "the database where it was";
+        EXPECT_FALSE(QFileInfo::exists(program.file("../outside/stolen.mdb")));
+    }
+}
+
 // A restore of an earlier program killed between its two renames left the
 // damaged file set aside and the restored one under its working name only:
 // the next start puts the restored database in its place.

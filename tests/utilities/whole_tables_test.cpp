@@ -178,6 +178,20 @@ TEST_P(WholeTablesTest, AMarkerThatCannotBeWrittenIsAnError) {
     } catch (const VbError& e) {
         EXPECT_EQ(e.number(), err::PathFileAccess);
     }
+    // A link at its name is refused, and nothing is written where it leads.
+    QDir(program.file(side().marker)).removeRecursively();
+    test::TempFolder elsewhere;
+    elsewhere.write("other.txt", "THE USER'S");
+    ASSERT_TRUE(QFile::link(elsewhere.file("other.txt"), program.file(side().marker)));
+    try {
+        writeBackupMarker(side(), bkFolder());
+        ADD_FAILURE() << "written through the link";
+    } catch (const VbError& e) {
+        EXPECT_TRUE(e.description().contains(QDir::toNativeSeparators(program.file(side().marker)) +
+                                             " is a link to another place"))
+            << e.description().toStdString();
+    }
+    EXPECT_EQ(elsewhere.read("other.txt"), "THE USER'S");
 }
 
 TEST_P(WholeTablesTest, ImportCarriesLastYearsNamesAndCountersAndEmptiesTheAmounts) {

@@ -180,7 +180,13 @@ RunStop FireRun::nothingFiled() const {
 }
 
 void FireRun::beforeQuestions() {
-    run_.vendor = filing::fireVendorSettings();
+    QString refusal;
+    run_.vendor = filing::fireVendorSettings(&refusal);
+    if (!refusal.isEmpty())
+        stopRun(refusal + QStringLiteral(" Put the software vendor settings file in its place, or remove what stands "
+                                         "there when the software was not bought from a vendor, and prepare the filing "
+                                         "again. No file was created."),
+                mb::OKOnly | mb::Exclamation, QStringLiteral("Software vendor settings to correct"));
     if (!run_.vendor.isSet()) return;
     const std::optional<filing::VendorProblem> p = run_.vendor.firstProblem();
     if (!p) return;

@@ -44,22 +44,27 @@ constexpr FormOption kFormOptions[] = {
 
 QString transmitterSettingsFileName() { return QStringLiteral("1099Input.txt"); }
 
-std::array<QString, 4> readTransmitterSettings() {
+std::array<QString, 4> readTransmitterSettings(QString* refusal) {
     std::array<QString, 4> lines;
-    QFile f(Paths::inCurrentFolder(transmitterSettingsFileName()));
-    if (!f.open(QIODevice::ReadOnly)) return lines;
-    for (QString& line : lines) {
-        if (f.atEnd()) break;
-        line = QString::fromLatin1(f.readLine()).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    const QString path = Paths::inCurrentFolder(transmitterSettingsFileName());
+    const SettingsFile f = readSettingsFile(path);
+    if (f.found != SettingsFile::Found::File) {
+        if (refusal && f.found != SettingsFile::Found::Nothing) *refusal = settingsFileRefusal(path, f);
+        return lines;
+    }
+    const QList<QByteArray> read = f.bytes.split('\n');
+    for (size_t i = 0; i < lines.size() && qsizetype(i) < read.size(); ++i) {
+        // The line end closing the last line begins no line of its own.
+        if (qsizetype(i) == read.size() - 1 && read[qsizetype(i)].isEmpty()) break;
+        lines[i] = QString::fromLatin1(read[qsizetype(i)]).remove(QLatin1Char('\r'));
     }
     return lines;
 }
 
-bool writeTransmitterSettings(const std::array<QString, 4>& lines) {
-    QFile f(Paths::inCurrentFolder(transmitterSettingsFileName()));
-    if (!openClosedToOthers(f, QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    for (const QString& line : lines) f.write(line.toLatin1() + "\r\n");
-    return f.flush();
+OwnFileWrite writeTransmitterSettings(const std::array<QString, 4>& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines) bytes += line.toLatin1() + "\r\n";
+    return writeOwnFile(Paths::inCurrentFolder(transmitterSettingsFileName()), bytes);
 }
 
 Magnet1::Magnet1() : ui::Form(screens::Magnet1) {
@@ -93,7 +98,9 @@ Magnet1::Magnet1() : ui::Form(screens::Magnet1) {
         ui::highlightWithFocus(*f.field);
     }
     // A folder is free text that keeps its letter case.
-    mskOutputDrive.setMaxLength(255);
+    // Longer than the system takes for a path, so that a folder text too long
+    // is refused rather than cut.
+    mskOutputDrive.setMaxLength(4096);
     for (const QString& year : taxYearAndEarlier(4)) Combo1.AddItem(year);
     ui::highlightFaceWithFocus(Combo1);
     List1.setToolTipText(QStringLiteral("Click on a Payer, then click on Select to select this Payer."));
@@ -184,7 +191,11 @@ void Magnet1::layOut() {
 
 void Magnet1::Form_Load() {
     setWindowState(WindowState::Maximized);
-    const std::array<QString, 4> settings = readTransmitterSettings();
+    QString refusal;
+    const std::array<QString, 4> settings = readTransmitterSettings(&refusal);
+    if (!refusal.isEmpty())
+        ui::MsgBox(refusal + QStringLiteral(" The screen starts without the saved transmitter information."),
+                   ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("1099 Electronic Preparation"));
     for (const FormOption& o : kFormOptions) (this->*o.option).setValue(false);
     Option9.setValue(true);
     Option11.setValue(true);
@@ -277,10 +288,15 @@ std::vector<qint64> Magnet1::chosenPayers() const {
 }
 
 void Magnet1::Command1_Click() {
-    if (!writeTransmitterSettings({typed(mskTransTaxId), typed(mskNameofContact), typed(mskContactPhone),
-                                   typed(mskContactEmailAddress)}))
+    const OwnFileWrite written = writeTransmitterSettings(
+        {typed(mskTransTaxId), typed(mskNameofContact), typed(mskContactPhone), typed(mskContactEmailAddress)});
+    if (written != OwnFileWrite::Written)
         ui::MsgBox(QStringLiteral("The transmitter information could not be saved in ") + transmitterSettingsFileName() +
-                       QStringLiteral(". It will have to be entered again next time."),
+                       (written == OwnFileWrite::Link
+                            ? QStringLiteral(": it is a link to another place, and the program writes its own files "
+                                             "through no link. Remove the link;")
+                            : QStringLiteral(".")) +
+                       QStringLiteral(" It will have to be entered again next time."),
                    ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("1099 Electronic Preparation"));
     Unload();
 }

@@ -5,6 +5,7 @@
 // payment year and the payers to file. Prepare runs the filing
 // (FilingRun1099) with the transmitter data of the payer screen; Close keeps
 // the transmitter TIN and the contact in "1099Input.txt" for the next time.
+#include "platform/core/ReplacingFile.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControl.h"
 #include "platform/ui/EntryFields.h"
@@ -16,10 +17,12 @@
 namespace tw::f1099 {
 
 // The four lines of the settings file: transmitter TIN, contact name,
-// telephone and e-mail. A missing file gives four empty lines.
+// telephone and e-mail. A missing file gives four empty lines, and so does
+// one that is no settings file (a folder, a file longer than one can be),
+// with `refusal` saying so. The file is never written through a link.
 QString transmitterSettingsFileName();
-std::array<QString, 4> readTransmitterSettings();
-bool writeTransmitterSettings(const std::array<QString, 4>& lines);
+std::array<QString, 4> readTransmitterSettings(QString* refusal = nullptr);
+OwnFileWrite writeTransmitterSettings(const std::array<QString, 4>& lines);
 
 class Magnet1 : public ui::Form {
     Q_OBJECT

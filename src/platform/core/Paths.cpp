@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -59,6 +60,21 @@ QString Paths::resolvePath(const QString& path) {
     if (p.isEmpty()) return p;
     if (p.startsWith('/')) return resolve(QStringLiteral("/"), p.mid(1));
     return resolve(QDir::currentPath(), p);
+}
+
+QString Paths::pathTextProblem(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c == 0) return QStringLiteral("holds a NUL character after \"%1\"").arg(text.left(i));
+        if (c < 0x20 || c == 0x7F)
+            return QStringLiteral("holds a line end, a tab or another control character after \"%1\"").arg(text.left(i));
+    }
+    // The system's limits: a path of 4,095 bytes, a name in it of 255.
+    if (QFile::encodeName(text).size() > 4095) return QStringLiteral("is longer than the 4,095 bytes the system takes for a path");
+    for (const QString& name : QString(text).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/')))
+        if (QFile::encodeName(name).size() > 255)
+            return QStringLiteral("has a name longer than the 255 bytes the system takes for one: \"%1...\"").arg(name.left(40));
+    return QString();
 }
 
 QString Paths::findFile(const QString& path) {

@@ -28,6 +28,12 @@ public:
     static QString resolvePath(const QString& path);
     // Existing file (not folder) found whatever its case, or empty.
     static QString findFile(const QString& path);
+    // Why a typed or chosen path cannot name a file or folder here, in words
+    // that follow "it" ("holds a line end or a tab after \"EFILE\""): a NUL
+    // character, a line end, tab or other control character, a path longer
+    // than the system takes or a name in it longer than one can be. Empty
+    // when it can.
+    static QString pathTextProblem(const QString& text);
     // Existing file in `folder` with the same stem as `name` and one of the
     // given extensions (case-insensitive), or empty. Used to find the
     // program's own drawing for a picture named by its original file name.

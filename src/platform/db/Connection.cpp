@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QHash>
+#include <QLockFile>
+#include <QDateTime>
 #include <QUrl>
 #include <atomic>
 #include <cmath>
@@ -570,6 +572,18 @@ QStringList quickCheck(sqlite3* db, const QString& schema) {
     return found;
 }
 
+// The folders of the copies the program makes of files to read them.
+const QString CopyFolderPrefixes[] = {QStringLiteral("tw-source-"), QStringLiteral("tw-check-")};
+const QString CopyOwnerLock = QStringLiteral("window.lock");
+
+// The lock a copy's folder holds while the window that made it lives.
+std::unique_ptr<QLockFile> ownCopyLock(const QString& folder) {
+    auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(CopyOwnerLock));
+    lock->setStaleLockTime(0);
+    lock->tryLock(0);
+    return lock;
+}
+
 // A rollback journal that a crash left beside a file (one no connection is
 // writing) is taken back into the file at its first read. Whether the file
 // is sound is then asked of a copy of the two, in a folder of its own, so
@@ -582,6 +596,7 @@ QStringList damageUnderJournal(const QString& file) {
     if (!db.isOpen() || db.beingWritten()) return {};
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tw-check-XXXXXX"));
     if (!dir.isValid()) return {};
+    const std::unique_ptr<QLockFile> owner = ownCopyLock(dir.path());
     const QString copy = dir.filePath(QStringLiteral("check.db"));
     {
         // The journal carries no locks of the engine's: a file of its own
@@ -604,17 +619,40 @@ QStringList damageUnderJournal(const QString& file) {
 
 // ---- Outside files ----
 
+void OutsideCopy::removeLeftCopies() {
+    const QDir temp(QDir::tempPath());
+    QStringList patterns;
+    for (const QString& p : CopyFolderPrefixes) patterns << p + QLatin1Char('*');
+    for (const QFileInfo& f : temp.entryInfoList(patterns, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        // Only a folder of this user's, never through a link.
+        if (f.isSymLink() || f.ownerId() != ::getuid()) continue;
+        const QString lockName = QDir(f.absoluteFilePath()).filePath(CopyOwnerLock);
+        QLockFile lock(lockName);
+        lock.setStaleLockTime(0);
+        if (QFileInfo(lockName).exists() || QFileInfo(lockName).isSymLink()) {
+            // A live window's lock is not taken; a dead one's is.
+            if (!lock.tryLock(0)) continue;
+        } else if (f.lastModified().secsTo(QDateTime::currentDateTime()) < 600) {
+            // A folder without its lock may be one a window is just making.
+            continue;
+        }
+        QDir(f.absoluteFilePath()).removeRecursively();
+    }
+}
+
 OutsideCopy::OutsideCopy(const QString& file) : file_(Paths::resolvePath(file)) {
     if (!QFileInfo(file_).isFile())
         throw VbError(err::FileNotFoundDb, QStringLiteral("Could not find file '%1'").arg(file), file);
     const QString shown = QDir::toNativeSeparators(file_);
     if (const Damage d = headerDamage(file_)) throw Connection::damagedError(file_, *d);
+    removeLeftCopies();
     folder_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tw-source-XXXXXX"));
     if (!folder_->isValid())
         throw VbError(err::PathFileAccess,
                       QStringLiteral("The file %1 could not be read: the program's working folder %2 could not be made.")
                           .arg(shown, QDir::toNativeSeparators(QDir::tempPath())),
                       file_);
+    owner_ = ownCopyLock(folder_->path());
     copy_ = folder_->filePath(QFileInfo(file_).fileName());
     auto noCopy = [&](const QFileDevice& out) {
         if (foundNoRoom(out)) return diskFullError(folder_->path(), QStringLiteral("the copy of %1 could not be written").arg(shown));
@@ -654,7 +692,10 @@ OutsideCopy::OutsideCopy(const QString& file) : file_(Paths::resolvePath(file)) 
     }
 }
 
-OutsideCopy::~OutsideCopy() = default;
+OutsideCopy::~OutsideCopy() {
+    // The lock goes before its folder does.
+    owner_.reset();
+}
 
 VbError OutsideCopy::ofFile(const VbError& e) const {
     QString text = e.description();

@@ -54,6 +54,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+class QLockFile;
 class QTemporaryDir;
 
 namespace tw::db {
@@ -283,9 +284,16 @@ public:
     // source replaced by the file's.
     VbError ofFile(const VbError& e) const;
 
+    // Removes the copies that windows killed while they read left in the
+    // temporary folder (a copy holds the taxpayer numbers of its file): each
+    // copy's folder holds a lock of its window while it lives, and one whose
+    // window has ended goes. Called before every new copy and at start-up.
+    static void removeLeftCopies();
+
 private:
     QString file_, copy_;
     std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<QLockFile> owner_;
 };
 
 }  // namespace tw::db

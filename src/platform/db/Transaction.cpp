@@ -1,4 +1,6 @@
 #include "Transaction.h"
+#include "platform/core/ReplacingFile.h"
+#include "platform/core/WorkingFiles.h"
 #include "JetSql.h"
 #include "platform/core/DiskFull.h"
 #include "platform/core/FileMode.h"
@@ -7,11 +9,11 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <cerrno>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <sqlite3.h>
 
 namespace tw::db {
@@ -151,10 +153,11 @@ void Workspace::CommitTrans() {
         }
         const QJsonObject record{{"main", mainTables}, {"fingerprint", QString::fromLatin1(h.result().toHex())},
                                  {"others", others}};
-        QSaveFile f(redo);
-        if (!openClosedToOthers(f, QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-            f.write(QJsonDocument(record).toJson(QJsonDocument::Compact)) < 0 || !f.commit()) {
-            if (foundNoRoom(f)) throw diskFullError(QFileInfo(redo).absolutePath());
+        errno = 0;
+        const OwnFileWrite written = writeOwnFile(redo, QJsonDocument(record).toJson(QJsonDocument::Compact));
+        if (written == OwnFileWrite::Link) throw linkRefused(redo, QStringLiteral("saving the change"));
+        if (written != OwnFileWrite::Written) {
+            if (isNoRoom(errno)) throw diskFullError(QFileInfo(redo).absolutePath());
             throw VbError(err::PathFileAccess, QStringLiteral("The file %1 could not be written").arg(redo), redo);
         }
         if (onRedoWritten) onRedoWritten(redo);

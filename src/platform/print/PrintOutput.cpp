@@ -1,4 +1,7 @@
 #include "PrintOutput.h"
+#include "platform/core/Paths.h"
+#include "platform/core/ReplacingFile.h"
+#include "platform/core/WorkingFiles.h"
 
 #include "Renderer.h"
 #include "platform/core/VbError.h"
@@ -45,11 +48,28 @@ QString askWhereToSave(const QString& suggestedName) {
     for (;;) {
         path = ui::dialogs().saveFileName(title, suggested, QStringLiteral("PDF files (*.pdf)"));
         if (path.isEmpty()) break;
+        // A name the system would cut (at a NUL) or take a line end into.
+        if (const QString problem = Paths::pathTextProblem(path); !problem.isEmpty()) {
+            QString shown = path;
+            for (QChar& c : shown)
+                if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QLatin1Char('?');
+            ui::MsgBox(QStringLiteral("The file name %1 cannot be used: it %2. Choose another name.")
+                           .arg(QDir::toNativeSeparators(shown), problem),
+                       ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Save Printed Document As"));
+            suggested = QDir(folder).filePath(suggestedName);
+            continue;
+        }
         if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
-        // An earlier file is replaced only when the user says so.
-        if (!QFileInfo::exists(path) ||
-            ui::MsgBox(QStringLiteral("The file %1 already exists. Replace it?").arg(QDir::toNativeSeparators(path)),
-                       ui::mb::YesNo | ui::mb::Exclamation, QStringLiteral("Replace the PDF file?")) == ui::mb::Yes)
+        // An earlier file is replaced only when the user says so; a link at
+        // the name is replaced itself, and the question says where it leads.
+        const bool link = isLink(path);
+        const QString question =
+            link ? QStringLiteral("The file %1 is a link to %2. Replace the link with the PDF file? What it leads to is left "
+                                  "as it is.")
+                       .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(linkTarget(path)))
+                 : QStringLiteral("The file %1 already exists. Replace it?").arg(QDir::toNativeSeparators(path));
+        if ((!QFileInfo::exists(path) && !link) ||
+            ui::MsgBox(question, ui::mb::YesNo | ui::mb::Exclamation, QStringLiteral("Replace the PDF file?")) == ui::mb::Yes)
             break;
         suggested = path;
     }

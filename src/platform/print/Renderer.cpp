@@ -1,4 +1,5 @@
 #include "Renderer.h"
+#include "platform/core/ReplacingFile.h"
 #include "PrintOutput.h"
 
 #include "platform/core/DiskFull.h"
@@ -16,7 +17,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -315,10 +315,7 @@ void JobRenderer::drawPage(QPainter& painter, int index, double dpiX, double dpi
 // failure for commit() to report.
 class PdfFile::CheckedDevice : public QIODevice {
 public:
-    explicit CheckedDevice(const QString& path) : file_(path) {
-        file_.setDirectWriteFallback(false);
-        buffer_.reserve(BufferSize);
-    }
+    explicit CheckedDevice(const QString& path) : file_(path) { buffer_.reserve(BufferSize); }
 
     bool openFile() {
         if (!openClosedToOthers(file_, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
@@ -400,7 +397,8 @@ private:
         noRoom_ = noRoom;
     }
 
-    QSaveFile file_;
+    // Written beside its name: a link at the name is replaced, not followed.
+    ReplacingFile file_;
     QByteArray buffer_;
     QString failure_;
     bool noRoom_ = false;

@@ -2,7 +2,6 @@
 #include "platform/core/FileMode.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <optional>
 
 namespace tw::w2::efile {
@@ -94,22 +93,19 @@ SubmitterSettings parseSettingsLines(const QStringList& lines) {
     return s;
 }
 
-bool writeSettingsFile(const QString& path, const SubmitterSettings& s) {
-    QSaveFile f(path);
-    if (!openClosedToOthers(f)) return false;
+OwnFileWrite writeSettingsFile(const QString& path, const SubmitterSettings& s) {
     QByteArray bytes;
     for (const QString& line : settingsLines(s)) bytes += line.toLocal8Bit() + "\r\n";
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return writeOwnFile(path, bytes);
 }
 
-std::optional<QStringList> readSettingsFileLines(const QString& path) {
-    QFile f(path);
-    if (!f.exists() || !f.open(QIODevice::ReadOnly)) return std::nullopt;
-    QString text = QString::fromLocal8Bit(f.readAll());
+std::optional<QStringList> readSettingsFileLines(const QString& path, QString* refusal) {
+    const SettingsFile f = readSettingsFile(path);
+    if (f.found != SettingsFile::Found::File) {
+        if (refusal && f.found != SettingsFile::Found::Nothing) *refusal = settingsFileRefusal(path, f);
+        return std::nullopt;
+    }
+    QString text = QString::fromLocal8Bit(f.bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QStringList lines = text.split('\n');
     // The last line end closes the last line; it does not begin another.

@@ -4,6 +4,7 @@
 // ended by CR LF, each the text of one field or a fixed word for a choice.
 // The submitter PIN is never kept: its line is written empty, and a PIN found
 // there in a file written by an older version is read back once.
+#include "platform/core/ReplacingFile.h"
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -52,10 +53,11 @@ QStringList settingsLines(const SubmitterSettings& s);
 // foreign address.
 SubmitterSettings parseSettingsLines(const QStringList& lines);
 
-// Writes the file (replacing an earlier one); false when it cannot be written.
-bool writeSettingsFile(const QString& path, const SubmitterSettings& s);
+// Writes the file (replacing an earlier one; never through a link at its name).
+OwnFileWrite writeSettingsFile(const QString& path, const SubmitterSettings& s);
 // The file's lines split at CR LF (or LF); nothing when it does not exist or
-// cannot be read.
-std::optional<QStringList> readSettingsFileLines(const QString& path);
+// cannot be read, and nothing with `refusal` set when what stands at its
+// name is no settings file (a folder, a file longer than one can be).
+std::optional<QStringList> readSettingsFileLines(const QString& path, QString* refusal = nullptr);
 
 }  // namespace tw::w2::efile

@@ -72,7 +72,9 @@ Magnet1W2::Magnet1W2() : ui::Form(screens::Magnet1W2) {
     }
     // A folder is free text that keeps its letter case (most systems tell
     // "efile" from "EFILE"), as long as a path may be.
-    mskOutputDrive.setMaxLength(255);
+    // Longer than the system takes for a path, so that a folder text too long
+    // is refused rather than cut.
+    mskOutputDrive.setMaxLength(4096);
     // The PIN shows a placeholder for each character typed, never the PIN.
     mskSubmitterPIN.setPasswordChar(QStringLiteral("*"));
 
@@ -242,7 +244,11 @@ void Magnet1W2::Form_Load() {
 
     // Without a settings file, or beyond the lines a short or damaged one
     // holds, the screen takes its defaults; the load goes on either way.
-    const auto lines = efile::readSettingsFileLines(Paths::inCurrentFolder(efile::settingsFileName()));
+    QString refusal;
+    const auto lines = efile::readSettingsFileLines(Paths::inCurrentFolder(efile::settingsFileName()), &refusal);
+    if (!refusal.isEmpty())
+        ui::MsgBox(refusal + QStringLiteral(" The screen starts without the saved submitter information."),
+                   ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Form W-2 Electronic Preparation"));
     applySettings(efile::parseSettingsLines(lines.value_or(QStringList())));
     Option10.setValue(true);
     Option10_Click();
@@ -411,9 +417,14 @@ void Magnet1W2::cmdPrepare_Click() {
 }
 
 void Magnet1W2::cmdClose_Click() {
-    if (!efile::writeSettingsFile(Paths::inCurrentFolder(efile::settingsFileName()), settings()))
+    const OwnFileWrite written = efile::writeSettingsFile(Paths::inCurrentFolder(efile::settingsFileName()), settings());
+    if (written != OwnFileWrite::Written)
         ui::MsgBox(QStringLiteral("The submitter information could not be saved in ") + efile::settingsFileName() +
-                       QStringLiteral(". It will have to be entered again next time."),
+                       (written == OwnFileWrite::Link
+                            ? QStringLiteral(": it is a link to another place, and the program writes its own files "
+                                             "through no link. Remove the link;")
+                            : QStringLiteral(".")) +
+                       QStringLiteral(" It will have to be entered again next time."),
                    ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Form W-2 Electronic Preparation"));
     Unload();
 }

@@ -671,6 +671,28 @@ TEST_F(FilingRun1099Test, VendorSettingsTheRecordCannotTakeStopTheRunNamingFileL
         EXPECT_TRUE(d.done()) << "stopped before any question";
         EXPECT_TRUE(folderFiles().isEmpty());
     }
+    // A folder where the file belongs, and a file far longer than settings
+    // can be: told, naming it, and nothing read.
+    QFile::remove(program.file("FireVendor.txt"));
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "a folder" : "a long file");
+        if (folder) {
+            QDir(program.path()).mkdir("FireVendor.txt");
+        } else {
+            QDir(program.file("FireVendor.txt")).removeRecursively();
+            QFile big(program.file("FireVendor.txt"));
+            ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(big.resize(100LL * 1024 * 1024));
+        }
+        test::ScriptedDialogs d;
+        d.message("The settings file " + QDir::toNativeSeparators(program.file("FireVendor.txt")) +
+                      (folder ? " is a folder, not a file" : " is longer than a settings file of the program can be"),
+                  mb::OK, "Software vendor settings to correct");
+        EXPECT_FALSE(run().completed);
+        EXPECT_TRUE(d.done());
+        EXPECT_TRUE(folderFiles().isEmpty());
+    }
+    QFile::remove(program.file("FireVendor.txt"));
     QByteArray file;
     for (const QByteArray& v : good) file += v + "\r\n";
     program.write("FireVendor.txt", "\xEF\xBB\xBF" + file);  // with the byte order mark an editor may write

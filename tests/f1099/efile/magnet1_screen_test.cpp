@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <stdexcept>
 #include <gtest/gtest.h>
 
@@ -95,6 +96,44 @@ TEST_F(Magnet1Test, LoadsItsSettingsAndDefaultsAndCloseWritesThemBack) {
     EXPECT_EQ(QDir(program.cwd.path()).entryList({"*.txt", "*.TXT"}, QDir::Files), QStringList{"1099INPUT.TXT"})
         << "one settings file, whatever the case of its name";
     EXPECT_EQ(program.cwd.read("1099INPUT.TXT"), "987654321\r\nPAT LEE\r\n2035550000\r\nPAT@X.COM\r\n");
+}
+
+// The settings file is read as data and written as the screen's own: one
+// far longer than settings can be is refused at the load, unread, and at a
+// link at its name Close writes nothing, neither through it nor over it.
+TEST_F(Magnet1Test, ASettingsFileThatIsNoneIsToldAndALinkAtItsNameIsNotWrittenThrough) {
+    const QString settings = program.cwd.file("1099Input.txt");
+    {
+        QFile big(settings);
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(50LL * 1024 * 1024));
+    }
+    Magnet1* m = nullptr;
+    {
+        test::ScriptedDialogs d;
+        d.message("The settings file " + QDir::toNativeSeparators(settings) +
+                      " is longer than a settings file of the program can be; it was not used.",
+                  mb::OK, "1099 Electronic Preparation");
+        m = &ui::Forms::get<Magnet1>();
+    }
+    EXPECT_EQ(m->mskTransTaxId.ClipText(), "");
+    m->Unload();
+    test::settleEvents();
+
+    test::TempFolder elsewhere;
+    elsewhere.write("other.txt", "THE USER'S");
+    QFile::remove(settings);
+    ASSERT_TRUE(QFile::link(elsewhere.file("other.txt"), settings));
+    m = &ui::Forms::get<Magnet1>();
+    m->mskTransTaxId.setText("987654321");
+    {
+        test::ScriptedDialogs d;
+        d.message("The transmitter information could not be saved in 1099Input.txt: it is a link to another place",
+                  mb::OK, "1099 Electronic Preparation");
+        m->Command1.Press();
+    }
+    EXPECT_TRUE(QFileInfo(settings).isSymLink());
+    EXPECT_EQ(elsewhere.read("other.txt"), "THE USER'S");
 }
 
 // The form type options keep their names and captions, each choosing the

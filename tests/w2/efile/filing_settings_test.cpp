@@ -41,7 +41,7 @@ SubmitterSettings sample() {
 TEST(FilingSettings, WritesNineteenCrLfLinesWithThePinLineEmptyAndReadsThemBack) {
     test::TempCurrentFolder cwd;
     const QString path = cwd.file(settingsFileName());
-    ASSERT_TRUE(writeSettingsFile(path, sample()));
+    ASSERT_EQ(writeSettingsFile(path, sample()), OwnFileWrite::Written);
     const QByteArray bytes = cwd.read(settingsFileName());
     EXPECT_EQ(bytes.count("\r\n"), 19);
     EXPECT_TRUE(bytes.endsWith("\r\n"));

@@ -1,0 +1,157 @@
+#include "ReplacingFile.h"
+#include "FileMode.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tw {
+
+namespace {
+
+// The mode a new file has under the creation mask.
+mode_t newFileMode() { return mode_t(0666u & ~fileCreationMask()); }
+
+}  // namespace
+
+ReplacingFile::ReplacingFile(const QString& name) : final_(name) {}
+
+ReplacingFile::~ReplacingFile() { cancelWriting(); }
+
+bool ReplacingFile::open(OpenMode mode) {
+    if (open_) return false;
+    // The access an earlier file of the name has, less the others'; a link
+    // at the name passes on nothing of what it leads to.
+    mode_t access = newFileMode();
+    struct stat st {};
+    if (::lstat(QFile::encodeName(final_).constData(), &st) == 0 && S_ISREG(st.st_mode))
+        access = mode_t(st.st_mode & 0770);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString temporary =
+            final_ + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate() & 0xFFFFFF, 6, 36, QLatin1Char('0'));
+        const int fd = ::open(QFile::encodeName(temporary).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            setErrorString(QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+        (void)::fchmod(fd, access & ~mode_t(ClosedToOthers));
+        if (!QFile::open(fd, (mode & ~(ReadOnly | Append)) | WriteOnly, AutoCloseHandle)) {
+            ::close(fd);
+            ::unlink(QFile::encodeName(temporary).constData());
+            return false;
+        }
+        temporary_ = temporary;
+        open_ = true;
+        return true;
+    }
+    setErrorString(QStringLiteral("no temporary file could be made beside %1").arg(final_));
+    return false;
+}
+
+bool ReplacingFile::commit() {
+    if (!open_) return false;
+    const QString temporary = temporary_;
+    // The system's reason stays in errno and in the error text.
+    const auto fail = [&](bool reasonFromErrno) {
+        const int code = errno;
+        if (reasonFromErrno || errorString().isEmpty()) setErrorString(QString::fromLocal8Bit(std::strerror(code)));
+        if (isOpen()) QFile::close();
+        ::unlink(QFile::encodeName(temporary).constData());
+        open_ = false;
+        errno = code;
+        return false;
+    };
+    errno = 0;
+    if (!flush()) return fail(false);
+    if (::fsync(handle()) != 0) return fail(true);
+    QFile::close();
+    // The new file takes the place of whatever stands at the name, a link
+    // included: rename replaces the link, never what it leads to.
+    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(final_).constData()) != 0) return fail(true);
+    open_ = false;
+    return true;
+}
+
+void ReplacingFile::cancelWriting() {
+    if (!open_) return;
+    const QString temporary = temporary_;
+    if (isOpen()) QFile::close();
+    ::unlink(QFile::encodeName(temporary).constData());
+    open_ = false;
+}
+
+QString linkTarget(const QString& path) {
+    const QFileInfo f(path);
+    return f.isSymLink() ? f.symLinkTarget() : QString();
+}
+
+OwnFileWrite writeOwnFile(const QString& path, const QByteArray& bytes) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode)) return OwnFileWrite::Link;
+    ReplacingFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return OwnFileWrite::Failed;
+    if (f.write(bytes) != bytes.size()) {
+        const int code = errno;
+        f.cancelWriting();
+        errno = code;
+        return OwnFileWrite::Failed;
+    }
+    return f.commit() ? OwnFileWrite::Written : OwnFileWrite::Failed;
+}
+
+QString SettingsFile::problem() const {
+    switch (found) {
+    case Found::TooLong: return QStringLiteral("is longer than a settings file of the program can be");
+    case Found::Folder: return QStringLiteral("is a folder, not a file");
+    case Found::NotAFile: return QStringLiteral("is no ordinary file");
+    case Found::Unreadable: return QStringLiteral("cannot be read");
+    default: return QString();
+    }
+}
+
+SettingsFile readSettingsFile(const QString& path, qint64 limit) {
+    SettingsFile r;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    // What the name leads to: a link to a file is read as the file.
+    if (::stat(name.constData(), &st) != 0) {
+        r.found = errno == ENOENT || errno == ENOTDIR ? SettingsFile::Found::Nothing : SettingsFile::Found::Unreadable;
+        return r;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        r.found = SettingsFile::Found::Folder;
+        return r;
+    }
+    // A pipe or a device would make the read wait or never end.
+    if (!S_ISREG(st.st_mode)) {
+        r.found = SettingsFile::Found::NotAFile;
+        return r;
+    }
+    if (st.st_size > limit) {
+        r.found = SettingsFile::Found::TooLong;
+        return r;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        r.found = SettingsFile::Found::Unreadable;
+        return r;
+    }
+    // The file may grow while it is read: one byte more than the limit tells.
+    r.bytes = f.read(limit + 1);
+    r.found = r.bytes.size() > limit ? SettingsFile::Found::TooLong : SettingsFile::Found::File;
+    if (r.found != SettingsFile::Found::File) r.bytes.clear();
+    return r;
+}
+
+QString settingsFileRefusal(const QString& path, const SettingsFile& f) {
+    return QStringLiteral("The settings file %1 %2; it was not used.").arg(QDir::toNativeSeparators(path), f.problem());
+}
+
+}  // namespace tw

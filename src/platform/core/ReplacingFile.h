@@ -1,0 +1,71 @@
+#pragma once
+// A file written whole under a temporary name beside its own, which takes
+// the file's name only when it is complete: an earlier file of the name stays
+// as it was until then, and stays whole when the writing stops or fails.
+//
+// Nothing is written through a symbolic link at the name: the new file takes
+// the place of the link itself, and whatever the link leads to is left as it
+// is. The temporary file is made new (never through a link either), closed to
+// other users, and takes the access of an earlier file of the name (never
+// more than the owner's and the group's).
+#include <QFile>
+#include <QString>
+
+namespace tw {
+
+class ReplacingFile : public QFile {
+public:
+    explicit ReplacingFile(const QString& name);
+    ~ReplacingFile() override;
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    // Makes the temporary file and opens it for writing (the mode's write
+    // flags; reading is not offered). False with the error set when it cannot
+    // be made.
+    bool open(OpenMode mode) override;
+    // Writes everything out and gives the file its name; false with the
+    // error set (errno left as the failing call left it) when that fails,
+    // the temporary file then removed and an earlier file as it was.
+    bool commit();
+    // Drops what was written; an earlier file stays as it was.
+    void cancelWriting();
+
+    // The name the file takes.
+    const QString& finalName() const { return final_; }
+
+private:
+    QString final_;
+    QString temporary_;
+    bool open_ = false;
+};
+
+// Whether `path` is a symbolic link, and where it leads (as the link says):
+// for the question before a file the user named is replaced.
+QString linkTarget(const QString& path);
+
+// Writes `bytes` as the whole of one of the program's own files (a settings
+// file, a marker, a plan): through a temporary file, so that a failed write
+// leaves the earlier file whole, and never at a name where a symbolic link
+// stands (Link; nothing is written then).
+enum class OwnFileWrite { Written, Link, Failed };
+OwnFileWrite writeOwnFile(const QString& path, const QByteArray& bytes);
+
+// A settings file of the program, read as data: never further than a sound
+// one can be long. What was found at the name, and the bytes of a file that
+// was read.
+struct SettingsFile {
+    enum class Found { Nothing, File, TooLong, Folder, NotAFile, Unreadable } found = Found::Nothing;
+    QByteArray bytes;
+    // What stands in the way, in words that follow the file's name ("is a
+    // folder, not a file"); empty for Nothing and File.
+    QString problem() const;
+};
+// `limit`: the most bytes a sound file of its kind holds; a longer one is
+// refused unread.
+SettingsFile readSettingsFile(const QString& path, qint64 limit = 4096);
+// The sentence that refuses a settings file: the file by its whole path and
+// what stands in the way.
+QString settingsFileRefusal(const QString& path, const SettingsFile& f);
+
+}  // namespace tw

@@ -1,0 +1,116 @@
+// What the program writes goes to the name it writes, never through a link
+// standing there; the settings it reads are read as data, never further than
+// a settings file can be long; and a path text it cannot use is told, not cut.
+#include "platform/core/Paths.h"
+#include "platform/core/ReplacingFile.h"
+#include "support/TempFolder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace tw;
+
+namespace {
+
+// A link at the name, to a file of the user's elsewhere or to nothing: the
+// new file takes the link's place, and what the link led to stays as it was.
+TEST(ReplacingFile, ALinkAtTheNameIsReplacedNotFollowed) {
+    test::TempFolder here, elsewhere;
+    elsewhere.write("other.txt", "THE USER'S");
+    for (const char* target : {"other.txt", "none.txt"}) {
+        SCOPED_TRACE(target);
+        const QString name = here.file("out.txt");
+        QFile::remove(name);
+        ASSERT_TRUE(QFile::link(elsewhere.file(target), name));
+        ReplacingFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        EXPECT_EQ(here.read("out.txt"), QByteArray(target) == "none.txt" ? "" : "THE USER'S") << "nothing there yet";
+        f.write("NEW");
+        ASSERT_TRUE(f.commit());
+        EXPECT_FALSE(QFileInfo(name).isSymLink());
+        EXPECT_EQ(here.read("out.txt"), "NEW");
+        EXPECT_EQ(elsewhere.read("other.txt"), "THE USER'S");
+        EXPECT_FALSE(QFileInfo::exists(elsewhere.file("none.txt")));
+    }
+    // A file not committed leaves the earlier one and nothing beside it.
+    {
+        ReplacingFile f(here.file("out.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("DROPPED");
+    }
+    EXPECT_EQ(here.read("out.txt"), "NEW");
+    EXPECT_EQ(QDir(here.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.txt"});
+
+    // One of the program's own files is never written where a link stands.
+    const QString own = here.file("1099Input.txt");
+    ASSERT_TRUE(QFile::link(elsewhere.file("other.txt"), own));
+    EXPECT_EQ(writeOwnFile(own, "SETTINGS"), OwnFileWrite::Link);
+    EXPECT_TRUE(QFileInfo(own).isSymLink());
+    EXPECT_EQ(elsewhere.read("other.txt"), "THE USER'S");
+    EXPECT_EQ(writeOwnFile(here.file("W2Input.txt"), "SETTINGS"), OwnFileWrite::Written);
+    EXPECT_EQ(here.read("W2Input.txt"), "SETTINGS");
+}
+
+// A settings file is read only as long as one can be: a longer one, a
+// folder or a pipe at its name is refused unread (a pipe would keep the
+// read waiting), and a link to a file reads the file.
+TEST(SettingsFile, OnlyAFileAsLongAsASettingsFileIsRead) {
+    test::TempFolder f;
+    f.write("good.txt", "8421376\r\n");
+    f.write("long.txt", QByteArray(5000, 'x'));
+    QFile big(f.file("huge.txt"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(300LL * 1024 * 1024));  // sparse: 300 MB read by nothing
+    big.close();
+    QDir(f.path()).mkdir("folder.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(f.file("pipe.txt")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(f.file("good.txt"), f.file("link.txt")));
+    using F = SettingsFile::Found;
+    const struct {
+        const char* name;
+        F found;
+        const char* problem;
+    } cases[] = {
+        {"good.txt", F::File, ""},
+        {"link.txt", F::File, ""},
+        {"missing.txt", F::Nothing, ""},
+        {"long.txt", F::TooLong, "is longer than a settings file of the program can be"},
+        {"huge.txt", F::TooLong, "is longer than a settings file of the program can be"},
+        {"folder.txt", F::Folder, "is a folder, not a file"},
+        {"pipe.txt", F::NotAFile, "is no ordinary file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SettingsFile s = readSettingsFile(f.file(c.name));
+        EXPECT_EQ(s.found, c.found);
+        EXPECT_EQ(s.problem().toStdString(), c.problem);
+        EXPECT_EQ(s.bytes, c.found == F::File ? QByteArray("8421376\r\n") : QByteArray());
+    }
+    EXPECT_EQ(settingsFileRefusal(f.file("folder.txt"), readSettingsFile(f.file("folder.txt"))),
+              "The settings file " + QDir::toNativeSeparators(f.file("folder.txt")) + " is a folder, not a file; it was not used.");
+}
+
+TEST(PathText, WhatNoPathCanHoldIsToldNotCut) {
+    const struct {
+        QString text;
+        const char* problem;
+    } cases[] = {
+        {"EFILE/OUT", ""},
+        {QString("AB") + QChar(0) + "CD.pdf", "holds a NUL character after \"AB\""},
+        {"EF\nILE", "holds a line end, a tab or another control character after \"EF\""},
+        {"EFILE\t", "holds a line end, a tab or another control character after \"EFILE\""},
+        {QString(256, 'E'), "has a name longer than the 255 bytes the system takes for one"},
+        {QString(255, 'E'), ""},
+        {QStringList(20, QString(250, 'D')).join('/'), "is longer than the 4,095 bytes the system takes for a path"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.left(20).toStdString());
+        const QString problem = Paths::pathTextProblem(c.text);
+        if (!*c.problem) EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+        else EXPECT_TRUE(problem.startsWith(QLatin1String(c.problem))) << problem.toStdString();
+    }
+}
+
+}  // namespace
