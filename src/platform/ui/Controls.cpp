@@ -47,19 +47,24 @@ void paintFocusFrame(QWidget& w, const QRect& r, const QColor& ground) {
 }
 
 namespace {
-// The frame of a check box or option button: around its caption, as the
-// style places the focus there.
-template <class Button> void paintCaptionFocus(Button& b, QStyle::SubElement element) {
-    // The caption stands on the focus colour while the control has the
-    // focus of its screen; the frame is drawn to be seen there.
+// Where the style puts a part (`element`) of a check box or option button,
+// within the control.
+template <class Button> QRect partOf(Button& b, QStyle::SubElement element) {
     QStyleOptionButton opt;
     opt.initFrom(&b);
     opt.text = b.text();
     opt.icon = b.icon();
     opt.iconSize = b.iconSize();
-    QRect r = b.style()->subElementRect(element, &opt, &b);
-    if (r.isEmpty()) r = b.rect();
-    paintFocusFrame(b, r.intersected(b.rect()), b.hasScreenFocus() ? b.focusColorHere() : QColor());
+    const QRect r = b.style()->subElementRect(element, &opt, &b);
+    return (r.isEmpty() ? b.rect() : r).intersected(b.rect());
+}
+
+// The frame of a check box or option button: around its caption, as the
+// style places the focus there. The caption stands on the focus colour while
+// the control has the focus of its screen; the frame is drawn to be seen
+// there.
+template <class Button> void paintCaptionFocus(Button& b, QStyle::SubElement element) {
+    paintFocusFrame(b, partOf(b, element), b.hasScreenFocus() ? b.focusColorHere() : QColor());
 }
 
 // The focus as an entry field shows it: the caption of a check box or
@@ -67,14 +72,7 @@ template <class Button> void paintCaptionFocus(Button& b, QStyle::SubElement ele
 // which stands out from the screen colour; the box keeps the screen colour
 // around it, against which it was made to stand out.
 template <class Button> void paintFocusFace(Button& b, QStyle::SubElement contents) {
-    QStyleOptionButton opt;
-    opt.initFrom(&b);
-    opt.text = b.text();
-    opt.icon = b.icon();
-    opt.iconSize = b.iconSize();
-    QRect r = b.style()->subElementRect(contents, &opt, &b);
-    if (r.isEmpty()) r = b.rect();
-    QPainter(&b).fillRect(r.intersected(b.rect()), b.focusColorHere());
+    QPainter(&b).fillRect(partOf(b, contents), b.focusColorHere());
 }
 
 // The ink of a caption: on the focus colour one that reads there, else the

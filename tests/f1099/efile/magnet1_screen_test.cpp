@@ -32,6 +32,15 @@ protected:
         db->Execute("INSERT INTO Payers (PayerNo, PayerName1, Pyr_IdType, Pyr_TaxId) VALUES (?, ?, '1', ?)",
                     {Value(no), Value(name), Value(QString::number(100000000 + no))});
     }
+    // The 1099-NEC form type, the transmitter TIN and the contact typed, and
+    // every payer selected.
+    static void fillIn(Magnet1& m) {
+        m.Option21.setValue(true);
+        m.mskTransTaxId.setText("987654321");
+        m.mskNameofContact.setText("PAT LEE");
+        m.mskContactPhone.setText("8605551212");
+        m.Command4_Click();
+    }
     static QStringList entries(const ui::ListBox& l) {
         QStringList out;
         for (int i = 0; i < l.ListCount(); ++i) out << l.List(i);
@@ -159,11 +168,7 @@ TEST_F(Magnet1Test, PreparesFromThePayerScreenWithItsTransmitterData) {
     pr->cmdMagMediaPrep.Press();
     auto* m = ui::Forms::find<Magnet1>();
     ASSERT_NE(m, nullptr);
-    m->Option21.setValue(true);
-    m->mskTransTaxId.setText("987654321");
-    m->mskNameofContact.setText("PAT LEE");
-    m->mskContactPhone.setText("8605551212");
-    m->Command4_Click();
+    fillIn(*m);
     {
         // A TCC of four characters: the screen closes, the payer screen's Edit has the focus.
         test::ScriptedDialogs d;
@@ -180,11 +185,7 @@ TEST_F(Magnet1Test, PreparesFromThePayerScreenWithItsTransmitterData) {
     pr->cmdMagMediaPrep.Press();
     m = ui::Forms::find<Magnet1>();
     ASSERT_NE(m, nullptr);
-    m->Option21.setValue(true);
-    m->mskTransTaxId.setText("987654321");
-    m->mskNameofContact.setText("PAT LEE");
-    m->mskContactPhone.setText("8605551212");
-    m->Command4_Click();
+    fillIn(*m);
     {
         test::ScriptedDialogs d;
         d.message("Include all Departments", mb::Yes)
@@ -252,11 +253,7 @@ TEST_F(Magnet1Test, AFilingScreenThatOutlivesItsPayerScreenFilesForItsTransmitte
     pr->cmdMagMediaPrep.Press();
     auto* m = ui::Forms::find<Magnet1>();
     ASSERT_NE(m, nullptr);
-    m->Option21.setValue(true);
-    m->mskTransTaxId.setText("987654321");
-    m->mskNameofContact.setText("PAT LEE");
-    m->mskContactPhone.setText("8605551212");
-    m->Command4_Click();
+    fillIn(*m);
     auto prepare = [&](bool overwrite) {
         test::ScriptedDialogs d;
         d.message("Include all Departments", mb::Yes).message("Is this a Federal only filing?", mb::Yes);
