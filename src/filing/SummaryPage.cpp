@@ -1,6 +1,7 @@
 #include "filing/SummaryPage.h"
 
 #include "filing/FixedFields.h"
+#include "platform/print/PrintOutput.h"
 #include "platform/print/Printer.h"
 #include "platform/vb/Vb.h"
 
@@ -23,7 +24,9 @@ QString summaryAmount(tw::Currency amount) {
 
 bool summaryShowsAmount(tw::Currency amount) { return amount.roundedToCentsHalfAway().raw() != 0; }
 
-void printSummaryPage(print::Printer& printer, const SummaryLines& lines, const QString& title) {
+namespace {
+
+void drawSummaryLines(print::Printer& printer, const SummaryLines& lines) {
     const double dpi = printer.GetDeviceCaps(print::caps::LOGPIXELSY);
     const double offset = dpi > 0 ? printer.GetDeviceCaps(print::caps::PHYSICALOFFSETY) / dpi * 1440.0 : 0.0;
     const double topOffset = std::nearbyint(offset);  // halves to the even neighbour
@@ -35,10 +38,34 @@ void printSummaryPage(print::Printer& printer, const SummaryLines& lines, const 
         printer.CurrentY(SummaryTopMargin + (line.row - 1) * 240.0 - topOffset);
         printer.Print(tw::Value(line.text));
     }
+}
+
+}  // namespace
+
+void printSummaryPage(print::Printer& printer, const SummaryLines& lines, const QString& title) {
+    drawSummaryLines(printer, lines);
     const QString documentTitle = printer.documentTitle();
     printer.setDocumentTitle(title);
     printer.EndDoc();
     printer.setDocumentTitle(documentTitle);
+}
+
+SummaryPrint::SummaryPrint(print::Printer& printer)
+    : printer_(printer), oneDocument_(print::PrintOutput::currentIsPdfFile()) {}
+
+void SummaryPrint::page(const SummaryLines& lines, const QString& pageTitle) {
+    if (!oneDocument_) {
+        printSummaryPage(printer_, lines, pageTitle);
+        return;
+    }
+    if (printed_) printer_.NewPage();
+    drawSummaryLines(printer_, lines);
+    printed_ = true;
+}
+
+void SummaryPrint::finish() {
+    if (oneDocument_ && printed_) printer_.EndDoc();
+    printed_ = false;
 }
 
 QString summaryTitle(const QString& documentTitle, const QString& page) {

@@ -1,6 +1,7 @@
 #pragma once
 // The printed summary page of a filing run: positioned lines of a fixed-pitch
-// font, one print document per page. Each run fills the lines with texts of
+// font, one print document per page on a printer, one document per run in a
+// PDF file (SummaryPrint). Each run fills the lines with texts of
 // its own (the W-2 run one page per employer, the 1099 run one per payer and a
 // grand-total page); the page mechanism and the amount column are shared.
 #include "platform/core/Currency.h"
@@ -35,6 +36,25 @@ constexpr double SummaryTopMargin = 360;
 // Courier New 12 bold, x = column * 144 twips, y = the top margin and
 // (row - 1) * 240 twips below it, less the printer's top offset.
 void printSummaryPage(print::Printer& printer, const SummaryLines& lines, const QString& title);
+
+// The summary pages of one filing run, in the run's order. On a printer each
+// page is a document of its own, titled after what it is of; when the output
+// is a PDF file the run's pages are one document, titled as the printer's
+// documents are, so that the user names one file for the whole run. That
+// document ends with finish(): a run that stops before prints none of it.
+class SummaryPrint {
+public:
+    // The output in force now decides for the whole run.
+    explicit SummaryPrint(print::Printer& printer);
+    void page(const SummaryLines& lines, const QString& pageTitle);
+    void finish();
+    const print::Printer& printer() const { return printer_; }
+
+private:
+    print::Printer& printer_;
+    bool oneDocument_;
+    bool printed_ = false;  // a page of the one document was printed
+};
 
 // The title of one summary page: the screen's document title and what the
 // page is of ("... - Grand Total"), or the filer's name and number

@@ -255,8 +255,11 @@ RecordScreen::SaveResult RecordScreen::saveRecord() {
         return SaveResult::Cancelled;
     };
     try {
-        // A new row's key is drawn before the question, once: a row that
-        // failed its checks keeps the key it was given.
+        // The screen's checks come first: a row they refuse stays pending,
+        // without a key and without the question.
+        if (!checkFields()) return SaveResult::CheckFailed;
+        // A new row's key is drawn before the question, once: a row whose
+        // store failed keeps the key it was given.
         if (!editing_ && !counterTable_.isEmpty() && !keyDrawn_) {
             // Commands are held back while the counter may wait for another user.
             enableCommands(false);
@@ -266,11 +269,8 @@ RecordScreen::SaveResult RecordScreen::saveRecord() {
             if (!drawn) return discard();
             keyDrawn_ = true;
         }
-        // The question comes before the checks, so that Cancel always leaves
-        // the pending row, whatever its fields hold.
         const int answer = ui::MsgBox(QStringLiteral("Save this Record?"), ui::mb::OKCancel, QStringLiteral("Save Record"));
         if (answer != ui::mb::OK) return discard();
-        if (!checkFields()) return SaveResult::CheckFailed;
         rs.Update();
         keyDrawn_ = false;
         if (!editing_) rs.MoveLast();

@@ -264,10 +264,11 @@ protected:
     bool addRecord();
     bool editRecord();
 
-    // The save of the pending row: the new key (drawn once for a new row),
-    // the confirmation (Cancel discards the row), then on OK the checks and
-    // the store. A duplicate key or a cancelled action discards the row; any
-    // other error is shown and the row stays pending in the edit state.
+    // The save of the pending row: the screen's checks (a refused row stays
+    // pending, asked nothing), the new key (drawn once for a new row), the
+    // confirmation (Cancel discards the row), then on OK the store. A
+    // duplicate key or a cancelled action discards the row; any other error
+    // is shown and the row stays pending in the edit state.
     SaveResult saveRecord();
 
     // Lays out a record screen's page: the fields area with the list grid
@@ -357,8 +358,8 @@ protected:
     static void showAddCancelled(int number);
 
     // ---- Hooks for the screen ----
-    // The screen's checks of a save answered OK, in its order; false keeps
-    // editing.
+    // The screen's checks of a save, in its order, before its question;
+    // false keeps editing.
     virtual bool checkFields() { return true; }
     // Defaults put into a new row after Add.
     virtual void newRowDefaults() {}

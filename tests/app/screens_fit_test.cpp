@@ -6,6 +6,7 @@
 #include "app/Startup.h"
 #include "f1099/print/FormPrintConfig.h"
 #include "f1099/records/ZoomDispatch.h"
+#include "platform/core/VbError.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "printing/PrintPrompts.h"
@@ -298,6 +299,45 @@ TEST_F(ScreensFit, EachScreenOpensWithItsFirstFieldShowingTheFocusOnEveryScreenC
             settle();
             expectShowsTheFocus(*c->widget());
         }
+        ui::Forms::unloadAll();
+        settle();
+    }
+}
+
+// Every check box and option button of every screen shows the focus as the
+// entry fields do, in the focus colour that stands out from the screen
+// colour, and gives it up with the focus.
+TEST_F(ScreensFit, EveryCheckBoxAndOptionButtonShowsTheFocusOnEveryScreenColour) {
+    for (const ui::VbColor colour : {ui::color::DesignColor, ui::color::FocusHighlight, ui::VbColor(0x800000)}) {
+        SCOPED_TRACE(ui::toQColor(colour).name().toStdString());
+        for (const QString& file : {shell::W2ColorFile, shell::ColorFile1099})
+            cwd.write(file, shell::screenColorFileText(colour));
+        int boxes = 0;
+        onEveryScreen([&boxes](ui::Form& f) {
+            f.activateWindow();
+            settle();
+            QWidget* before = nullptr;
+            for (QWidget* w : f.findChildren<QWidget*>()) {
+                if (!(qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))) continue;
+                ui::Control* c = ui::Control::of(w);
+                if (!c || c->widget() != w || !w->isEnabled() || !w->isVisibleTo(&f)) continue;
+                try {
+                    c->SetFocus();
+                } catch (const VbError&) {
+                    continue;
+                }
+                settle();
+                if (!c->hasScreenFocus()) continue;  // a screen that sends the focus on
+                SCOPED_TRACE(f.name().toStdString());
+                expectShowsTheFocus(*w);
+                const QColor focus = faceOf(*w);
+                if (before && !ui::Control::of(before)->hasScreenFocus())
+                    EXPECT_NE(faceOf(*before), focus) << before->objectName().toStdString() << " keeps the focus colour";
+                before = w;
+                ++boxes;
+            }
+        });
+        EXPECT_GT(boxes, 60) << "check boxes and option buttons that took the focus";
         ui::Forms::unloadAll();
         settle();
     }

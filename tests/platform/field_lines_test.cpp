@@ -1,8 +1,10 @@
 // The layouts that keep a page within a narrow window: label and field
 // pairs in shared columns that go on under their line where the width has
-// no room for them (FieldLines), and a part beside the main one that goes
-// under it (BesideOrUnder).
+// no room for them (FieldLines), a part beside the main one that goes
+// under it (BesideOrUnder), and a command bar that breaks into whole rows
+// (CommandRow).
 #include "platform/ui/BesideOrUnder.h"
+#include "platform/ui/CommandRow.h"
 #include "platform/ui/FieldLines.h"
 
 #include <QVBoxLayout>
@@ -151,6 +153,52 @@ TEST(BesideOrUnder, TheSecondPartStandsBesideTheMainOneWhereBothFitElseUnderIt) 
         EXPECT_EQ(both->heightForWidth(width), beside ? 200 : 360);
     }
     EXPECT_EQ(both->minimumSize().width(), 300);
+}
+
+// A control that asks for a width and takes what its row gives it.
+class Sized : public QWidget {
+public:
+    Sized(QWidget* parent, int width, bool expanding) : QWidget(parent), hint_(width, 30) {
+        setSizePolicy(expanding ? QSizePolicy::Expanding : QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override { return hint_; }
+
+private:
+    QSize hint_;
+};
+
+// A navigator that expands and nine buttons, as on the Employees screen: on
+// one line where they fit; where they do not, as few lines as the width
+// needs, evenly filled (no button alone under the others), each line a whole
+// row from the left edge to the right.
+TEST(CommandRow, BreaksIntoEvenWholeRows) {
+    QWidget page;
+    auto* row = new CommandRow(6);
+    page.setLayout(row);
+    row->setContentsMargins(0, 0, 0, 0);
+    std::vector<QWidget*> items{new Sized(&page, 220, true)};
+    for (int i = 0; i < 9; ++i) items.push_back(new Sized(&page, 84, false));
+    for (QWidget* w : items) row->addWidget(w);
+    // 220 + 9 * 84 + 9 * 6 = 1030 wide on one line.
+    for (const int width : {1100, 1030, 1029, 700, 400}) {
+        SCOPED_TRACE(width);
+        row->setGeometry(QRect(0, 0, width, row->heightForWidth(width)));
+        std::map<int, std::vector<QRect>> lines;
+        for (QWidget* w : items) lines[w->geometry().top()].push_back(w->geometry());
+        const size_t expected = width >= 1030 ? 1 : width >= 700 ? 2 : 3;
+        ASSERT_EQ(lines.size(), expected);
+        size_t fewest = items.size(), most = 0;
+        for (const auto& [top, rects] : lines) {
+            fewest = std::min(fewest, rects.size());
+            most = std::max(most, rects.size());
+            EXPECT_EQ(rects.front().left(), 0) << "line at " << top;
+            EXPECT_EQ(rects.back().right(), width - 1) << "line at " << top;
+            for (const QRect& r : rects) EXPECT_GE(r.width(), 84);
+        }
+        EXPECT_LE(most - fewest, 2u) << "evenly filled lines";
+        EXPECT_GE(fewest, expected > 1 ? 2u : items.size()) << "no control stands alone on a line";
+        EXPECT_EQ(row->heightForWidth(width), int(expected) * 30 + int(expected - 1) * 6);
+    }
 }
 
 }  // namespace

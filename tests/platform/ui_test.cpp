@@ -21,6 +21,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -251,6 +253,28 @@ TEST(FitWithin, MovesAWindowIntoTheAreaAndShrinksItWhereLarger) {
     for (const Case& c : cases) EXPECT_EQ(fitWithin(c.frame, area), c.fitted) << c.frame.x() << ',' << c.frame.y();
 }
 
+// Under X the window manager tells the work area its panels leave; a Wayland
+// compositor tells no client of its panels, so that the toolkit reports the
+// whole output there: the area then leaves room for a panel at the top and
+// at the bottom, and the start-up screen, fitted to it, ends above a panel
+// at the bottom of the output wherever the compositor puts it.
+TEST(AvailableArea, UnderWaylandLeavesRoomForTheCompositorsPanels) {
+    const QRect output(0, 0, 1024, 768);
+    const QRect workArea(0, 0, 1024, 738);  // what a window manager leaves above a panel
+    const int room = WaylandPanelRoom;
+    EXPECT_EQ(availableAreaOf("xcb", output, workArea), workArea);
+    EXPECT_EQ(availableAreaOf("xcb", output, output), output) << "an X desktop without a panel";
+    EXPECT_EQ(availableAreaOf("wayland", output, output), QRect(0, room, 1024, 768 - 2 * room));
+    EXPECT_EQ(availableAreaOf("wayland-egl", output, output), QRect(0, room, 1024, 768 - 2 * room));
+    EXPECT_EQ(availableAreaOf("wayland", output, workArea), workArea) << "a compositor that tells its work area";
+    EXPECT_GE(room, 44) << "room for the usual panels";
+
+    // The start-up screen asks for the whole output; fitted, its frame
+    // keeps clear of a panel of that height at the top or at the bottom.
+    const QRect fitted = fitWithin(QRect(102, 38, 1024, 768), availableAreaOf("wayland", output, output));
+    EXPECT_LE(fitted.height(), 768 - room);
+}
+
 TEST_F(UiTest, AShownScreenLiesWithinTheAvailableAreaWhateverItsGivenSizeAndPlace) {
     struct Case {
         const char* what;
@@ -340,13 +364,15 @@ TEST_F(UiTest, ButtonsAndCheckBoxesShowAFocusFrameHoweverTheFocusCame) {
     const QImage unfocused = f.cmdGo.grab().toImage();
     EXPECT_EQ(darkPixels(unfocused, left, right), 0);
 
-    auto dark = [](const QImage& img) {
-        int n = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) n += qGray(img.pixel(x, y)) < 80;
-        return n;
-    };
-    EXPECT_GT(dark(f.chkA.grab().toImage()), dark(cbFocusedless) + 20) << "the check box's caption is framed";
+    // The caption of the check box, on the focus colour, is framed.
+    QStyleOptionButton opt;
+    opt.initFrom(&f.chkA);
+    opt.text = f.chkA.text();
+    const QRect frame = f.chkA.style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &opt, &f.chkA);
+    ASSERT_FALSE(frame.isEmpty());
+    const QPoint from = frame.topLeft(), to = frame.topRight();
+    EXPECT_GT(darkPixels(f.chkA.grab().toImage(), from, to), frame.width() / 3) << "the check box's caption is framed";
+    EXPECT_EQ(darkPixels(cbFocusedless, from, to), 0);
 }
 
 TEST(DialogBoxes, AreWideEnoughForTheirWholeTitleAndPrompt) {

@@ -293,21 +293,26 @@ TEST_F(RecordScreenTest, FailedCheckStaysInEditOnTheField) {
     EXPECT_EQ(f.BackColor(), 255);
     EXPECT_EQ(f.screenColor(), 255);
     f.cmdAdd.Press();
-    dlg.message("Save this Record?", mb::OK, "Save Record").message("Enter a name.", mb::OK, "Item Error");
+    // The checks come first: a row they refuse is asked nothing and given no
+    // number.
+    dlg.message("Enter a name.", mb::OK, "Item Error");
     f.cmdSave.Press();
     EXPECT_EQ(f.lastSave, RecordScreen::SaveResult::CheckFailed);
     EXPECT_EQ(f.state(), RecordState::Edit);
-    EXPECT_EQ(counter(), 2) << "the number is drawn before the question";
-    // The row keeps its number when it is saved again.
-    dlg.message("Save this Record?", mb::OK, "Save Record").message("Enter a name.", mb::OK, "Item Error");
+    EXPECT_TRUE(f.txtName.hasScreenFocus());
+    EXPECT_EQ(counter(), 1) << "no number is drawn for a row the checks refuse";
+    dlg.message("Enter a name.", mb::OK, "Item Error");
     f.cmdSave.Press();
-    EXPECT_EQ(counter(), 2) << "one number for the row, however often its checks fail";
-    // However the fields stand, the question's Cancel leaves the add.
+    EXPECT_EQ(counter(), 1);
+    // A row the checks pass is asked once; Cancel leaves the add, the number
+    // drawn for it unused.
+    f.txtName.setText("ALPHA");
     dlg.message("Save this Record?", mb::Cancel, "Save Record");
     f.cmdSave.Press();
     EXPECT_EQ(f.lastSave, RecordScreen::SaveResult::Cancelled);
     EXPECT_EQ(f.state(), RecordState::Empty);
     EXPECT_EQ(f.records().RecordCount(), 0);
+    EXPECT_EQ(counter(), 2);
 }
 
 TEST_F(RecordScreenTest, InTheBrowseStateTheFieldsTakeNoTypingButTheChainStillMoves) {

@@ -81,12 +81,14 @@ class FireRun : public filing::RunSide {
 public:
     FireRun(const FilingRequest& r, const QString& databasePath, print::Printer& printer,
             const std::function<QDateTime()>& now)
-        : req_(r), run_(r.values), printer_(printer), frame_(*this, {r.outputFolder, databasePath, now}) {}
+        : req_(r), run_(r.values), summary_(printer), databasePath_(databasePath),
+          frame_(*this, {r.outputFolder, databasePath, now}) {}
 
     FilingResult execute() { return frame_.run<RunFocus>(); }
 
     const filing::RunTexts& texts() const override { return fireTexts(); }
     void checkInput() override;
+    void readStoredTransmitter();
     const std::vector<qint64>& filers() const override { return req_.payers; }
     RunStop nothingFiled() const override;
     void beforeQuestions() override;
@@ -121,15 +123,15 @@ private:
     qint64 nextSequence() { return ++sequence_; }
     // A page per payer, named after it, and the grand total's.
     void printPage(const SummaryValues& v) {
-        const QString base = printer_.documentTitle();
-        filing::printSummaryPage(printer_, summaryLines(v),
-                                 v.grandTotal ? filing::summaryTitle(base, QStringLiteral("Grand Total"))
-                                              : filing::summaryTitle(base, v.payer.name1, v.payer.payerNo));
+        const QString base = summary_.printer().documentTitle();
+        summary_.page(summaryLines(v), v.grandTotal ? filing::summaryTitle(base, QStringLiteral("Grand Total"))
+                                                    : filing::summaryTitle(base, v.payer.name1, v.payer.payerNo));
     }
 
     FilingRequest req_;
     RunValues run_;
-    print::Printer& printer_;
+    filing::SummaryPrint summary_;
+    QString databasePath_;
     filing::RunFrame frame_;
 
     QString transmitterBen_;
@@ -152,7 +154,24 @@ private:
     qint64 payeeNo_ = 0;
 };
 
+// The transmitter data a payer row keeps, read as the run starts when the
+// payer screen is not open to show them.
+void FireRun::readStoredTransmitter() {
+    const qint64 payerNo = *req_.storedTransmitterOf;
+    std::optional<Transmitter> t;
+    if (payerNo > 0) t = storedTransmitter(*db::DBEngine::OpenDatabase(databasePath_), payerNo);
+    if (!t)
+        stopRun(QStringLiteral("The transmitter data are read from the payer this screen was opened for (Payer No. %1), "
+                               "which is no longer on file, and the Payers screen is closed. Open the Payers screen, "
+                               "show the payer whose Transmitter Control Code and transmitter data are to be filed, and "
+                               "open the electronic filing from there. No file was created.")
+                    .arg(payerNo),
+                mb::OKOnly | mb::Exclamation, QStringLiteral("Transmitter data not found"));
+    run_.transmitter = *t;
+}
+
 void FireRun::checkInput() {
+    if (req_.storedTransmitterOf) readStoredTransmitter();
     if (vb::Trim(run_.transmitter.tcc).size() != 5)
         stopRun(QStringLiteral("You need to edit the Payer's data entry screen and enter the 5 character alpha/numeric "
                                "Transmitter Control Code assigned by the IRS."),
@@ -442,6 +461,7 @@ void FireRun::end() {
 void FireRun::committed(const QStringList& files) {
     (void)files;
     printPage(SummaryValues{&run_, true, {}, grand_, payerRecords_, frame_.folderText()});
+    summary_.finish();
 }
 
 // A Combined Federal/State file is a federal filing: the IRS takes its

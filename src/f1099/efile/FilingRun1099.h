@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tw::print {
@@ -26,6 +27,9 @@ namespace tw::f1099::efile {
 
 struct FilingRequest {
     RunValues values;             // the screen's choices and the transmitter data; the scope is asked
+    // Without the payer screen: the payer row whose transmitter data the run
+    // reads from the database as it starts, in the place of `values`'.
+    std::optional<qint64> storedTransmitterOf;
     bool magneticDisk = false;    // "No, it is being filed on magnetic disk"
     QString outputFolder;         // as typed
     std::vector<qint64> payers;   // the keys of the selected payers, in list order

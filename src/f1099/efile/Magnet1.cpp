@@ -191,6 +191,8 @@ void Magnet1::layOut() {
 
 void Magnet1::Form_Load() {
     setWindowState(WindowState::Maximized);
+    if (auto* payerScreen = ui::Forms::find<frm1099PayersDE>())
+        transmitterPayerNo_ = payerScreen->shownTransmitter().payerNo;
     QString refusal;
     const std::array<QString, 4> settings = readTransmitterSettings(&refusal);
     if (!refusal.isEmpty())
@@ -314,8 +316,15 @@ void Magnet1::Command2_Click() {
     v.contactEmail = typed(mskContactEmailAddress);
     v.mediaNumber = typed(mskTransMediaNumber);
     v.electronicFileName = typed(mskElectronicFileName);
+    // The transmitter data of the payer screen's current row; with the payer
+    // screen closed, those kept in the row this screen filed for last.
     auto* payerScreen = ui::Forms::find<frm1099PayersDE>();
-    if (payerScreen) v.transmitter = payerScreen->shownTransmitter();
+    if (payerScreen) {
+        v.transmitter = payerScreen->shownTransmitter();
+        if (v.transmitter.payerNo) transmitterPayerNo_ = v.transmitter.payerNo;
+    } else {
+        r.storedTransmitterOf = transmitterPayerNo_;
+    }
     r.magneticDisk = Option15.Value();
     r.outputFolder = mskOutputDrive.text();
     r.payers = chosenPayers();

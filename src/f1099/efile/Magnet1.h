@@ -3,7 +3,8 @@
 // forms, test or real filing, original or replacement filing, the transmitter
 // TIN and contact, electronic or magnetic-disk filing, the output folder, the
 // payment year and the payers to file. Prepare runs the filing
-// (FilingRun1099) with the transmitter data of the payer screen; Close keeps
+// (FilingRun1099) with the transmitter data of the payer screen, or, when that
+// screen was closed, with those of the payer row it showed; Close keeps
 // the transmitter TIN and the contact in "1099Input.txt" for the next time.
 #include "platform/core/ReplacingFile.h"
 #include "platform/ui/Controls.h"
@@ -124,6 +125,10 @@ public:
 
 private:
     void layOut();
+    // The payer row whose transmitter data the screen files: the payer
+    // screen's current row when the screen was opened, or at the last run
+    // over it. A run without the payer screen reads that row.
+    qint64 transmitterPayerNo_ = 0;
 };
 
 void registerMagnet1();

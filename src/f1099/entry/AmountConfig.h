@@ -121,9 +121,9 @@ struct AmountScreenConfig {
     // loses the focus (otherwise to the screen colour).
     bool checkLeavesWindowColor = false;
 
-    // The checks of a save: after "Save this Record?" is answered OK, before
-    // the row is stored (Cancel discards the row unchecked).
-    SaveCheck checkAfterOk;
+    // The checks of a save, in their order, before "Save this Record?": a
+    // refused row stays pending in the edit state, asked nothing.
+    SaveCheck saveChecks;
 
     QString saveFailedText = QStringLiteral("Unable to save the record. Add or Edit process being cancelled.");
     bool discardBeforeSaveFailedMessage = false;

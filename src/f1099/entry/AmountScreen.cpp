@@ -384,7 +384,7 @@ void AmountScreen::layOut() {
 void AmountScreen::Form_Load() {
     // The full width of the display and nine tenths of its height.
     if (QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect g = s->availableGeometry();
+        const QRect g = ui::availableArea(*s);
         resize(g.width(), int(0.9 * g.height()));
     }
     setMovable(config_.movable);
@@ -613,12 +613,12 @@ void AmountScreen::saveFailed(db::Recordset& rs) {
 void AmountScreen::cmdSaveRecord_Click() {
     db::Recordset& rs = records();
     try {
+        // The screen's checks come first: a row they refuse stays pending in
+        // the edit state, and the question is asked once they pass.
+        if (config_.saveChecks && !config_.saveChecks(*this)) return;
         const int answer =
             ui::MsgBox(QStringLiteral("Save this Record?"), mb::OKCancel | mb::DefaultButton1, QStringLiteral("Save Record"));
         if (answer == mb::OK) {
-            // The checks come after the question, so that Cancel always
-            // leaves a pending row, whatever its fields hold.
-            if (config_.checkAfterOk && !config_.checkAfterOk(*this)) return;
             rs.Update();
         } else {
             rs.CancelUpdate();

@@ -275,6 +275,8 @@ void frm1099PayeesDE::cmdAddRecord_Click() {
 void frm1099PayeesDE::newRowDefaults() {
     txtPayerNo.setText(newPayerNo_.toString());
     records().setValue(QStringLiteral("PayerNo"), newPayerNo_);
+    // A new payee's address starts as a US one, as a new employee's does.
+    records().setValue(QStringLiteral("Ctry_Code"), Value(true));
     datPayees.showCurrentRow();
 }
 

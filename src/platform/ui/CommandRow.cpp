@@ -53,39 +53,71 @@ void CommandRow::setGeometry(const QRect& r) {
     arrange(r, true);
 }
 
+namespace {
+
+// Where the lines of `items` begin when each takes as many as fit in `width`
+// (at least one).
+std::vector<size_t> lineStarts(const std::vector<QLayoutItem*>& items, int width, int spacing) {
+    std::vector<size_t> starts;
+    for (size_t first = 0; first < items.size();) {
+        starts.push_back(first);
+        size_t last = first;
+        int used = items[first]->sizeHint().width();
+        while (last + 1 < items.size() && used + spacing + items[last + 1]->sizeHint().width() <= width)
+            used += spacing + items[++last]->sizeHint().width();
+        first = last + 1;
+    }
+    return starts;
+}
+
+}  // namespace
+
 int CommandRow::arrange(const QRect& r, bool apply) const {
     const QRect area = r.marginsRemoved(contentsMargins());
     std::vector<QLayoutItem*> shown;
     for (QLayoutItem* i : items_)
         if (!i->isEmpty()) shown.push_back(i);
+    std::vector<size_t> starts = lineStarts(shown, area.width(), spacing());
+    if (starts.size() > 1) {
+        // As many lines as the width needs, as evenly filled as they can be:
+        // the narrowest width that packs into no more lines, so that no
+        // control stands alone on a line while the others crowd the first.
+        int low = 0, high = area.width();
+        for (QLayoutItem* i : shown) low = std::max(low, i->sizeHint().width());
+        while (low < high) {
+            const int mid = low + (high - low) / 2;
+            if (lineStarts(shown, mid, spacing()).size() <= starts.size()) high = mid;
+            else low = mid + 1;
+        }
+        starts = lineStarts(shown, std::max(low, 1), spacing());
+    }
     int y = area.y();
-    size_t first = 0;
-    while (first < shown.size()) {
-        // The items of this line: as many as fit (at least one).
-        size_t last = first;
-        int used = shown[first]->sizeHint().width();
-        while (last + 1 < shown.size() && used + spacing() + shown[last + 1]->sizeHint().width() <= area.width())
-            used += spacing() + shown[++last]->sizeHint().width();
-        int height = 0, expanding = 0;
+    for (size_t line = 0; line < starts.size(); ++line) {
+        const size_t first = starts[line];
+        const size_t last = line + 1 < starts.size() ? starts[line + 1] - 1 : shown.size() - 1;
+        int used = 0, height = 0, expanding = 0;
         for (size_t k = first; k <= last; ++k) {
+            used += shown[k]->sizeHint().width() + (k > first ? spacing() : 0);
             height = std::max(height, shown[k]->sizeHint().height());
             if (shown[k]->expandingDirections() & Qt::Horizontal) ++expanding;
         }
         if (apply) {
+            // The room left on the line goes to the controls that expand, or,
+            // on a line without one, to all of them: every line is a whole
+            // row across the width.
+            const bool shareAmongAll = expanding == 0;
+            const int sharing = shareAmongAll ? int(last - first + 1) : expanding;
             const int spare = std::max(0, area.width() - used);
             int x = area.x(), given = 0;
             for (size_t k = first; k <= last; ++k) {
                 int w = shown[k]->sizeHint().width();
-                if (expanding && (shown[k]->expandingDirections() & Qt::Horizontal)) {
-                    const int share = spare / expanding + (++given == expanding ? spare % expanding : 0);
-                    w += share;
-                }
+                if (shareAmongAll || (shown[k]->expandingDirections() & Qt::Horizontal))
+                    w += spare / sharing + (++given == sharing ? spare % sharing : 0);
                 shown[k]->setGeometry(QRect(x, y, std::min(w, area.width()), height));
                 x += w + spacing();
             }
         }
         y += height + spacing();
-        first = last + 1;
     }
     const QMargins m = contentsMargins();
     return y - area.y() - (shown.empty() ? 0 : spacing()) + m.top() + m.bottom();

@@ -1,9 +1,11 @@
 #pragma once
 // A row of command buttons (and a record navigator) that keeps to one line
 // where the window is wide enough and breaks into further lines where it is
-// not, so that every command stays in view on a narrow screen. Each control
-// keeps the width it asks for; the controls whose size policy expands share
-// the room left on their line.
+// not, so that every command stays in view on a narrow screen. The lines are
+// as few as the width allows and as evenly filled as they can be. Each
+// control takes at least the width it asks for; the controls whose size
+// policy expands share the room left on their line, and on a line without
+// one all its controls share it, so that every line spans the row.
 #include <QLayout>
 #include <vector>
 

@@ -131,6 +131,8 @@ void Control::setBackColor(VbColor c) {
 
 void Control::showFocusColor(VbColor wanted) { setBackColor(focusColorOn(colorBehind(*self_), wanted)); }
 
+QColor Control::focusColorHere() const { return toQColor(focusColorOn(colorBehind(*self_))); }
+
 void highlightWithFocus(Control& field) {
     field.GotFocus = [&field] { field.showFocusColor(); };
     field.LostFocus = [&field] { field.setBackColor(color::SysWindowBackground); };
@@ -230,6 +232,8 @@ void FocusTracker::deliver(Control* oldC, Control* newC) {
     // makes, so the control it sends the focus to is the last to get it.
     enterHandler();
     try {
+        if (oldC) oldC->screenFocusChanged();
+        if (newC) newC->screenFocusChanged();
         if (oldC && oldC->LostFocus) Control::dispatch(oldC->LostFocus);
         if (newC && newC->GotFocus) Control::dispatch(newC->GotFocus);
     } catch (...) {

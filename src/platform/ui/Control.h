@@ -50,6 +50,9 @@ public:
     // where that stands out from what the control stands on, else a colour
     // that does (focusColorOn), so a screen of any colour shows the focus.
     void showFocusColor(VbColor wanted = color::FocusHighlight);
+    // The colour a control that shows the focus by itself (check boxes and
+    // option buttons) shows it in: the focus colour on what it stands on.
+    QColor focusColorHere() const;
     virtual void setForeColor(VbColor c);
 
     // Position and size on the screen, in twips (1440 per inch).
@@ -81,6 +84,9 @@ protected:
     // Applies back and fore colour to the widget's palette; controls whose
     // background lives in another role override this.
     virtual void applyColors();
+    // The control took or lost the focus of its screen, before its GotFocus
+    // or LostFocus handler runs.
+    virtual void screenFocusChanged() {}
     // Key press handling shared by all controls: translates the key into a key
     // code, runs KeyPress, returns true when the key was swallowed.
     bool handleKey(class QKeyEvent* e);

@@ -32,10 +32,12 @@ void CommandButton::keyPressEvent(QKeyEvent* e) {
     if (!pressOnEnter(*this, e)) QPushButton::keyPressEvent(e);
 }
 
-void paintFocusFrame(QWidget& w, const QRect& r) {
+void paintFocusFrame(QWidget& w, const QRect& r, const QColor& ground) {
     QPainter p(&w);
     // Black, or white on a dark screen, where black would not be seen.
-    const QColor on = w.autoFillBackground() ? w.palette().color(w.backgroundRole()) : colorBehind(w);
+    const QColor on = ground.isValid()          ? ground
+                      : w.autoFillBackground() ? w.palette().color(w.backgroundRole())
+                                               : colorBehind(w);
     QPen pen(isDark(on) ? QColor(Qt::white) : toQColor(color::SysWindowText));
     pen.setCosmetic(true);
     pen.setDashPattern({1.0, 1.0});
@@ -45,17 +47,39 @@ void paintFocusFrame(QWidget& w, const QRect& r) {
 }
 
 namespace {
-// The frame of a check box or option button: around its caption, as the
-// style places the focus there.
-template <class Button> void paintCaptionFocus(Button& b, QStyle::SubElement element) {
+// Where the style puts a part (`element`) of a check box or option button,
+// within the control.
+template <class Button> QRect partOf(Button& b, QStyle::SubElement element) {
     QStyleOptionButton opt;
     opt.initFrom(&b);
     opt.text = b.text();
     opt.icon = b.icon();
     opt.iconSize = b.iconSize();
-    QRect r = b.style()->subElementRect(element, &opt, &b);
-    if (r.isEmpty()) r = b.rect();
-    paintFocusFrame(b, r.intersected(b.rect()));
+    const QRect r = b.style()->subElementRect(element, &opt, &b);
+    return (r.isEmpty() ? b.rect() : r).intersected(b.rect());
+}
+
+// The frame of a check box or option button: around its caption, as the
+// style places the focus there. The caption stands on the focus colour while
+// the control has the focus of its screen; the frame is drawn to be seen
+// there.
+template <class Button> void paintCaptionFocus(Button& b, QStyle::SubElement element) {
+    paintFocusFrame(b, partOf(b, element), b.hasScreenFocus() ? b.focusColorHere() : QColor());
+}
+
+// The focus as an entry field shows it: the caption of a check box or
+// option button with the focus of its screen stands on the focus colour,
+// which stands out from the screen colour; the box keeps the screen colour
+// around it, against which it was made to stand out.
+template <class Button> void paintFocusFace(Button& b, QStyle::SubElement contents) {
+    QPainter(&b).fillRect(partOf(b, contents), b.focusColorHere());
+}
+
+// The ink of a caption: on the focus colour one that reads there, else the
+// control's own.
+QColor focusInkOr(const Control& c, const QColor& own) {
+    if (!c.hasScreenFocus()) return own;
+    return isDark(c.focusColorHere()) ? QColor(Qt::white) : toQColor(color::SysWindowText);
 }
 }  // namespace
 
@@ -122,16 +146,18 @@ void CheckBox::setBoundValue(const tw::Value& v) { setValue(v.toBool() ? 1 : 0);
 
 void CheckBox::applyColors() {
     // A button fills its background with the button role; the back colour
-    // is the window role.
+    // is the window role. While it has the focus its caption stands on the
+    // focus colour (paintEvent), in an ink that reads there.
     setBackgroundRole(QPalette::Window);
     QPalette p = palette();
     p.setColor(QPalette::Window, toQColor(backColor_));
-    p.setColor(QPalette::WindowText, toQColor(foreColor_));
+    p.setColor(QPalette::WindowText, focusInkOr(*this, toQColor(foreColor_)));
     setPalette(p);
     setAutoFillBackground(true);
 }
 
 void CheckBox::paintEvent(QPaintEvent* e) {
+    if (hasScreenFocus()) paintFocusFace(*this, QStyle::SE_CheckBoxContents);
     QCheckBox::paintEvent(e);
     if (hasFocus()) paintCaptionFocus(*this, QStyle::SE_CheckBoxFocusRect);
 }
@@ -189,16 +215,18 @@ void OptionButton::setValue(bool on) {
 
 void OptionButton::applyColors() {
     // A button fills its background with the button role; the back colour
-    // is the window role.
+    // is the window role. While it has the focus its caption stands on the
+    // focus colour (paintEvent), in an ink that reads there.
     setBackgroundRole(QPalette::Window);
     QPalette p = palette();
     p.setColor(QPalette::Window, toQColor(backColor_));
-    p.setColor(QPalette::WindowText, toQColor(foreColor_));
+    p.setColor(QPalette::WindowText, focusInkOr(*this, toQColor(foreColor_)));
     setPalette(p);
     setAutoFillBackground(true);
 }
 
 void OptionButton::paintEvent(QPaintEvent* e) {
+    if (hasScreenFocus()) paintFocusFace(*this, QStyle::SE_RadioButtonContents);
     QRadioButton::paintEvent(e);
     if (hasFocus()) paintCaptionFocus(*this, QStyle::SE_RadioButtonFocusRect);
 }

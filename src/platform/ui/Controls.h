@@ -47,7 +47,9 @@ bool pressOnEnter(QPushButton& button, QKeyEvent* e);
 // The focus frame of buttons, check boxes and option buttons: a dotted line
 // in the window text colour (white on a dark screen colour) around `r`,
 // drawn whenever the control has the focus, however the focus came there.
-void paintFocusFrame(QWidget& w, const QRect& r);
+// `ground` is what the frame is drawn on (invalid: the widget's own face, or
+// what it stands on).
+void paintFocusFrame(QWidget& w, const QRect& r, const QColor& ground = QColor());
 // The focus frame of a push button, inside its edge, when it has the focus.
 void paintButtonFocusFrame(QWidget& button);
 
@@ -93,6 +95,7 @@ public:
 protected:
     void setBoundValue(const tw::Value& v) override;
     void applyColors() override;
+    void screenFocusChanged() override { applyColors(); }
     void paintEvent(QPaintEvent* e) override;
 };
 
@@ -108,6 +111,7 @@ public:
 protected:
     bool event(QEvent* e) override;
     void applyColors() override;
+    void screenFocusChanged() override { applyColors(); }
     void paintEvent(QPaintEvent* e) override;
 
 private:

@@ -78,7 +78,7 @@ QString fittedTitle(const QString& title) {
 
 int widestBox() {
     const QScreen* s = QGuiApplication::primaryScreen();
-    const int area = s ? s->availableGeometry().width() : 1024;
+    const int area = s ? availableArea(*s).width() : 1024;
     // Room for the box's margins and frame, and around it on the screen.
     return std::min(area * 3 / 4, 720);
 }
@@ -276,7 +276,7 @@ std::unique_ptr<QColorDialog> QtDialogService::buildColorDialog(VbColor initial,
     // The frame is not known before the window system frames the dialog:
     // room for a title bar and borders.
     const QMargins frame(8, 32, 8, 8);
-    const QPoint at = placeClearOf(dlg->size().grownBy(frame), inSight, s->availableGeometry());
+    const QPoint at = placeClearOf(dlg->size().grownBy(frame), inSight, availableArea(*s));
     dlg->move(at);
     return dlg;
 }

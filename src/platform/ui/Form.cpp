@@ -65,6 +65,15 @@ QRect fitWithin(const QRect& frame, const QRect& area) {
     return QRect(x, y, w, h);
 }
 
+QRect availableAreaOf(const QString& platform, const QRect& output, const QRect& available) {
+    if (!platform.startsWith(QLatin1String("wayland")) || available != output) return available;
+    return available.marginsRemoved(QMargins(0, WaylandPanelRoom, 0, WaylandPanelRoom));
+}
+
+QRect availableArea(const QScreen& screen) {
+    return availableAreaOf(QGuiApplication::platformName(), screen.geometry(), screen.availableGeometry());
+}
+
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -107,7 +116,7 @@ void Form::placeFrame() {
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s) return;
-    putFrameAt(testAttribute(Qt::WA_Moved) ? pos() : s->availableGeometry().topLeft());
+    putFrameAt(testAttribute(Qt::WA_Moved) ? pos() : availableArea(*s).topLeft());
 }
 
 void Form::putFrameAt(const QPoint& at) {
@@ -163,7 +172,7 @@ void Form::fitOnScreen() {
         outer = geometry().marginsAdded(m);
         if (frameAsked_ && geometry().topLeft() == frameAskedAt_) outer.moveTopLeft(frameAskedAt_);
     }
-    const QRect fitted = fitWithin(outer, s->availableGeometry());
+    const QRect fitted = fitWithin(outer, availableArea(*s));
     if (fitted == outer) return;
     const QSize client = fitted.marginsRemoved(m).size();
     if (minimumSize() == maximumSize()) setFixedSize(client);  // a fixed border keeps its size fixed
@@ -238,7 +247,7 @@ void Form::setFixedBorder(bool fixed) {
 
 void Form::centreOnScreen() {
     if (QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect g = s->availableGeometry();
+        const QRect g = availableArea(*s);
         move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
         fixedPos_ = pos();
         fixedPosSet_ = true;

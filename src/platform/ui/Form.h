@@ -16,6 +16,8 @@
 #include <typeinfo>
 #include <vector>
 
+class QScreen;
+
 namespace tw::ui {
 
 class Control;
@@ -178,5 +180,17 @@ void widenForCaption(QWidget& window);
 // Where a window whose frame is `frame` goes so that it lies wholly in
 // `area`: moved in, and shrunk to the area where it is larger.
 QRect fitWithin(const QRect& frame, const QRect& area);
+
+// The part of a screen the windows may take. An X window manager tells the
+// toolkit the work area its panels leave; a Wayland compositor tells its
+// clients nothing of its panels, and the toolkit then gives the whole output:
+// there the area leaves room for a panel at the top and at the bottom
+// (WaylandPanelRoom), so that a window of its size is not hidden under one
+// wherever the compositor puts it.
+QRect availableArea(const QScreen& screen);
+// The same from the toolkit's platform name and what it reports of the
+// screen: its whole output and its available part.
+QRect availableAreaOf(const QString& platform, const QRect& output, const QRect& available);
+inline constexpr int WaylandPanelRoom = 48;
 
 }  // namespace tw::ui

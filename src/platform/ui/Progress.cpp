@@ -54,7 +54,7 @@ public:
     // Over its owner, or in the middle of the screen.
     void place() {
         adjustSize();
-        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect area = availableArea(*QGuiApplication::primaryScreen());
         const QRect over = parentWidget() ? parentWidget()->frameGeometry() : area;
         QRect r(QPoint(0, 0), frameGeometry().size());
         r.moveCenter(over.center());

@@ -131,7 +131,7 @@ class W2Run : public filing::RunSide {
 public:
     W2Run(const FilingRequest& r, const QString& databasePath, print::Printer& printer,
           const std::function<QDateTime()>& now)
-        : req_(r), printer_(printer), frame_(*this, {r.outputFolder, databasePath, now}) {}
+        : req_(r), summary_(printer), frame_(*this, {r.outputFolder, databasePath, now}) {}
 
     FilingResult execute() { return frame_.run<RunFocus>(); }
 
@@ -147,6 +147,8 @@ public:
     void begin() override;
     void filer(qint64 key) override;
     void end() override;
+    // The run's summary pages end with it (a PDF file takes them all).
+    void committed(const QStringList&) override { summary_.finish(); }
     void completionMessages(const QStringList& files) override;
     QString fieldErrorPlace() const override;
     QString nullAmountPlace() const override;
@@ -170,7 +172,7 @@ private:
     QString employeeName() const;
 
     FilingRequest req_;
-    print::Printer& printer_;
+    filing::SummaryPrint summary_;
     filing::RunFrame frame_;
 
     Filing filing_;
@@ -492,8 +494,7 @@ void W2Run::printSummary(const EmployerBlock& b) {
     in.stateIncomeTax = b.stateTotals.stateIncomeTax;
     in.localWages = b.stateTotals.localWages;
     in.localIncomeTax = b.stateTotals.localIncomeTax;
-    filing::printSummaryPage(printer_, summaryLines(in),
-                             filing::summaryTitle(printer_.documentTitle(), e.name1, e.employerNo));
+    summary_.page(summaryLines(in), filing::summaryTitle(summary_.printer().documentTitle(), e.name1, e.employerNo));
 }
 
 void W2Run::end() {

@@ -386,7 +386,7 @@ void frmW2DollarsDE::placeOnScreen() {
     const QRect full = s ? s->geometry()
                          : QRect(0, 0, ui::Screen::twipsToPixelsX(ui::Screen::Width()),
                                  ui::Screen::twipsToPixelsY(ui::Screen::Height()));
-    const QRect available = s ? s->availableGeometry() : full;
+    const QRect available = s ? ui::availableArea(*s) : full;
     // The frame is known once the window has been shown.
     const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
                          frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());

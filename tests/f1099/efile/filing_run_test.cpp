@@ -8,11 +8,13 @@
 #include "platform/db/Database.h"
 #include "platform/print/PrintOutput.h"
 #include "platform/print/Printer.h"
+#include "support/InstalledPrinter.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -102,6 +104,9 @@ public:
     }
     static qint64 field(const QString& r, int start, int width) { return r.mid(start - 1, width).toLongLong(); }
 
+    // The summary pages go to a printer, each a document of its own, unless
+    // a test chooses the PDF file.
+    test::InstalledPrinter printer;
     test::TempProgramFolder program;
     test::TempCurrentFolder cwd;
     std::unique_ptr<db::Database> db;
@@ -161,6 +166,70 @@ TEST_F(FilingRun1099Test, FederalRunOfTwoPayersWritesConsecutiveRecordsWithTheir
     EXPECT_EQ(pages[2].title, "Payer's Summary of Information Returns - Grand Total");
     // The completion message comes after the file is complete.
     EXPECT_TRUE(d.shown.last().contains("FIRE"));
+}
+
+// When the output is a PDF file, a run asks for one file and writes every
+// payer's summary page and the grand total there, in the run's order; a run
+// that stops writes none.
+TEST_F(FilingRun1099Test, ToAPdfFileARunAsksForOneFileAndWritesEveryPageThere) {
+    for (const qint64 no : {1, 2, 3}) {
+        payer(no, QStringLiteral("PAYER %1").arg(no));
+        payee(100 + no, no, "ANN");
+        amounts(no, 100 + no, "E", "Amt_1", "100");
+    }
+    request.payers = {3, 1, 2};
+    print::PrintOutput::setCaptureSink({});
+    print::PrintOutput::select(print::PrintOutput::pdfFileChoice());
+    QStringList asked;
+    print::PrintOutput::setSaveAsPrompt([&](const QString& suggested) {
+        asked << suggested;
+        return cwd.file("summary.pdf");
+    });
+    struct Restore {
+        ~Restore() { print::PrintOutput::setSaveAsPrompt({}); }
+    } restore;
+    {
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        d.message("The printed output was saved in the PDF file", mb::OK, "Printed to a PDF File");
+        completionAnswers(d);
+        ASSERT_TRUE(run().completed);
+    }
+    EXPECT_EQ(asked, QStringList{"Payer's Summary of Information Returns.pdf"}) << "one file for the run";
+    const QByteArray pdf = cwd.read("summary.pdf");
+    EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page[^s]")), 4)
+        << "three payers' pages and the grand total";
+
+    // The same run through the capture: one document, the pages in the
+    // run's order.
+    print::PrintOutput::setCaptureSink([this](const print::PrintJob& j) { pages.push_back(j); });
+    {
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        d.message("irstax.001 already exists. Overwrite the existing file?", mb::OK);
+        completionAnswers(d);
+        ASSERT_TRUE(run().completed);
+    }
+    ASSERT_EQ(pages.size(), 1u);
+    ASSERT_EQ(pages[0].pages.size(), 4u);
+    const char* expected[] = {"PAYER 3", "PAYER 1", "PAYER 2", "GRAND TOTAL"};
+    for (size_t i = 0; i < 4; ++i) {
+        QString texts;
+        for (const auto& item : pages[0].pages[i].items) texts += item.text + '|';
+        EXPECT_TRUE(texts.contains(QLatin1String(expected[i]))) << "page " << i;
+    }
+
+    // A run that stops after the first payer's page writes no summary.
+    pages.clear();
+    db->Execute("DELETE FROM Dollars WHERE PayerNo = 2");
+    {
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        d.message("irstax.001 already exists. Overwrite the existing file?", mb::OK);
+        d.message("No original records found for PAYER 2", mb::OK);
+        EXPECT_FALSE(run().completed);
+    }
+    EXPECT_TRUE(pages.empty());
 }
 
 // A bookkeeper files several clients under one transmitter, whose own payer

@@ -33,6 +33,15 @@ protected:
         db->Execute("INSERT INTO Payers (PayerNo, PayerName1, Pyr_IdType, Pyr_TaxId) VALUES (?, ?, '1', ?)",
                     {Value(no), Value(name), Value(QString::number(100000000 + no))});
     }
+    // The 1099-NEC form type, the transmitter TIN and the contact typed, and
+    // every payer selected.
+    static void fillIn(Magnet1& m) {
+        m.Option21.setValue(true);
+        m.mskTransTaxId.setText("987654321");
+        m.mskNameofContact.setText("PAT LEE");
+        m.mskContactPhone.setText("8605551212");
+        m.Command4_Click();
+    }
     static QStringList entries(const ui::ListBox& l) {
         QStringList out;
         for (int i = 0; i < l.ListCount(); ++i) out << l.List(i);
@@ -198,11 +207,7 @@ TEST_F(Magnet1Test, PreparesFromThePayerScreenWithItsTransmitterData) {
     pr->cmdMagMediaPrep.Press();
     auto* m = ui::Forms::find<Magnet1>();
     ASSERT_NE(m, nullptr);
-    m->Option21.setValue(true);
-    m->mskTransTaxId.setText("987654321");
-    m->mskNameofContact.setText("PAT LEE");
-    m->mskContactPhone.setText("8605551212");
-    m->Command4_Click();
+    fillIn(*m);
     {
         // A TCC of four characters: the screen closes, the payer screen's Edit has the focus.
         test::ScriptedDialogs d;
@@ -219,11 +224,7 @@ TEST_F(Magnet1Test, PreparesFromThePayerScreenWithItsTransmitterData) {
     pr->cmdMagMediaPrep.Press();
     m = ui::Forms::find<Magnet1>();
     ASSERT_NE(m, nullptr);
-    m->Option21.setValue(true);
-    m->mskTransTaxId.setText("987654321");
-    m->mskNameofContact.setText("PAT LEE");
-    m->mskContactPhone.setText("8605551212");
-    m->Command4_Click();
+    fillIn(*m);
     {
         test::ScriptedDialogs d;
         d.message("Include all Departments", mb::Yes)
@@ -273,6 +274,61 @@ TEST_F(Magnet1Test, PreparesFromThePayerScreenWithItsTransmitterData) {
     }
     EXPECT_TRUE(m->mskOutputDrive.hasScreenFocus());
     EXPECT_TRUE(QDir(program.cwd.path()).entryList({"irstax*"}, QDir::Files).isEmpty());
+}
+
+// A filing screen left open after its payer screen closed files for the
+// transmitter it was opened for: the run reads that payer row's transmitter
+// data as it starts. A row no longer on file is told as such.
+TEST_F(Magnet1Test, AFilingScreenThatOutlivesItsPayerScreenFilesForItsTransmitter) {
+    frm1099PayersDE* pr = program.openPayerScreen();
+    ASSERT_NE(pr, nullptr);
+    test::Program1099::addAcmeSupply(*pr);
+    const qint64 key = db->OpenRecordset("SELECT PayerNo FROM Payers")->value("PayerNo").toLong();
+    db->Execute("UPDATE Payers SET TCC = '12ABC', TransName1 = 'TAX HELP LLC', ForCorpInd = -1, Payer_City = 'NEW HAVEN', "
+                "Payer_ST = 'CT', Payer_ZIP = '06510'");
+    db->Execute("INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1) VALUES (900, ?, 'ANN')", {Value(key)});
+    db->Execute("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1) VALUES (?, 900, 'E', 100)", {Value(key)});
+    pr->datPayers.Refresh();
+    pr->cmdMagMediaPrep.Press();
+    auto* m = ui::Forms::find<Magnet1>();
+    ASSERT_NE(m, nullptr);
+    fillIn(*m);
+    auto prepare = [&](bool overwrite) {
+        test::ScriptedDialogs d;
+        d.message("Include all Departments", mb::Yes).message("Is this a Federal only filing?", mb::Yes);
+        if (overwrite) d.message("irstax.001 already exists. Overwrite the existing file?", mb::OK);
+        d.message("File creation completed.", mb::OK).message("FIRE", mb::OK);
+        m->Command2.Press();
+        test::settleEvents();
+    };
+    prepare(false);
+    EXPECT_EQ(program.cwd.read("irstax.001").mid(15, 5), "12ABC");
+
+    // Payers closed, the filing screen stays; the row changed meanwhile.
+    pr->cmdClose.Press();
+    test::settleEvents();
+    ASSERT_EQ(ui::Forms::find<frm1099PayersDE>(), nullptr);
+    ASSERT_EQ(ui::Forms::find<Magnet1>(), m);
+    db->Execute("UPDATE Payers SET TransName1 = 'NEW NAME LLC', ForCorpInd = 0");
+    prepare(true);
+    const QString file = QString::fromLatin1(program.cwd.read("irstax.001"));
+    ASSERT_EQ(file.size(), 5 * 750);
+    EXPECT_EQ(file.mid(15, 5), "12ABC");
+    EXPECT_EQ(file.mid(29, 12), "NEW NAME LLC") << "the row as it stands when the run starts";
+    EXPECT_EQ(file.mid(28, 1), "1") << "its US company box unticked";
+    EXPECT_EQ(file.mid(750 + 51, 1), "1") << "the payer record of the transmitter's own row";
+
+    // The row gone: the run says so and writes nothing.
+    db->Execute("DELETE FROM Payers");
+    {
+        test::ScriptedDialogs d;
+        d.message(QStringLiteral("is no longer on file, and the Payers screen is closed"), mb::OK,
+                  "Transmitter data not found");
+        m->Command2.Press();
+        test::settleEvents();
+    }
+    EXPECT_EQ(QString::fromLatin1(program.cwd.read("irstax.001")), file);
+    EXPECT_EQ(ui::Forms::find<Magnet1>(), m);
 }
 
 }  // namespace

@@ -150,6 +150,14 @@ protected:
         settle();
     }
 
+    // Save stopped by the screen's check with the message `text` (titled
+    // `title`), before any question.
+    void saveStoppedBy(AmountScreen& s, const QString& text, const QString& title) {
+        dlg.message(text, mb::OK, title);
+        s.cmdSaveRecord.Press();
+        settle();
+    }
+
     // Save, with the save question answered OK and then the message `text`
     // (titled `title`) that stops the save answered OK.
     void saveWithOkThen(AmountScreen& s, const QString& text, const QString& title) {

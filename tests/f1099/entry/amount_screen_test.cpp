@@ -61,16 +61,17 @@ TEST_P(AmountFrame, EveryControlTheZoomReachesIsOnTheScreen) {
     }
 }
 
-// Enter on a fresh screen starts an add with Close disabled; Save always
-// asks first, whatever the boxes hold (1099-R without its distribution code,
-// 1099-C without an event code), and Cancel leaves the add with nothing
-// stored, back on the payee screen.
-TEST_P(AmountFrame, CancelAtTheSaveQuestionLeavesAnAddWhateverItsBoxesHold) {
+// Enter on a fresh screen starts an add with Close disabled; Save asks once
+// the screen's checks pass (1099-R with its distribution code, 1098 with its
+// origination date), and Cancel leaves the add with nothing stored, back on
+// the payee screen.
+TEST_P(AmountFrame, CancelAtTheSaveQuestionLeavesTheAdd) {
     AmountScreen& s = open(cfg(), EmptyPayee);
     ASSERT_EQ(focused(s), "cmdAddRecord");
     enter(s);
     EXPECT_EQ(s.datDollars.Recordset().editMode(), db::EditMode::Add);
     EXPECT_FALSE(s.cmdClose.isEnabled());
+    fillToPassSaveChecks(s);
     dlg.message("Save this Record?", mb::Cancel, "Save Record");
     s.cmdSaveRecord.Press();
     settle();

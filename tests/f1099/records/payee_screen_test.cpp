@@ -323,9 +323,9 @@ TEST_F(PayeeScreenTest, SaveCautionsATinOfOtherThanNineDigitsAndStoresIt) {
     QTest::keyClicks(&f.mskPayeename1, "short tin");
     f.CSComboBox1.setCurrentIndex(1);
     QTest::keyClicks(&f.mskPayeeTaxId, "1234A5678");  // the letter is not taken
-    dlg.message("Save this Record?", mb::OK, "Save Record")
-        .message("Caution: The Payee's TaxId number 12345678 has 8 digits; a TaxId number has 9 digits.", mb::OK,
-                 "Payee's TaxId number is not 9 digits");
+    dlg.message("Caution: The Payee's TaxId number 12345678 has 8 digits; a TaxId number has 9 digits.", mb::OK,
+                "Payee's TaxId number is not 9 digits")
+        .message("Save this Record?", mb::OK, "Save Record");
     f.cmdSaveRecord.Press();
     test::settleEvents();
     EXPECT_TRUE(dlg.done());
@@ -340,21 +340,47 @@ TEST_F(PayeeScreenTest, SaveCautionsATinOfOtherThanNineDigitsAndStoresIt) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM Payees WHERE PayeeTaxId = '123456789'"), 1);
 }
 
+// A new payee's address starts as a US one, as a new employee's does: a
+// payee typed with a state and ZIP code and the box left as it came is
+// stored with a US address; a stored payee keeps what it has.
+TEST_F(PayeeScreenTest, ANewPayeeStartsWithAUsAddress) {
+    payDb()->Execute("UPDATE Payees SET Ctry_Code = 0 WHERE PayeeNo = 11");
+    auto& f = zoom(1);
+    f.cmdAddRecord.Press();
+    EXPECT_EQ(f.Check1.Value(), 1);
+    QTest::keyClicks(&f.mskPayeename1, "jones amy");
+    f.CSComboBox1.setCurrentIndex(1);
+    QTest::keyClicks(&f.mskPayeeTaxId, "555667777");
+    QTest::keyClicks(&f.mskPayeeState, "ct");
+    QTest::keyClicks(&f.mskPayeeZip, "06101");
+    save(f, mb::OK);
+    EXPECT_TRUE(dlg.done());
+    EXPECT_TRUE(column(100, "Ctry_Code").toBool()) << "stored as a US address";
+
+    goToPayee(f, 11);
+    EXPECT_EQ(f.Check1.Value(), 0);
+    f.cmdEditRecord.Press();
+    EXPECT_EQ(f.Check1.Value(), 0) << "Edit leaves a stored foreign address as it is";
+    save(f, mb::OK);
+    EXPECT_FALSE(column(11, "Ctry_Code").toBool());
+}
+
 TEST_F(PayeeScreenTest, SaveCautionsAMissingTinAndRequiresTheTinType) {
     auto& f = zoom(1);
     f.cmdAddRecord.Press();
     QTest::keyClicks(&f.mskPayeename1, "no tin");
-    dlg.message("Save this Record?", mb::OK, "Save Record")
-        .message("Caution: The Payee's TaxId number is missing.", mb::OK)
+    // The checks come before the question, which is not asked while they
+    // refuse the row.
+    dlg.message("Caution: The Payee's TaxId number is missing.", mb::OK)
         .message("Please select the Payee's TaxId Type from the pulldown selection box.", mb::OK);
     f.cmdSaveRecord.Press();
     EXPECT_TRUE(dlg.done());
     EXPECT_EQ(f.state(), RecordState::Edit);
     EXPECT_TRUE(f.CSComboBox1.hasScreenFocus());
-    EXPECT_EQ(nextPayeeNo(), 101) << "the number is drawn before the question, and kept for the row";
+    EXPECT_EQ(nextPayeeNo(), 100) << "no number is drawn for a row the checks refuse";
 
     f.CSComboBox1.setCurrentIndex(0);
-    dlg.message("Save this Record?", mb::OK, "Save Record").message("Caution: The Payee's TaxId number is missing.", mb::OK);
+    dlg.message("Caution: The Payee's TaxId number is missing.", mb::OK).message("Save this Record?", mb::OK, "Save Record");
     f.cmdSaveRecord.Press();
     test::settleEvents();
     EXPECT_EQ(f.state(), RecordState::Browse);

@@ -116,7 +116,9 @@ TEST(EfileRoad, FromTheEmployerScreenAFederalAndAStateFilingWriteTheirFiles) {
     EXPECT_EQ(lines[0].mid(2, 9), "123456789");
     EXPECT_EQ(lines[0].mid(11, 8), "PIN12345");
     EXPECT_EQ(lines[10].mid(7, 9), "000000003");
-    EXPECT_EQ(summaries.size(), 2u);
+    // No printer here: the run's summary pages make one PDF document.
+    ASSERT_EQ(summaries.size(), 1u);
+    EXPECT_EQ(summaries[0].pages.size(), 2u) << "a page per employer";
     EXPECT_TRUE(answers->shown.last().startsWith("Reminder to upload your file|"));
 
     // New Jersey state filing: the employer questions, then the W-3NJ return beside the state file.
@@ -132,7 +134,8 @@ TEST(EfileRoad, FromTheEmployerScreenAFederalAndAStateFilingWriteTheirFiles) {
     EXPECT_EQ(stateIds.join(','), "RA,RE,RW,RO,RS,RW,RS,RT,RU,RE,RW,RS,RT,RF");
     const QByteArray w3nj = cwd.read("EFILE/W3NJ.txt");
     EXPECT_EQ(w3nj.count("\r\n"), 2) << "one W-3NJ record per employer";
-    EXPECT_EQ(summaries.size(), 4u);
+    ASSERT_EQ(summaries.size(), 2u);
+    EXPECT_EQ(summaries[1].pages.size(), 2u);
 
     m->cmdClose.Press();
     test::settleEvents();

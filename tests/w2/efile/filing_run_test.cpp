@@ -8,6 +8,7 @@
 #include "platform/print/PrintOutput.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Screen.h"
+#include "support/InstalledPrinter.h"
 #include "support/ProgressWatch.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
@@ -106,6 +107,9 @@ public:
     QStringList folderFiles() const { return QDir(cwd.file("EFILE")).entryList(QDir::Files | QDir::Hidden); }
     static qint64 cents(const QString& record, int start, int width) { return record.mid(start - 1, width).toLongLong(); }
 
+    // The summary pages go to a printer, each a document of its own, unless
+    // a test chooses the PDF file.
+    test::InstalledPrinter printer;
     test::TempProgramFolder program;
     test::TempCurrentFolder cwd;
     std::unique_ptr<db::Database> db;
@@ -164,6 +168,23 @@ TEST_F(FilingRunTest, FederalFilingOfTwoEmployersWritesEveryRecordInOrderWithTot
     for (const auto& item : pages[0].pages.at(0).items) texts << item.text;
     EXPECT_TRUE(texts.contains("Total number of Employee records:" + QString(22, ' ') + "2"));
     EXPECT_TRUE(texts.contains("Fed. Wages, tips, & other comp." + QString(10, ' ') + QString(11, ' ') + "51234.66"));
+
+    // To a PDF file the run's pages are one document, in the run's order.
+    pages.clear();
+    print::PrintOutput::select(print::PrintOutput::pdfFileChoice());
+    test::ScriptedDialogs again;
+    federalAnswersOverAnEarlierFile(again);
+    again.message("already exists. Overwrite the existing file?", mb::OK);
+    again.message("the SSN entered begins with 666", mb::OK, "W-2s filed without an SSN");
+    completionAnswers(again);
+    ASSERT_TRUE(run().completed);
+    ASSERT_EQ(pages.size(), 1u) << "one document for the run";
+    ASSERT_EQ(pages[0].pages.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        QStringList onPage;
+        for (const auto& item : pages[0].pages[i].items) onPage << item.text;
+        EXPECT_TRUE(onPage.join('|').contains(i == 0 ? "ACME TOOLS" : "SEVEN DIGIT CO")) << "page " << i;
+    }
 }
 
 // A W-2 whose employee has no usable SSN is filed with zeros in its place, as

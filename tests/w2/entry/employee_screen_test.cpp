@@ -13,8 +13,11 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLayout>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 using namespace tw;
 using namespace tw::w2;
@@ -285,6 +288,31 @@ TEST_F(EmployeeScreenTest, AddTakesTheEmployersNumberAndStateLineAndSaveTheNextE
     }
 }
 
+// On a 1024 x 768 screen the record-command bar takes two lines: whole rows
+// from edge to edge, none holding a button alone.
+TEST_F(EmployeeScreenTest, TheCommandBarStandsInWholeRowsOnANarrowScreen) {
+    auto& f = zoom(1);
+    f.resize(1016, 690);  // the window of a 1024 x 768 screen within its frame
+    f.layout()->activate();
+    test::settleEvents();
+    std::map<int, std::vector<QRect>> lines;
+    for (QWidget* w : std::initializer_list<QWidget*>{&f.cmdZoom, &f.datEmployees, &f.Command1, &f.cmdAddNew,
+                                                      &f.cmdDeleteRecord, &f.cmdEditRecord, &f.cmdFind,
+                                                      &f.cmdPrintEmployees, &f.cmdSaveRecord, &f.cmdClose}) {
+        const QRect r(w->mapTo(&f, QPoint(0, 0)), w->size());
+        lines[r.top()].push_back(r);
+    }
+    ASSERT_GT(lines.size(), 1u) << "the bar needs more than one line at this width";
+    std::set<int> lefts, rights;
+    for (const auto& [top, rects] : lines) {
+        EXPECT_GE(rects.size(), 2u) << "a button alone on the line at " << top;
+        lefts.insert(rects.front().left());
+        rights.insert(rects.back().right());
+    }
+    EXPECT_EQ(lefts.size(), 1u) << "every line starts at the bar's left edge";
+    EXPECT_EQ(rights.size(), 1u) << "every line ends at the bar's right edge";
+}
+
 TEST_F(EmployeeScreenTest, CancelledSaveStoresNothingAndLeavesTheNumberUnused) {
     withW2Screen();
     auto& f = zoom(1);
@@ -403,22 +431,24 @@ TEST_F(EmployeeScreenTest, SaveCautionsAnSsnOfOtherThanNineDigitsAndStoresItAsKe
         }
         EXPECT_EQ(f.mskSSN.ClipText(), c.kept);
         dlg.shown.clear();
-        dlg.message("Save this Record?", mb::OK, "Save Record");
+        // The caution comes with the checks, before the question.
         if (c.digits)
             dlg.message(QStringLiteral("Caution: The Employee's SSN %1 has %2 digits; an SSN has 9 digits. The entry "
                                        "field takes digits only")
                             .arg(c.kept)
                             .arg(c.digits),
                         mb::OK, "Employee's SSN is not 9 digits");
+        dlg.message("Save this Record?", mb::OK, "Save Record");
         f.cmdSaveRecord.Press();
         test::settleEvents();
         EXPECT_TRUE(dlg.done());
         EXPECT_EQ(dlg.shown.size(), c.digits ? 2 : 1) << dlg.shown.join('\n').toStdString();
         if (c.digits) {
-            EXPECT_TRUE(dlg.lastMessage.prompt.contains("the electronic filing of this Employer's Forms W-2 needs an "
-                                                        "SSN of 9 digits"))
-                << dlg.lastMessage.prompt.toStdString();
-            EXPECT_EQ(dlg.lastMessage.icon(), mb::Exclamation);
+            const ui::MessageBoxRequest& caution = dlg.messages[dlg.messages.size() - 2];
+            EXPECT_TRUE(caution.prompt.contains("the electronic filing of this Employer's Forms W-2 needs an "
+                                                "SSN of 9 digits"))
+                << caution.prompt.toStdString();
+            EXPECT_EQ(caution.icon(), mb::Exclamation);
         }
         EXPECT_EQ(f.state(), RecordState::Browse);
         EXPECT_EQ(column(key, "SSN").toString(), c.kept) << "stored as kept";

@@ -353,14 +353,14 @@ TEST_F(EmployerScreenTest, SaveChecksTheRequiredFieldsInOrder) {
         fillRequired(f);
         auto* field = dynamic_cast<ui::MaskedEdit*>(f.control(blank));
         field->setText("   ");
-        dlg.message("Save this Record?", mb::OK).message(message, mb::OK, "Employer Data Error");
+        dlg.message(message, mb::OK, "Employer Data Error");
         f.cmdSaveRecord.Press();
         test::settleEvents();
         EXPECT_EQ(dlg.lastMessage.icon(), 0);
         EXPECT_EQ(f.state(), RecordState::Edit) << blank;
         EXPECT_TRUE(field->hasScreenFocus()) << blank;
     }
-    EXPECT_EQ(counter(), 21) << "one number for the row, however often its checks fail";
+    EXPECT_EQ(counter(), 20) << "no number is drawn while the checks refuse the row";
 
     // A foreign address needs no state or ZIP code, and the name may be blank.
     fillRequired(f);
@@ -377,7 +377,7 @@ TEST_F(EmployerScreenTest, SaveKeepsExactlyOneW3KindOfEmployer) {
     auto& f = openWithOne();
     f.cmdEditRecord.Press();
     f.Check7.setValue(0);
-    dlg.message("Save this Record?", mb::OK).message("Please check only one box", mb::OK, "Type of Employer Check Box Error");
+    dlg.message("Please check only one box", mb::OK, "Type of Employer Check Box Error");
     f.cmdSaveRecord.Press();
     test::settleEvents();
     EXPECT_EQ(dlg.lastMessage.icon(), mb::Critical);

@@ -78,9 +78,10 @@ bool acquisitionDateEntered(AmountScreen& s, ui::Control&) {
     return false;
 }
 
-// After OK to the save question: the origination date (box 3) is required,
-// and a property at the borrower's address has no address of its own.
-bool checkAfterSaveOk(AmountScreen& s) {
+// The checks of a save, before its question: the origination date (box 3)
+// is required, and a property at the borrower's address has no address of
+// its own.
+bool saveChecks(AmountScreen& s) {
     if (valueOf(s, "MaskEdBox6").size() != 8) {
         ui::MsgBox(QStringLiteral("Please provide the origination date of the mortgage."), mb::OKOnly | mb::Critical,
                    QStringLiteral("Mortgage Origination Date Required"));
@@ -152,7 +153,7 @@ AmountScreenConfig form1098::amountScreen() {
     // Box 7 starts "Y" by the box map.
     c.addDefaults = {{box("9"), QStringLiteral("1")}};
     c.addClearsCheck = true;
-    c.checkAfterOk = checkAfterSaveOk;
+    c.saveChecks = saveChecks;
     c.saveFailedText = QStringLiteral("Unable to save the record. Record Add or Edit process aborted.");
     c.zoomFocusesClose = true;
     c.zoomEmptyFields = {"mskAmt1", "mskAmt6", "MaskEdBox6", "mskAmt3", "mskAmt4", "mskAmt2", "MaskEdBox2",

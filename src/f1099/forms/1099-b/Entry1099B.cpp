@@ -55,9 +55,10 @@ bool basisReportedEntered(AmountScreen& s, ui::Control&) {
     return v.isEmpty() || oneOf(v, {"N", "Y"});
 }
 
-// After OK to the save question: with proceeds, box 6 must say whether they
-// are gross and box 7 may only be "X" or blank; without, box 7 is blank.
-bool checkAfterSaveOk(AmountScreen& s) {
+// The checks of a save, before its question: with proceeds, box 6 must say
+// whether they are gross and box 7 may only be "X" or blank; without, box 7
+// is blank.
+bool saveChecks(AmountScreen& s) {
     const QString lossNotAllowed = valueOf(s, "mskDSC_2");
     if (s.fieldValue(QStringLiteral("mskAmt2")).toCurrency() > Currency()) {
         if (oneOf(valueOf(s, "mskDSC_1"), {"", " "})) {
@@ -180,7 +181,7 @@ AmountScreenConfig form1099b::amountScreen() {
                        "MaskEdBox1",  "MaskEdBox2", "Check1"};
     // Box 1a and box 6 start empty and box 12 "N" by the box map.
     c.afterBuild = dateSoldLimits;
-    c.checkAfterOk = checkAfterSaveOk;
+    c.saveChecks = saveChecks;
     c.zoomEmptyMessage = "There are no 1099-B dollar records for this Payee. Select Add or Close.";
     c.zoomEmptyTitle = "Payee's 1099-B Dollar Form";
     c.zoomEmptyFields = {"MaskEdBox2", "fpDateTime1", "mskAmt2", "mskAmt10", "mskAmt11", "mskDSC_4", "mskAmt4",

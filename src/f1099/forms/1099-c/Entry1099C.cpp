@@ -11,9 +11,9 @@ using form1099c::box;
 
 namespace {
 
-// Save stores box 6 only when it holds an identifiable event code: the same
-// codes its Enter lets pass.
-bool box6AfterSaveOk(AmountScreen& s) {
+// Save asks its question only when box 6 holds an identifiable event code:
+// the same codes its Enter lets pass.
+bool box6Checked(AmountScreen& s) {
     if (!isIdentifiableEventCode(s.fieldValue(QStringLiteral("MaskEdBox3")).toString())) {
         ui::MsgBox(QStringLiteral("Enter a valid code in box 6. Please review."), ui::mb::OKOnly,
                    QStringLiteral("Invalid code in Box 6"));
@@ -81,7 +81,7 @@ AmountScreenConfig form1099c::amountScreen() {
         }
     };
     c.checkEnter = CheckEnter::MessageClose;
-    c.checkAfterOk = box6AfterSaveOk;
+    c.saveChecks = box6Checked;
     c.saveFailedText = QStringLiteral("Unable to save record. Add or Edit process being cancelled.");
     c.discardBeforeSaveFailedMessage = true;
     c.zoomEmptyFields = {"fpDateTime1", "mskAmt2", "mskAmt3", "MaskEdBox2", "MaskEdBox1", "MaskEdBox3", "mskAmt7",

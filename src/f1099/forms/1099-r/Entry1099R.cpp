@@ -77,8 +77,8 @@ bool markOrBlank(AmountScreen& s, const char* control, const QString& message, c
     return true;
 }
 
-// The checks of a save answered OK, in their order.
-bool checkAfterSaveOk(AmountScreen& s) {
+// The checks of a save, in their order, before its question.
+bool saveChecks(AmountScreen& s) {
     if (amountAboveZero(s, "mskAmt2")) {
         const QString notDetermined = valueOf(s, "MaskEdBox1");
         if (notDetermined == QLatin1String("X")) {
@@ -230,7 +230,7 @@ AmountScreenConfig form1099r::amountScreen() {
                "MaskEdBox8", "mskAmt12",    "mskAmt10",   "MaskEdBox9",    "mskAmt11",    "mskAmt9B",
                "MaskEdBox10", "mskAmt12B",  "mskAmt10B",  "MaskEdBox11",   "mskAmt11B",   "mskPayerAcct",
                "mskDate",    "Check1"};
-    c.checkAfterOk = checkAfterSaveOk;
+    c.saveChecks = saveChecks;
     c.saveFailedText = QStringLiteral("Unable to save record. Add or Edit process being cancelled.");
     c.discardBeforeSaveFailedMessage = true;
     c.zoomEmptyFields = {"mskAmt1", "mskAmt2", "MaskEdBox1", "MaskEdBox2", "mskAmt3", "mskAmt4", "mskAmt5",

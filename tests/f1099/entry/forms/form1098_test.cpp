@@ -126,10 +126,10 @@ TEST_F(Form1098, Box11IsCheckedOnEnter) {
     }
 }
 
-TEST_F(Form1098, SaveAsksForTheOriginationDateAfterTheQuestion) {
+TEST_F(Form1098, SaveAsksForTheOriginationDateBeforeTheQuestion) {
     AmountScreen& s = adding();
     s.setFieldText("MaskEdBox6", "202103");
-    saveWithOkThen(s, "Please provide the origination date of the mortgage.", "Mortgage Origination Date Required");
+    saveStoppedBy(s, "Please provide the origination date of the mortgage.", "Mortgage Origination Date Required");
     EXPECT_EQ(dlg.lastMessage.icon(), mb::Critical);
     EXPECT_TRUE(focusIsOn(s, "MaskEdBox6"));
     EXPECT_TRUE(s.cmdSaveRecord.isEnabled());
@@ -150,8 +150,11 @@ TEST_F(Form1098, SaveAsksForTheOriginationDateAfterTheQuestion) {
     EXPECT_EQ(rs->value("Property_Desc").toString(), TenBlanks);
 }
 
-TEST_F(Form1098, CancelAsksNothingAboutTheOriginationDate) {
+// The question is asked of a row its checks pass; Cancel there discards the
+// row and goes back to the payee screen.
+TEST_F(Form1098, CancelAtTheQuestionDiscardsTheRow) {
     AmountScreen& s = adding();
+    s.setFieldText("MaskEdBox6", "20200115");
     dlg.message("Save this Record?", mb::Cancel, "Save Record");
     s.cmdSaveRecord.Press();
     settle();

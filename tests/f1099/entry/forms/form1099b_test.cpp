@@ -195,8 +195,9 @@ TEST_F(Form1099B, SaveTestsBoxes6And7AfterTheQuestion) {
         s.setFieldText("mskAmt2", c.proceeds);
         s.setFieldText("mskDSC_1", c.grossProceeds);
         s.setFieldText("mskDSC_2", c.lossNotAllowed);
-        dlg.message("Save this Record?", mb::OK, "Save Record");
+        // The checks come before the question, which only a row they pass is asked.
         if (c.message) dlg.message(QString(), mb::OK, c.message);
+        else dlg.message("Save this Record?", mb::OK, "Save Record");
         s.cmdSaveRecord.Press();
         settle();
         EXPECT_TRUE(dlg.done());
@@ -213,7 +214,7 @@ TEST_F(Form1099B, SaveTestsBoxes6And7AfterTheQuestion) {
 TEST_F(Form1099B, AfterTheGrossProceedsMessageTheNextSaveAsksAgainAndStores) {
     AmountScreen& s = adding();
     s.setFieldText("mskAmt2", "100");
-    saveWithOkThen(s, "Please indicate whether or not Payee received Gross Proceeds.", "Gross Proceeds Y or N");
+    saveStoppedBy(s, "Please indicate whether or not Payee received Gross Proceeds.", "Gross Proceeds Y or N");
     s.setFieldText("mskDSC_1", "Y");
     saveWithOk(s);
     EXPECT_FALSE(ui::Forms::isLoaded("frm1099BDE"));

@@ -58,7 +58,7 @@ TEST_F(Form1099C, SaveAnsweredOkRefusesAnEventCodeTheFormDoesNotKnow) {
     AmountScreen& s = adding(form1099CConfig());
     for (const char* code : {"I", "", "Z"}) {
         s.setFieldText("MaskEdBox3", code);
-        saveWithOkThen(s, "Enter a valid code in box 6. Please review.", "Invalid code in Box 6");
+        saveStoppedBy(s, "Enter a valid code in box 6. Please review.", "Invalid code in Box 6");
         ASSERT_TRUE(ui::Forms::isLoaded("frm1099CDE")) << code;
         EXPECT_EQ(focused(s), "MaskEdBox3") << code;
         EXPECT_TRUE(s.cmdSaveRecord.isEnabled()) << "the row stays pending";
@@ -76,7 +76,7 @@ TEST_F(Form1099C, AnEditedRecordIsCheckedAtSaveToo) {
     AmountScreen& s = open(form1099CConfig(), EmptyPayee);
     s.cmdEditRecord.Press();
     s.setFieldText("MaskEdBox3", "I");
-    saveWithOkThen(s, "Enter a valid code in box 6. Please review.", "Invalid code in Box 6");
+    saveStoppedBy(s, "Enter a valid code in box 6. Please review.", "Invalid code in Box 6");
     EXPECT_EQ(rowsOf(EmptyPayee, "5")->value("DSC_1").toString(), "A");
 }
 

@@ -74,7 +74,10 @@ struct SaveCase {
     std::vector<std::pair<const char*, const char*>> stored;  // columns of the row
 };
 
-TEST_F(Form1099R, SaveChecksRunAfterTheQuestionInTheirOrder) {
+// The checks run in their order before the question, which is asked once,
+// only of a row they pass; a check that blanks a box and goes on leaves the
+// question to confirm the row as it will be stored.
+TEST_F(Form1099R, SaveChecksRunBeforeTheQuestionInTheirOrder) {
     const char* E = "Form 1099-R data entry error";
     const char* C = DistributionCodeErrorTitle;
     const SaveCase cases[] = {
@@ -125,8 +128,8 @@ TEST_F(Form1099R, SaveChecksRunAfterTheQuestionInTheirOrder) {
         SCOPED_TRACE(c.name);
         AmountScreen& s = addingAfresh();
         for (const auto& [control, text] : c.fields) s.setFieldText(control, text);
-        dlg.message("Save this Record?", mb::OK, "Save Record");
         for (const auto& [text, title] : c.messages) dlg.message(QString::fromUtf8(text), mb::OK, title);
+        if (!c.stopsAt) dlg.message("Save this Record?", mb::OK, "Save Record");
         s.cmdSaveRecord.Press();
         settle();
         EXPECT_TRUE(dlg.done());
