@@ -331,8 +331,9 @@ TEST_F(ScreensFit, EveryCheckBoxAndOptionButtonShowsTheFocusOnEveryScreenColour)
                 SCOPED_TRACE(f.name().toStdString());
                 expectShowsTheFocus(*w);
                 const QColor focus = faceOf(*w);
-                if (before && !ui::Control::of(before)->hasScreenFocus())
+                if (before && !ui::Control::of(before)->hasScreenFocus()) {
                     EXPECT_NE(faceOf(*before), focus) << before->objectName().toStdString() << " keeps the focus colour";
+                }
                 before = w;
                 ++boxes;
             }
