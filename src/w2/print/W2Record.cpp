@@ -1,5 +1,6 @@
 #include "W2Record.h"
 
+#include "w2/Box12Codes.h"
 #include "w2/W2Boxes.h"
 
 #include "filing/StateTable.h"
@@ -120,8 +121,10 @@ bool lineBTakesPlanNumber(const W2Record& w2) {
 }
 
 bool isDeferredCompensationCode(const QString& code) {
-    static const QStringList codes = {"D", "E", "F", "G", "H", "S", "Y", "AA", "BB", "EE"};
-    return codes.contains(RTrim(Left(code, 2)));
+    const QString stored = RTrim(Left(code, 2));
+    for (const Box12Code& c : box12CodeTable())
+        if (c.deferred && stored == RTrim(QLatin1String(c.code))) return true;
+    return false;
 }
 
 void W2Totals::add(const W2Amounts& a) {

@@ -63,8 +63,9 @@ QString stateFieldText(const QString& s);
 bool lineATakesPlanNumber(const W2Record& w2);
 bool lineBTakesPlanNumber(const W2Record& w2);
 
-// Whether a box 12 code is one of deferred compensation: D, E, F, G, H, S,
-// Y, AA, BB and EE (the first two characters, trailing blanks dropped).
+// Whether a box 12 code is one of deferred compensation by the box 12 code
+// table (D, E, F, G, H, S, Y, AA, BB and EE), its first two characters
+// compared with their trailing blanks dropped.
 bool isDeferredCompensationCode(const QString& code);
 
 // The sums of an all-employee run, by slot 1 to 30 (slot 0 unused).
