@@ -1,7 +1,7 @@
 #include "f1099/efile/Magnet1.h"
 
 #include "f1099/efile/FilingRun1099.h"
-#include "f1099/records/PayerScreen.h"
+#include "f1099/records/CurrentRecords.h"
 #include "f1099/registry/FormTypes.h"
 #include "filing/KeyedLists.h"
 #include "filing/OutputFolder.h"
@@ -298,7 +298,7 @@ void Magnet1::Command2_Click() {
     v.contactEmail = typed(mskContactEmailAddress);
     v.mediaNumber = typed(mskTransMediaNumber);
     v.electronicFileName = typed(mskElectronicFileName);
-    auto* payerScreen = ui::Forms::find<frm1099PayersDE>();
+    auto* payerScreen = ui::Forms::find<TransmitterScreen>();
     if (payerScreen) v.transmitter = payerScreen->shownTransmitter();
     r.magneticDisk = Option15.Value();
     r.outputFolder = mskOutputDrive.text();
@@ -313,7 +313,7 @@ void Magnet1::Command2_Click() {
     case efile::RunFocus::PayerEdit:
         // The transmitter data are the payer screen's: the user edits them there.
         Unload();
-        if (payerScreen && payerScreen->cmdEditRecord.isEnabled()) payerScreen->cmdEditRecord.SetFocus();
+        if (payerScreen) payerScreen->focusEdit();
         return;
     case efile::RunFocus::TransmitterTin: focus = &mskTransTaxId; break;
     case efile::RunFocus::PaymentYear: focus = &Combo1; break;
