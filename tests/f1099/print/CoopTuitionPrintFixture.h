@@ -11,6 +11,7 @@
 #include "ScreenPlaces.h"
 #include "f1099/forms/1098-t/Form1098T.h"
 #include "f1099/forms/1099-patr/Form1099Patr.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 
@@ -68,9 +69,9 @@ inline void expectScreenColumn(const std::string& what, const f1099::FormPrintSc
 // 27 (1098-T) and 1 to 29 (1099-PATR) a form; no copy asks for the year
 // digits or the state; the 1098-T's originals question names the 1098-T.
 inline FormUnderTest t1098Form() {
-    return {&f1099::t1098PrintConfig, "1098-T", "1098-T", 27, 0, 0, StatePrompt, "1098-T"};
+    return {&printConfig<f1099::form1098t::place>, "1098-T", "1098-T", 27, 0, 0, StatePrompt, "1098-T"};
 }
-inline FormUnderTest patrForm() { return {&f1099::patr1099PrintConfig, "1099-PATR", "1099-PATR", 29, 0, 0}; }
+inline FormUnderTest patrForm() { return {&printConfig<f1099::form1099patr::place>, "1099-PATR", "1099-PATR", 29, 0, 0}; }
 
 class CoopTuitionPrintFixture : public FormPrintFixture {
 protected:

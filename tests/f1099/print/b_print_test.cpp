@@ -5,6 +5,7 @@
 
 #include "f1099/print/F1099Text.h"
 #include "platform/print/DMWin.h"
+#include "support/FormTypeConfigs.h"
 
 
 namespace tw::test {
@@ -14,7 +15,7 @@ using f1099::PrintRoutine;
 
 // Where a field lands on a copy before the copy offset.
 f1099::Position positionOf(PrintRoutine r, int copy, int field) {
-    for (const f1099::PrintField& f : f1099::routineFields(f1099::b1099PrintConfig(), r, copy))
+    for (const f1099::PrintField& f : f1099::routineFields(printConfig<f1099::form1099b::place>(), r, copy))
         if (f.field == field) return f1099::fieldPosition(f, copy);
     ADD_FAILURE() << "no field " << field;
     return {0, 0};
@@ -23,7 +24,7 @@ f1099::Position positionOf(PrintRoutine r, int copy, int field) {
 void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy, int first, int last,
                   int perForm) {
     EXPECT_EQ(last - first + 1, perForm);
-    test::expectPlaced(f1099::b1099PrintConfig(), page, r, copy, form, dy, {.count = perForm, .first = first});
+    test::expectPlaced(printConfig<f1099::form1099b::place>(), page, r, copy, form, dy, {.count = perForm, .first = first});
 }
 
 TEST_F(BPrintFixture, TheScreensCarryTheirCaptionsAndPrintThroughTheFamily) {

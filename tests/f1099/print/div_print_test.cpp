@@ -2,6 +2,7 @@
 // payer and per payee, as the print jobs record them.
 #include "MiscPrintFixture.h"
 #include "f1099/forms/1099-div/Form1099Div.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 namespace {
@@ -23,7 +24,7 @@ constexpr int Fields1096 = 17;
 //                                 country "  CANADA", 9 7, 10 8, 12 9, 13 1, 2f 2, state NY
 class DivPrint : public MiscPrintFixture {
 protected:
-    DivPrint() : MiscPrintFixture({&f1099::div1099PrintConfig, "1099-DIV", "1099-DIV", FormFields, 1, 4}) {}
+    DivPrint() : MiscPrintFixture({&printConfig<f1099::form1099div::place>, "1099-DIV", "1099-DIV", FormFields, 1, 4}) {}
     void SetUp() override {
         MiscPrintFixture::SetUp();
         exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_10, Amt_4, PayerAcct, St_Idnum, StateTaxWH, "

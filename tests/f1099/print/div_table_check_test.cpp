@@ -5,13 +5,14 @@
 #include "MiscPrintFixture.h"
 #include "ScreenPlaces.h"
 #include "f1099/forms/1099-div/Form1099Div.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 namespace {
 
 class DivScreens : public MiscPrintFixture {
 protected:
-    DivScreens() : MiscPrintFixture({&f1099::div1099PrintConfig, "1099-DIV", "1099-DIV", 38, 1, 4}) {}
+    DivScreens() : MiscPrintFixture({&printConfig<f1099::form1099div::place>, "1099-DIV", "1099-DIV", 38, 1, 4}) {}
     void SetUp() override {
         MiscPrintFixture::SetUp();
         exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1) VALUES (1, 101, '1', 100)");

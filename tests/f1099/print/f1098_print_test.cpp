@@ -2,6 +2,7 @@
 // payer and per payee, as the print jobs record them.
 #include "MiscPrintFixture.h"
 #include "f1099/forms/1098/Form1098.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 namespace {
@@ -25,7 +26,7 @@ constexpr int Fields1096 = 18;
 //                                 (Amt_5 5 and Amt_9 9: no box)
 class F1098Print : public MiscPrintFixture {
 protected:
-    F1098Print() : MiscPrintFixture({&f1099::f1098PrintConfig, "1098", "1098", FormFields, 1, 0, StatePrompt, "1098"}) {}
+    F1098Print() : MiscPrintFixture({&printConfig<f1099::form1098::place>, "1098", "1098", FormFields, 1, 0, StatePrompt, "1098"}) {}
     void SetUp() override {
         MiscPrintFixture::SetUp();
         exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_2, Amt_3, Amt_4, Amt_6, Acquired_Date, DSC_1, "

@@ -3,6 +3,7 @@
 // the configuration: where each screen's label and buttons stand, and where
 // every field of a form lands on each copy, per payer and per payee.
 #include "CoopTuitionPrintFixture.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 namespace {
@@ -10,15 +11,15 @@ namespace {
 using T1098TableCheck = CoopTuitionPrintFixture;
 
 TEST_F(T1098TableCheck, TheScreensPlaceTheirLabelAndButtonsWhereTheFormsHaveThem) {
-    expectScreenColumn("payer", payerScreen(f1099::t1098PrintConfig()), {720, 120, 1080, 720, 3135, 5205});
-    expectScreenColumn("payee", payeeScreen(f1099::t1098PrintConfig(), 101), {0, 240, 1200, 840, 2535, 4935});
+    expectScreenColumn("payer", payerScreen(printConfig<f1099::form1098t::place>()), {720, 120, 1080, 720, 3135, 5205});
+    expectScreenColumn("payee", payeeScreen(printConfig<f1099::form1098t::place>(), 101), {0, 240, 1200, 840, 2535, 4935});
 }
 
 // Fields 1 to 27 before any offset: X and Y on Copy A, X and Y on Copies B,
 // C and 1, both routines alike; then each copy's slot offsets (Copy A's
 // lower on the red sheet) and its per-payee offset.
 TEST_F(T1098TableCheck, EveryFieldLandsWhereTheTablesPutIt) {
-    expectFieldsWhereTheTablePutsThem({&f1099::t1098PrintConfig, "1098-T", "1098-T", {
+    expectFieldsWhereTheTablePutsThem({&printConfig<f1099::form1098t::place>, "1098-T", "1098-T", {
     {1, 3.25, 0.31, 3.25, 0.31}, {2, 0.6, 0.75, 0.6, 0.75}, {3, 4.1, 0.85, 4.1, 0.85}, {4, 0.6, 0.89, 0.6, 0.89},
     {5, 0.6, 1.03, 0.6, 1.03}, {6, 4.1, 1.33, 4.1, 1.33}, {7, 0.6, 1.17, 0.6, 1.17}, {8, 0.6, 1.32, 0.6, 1.32},
     {9, 4.1, 2.17, 4.1, 2.17}, {10, 0.6, 1.66, 0.6, 1.66}, {11, 2.4, 1.66, 2.4, 1.66},

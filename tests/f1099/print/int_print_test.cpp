@@ -2,6 +2,7 @@
 // Report Totals page and Form 1096, per payer and per payee, as the print
 // jobs record them.
 #include "IntPrintFixture.h"
+#include "support/FormTypeConfigs.h"
 
 #include <QFile>
 
@@ -13,7 +14,7 @@ using f1099::PrintRoutine;
 // Every item of form `form` of a page where the table puts it on `copy`,
 // `dy` lower (the page slot), in the page's font and width.
 void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy) {
-    test::expectPlaced(f1099::int1099PrintConfig(), page, r, copy, form, dy, {.count = 35});
+    test::expectPlaced(printConfig<f1099::form1099int::place>(), page, r, copy, form, dy, {.count = 35});
 }
 
 void expectSameItems(const print::PrintPage& a, const print::PrintPage& b) {

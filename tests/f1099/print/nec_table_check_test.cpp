@@ -5,15 +5,16 @@
 #include "ScreenPlaces.h"
 #include "ThreeUpPrintFixture.h"
 #include "f1099/forms/1099-nec/Form1099Nec.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 namespace {
 
-const f1099::FormPrintConfig& nec() { return f1099::nec1099PrintConfig(); }
+const f1099::FormPrintConfig& nec() { return printConfig<f1099::form1099nec::place>(); }
 
 class NecForm1096 : public ThreeUpPrintFixture {
 protected:
-    NecForm1096() : ThreeUpPrintFixture(&f1099::nec1099PrintConfig, "1099-NEC") {}
+    NecForm1096() : ThreeUpPrintFixture(&printConfig<f1099::form1099nec::place>, "1099-NEC") {}
     void SetUp() override {
         ThreeUpPrintFixture::SetUp();
         exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_4) VALUES (1, 101, 'E', 100, 10)");

@@ -1,13 +1,14 @@
 // The 1099-PATR copies, the Payer's Report Totals page and Form 1096, per
 // payer and per payee, as the print jobs record them.
 #include "CoopTuitionPrintFixture.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 namespace {
 
 using f1099::PrintRoutine;
 
-const f1099::FormPrintConfig& patr() { return f1099::patr1099PrintConfig(); }
+const f1099::FormPrintConfig& patr() { return printConfig<f1099::form1099patr::place>(); }
 
 // A form draws fields 1 to 29, the totals page fields 0 to 28.
 constexpr int FormFields = 29;

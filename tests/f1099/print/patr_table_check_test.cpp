@@ -3,6 +3,7 @@
 // the configuration: where each screen's label and buttons stand, and where
 // every field of a form lands on each copy, per payer and per payee.
 #include "CoopTuitionPrintFixture.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 namespace {
@@ -10,15 +11,15 @@ namespace {
 using PatrTableCheck = CoopTuitionPrintFixture;
 
 TEST_F(PatrTableCheck, TheScreensPlaceTheirLabelAndButtonsWhereTheFormsHaveThem) {
-    expectScreenColumn("payer", payerScreen(f1099::patr1099PrintConfig()), {360, 240, 720, 840, 3135, 4680});
-    expectScreenColumn("payee", payeeScreen(f1099::patr1099PrintConfig(), 101), {240, 360, 1440, 960, 2535, 5145});
+    expectScreenColumn("payer", payerScreen(printConfig<f1099::form1099patr::place>()), {360, 240, 720, 840, 3135, 4680});
+    expectScreenColumn("payee", payeeScreen(printConfig<f1099::form1099patr::place>(), 101), {240, 360, 1440, 960, 2535, 5145});
 }
 
 // Fields 1 to 29 before any offset: X and Y on Copy A, X and Y on Copies B,
 // C and 1 per payer, and Y per payee (boxes 2, 3, 6 and 7 a little lower);
 // then each copy's slot offsets and its per-payee offset.
 TEST_F(PatrTableCheck, EveryFieldLandsWhereTheTablesPutIt) {
-    expectFieldsWhereTheTablePutsThem({&f1099::patr1099PrintConfig, "1099-PATR", "1099", {
+    expectFieldsWhereTheTablePutsThem({&printConfig<f1099::form1099patr::place>, "1099-PATR", "1099", {
     {1, 3.25, 0.31, 3.25, 0.31, 0.31}, {2, 0.6, 0.72, 0.6, 0.72, 0.72}, {3, 4.1, 0.66, 4.1, 0.66, 0.66},
     {4, 0.6, 0.87, 0.6, 0.87, 0.87}, {5, 0.6, 1.02, 0.6, 1.02, 1.02}, {6, 4.1, 0.98, 4.1, 0.98, 1.01},
     {7, 0.6, 1.17, 0.6, 1.17, 1.17}, {8, 0.6, 1.32, 0.6, 1.32, 1.32}, {9, 4.1, 1.3, 4.1, 1.3, 1.34},

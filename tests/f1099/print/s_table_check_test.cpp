@@ -3,15 +3,16 @@
 #include "ScreenPlaces.h"
 #include "ThreeUpPrintFixture.h"
 #include "f1099/forms/1099-s/Form1099S.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 namespace {
 
-const f1099::FormPrintConfig& s1099() { return f1099::s1099PrintConfig(); }
+const f1099::FormPrintConfig& s1099() { return printConfig<f1099::form1099s::place>(); }
 
 class SScreens : public ThreeUpPrintFixture {
 protected:
-    SScreens() : ThreeUpPrintFixture(&f1099::s1099PrintConfig, "1099-S") {}
+    SScreens() : ThreeUpPrintFixture(&printConfig<f1099::form1099s::place>, "1099-S") {}
     void SetUp() override {
         ThreeUpPrintFixture::SetUp();
         exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_2) VALUES (1, 101, 'S', 100)");

@@ -4,6 +4,7 @@
 #include "f1099/print/FormPrintConfig.h"
 #include "f1099/forms/1098/Form1098.h"
 #include "f1099/forms/1099-b/Form1099B.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 namespace {
@@ -37,12 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 1099-B: the per-payer column starts at 600 twips, right under its
         // label; the per-payee column at 840.
-        ButtonColumns{"B", &f1099::b1099PrintConfig,
+        ButtonColumns{"B", &printConfig<f1099::form1099b::place>,
                       {0, 0, 840, 2775, 495, {600, 1200, 1800, 2400, 3000, 3600}},
                       {0, 0, 1320, 2535, 495, {840, 1440, 2040, 2640, 3240, 3840}}},
         // 1098: the per-payer column starts at 840 twips, the per-payee
         // column lower, at 960.
-        ButtonColumns{"F1098", &f1099::f1098PrintConfig,
+        ButtonColumns{"F1098", &printConfig<f1099::form1098::place>,
                       {0, 0, 840, 3135, 495, {840, 1440, 2040, 2640, 3240, 3840}},
                       {0, 0, 840, 3135, 495, {960, 1560, 2160, 2760, 3360, 3960}}}),
     [](const ::testing::TestParamInfo<ButtonColumns>& info) { return std::string(info.param.form); });

@@ -17,6 +17,7 @@
 #include "f1099/forms/1099-oid/Form1099Oid.h"
 #include "f1099/forms/1099-r/Form1099R.h"
 #include "f1099/forms/5498/Form5498.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 namespace {
@@ -42,19 +43,19 @@ struct ScreenCase {
 
 const ScreenCase Cases[] = {
     // Label and buttons higher than the family's column.
-    {"frmPrint1099G", &f1099::g1099PrintConfig, true, {360, 120, 720, 3135, 495, column(720)}},
-    {"frmPrintOID", &f1099::oid1099PrintConfig, false, {120, 120, 1320, 2535, 495, column(720)}},
+    {"frmPrint1099G", &printConfig<f1099::form1099g::place>, true, {360, 120, 720, 3135, 495, column(720)}},
+    {"frmPrintOID", &printConfig<f1099::form1099oid::place>, false, {120, 120, 1320, 2535, 495, column(720)}},
     // Label and buttons lower.
-    {"frmPrint5498Indiv", &f1099::form5498PrintConfig, false, {360, 360, 1560, 2535, 495, column(960)}},
-    {"frmPrintPayee1098", &f1099::f1098PrintConfig, false, {480, 360, 840, 3135, 495, column(960)}},
+    {"frmPrint5498Indiv", &printConfig<f1099::form5498::place>, false, {360, 360, 1560, 2535, 495, column(960)}},
+    {"frmPrintPayee1098", &printConfig<f1099::form1098::place>, false, {480, 360, 840, 3135, 495, column(960)}},
     // The label further left or right than the family's 240.
-    {"frmPrint1099R", &f1099::r1099PrintConfig, true, {360, 240, 720, 3135, 495, column(840)}},
-    {"frmPrintR", &f1099::r1099PrintConfig, false, {120, 240, 1320, 2535, 495, column(840)}},
-    {"frmPrint1099B", &f1099::b1099PrintConfig, true, {120, 240, 840, 2775, 495, column(600)}},
-    {"frmPrintB", &f1099::b1099PrintConfig, false, {120, 240, 1320, 2535, 495, column(840)}},
-    {"frmPrint1098", &f1099::f1098PrintConfig, true, {480, 240, 840, 3135, 495, column(840)}},
-    {"frmPrint1099OID", &f1099::oid1099PrintConfig, true, {360, 240, 720, 3135, 495, column(840)}},
-    {"frmPrintG", &f1099::g1099PrintConfig, false, {0, 240, 1200, 2535, 495, column(840)}},
+    {"frmPrint1099R", &printConfig<f1099::form1099r::place>, true, {360, 240, 720, 3135, 495, column(840)}},
+    {"frmPrintR", &printConfig<f1099::form1099r::place>, false, {120, 240, 1320, 2535, 495, column(840)}},
+    {"frmPrint1099B", &printConfig<f1099::form1099b::place>, true, {120, 240, 840, 2775, 495, column(600)}},
+    {"frmPrintB", &printConfig<f1099::form1099b::place>, false, {120, 240, 1320, 2535, 495, column(840)}},
+    {"frmPrint1098", &printConfig<f1099::form1098::place>, true, {480, 240, 840, 3135, 495, column(840)}},
+    {"frmPrint1099OID", &printConfig<f1099::form1099oid::place>, true, {360, 240, 720, 3135, 495, column(840)}},
+    {"frmPrintG", &printConfig<f1099::form1099g::place>, false, {0, 240, 1200, 2535, 495, column(840)}},
 };
 
 TEST(ScreenPlaces, EachScreenPlacesItsLabelAndButtonsAsDesigned) {
