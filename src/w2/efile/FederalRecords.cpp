@@ -540,6 +540,9 @@ const QByteArray& buildRW(FixedRecord& rec, const Employee& employee, const Amou
 
 QString buildRO(const Amounts& amounts) { return layout::record(QStringLiteral("RO"), RecordLength, roLayout(), amounts); }
 
+// The wage record's "Employee SSN" stands in positions 3-11.
+bool filesZerosForSsn(QByteArrayView rw) { return rw.size() >= 11 && rw.sliced(2, 9) == QByteArrayView("000000000"); }
+
 bool carriesOptionalAmount(const Amounts& amounts) {
     for (const auto& item : kAmountItems)
         if (item.home == Home::RO && !amounts[item.element].isZero()) return true;

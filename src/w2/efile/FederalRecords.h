@@ -150,6 +150,8 @@ QString buildRO(const Amounts& amounts);
 // 666, which the SSA never issues"); empty when the SSN is filed as stored
 // (or is refused, not being nine digits).
 QString ssnFiledAsZerosBecause(const QString& stored);
+// Whether a wage record that buildRW built carries zeros in place of the SSN.
+bool filesZerosForSsn(QByteArrayView rw);
 // Whether the W-2's RO record carries any amount (and is to be written).
 bool carriesOptionalAmount(const Amounts& amounts);
 // Employer totals record; the Connecticut and Massachusetts short layout takes
