@@ -272,6 +272,43 @@ void FormPrintFixture::expectClosedWithItsAmountScreen(const QString& name) {
     EXPECT_EQ(ui::Forms::findByName(name), nullptr);
 }
 
+void FormPrintFixture::expectScreensCase(const ScreensCase& c) {
+    const auto expectButtons = [](f1099::FormPrintScreen& s, const std::vector<ButtonTexts>& texts) {
+        for (const ButtonTexts& t : texts) {
+            SCOPED_TRACE(t.button);
+            const bool close = t.button == 6;
+            const QString caption = close ? s.cmdClose.Caption() : button(s, t.button).Caption();
+            const QString toolTip = close ? s.cmdClose.ToolTipText() : button(s, t.button).ToolTipText();
+            if (!t.caption.isEmpty()) {
+                EXPECT_EQ(caption, t.caption);
+            }
+            if (!t.toolTip.isEmpty()) {
+                EXPECT_EQ(toolTip, t.toolTip);
+            }
+        }
+    };
+    auto& payer = payerScreen();
+    EXPECT_EQ(payer.Caption(), c.payerCaption);
+    expectButtons(payer, c.payerButtons);
+    ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect);
+    ASSERT_NE(selection, nullptr);
+    EXPECT_FALSE(selection->isVisible());
+    expectCloseShowsTheSelection(payer, QString::fromLatin1(config().payerScreen.name));
+
+    const QString payeeName = QString::fromLatin1(config().payeeScreen.name);
+    auto& payee = payeeScreen(c.payeeNo);
+    EXPECT_EQ(payee.Caption(), c.payeeCaption);
+    expectButtons(payee, c.payeeButtons);
+    EXPECT_EQ(amountScreen(), ui::Forms::findByName(QString::fromLatin1(config().amountScreen)));
+    payee.cmdClose.Press();
+    settleEvents();
+    EXPECT_EQ(ui::Forms::findByName(payeeName), nullptr);
+    ASSERT_NE(amountScreen(), nullptr);
+    EXPECT_TRUE(amountScreen()->isVisible());
+    payeeScreen(c.payeeNo);
+    expectClosedWithItsAmountScreen(payeeName);
+}
+
 void FormPrintFixture::expectFilters(f1099::FormPrintScreen& screen, const std::vector<FilterRun>& runs,
                                      int countField, const QString& countLabel, int stateLimit,
                                      const std::function<void(const FilterRun&, const print::PrintJob&)>& more) {

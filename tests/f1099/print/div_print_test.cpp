@@ -187,16 +187,6 @@ TEST_F(DivPrint, ThePayerPhoneIsCutFromItsDigitsAndLeftBlankWithoutOne) {
     }
 }
 
-TEST_F(DivPrint, TheScreensCloseAsTheFamilyDoes) {
-    auto& screen = payerScreen();
-    EXPECT_EQ(screen.Caption(), "Print Form 1099-DIV for this Payer");
-    EXPECT_EQ(screen.DMWin4.Caption(), "Copy 1 for State or Extra File Copy");
-    expectCloseShowsTheSelection(screen, screens::frmPrint1099DIV);
-    EXPECT_EQ(payeeScreen(101).Caption(), "Print Form 1099-DIV for this Payee");
-    EXPECT_EQ(amountScreen(), ui::Forms::findByName(screens::frm1099DivDE));
-    expectClosedWithItsAmountScreen(screens::frmPrintDIV);
-}
-
 // ---- The cases of the tests over every form type ----
 
 struct DivCases final : DivPrint {
@@ -208,6 +198,8 @@ FormTypeCases DivCases::cases() {
     FormTypeCases c;
     c.fixture = fixtureOf<DivCases>();
     c.noRecord = {{1, 3, 5}, "Print Form 1099-DIV for this Payee"};
+    c.screens = ScreensCase{"Print Form 1099-DIV for this Payer", {{4, "Copy 1 for State or Extra File Copy"}},
+                            "Print Form 1099-DIV for this Payee", {}};
     c.givenPayer = {{}, {{.copy = 5, .items = {{0, 1, "ACME SUPPLY"}, {0, 9, "3"}}}}};
     // Copy C: (page, form, field, text).
     const std::vector<FormText> copyC = {

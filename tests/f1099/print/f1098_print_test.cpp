@@ -217,16 +217,6 @@ TEST_F(F1098Print, APayeeTextWithoutAValuePrintsBlank) {
     EXPECT_EQ(textAt(jobs[0].pages.at(0), 14), "ZED ZULU");
 }
 
-TEST_F(F1098Print, TheScreensOpenAndCloseAsTheFamilyDoes) {
-    auto& screen = payerScreen();
-    EXPECT_EQ(screen.Caption(), "Print Form 1098 for this Payer");
-    EXPECT_EQ(screen.DMWin2.Caption(), "Copy B for Payer(s)/Borrower(s)");
-    expectCloseShowsTheSelection(screen, screens::frmPrint1098);
-    EXPECT_EQ(payeeScreen(101).Caption(), "Print Form 1098 for this Payee");
-    EXPECT_EQ(amountScreen(), ui::Forms::findByName(screens::frm1098DE));
-    expectClosedWithItsAmountScreen(screens::frmPrintPayee1098);
-}
-
 // ---- The cases of the tests over every form type ----
 
 struct F1098Cases final : F1098Print {
@@ -238,6 +228,8 @@ FormTypeCases F1098Cases::cases() {
     FormTypeCases c;
     c.fixture = fixtureOf<F1098Cases>();
     c.noRecord = {{1, 3, 5}, "Print Form 1098 for this Payee"};
+    c.screens = ScreensCase{"Print Form 1098 for this Payer", {{2, "Copy B for Payer(s)/Borrower(s)"}},
+                            "Print Form 1098 for this Payee", {}};
     // A US ZIP of four digits keeps its city line.
     c.givenPayer = {{"UPDATE Payees SET PayeeZip = '1234' WHERE PayeeNo = 101"},
                     {{.copy = 3, .department = "ADMN", .forms = {{0, 0, 2, "ACME SUPPLY"}, {0, 0, 21, "ALBANY NY 1234"}}}}};

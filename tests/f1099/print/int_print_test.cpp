@@ -26,33 +26,6 @@ void expectSameItems(const print::PrintPage& a, const print::PrintPage& b) {
     }
 }
 
-// ---- The screens ----
-
-TEST_F(IntPrintFixture, TheScreensCarryTheirCaptionsAndOpenFromTheSelectionAndTheAmountScreen) {
-    auto& payer = payerScreen();
-    EXPECT_EQ(payer.Caption(), "Print Form 1099-INT for this Payer");
-    EXPECT_EQ(payer.DMWin2.Caption(), "Copies B and 2  for Recipient(s)");
-    EXPECT_EQ(payer.DMWin1.ToolTipText(), "Print Federal Copy A of Form 1099-INT. Requires preprinted, red Form 1099-INT");
-    EXPECT_EQ(payer.DMWin4.Caption(), "Copy 1 for State or Extra File Copy");
-    ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect);
-    ASSERT_NE(selection, nullptr);
-    EXPECT_FALSE(selection->isVisible());
-    expectCloseShowsTheSelection(payer, screens::frmPrint1099INT);
-
-    auto& payee = payeeScreen(101);
-    EXPECT_EQ(payee.Caption(), "Print Form 1099-INT for this Payee");
-    EXPECT_EQ(payee.DMWin2.Caption(), "Recipient's Copies B and 2 ");
-    EXPECT_EQ(payee.cmdClose.ToolTipText(), "Close this screen and return to the Payee's 1099-INT dollar screen");
-    payee.cmdClose.Press();
-    settleEvents();
-    EXPECT_EQ(ui::Forms::findByName(screens::frmPrintINT), nullptr);
-    ASSERT_NE(amountScreen(), nullptr);
-    EXPECT_TRUE(amountScreen()->isVisible());
-    // The per-payee screen closes with its amount screen.
-    payeeScreen(101);
-    expectClosedWithItsAmountScreen(screens::frmPrintINT);
-}
-
 // ---- Copies A, C and 1 for a payer ----
 
 TEST_F(IntPrintFixture, CopiesACAnd1PrintTwoToASheetWithoutACopyOffset) {
@@ -461,6 +434,14 @@ FormTypeCases IntCases::cases() {
     FormTypeCases c;
     c.fixture = fixtureOf<IntCases>();
     c.noRecord = {{1, 2, 3, 4, 5}, "Print Form 1099-INT for this Payee"};
+    c.screens = ScreensCase{
+        "Print Form 1099-INT for this Payer",
+        {{2, "Copies B and 2  for Recipient(s)"},
+         {1, {}, "Print Federal Copy A of Form 1099-INT. Requires preprinted, red Form 1099-INT"},
+         {4, "Copy 1 for State or Extra File Copy"}},
+        "Print Form 1099-INT for this Payee",
+        {{2, "Recipient's Copies B and 2 "},
+         {6, {}, "Close this screen and return to the Payee's 1099-INT dollar screen"}}};
     c.givenPayer = {{},
                     {{.copy = 2, .yes = false, .forms = {{0, 0, 2, "ACME SUPPLY"}},
                       .items = {{-1, 21, "Total No. of Records 3"}}}}};

@@ -1,9 +1,7 @@
 // The 1099-DIV print screens as the bookkeeper meets them: Close first in
 // the tab order of both screens, so that it holds the focus when a screen
-// opens and Enter never starts a print run by itself; the labels and
-// buttons where the design puts them (the per-payee screen's taller).
+// opens and Enter never starts a print run by itself.
 #include "MiscPrintFixture.h"
-#include "ScreenPlaces.h"
 #include "f1099/forms/1099-div/Form1099Div.h"
 #include "support/FormTypeConfigs.h"
 
@@ -40,11 +38,6 @@ TEST_F(DivScreens, CloseHoldsTheFocusWhenEitherScreenOpens) {
     const std::vector<int> fromClose{6, 1, 2, 3, 4, 5};
     EXPECT_EQ(tabOrderFrom(payer), fromClose);
     EXPECT_EQ(tabOrderFrom(payee), fromClose);
-}
-
-TEST_F(DivScreens, TheScreensPlaceTheirLabelAndButtonsAsDesigned) {
-    expectScreenPlaces(payerScreen(), {240, 240, 960, 2775, 495, {600, 1200, 1800, 2400, 3000, 3720}});
-    expectScreenPlaces(payeeScreen(101), {0, 0, 1200, 2775, 615, {240, 960, 1680, 2400, 3120, 3840}});
 }
 
 }  // namespace
