@@ -149,6 +149,16 @@ print::DMWin& FormPrintFixture::button(f1099::FormPrintScreen& s, int n) {
     return *b[n - 1];
 }
 
+std::vector<int> FormPrintFixture::tabOrderFromClose(f1099::FormPrintScreen& s) {
+    QWidget* buttons[6] = {&s.DMWin1, &s.DMWin2, &s.DMWin3, &s.DMWin4, &s.DMWin5, &s.cmdClose};
+    std::vector<int> order;
+    QWidget* w = &s.cmdClose;
+    for (int step = 0; step < 200 && order.size() < 6; ++step, w = w->nextInFocusChain())
+        for (int i = 0; i < 6; ++i)
+            if (w == buttons[i]) order.push_back(i + 1);
+    return order;
+}
+
 void departmentAndOriginalsOf(ScriptedDialogs& d, const QString& form, const QString& department, bool originals,
                               const QString& originalsForm, const QString& departmentForm) {
     const QString title = "Print Form " + form + " for all Departments or Specify One Department";

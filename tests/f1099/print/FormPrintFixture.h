@@ -399,6 +399,9 @@ protected:
     f1099::entrytest::PayeeStandIn& payeeRecords() { return ui::Forms::get<f1099::entrytest::PayeeStandIn>(); }
     // Copy button `n` (DMWin<n>) of a print screen.
     static print::DMWin& button(f1099::FormPrintScreen& s, int n);
+    // The buttons in the order the focus chain takes them from Close (1 to 5
+    // DMWin1 to DMWin5, 6 Close).
+    static std::vector<int> tabOrderFromClose(f1099::FormPrintScreen& s);
 
     // ---- The prompts ----
     // The prompts every per-payer run asks first for this form type

@@ -43,17 +43,8 @@ TEST_F(BPrintFixture, TheScreensCarryTheirCaptionsAndPrintThroughTheFamily) {
     EXPECT_EQ(payee.cmdClose.ToolTipText(), "Close this screen and return to Payee's dollar data entry screen.");
     // The per-payee screen's tab order runs from Close up to Copy A, the
     // per-payer screen's from Copy A down to Close.
-    const auto tabOrder = [](f1099::FormPrintScreen& s) {
-        QWidget* buttons[6] = {&s.DMWin1, &s.DMWin2, &s.DMWin3, &s.DMWin4, &s.DMWin5, &s.cmdClose};
-        std::vector<int> order;
-        QWidget* w = &s.cmdClose;
-        for (int step = 0; step < 200 && order.size() < 6; ++step, w = w->nextInFocusChain())
-            for (int i = 0; i < 6; ++i)
-                if (w == buttons[i]) order.push_back(i + 1);
-        return order;
-    };
-    EXPECT_EQ(tabOrder(payee), (std::vector<int>{6, 5, 4, 3, 2, 1}));
-    EXPECT_EQ(tabOrder(payer), (std::vector<int>{6, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(tabOrderFromClose(payee), (std::vector<int>{6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(tabOrderFromClose(payer), (std::vector<int>{6, 1, 2, 3, 4, 5}));
     EXPECT_EQ(config().copyEngine, 3);
 }
 

@@ -17,18 +17,6 @@ protected:
     }
 };
 
-// The buttons in the order the focus chain takes them from Close (1 to 5
-// DMWin1 to DMWin5, 6 Close).
-std::vector<int> tabOrderFrom(f1099::FormPrintScreen& s) {
-    QWidget* buttons[6] = {&s.DMWin1, &s.DMWin2, &s.DMWin3, &s.DMWin4, &s.DMWin5, &s.cmdClose};
-    std::vector<int> order;
-    QWidget* w = &s.cmdClose;
-    for (int step = 0; step < 200 && order.size() < 6; ++step, w = w->nextInFocusChain())
-        for (int i = 0; i < 6; ++i)
-            if (w == buttons[i]) order.push_back(i + 1);
-    return order;
-}
-
 TEST_F(DivScreens, CloseHoldsTheFocusWhenEitherScreenOpens) {
     auto& payer = payerScreen();
     EXPECT_EQ(payer.focusWidget(), &payer.cmdClose);
@@ -36,8 +24,8 @@ TEST_F(DivScreens, CloseHoldsTheFocusWhenEitherScreenOpens) {
     EXPECT_EQ(payee.focusWidget(), &payee.cmdClose);
     // From Close the tab key runs down the buttons from Copy A to Form 1096.
     const std::vector<int> fromClose{6, 1, 2, 3, 4, 5};
-    EXPECT_EQ(tabOrderFrom(payer), fromClose);
-    EXPECT_EQ(tabOrderFrom(payee), fromClose);
+    EXPECT_EQ(tabOrderFromClose(payer), fromClose);
+    EXPECT_EQ(tabOrderFromClose(payee), fromClose);
 }
 
 }  // namespace
