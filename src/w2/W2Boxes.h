@@ -94,7 +94,9 @@ struct W2Box {
     BoxKind kind;
     BoxPart part;
     const char* caption;      // what it is, as the printed field's name gives it
-    const char* screenField;  // the W-2 amount screen's entry field; "" for none
+    // The W-2 amount screen's entry field, whose table of fields binds it
+    // (w2BoxFields, w2/entry/W2DollarsScreen.h); "" for none.
+    const char* screenField;
     Efw2Use efw2 = Efw2Use::None;
     int element = 0;          // Efw2Use::Element: its element
     PrintedFields printed;    // the fields of the copies that show it
