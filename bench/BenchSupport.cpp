@@ -148,10 +148,8 @@ std::vector<Side> fileRows(const FileRows& rows, const QString& folder, const st
         QString why;
         const bool same = sameFiles(p.layer.report, p.direct.report, &why);
         const QByteArray what = QString::fromLatin1(rows.what).arg(s.owners).arg(s.size).toLatin1();
-        if (s.timed)
-            comparisonRow(what.constData(), p.layer.side, p.direct.side, rows.goal, rows.peakLimitMb, same, why);
-        else
-            limitRow(what.constData(), p.layer.side.peakMb, "MB", rows.peakLimitMb, p.layer.side, same && p.direct.side.ok, why);
+        comparisonRow(what.constData(), p.layer.side, p.direct.side, s.goal > 0 ? s.goal : rows.goal, rows.peakLimitMb,
+                      same, why);
         layers.push_back(p.layer.side);
     }
     return layers;

@@ -113,16 +113,17 @@ void printRows(const PrintRows& rows, const QString& folder, const std::function
 // The rows of a filing run: at each size, after `fill(owners, size)` (that
 // many payers or employers of `size` records each), the two sides run over
 // `folder` (given the number of owners after it) the size's number of rounds
-// and the files each reports are compared byte for byte, pair by pair. A
-// timed size is a row held to `goal` beside the direct side and to the peak
-// limit; any other size is held to the peak limit alone. `what` names a row,
-// "%L1" the owners and "%L2" the size. Gives the program side of every size,
-// in order.
+// and the files each reports are compared byte for byte, pair by pair. Each
+// size is a row held to the goal beside the direct side (the size's own,
+// where the process's start and the first check of the file weigh more than
+// at the bureau's sizes, else `goal`) and to the peak limit. `what` names a
+// row, "%L1" the owners and "%L2" the size. Gives the program side of every
+// size, in order.
 struct FileRowSize {
     int owners;
     int size;
     int rounds;
-    bool timed;
+    double goal = 0;  // 0: the rows' goal
 };
 struct FileRows {
     const char* layer;

@@ -155,6 +155,11 @@ const bench::SideRegistration federalSide("w2-efw2-layer", federalLayer);
 const bench::ProgramSide illinoisDirect("w2-filing-direct", "tarnwell_efw2_direct", {QStringLiteral("illinois")});
 const bench::ProgramSide federalDirect("w2-efw2-direct", "tarnwell_efw2_direct", {QStringLiteral("federal")});
 
+// The Illinois run of 5,000 W-2s beside the direct program: whole processes,
+// of which the program's start and its first check of the file are a part
+// that the bureau's sizes spread over many more W-2s.
+constexpr double SmallIllinoisGoal = 2.5;
+
 }  // namespace
 
 void benchFiling() {
@@ -169,21 +174,23 @@ void benchFiling() {
     // sizes, its peak flat from 50,000 to 200,000 W-2s.
     const bench::FileRows federal{"w2-efw2-layer", "w2-efw2-direct",
                                   "W-2 EFW2 run, federal, %L1 employer(s) of %L2 W-2s",
-                                  {{1, 50000, 5, true}, {1, 200000, bench::MinimumRounds, true}, {500, 100, 5, true}},
+                                  {{1, 50000, 5}, {1, 200000, bench::MinimumRounds}, {500, 100, 5}},
                                   1.3, 100};
     const std::vector<bench::Side> federalSides = bench::fileRows(federal, dir.path(), fillRows);
     bench::limitRow("  peak memory growth of the run from 50,000 to 200,000", federalSides[1].peakMb - federalSides[0].peakMb,
                     "MB", 5);
 
     // More rounds at the smaller sizes, whose runs are short enough for the
-    // machine's noise to move one round's figure; the time is held to its
-    // goal at the bureau's sizes, every size to the peak.
+    // machine's noise to move one round's figure. The time is held to its
+    // goal at the bureau's sizes; at 5,000 W-2s, where the process's start
+    // is a larger part of the run, to a goal of its own. Every size to the
+    // peak.
     const bench::FileRows rows{"w2-filing-layer", "w2-filing-direct",
                                "W-2 filing run, Illinois, %L1 employer(s) of %L2 W-2s",
-                               {{1, 5000, 7, false},
-                                {1, 50000, 5, true},
-                                {1, 200000, bench::MinimumRounds, true},
-                                {500, 100, 5, true}},
+                               {{1, 5000, 7, SmallIllinoisGoal},
+                                {1, 50000, 5},
+                                {1, 200000, bench::MinimumRounds},
+                                {500, 100, 5}},
                                1.5, 100};
     const std::vector<bench::Side> sides = bench::fileRows(rows, dir.path(), fillRows);
     const bench::Side& small = sides[0];

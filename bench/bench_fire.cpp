@@ -330,14 +330,14 @@ void benchFire() {
     app::prepareProgramFolder(dir.path());
     Paths::setProgramFolder(oldFolder);
     const QString dbPath = QDir(dir.path()).filePath(QStringLiteral("db1099.mdb"));
-    // The time is held to its goal at one payer of the bureau's sizes and at
-    // a bureau's many small payers; every size to the peak.
+    // Every size is held to the time goal beside the direct program (both
+    // sides timed from the start of their work) and to the peak.
     const bench::FileRows rows{"fire-layer", "fire-direct", "FIRE filing run, 1099-NEC and -INT, %L1 payer(s) of %L2 payees",
-                               {{1, 5000, bench::MinimumRounds, false},
-                                {1, 50000, 5, true},
-                                {1, 200000, bench::MinimumRounds, true},
-                                {500, 100, 5, true},
-                                {1, 500000, bench::MinimumRounds, false}},
+                               {{1, 5000, bench::MinimumRounds},
+                                {1, 50000, 5},
+                                {1, 200000, bench::MinimumRounds},
+                                {500, 100, 5},
+                                {1, 500000, bench::MinimumRounds}},
                                1.5, 50};
     const std::vector<bench::Side> sides =
         bench::fileRows(rows, dir.path(), [&](int owners, int size) { fill(dbPath, owners, size); });

@@ -6,8 +6,9 @@
 // own; both files must hold the same text on every page.
 //
 // Beside it the W-2 amount verification report of 5,000 and of 40,000 W-2s
-// to a PDF file, whose peak memory must stay flat; each file must hold
-// every W-2, three to a page, and close with the totals of them all.
+// to a PDF file, whose peak memory and time per page must stay flat; each
+// file must hold every W-2, three to a page, and close with the totals of
+// them all.
 #include "BenchSupport.h"
 #include "app/ProgramFolder.h"
 #include "app/Startup.h"
@@ -210,10 +211,13 @@ QString poppler(const char* tool, const QStringList& args) {
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
 }
 
-// Whether the report of `w2s` W-2s (not a multiple of three) was printed
-// whole: a page for every three W-2s, the last closed by the totals of all.
+// The pages of the report of `w2s` W-2s (not a multiple of three): one for
+// every three W-2s, the last closed by the totals of all.
+int reportPages(int w2s) { return w2s / 3 + 1; }
+
+// Whether the report of `w2s` W-2s was printed whole.
 bool wholeReport(const QString& pdf, int w2s, QString* why) {
-    const int pages = w2s / 3 + 1;
+    const int pages = reportPages(w2s);
     const QString info = poppler("pdfinfo", {pdf});
     static const QRegularExpression pagesLine(QStringLiteral("Pages:\\s+(\\d+)"));
     const int printed = pagesLine.match(info).captured(1).toInt();
@@ -268,4 +272,8 @@ void benchW2Print() {
     }
     bench::limitRow("  verification report peak growth from 5,000 to 40,000 W-2s", reports.back().peakMb - reports.front().peakMb,
                     "MB", 15);
+    // The time of a page at 40,000 W-2s against that at 5,000: a report
+    // that slows as it grows misses.
+    const double perPage = (reports.back().ms / reportPages(40000)) / (reports.front().ms / reportPages(5000));
+    bench::limitRow("  verification report time per page at 40,000 over 5,000 W-2s", perPage, "x", 1.3);
 }

@@ -10,8 +10,11 @@
 //   most one of them.
 // - ZoomTarget: the record screen another's Zoom opens over the children of
 //   its current record.
+// - ClosedOver: a screen over which another screen opens and that takes the
+//   focus back on its own Close when that one closes.
 #include "platform/core/VbError.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DataControl.h"
 #include "platform/ui/Form.h"
 
@@ -28,6 +31,13 @@ public:
 // RowSource), or nullptr when no such screen is loaded.
 template <class R> ui::DataControl* rowSourceOf() {
     R* r = ui::Forms::find<R>();
+    return r ? &r->rowSource() : nullptr;
+}
+
+// The same of the loaded screen named `screen` (a role several screens play,
+// one a form type), or nullptr when it is not loaded or plays no role R.
+template <class R> ui::DataControl* rowSourceOf(const QString& screen) {
+    R* r = ui::Forms::find<R>(screen);
     return r ? &r->rowSource() : nullptr;
 }
 
@@ -55,6 +65,22 @@ public:
     virtual void zoomedWithRecords() {}
     // ... and when it found none: ready for the first Add.
     virtual void zoomedWithoutRecords() = 0;
+};
+
+class ClosedOver {
+public:
+    virtual ~ClosedOver() = default;
+    // The focus on the screen's Close, so that the next Enter does not open
+    // the closed screen again; a screen that is not shown keeps its focus.
+    void focusClose() {
+        try {
+            closeCommand().SetFocus();
+        } catch (const VbError&) {
+        }
+    }
+
+protected:
+    virtual ui::CommandButton& closeCommand() = 0;
 };
 
 }  // namespace tw::shell

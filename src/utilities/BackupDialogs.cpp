@@ -29,6 +29,57 @@ QString native(const QString& p) { return QDir::toNativeSeparators(p); }
 // Whether a folder holds an ordinary file (not a folder, not hidden).
 bool holdsFiles(const QString& folder) { return !QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty(); }
 
+// The dated folder of a backup made ready, every message of the way shown:
+// the medium asked for, a link at the folder refused, an earlier backup's
+// folder named, a missing folder made when the user wants it (a failure
+// told in the program's words), a file in its place refused. False when the
+// backup is not to go on.
+bool backupFolderReady(const QString& folder, const QString& title) {
+    if (onDriveA(folder))
+        ui::MsgBox(QStringLiteral("Place a formatted, blank diskette in Drive A: and then click on OK."), ui::mb::OKOnly, title);
+    else
+        ui::MsgBox(QStringLiteral("When the selected drive is ready for use, Click on OK to continue."), ui::mb::OKOnly, title);
+
+    const QFileInfo info(folder);
+    if (isLink(folder)) {
+        // The dated folder is the backup's own; a link there leads elsewhere.
+        ui::MsgBox(linkRefused(folder, QStringLiteral("the backup")).description() + QStringLiteral(" Nothing was backed up."),
+                   ui::mb::OKOnly, title);
+        return false;
+    }
+    if (info.isDir() && holdsFiles(folder)) {
+        ui::MsgBox(QStringLiteral("The subdirectory ") + native(folder) + QStringLiteral("  has been found."));
+    } else if (!info.exists()) {
+        if (ui::MsgBox(QStringLiteral("Cannot find the directory ") + native(folder) +
+                           QStringLiteral(". Do you want to create it now and backup your data?"),
+                       ui::mb::YesNo, title) != ui::mb::Yes)
+            return false;
+        if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0) {
+            const int why = errno;
+            const QString parent = QFileInfo(folder).absolutePath();
+            if (isNoRoom(why))
+                reportUnexpected(diskFullError(parent, QStringLiteral("the folder %1 could not be made").arg(native(folder))),
+                                 title, QStringLiteral("Nothing was backed up."));
+            else
+                ui::MsgBox(QStringLiteral("The folder %1 could not be made in %2: %3. Nothing was backed up.")
+                               .arg(native(folder), native(parent), cannotWriteReason(why)),
+                           ui::mb::OKOnly, title);
+            return false;
+        }
+    } else if (!info.isDir()) {
+        // A file stands where the folder should be.
+        if (ui::MsgBox(QStringLiteral("Cannot find the subdirectory ") + native(folder) +
+                           QStringLiteral(" Do you want to create it now?"),
+                       ui::mb::YesNo, title) != ui::mb::Yes) {
+            ui::MsgBox(QStringLiteral("Aborting backup. Please remember to backup in the future."), ui::mb::OKOnly, title);
+            return false;
+        }
+        ui::MsgBox(InvalidDriveMessage, ui::mb::OKOnly, title);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void placeControls(ui::Form& f, const std::vector<ui::Control*>& controls, const Place* places, int width, int height) {
@@ -92,48 +143,7 @@ void BackupDialog::OKButton_Click() {
     const QString folder = backupFolder();
     const QString database = joinFolder(folder, design_.side->backupFile);
 
-    if (onDriveA(folder))
-        ui::MsgBox(QStringLiteral("Place a formatted, blank diskette in Drive A: and then click on OK."), ui::mb::OKOnly, title);
-    else
-        ui::MsgBox(QStringLiteral("When the selected drive is ready for use, Click on OK to continue."), ui::mb::OKOnly, title);
-
-    const QFileInfo info(folder);
-    if (isLink(folder)) {
-        // The dated folder is the backup's own; a link there leads elsewhere.
-        ui::MsgBox(linkRefused(folder, QStringLiteral("the backup")).description() + QStringLiteral(" Nothing was backed up."),
-                   ui::mb::OKOnly, title);
-        return;
-    }
-    if (info.isDir() && holdsFiles(folder)) {
-        ui::MsgBox(QStringLiteral("The subdirectory ") + native(folder) + QStringLiteral("  has been found."));
-    } else if (!info.exists()) {
-        if (ui::MsgBox(QStringLiteral("Cannot find the directory ") + native(folder) +
-                           QStringLiteral(". Do you want to create it now and backup your data?"),
-                       ui::mb::YesNo, title) != ui::mb::Yes)
-            return;
-        if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0) {
-            const int why = errno;
-            const QString parent = QFileInfo(folder).absolutePath();
-            if (isNoRoom(why))
-                reportUnexpected(diskFullError(parent, QStringLiteral("the folder %1 could not be made").arg(native(folder))),
-                                 title, QStringLiteral("Nothing was backed up."));
-            else
-                ui::MsgBox(QStringLiteral("The folder %1 could not be made in %2: %3. Nothing was backed up.")
-                               .arg(native(folder), native(parent), cannotWriteReason(why)),
-                           ui::mb::OKOnly, title);
-            return;
-        }
-    } else if (!info.isDir()) {
-        // A file stands where the folder should be.
-        if (ui::MsgBox(QStringLiteral("Cannot find the subdirectory ") + native(folder) +
-                           QStringLiteral(" Do you want to create it now?"),
-                       ui::mb::YesNo, title) != ui::mb::Yes) {
-            ui::MsgBox(QStringLiteral("Aborting backup. Please remember to backup in the future."), ui::mb::OKOnly, title);
-            return;
-        }
-        ui::MsgBox(InvalidDriveMessage, ui::mb::OKOnly, title);
-        return;
-    }
+    if (!backupFolderReady(folder, title)) return;
 
     const bool replacing = !Paths::findFile(database).isEmpty();
     if (replacing) {

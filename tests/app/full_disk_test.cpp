@@ -16,6 +16,7 @@
 #include "support/FullDisk.h"
 #include "support/TempFolder.h"
 #include "utilities/BackupDialogs.h"
+#include "w2/efile/SampleSubmitter.h"
 #include "utilities/ImportScreens.h"
 #include "utilities/UtilityFixture.h"
 #include "utilities/WholeTables.h"
@@ -132,17 +133,7 @@ void fileW2s(const FullDisk& d) {
     QDir::setCurrent(d.disk());
     print::PrintOutput::setCaptureSink([](const print::PrintJob&) {});
     w2::efile::FilingRequest r;
-    r.submitter.ein = "123456789";
-    r.submitter.pin = "PIN12345";
-    r.submitter.name = "TAX HELP LLC";
-    r.submitter.deliveryAddress = "1 MAIN ST";
-    r.submitter.city = "HARTFORD";
-    r.submitter.state = "CT";
-    r.submitter.zip = "06101";
-    r.submitter.contactName = "PAT LEE";
-    r.submitter.contactPhone = "(860)555-1212";
-    r.submitter.contactEmail = "PAT@EXAMPLE.COM";
-    r.submitter.preparerCode = "A";
+    r.submitter = test::sampleSubmitter();
     r.outputFolder = "EFILE\\";
     r.employers = {7};
     print::Printer printer;

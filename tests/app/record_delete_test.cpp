@@ -16,6 +16,7 @@
 #include "w2/entry/EmployeeScreen.h"
 #include "w2/entry/EmployerScreen.h"
 #include "w2/entry/W2DollarsScreen.h"
+#include "support/FormTypeConfigs.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -112,8 +113,8 @@ protected:
         exec("db1099.mdb", "INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1, TaxIdType, PayeeTaxId) "
                            "VALUES (10, 1, 'SMITH ANN', '2', '111223333')");
         exec("db1099.mdb", "INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1) VALUES (1, 10, '" +
-                               f1099::form1099MiscConfig().code + "', 10), (1, 10, '" +
-                               f1099::form1099MiscConfig().code + "', 20)");
+                               test::entryConfig<f1099::form1099misc::place>().code + "', 10), (1, 10, '" +
+                               test::entryConfig<f1099::form1099misc::place>().code + "', 20)");
     }
 
     qint64 count(const DeleteCase& c) {

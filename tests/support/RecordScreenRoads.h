@@ -18,6 +18,7 @@
 #include "w2/entry/EmployeeScreen.h"
 #include "w2/entry/EmployerScreen.h"
 #include "w2/entry/W2DollarsScreen.h"
+#include "support/FormTypeConfigs.h"
 
 #include <QAction>
 #include <memory>
@@ -105,7 +106,7 @@ inline f1099::AmountScreen* miscAmounts() {
     pe->Option1.setValue(true);
     pe->cmdZoom.Press();
     settleEvents();
-    return dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(f1099::form1099MiscConfig().formName));
+    return dynamic_cast<f1099::AmountScreen*>(ui::Forms::findByName(entryConfig<f1099::form1099misc::place>().formName));
 }
 
 }  // namespace tw::test::roads

@@ -2,6 +2,7 @@
 // money, only possible in a file written by another program) stops the W-2
 // print run and the W-2 filing run with a message naming the row, and
 // nothing is printed or filed.
+#include "efile/SampleSubmitter.h"
 #include "print/W2PrintFixture.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Screen.h"
@@ -57,17 +58,7 @@ TEST_F(AmountsFromElsewhere, StopTheW2FilingRunAndNoFileIsLeft) {
         {"1e+300", "Error = 6 Overflow in table W2Dollars, column FedWages, key RecordNo = 3: 1e+300 is past the range"},
     };
     efile::FilingRequest request;
-    request.submitter.ein = "123456789";
-    request.submitter.pin = "PIN12345";
-    request.submitter.name = "TAX HELP LLC";
-    request.submitter.deliveryAddress = "1 MAIN ST";
-    request.submitter.city = "HARTFORD";
-    request.submitter.state = "CT";
-    request.submitter.zip = "06101";
-    request.submitter.contactName = "PAT LEE";
-    request.submitter.contactPhone = "(860)555-1212";
-    request.submitter.contactEmail = "PAT@EXAMPLE.COM";
-    request.submitter.preparerCode = "A";
+    request.submitter = test::sampleSubmitter();
     request.outputFolder = "EFILE\\";
     request.employers = {1};
     QDir(cwd.path()).mkdir("EFILE");

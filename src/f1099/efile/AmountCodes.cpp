@@ -84,7 +84,7 @@ CodeAmounts codeAmounts(const QString& formCode, const DollarsRow& row) {
     return out;
 }
 
-QStringList columnsRead(const QString& formCode, const DollarsRow& row) {
+QStringList columnsRead(const QString& formCode) {
     QStringList out;
     const CodeColumns& m = requireMap(formCode);
     for (int i = 0; i < AmountCodeCount; ++i) {
@@ -92,7 +92,6 @@ QStringList columnsRead(const QString& formCode, const DollarsRow& row) {
         // A code carried only when marked reads a column its form type reads anyway.
         if (!column.isEmpty() && (m.mark[i] < 0 || !out.contains(column))) out << column;
     }
-    (void)row;
     return out;
 }
 

@@ -25,9 +25,9 @@ bool isFiledFormType(const QString& formCode);
 // `row`; a code the form type does not use carries zero.
 CodeAmounts codeAmounts(const QString& formCode, const DollarsRow& row);
 
-// The money columns `codeAmounts` reads for `row` (to refuse a row whose
-// filed amount holds no value).
-QStringList columnsRead(const QString& formCode, const DollarsRow& row);
+// The money columns `codeAmounts` reads of a row of `formCode` (to refuse a
+// row whose filed amount holds no value).
+QStringList columnsRead(const QString& formCode);
 
 // The codes under which the records of a payer carry an amount other than
 // zero, gathered record by record.

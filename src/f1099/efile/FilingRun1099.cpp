@@ -399,7 +399,7 @@ void FireRun::writeRecord(PayerBlock& b, const DollarsRow& d, const PayeeRow& pa
     if (!state) return;
     // The columns are named only for a record with an amount without a value.
     if (!d.moneyWithoutValue.isEmpty())
-        for (const QString& c : columnsRead(run_.formCode, d))
+        for (const QString& c : columnsRead(run_.formCode))
             if (d.moneyWithoutValue.contains(c)) VbError::raise(err::InvalidUseOfNull);
     refuseAmountsNotFiled(run_.formCode, d);
     const PayeeRecord r{&payee, &d, codeAmounts(run_.formCode, d), *state};

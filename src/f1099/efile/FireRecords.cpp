@@ -313,7 +313,7 @@ QStringList dollarsColumns(const RunValues& run) {
     QStringList c = {QStringLiteral("RecordNo"), QStringLiteral("PayeeNo"), QStringLiteral("Cor_RetInd"), QStringLiteral("PayerAcct")};
     // The state ids of the state lines.
     if (run.stateFiling) c << QStringLiteral("St_Idnum") << QStringLiteral("St_IdnumB");
-    c << columnsRead(run.formCode, DollarsRow()) << columnsNotFiled(run.formCode);
+    c << columnsRead(run.formCode) << columnsNotFiled(run.formCode);
     if (const FireForm* form = fireFormOf(run.formCode)) {
         const auto columns = [](const char* list) { return QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts); };
         for (const char* column : form->state.columns)

@@ -1,7 +1,7 @@
 #include "f1099/efile/Magnet1.h"
 
 #include "f1099/efile/FilingRun1099.h"
-#include "f1099/records/PayerScreen.h"
+#include "f1099/records/CurrentRecords.h"
 #include "f1099/registry/FormTypes.h"
 #include "filing/KeyedLists.h"
 #include "filing/OutputFolder.h"
@@ -191,7 +191,7 @@ void Magnet1::layOut() {
 
 void Magnet1::Form_Load() {
     setWindowState(WindowState::Maximized);
-    if (auto* payerScreen = ui::Forms::find<frm1099PayersDE>())
+    if (auto* payerScreen = ui::Forms::find<TransmitterScreen>())
         transmitterPayerNo_ = payerScreen->shownTransmitter().payerNo;
     QString refusal;
     const std::array<QString, 4> settings = readTransmitterSettings(&refusal);
@@ -318,7 +318,7 @@ void Magnet1::Command2_Click() {
     v.electronicFileName = typed(mskElectronicFileName);
     // The transmitter data of the payer screen's current row; with the payer
     // screen closed, those kept in the row this screen filed for last.
-    auto* payerScreen = ui::Forms::find<frm1099PayersDE>();
+    auto* payerScreen = ui::Forms::find<TransmitterScreen>();
     if (payerScreen) {
         v.transmitter = payerScreen->shownTransmitter();
         if (v.transmitter.payerNo) transmitterPayerNo_ = v.transmitter.payerNo;
@@ -338,7 +338,7 @@ void Magnet1::Command2_Click() {
     case efile::RunFocus::PayerEdit:
         // The transmitter data are the payer screen's: the user edits them there.
         Unload();
-        if (payerScreen && payerScreen->cmdEditRecord.isEnabled()) payerScreen->cmdEditRecord.SetFocus();
+        if (payerScreen) payerScreen->focusEdit();
         return;
     case efile::RunFocus::TransmitterTin: focus = &mskTransTaxId; break;
     case efile::RunFocus::PaymentYear: focus = &Combo1; break;

@@ -11,6 +11,7 @@
 // takes, the field-entry chain and its gates, the checks at Save and the
 // wordings that differ.
 #include "AmountConfig.h"
+#include "f1099/records/CurrentRecords.h"
 #include "f1099/records/ZoomDispatch.h"
 #include "shell/RecordScreen.h"
 #include "platform/ui/Controls.h"
@@ -23,7 +24,10 @@
 
 namespace tw::f1099 {
 
-class AmountScreen : public shell::RecordScreen, public AmountZoomTarget {
+class AmountScreen : public shell::RecordScreen,
+                     public AmountZoomTarget,
+                     public CurrentAmount,
+                     public shell::ClosedOver {
     Q_OBJECT
 public:
     explicit AmountScreen(const AmountScreenConfig& config);
@@ -101,10 +105,13 @@ public:
 
     // ---- The payee screen's Zoom ----
     ui::DataControl& zoomRecords() override { return datDollars; }
+    // Its current row, the current amount record of its form type.
+    ui::DataControl& rowSource() override { return datDollars; }
     void zoomedWithRecords(bool focusClose) override;
     void zoomedWithoutRecords(const std::vector<const char*>& fields) override;
 
 protected:
+    ui::CommandButton& closeCommand() override { return cmdClose; }
     void reportError(shell::Handler h, const VbError& e) override;
     void recordDeleted() override;
     void noRecordLeft() override;

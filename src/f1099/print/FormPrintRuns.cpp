@@ -1,6 +1,5 @@
 #include "FormPrintRuns.h"
 
-#include "f1099/entry/AmountScreen.h"
 #include "f1099/print/F1099Text.h"
 #include "f1099/records/CurrentRecords.h"
 #include "platform/core/VbError.h"
@@ -490,8 +489,7 @@ const db::Recordset& currentPayeeRow() {
 }
 const db::Recordset& currentAmountRow(const FormPrintConfig& config) {
     const QString screen = QString::fromLatin1(config.amountScreen);
-    AmountScreen* amounts = ui::Forms::find<AmountScreen>(screen);
-    return printing::currentRow(amounts ? &amounts->datDollars : nullptr, screen);
+    return printing::currentRow(shell::rowSourceOf<CurrentAmount>(screen), screen);
 }
 
 }  // namespace

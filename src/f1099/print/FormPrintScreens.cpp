@@ -1,6 +1,6 @@
 #include "FormPrintScreens.h"
 
-#include "f1099/entry/AmountScreen.h"
+#include "f1099/records/CurrentRecords.h"
 #include "f1099/registry/FormTypes.h"
 #include "f1099/print/FormPrintRuns.h"
 #include "f1099/print/PrintSelect.h"
@@ -16,17 +16,6 @@ namespace tw::f1099 {
 namespace {
 constexpr int ButtonPitch = 600;
 constexpr int ButtonHeight = 495;
-
-// The screen a print form returns to gets the focus on its Close, not on
-// the button that opened the form, so that the next Enter does not open it
-// again. Nothing happens when that screen is gone or hidden.
-void focusClose(ui::CommandButton& close) {
-    try {
-        close.SetFocus();
-    } catch (const VbError&) {
-        // A screen that is not shown keeps its focus as it was.
-    }
-}
 }  // namespace
 
 FormPrintScreen::FormPrintScreen(const FormPrintConfig& config, const PrintScreenConfig& screen)
@@ -122,7 +111,7 @@ void PayerPrintScreen::cmdClose_Click() {
     Unload();
     if (auto* selection = ui::Forms::find<frm1099PrintSelect>()) {
         selection->Show();
-        focusClose(selection->cmdClose);
+        selection->focusClose();
     }
 }
 
@@ -139,8 +128,8 @@ void PayeePrintScreen::cmdClose_Click() { Unload(); }
 void PayeePrintScreen::Form_Unload(int&) {
     // Closed by its Close or its close box: the amount screen it was opened
     // from takes the focus on its Close.
-    if (auto* amounts = ui::Forms::find<AmountScreen>(QString::fromLatin1(config_.amountScreen)))
-        focusClose(amounts->cmdClose);
+    if (auto* amounts = ui::Forms::find<shell::ClosedOver>(QString::fromLatin1(config_.amountScreen)))
+        amounts->focusClose();
 }
 
 // ---------------------------------------------------------------------------

@@ -6,10 +6,11 @@
 #include "PrintRunSetup.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "shell/ScreenRoles.h"
 
 namespace tw::f1099 {
 
-class frm1099PrintSelect : public ui::Form {
+class frm1099PrintSelect : public ui::Form, public shell::ClosedOver {
     Q_OBJECT
 public:
     frm1099PrintSelect();
@@ -45,6 +46,9 @@ public:
     // The form type button Command<number>; std::logic_error for a number no
     // form type button has.
     ui::CommandButton& formButton(int number);
+
+protected:
+    ui::CommandButton& closeCommand() override { return cmdClose; }
 };
 
 // Makes the print selection and the two listing screens known by name.

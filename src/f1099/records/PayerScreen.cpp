@@ -433,6 +433,10 @@ void registerPayerScreen() {
     ui::Forms::registerFactory(screens::frm1099PayersDE, [] { return new frm1099PayersDE(); });
 }
 
+void frm1099PayersDE::focusEdit() {
+    if (cmdEditRecord.isEnabled()) cmdEditRecord.SetFocus();
+}
+
 Transmitter frm1099PayersDE::shownTransmitter() const {
     Transmitter t;
     t.tcc = mskTCC.ClipText();

@@ -16,7 +16,7 @@
 
 namespace tw::f1099 {
 
-class frm1099PayersDE : public shell::RecordScreen, public CurrentPayer {
+class frm1099PayersDE : public shell::RecordScreen, public CurrentPayer, public TransmitterScreen {
     Q_OBJECT
 public:
     frm1099PayersDE();
@@ -126,7 +126,8 @@ public:
     ui::DataControl& rowSource() override { return datPayers; }
 
     // The transmitter data of the filing section as the screen shows them.
-    Transmitter shownTransmitter() const;
+    Transmitter shownTransmitter() const override;
+    void focusEdit() override;
 
 protected:
     void afterSave(SaveResult r) override;

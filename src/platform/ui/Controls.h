@@ -72,7 +72,6 @@ public:
     TextBox(QWidget* parent, const QString& name);
     QString Text() const { return text(); }
     void setText(const QString& t) { QLineEdit::setText(t); }
-    int MaxLength() const { return maxLength(); }
     void setMaxLength(int n) { QLineEdit::setMaxLength(n > 0 ? n : 32767); }
     void setLocked(bool on) { setReadOnly(on); }
     Value boundValue() const override { return Value(text()); }

@@ -88,7 +88,6 @@ public:
 
     QString Mask() const { return editing_.model.mask(); }
     void setMask(const QString& mask);  // empties the field
-    int MaxLength() const { return editing_.model.maxLength(); }
     void setMaxLength(int n);
     void setPromptChar(const QString& c);  // first character; "" keeps the current one
     QString PasswordChar() const;
@@ -232,18 +231,11 @@ public:
 
     DateEdit(QWidget* parent, const QString& name);
 
-    QDate DateMin() const { return min_; }
-    void setDateMin(const QDate& d) { min_ = d; }
     void setDateMin(const QString& yyyymmdd);
-    QDate DateMax() const { return max_; }
-    void setDateMax(const QDate& d) { max_ = d; }
     void setDateMax(const QString& yyyymmdd);
-    QDate DateDefault() const { return default_; }
-    void setDateDefault(const QDate& d) { default_ = d; }
     void setDateDefault(const QString& yyyymmdd);
     // Made of "yyyy", "mm" and "dd" and separators; empties the field.
     void setUserDefinedFormat(const QString& format);
-    bool AllowNull() const { return allowNull_; }
     void setAllowNull(bool on) { allowNull_ = on; }
 
     bool IsValid() const;

@@ -62,7 +62,6 @@ public:
     int maxLength() const { return maxLength_; }
 
     void setPromptChar(QChar c) { prompt_ = c; }
-    QChar promptChar() const { return prompt_; }
     // A null character turns the password display off.
     void setPasswordChar(QChar c) { password_ = c; }
     QChar passwordChar() const { return password_; }

@@ -4,6 +4,7 @@
 
 #include "filing/RecordLayout.h"
 #include "platform/vb/Vb.h"
+#include "w2/Box12Codes.h"
 #include "w2/entry/SocialSecurity.h"
 #include "platform/core/TaxYear.h"
 
@@ -80,20 +81,6 @@ const AmountItem kAmountItems[] = {
     {Code_FF, "Box 12 Code FF", Home::RW, 474, TotalHome::RT, 400},
     {Code_GG, "Box 12 Code GG", Home::RO, 122, TotalHome::RU, 160},
     {Code_HH, "Box 12 Code HH", Home::RO, 133, TotalHome::RU, 175},
-};
-
-struct Box12Code {
-    const char* code;
-    int element;
-};
-
-// Codes J, K, L and P are known but carried nowhere.
-const Box12Code kBox12Codes[] = {
-    {"A ", Code_AB}, {"B ", Code_AB}, {"C ", Code_C},   {"D ", Code_D},   {"E ", Code_E},   {"F ", Code_F},
-    {"G ", Code_G},  {"H ", Code_H},  {"J ", 0},        {"K ", 0},        {"L ", 0},        {"M ", Code_M},
-    {"N ", Code_N},  {"P ", 0},       {"Q ", Code_Q},   {"R ", Code_R},   {"S ", Code_S},   {"T ", Code_T},
-    {"V ", Code_V},  {"W ", Code_W},  {"Y ", Code_Y},   {"Z ", Code_Z},   {"AA", Code_AA},  {"BB", Code_BB},
-    {"CC", Code_CC}, {"DD", Code_DD}, {"EE", Code_EE},  {"FF", Code_FF},  {"GG", Code_GG},  {"HH", Code_HH},
 };
 
 // The caption of an element's amount fields, as its records name it.
@@ -492,7 +479,7 @@ QString kindOfEmployerCode(const Employer& e) {
 int box12Element(const QString& code) {
     // Every code is two characters; most W-2s leave their box 12 lines empty.
     if (code.size() != 2) return 0;
-    for (const auto& c : kBox12Codes)
+    for (const Box12Code& c : box12CodeTable())
         if (code == QLatin1String(c.code)) return c.element;
     return 0;
 }
@@ -552,6 +539,9 @@ const QByteArray& buildRW(FixedRecord& rec, const Employee& employee, const Amou
 }
 
 QString buildRO(const Amounts& amounts) { return layout::record(QStringLiteral("RO"), RecordLength, roLayout(), amounts); }
+
+// The wage record's "Employee SSN" stands in positions 3-11.
+bool filesZerosForSsn(QByteArrayView rw) { return rw.size() >= 11 && rw.sliced(2, 9) == QByteArrayView("000000000"); }
 
 bool carriesOptionalAmount(const Amounts& amounts) {
     for (const auto& item : kAmountItems)

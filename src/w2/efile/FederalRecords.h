@@ -89,9 +89,10 @@ QString kindOfEmployerCode(const Employer& e);
 using namespace tw::w2::efw2;
 using Amounts = std::array<tw::Currency, ElementCount>;
 
-// The element of a stored box 12 code ("D " -> Code_D, "A " and "B " ->
-// Code_AB); 0 for codes that no record or total carries (J, K, L, P, blank,
-// unknown, lower case, a letter without its trailing blank).
+// The element of a stored box 12 code, as the box 12 code table
+// (w2/Box12Codes.h) gives it ("D " -> Code_D, "A " and "B " -> Code_AB); 0
+// for the codes it carries nowhere (J, K, L, P, blank) and for a code it does
+// not know (lower case, a letter without its trailing blank).
 int box12Element(const QString& code);
 
 // The amounts one W-2 adds to its employer's totals, each taken to the cent as
@@ -149,6 +150,8 @@ QString buildRO(const Amounts& amounts);
 // 666, which the SSA never issues"); empty when the SSN is filed as stored
 // (or is refused, not being nine digits).
 QString ssnFiledAsZerosBecause(const QString& stored);
+// Whether a wage record that buildRW built carries zeros in place of the SSN.
+bool filesZerosForSsn(QByteArrayView rw);
 // Whether the W-2's RO record carries any amount (and is to be written).
 bool carriesOptionalAmount(const Amounts& amounts);
 // Employer totals record; the Connecticut and Massachusetts short layout takes

@@ -164,7 +164,7 @@ private:
     void fileW2s(EmployerBlock& b, db::Recordset& ees, db::Recordset& w2s);
     const QStringList& amountColumns() const;
     void fileW2(EmployerBlock& b, const Employee& employee, const W2Amounts& w2, const EmployeeStateValues& values);
-    void noteSsnFiledAsZeros(const EmployerBlock& b, const Employee& employee);
+    void noteSsnFiledAsZeros(const EmployerBlock& b, const Employee& employee, const QByteArray& rw);
     void tellSsnsFiledAsZeros() const;
     void employerEnd(EmployerBlock& b);
     void stateReturn(EmployerBlock& b);
@@ -374,7 +374,7 @@ void W2Run::fileW2(EmployerBlock& b, const Employee& employee, const W2Amounts& 
     if (filing_.stateFiling) addToStateTotals(b.stateTotals, w2, values, filing_.state);
     const Amounts amounts = w2ElementAmounts(w2, b.employer);
     const QByteArray& rw = buildRW(wageRecord_, employee, amounts);
-    noteSsnFiledAsZeros(b, employee);
+    noteSsnFiledAsZeros(b, employee, rw);
     const bool ro = filing_.writesEmployeeRecords() && carriesOptionalAmount(amounts);
     const QString roText = ro ? buildRO(amounts) : QString();
     stateLines_.resize(0);
@@ -389,10 +389,12 @@ void W2Run::fileW2(EmployerBlock& b, const Employee& employee, const W2Amounts& 
 
 // A W-2 without a usable SSN is filed with zeros, as the SSA's format asks,
 // and its wages are credited to no one: the user is told who, and why, so
-// that the SSN can be corrected before the file is sent or by a W-2c.
-void W2Run::noteSsnFiledAsZeros(const EmployerBlock& b, const Employee& employee) {
+// that the SSN can be corrected before the file is sent or by a W-2c. The
+// wage record has judged the SSN already; only one it files as zeros is
+// looked at again, for the reason.
+void W2Run::noteSsnFiledAsZeros(const EmployerBlock& b, const Employee& employee, const QByteArray& rw) {
+    if (!filesZerosForSsn(rw) || !withoutSsnSeen_.insert({b.employer.employerNo, employee.employeeNo}).second) return;
     const QString why = ssnFiledAsZerosBecause(employee.ssn);
-    if (why.isEmpty() || !withoutSsnSeen_.insert({b.employer.employerNo, employee.employeeNo}).second) return;
     withoutSsn_ << QStringLiteral("Employer %1 (No. %2), employee %3: %4.")
                        .arg(vb::Trim(b.employer.name1), QString::number(b.employer.employerNo), employeeName(), why);
 }

@@ -18,30 +18,33 @@ struct Rate {
     std::int64_t perTenThousand;
 };
 
-// ---- Constants of 2022 ----
-// Social Security wage base: box 3 never exceeds it. The W-2 filing's wage
-// record takes boxes 3 and 7 together up to it (w2/efile/FederalRecords).
-inline const Currency WageBase = Currency::fromCents(14'700'000);
-// Box 5 at or above this takes the wage base as its box 3.
-inline const Currency WageBaseTest = Currency::fromCents(14'700'001);
-inline constexpr Rate SocialSecurityRate{620};
-inline constexpr Rate MedicareRate{145};
-// Box 5 at or above this takes the Medicare formula above the threshold.
-inline const Currency MedicareThresholdTest = Currency::fromCents(20'000'001);
-inline const Currency MedicareThreshold = Currency::fromCents(20'000'000);
-inline constexpr Rate MedicareRateAboveThreshold{235};
-inline const Currency MedicareTaxOnThreshold = Currency::fromCents(290'000);
-// Social Security tax withheld above this (6.2% of the wage base) is warned
-// about, and refused by the W-2 filing's wage record.
-inline const Currency SocialSecurityTaxLimit = Currency::fromCents(911'400);
-inline constexpr Rate FederalWithholdingRatio{5000};
-inline constexpr Rate StateWithholdingRatio{1000};
-inline constexpr Rate LocalWithholdingRatio{500};
-
 // amount x rate, exact, rounded to cents (half to even).
 Currency roundedProduct(Currency amount, Rate rate);
 // An amount rounded to cents (half to even).
 Currency roundedToCents(Currency amount);
+
+// ---- Constants of 2022 ----
+// The figures of the year; the others are computed from them.
+inline const Currency WageBase = Currency::fromCents(14'700'000);
+inline constexpr Rate SocialSecurityRate{620};
+inline constexpr Rate MedicareRate{145};
+inline const Currency MedicareThreshold = Currency::fromCents(20'000'000);
+inline constexpr Rate MedicareRateAboveThreshold{235};
+inline constexpr Rate FederalWithholdingRatio{5000};
+inline constexpr Rate StateWithholdingRatio{1000};
+inline constexpr Rate LocalWithholdingRatio{500};
+
+// Social Security wage base: box 3 never exceeds it. The W-2 filing's wage
+// record takes boxes 3 and 7 together up to it (w2/efile/FederalRecords).
+// Box 5 at or above a cent more takes the wage base as its box 3.
+inline const Currency WageBaseTest = WageBase + Currency::fromCents(1);
+// Box 5 at or above a cent more than the Medicare threshold takes the
+// Medicare formula above the threshold, which adds the tax on the threshold.
+inline const Currency MedicareThresholdTest = MedicareThreshold + Currency::fromCents(1);
+inline const Currency MedicareTaxOnThreshold = roundedProduct(MedicareThreshold, MedicareRate);
+// Social Security tax withheld above its rate of the wage base is warned
+// about, and refused by the W-2 filing's wage record.
+inline const Currency SocialSecurityTaxLimit = roundedProduct(WageBase, SocialSecurityRate);
 
 // ---- Derivation from box 5 (Medicare wages and tips) ----
 struct MedicareDerivation {

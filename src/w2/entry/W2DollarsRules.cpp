@@ -1,6 +1,7 @@
 #include "W2DollarsRules.h"
 
 #include "filing/StateTable.h"
+#include "w2/Box12Codes.h"
 #include "platform/vb/Vb.h"
 
 namespace tw::w2::dollars {
@@ -21,61 +22,23 @@ QString employeeNameText(const QString& first, const QString& middle, const QStr
     return RTrim(first) + ' ' + RTrim(middle) + ' ' + RTrim(last) + ' ' + suffix;
 }
 
+namespace {
+// The lines of a code list, from the box 12 code table.
+QStringList codeLines(bool secondWording) {
+    QStringList lines;
+    for (const Box12Code& c : box12CodeTable())
+        if (c.caption) lines << QString::fromLatin1(secondWording && c.caption12b ? c.caption12b : c.caption);
+    return lines;
+}
+}  // namespace
+
 const QStringList& box12Codes() {
-    static const QStringList lines{
-        QStringLiteral("A = Uncollected SS tax on tips"),
-        QStringLiteral("B = Uncollected Med tax of tips"),
-        QStringLiteral("C = Grp ins cost > $50,000"),
-        QStringLiteral("D = Sec 401(k) contribution"),
-        QStringLiteral("E = Sec 403(b) contribution"),
-        QStringLiteral("F = Sec 408(k)(6) contribution"),
-        QStringLiteral("G = Sec 457(b) contribution"),
-        QStringLiteral("H = Sec 501(c)(18)(D) contrib."),
-        QStringLiteral("J = Sick pay not in income"),
-        QStringLiteral("K = Tax on excess Golden parachute"),
-        QStringLiteral("L = Nontax Employee bus. exp. reimb."),
-        QStringLiteral("M = Uncollected SS tax - Grp.Ins."),
-        QStringLiteral("N = Uncollected Med tax - Grp Ins"),
-        QStringLiteral("P = Excludable Moving Exp reimb."),
-        QStringLiteral("Q =Nontaxable Combat Pay"),
-        QStringLiteral("R = Employer Archer MSA contrib."),
-        QStringLiteral("S = Sec 408(p) SIMPLE contribution"),
-        QStringLiteral("T = Adoption benefits not in box 1"),
-        QStringLiteral("V =Income fr nonstat. stock opts"),
-        QStringLiteral("W =Employer Health Savings A/C"),
-        QStringLiteral("Y =Sec. 409A Deferrals"),
-        QStringLiteral("Z =Sec. 409A Income"),
-        QStringLiteral("AA=Roth contrib sec 401(k) plan"),
-        QStringLiteral("BB=Roth contrib sec 403(b) plan"),
-        QStringLiteral("DD=Cost of health coverage"),
-        QStringLiteral("EE=Roth contrib sec 457(b) plan"),
-        QStringLiteral("FF=QSEHRA health reimb. plan"),
-        QStringLiteral("GG=Qual.equity grant inc Sec (83i)"),
-        QStringLiteral("HH=Aggreg.deferrals under Sec(83i)"),
-        QStringLiteral("  = Not applicable"),
-    };
+    static const QStringList lines = codeLines(false);
     return lines;
 }
 
 const QStringList& box12CodesSecondWording() {
-    static const QStringList lines = [] {
-        QStringList l = box12Codes();
-        auto reword = [&l](const QString& code, const QString& line) {
-            for (QString& s : l)
-                if (box12Code(s) == code) s = line;
-        };
-        reword(QStringLiteral("B "), QStringLiteral("B = Uncollected Med tax on tips"));
-        reword(QStringLiteral("C "), QStringLiteral("C = Group Ins cost > $50,000"));
-        reword(QStringLiteral("H "), QStringLiteral("H = Sec 501(c)(18)(D) contribution"));
-        reword(QStringLiteral("L "), QStringLiteral("L = Nontax Employees Bus.Exp.reimb."));
-        reword(QStringLiteral("M "), QStringLiteral("M = Uncollected SS tax on grp ins"));
-        reword(QStringLiteral("N "), QStringLiteral("N = Uncollected Med tax on grp ins."));
-        reword(QStringLiteral("P "), QStringLiteral("P = Excludable moving exp. reimb."));
-        reword(QStringLiteral("GG"), QStringLiteral("GG=Qual equity grant inc Sec(83i)"));
-        reword(QStringLiteral("HH"), QStringLiteral("HH=Aggreg. deferrals under Sec(83i)"));
-        reword(QStringLiteral("  "), QStringLiteral("  = Not Applicable"));
-        return l;
-    }();
+    static const QStringList lines = codeLines(true);
     return lines;
 }
 

@@ -4,6 +4,7 @@
 // lists, the box 14 descriptions a new W-2 starts with, and the limits of
 // the amount fields.
 #include "platform/core/Currency.h"
+#include "w2/entry/SocialSecurity.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,9 +22,9 @@ QString ssnText(const QString& ssn);
 // two blanks, an empty suffix a trailing blank).
 QString employeeNameText(const QString& first, const QString& middle, const QString& last, const QString& suffix);
 
-// The 30 lines of a box 12 code list in list order; the chosen line's first
-// two characters are the stored code. Box 12b's list words ten lines
-// differently.
+// The 30 lines of a box 12 code list in list order, as the box 12 code
+// table (w2/Box12Codes.h) words them; the chosen line's first two characters
+// are the stored code. Box 12b's list words ten lines differently.
 const QStringList& box12Codes();
 const QStringList& box12CodesSecondWording();
 // The stored code of a list line: its first two characters.
@@ -36,9 +37,9 @@ QString box12Code(const QString& line);
 std::array<QString, 3> box14Defaults(const QString& stateCodeA);
 
 // Limits of the amount fields (the least is 0.00 for every one of them).
-inline const Currency SSWagesLimit = Currency::fromCents(14'700'000);
-// Social Security tips are capped at the 2022 wage base, like the wages.
-inline const Currency SSTipsLimit = Currency::fromCents(14'700'000);
+// Social Security wages and tips are capped at the year's wage base.
+inline const Currency SSWagesLimit = socsec::WageBase;
+inline const Currency SSTipsLimit = socsec::WageBase;
 inline const Currency SSTaxLimit = Currency::fromCents(999'999);
 inline const Currency MedicareTaxLimit = Currency::fromCents(145'000'000);
 inline const Currency Box14AmountLimit = Currency::fromCents(99'999'999);

@@ -220,27 +220,123 @@ frmW2DollarsDE::frmW2DollarsDE() : shell::RecordScreen(screens::frmW2DollarsDE, 
 
 frmW2DollarsDE::~frmW2DollarsDE() = default;
 
-QWidget& frmW2DollarsDE::fieldOf(const W2Box& box) const {
-    auto* w = findChild<QWidget*>(QLatin1String(box.screenField));
-    if (!w) throw std::logic_error(std::string("the W-2 amount screen has no field ") + box.screenField);
-    return *w;
+namespace {
+
+using S = frmW2DollarsDE;
+
+consteval const W2Box& boxOfKind(std::string_view name, BoxKind kind) {
+    const W2Box& b = w2Box(name);
+    if (b.kind != kind || !*b.screenField) throw "the box is of another kind, or on no screen field";
+    return b;
+}
+consteval W2BoxField amountField(std::string_view box, ui::CurrencyEdit S::*f) {
+    return {.box = &boxOfKind(box, BoxKind::Amount), .amount = f};
+}
+consteval W2BoxField codeList(std::string_view box, ui::ComboBox S::*f) {
+    const W2Box& b = boxOfKind(box, BoxKind::Text);
+    if (b.printedAs != PrintedAs::Code) throw "a code list keeps a box 12 code";
+    return {.box = &b, .codeList = f};
+}
+consteval W2BoxField textField(std::string_view box, ui::MaskedEdit S::*f) {
+    const W2Box& b = boxOfKind(box, BoxKind::Text);
+    if (b.printedAs == PrintedAs::Code) throw "a box 12 code is chosen from a code list";
+    return {.box = &b, .text = f};
+}
+consteval W2BoxField flagField(std::string_view box, ui::CheckBox S::*f) {
+    return {.box = &boxOfKind(box, BoxKind::Flag), .flag = f};
+}
+consteval W2BoxField keyField(std::string_view box, ui::TextBox S::*f) {
+    return {.box = &boxOfKind(box, BoxKind::Key), .key = f};
+}
+
+constexpr W2BoxField kBoxFields[] = {
+    keyField("employer", &S::txtEmployerNo),
+    keyField("employee", &S::txtEmployeeNo),
+    flagField("11 sec. 457", &S::Check1),
+    amountField("1", &S::amtFedWages),
+    amountField("2", &S::amtFITWH),
+    amountField("3", &S::amtSSWages),
+    amountField("4", &S::amtSSTax),
+    amountField("5", &S::amtMedicareWages),
+    amountField("6", &S::amtMedTaxWH),
+    amountField("7", &S::amtSSTips),
+    amountField("8", &S::amtAllocatedTips),
+    amountField("9", &S::amtAdvEIC),
+    amountField("10", &S::amtDependentCare),
+    amountField("11", &S::amtNonQualPlans),
+    codeList("12a code", &S::CSComboBox1),
+    amountField("12a", &S::amtBox13Amt1),
+    codeList("12b code", &S::CSComboBox2),
+    amountField("12b", &S::amtBox13Amt2),
+    codeList("12c code", &S::CSComboBox4),
+    amountField("12c", &S::amtBox13Amt3),
+    codeList("12d code", &S::CSComboBox3),
+    amountField("12d", &S::amtBox13Amt4),
+    textField("14a text", &S::mskBox14Desc1),
+    amountField("14a", &S::amtBox14Amt1),
+    textField("14b text", &S::mskBox14Desc2),
+    amountField("14b", &S::amtBox14Amt2),
+    textField("14c text", &S::mskBox14Desc3),
+    amountField("14c", &S::amtBox14Amt3),
+    textField("14d text", &S::mskBox14Desc4),
+    amountField("14d", &S::amtBox14Amt4),
+    textField("15a state", &S::mskStateCode1),
+    textField("15a id", &S::mskStateID1),
+    amountField("16a", &S::amtBox17A),
+    amountField("17a", &S::amtBox18A),
+    amountField("18a", &S::amtBox20A),
+    amountField("19a", &S::amtBox21A),
+    textField("20a", &S::mskLocality1),
+    textField("15b state", &S::mskStateCode2),
+    textField("15b id", &S::mskStateID2),
+    amountField("16b", &S::amtBox17B),
+    amountField("17b", &S::amtBox18B),
+    amountField("18b", &S::amtBox20B),
+    amountField("19b", &S::amtBox21B),
+    textField("20b", &S::mskLocality2),
+};
+
+// Every box that names a screen field is bound once.
+consteval bool everyScreenBoxBoundOnce() {
+    for (const W2Box& b : w2Boxes()) {
+        int bound = 0;
+        for (const W2BoxField& f : kBoxFields) bound += f.box == &b;
+        if (bound != (*b.screenField ? 1 : 0)) return false;
+    }
+    return true;
+}
+static_assert(everyScreenBoxBoundOnce(), "each box with a screen field is bound to one field of the screen");
+
+}  // namespace
+
+std::span<const W2BoxField> w2BoxFields() { return kBoxFields; }
+
+ui::Bindable& W2BoxField::bindable(frmW2DollarsDE& s) const {
+    if (amount) return s.*amount;
+    if (codeList) return s.*codeList;
+    if (text) return s.*text;
+    if (flag) return s.*flag;
+    return s.*key;
+}
+
+const ui::Control& W2BoxField::control(const frmW2DollarsDE& s) const {
+    if (amount) return s.*amount;
+    if (codeList) return s.*codeList;
+    if (text) return s.*text;
+    if (flag) return s.*flag;
+    return s.*key;
 }
 
 void frmW2DollarsDE::shownW2(W2AmountRow& w2) const {
-    for (const W2Box& b : w2Boxes()) {
-        if (!*b.screenField || b.kind == BoxKind::Key || b.part == BoxPart::Box14) continue;
-        QWidget& f = fieldOf(b);
-        switch (b.kind) {
-        case BoxKind::Amount: b.amount(w2) = static_cast<const ui::CurrencyEdit&>(f).Value(); break;
-        case BoxKind::Flag: b.flag(w2) = static_cast<const ui::CheckBox&>(f).Value() == 1; break;
-        case BoxKind::Text:
-            // A code list as its text; a masked field as it shows, unfilled
-            // positions as blanks.
-            if (auto* list = dynamic_cast<const ui::ComboBox*>(&f)) b.text(w2) = list->Text();
-            else b.text(w2) = vb::RTrim(static_cast<const ui::MaskedEdit&>(f).TextWithBlanks());
-            break;
-        case BoxKind::Key: break;
-        }
+    for (const W2BoxField& f : kBoxFields) {
+        const W2Box& b = *f.box;
+        if (b.part == BoxPart::Box14) continue;
+        if (f.amount) b.amount(w2) = (this->*f.amount).Value();
+        else if (f.flag) b.flag(w2) = (this->*f.flag).Value() == 1;
+        // A code list as its text; a masked field as it shows, unfilled
+        // positions as blanks.
+        else if (f.codeList) b.text(w2) = (this->*f.codeList).Text();
+        else if (f.text) b.text(w2) = vb::RTrim((this->*f.text).TextWithBlanks());
     }
 }
 
@@ -413,8 +509,7 @@ void frmW2DollarsDE::Form_Load() {
                 &Label28, &Label29, &Label30, &Label31, &Label32, &Label33, &Check1});
     // 3. The data source on the W-2 database, every entry field bound to it.
     datW2Dollars.setDatabaseName(Paths::inProgramFolder(QStringLiteral("Zevudu.mdb")));
-    for (const W2Box& b : w2Boxes())
-        if (*b.screenField) dynamic_cast<ui::Bindable&>(fieldOf(b)).bind(datW2Dollars, QString::fromLatin1(b.column));
+    for (const W2BoxField& f : kBoxFields) f.bindable(*this).bind(datW2Dollars, QString::fromLatin1(f.box->column));
 
     // 4. From here on a failing step is reported and the loading goes on.
     // The screen opens on the current employee's W-2s (Zoom opens them again

@@ -21,9 +21,12 @@
 #include <QMargins>
 #include <QRect>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace tw::w2 {
+
+struct W2BoxField;
 
 class frmW2DollarsDE : public shell::RecordScreen, public CurrentW2, public shell::ZoomTarget {
     Q_OBJECT
@@ -189,8 +192,6 @@ private:
     void showWarning(const std::optional<socsec::Warning>& w);
     void setAmount(ui::CurrencyEdit& field, Currency v);
 
-    // The entry field bound to a box's column (the box table names it).
-    QWidget& fieldOf(const W2Box& box) const;
     // What Add takes from the current employee: the columns the box table
     // says a new W-2 takes from it, by column.
     QString fromEmployee(const W2Box& box) const { return newRow_.value(QLatin1String(box.column)); }
@@ -201,6 +202,27 @@ private:
     bool writingBox3_ = false;
     int lastError_ = 0;
 };
+
+// One entry field of the screen and the box of the W-2 box table
+// (w2/W2Boxes.h) bound to it: a field of the kind its box takes, an amount
+// field, a code list, a masked text, a check box or a key's text box, of
+// which one is set.
+struct W2BoxField {
+    const W2Box* box;
+    ui::CurrencyEdit frmW2DollarsDE::*amount = nullptr;
+    ui::ComboBox frmW2DollarsDE::*codeList = nullptr;
+    ui::MaskedEdit frmW2DollarsDE::*text = nullptr;
+    ui::CheckBox frmW2DollarsDE::*flag = nullptr;
+    ui::TextBox frmW2DollarsDE::*key = nullptr;
+
+    ui::Bindable& bindable(frmW2DollarsDE& screen) const;
+    const ui::Control& control(const frmW2DollarsDE& screen) const;
+};
+// The screen's fields bound to boxes, one for each box that names a screen
+// field, each named by its box: a box the table does not have, a field of a
+// kind its box cannot take, a box bound twice or a box left unbound does not
+// compile.
+std::span<const W2BoxField> w2BoxFields();
 
 // Where the screen goes, in pixels: the full width of the screen and 0.9 of
 // its height, a tenth of the height from the top, with its window frame kept

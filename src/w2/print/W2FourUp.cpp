@@ -104,17 +104,6 @@ printing::FormLayout fourUpFormLayout(const printing::PositionTable& table, cons
     return l;
 }
 
-// A box 14 line: the description and its amount. The all-employee sheet
-// prints a description whose amount is blank alone; the per-W-2 sheet prints
-// neither then.
-QString fourUpBox14Text(const QString& desc, Currency amount, bool descriptionAlone) {
-    const QString d = Trim(desc);
-    if (d.isEmpty()) return kBlank;
-    const QString a = printedAmount(amount);
-    if (a == kBlank) return descriptionAlone ? d : kBlank;
-    return d + ' ' + a;
-}
-
 // The state id fields print smaller when the id is longer than 12 characters.
 double stateIdSize(const QString& stateId) {
     return Trim(stateId).size() > 12 ? FourUpLongStateIdFontSize : FourUpFontSize;
@@ -160,16 +149,9 @@ std::array<QString, 4> fourUpEmployerBlock(const W2Employer& e) {
 std::vector<printing::FormItem> layOutFourUp(FourUpRoutine r, const W2Record& w2, const QString& controlNo) {
     const W2Employer& er = w2.employer;
     const W2Employee& ee = w2.employee;
-    const W2Amounts& a = w2.amounts;
     std::array<QString, 54> t;
     t.fill(kBlank);
-    t[1] = printedAmount(a.fedWages);
-    t[2] = printedAmount(a.fedTax);
-    t[3] = printedAmount(a.ssWages);
-    t[4] = printedAmount(a.ssTax);
     t[5] = employerTaxIdText(er);
-    t[6] = printedAmount(a.medicareWages);
-    t[7] = printedAmount(a.medicareTax);
     t[8] = employerName1Text(er);
     const std::array<QString, 4> block = fourUpEmployerBlock(er);
     for (int i = 0; i < 4; ++i) t[9 + i] = block[i];
@@ -179,51 +161,19 @@ std::vector<printing::FormItem> layOutFourUp(FourUpRoutine r, const W2Record& w2
     t[15] = employeeAddressText(ee.locationAddress);
     t[16] = employeeAddressText(ee.deliveryAddress);
     t[17] = employeeCityLine(ee);
-    t[18] = printedAmount(a.ssTips);
-    t[19] = printedAmount(a.allocatedTips);
-    t[20] = printedAmount(a.advEic);
-    t[21] = printedAmount(a.dependentCare);
-    t[22] = box11Text(a.nonQualPlans, a.sec457);
-    // Box 12a to 12d: code and amount fields.
-    const int codeFields[4] = {24, 28, 32, 35};
-    const int amountFields[4] = {25, 29, 33, 38};
-    for (int i = 0; i < 4; ++i) {
-        t[codeFields[i]] = box12CodeText(a.box12[i].code);
-        t[amountFields[i]] = printedAmount(a.box12[i].amount);
-    }
-    const bool descriptionAlone = r == FourUpRoutine::AllW2s;
-    const int box14Fields[4] = {26, 27, 30, 31};
-    for (int i = 0; i < 4; ++i)
-        t[box14Fields[i]] = fourUpBox14Text(a.box14Description[i], a.box14Amount[i], descriptionAlone);
     t[34] = box13Mark(ee.statutory);
     t[36] = box13Mark(ee.retirementPlan);
     t[37] = box13Mark(ee.thirdPartySickPay);
-    // State lines A (fields 39 to 42) and B (43 to 46), local lines A (47 to
-    // 49) and B (50 to 52); a line that carries a New Jersey private plan
-    // prints the plan number and its label in its local tax and locality boxes.
-    const bool planNumber[2] = {lineATakesPlanNumber(w2), lineBTakesPlanNumber(w2)};
-    const QString planLabel[2] = {QStringLiteral("DIP.P.#"), QStringLiteral("FLIP.P.#")};
-    const QString planNo[2] = {Trim(er.dippNo), Trim(er.flippNo)};
-    for (int l = 0; l < 2; ++l) {
-        const W2StateLine& s = a.stateLine(l);
-        const int f = 39 + 4 * l;
-        t[f] = stateFieldText(s.state);
-        t[f + 1] = stateFieldText(s.stateId);
-        t[f + 2] = printedAmount(s.stateWages);
-        t[f + 3] = printedAmount(s.stateIncomeTax);
-        const int g = 47 + 3 * l;
-        t[g] = printedAmount(s.localWages);
-        t[g + 1] = planNumber[l] ? planNo[l] : printedAmount(s.localIncomeTax);
-        t[g + 2] = planNumber[l] ? planLabel[l] : stateFieldText(s.localityName);
-    }
+    // Every box in its four-up field; the all-employee sheet prints a box 14
+    // description whose amount is blank alone, the per-W-2 sheet neither.
+    putBoxTexts(w2, &PrintedFields::fourUp, {.box14DescriptionAlone = r == FourUpRoutine::AllW2s}, t);
     t[53] = controlNo.isEmpty() ? kBlank : controlNo;
 
     const printing::FormLayout& layout = fourUpLayout(r);
     std::vector<printing::FormItem> items = printing::layOutFields(layout, layout.copies.front(), t, 0, {1, 53});
-    for (printing::FormItem& it : items) {
-        if (it.field == 40) it.item.fontSize = stateIdSize(a.lineA.stateId);
-        if (it.field == 44) it.item.fontSize = stateIdSize(a.lineB.stateId);
-    }
+    for (const W2Box* id : {&w2Box("15a id"), &w2Box("15b id")})
+        for (printing::FormItem& it : items)
+            if (it.field == id->printed.fourUp) it.item.fontSize = stateIdSize(id->textIn(w2.amounts));
     return items;
 }
 
@@ -235,20 +185,10 @@ std::vector<printing::FormItem> layOutFourUpTotals(const W2Employer& employer, c
     t[8] = employerName1Text(employer);
     const std::array<QString, 4> block = fourUpEmployerBlock(employer);
     for (int i = 0; i < 4; ++i) t[9 + i] = block[i];
-    // Box fields and the slot whose sum they print; box 11 without its "G ".
-    const std::pair<int, int> sumOfField[] = {{1, 1},   {2, 2},   {3, 3},   {4, 4},   {6, 5},   {7, 6},
-                                              {18, 7},  {19, 8},  {20, 9},  {21, 10}, {22, 11}, {23, 12},
-                                              {29, 13}, {41, 17}, {42, 18}, {45, 22}, {46, 23}, {47, 20},
-                                              {48, 21}, {50, 24}, {51, 25}};
-    for (const auto& [field, index] : sumOfField) t[field] = printedAmount(totals.slot[index]);
+    // Every box total in its four-up field, box 11 without its "G ".
+    putBoxTotals(totals, &PrintedFields::fourUp, Box14Sum::UnlessBlank, t);
     t[15] = QStringLiteral("Total No. of Records ") + QString::number(totals.records);
     t[24] = QStringLiteral("Deferred Comp");
-    const std::pair<const char*, int> box14[] = {{"(14a) ", 14}, {"(14b) ", 15}, {"(14c) ", 26}, {"(14d) ", 27}};
-    const int box14Fields[4] = {26, 27, 30, 31};
-    for (int i = 0; i < 4; ++i) {
-        const QString sum = printedAmount(totals.slot[box14[i].second]);
-        t[box14Fields[i]] = QString::fromLatin1(box14[i].first) + (sum == kBlank ? QString() : sum);
-    }
     t[39] = QStringLiteral("Totals 16A-19A");
     t[43] = QStringLiteral("Totals 16B-19B");
     t[53] = controlNo.isEmpty() ? kBlank : controlNo;

@@ -1,7 +1,6 @@
 #include "W2Layout.h"
 
 #include "platform/vb/Vb.h"
-#include "w2/W2Boxes.h"
 
 namespace tw::w2 {
 
@@ -265,11 +264,10 @@ QString copyPicture(W2Copy c) { return copyOnScreen(c).picture(); }
 namespace {
 
 // The texts of fields 0 to 54 of one W-2: the employer's and the employee's
-// fields here, every box where the box table puts it.
+// fields here, every box in its two-up field of the box table.
 std::array<QString, 55> fieldTexts(W2Routine r, W2Copy c, const W2Record& w2, const QString& controlNo) {
     const W2Employer& er = w2.employer;
     const W2Employee& ee = w2.employee;
-    const W2Amounts& a = w2.amounts;
     std::array<QString, 55> t;
     t.fill(QStringLiteral(" "));
     t[1] = employerTaxIdText(er);
@@ -286,32 +284,9 @@ std::array<QString, 55> fieldTexts(W2Routine r, W2Copy c, const W2Record& w2, co
     t[34] = box13Mark(ee.statutory);
     t[36] = box13Mark(ee.retirementPlan);
     t[37] = box13Mark(ee.thirdPartySickPay);
-    // A line A or B whose local boxes carry a private plan label and number;
-    // the all-employee Copy A leaves them empty.
-    const bool planNumber[2] = {lineATakesPlanNumber(w2), lineBTakesPlanNumber(w2)};
-    const QString planLabel[2] = {QStringLiteral("DIP.P.#"), QStringLiteral("FLIP.P.#")};
-    const QString planNo[2] = {vb::Trim(er.dippNo), vb::Trim(er.flippNo)};
+    // The all-employee Copy A leaves the private plan label and number out.
     const bool blankOnCopyA = r == W2Routine::AllEmployeesADOne && isCopyA(c);
-    for (const W2Box& b : w2Boxes()) {
-        QString& f = t[size_t(b.printed)];
-        switch (b.printedAs) {
-        case PrintedAs::Nothing:
-        case PrintedAs::Box14Amount: break;
-        case PrintedAs::Amount: f = printedAmount(b.amountIn(a)); break;
-        case PrintedAs::Box11: f = box11Text(b.amountIn(a), a.sec457); break;
-        case PrintedAs::Code: f = box12CodeText(b.textIn(a)); break;
-        case PrintedAs::Box14: f = box14Text(b.textIn(a), a.box14Amount[b.line]); break;
-        case PrintedAs::StateText: f = stateFieldText(b.textIn(a)); break;
-        case PrintedAs::LocalityOrPlan:
-            if (!planNumber[b.line]) f = stateFieldText(b.textIn(a));
-            else if (!blankOnCopyA) f = planLabel[b.line];
-            break;
-        case PrintedAs::LocalTaxOrPlan:
-            if (!planNumber[b.line]) f = printedAmount(b.amountIn(a));
-            else if (!blankOnCopyA) f = planNo[b.line];
-            break;
-        }
-    }
+    putBoxTexts(w2, &PrintedFields::twoUp, {.planNumbers = !blankOnCopyA}, t);
     t[53] = controlNo.isEmpty() ? QStringLiteral(" ") : controlNo;
     t[54] = vb::RTrim(ee.suffix);
     return t;
@@ -341,18 +316,9 @@ std::vector<W2Item> layOutTotalsPage(W2Routine r, W2Copy c, const W2Employer& em
     t[8] = employerAddressText(employer.locationAddress);
     t[11] = employerAddressText(employer.deliveryAddress);
     t[12] = employerCityLine(employer, false);
-    // Box fields and the slot whose sum they print.
-    const std::pair<int, int> sumOfField[] = {{2, 1},   {3, 2},   {5, 3},   {6, 4},   {9, 5},   {10, 6},  {13, 7},
-                                         {14, 8},  {16, 9},  {17, 10}, {19, 11}, {20, 12}, {27, 13}, {41, 17},
-                                         {42, 18}, {44, 20}, {45, 21}, {48, 22}, {49, 23}, {51, 24}, {52, 25}};
-    for (const auto& [field, index] : sumOfField) t[field] = printedAmount(totals.slot[index]);
+    putBoxTotals(totals, &PrintedFields::twoUp, Box14Sum::UnlessZero, t);
     t[21] = QStringLiteral("Total No. of Records ") + QString::number(totals.records);
     t[23] = QStringLiteral("Total Def.Comp");
-    const std::pair<const char*, int> box14[] = {{"(14a) ", 14}, {"(14b) ", 15}, {"(14c) ", 26}, {"(14d) ", 27}};
-    for (int i = 0; i < 4; ++i) {
-        const Currency sum = totals.slot[box14[i].second];
-        t[30 + i] = QString::fromLatin1(box14[i].first) + (sum.isZero() ? QString() : printedAmount(sum));
-    }
     t[39] = twoUpRun ? QStringLiteral("Totals 16A - 19A") : QStringLiteral("Totals 17A - 21A");
     t[46] = twoUpRun ? QStringLiteral("Totals 16B - 19B") : QStringLiteral("Totals 17B - 21B");
     t[53] = controlNo.isEmpty() ? QStringLiteral(" ") : controlNo;

@@ -133,7 +133,7 @@ std::vector<PrintedAmount> printedAmounts(const W2Record& w2) {
     std::vector<PrintedAmount> p;
     for (const W2Box& b : w2Boxes()) {
         if (b.kind != BoxKind::Amount) continue;
-        int field = b.printed;
+        int field = b.printed.twoUp;
         // A box 14 amount prints only beside a description.
         if (b.printedAs == PrintedAs::Box14Amount && vb::Trim(a.box14Description[b.line]).isEmpty()) field = 0;
         if (b.printedAs == PrintedAs::LocalTaxOrPlan && planNumber[b.line]) field = 0;
@@ -264,11 +264,11 @@ void requireAmountValues(const W2Amounts& a, const QStringList& unused = {}) {
                           screens::frmPrintAllW2);
 }
 
-// The W-3 sums neither box 14 nor the benefits column.
+// The amounts whose totals the W-3 does not print (box 14, the benefits).
 const QStringList kNotOnW3 = [] {
-    QStringList c{QLatin1String(w2Column("benefits"))};
+    QStringList c;
     for (const W2Box& b : w2Boxes())
-        if (b.kind == BoxKind::Amount && b.part == BoxPart::Box14) c << QLatin1String(b.column);
+        if (b.kind == BoxKind::Amount && !w3PrintsTotalOf(b)) c << QLatin1String(b.column);
     return c;
 }();
 

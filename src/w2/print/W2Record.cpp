@@ -1,5 +1,6 @@
 #include "W2Record.h"
 
+#include "w2/Box12Codes.h"
 #include "w2/W2Boxes.h"
 
 #include "filing/StateTable.h"
@@ -120,8 +121,10 @@ bool lineBTakesPlanNumber(const W2Record& w2) {
 }
 
 bool isDeferredCompensationCode(const QString& code) {
-    static const QStringList codes = {"D", "E", "F", "G", "H", "S", "Y", "AA", "BB", "EE"};
-    return codes.contains(RTrim(Left(code, 2)));
+    const QString stored = RTrim(Left(code, 2));
+    for (const Box12Code& c : box12CodeTable())
+        if (c.deferred && stored == RTrim(QLatin1String(c.code))) return true;
+    return false;
 }
 
 void W2Totals::add(const W2Amounts& a) {
@@ -137,6 +140,57 @@ void W2Totals::add(const W2Amounts& a) {
         }
     }
     ++records;
+}
+
+void putBoxTexts(const W2Record& w2, LayoutFields fields, BoxTextRules rules, std::span<QString> texts) {
+    const W2Amounts& a = w2.amounts;
+    // A line A or B whose local boxes carry a private plan label and number.
+    const bool planNumber[2] = {lineATakesPlanNumber(w2), lineBTakesPlanNumber(w2)};
+    const QString planLabel[2] = {QStringLiteral("DIP.P.#"), QStringLiteral("FLIP.P.#")};
+    const QString planNo[2] = {Trim(w2.employer.dippNo), Trim(w2.employer.flippNo)};
+    for (const W2Box& b : w2Boxes()) {
+        const int field = b.printed.*fields;
+        if (!field) continue;
+        QString& f = texts[size_t(field)];
+        switch (b.printedAs) {
+        case PrintedAs::Nothing:
+        case PrintedAs::Box14Amount: break;
+        case PrintedAs::Amount: f = printedAmount(b.amountIn(a)); break;
+        case PrintedAs::Box11: f = box11Text(b.amountIn(a), a.sec457); break;
+        case PrintedAs::Code: f = box12CodeText(b.textIn(a)); break;
+        case PrintedAs::Box14: {
+            const QString line = box14Text(b.textIn(a), a.box14Amount[size_t(b.line)]);
+            const bool amountBlank = printedAmount(a.box14Amount[size_t(b.line)]) == kBlank;
+            f = amountBlank && !rules.box14DescriptionAlone ? kBlank : line;
+            break;
+        }
+        case PrintedAs::StateText: f = stateFieldText(b.textIn(a)); break;
+        case PrintedAs::LocalityOrPlan:
+            if (!planNumber[b.line]) f = stateFieldText(b.textIn(a));
+            else if (rules.planNumbers) f = planLabel[b.line];
+            break;
+        case PrintedAs::LocalTaxOrPlan:
+            if (!planNumber[b.line]) f = printedAmount(b.amountIn(a));
+            else if (rules.planNumbers) f = planNo[b.line];
+            break;
+        }
+    }
+}
+
+void putBoxTotals(const W2Totals& totals, LayoutFields fields, Box14Sum box14, std::span<QString> texts) {
+    for (const W2Box& b : w2Boxes()) {
+        const int field = b.totalPrinted.*fields;
+        if (b.kind != BoxKind::Amount || !b.total || !field) continue;
+        const Currency sum = totals.slot[size_t(b.total)];
+        QString& f = texts[size_t(field)];
+        if (b.printedAs != PrintedAs::Box14Amount) {
+            f = printedAmount(sum);
+            continue;
+        }
+        const QString shown = printedAmount(sum);
+        const bool dropped = box14 == Box14Sum::UnlessZero ? sum.isZero() : shown == kBlank;
+        f = QStringLiteral("(%1) ").arg(QLatin1String(b.box)) + (dropped ? QString() : shown);
+    }
 }
 
 bool matchesStateFilter(const W2Amounts& a, const QString& state, const QString& locality) {

@@ -7,10 +7,12 @@
 // below.
 #include "platform/core/Currency.h"
 #include "printing/FormLayout.h"
+#include "w2/W2Boxes.h"
 #include "w2/W2Rows.h"
 
 #include <QString>
 #include <array>
+#include <span>
 
 namespace tw::w2 {
 
@@ -61,8 +63,9 @@ QString stateFieldText(const QString& s);
 bool lineATakesPlanNumber(const W2Record& w2);
 bool lineBTakesPlanNumber(const W2Record& w2);
 
-// Whether a box 12 code is one of deferred compensation: D, E, F, G, H, S,
-// Y, AA, BB and EE (the first two characters, trailing blanks dropped).
+// Whether a box 12 code is one of deferred compensation by the box 12 code
+// table (D, E, F, G, H, S, Y, AA, BB and EE), its first two characters
+// compared with their trailing blanks dropped.
 bool isDeferredCompensationCode(const QString& code);
 
 // The sums of an all-employee run, by slot 1 to 30 (slot 0 unused).
@@ -70,6 +73,32 @@ struct W2Totals : printing::BoxTotals {
     // Adds one printed W-2 (and counts it).
     void add(const W2Amounts& a);
 };
+
+// ---- The boxes on a printed page ----
+
+// The fields of the W-2 box table (w2/W2Boxes.h) a layout prints the boxes
+// in: `&PrintedFields::twoUp` or `&PrintedFields::fourUp`.
+using LayoutFields = int PrintedFields::*;
+
+// What the copies print differently in the boxes.
+struct BoxTextRules {
+    // A box 14 description whose amount prints blank prints alone; else the
+    // line stays blank (the four-up copy of the W-2 on screen).
+    bool box14DescriptionAlone = true;
+    // A state line that carries a private plan number prints its label and
+    // number in its local boxes; else they stay blank (the all-employee Copy A).
+    bool planNumbers = true;
+};
+
+// Puts the text of every box the layout prints into `texts`, by field.
+void putBoxTexts(const W2Record& w2, LayoutFields fields, BoxTextRules rules, std::span<QString> texts);
+
+// How a totals page shows the sum of a box 14 line after its label "(14a) ":
+// unless the sum is zero (the two-up pages), or unless it prints blank.
+enum class Box14Sum { UnlessZero, UnlessBlank };
+
+// Puts every box total a totals page prints into `texts`, by field.
+void putBoxTotals(const W2Totals& totals, LayoutFields fields, Box14Sum box14, std::span<QString> texts);
 
 // The Copy 1 filter of an all-employee run: the W-2 prints when state line A
 // or state line B holds the state asked for and, when a locality was given,

@@ -4,6 +4,7 @@
 #include "platform/vb/Vb.h"
 
 #include <array>
+#include <optional>
 
 namespace tw::w2 {
 
@@ -69,6 +70,20 @@ printing::FormLayout w3FormLayout(const printing::PositionTable& table, printing
     return l;
 }
 
+// The W-2 boxes whose totals the W-3 prints, each in its field; the totals
+// of a box of both state lines add in one field. Box 12a of the W-3 is the
+// deferred compensation of the W-2s, the one total of their box 12 lines.
+struct W3Box {
+    const W2Box* box;
+    int field;
+};
+constexpr W3Box kW3Boxes[] = {
+    {&w2Box("1"), 2},   {&w2Box("2"), 3},   {&w2Box("3"), 5},   {&w2Box("4"), 6},   {&w2Box("5"), 9},
+    {&w2Box("6"), 10},  {&w2Box("7"), 13},  {&w2Box("8"), 14},  {&w2Box("9"), 16},  {&w2Box("10"), 17},
+    {&w2Box("11"), 19}, {&w2Box("12a"), 20}, {&w2Box("16a"), 26}, {&w2Box("16b"), 26}, {&w2Box("17a"), 27},
+    {&w2Box("17b"), 27}, {&w2Box("18a"), 28}, {&w2Box("18b"), 28}, {&w2Box("19a"), 29}, {&w2Box("19b"), 29},
+};
+
 QString blankWhenEmpty(const QString& s) { return Trim(s).isEmpty() ? kBlank : RTrim(s); }
 QString mark(bool ticked) { return ticked ? kMark : kBlank; }
 
@@ -94,9 +109,16 @@ QString w3PhoneText(const QString& digits) {
     return text == QLatin1String("000 000 0000") ? kBlank : text;
 }
 
+bool w3PrintsTotalOf(const W2Box& box) {
+    for (const W3Box& b : kW3Boxes)
+        if (box.total && b.box->total == box.total) return true;
+    return false;
+}
+
 QString w3StateText(const W2Totals& totals, const QString& stateAnswer) {
     const Currency zero;
-    if (totals.slot[17] > zero && totals.slot[22] > zero) return kMark;
+    const auto stateWages = [&](const W2Box& b) { return totals.slot[size_t(b.total)]; };
+    if (stateWages(w2Box("16a")) > zero && stateWages(w2Box("16b")) > zero) return kMark;
     return vb::Left(stateAnswer, 2) + QStringLiteral("    ") + Trim(Mid(stateAnswer, 3));
 }
 
@@ -111,22 +133,20 @@ std::vector<printing::FormItem> layOutW3(W3Routine r, W3Version v, const W2Emplo
     t[11] = employerAddressText(e.deliveryAddress);
     // The city line carries the five-digit ZIP code only.
     t[12] = employerCityLine(e, false);
-    // Amount fields and the total they print. Box 12a is the deferred
-    // compensation of the W-2s, by the codes the W-2 totals pages count.
-    const std::pair<int, int> sumOfField[] = {{2, 1},   {3, 2},   {5, 3},   {6, 4},   {9, 5},   {10, 6},
-                                              {13, 7},  {14, 8},  {16, 9},  {17, 10}, {19, 11}, {20, 13}};
-    for (const auto& [field, index] : sumOfField) t[field] = printedAmount(sums.slot[index]);
+    // The box totals, each in its field.
+    std::array<std::optional<Currency>, 54> sumOfField;
+    for (const W3Box& b : kW3Boxes) {
+        std::optional<Currency>& sum = sumOfField[size_t(b.field)];
+        sum = sum.value_or(Currency()) + sums.slot[size_t(b.box->total)];
+    }
+    for (size_t f = 0; f < sumOfField.size(); ++f)
+        if (sumOfField[f]) t[f] = printedAmount(*sumOfField[f]);
     t[21] = QString::number(sums.records);
     // Boxes 13 and 14 belong to an employer that pays third-party sick pay.
     if (e.thirdPartySickPayer) {
         t[22] = printedAmount(page.sickPay);
         t[23] = printedAmount(page.sickPayTax);
     }
-    // Boxes 16 to 19: both state lines together.
-    t[26] = printedAmount(sums.slot[17] + sums.slot[22]);
-    t[27] = printedAmount(sums.slot[18] + sums.slot[23]);
-    t[28] = printedAmount(sums.slot[20] + sums.slot[24]);
-    t[29] = printedAmount(sums.slot[21] + sums.slot[25]);
     t[39] = w3StateText(page.totals, page.stateAnswer);
     t[40] = blankWhenEmpty(e.contactName);
     t[41] = w3PhoneText(e.contactPhone);

@@ -48,6 +48,8 @@ struct W3Page {
 // A contact telephone or fax number of 10 digits as "555 123 4567"; a blank
 // for no number or ten zeros.
 QString w3PhoneText(const QString& digits);
+// Whether the W-3 prints the total that W-2 box `box` adds to.
+bool w3PrintsTotalOf(const W2Box& box);
 // Box 15: "X" when the W-2s carry state wages on both state lines, else the
 // state code, four blanks and the state ID of the answer.
 QString w3StateText(const W2Totals& totals, const QString& stateAnswer);

@@ -10,7 +10,7 @@
 #include "platform/print/Printer.h"
 #include "support/InstalledPrinter.h"
 #include "support/ScriptedDialogs.h"
-#include "support/TempFolder.h"
+#include "support/SideFixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,22 +27,20 @@ namespace mb = tw::ui::mb;
 
 namespace {
 
-class FilingRun1099Test : public ::testing::Test {
-public:
+// Payers, payees and amount rows stored by SQL, 1099-NEC the form type filed,
+// and the transmitter data of the payer screen.
+class FilingRun1099Test : public test::FilingRunFixture<FilingRequest, FilingResult> {
+protected:
+    FilingRun1099Test() : FilingRunFixture("db1099.mdb") {}
     void SetUp() override {
-        app::prepareProgramFolder(program.path());
-        db = db::DBEngine::OpenDatabase(program.file("db1099.mdb"));
-        print::PrintOutput::setCaptureSink([this](const print::PrintJob& j) { pages.push_back(j); });
+        FilingRunFixture::SetUp();
         RunValues& v = request.values;
         v.formCode = "E";
         v.transmitterTin = "987654321";
         v.contactName = "PAT LEE";
         v.contactPhone = "8605551212";
         v.transmitter = {"11A22", "TAX HELP LLC", "", "1 MAIN ST", "HARTFORD", "CT", "06101", true, false};
-        request.outputFolder = "EFILE\\";
-        QDir(cwd.path()).mkdir("EFILE");
     }
-    void TearDown() override { print::PrintOutput::setCaptureSink({}); }
 
     void payer(qint64 no, const QString& name, bool usCompany = true, bool transferAgent = false) {
         db->Execute("INSERT INTO Payers (PayerNo, PayerName1, Pyr_IdType, Pyr_TaxId, Payer_Str, Payer_City, Payer_ST, "
@@ -55,7 +53,6 @@ public:
                     "PayeeState, PayeeZip, Ctry_Code) VALUES (?, ?, ?, '2', ?, '9 OAK AVE', 'HAMDEN', 'CT', '06518', 1)",
                     {Value(no), Value(payerNo), Value(name), Value(QString("%1").arg(no, 9, 10, QChar('0')))});
     }
-    static Value money(const char* amount) { return Value(Currency::parse(QString::fromLatin1(amount))); }
     void amounts(qint64 payerNo, qint64 payeeNo, const char* form, const char* column, const char* amount,
                  const char* stateId = "", const char* stateTax = "0") {
         db->Execute(QStringLiteral("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, %1, St_Idnum, StateTaxWH, DSC_1) "
@@ -73,29 +70,20 @@ public:
         amounts(5, 51, "E", "Amt_1", "100", "VT/1", "150");
         request.payers = {5};
     }
-    void federalAnswers(test::ScriptedDialogs& d) {
+    void federalAnswers(test::ScriptedDialogs& d) override {
         d.message("Include all Departments", mb::Yes).message("Is this a Federal only filing?", mb::Yes);
     }
-    void completionAnswers(test::ScriptedDialogs& d) {
+    void completionAnswers(test::ScriptedDialogs& d) override {
         d.message("File creation completed.", mb::OK, "File creation process completed").message("FIRE", mb::OK);
     }
     void completionAnswersState(test::ScriptedDialogs& d) {
         d.message("File creation completed.", mb::OK).message("state website", mb::OK);
     }
-    FilingResult run() {
+    FilingResult run() override {
         print::Printer printer;
         printer.setDocumentTitle("Payer's Summary of Information Returns");
-        return runFiling(request, program.file("db1099.mdb"), printer,
-                         [] { return QDateTime(QDate(2023, 1, 31), QTime(14, 5)); });
+        return runFiling(request, databasePath(), printer, [] { return QDateTime(QDate(2023, 1, 31), QTime(14, 5)); });
     }
-    QStringList records(const QString& name) const {
-        const QString text = QString::fromLatin1(cwd.read("EFILE/" + name));
-        EXPECT_TRUE(text.endsWith("\r\n"));
-        QStringList lines = text.split("\r\n");
-        lines.removeLast();
-        return lines;
-    }
-    QStringList folderFiles() const { return QDir(cwd.file("EFILE")).entryList(QDir::Files | QDir::Hidden); }
     static void expectConsecutive(const QStringList& recs, int first = 0) {
         for (int i = first; i < recs.size(); ++i) {
             EXPECT_EQ(recs[i].size(), 748) << "record " << i;
@@ -103,15 +91,6 @@ public:
         }
     }
     static qint64 field(const QString& r, int start, int width) { return r.mid(start - 1, width).toLongLong(); }
-
-    // The summary pages go to a printer, each a document of its own, unless
-    // a test chooses the PDF file.
-    test::InstalledPrinter printer;
-    test::TempProgramFolder program;
-    test::TempCurrentFolder cwd;
-    std::unique_ptr<db::Database> db;
-    std::vector<print::PrintJob> pages;
-    FilingRequest request;
 };
 
 TEST_F(FilingRun1099Test, FederalRunOfTwoPayersWritesConsecutiveRecordsWithTheirOwnTotals) {
@@ -277,10 +256,7 @@ TEST_F(FilingRun1099Test, EachPayerOfABookkeepersRunIsFiledAsItIs) {
         QFile::remove(cwd.file("EFILE/irstax.001"));
         request.values.transmitter.usCompany = ticked;
         request.values.transmitter.transferAgent = false;
-        test::ScriptedDialogs d;
-        federalAnswers(d);
-        completionAnswers(d);
-        ASSERT_TRUE(run().completed) << d.shown.join('\n').toStdString();
+        ASSERT_TRUE(federalRunCompletes());
         const QStringList recs = records("irstax.001");
         EXPECT_EQ(recs[0].mid(28, 1), ticked ? " " : "1") << "T 29";
         QStringList payerRecords;
@@ -381,10 +357,7 @@ TEST_F(FilingRun1099Test, APayerOfFortyThousandPayeesFilesThemAllWithTheirTotals
         "INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_4) SELECT 7, 100000 + i, 'E', 100.25 + i % 7, 1 FROM n;"
         "COMMIT;"));
     request.payers = {7};
-    test::ScriptedDialogs d;
-    federalAnswers(d);
-    completionAnswers(d);
-    ASSERT_TRUE(run().completed);
+    ASSERT_TRUE(federalRunCompletes());
     const QStringList recs = records("irstax.001");
     ASSERT_EQ(recs.size(), 40004) << "T, A, a B record per payee, C and F";
     expectConsecutive(recs);
@@ -516,16 +489,7 @@ TEST_F(FilingRun1099Test, ChecksBeforeAnythingIsWritten) {
         {[](FilingRequest& r) { r.values.contactPhone = "  "; }, "Missing Telephone Number of Contact Person",
          RunFocus::ContactPhone},
     };
-    for (const Case& c : cases) {
-        FilingRequest saved = request;
-        c.change(request);
-        test::ScriptedDialogs d;
-        d.message("", mb::OK, c.title);
-        const FilingResult r = run();
-        EXPECT_FALSE(r.completed);
-        EXPECT_EQ(r.focus, c.focus) << c.title;
-        request = saved;
-    }
+    for (const Case& c : cases) expectStoppedAtCheck(c.change, c.title, c.focus);
     // A department filter over two payers, and a payer whose records cancel
     // to nothing: the run stops and writes no file.
     payer(1, "ONE CO");
@@ -598,10 +562,7 @@ TEST_F(FilingRun1099Test, APayeeWithDirectSalesAloneIsFiled) {
         amounts(1, 11, form, "Amt_1", "0");
         db->Execute("UPDATE Dollars SET DSC_2 = 'Y'");
         request.payers = {1};
-        test::ScriptedDialogs d;
-        federalAnswers(d);
-        completionAnswers(d);
-        ASSERT_TRUE(run().completed);
+        ASSERT_TRUE(federalRunCompletes());
         const QStringList recs = records("irstax.001");
         ASSERT_EQ(recs.size(), 5);
         EXPECT_EQ(recs[1].mid(27, 18), "1" + QString(17, ' ')) << "amount code 1";
@@ -700,10 +661,7 @@ TEST_F(FilingRun1099Test, AStoredValueTheIrsRejectsStopsTheRunNamingPayerPayeeBo
         request.values.formCode = QString::fromLatin1(form);
         amounts(1, 11, form, "Amt_1", "0");
         db->Execute(QStringLiteral("UPDATE Dollars SET %1").arg(QLatin1String(set)));
-        test::ScriptedDialogs d;
-        federalAnswers(d);
-        completionAnswers(d);
-        ASSERT_TRUE(run().completed);
+        ASSERT_TRUE(federalRunCompletes());
         EXPECT_EQ(records("irstax.001")[2].mid(at - 1, int(std::strlen(filed))), QLatin1String(filed));
     }
 }
@@ -765,10 +723,7 @@ TEST_F(FilingRun1099Test, VendorSettingsTheRecordCannotTakeStopTheRunNamingFileL
     QByteArray file;
     for (const QByteArray& v : good) file += v + "\r\n";
     program.write("FireVendor.txt", "\xEF\xBB\xBF" + file);  // with the byte order mark an editor may write
-    test::ScriptedDialogs d;
-    federalAnswers(d);
-    completionAnswers(d);
-    ASSERT_TRUE(run().completed);
+    ASSERT_TRUE(federalRunCompletes());
     const QString t = records("irstax.001")[0];
     EXPECT_EQ(t.mid(517, 10), "VVENDOR CO");
     EXPECT_EQ(t.mid(640, 9), "02101    ");
@@ -975,10 +930,7 @@ TEST_F(FilingRun1099Test, EachFormTypeFilesItsPayeesWithTotalsOfTheirRecords) {
         request.values.formCode = form;
         request.payers = {9};
         QFile::remove(cwd.file("EFILE/irstax.001"));
-        test::ScriptedDialogs d;
-        federalAnswers(d);
-        completionAnswers(d);
-        ASSERT_TRUE(run().completed);
+        ASSERT_TRUE(federalRunCompletes());
         const QStringList recs = records("irstax.001");
         ASSERT_EQ(recs.size(), 6);
         expectConsecutive(recs);
@@ -1208,10 +1160,7 @@ TEST_F(FilingRun1099Test, StoredValuesTheScreensRefuseAreFiledAsTheLayoutTakesTh
     request.payers = {1};
     db->Execute("UPDATE Payers SET PayerPhone = '(404) 555-1234', Payer_ZIP = '06510-1234'");
     db->Execute("UPDATE Payees SET Ctry_Code = 0, PayeeZip = 'K1A 0B1' WHERE PayeeNo = 12");
-    test::ScriptedDialogs d;
-    federalAnswers(d);
-    completionAnswers(d);
-    ASSERT_TRUE(run().completed) << d.shown.join('\n').toStdString();
+    ASSERT_TRUE(federalRunCompletes());
     const QStringList recs = records("irstax.001");
     EXPECT_EQ(recs[1].mid(215, 9), "065101234");
     EXPECT_EQ(recs[1].mid(224, 15), "4045551234     ");

@@ -14,6 +14,7 @@
 #include "f1099/forms/1099-nec/Form1099Nec.h"
 #include "f1099/forms/1099-oid/Form1099Oid.h"
 #include "f1099/forms/1099-s/Form1099S.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::f1099::entrytest {
 
@@ -297,7 +298,7 @@ using AmountFrameRules = AmountScreenTest;
 
 TEST_F(AmountFrameRules, AddForAPayeeWithoutAccountNumberStartsARowWithAnEmptyOne) {
     dlg.message("You need to Edit the Payee record", mb::OK);
-    AmountScreen& s = open(form1099MiscConfig(), NullPayee);
+    AmountScreen& s = open(test::entryConfig<form1099misc::place>(), NullPayee);
     s.cmdAddRecord.Press();
     settle();
     EXPECT_TRUE(s.cmdSaveRecord.isEnabled()) << "Add goes on with an empty account number";
@@ -311,7 +312,7 @@ TEST_F(AmountFrameRules, AddForAPayeeWithoutAccountNumberStartsARowWithAnEmptyOn
 TEST_F(AmountFrameRules, APayeeWithoutTinTypeIsToldOnceAndShownInTheSsnForm) {
     // The TIN type is the payee's one column without a value the header reads.
     dlg.message("You need to Edit the Payee record  and select the Tax Id Type", mb::OK);
-    AmountScreen& s = open(form1099MiscConfig(), NullPayee);
+    AmountScreen& s = open(test::entryConfig<form1099misc::place>(), NullPayee);
     EXPECT_EQ(s.txtPayeeTaxIdNo.text(), "   -  -    ") << "no TIN: nine blanks in the NNN-NN-NNNN form";
     EXPECT_EQ(s.txtPayeeNo.text(), QString::number(NullPayee));
 }
@@ -321,9 +322,9 @@ TEST_F(AmountFrameRules, WithRecordsTheFocusStartsOnTheFirstTabStopOrWhereTheZoo
     // 1098-T screen starts its tab order with Close; the Zoom puts the focus
     // on Close for 1099-OID and 1099-G.
     const std::pair<const AmountScreenConfig*, const char*> cases[] = {
-        {&form1099MiscConfig(), "mskAmt1"}, {&form1099NecConfig(), "mskAmt1"}, {&form1099CConfig(), "fpDateTime1"},
-        {&form1099SConfig(), "fpDateTime1"}, {&form1098TConfig(), "cmdClose"}, {&form1099OidConfig(), "cmdClose"},
-        {&form1099GConfig(), "cmdClose"},
+        {&test::entryConfig<form1099misc::place>(), "mskAmt1"}, {&test::entryConfig<form1099nec::place>(), "mskAmt1"}, {&test::entryConfig<form1099c::place>(), "fpDateTime1"},
+        {&test::entryConfig<form1099s::place>(), "fpDateTime1"}, {&test::entryConfig<form1098t::place>(), "cmdClose"}, {&test::entryConfig<form1099oid::place>(), "cmdClose"},
+        {&test::entryConfig<form1099g::place>(), "cmdClose"},
     };
     for (const auto& [c, expected] : cases) {
         SCOPED_TRACE(c->formName.toStdString());
@@ -338,13 +339,13 @@ TEST_F(AmountFrameRules, WithRecordsTheFocusStartsOnTheFirstTabStopOrWhereTheZoo
 TEST_F(AmountFrameRules, ABlankPayerStateIdLeavesTheStateFieldEmpty) {
     payDb()->Execute("UPDATE Payers SET StateID = '   ' WHERE PayerNo = 1");
     payers().datPayers.Refresh();
-    AmountScreen& s = adding(form1099MiscConfig());
+    AmountScreen& s = adding(test::entryConfig<form1099misc::place>());
     EXPECT_EQ(s.fieldValue("MaskEdBox2").toString().trimmed(), "");
 }
 
 TEST_F(AmountFrameRules, TheCloseBoxActsAsCloseAndDropsAPendingEdit) {
     insertRow(EmptyPayee, "A", 5);
-    AmountScreen& s = open(form1099MiscConfig(), EmptyPayee);
+    AmountScreen& s = open(test::entryConfig<form1099misc::place>(), EmptyPayee);
     s.cmdEditRecord.Press();
     s.setFieldText("mskAmt1", "99");
     s.close();
@@ -356,7 +357,7 @@ TEST_F(AmountFrameRules, TheCloseBoxActsAsCloseAndDropsAPendingEdit) {
 
 TEST_F(AmountFrameRules, GatesTestTheTextOnEnter) {
     insertRow(EmptyPayee, "A", 5);
-    AmountScreen& s = open(form1099MiscConfig(), EmptyPayee);
+    AmountScreen& s = open(test::entryConfig<form1099misc::place>(), EmptyPayee);
     const EnterRule choice = choiceGate({"N", "Y"});
     const EnterRule mark = markGate();
     struct Case {
@@ -375,7 +376,7 @@ TEST_F(AmountFrameRules, GatesTestTheTextOnEnter) {
 
 TEST_F(AmountFrameRules, EditWithoutARecordSaysSoAndLeavesOnlyAdd) {
     insertRow(EmptyPayee, "A", 5);
-    AmountScreen& s = open(form1099MiscConfig(), EmptyPayee);
+    AmountScreen& s = open(test::entryConfig<form1099misc::place>(), EmptyPayee);
     dlg.message("delete this record?", mb::OK, "Delete Record").message("There are no more records", mb::OK);
     s.cmdDeleteRecord.Press();
     dlg.message("There is no dollar record. Please Add Record before trying to edit it.", mb::OK, "Edit Record");
@@ -390,7 +391,7 @@ TEST_F(AmountFrameRules, EditWithoutARecordSaysSoAndLeavesOnlyAdd) {
 
 TEST_F(AmountFrameRules, AnAddTheDataSourceCancelsIsToldAndLeavesTheBrowseState) {
     insertRow(EmptyPayee, "A", 5);
-    AmountScreenConfig cancelling = form1099MiscConfig();
+    AmountScreenConfig cancelling = test::entryConfig<form1099misc::place>();
     cancelling.afterAdd = [](AmountScreen&) { VbError::raise(err::ActionCancelled, "datDollars"); };
     auto* screen = new AmountScreen(cancelling);
     screen->Show();
@@ -421,7 +422,7 @@ TEST_F(AmountFrameRules, TheColourSettingPaintsLabelsAndTheCorrectedBox) {
     for (const Case& c : cases) {
         QFile::remove(cwd.file("FormColor.txt"));
         if (c.setting) cwd.write("FormColor.txt", c.setting);
-        AmountScreen& s = open(form1099MiscConfig(), EmptyPayee);
+        AmountScreen& s = open(test::entryConfig<form1099misc::place>(), EmptyPayee);
         EXPECT_EQ(s.BackColor(), c.color);
         EXPECT_EQ(s.labelOf("mskAmt1")->BackColor(), c.color);
         EXPECT_EQ(s.lblPayer.BackColor(), c.color);

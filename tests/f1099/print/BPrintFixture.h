@@ -16,6 +16,7 @@
 //   payer 1 also has a 1099-MISC form, which no 1099-B run prints.
 #include "FormPrintFixture.h"
 #include "f1099/forms/1099-b/Form1099B.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 
@@ -25,7 +26,7 @@ protected:
     static constexpr int FormFields = 46;
     static constexpr int TotalsFields = 44;
 
-    BPrintFixture() : FormPrintFixture({&f1099::b1099PrintConfig, "1099-B", "1099-B", FormFields, 0, 4}) {}
+    BPrintFixture() : FormPrintFixture({&printConfig<f1099::form1099b::place>, "1099-B", "1099-B", FormFields, 0, 4}) {}
     void SetUp() override {
         FormPrintFixture::SetUp();
         payer(without(with(acmePayer(), {{"PayerName1", "ACME BROKERS"}}), "FATCA"));

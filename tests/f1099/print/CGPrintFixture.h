@@ -20,13 +20,14 @@
 #include <QDate>
 #include "f1099/forms/1099-c/Form1099C.h"
 #include "f1099/forms/1099-g/Form1099G.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 
 // The three-up form types of this fixture: fields 1 to 27 (1099-C) and 1 to
 // 29 (1099-G) a form; 1099-G asks for the state on Copy 1.
-inline FormUnderTest cForm() { return {&f1099::c1099PrintConfig, "1099-C", "1099-C", 27, 1, 0}; }
-inline FormUnderTest gForm() { return {&f1099::g1099PrintConfig, "1099-G", "1099-G", 29, 1, 4}; }
+inline FormUnderTest cForm() { return {&printConfig<f1099::form1099c::place>, "1099-C", "1099-C", 27, 1, 0}; }
+inline FormUnderTest gForm() { return {&printConfig<f1099::form1099g::place>, "1099-G", "1099-G", 29, 1, 4}; }
 
 class CGPrintFixture : public MiscPrintFixture {
 protected:

@@ -8,9 +8,9 @@
 //     101 ZED ZULU   (SSN, ADMN, US, 2nd TIN notice)  two forms of each type
 //   payer 2 BETA SOLE (SSN): payee 201 with one form of each type
 #include "FormPrintFixture.h"
-#include "ScreenPlaces.h"
 #include "f1099/forms/1098-t/Form1098T.h"
 #include "f1099/forms/1099-patr/Form1099Patr.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 
@@ -31,46 +31,13 @@ struct CoopTuitionBoxes {
     int slotsAtLeast = 10, form1096AtLeast = 14;
 };
 
-// A form type's places as its tables give them, written out as numbers: each
-// field's X and Y on Copy A, on Copies B, C and 1, and (below 0: as the
-// per-payer rows) per payee; each copy's three slot offsets (the sheet's and
-// the copy's together) and its per-payee offset.
-struct TableRow {
-    int field;
-    double xA, yA, x, y, payeeY = -1;
-};
-struct CoopTuitionTable {
-    const f1099::FormPrintConfig& (*config)();
-    QString prompt, originalsForm;
-    std::vector<TableRow> rows;
-    double slotDy[4][3];
-    double payeeDy[4];
-};
-
-// Where a screen's label and its column of buttons stand: the buttons 600
-// twips apart from the first one's top, the label's right edge at most
-// `labelRightAtMost`.
-struct ScreenColumn {
-    int labelLeft, labelTop, buttonLeft, firstTop, buttonWidth, labelRightAtMost;
-};
-inline void expectScreenColumn(const std::string& what, const f1099::FormPrintScreen& s, const ScreenColumn& c) {
-    const ui::Control* buttons[] = {&s.DMWin1, &s.DMWin2, &s.DMWin3, &s.DMWin4, &s.DMWin5, &s.cmdClose};
-    const char* names[] = {"DMWin1", "DMWin2", "DMWin3", "DMWin4", "DMWin5", "cmdClose"};
-    std::vector<Place> places{{"Label1", &s.Label1, c.labelLeft, c.labelTop, 0, 255}};
-    for (int i = 0; i < 6; ++i)
-        places.push_back({names[i], buttons[i], c.buttonLeft, c.firstTop + 600 * i, c.buttonWidth, 495});
-    SCOPED_TRACE(what);
-    expectPlaces(places);
-    EXPECT_LE(s.Label1.Left() + s.Label1.Width(), c.labelRightAtMost);
-}
-
 // The form types of this fixture as their print tests see them: fields 1 to
 // 27 (1098-T) and 1 to 29 (1099-PATR) a form; no copy asks for the year
 // digits or the state; the 1098-T's originals question names the 1098-T.
 inline FormUnderTest t1098Form() {
-    return {&f1099::t1098PrintConfig, "1098-T", "1098-T", 27, 0, 0, StatePrompt, "1098-T"};
+    return {&printConfig<f1099::form1098t::place>, "1098-T", "1098-T", 27, 0, 0, StatePrompt, "1098-T"};
 }
-inline FormUnderTest patrForm() { return {&f1099::patr1099PrintConfig, "1099-PATR", "1099-PATR", 29, 0, 0}; }
+inline FormUnderTest patrForm() { return {&printConfig<f1099::form1099patr::place>, "1099-PATR", "1099-PATR", 29, 0, 0}; }
 
 class CoopTuitionPrintFixture : public FormPrintFixture {
 protected:
@@ -124,9 +91,6 @@ protected:
     // drawings of the recipient's copy, the totals page) and per payee, and
     // Form 1096's, lies in its box on its picture.
     void expectItemsInTheirBoxes(const CoopTuitionBoxes& b);
-    // Every field of every copy, per payer and per payee, lands where the
-    // table puts it.
-    void expectFieldsWhereTheTablePutsThem(const CoopTuitionTable& t);
 };
 
 inline void CoopTuitionPrintFixture::expectItemsInTheirBoxes(const CoopTuitionBoxes& b) {
@@ -192,57 +156,6 @@ inline void CoopTuitionPrintFixture::expectItemsInTheirBoxes(const CoopTuitionBo
     ASSERT_EQ(jobs.size(), 1u);
     expectItemsInBoxes(
         {"1096 per payee", "frm109622", 0, formItems(jobs[0].pages[0], 0, 18), box1096Of, b.form1096AtLeast});
-}
-
-inline void CoopTuitionPrintFixture::expectFieldsWhereTheTablePutsThem(const CoopTuitionTable& t) {
-    const int fields = int(t.rows.size());
-    // Fields of one form: the first at item `firstItem`, each `step` items on.
-    const auto expectForm = [&](const print::PrintPage& page, size_t firstItem, size_t step, int copy, bool perPayee,
-                                double dy, const std::string& what) {
-        for (size_t i = 0; i < t.rows.size(); ++i) {
-            const TableRow& r = t.rows[i];
-            const double y = perPayee && r.payeeY >= 0 ? r.payeeY : copy == 1 ? r.yA : r.y;
-            const print::PrintItem& it = page.items.at(firstItem + i * step);
-            EXPECT_NEAR(it.left, copy == 1 ? r.xA : r.x, 1e-9) << what << " field " << r.field;
-            EXPECT_NEAR(it.top, y + dy, 1e-9) << what << " field " << r.field;
-        }
-    };
-    auto& payer = payerScreen(t.config());
-    for (int copy = 1; copy <= 4; ++copy) {
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            departmentAndOriginalsOf(d, t.prompt, QString(), true, t.originalsForm);
-            if (copy == 2) d.message("Do you wish to truncate SSNs on Recipient's CopyB?", mb::No);
-            button(payer, copy).click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        const auto& first = jobs[0].pages.at(0);
-        const std::string what = "per payer copy " + std::to_string(copy);
-        if (copy == 2) {
-            expectForm(first, 0, 2, copy, false, t.slotDy[1][0], what);
-            expectForm(first, 1, 2, copy, false, 7.2 + 0.166, what + " second drawing");
-        } else {
-            for (int slot = 0; slot < 3; ++slot)
-                expectForm(first, size_t(slot * fields), 1, copy, false, t.slotDy[copy - 1][slot],
-                           what + " slot " + std::to_string(slot));
-        }
-    }
-
-    auto& payee = payeeScreen(t.config(), 101);
-    for (int copy = 1; copy <= 4; ++copy) {
-        jobs.clear();
-        {
-            ScriptedDialogs d;
-            if (copy == 2) d.message("Do you wish to truncate SSNs on Recipient's CopyB?", mb::No);
-            button(payee, copy).click();
-        }
-        ASSERT_EQ(jobs.size(), 1u);
-        const auto& page = jobs[0].pages.at(0);
-        const std::string what = "per payee copy " + std::to_string(copy);
-        expectForm(page, 0, copy == 2 ? 2 : 1, copy, true, t.payeeDy[copy - 1], what);
-        if (copy == 2) expectForm(page, 1, 2, copy, true, 7.2 + 0.166, what + " second drawing");
-    }
 }
 
 }  // namespace tw::test

@@ -15,6 +15,7 @@
 
 #include <QDate>
 #include "f1099/forms/5498/Form5498.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 
@@ -24,7 +25,7 @@ protected:
     // state. The department question names "Form 5498", the department entry
     // and the originals question "5498".
     F5498PrintFixture()
-        : FormPrintFixture({&f1099::form5498PrintConfig, "5498", "Form 5498", 36, 0, 0, StatePrompt, "5498", "5498"}) {}
+        : FormPrintFixture({&printConfig<f1099::form5498::place>, "5498", "Form 5498", 36, 0, 0, StatePrompt, "5498", "5498"}) {}
     void SetUp() override {
         FormPrintFixture::SetUp();
         payersAndShortZipPayees();

@@ -149,6 +149,16 @@ print::DMWin& FormPrintFixture::button(f1099::FormPrintScreen& s, int n) {
     return *b[n - 1];
 }
 
+std::vector<int> FormPrintFixture::tabOrderFromClose(f1099::FormPrintScreen& s) {
+    QWidget* buttons[6] = {&s.DMWin1, &s.DMWin2, &s.DMWin3, &s.DMWin4, &s.DMWin5, &s.cmdClose};
+    std::vector<int> order;
+    QWidget* w = &s.cmdClose;
+    for (int step = 0; step < 200 && order.size() < 6; ++step, w = w->nextInFocusChain())
+        for (int i = 0; i < 6; ++i)
+            if (w == buttons[i]) order.push_back(i + 1);
+    return order;
+}
+
 void departmentAndOriginalsOf(ScriptedDialogs& d, const QString& form, const QString& department, bool originals,
                               const QString& originalsForm, const QString& departmentForm) {
     const QString title = "Print Form " + form + " for all Departments or Specify One Department";
@@ -270,6 +280,43 @@ void FormPrintFixture::expectClosedWithItsAmountScreen(const QString& name) {
     amounts->cmdClose.Press();
     settleEvents();
     EXPECT_EQ(ui::Forms::findByName(name), nullptr);
+}
+
+void FormPrintFixture::expectScreensCase(const ScreensCase& c) {
+    const auto expectButtons = [](f1099::FormPrintScreen& s, const std::vector<ButtonTexts>& texts) {
+        for (const ButtonTexts& t : texts) {
+            SCOPED_TRACE(t.button);
+            const bool close = t.button == 6;
+            const QString caption = close ? s.cmdClose.Caption() : button(s, t.button).Caption();
+            const QString toolTip = close ? s.cmdClose.ToolTipText() : button(s, t.button).ToolTipText();
+            if (!t.caption.isEmpty()) {
+                EXPECT_EQ(caption, t.caption);
+            }
+            if (!t.toolTip.isEmpty()) {
+                EXPECT_EQ(toolTip, t.toolTip);
+            }
+        }
+    };
+    auto& payer = payerScreen();
+    EXPECT_EQ(payer.Caption(), c.payerCaption);
+    expectButtons(payer, c.payerButtons);
+    ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect);
+    ASSERT_NE(selection, nullptr);
+    EXPECT_FALSE(selection->isVisible());
+    expectCloseShowsTheSelection(payer, QString::fromLatin1(config().payerScreen.name));
+
+    const QString payeeName = QString::fromLatin1(config().payeeScreen.name);
+    auto& payee = payeeScreen(c.payeeNo);
+    EXPECT_EQ(payee.Caption(), c.payeeCaption);
+    expectButtons(payee, c.payeeButtons);
+    EXPECT_EQ(amountScreen(), ui::Forms::findByName(QString::fromLatin1(config().amountScreen)));
+    payee.cmdClose.Press();
+    settleEvents();
+    EXPECT_EQ(ui::Forms::findByName(payeeName), nullptr);
+    ASSERT_NE(amountScreen(), nullptr);
+    EXPECT_TRUE(amountScreen()->isVisible());
+    payeeScreen(c.payeeNo);
+    expectClosedWithItsAmountScreen(payeeName);
 }
 
 void FormPrintFixture::expectFilters(f1099::FormPrintScreen& screen, const std::vector<FilterRun>& runs,

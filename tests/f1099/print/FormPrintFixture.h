@@ -310,6 +310,25 @@ struct ZipCase {
     std::vector<PayerRun> payerRuns;
     std::vector<PayeeRun> payeeRuns;
 };
+// A caption or a tool tip of a print screen's button (1 to 5 DMWin1 to
+// DMWin5, 6 Close); an empty text is not checked.
+struct ButtonTexts {
+    int button;
+    QString caption = {};
+    QString toolTip = {};
+};
+// The two print screens as the user meets them: their captions and those of
+// their buttons' texts given; the per-payer screen, which the print
+// selection hid on opening it, closes and shows the selection again; the
+// per-payee screen over payee `payeeNo` shows the form type's amount screen
+// again on its Close, and opened once more it closes with the amount screen.
+struct ScreensCase {
+    QString payerCaption;
+    std::vector<ButtonTexts> payerButtons;
+    QString payeeCaption;
+    std::vector<ButtonTexts> payeeButtons;
+    int payeeNo = 101;
+};
 // A form type's cases: its fixture, made and set up by the test over every
 // form type, and the data of each test it takes part in.
 struct FormTypeCases {
@@ -322,6 +341,7 @@ struct FormTypeCases {
     std::optional<Form1096Case> form1096 = {};
     std::optional<PayeeCopiesCase> payeeCopies = {};
     std::optional<ZipCase> zip = {};
+    std::optional<ScreensCase> screens = {};
 };
 // Registers the cases of the form type of `code` (its Dollars.FormNo), made
 // when a test first asks for them; true, for a namespace-scope constant.
@@ -379,6 +399,9 @@ protected:
     f1099::entrytest::PayeeStandIn& payeeRecords() { return ui::Forms::get<f1099::entrytest::PayeeStandIn>(); }
     // Copy button `n` (DMWin<n>) of a print screen.
     static print::DMWin& button(f1099::FormPrintScreen& s, int n);
+    // The buttons in the order the focus chain takes them from Close (1 to 5
+    // DMWin1 to DMWin5, 6 Close).
+    static std::vector<int> tabOrderFromClose(f1099::FormPrintScreen& s);
 
     // ---- The prompts ----
     // The prompts every per-payer run asks first for this form type
@@ -624,6 +647,7 @@ public:
     void expectForm1096Case(const Form1096Case& c);
     void expectPayeeCopiesCase(const PayeeCopiesCase& c);
     void expectZipCase(const ZipCase& c);
+    void expectScreensCase(const ScreensCase& c);
 
 protected:
     // One run of `r` on the per-payer screen `s`, its job checked.

@@ -13,6 +13,7 @@
 //   a 1099-MISC form of payee 101, which no 1099-INT run prints
 #include "FormPrintFixture.h"
 #include "f1099/forms/1099-int/Form1099Int.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 
@@ -21,7 +22,7 @@ protected:
     // Fields 1 to 35 a form, 0 to 35 the totals page, 0 to 16 Form 1096.
     static constexpr int FormFields = 35;
 
-    IntPrintFixture() : FormPrintFixture({&f1099::int1099PrintConfig, "1099-INT", "1099-Int", FormFields, 1, 4}) {}
+    IntPrintFixture() : FormPrintFixture({&printConfig<f1099::form1099int::place>, "1099-INT", "1099-Int", FormFields, 1, 4}) {}
     void SetUp() override {
         FormPrintFixture::SetUp();
         payer(acmePayer());

@@ -14,13 +14,14 @@
 // their form and add their own amount records.
 #include "FormPrintFixture.h"
 #include "f1099/forms/1099-misc/Form1099Misc.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 
 class MiscPrintFixture : public FormPrintFixture {
 protected:
     // 1099-MISC forms print fields 1 to 35, the totals page 0 to 34.
-    explicit MiscPrintFixture(FormUnderTest form = {&f1099::misc1099PrintConfig, "1099-MISC", "1099-Misc", 35, 1, 4})
+    explicit MiscPrintFixture(FormUnderTest form = {&printConfig<f1099::form1099misc::place>, "1099-MISC", "1099-Misc", 35, 1, 4})
         : FormPrintFixture(std::move(form)) {}
     void SetUp() override {
         FormPrintFixture::SetUp();
@@ -38,7 +39,7 @@ protected:
         exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1) VALUES (1, 101, '9', 1000)");
     }
 
-    static const f1099::FormPrintConfig& misc() { return f1099::misc1099PrintConfig(); }
+    static const f1099::FormPrintConfig& misc() { return printConfig<f1099::form1099misc::place>(); }
 };
 
 }  // namespace tw::test

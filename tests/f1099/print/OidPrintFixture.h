@@ -13,6 +13,7 @@
 //   201 (payer 2)   one form; and a 1099-MISC record of payee 101
 #include "FormPrintFixture.h"
 #include "f1099/forms/1099-oid/Form1099Oid.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 
@@ -23,7 +24,7 @@ class OidPrintFixture : public FormPrintFixture {
 protected:
     // 1099-OID forms print fields 1 to 32 (a recipient's page 1 to 31); Copy
     // A asks for the year digits, Copy 1 for the state.
-    OidPrintFixture() : FormPrintFixture({&f1099::oid1099PrintConfig, "1099-OID", "1099-OID", 32, 1, 4}) {}
+    OidPrintFixture() : FormPrintFixture({&printConfig<f1099::form1099oid::place>, "1099-OID", "1099-OID", 32, 1, 4}) {}
     void SetUp() override {
         FormPrintFixture::SetUp();
         payersAndShortZipPayees();

@@ -14,6 +14,7 @@
 //   payer 2 BETA SOLE (SSN): payee 201 with one form
 #include "FormPrintFixture.h"
 #include "f1099/forms/1099-r/Form1099R.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 
@@ -24,7 +25,7 @@ protected:
     static constexpr int TotalsFields = 40;
 
     RPrintFixture()
-        : FormPrintFixture({&f1099::r1099PrintConfig, "1099-R", "1099-R", FormFields, 0, 4,
+        : FormPrintFixture({&printConfig<f1099::form1099r::place>, "1099-R", "1099-R", FormFields, 0, 4,
                             "Press Enter to print All records or Please enter the STate/Payer's state no. of the "
                             "State to be printed, EX:  CT123456789 "}) {}
     void SetUp() override {
@@ -57,7 +58,7 @@ protected:
         exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1) VALUES (1, 101, 'A', 1000)");
     }
 
-    static const f1099::FormPrintConfig& r1099() { return f1099::r1099PrintConfig(); }
+    static const f1099::FormPrintConfig& r1099() { return printConfig<f1099::form1099r::place>(); }
 };
 
 }  // namespace tw::test

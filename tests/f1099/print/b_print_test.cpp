@@ -5,6 +5,7 @@
 
 #include "f1099/print/F1099Text.h"
 #include "platform/print/DMWin.h"
+#include "support/FormTypeConfigs.h"
 
 
 namespace tw::test {
@@ -14,7 +15,7 @@ using f1099::PrintRoutine;
 
 // Where a field lands on a copy before the copy offset.
 f1099::Position positionOf(PrintRoutine r, int copy, int field) {
-    for (const f1099::PrintField& f : f1099::routineFields(f1099::b1099PrintConfig(), r, copy))
+    for (const f1099::PrintField& f : f1099::routineFields(printConfig<f1099::form1099b::place>(), r, copy))
         if (f.field == field) return f1099::fieldPosition(f, copy);
     ADD_FAILURE() << "no field " << field;
     return {0, 0};
@@ -23,7 +24,7 @@ f1099::Position positionOf(PrintRoutine r, int copy, int field) {
 void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy, int first, int last,
                   int perForm) {
     EXPECT_EQ(last - first + 1, perForm);
-    test::expectPlaced(f1099::b1099PrintConfig(), page, r, copy, form, dy, {.count = perForm, .first = first});
+    test::expectPlaced(printConfig<f1099::form1099b::place>(), page, r, copy, form, dy, {.count = perForm, .first = first});
 }
 
 TEST_F(BPrintFixture, TheScreensCarryTheirCaptionsAndPrintThroughTheFamily) {
@@ -42,17 +43,8 @@ TEST_F(BPrintFixture, TheScreensCarryTheirCaptionsAndPrintThroughTheFamily) {
     EXPECT_EQ(payee.cmdClose.ToolTipText(), "Close this screen and return to Payee's dollar data entry screen.");
     // The per-payee screen's tab order runs from Close up to Copy A, the
     // per-payer screen's from Copy A down to Close.
-    const auto tabOrder = [](f1099::FormPrintScreen& s) {
-        QWidget* buttons[6] = {&s.DMWin1, &s.DMWin2, &s.DMWin3, &s.DMWin4, &s.DMWin5, &s.cmdClose};
-        std::vector<int> order;
-        QWidget* w = &s.cmdClose;
-        for (int step = 0; step < 200 && order.size() < 6; ++step, w = w->nextInFocusChain())
-            for (int i = 0; i < 6; ++i)
-                if (w == buttons[i]) order.push_back(i + 1);
-        return order;
-    };
-    EXPECT_EQ(tabOrder(payee), (std::vector<int>{6, 5, 4, 3, 2, 1}));
-    EXPECT_EQ(tabOrder(payer), (std::vector<int>{6, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(tabOrderFromClose(payee), (std::vector<int>{6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(tabOrderFromClose(payer), (std::vector<int>{6, 1, 2, 3, 4, 5}));
     EXPECT_EQ(config().copyEngine, 3);
 }
 

@@ -1,6 +1,7 @@
 // The 1099-C copies, the Payer's Report Totals page and Form 1096, per payer
 // and per payee, as the print jobs record them.
 #include "CGPrintFixture.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 namespace {
@@ -12,7 +13,7 @@ protected:
     CPrint() : CGPrintFixture(cForm()) {}
 };
 
-const f1099::FormPrintConfig& config() { return f1099::c1099PrintConfig(); }
+const f1099::FormPrintConfig& config() { return printConfig<f1099::form1099c::place>(); }
 
 const f1099::PrintField& rowOf(PrintRoutine r, int field) {
     static const auto payer = f1099::routineFields(config(), PrintRoutine::PerPayer);

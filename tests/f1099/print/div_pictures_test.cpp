@@ -6,6 +6,7 @@
 #include "MiscPrintFixture.h"
 #include "printing/FormPictures.h"
 #include "f1099/forms/1099-div/Form1099Div.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 namespace {
@@ -67,7 +68,7 @@ TEST(DivPictures, EveryCopyIsAWholeFormWithItsBoxesAndCopyAOnlyItsYear) {
 
 class DivPicturePrint : public MiscPrintFixture {
 protected:
-    DivPicturePrint() : MiscPrintFixture({&f1099::div1099PrintConfig, "1099-DIV", "1099-DIV", 38, 1, 4}) {}
+    DivPicturePrint() : MiscPrintFixture({&printConfig<f1099::form1099div::place>, "1099-DIV", "1099-DIV", 38, 1, 4}) {}
     void SetUp() override {
         MiscPrintFixture::SetUp();
         // Long values in every box of every payee's form: the widest amounts,

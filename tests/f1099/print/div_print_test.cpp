@@ -2,6 +2,7 @@
 // payer and per payee, as the print jobs record them.
 #include "MiscPrintFixture.h"
 #include "f1099/forms/1099-div/Form1099Div.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 namespace {
@@ -23,7 +24,7 @@ constexpr int Fields1096 = 17;
 //                                 country "  CANADA", 9 7, 10 8, 12 9, 13 1, 2f 2, state NY
 class DivPrint : public MiscPrintFixture {
 protected:
-    DivPrint() : MiscPrintFixture({&f1099::div1099PrintConfig, "1099-DIV", "1099-DIV", FormFields, 1, 4}) {}
+    DivPrint() : MiscPrintFixture({&printConfig<f1099::form1099div::place>, "1099-DIV", "1099-DIV", FormFields, 1, 4}) {}
     void SetUp() override {
         MiscPrintFixture::SetUp();
         exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_10, Amt_4, PayerAcct, St_Idnum, StateTaxWH, "
@@ -186,16 +187,6 @@ TEST_F(DivPrint, ThePayerPhoneIsCutFromItsDigitsAndLeftBlankWithoutOne) {
     }
 }
 
-TEST_F(DivPrint, TheScreensCloseAsTheFamilyDoes) {
-    auto& screen = payerScreen();
-    EXPECT_EQ(screen.Caption(), "Print Form 1099-DIV for this Payer");
-    EXPECT_EQ(screen.DMWin4.Caption(), "Copy 1 for State or Extra File Copy");
-    expectCloseShowsTheSelection(screen, screens::frmPrint1099DIV);
-    EXPECT_EQ(payeeScreen(101).Caption(), "Print Form 1099-DIV for this Payee");
-    EXPECT_EQ(amountScreen(), ui::Forms::findByName(screens::frm1099DivDE));
-    expectClosedWithItsAmountScreen(screens::frmPrintDIV);
-}
-
 // ---- The cases of the tests over every form type ----
 
 struct DivCases final : DivPrint {
@@ -207,6 +198,8 @@ FormTypeCases DivCases::cases() {
     FormTypeCases c;
     c.fixture = fixtureOf<DivCases>();
     c.noRecord = {{1, 3, 5}, "Print Form 1099-DIV for this Payee"};
+    c.screens = ScreensCase{"Print Form 1099-DIV for this Payer", {{4, "Copy 1 for State or Extra File Copy"}},
+                            "Print Form 1099-DIV for this Payee", {}};
     c.givenPayer = {{}, {{.copy = 5, .items = {{0, 1, "ACME SUPPLY"}, {0, 9, "3"}}}}};
     // Copy C: (page, form, field, text).
     const std::vector<FormText> copyC = {

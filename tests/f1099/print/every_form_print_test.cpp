@@ -117,5 +117,12 @@ TEST_P(PrintedZipOfAnotherLength, AUsZipOfAnotherLengthKeepsTheCityLine) { fixtu
 INSTANTIATE_TEST_SUITE_P(EveryFormType, PrintedZipOfAnotherLength,
                          ::testing::ValuesIn(formTypesWith<&FormTypeCases::zip>()), caseName);
 
+// The print screens open from the print selection and the amount screen and
+// close back to them as the family's do.
+class PrintScreens : public EveryFormType {};
+TEST_P(PrintScreens, TheScreensOpenAndCloseAsTheFamilysDo) { fixture->expectScreensCase(*cases->screens); }
+INSTANTIATE_TEST_SUITE_P(EveryFormType, PrintScreens, ::testing::ValuesIn(formTypesWith<&FormTypeCases::screens>()),
+                         caseName);
+
 }  // namespace
 }  // namespace tw::test

@@ -7,6 +7,7 @@
 #include "MiscPrintFixture.h"
 #include "printing/FormPictures.h"
 #include "f1099/forms/1098/Form1098.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 namespace {
@@ -64,7 +65,7 @@ TEST(Pictures1098, TheYearPicturesCopyAPrintsOverPutTheirYearIntoTheOmbBox) {
 
 class Print1098Pictures : public MiscPrintFixture {
 protected:
-    Print1098Pictures() : MiscPrintFixture({&f1099::f1098PrintConfig, "1098", "1098", 32, 1, 0, StatePrompt, "1098"}) {}
+    Print1098Pictures() : MiscPrintFixture({&printConfig<f1099::form1098::place>, "1098", "1098", 32, 1, 0, StatePrompt, "1098"}) {}
     void SetUp() override {
         MiscPrintFixture::SetUp();
         // The widest values in every box of every payee's form; MID PERSON's

@@ -2,6 +2,7 @@
 // payer and per payee, as the print jobs record them.
 #include "MiscPrintFixture.h"
 #include "f1099/forms/1098/Form1098.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 namespace {
@@ -25,7 +26,7 @@ constexpr int Fields1096 = 18;
 //                                 (Amt_5 5 and Amt_9 9: no box)
 class F1098Print : public MiscPrintFixture {
 protected:
-    F1098Print() : MiscPrintFixture({&f1099::f1098PrintConfig, "1098", "1098", FormFields, 1, 0, StatePrompt, "1098"}) {}
+    F1098Print() : MiscPrintFixture({&printConfig<f1099::form1098::place>, "1098", "1098", FormFields, 1, 0, StatePrompt, "1098"}) {}
     void SetUp() override {
         MiscPrintFixture::SetUp();
         exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_2, Amt_3, Amt_4, Amt_6, Acquired_Date, DSC_1, "
@@ -216,16 +217,6 @@ TEST_F(F1098Print, APayeeTextWithoutAValuePrintsBlank) {
     EXPECT_EQ(textAt(jobs[0].pages.at(0), 14), "ZED ZULU");
 }
 
-TEST_F(F1098Print, TheScreensOpenAndCloseAsTheFamilyDoes) {
-    auto& screen = payerScreen();
-    EXPECT_EQ(screen.Caption(), "Print Form 1098 for this Payer");
-    EXPECT_EQ(screen.DMWin2.Caption(), "Copy B for Payer(s)/Borrower(s)");
-    expectCloseShowsTheSelection(screen, screens::frmPrint1098);
-    EXPECT_EQ(payeeScreen(101).Caption(), "Print Form 1098 for this Payee");
-    EXPECT_EQ(amountScreen(), ui::Forms::findByName(screens::frm1098DE));
-    expectClosedWithItsAmountScreen(screens::frmPrintPayee1098);
-}
-
 // ---- The cases of the tests over every form type ----
 
 struct F1098Cases final : F1098Print {
@@ -237,6 +228,8 @@ FormTypeCases F1098Cases::cases() {
     FormTypeCases c;
     c.fixture = fixtureOf<F1098Cases>();
     c.noRecord = {{1, 3, 5}, "Print Form 1098 for this Payee"};
+    c.screens = ScreensCase{"Print Form 1098 for this Payer", {{2, "Copy B for Payer(s)/Borrower(s)"}},
+                            "Print Form 1098 for this Payee", {}};
     // A US ZIP of four digits keeps its city line.
     c.givenPayer = {{"UPDATE Payees SET PayeeZip = '1234' WHERE PayeeNo = 101"},
                     {{.copy = 3, .department = "ADMN", .forms = {{0, 0, 2, "ACME SUPPLY"}, {0, 0, 21, "ALBANY NY 1234"}}}}};

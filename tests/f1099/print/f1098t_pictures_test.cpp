@@ -6,6 +6,7 @@
 // is checked by its offsets (f1098t_print_test.cpp).
 #include "CoopTuitionPrintFixture.h"
 #include "printing/FormPictures.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(T1098PictureRuns, EveryPrintedItemLiesInItsBoxOnThePicture) {
     // Payee 101's second form; Copy A's and Copy C's slots want 9 items with
     // text, Form 1096 12.
     expectItemsInTheirBoxes(
-        {&f1099::t1098PrintConfig, "1098-T", "1098-T", 27, 28, "1098TC22", t1098BoxOf, "type-1098-t", 1, 9, 12});
+        {&printConfig<f1099::form1098t::place>, "1098-T", "1098-T", 27, 28, "1098TC22", t1098BoxOf, "type-1098-t", 1, 9, 12});
 }
 
 }  // namespace

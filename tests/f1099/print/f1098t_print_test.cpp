@@ -1,13 +1,14 @@
 // The 1098-T copies, the Payer's Report Totals page and Form 1096, per payer
 // and per payee, as the print jobs record them.
 #include "CoopTuitionPrintFixture.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 namespace {
 
 using f1099::PrintRoutine;
 
-const f1099::FormPrintConfig& t1098() { return f1099::t1098PrintConfig(); }
+const f1099::FormPrintConfig& t1098() { return printConfig<f1099::form1098t::place>(); }
 
 // A form draws fields 1 to 27, the totals page fields 0 to 27.
 constexpr int FormFields = 27;

@@ -1,6 +1,7 @@
 // The 5498 copies, the Payer's Report Totals page and Form 1096, per payer
 // and per payee, as the print jobs record them.
 #include "F5498PrintFixture.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 namespace {
@@ -11,7 +12,7 @@ constexpr int FormFields = 36;  // fields 1 to 36 a form, 0 to 36 the totals pag
 
 // Every item of form `form` but the box 7 mark lies at its row's place plus `dy`.
 void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy) {
-    test::expectPlaced(f1099::form5498PrintConfig(), page, r, copy, form, dy,
+    test::expectPlaced(printConfig<f1099::form5498::place>(), page, r, copy, form, dy,
                        {.count = FormFields, .fontSize = false, .except = 19});
 }
 
@@ -66,7 +67,7 @@ TEST_F(F5498Print, EveryCopyPlacesItsFormsByTheTableAndTheSlotAndCopyOffsets) {
         ASSERT_EQ(totals.items.size(), 37u);
         for (int field = 0; field <= FormFields; ++field) {
             const auto p =
-                f1099::fieldPosition(test::rowOf(f1099::form5498PrintConfig(), PrintRoutine::PerPayer, field, c.copy), c.copy);
+                f1099::fieldPosition(test::rowOf(printConfig<f1099::form5498::place>(), PrintRoutine::PerPayer, field, c.copy), c.copy);
             EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, p.x) << field;
             EXPECT_NEAR(totals.items[size_t(field)].top, p.y + 0.1, 1e-12) << field;
         }

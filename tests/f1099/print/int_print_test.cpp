@@ -2,6 +2,7 @@
 // Report Totals page and Form 1096, per payer and per payee, as the print
 // jobs record them.
 #include "IntPrintFixture.h"
+#include "support/FormTypeConfigs.h"
 
 #include <QFile>
 
@@ -13,7 +14,7 @@ using f1099::PrintRoutine;
 // Every item of form `form` of a page where the table puts it on `copy`,
 // `dy` lower (the page slot), in the page's font and width.
 void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy) {
-    test::expectPlaced(f1099::int1099PrintConfig(), page, r, copy, form, dy, {.count = 35});
+    test::expectPlaced(printConfig<f1099::form1099int::place>(), page, r, copy, form, dy, {.count = 35});
 }
 
 void expectSameItems(const print::PrintPage& a, const print::PrintPage& b) {
@@ -23,33 +24,6 @@ void expectSameItems(const print::PrintPage& a, const print::PrintPage& b) {
         EXPECT_DOUBLE_EQ(a.items[i].left, b.items[i].left) << "item " << i;
         EXPECT_DOUBLE_EQ(a.items[i].top, b.items[i].top) << "item " << i;
     }
-}
-
-// ---- The screens ----
-
-TEST_F(IntPrintFixture, TheScreensCarryTheirCaptionsAndOpenFromTheSelectionAndTheAmountScreen) {
-    auto& payer = payerScreen();
-    EXPECT_EQ(payer.Caption(), "Print Form 1099-INT for this Payer");
-    EXPECT_EQ(payer.DMWin2.Caption(), "Copies B and 2  for Recipient(s)");
-    EXPECT_EQ(payer.DMWin1.ToolTipText(), "Print Federal Copy A of Form 1099-INT. Requires preprinted, red Form 1099-INT");
-    EXPECT_EQ(payer.DMWin4.Caption(), "Copy 1 for State or Extra File Copy");
-    ui::Form* selection = ui::Forms::findByName(screens::frm1099PrintSelect);
-    ASSERT_NE(selection, nullptr);
-    EXPECT_FALSE(selection->isVisible());
-    expectCloseShowsTheSelection(payer, screens::frmPrint1099INT);
-
-    auto& payee = payeeScreen(101);
-    EXPECT_EQ(payee.Caption(), "Print Form 1099-INT for this Payee");
-    EXPECT_EQ(payee.DMWin2.Caption(), "Recipient's Copies B and 2 ");
-    EXPECT_EQ(payee.cmdClose.ToolTipText(), "Close this screen and return to the Payee's 1099-INT dollar screen");
-    payee.cmdClose.Press();
-    settleEvents();
-    EXPECT_EQ(ui::Forms::findByName(screens::frmPrintINT), nullptr);
-    ASSERT_NE(amountScreen(), nullptr);
-    EXPECT_TRUE(amountScreen()->isVisible());
-    // The per-payee screen closes with its amount screen.
-    payeeScreen(101);
-    expectClosedWithItsAmountScreen(screens::frmPrintINT);
 }
 
 // ---- Copies A, C and 1 for a payer ----
@@ -460,6 +434,14 @@ FormTypeCases IntCases::cases() {
     FormTypeCases c;
     c.fixture = fixtureOf<IntCases>();
     c.noRecord = {{1, 2, 3, 4, 5}, "Print Form 1099-INT for this Payee"};
+    c.screens = ScreensCase{
+        "Print Form 1099-INT for this Payer",
+        {{2, "Copies B and 2  for Recipient(s)"},
+         {1, {}, "Print Federal Copy A of Form 1099-INT. Requires preprinted, red Form 1099-INT"},
+         {4, "Copy 1 for State or Extra File Copy"}},
+        "Print Form 1099-INT for this Payee",
+        {{2, "Recipient's Copies B and 2 "},
+         {6, {}, "Close this screen and return to the Payee's 1099-INT dollar screen"}}};
     c.givenPayer = {{},
                     {{.copy = 2, .yes = false, .forms = {{0, 0, 2, "ACME SUPPLY"}},
                       .items = {{-1, 21, "Total No. of Records 3"}}}}};

@@ -4,6 +4,7 @@
 
 #include "f1099/print/F1099Text.h"
 #include "platform/vb/Vb.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 namespace {
@@ -15,7 +16,7 @@ constexpr int FormFields = 35;
 
 // Every field of form `form` of a page at its row's place on `copy`, `dy` lower.
 void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy) {
-    test::expectPlaced(f1099::misc1099PrintConfig(), page, r, copy, form, dy, {.count = 35, .fontSize = false});
+    test::expectPlaced(printConfig<f1099::form1099misc::place>(), page, r, copy, form, dy, {.count = 35, .fontSize = false});
 }
 
 struct CopyCase {

@@ -3,6 +3,7 @@
 // year pictures, with every printed item in its box.
 #include "ThreeUpPrintFixture.h"
 #include "f1099/forms/1099-nec/Form1099Nec.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 namespace {
@@ -11,11 +12,11 @@ using f1099::PrintRoutine;
 
 const QString Nec = QStringLiteral("1099-NEC");
 
-const f1099::FormPrintConfig& nec() { return f1099::nec1099PrintConfig(); }
+const f1099::FormPrintConfig& nec() { return printConfig<f1099::form1099nec::place>(); }
 
 class NecPrint : public ThreeUpPrintFixture {
 protected:
-    NecPrint() : ThreeUpPrintFixture(&f1099::nec1099PrintConfig, "1099-NEC") {}
+    NecPrint() : ThreeUpPrintFixture(&printConfig<f1099::form1099nec::place>, "1099-NEC") {}
     void SetUp() override {
         ThreeUpPrintFixture::SetUp();
         // In print order: ALPHA ONE, MID PERSON (corrected), ZED ZULU twice.

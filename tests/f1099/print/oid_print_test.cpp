@@ -2,6 +2,7 @@
 // Report Totals page and Form 1096, per payer and per payee, as the print
 // jobs record them.
 #include "OidPrintFixture.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 namespace {
@@ -13,7 +14,7 @@ constexpr int RecipientFields = 31;  // fields 1 to 31 a Copy B or Copy 2 page
 
 // Every item of form `form` lies at its row's place plus `dy`.
 void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy, int perForm) {
-    test::expectPlaced(f1099::oid1099PrintConfig(), page, r, copy, form, dy, {.count = perForm});
+    test::expectPlaced(printConfig<f1099::form1099oid::place>(), page, r, copy, form, dy, {.count = perForm});
 }
 
 class OidPrint : public OidPrintFixture {};
@@ -64,7 +65,7 @@ TEST_F(OidPrint, CopiesACAnd1PrintTwoFormsASheetAndTheTotalsPage) {
         ASSERT_EQ(totals.items.size(), 33u);
         for (int field = 0; field <= 32; ++field) {
             const auto p =
-                f1099::fieldPosition(test::rowOf(f1099::oid1099PrintConfig(), PrintRoutine::PerPayer, field, c.copy), c.copy);
+                f1099::fieldPosition(test::rowOf(printConfig<f1099::form1099oid::place>(), PrintRoutine::PerPayer, field, c.copy), c.copy);
             EXPECT_DOUBLE_EQ(totals.items[size_t(field)].left, p.x) << field;
             EXPECT_NEAR(totals.items[size_t(field)].top, p.y + 0.1, 1e-12) << field;
         }

@@ -5,6 +5,7 @@
 // red sheet than the picture's lowest form, so it is checked by its offsets.
 #include "CoopTuitionPrintFixture.h"
 #include "printing/FormPictures.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 namespace {
@@ -44,7 +45,7 @@ using PatrPictureRuns = CoopTuitionPrintFixture;
 
 TEST_F(PatrPictureRuns, EveryPrintedItemLiesInItsBoxOnThePicture) {
     expectItemsInTheirBoxes(
-        {&f1099::patr1099PrintConfig, "1099-PATR", "1099", 29, 29, "99PATC22", patrBoxOf, "type-1099-patr", 0, 10, 14});
+        {&printConfig<f1099::form1099patr::place>, "1099-PATR", "1099", 29, 29, "99PATC22", patrBoxOf, "type-1099-patr", 0, 10, 14});
 }
 
 }  // namespace

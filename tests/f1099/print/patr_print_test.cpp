@@ -1,13 +1,14 @@
 // The 1099-PATR copies, the Payer's Report Totals page and Form 1096, per
 // payer and per payee, as the print jobs record them.
 #include "CoopTuitionPrintFixture.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 namespace {
 
 using f1099::PrintRoutine;
 
-const f1099::FormPrintConfig& patr() { return f1099::patr1099PrintConfig(); }
+const f1099::FormPrintConfig& patr() { return printConfig<f1099::form1099patr::place>(); }
 
 // A form draws fields 1 to 29, the totals page fields 0 to 28.
 constexpr int FormFields = 29;
@@ -145,21 +146,6 @@ TEST_F(PatrPrint, PayeeTextsWithoutAValuePrintBlank) {
     EXPECT_EQ(textOf(p, 21), " ");  // a foreign address of nothing: the blank before the (empty) rest
 }
 
-TEST_F(PatrPrint, TheScreensCarryTheirCaptionsAndCloseAsTheyShould) {
-    auto& screen = payerScreen(patr());
-    EXPECT_EQ(screen.Caption(), "Print Form 1099-PATR for this Payer");
-    EXPECT_EQ(screen.DMWin1.ToolTipText(), "Print Federal Copy A of Form 1099-PATR for this Payer");
-    expectCloseShowsTheSelection(screen, screens::frmPrint1099Patr);
-
-    auto& payee = payeeScreen(patr(), 101);
-    EXPECT_EQ(payee.Caption(), "Print Form 1099-PATR for this Payee");
-    EXPECT_EQ(payee.cmdClose.ToolTipText(), "Close this screen and return to Payee's dollar data entry screen.");
-    payee.cmdClose.Press();
-    settleEvents();
-    EXPECT_EQ(ui::Forms::findByName(screens::frmPrintPatr), nullptr);
-    EXPECT_NE(ui::Forms::findByName(screens::frm1099PatrDE), nullptr);
-}
-
 // ---- The cases of the tests over every form type ----
 
 struct PatrCases final : PatrPrint {
@@ -171,6 +157,10 @@ FormTypeCases PatrCases::cases() {
     FormTypeCases c;
     c.fixture = fixtureOf<PatrCases>();
     c.noRecord = {{1, 2, 5}, "Print Form 1099-PATR for this Payee"};
+    c.screens = ScreensCase{"Print Form 1099-PATR for this Payer",
+                            {{1, {}, "Print Federal Copy A of Form 1099-PATR for this Payer"}},
+                            "Print Form 1099-PATR for this Payee",
+                            {{6, {}, "Close this screen and return to Payee's dollar data entry screen."}}};
     c.givenPayer = {{},
                     {{.copy = 3, .forms = {{0, 0, 2, "ACME COOP"}}, .items = {{-1, 21, "Total No. of Records 3"}}},
                      {.copy = 5, .items = {{0, 1, "ACME COOP"}, {0, 7, "12-3456789"}}}}};

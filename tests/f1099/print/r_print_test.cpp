@@ -4,6 +4,7 @@
 
 #include "f1099/print/F1099Text.h"
 #include "platform/db/Connection.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 namespace {
@@ -13,7 +14,7 @@ using f1099::PrintRoutine;
 // Every field of form `form` of a page at its row's place on `copy`, `dy` lower.
 void expectPlaced(const print::PrintPage& page, PrintRoutine r, int copy, int form, double dy, int first = 1,
                   int count = 43) {
-    test::expectPlaced(f1099::r1099PrintConfig(), page, r, copy, form, dy, {.count = count, .first = first});
+    test::expectPlaced(printConfig<f1099::form1099r::place>(), page, r, copy, form, dy, {.count = count, .first = first});
 }
 
 TEST_F(RPrintFixture, CopiesADAnd1PrintTwoASheetAtTheirSlotAndCopyOffsets) {

@@ -3,6 +3,7 @@
 // every printed item in its box.
 #include "ThreeUpPrintFixture.h"
 #include "f1099/forms/1099-s/Form1099S.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 namespace {
@@ -11,14 +12,14 @@ using f1099::PrintRoutine;
 
 const QString S = QStringLiteral("1099-S");
 
-const f1099::FormPrintConfig& s1099() { return f1099::s1099PrintConfig(); }
+const f1099::FormPrintConfig& s1099() { return printConfig<f1099::form1099s::place>(); }
 
 // A legal description of 40 characters: box 3 prints 20 and 19 of them.
 constexpr const char* LongDescription = "12 HARBOR VIEW ROAD  LOT 7 BLOCK 12 N/ZQ";
 
 class SPrint : public ThreeUpPrintFixture {
 protected:
-    SPrint() : ThreeUpPrintFixture(&f1099::s1099PrintConfig, "1099-S") {}
+    SPrint() : ThreeUpPrintFixture(&printConfig<f1099::form1099s::place>, "1099-S") {}
     void SetUp() override {
         ThreeUpPrintFixture::SetUp();
         // In print order: ALPHA ONE, MID PERSON (corrected), ZED ZULU twice.

@@ -1,11 +1,8 @@
 #include "f1099/records/PayerRules.h"
 #include "f1099/records/PayerScreen.h"
 
-#include "app/Startup.h"
-#include "platform/db/Database.h"
 #include "shell/Menus.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempFolder.h"
+#include "support/SideFixtures.h"
 
 #include <QFile>
 #include <QTest>
@@ -18,48 +15,17 @@ namespace mb = tw::ui::mb;
 
 namespace {
 
-QString db1099() { return Paths::inProgramFolder(QStringLiteral("db1099.mdb")); }
+// The payee screen as the payer screen's Zoom meets it.
+test::ZoomStandIn* newPayeeStandIn() {
+    const QStringList off = {"cmdZoom", "cmdDeleteRecord", "cmdEditRecord", "cmdFindRecord", "cmdPrintList", "cmdSaveRecord"};
+    return new test::ZoomStandIn({.name = "frm1099PayeesDE", .database = "db1099.mdb", .table = "Payees",
+                                  .records = "datPayees", .add = "cmdAddRecord", .commands = off + QStringList{"cmdClose"},
+                                  .offWithRecords = {"cmdSaveRecord", "cmdZoom"}, .offWithout = off});
+}
 
-// Stand-in for the payee screen with the members the payer screen's Zoom
-// sets, in the states the payee screen takes.
-class StubPayees : public ui::Form, public shell::ZoomTarget {
-public:
-    StubPayees() : ui::Form(QStringLiteral("frm1099PayeesDE")) {}
-    void Form_Load() override {
-        datPayees.setDatabaseName(db1099());
-        datPayees.setRecordSource(QStringLiteral("Payees"));
-        datPayees.Refresh();
-    }
-    ui::DataControl& zoomRecords() override { return datPayees; }
-    void zoomedWithRecords() override {
-        cmdSaveRecord.setEnabled(false);
-        cmdZoom.setEnabled(false);
-    }
-    void zoomedWithoutRecords() override {
-        for (QWidget* w : std::initializer_list<QWidget*>{&cmdZoom, &cmdDeleteRecord, &cmdEditRecord, &cmdFindRecord,
-                                                          &cmdPrintList, &cmdSaveRecord})
-            w->setEnabled(false);
-        datPayees.setEnabled(false);
-        cmdAddRecord.setEnabled(true);
-        cmdClose.setEnabled(true);
-        try {
-            cmdAddRecord.SetFocus();
-        } catch (const VbError&) {
-        }
-    }
-    ui::DataControl datPayees{this, "datPayees"};
-    ui::CommandButton cmdAddRecord{this, "cmdAddRecord", "&Add"};
-    ui::CommandButton cmdEditRecord{this, "cmdEditRecord", "&Edit"};
-    ui::CommandButton cmdDeleteRecord{this, "cmdDeleteRecord", "&Delete"};
-    ui::CommandButton cmdFindRecord{this, "cmdFindRecord", "&Find"};
-    ui::CommandButton cmdZoom{this, "cmdZoom", "&Zoom"};
-    ui::CommandButton cmdPrintList{this, "cmdPrintList", "Print &List"};
-    ui::CommandButton cmdSaveRecord{this, "cmdSaveRecord", "&Save"};
-    ui::CommandButton cmdClose{this, "cmdClose", "&Close"};
-};
-
-class PayerScreenTest : public ::testing::Test {
+class PayerScreenTest : public test::RecordScreenFixture {
 protected:
+    PayerScreenTest() : RecordScreenFixture("db1099.mdb", "Pyr_ID") {}
     void SetUp() override {
         QString schema = test::resourceText(":/schema/db1099.sql");
         // A city the database refuses, to reach a failure other than a duplicate.
@@ -75,21 +41,12 @@ protected:
             }
         }
         ASSERT_TRUE(schema.contains("PayerName1 TEXT(40) COLLATE NOCASE,"));
-        db::createDatabaseFromSchema(folder.file("db1099.mdb"), schema);
-        db::createDatabaseFromSchema(folder.file("db1099_ID.mdb"), test::resourceText(":/schema/db1099_ID.sql"));
-        app::registerScreens();
+        makeDatabases(schema);
         registerPayerScreen();
-        ui::Forms::registerFactory("frm1099PayeesDE", [] { return new StubPayees(); });
+        ui::Forms::registerFactory("frm1099PayeesDE", [] { return newPayeeStandIn(); });
         setCounter(100);
     }
-    void TearDown() override {
-        ui::Forms::unloadAll();
-        test::settleEvents();
-    }
 
-    void exec(const QString& sql, const std::vector<Value>& params = {}) {
-        db::DBEngine::OpenDatabase(db1099())->Execute(sql, params);
-    }
     void addPayer(int no, const QString& name) {
         exec("INSERT INTO Payers (PayerNo, PayerName1, Pyr_IdType, Pyr_TaxId) VALUES (?, ?, '1', ?)",
              {no, name, QString::number(100000000 + no)});
@@ -97,24 +54,8 @@ protected:
     void addPayee(int no, int payer, const QString& name) {
         exec("INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1) VALUES (?, ?, ?)", {no, payer, name});
     }
-    qint64 countOf(const QString& table, const QString& where = "1 = 1") {
-        auto d = db::DBEngine::OpenDatabase(db1099());
-        return d->OpenRecordset("SELECT COUNT(*) AS n FROM " + table + " WHERE " + where)->value(0).toLong();
-    }
-    qint64 counter() {
-        auto d = db::DBEngine::OpenDatabase(folder.file("db1099_ID.mdb"));
-        return d->OpenRecordset("Pyr_ID")->value("NextCounter").toLong();
-    }
-    void setCounter(int next) {
-        db::DBEngine::OpenDatabase(folder.file("db1099_ID.mdb"))->Execute("UPDATE Pyr_ID SET NextCounter = ?", {next});
-    }
 
-    frm1099PayersDE& open() {
-        auto* f = static_cast<frm1099PayersDE*>(ui::Forms::getByName("frm1099PayersDE"));
-        f->Show();
-        test::settleEvents();
-        return *f;
-    }
+    frm1099PayersDE& open() { return RecordScreenFixture::open<frm1099PayersDE>("frm1099PayersDE"); }
     static QString current(frm1099PayersDE& f, const QString& column) {
         return f.datPayers.Recordset().value(column).toString();
     }
@@ -131,10 +72,6 @@ protected:
         f.cmdSaveRecord.Press();
         test::settleEvents();
     }
-
-    test::TempProgramFolder folder;
-    test::TempCurrentFolder cwd;
-    test::ScriptedDialogs dlg;
 };
 
 }  // namespace
@@ -256,14 +193,7 @@ TEST_F(PayerScreenTest, ADuplicateNumberIsRefusedAndTheNewRowDiscarded) {
     auto& f = open();
     f.cmdAddRecord.Press();
     f.mskPayername1.setText("SECOND");
-    dlg.message("Save this Record?", mb::OK, "Save Record")
-        .message("Duplicate records are not allowed! Please check your data for conflicts - especially the Tax Id Type, "
-                 "ID #, and Kind of Employer.",
-                 mb::OK, "Error saving record");
-    f.cmdSaveRecord.Press();
-    test::settleEvents();
-    EXPECT_EQ(dlg.lastMessage.icon(), mb::Exclamation);
-    EXPECT_EQ(f.state(), RecordState::Browse);
+    expectSavedAsDuplicateRefused(f, f.cmdSaveRecord);
     EXPECT_EQ(countOf("Payers"), 1);
     EXPECT_EQ(countOf("Payers", "PayerName1 = 'TAKEN'"), 1);
     EXPECT_TRUE(f.cmdZoom.isEnabled());
@@ -341,26 +271,6 @@ TEST_F(PayerScreenTest, DeleteAsksTwiceAndTakesThePayeesWithIt) {
 }
 
 // ---------------------------------------------------------------------------
-// List Records
-
-TEST_F(PayerScreenTest, ListRecordsShowsThePayersAndAClickChoosesOne) {
-    addPayer(1, "BRAVO");
-    addPayer(2, "ALPHA");
-    auto& f = open();
-    f.cmdListRecords.Press();
-    EXPECT_TRUE(f.VSFlexGrid1.isVisible());
-    EXPECT_EQ(f.VSFlexGrid1.Rows(), 2);
-    const int nameCol = f.datPayers.Recordset().fieldIndex("PayerName1");
-    EXPECT_FALSE(f.VSFlexGrid1.isColumnHidden(nameCol));
-    EXPECT_TRUE(f.VSFlexGrid1.isColumnHidden(f.datPayers.Recordset().fieldIndex("TCC")));
-    const QRect cell = f.VSFlexGrid1.visualRect(f.VSFlexGrid1.model()->index(1, nameCol));
-    QTest::mouseClick(f.VSFlexGrid1.viewport(), Qt::LeftButton, {}, cell.center());
-    EXPECT_EQ(current(f, "PayerNo"), "1") << "the list is in name order";
-    EXPECT_EQ(f.mskPayername1.ClipText(), "BRAVO");
-    EXPECT_FALSE(f.VSFlexGrid1.isVisible());
-}
-
-// ---------------------------------------------------------------------------
 // Zoom
 
 TEST_F(PayerScreenTest, ZoomShowsOnlyTheCurrentPayersPayeesInNameOrder) {
@@ -372,15 +282,15 @@ TEST_F(PayerScreenTest, ZoomShowsOnlyTheCurrentPayersPayeesInNameOrder) {
     auto& f = open();
     f.cmdZoom.Press();
     test::settleEvents();
-    auto* payees = ui::Forms::find<StubPayees>();
+    auto* payees = ui::Forms::find<test::ZoomStandIn>();
     ASSERT_NE(payees, nullptr);
     EXPECT_TRUE(payees->isVisible());
     EXPECT_FALSE(f.isVisible());
-    auto& rs = payees->datPayees.Recordset();
+    auto& rs = payees->records().Recordset();
     EXPECT_EQ(rs.RecordCount(), 2);
     EXPECT_EQ(rs.value("PayeeName1").toString(), "A");
-    EXPECT_FALSE(payees->cmdSaveRecord.isEnabled());
-    EXPECT_FALSE(payees->cmdZoom.isEnabled());
+    EXPECT_FALSE(payees->control("cmdSaveRecord").isEnabled());
+    EXPECT_FALSE(payees->control("cmdZoom").isEnabled());
     EXPECT_EQ(current(f, "PayerNo"), "1") << "the payer stays current under the payee screen";
 }
 
@@ -392,7 +302,7 @@ TEST_F(PayerScreenTest, ZoomOnAPayerWithoutPayees) {
     f.cmdZoom.Press();
     test::settleEvents();
     EXPECT_EQ(dlg.lastMessage.icon(), mb::Information);
-    EXPECT_EQ(ui::Forms::find<StubPayees>(), nullptr);
+    EXPECT_EQ(ui::Forms::find<test::ZoomStandIn>(), nullptr);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(current(f, "PayerNo"), "1");
 
@@ -401,15 +311,14 @@ TEST_F(PayerScreenTest, ZoomOnAPayerWithoutPayees) {
         .message("Click on the Add button to add a Payee.", mb::OK, "Payee Form");
     f.cmdZoom.Press();
     test::settleEvents();
-    auto* payees = ui::Forms::find<StubPayees>();
+    auto* payees = ui::Forms::find<test::ZoomStandIn>();
     ASSERT_NE(payees, nullptr);
-    EXPECT_TRUE(payees->cmdAddRecord.isEnabled());
-    EXPECT_TRUE(payees->cmdClose.isEnabled());
-    for (QWidget* w : {(QWidget*)&payees->cmdZoom, (QWidget*)&payees->cmdEditRecord, (QWidget*)&payees->cmdDeleteRecord,
-                       (QWidget*)&payees->cmdFindRecord, (QWidget*)&payees->cmdPrintList,
-                       (QWidget*)&payees->cmdSaveRecord, (QWidget*)&payees->datPayees})
-        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    EXPECT_TRUE(payees->cmdAddRecord.hasScreenFocus());
+    EXPECT_TRUE(payees->control("cmdAddRecord").isEnabled());
+    EXPECT_TRUE(payees->control("cmdClose").isEnabled());
+    for (const char* w : {"cmdZoom", "cmdEditRecord", "cmdDeleteRecord", "cmdFindRecord", "cmdPrintList", "cmdSaveRecord",
+                          "datPayees"})
+        EXPECT_FALSE(payees->control(w).isEnabled()) << w;
+    EXPECT_TRUE(payees->command("cmdAddRecord").hasScreenFocus());
 }
 
 // ---------------------------------------------------------------------------

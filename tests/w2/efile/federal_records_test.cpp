@@ -1,7 +1,9 @@
 #include "platform/db/Database.h"
 #include "support/RecordText.h"
 #include "support/TempFolder.h"
+#include "w2/Box12Codes.h"
 #include "w2/efile/FederalRecords.h"
+#include "w2/entry/W2DollarsScreen.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -442,6 +444,43 @@ TEST(Box12Mapping, EachCodeHasItsOwnField) {
         EXPECT_EQ(rw, plainRW) << c.code << " also changed RW";
         EXPECT_EQ(ro, plainRO) << c.code << " also changed RO";
     }
+}
+
+// Every code that the W-2 amount screen's four code lists offer is filed:
+// an amount under it changes the RW or the RO record and adds to its
+// element; or the box 12 code table names it as carried nowhere, and then no
+// record and no total changes. A code offered without a row of the table, or
+// a filed code whose amount no record writes, fails.
+TEST(Box12Mapping, EveryCodeTheScreenOffersIsFiledOrNamedAsCarriedNowhere) {
+    w2::frmW2DollarsDE screen;
+    const Amounts zero = w2ElementAmounts(W2Amounts(), employer());
+    const QString plainRW = buildRW(employee(), zero);
+    const QString plainRO = buildRO(zero);
+    const ui::ComboBox* lists[] = {&screen.CSComboBox1, &screen.CSComboBox2, &screen.CSComboBox4, &screen.CSComboBox3};
+    int offered = 0;
+    for (int line = 0; line < 4; ++line)
+        for (int i = 0; i < lists[line]->ListCount(); ++i) {
+            const QString code = lists[line]->List(i).left(2);
+            SCOPED_TRACE(code.toStdString() + " in box 12" + char('a' + line));
+            const w2::Box12Code* row = nullptr;
+            for (const w2::Box12Code& c : w2::box12CodeTable())
+                if (code == QLatin1String(c.code)) row = &c;
+            ASSERT_NE(row, nullptr) << "a code the table does not know";
+            EXPECT_NE(row->caption, nullptr) << "a code the table says is not offered";
+            W2Amounts x;
+            x.box12[size_t(line)] = {code, money("1.23")};
+            const Amounts a = w2ElementAmounts(x, employer());
+            const bool recordsChange = buildRW(employee(), a) != plainRW || buildRO(a) != plainRO;
+            if (row->filing == w2::Box12Filing::Nowhere) {
+                EXPECT_FALSE(recordsChange);
+                EXPECT_EQ(a, zero);
+            } else {
+                EXPECT_TRUE(recordsChange) << "a filed code that no record carries";
+                EXPECT_EQ(a[size_t(row->element)], money("1.23"));
+            }
+            ++offered;
+        }
+    EXPECT_EQ(offered, 4 * 30);
 }
 
 TEST(Box12Mapping, RepeatedCodesAreAddedAndUnknownCodesCountNowhere) {

@@ -11,7 +11,8 @@
 #include "support/InstalledPrinter.h"
 #include "support/ProgressWatch.h"
 #include "support/ScriptedDialogs.h"
-#include "support/TempFolder.h"
+#include "support/SideFixtures.h"
+#include "SampleSubmitter.h"
 #include "w2/efile/FilingRun.h"
 #include "w2/efile/FilingSummary.h"
 
@@ -26,27 +27,10 @@ namespace mb = tw::ui::mb;
 
 namespace {
 
-class FilingRunTest : public ::testing::Test {
+// Employers, employees and W-2s stored by SQL, and a submitter on the screen.
+class FilingRunTest : public test::FilingRunFixture<FilingRequest, FilingResult> {
 public:
-    void SetUp() override {
-        app::prepareProgramFolder(program.path());
-        db = db::DBEngine::OpenDatabase(program.file("zevudu.mdb"));
-        print::PrintOutput::setCaptureSink([this](const print::PrintJob& j) { pages.push_back(j); });
-        request.submitter.ein = "123456789";
-        request.submitter.pin = "PIN12345";
-        request.submitter.name = "TAX HELP LLC";
-        request.submitter.deliveryAddress = "1 MAIN ST";
-        request.submitter.city = "HARTFORD";
-        request.submitter.state = "CT";
-        request.submitter.zip = "06101";
-        request.submitter.contactName = "PAT LEE";
-        request.submitter.contactPhone = "(860)555-1212";
-        request.submitter.contactEmail = "PAT@EXAMPLE.COM";
-        request.submitter.preparerCode = "A";
-        request.outputFolder = "EFILE\\";
-        QDir(cwd.path()).mkdir("EFILE");
-    }
-    void TearDown() override { print::PrintOutput::setCaptureSink({}); }
+    FilingRunTest() : FilingRunFixture("zevudu.mdb") { request.submitter = test::sampleSubmitter(); }
 
     void employer(qint64 no, const QString& name, const QString& ein = "987654321", const QString& extra = {}) {
         db->Execute("INSERT INTO Employers (EmployerNo, EmployerName1, IdType, Pyr_Taxid, TypePayer, Country, "
@@ -60,7 +44,6 @@ public:
                     {Value(no), Value(employerNo), Value(last), Value(ssn), Value(dept)});
     }
     using Columns = std::vector<std::pair<QString, Value>>;
-    static Value money(const char* amount) { return Value(Currency::parse(QString::fromLatin1(amount))); }
     // A W-2 with its wages and taxes; further columns by name.
     void w2(qint64 employerNo, qint64 employeeNo, const char* wages, const Columns& more = {}) {
         db->Execute("INSERT INTO W2Dollars (EmployerNo, EmployeeNo, FedWages, FITWH, SSWages, SSTax, MedicareWages, "
@@ -79,7 +62,7 @@ public:
         w2(7, 70, wages, more);
     }
     // The usual questions of a federal run into an empty folder.
-    void federalAnswers(test::ScriptedDialogs& d) {
+    void federalAnswers(test::ScriptedDialogs& d) override {
         d.message("for all Departments", mb::Yes).message("Is this a Federal filing?", mb::Yes);
     }
     // The federal questions, then the notice of the earlier file in the
@@ -88,33 +71,15 @@ public:
         federalAnswers(d);
         d.message("has been found", mb::OK);
     }
-    void completionAnswers(test::ScriptedDialogs& d) {
+    void completionAnswers(test::ScriptedDialogs& d) override {
         d.message("File creation finished", mb::OK, "File creation completed")
             .message("ACCUWAGE", mb::OK, "Reminder to upload your file");
     }
-    FilingResult run() {
+    FilingResult run() override {
         print::Printer printer;
-        return runFiling(request, program.file("zevudu.mdb"), printer,
-                         [] { return QDateTime(QDate(2023, 1, 20), QTime(9, 30)); });
+        return runFiling(request, databasePath(), printer, [] { return QDateTime(QDate(2023, 1, 20), QTime(9, 30)); });
     }
-    QStringList records(const QString& name) const {
-        QString text = QString::fromLatin1(cwd.read("EFILE/" + name));
-        EXPECT_TRUE(text.endsWith("\r\n"));
-        QStringList lines = text.split("\r\n");
-        lines.removeLast();
-        return lines;
-    }
-    QStringList folderFiles() const { return QDir(cwd.file("EFILE")).entryList(QDir::Files | QDir::Hidden); }
     static qint64 cents(const QString& record, int start, int width) { return record.mid(start - 1, width).toLongLong(); }
-
-    // The summary pages go to a printer, each a document of its own, unless
-    // a test chooses the PDF file.
-    test::InstalledPrinter printer;
-    test::TempProgramFolder program;
-    test::TempCurrentFolder cwd;
-    std::unique_ptr<db::Database> db;
-    std::vector<print::PrintJob> pages;
-    FilingRequest request;
 };
 
 TEST_F(FilingRunTest, FederalFilingOfTwoEmployersWritesEveryRecordInOrderWithTotalsOfItsRecords) {
@@ -344,10 +309,7 @@ TEST_F(FilingRunTest, AW2AtTheSocialSecurityLimitsIsFiled) {
     employee(71, 7, "ROE", "223456789");
     w2(7, 71, "147000", {{"SSWages", money("140000")}, {"SSTips", money("7000")}, {"SSTax", money("9114")}});
     request.employers = {7};
-    test::ScriptedDialogs d;
-    federalAnswers(d);
-    completionAnswers(d);
-    ASSERT_TRUE(run().completed) << d.shown.join('\n').toStdString();
+    ASSERT_TRUE(federalRunCompletes());
     const QStringList rec = records("W2REPORT.TXT");
     ASSERT_EQ(rec.size(), 6);
     for (const QString& rw : {rec[2], rec[3]}) {
@@ -425,14 +387,8 @@ TEST_F(FilingRunTest, InputChecksStopBeforeAnyQuestionAndNameTheField) {
          "Missing Telephone Number of Contact Person", RunFocus::ContactPhone},
     };
     for (const Case& c : cases) {
-        FilingRequest saved = request;
-        c.change(request);
-        test::ScriptedDialogs d;
-        d.message("", mb::OK, c.title);
-        const FilingResult r = run();
-        EXPECT_FALSE(r.completed) << c.what;
-        EXPECT_EQ(r.focus, c.focus) << c.what;
-        request = saved;
+        SCOPED_TRACE(c.what);
+        expectStoppedAtCheck(c.change, c.title, c.focus);
     }
     request.taxYear = "2021";
     test::ScriptedDialogs d;
@@ -977,10 +933,7 @@ TEST_F(FilingRunTest, ARunOfMoreW2sThanA16BitCountHoldsCompletesWithItsCountAndT
     c.exec("COMMIT");
     request.employers = {7};
 
-    test::ScriptedDialogs d;
-    federalAnswers(d);
-    completionAnswers(d);
-    ASSERT_TRUE(run().completed);
+    ASSERT_TRUE(federalRunCompletes());
     const QStringList rec = records("W2REPORT.TXT");
     ASSERT_EQ(rec.size(), n + 4) << "RA, RE, the RW records, RT and RF";
     int rw = 0;
@@ -1019,10 +972,7 @@ TEST_F(FilingRunTest, AVendorCodeThatIsNotFourDigitsStopsTheRunNamingFileAndLine
     }
     program.write("SoftwareVendorCode.txt", " 1234 \r\n");
     request.submitter.softwareVendorCode = filing::SoftwareVendorCode();  // as the filing screen reads it
-    test::ScriptedDialogs d;
-    federalAnswers(d);
-    completionAnswers(d);
-    ASSERT_TRUE(run().completed);
+    ASSERT_TRUE(federalRunCompletes());
     const QString ra = records("W2REPORT.TXT")[0];
     EXPECT_EQ(ra.mid(19, 4), "1234");
     EXPECT_EQ(ra.mid(35, 2), "99");
@@ -1086,10 +1036,7 @@ TEST_F(FilingRunTest, StoredValuesTheScreensRefuseAreFiledAsTheLayoutTakesThemOr
     db->Execute("UPDATE Employers SET ContactPhone = '(404) 555-1234', ContactFax = '404.555.1235'");
     db->Execute("UPDATE Employees SET USAddress = 0, ZipCode = '', ForeignPostalCode = 'SW1A 1AA', "
                 "ForeignCountryCode = 'UK'");
-    test::ScriptedDialogs d;
-    federalAnswers(d);
-    completionAnswers(d);
-    ASSERT_TRUE(run().completed) << d.shown.join('\n').toStdString();
+    ASSERT_TRUE(federalRunCompletes());
     const QStringList rec = records("W2REPORT.TXT");
     EXPECT_EQ(rec[1].mid(248, 15), "4045551234     ");
     EXPECT_EQ(rec[1].mid(268, 10), "4045551235");

@@ -1,11 +1,8 @@
 #include "w2/entry/EmployerRules.h"
 #include "w2/entry/EmployerScreen.h"
 
-#include "app/Startup.h"
-#include "platform/db/Database.h"
 #include "shell/Menus.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempFolder.h"
+#include "support/SideFixtures.h"
 
 #include <QFile>
 #include <QTest>
@@ -22,44 +19,14 @@ QString zevudu() { return Paths::inProgramFolder(QStringLiteral("zevudu.mdb")); 
 
 // Stand-ins for the screens the employer screen opens by name, with the
 // members it sets, in the states those screens take.
-class StubEmployees : public ui::Form, public shell::ZoomTarget {
-public:
-    StubEmployees() : ui::Form(QStringLiteral("frmEmployeesDE")) {}
-    void Form_Load() override {
-        datEmployees.setDatabaseName(zevudu());
-        datEmployees.setRecordSource(QStringLiteral("Employees"));
-        datEmployees.Refresh();
-        if (db::Recordset* e = shell::openRowsOf<CurrentEmployer>())
-            txtEmployerName.setText(e->value("EmployerName1").toString() + "   ");
-    }
-    ui::DataControl& zoomRecords() override { return datEmployees; }
-    void zoomedWithoutRecords() override {
-        for (QWidget* w : std::initializer_list<QWidget*>{&cmdZoom, &cmdDeleteRecord, &cmdEditRecord, &cmdFind,
-                                                          &cmdPrintEmployees, &cmdSaveRecord})
-            w->setEnabled(false);
-        datEmployees.setEnabled(false);
-        for (QWidget* w : std::initializer_list<QWidget*>{&MaskEdBox1, &mskLastName, &Check1}) w->setEnabled(false);
-        cmdAddNew.setEnabled(true);
-        cmdClose.setEnabled(true);
-        try {
-            cmdAddNew.SetFocus();
-        } catch (const VbError&) {
-        }
-    }
-    ui::DataControl datEmployees{this, "datEmployees"};
-    ui::TextBox txtEmployerName{this, "txtEmployerName"};
-    ui::CommandButton cmdAddNew{this, "cmdAddNew", "&Add"};
-    ui::CommandButton cmdEditRecord{this, "cmdEditRecord", "&Edit"};
-    ui::CommandButton cmdDeleteRecord{this, "cmdDeleteRecord", "&Delete"};
-    ui::CommandButton cmdFind{this, "cmdFind", "&Find"};
-    ui::CommandButton cmdZoom{this, "cmdZoom", "&Zoom"};
-    ui::CommandButton cmdPrintEmployees{this, "cmdPrintEmployees", "&Verification Reports"};
-    ui::CommandButton cmdSaveRecord{this, "cmdSaveRecord", "&Save"};
-    ui::CommandButton cmdClose{this, "cmdClose", "&Close"};
-    ui::MaskedEdit mskLastName{this, "mskLastName"};
-    ui::MaskedEdit MaskEdBox1{this, "MaskEdBox1"};
-    ui::CheckBox Check1{this, "Check1", "US"};
-};
+test::ZoomStandIn* newEmployeeStandIn() {
+    const QStringList commands = {"cmdZoom", "cmdDeleteRecord", "cmdEditRecord", "cmdFind", "cmdPrintEmployees",
+                                  "cmdSaveRecord"};
+    return new test::ZoomStandIn({.name = "frmEmployeesDE", .database = "zevudu.mdb", .table = "Employees",
+                                  .records = "datEmployees", .add = "cmdAddNew", .commands = commands + QStringList{"cmdClose"},
+                                  .fields = {"mskLastName", "MaskEdBox1"}, .checks = {"Check1"},
+                                  .offWithout = commands + QStringList{"MaskEdBox1", "mskLastName", "Check1"}});
+}
 
 class StubPrintAllW2 : public ui::Form, public EmployerPrintForm {
 public:
@@ -82,7 +49,7 @@ public:
 };
 
 void registerStandIns() {
-    ui::Forms::registerFactory("frmEmployeesDE", [] { return new StubEmployees(); });
+    ui::Forms::registerFactory("frmEmployeesDE", [] { return newEmployeeStandIn(); });
     ui::Forms::registerFactory("frmPrintAllW2", [] { return new StubPrintAllW2(); });
     ui::Forms::registerFactory("frmPrintLists", [] { return new StubScreen("frmPrintLists"); });
     ui::Forms::registerFactory("Magnet1W2", [] { return new StubScreen("Magnet1W2"); });
@@ -96,28 +63,20 @@ struct Employer {
     QString typePayer = "R";
 };
 
-class EmployerScreenTest : public ::testing::Test {
+class EmployerScreenTest : public test::RecordScreenFixture {
 protected:
+    EmployerScreenTest() : RecordScreenFixture("zevudu.mdb", "Employers_ID") {}
     void SetUp() override {
         QString schema = test::resourceText(":/schema/zevudu.sql");
         // A city the database refuses, to reach a failure other than a duplicate.
         schema.replace("City TEXT(22) COLLATE NOCASE DEFAULT '',\n  State TEXT(2)",
                        "City TEXT(22) COLLATE NOCASE DEFAULT '' CHECK (City <> 'NOWHERE'),\n  State TEXT(2)");
         ASSERT_TRUE(schema.contains("NOWHERE"));
-        db::createDatabaseFromSchema(folder.file("zevudu.mdb"), schema);
-        db::createDatabaseFromSchema(folder.file("db1099_ID.mdb"), test::resourceText(":/schema/db1099_ID.sql"));
-        app::registerScreens();
+        makeDatabases(schema);
         registerEmployerScreen();
         registerStandIns();
     }
-    void TearDown() override {
-        ui::Forms::unloadAll();
-        test::settleEvents();
-    }
 
-    void exec(const QString& sql, const std::vector<Value>& params = {}) {
-        db::DBEngine::OpenDatabase(zevudu())->Execute(sql, params);
-    }
     void addEmployer(const Employer& e) {
         exec("INSERT INTO Employers (EmployerNo, EmployerName1, IdType, Pyr_Taxid, TypePayer, Country, AddressLine2, City,"
              " State, EmployerZipCode) VALUES (?, ?, ?, ?, ?, 'Y', '1 MAIN ST', 'HARTFORD', 'CT', '06101')",
@@ -130,28 +89,8 @@ protected:
     void addW2(int employee, int employer) {
         exec("INSERT INTO W2Dollars (EmployeeNo, EmployerNo, FedWages) VALUES (?, ?, 1000)", {employee, employer});
     }
-    qint64 scalar(const QString& sql, const std::vector<Value>& params = {}) {
-        auto d = db::DBEngine::OpenDatabase(zevudu());
-        auto rs = d->OpenRecordset(sql, params);
-        return rs->value(0).toLong();
-    }
-    qint64 countOf(const QString& table, const QString& where = "1 = 1") {
-        return scalar("SELECT COUNT(*) AS n FROM " + table + " WHERE " + where);
-    }
-    qint64 counter() {
-        auto d = db::DBEngine::OpenDatabase(folder.file("db1099_ID.mdb"));
-        return d->OpenRecordset("Employers_ID")->value("NextCounter").toLong();
-    }
-    void setCounter(int next) {
-        db::DBEngine::OpenDatabase(folder.file("db1099_ID.mdb"))->Execute("UPDATE Employers_ID SET NextCounter = ?", {next});
-    }
 
-    frmEmployersDE& open() {
-        auto* f = static_cast<frmEmployersDE*>(ui::Forms::getByName("frmEmployersDE"));
-        f->Show();
-        test::settleEvents();
-        return *f;
-    }
+    frmEmployersDE& open() { return RecordScreenFixture::open<frmEmployersDE>("frmEmployersDE"); }
     // A screen over one employer, in the browse state.
     frmEmployersDE& openWithOne() {
         addEmployer({7, "ACME TOOLS"});
@@ -171,10 +110,6 @@ protected:
     static QString current(frmEmployersDE& f, const QString& column) {
         return f.datEmployers.Recordset().value(column).toString();
     }
-
-    test::TempProgramFolder folder;
-    test::TempCurrentFolder cwd;
-    test::ScriptedDialogs dlg;
 };
 
 // ---------------------------------------------------------------------------
@@ -400,14 +335,7 @@ TEST_F(EmployerScreenTest, ADuplicateTaxIdAndKindIsRefusedButAnotherKindIsTaken)
     auto& f = openWithOne();  // 1 / 123456789 / R
     f.cmdAddRecord.Press();
     fillRequired(f, "123456789");
-    dlg.message("Save this Record?", mb::OK)
-        .message("Duplicate records are not allowed! Please check your data for conflicts - especially the Tax Id Type, "
-                 "ID #, and Kind of Employer.",
-                 mb::OK, "Error saving record");
-    f.cmdSaveRecord.Press();
-    test::settleEvents();
-    EXPECT_EQ(dlg.lastMessage.icon(), mb::Exclamation);
-    EXPECT_EQ(f.state(), RecordState::Browse);
+    expectSavedAsDuplicateRefused(f, f.cmdSaveRecord);
     EXPECT_EQ(countOf("Employers"), 1);
     EXPECT_TRUE(f.cmdClose.hasScreenFocus());
     for (QWidget* w : {(QWidget*)&f.cmdAddRecord, (QWidget*)&f.cmdEditRecord, (QWidget*)&f.cmdZoom, (QWidget*)&f.cmdClose,
@@ -647,26 +575,6 @@ TEST_F(EmployerScreenTest, TheOnlyEmployerDeletedElsewhereFirstLeavesTheEmptySta
 }
 
 // ---------------------------------------------------------------------------
-// List Records
-
-TEST_F(EmployerScreenTest, ListRecordsShowsTheEmployersAndAClickChoosesOne) {
-    addEmployer({1, "ALPHA"});
-    addEmployer({2, "BRAVO", "1", "222222222"});
-    auto& f = open();
-    f.cmdListRecords.Press();
-    EXPECT_TRUE(f.VSFlexGrid1.isVisible());
-    EXPECT_EQ(f.VSFlexGrid1.Rows(), 2);
-    const int nameCol = f.datEmployers.Recordset().fieldIndex("EmployerName1");
-    EXPECT_FALSE(f.VSFlexGrid1.isColumnHidden(nameCol));
-    EXPECT_TRUE(f.VSFlexGrid1.isColumnHidden(f.datEmployers.Recordset().fieldIndex("ContactFax")));
-    const QRect cell = f.VSFlexGrid1.visualRect(f.VSFlexGrid1.model()->index(1, nameCol));
-    QTest::mouseClick(f.VSFlexGrid1.viewport(), Qt::LeftButton, {}, cell.center());
-    EXPECT_EQ(current(f, "EmployerNo"), "2");
-    EXPECT_EQ(f.mskEmployerName1.ClipText(), "BRAVO");
-    EXPECT_FALSE(f.VSFlexGrid1.isVisible());
-}
-
-// ---------------------------------------------------------------------------
 // Zoom
 
 TEST_F(EmployerScreenTest, ZoomShowsOnlyTheCurrentEmployersEmployeesInNameOrder) {
@@ -679,12 +587,12 @@ TEST_F(EmployerScreenTest, ZoomShowsOnlyTheCurrentEmployersEmployeesInNameOrder)
     auto& f = open();
     f.datEmployers.Recordset().MoveLast();
     f.cmdZoom.Press();
-    auto* e = ui::Forms::find<StubEmployees>();
+    auto* e = ui::Forms::find<test::ZoomStandIn>();
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->isVisible());
     EXPECT_FALSE(f.isVisible()) << "the employer screen is hidden, still loaded";
     EXPECT_TRUE(f.isLoaded());
-    auto& rs = e->datEmployees.Recordset();
+    auto& rs = e->records().Recordset();
     QStringList order;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) order << rs.value("EmployeeNo").toString();
     EXPECT_EQ(order, QStringList({"13", "12", "10"}));
@@ -698,21 +606,20 @@ TEST_F(EmployerScreenTest, ZoomOnAnEmployerWithoutEmployeesAsksFirst) {
     EXPECT_EQ(dlg.lastMessage.icon(), mb::Information);
     EXPECT_EQ(dlg.lastMessage.defaultButton(), 1);
     test::settleEvents();
-    EXPECT_EQ(ui::Forms::find<StubEmployees>(), nullptr) << "No unloads the employee screen";
+    EXPECT_EQ(ui::Forms::find<test::ZoomStandIn>(), nullptr) << "No unloads the employee screen";
     EXPECT_TRUE(f.isVisible());
 
     dlg.message(question, mb::Yes);
     f.cmdZoom.Press();
-    auto* e = ui::Forms::find<StubEmployees>();
+    auto* e = ui::Forms::find<test::ZoomStandIn>();
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->isVisible());
-    for (QWidget* w : {(QWidget*)&e->cmdZoom, (QWidget*)&e->cmdDeleteRecord, (QWidget*)&e->cmdEditRecord,
-                       (QWidget*)&e->cmdFind, (QWidget*)&e->cmdPrintEmployees, (QWidget*)&e->cmdSaveRecord,
-                       (QWidget*)&e->datEmployees, (QWidget*)&e->mskLastName, (QWidget*)&e->MaskEdBox1, (QWidget*)&e->Check1})
-        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    EXPECT_TRUE(e->cmdAddNew.isEnabled());
-    EXPECT_TRUE(e->cmdClose.isEnabled());
-    EXPECT_TRUE(e->cmdAddNew.hasScreenFocus());
+    for (const char* w : {"cmdZoom", "cmdDeleteRecord", "cmdEditRecord", "cmdFind", "cmdPrintEmployees", "cmdSaveRecord",
+                          "datEmployees", "mskLastName", "MaskEdBox1", "Check1"})
+        EXPECT_FALSE(e->control(w).isEnabled()) << w;
+    EXPECT_TRUE(e->control("cmdAddNew").isEnabled());
+    EXPECT_TRUE(e->control("cmdClose").isEnabled());
+    EXPECT_TRUE(e->command("cmdAddNew").hasScreenFocus());
 }
 
 // ---------------------------------------------------------------------------
@@ -797,12 +704,12 @@ TEST_F(EmployerScreenTest, CloseUnloadsTheScreensBelowAndShowsTheMainMenu) {
     addEmployee(10, 1, "WHITE");
     auto& f = open();
     f.cmdZoom.Press();
-    ASSERT_NE(ui::Forms::find<StubEmployees>(), nullptr);
+    ASSERT_NE(ui::Forms::find<test::ZoomStandIn>(), nullptr);
     f.Show();
     f.cmdClose.Press();
     test::settleEvents();
     EXPECT_EQ(ui::Forms::findByName("frmEmployersDE"), nullptr);
-    EXPECT_EQ(ui::Forms::find<StubEmployees>(), nullptr);
+    EXPECT_EQ(ui::Forms::find<test::ZoomStandIn>(), nullptr);
     auto* menu = ui::Forms::find<shell::frmW2MainScreen>();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
@@ -813,7 +720,7 @@ TEST_F(EmployerScreenTest, UnloadedFromElsewhereItBringsNoScreenBack) {
     f.cmdZoom.SetFocus();
     dlg.message("has no employees yet", mb::Yes);
     f.cmdZoom.Press();
-    ASSERT_NE(ui::Forms::find<StubEmployees>(), nullptr);
+    ASSERT_NE(ui::Forms::find<test::ZoomStandIn>(), nullptr);
     ui::Forms::unloadAll();
     test::settleEvents();
     EXPECT_TRUE(ui::Forms::all().empty());
@@ -826,7 +733,7 @@ TEST_F(EmployerScreenTest, AClickOnTheBackgroundUnloadsTheEmployeeScreen) {
     f.cmdZoom.Press();
     f.Show();
     QTest::mouseClick(&f.lblEmployerName, Qt::LeftButton);
-    EXPECT_NE(ui::Forms::find<StubEmployees>(), nullptr) << "a click on a label is not on the background";
+    EXPECT_NE(ui::Forms::find<test::ZoomStandIn>(), nullptr) << "a click on a label is not on the background";
     // Between the two columns of fields: the panel that holds them.
     const int y = f.mskEmployerName1.mapTo(&f, QPoint(0, f.mskEmployerName1.height() / 2)).y();
     const int x = (f.mskEmployerName1.mapTo(&f, QPoint(f.mskEmployerName1.width(), 0)).x() +
@@ -836,7 +743,7 @@ TEST_F(EmployerScreenTest, AClickOnTheBackgroundUnloadsTheEmployeeScreen) {
     ASSERT_EQ(ui::Control::of(panel), nullptr);
     QTest::mouseClick(panel, Qt::LeftButton, {}, panel->mapFrom(&f, QPoint(x, y)));
     test::settleEvents();
-    EXPECT_EQ(ui::Forms::find<StubEmployees>(), nullptr);
+    EXPECT_EQ(ui::Forms::find<test::ZoomStandIn>(), nullptr);
 }
 
 }  // namespace

@@ -643,6 +643,12 @@ TEST_F(W2DollarsScreenTest, PrintIsDisabledWithoutAW2) {
     EXPECT_EQ(ui::Forms::findByName("frmPrintW2"), nullptr);
 }
 
+// The field each box is bound to is the one the W-2 box table names.
+TEST(W2DollarsScreenFields, EachBoxIsBoundToTheFieldTheBoxTableNames) {
+    frmW2DollarsDE screen;
+    for (const W2BoxField& f : w2BoxFields()) EXPECT_EQ(f.control(screen).name(), f.box->screenField) << f.box->box;
+}
+
 TEST_F(W2DollarsScreenTest, Box12CodesAreTheFirstTwoCharacters) {
     EXPECT_EQ(dollars::box12Codes().size(), 30);
     EXPECT_EQ(dollars::box12CodesSecondWording().size(), 30);

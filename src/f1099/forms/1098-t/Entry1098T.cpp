@@ -93,6 +93,4 @@ AmountScreenConfig form1098t::amountScreen() {
     return c;
 }
 
-const AmountScreenConfig& form1098TConfig() { return amountScreenConfigOf(formTypeOf(form1098t::place)); }
-
 }  // namespace tw::f1099

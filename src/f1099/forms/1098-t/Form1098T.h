@@ -34,8 +34,4 @@ inline constexpr FormPlace place{&amountScreen, &print, &filing};
 
 }  // namespace form1098t
 
-// Its amount screen and print configuration as the registry completes them.
-const AmountScreenConfig& form1098TConfig();
-const FormPrintConfig& t1098PrintConfig();
-
 }  // namespace tw::f1099

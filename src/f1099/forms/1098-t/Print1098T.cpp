@@ -158,6 +158,4 @@ FormPrintConfig make() {
 
 FormPrintConfig form1098t::print() { return make(); }
 
-const FormPrintConfig& t1098PrintConfig() { return printConfigOf(formTypeOf(form1098t::place)); }
-
 }  // namespace tw::f1099

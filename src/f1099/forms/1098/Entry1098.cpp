@@ -161,6 +161,4 @@ AmountScreenConfig form1098::amountScreen() {
     return c;
 }
 
-const AmountScreenConfig& form1098Config() { return amountScreenConfigOf(formTypeOf(form1098::place)); }
-
 }  // namespace tw::f1099

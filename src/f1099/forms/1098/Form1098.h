@@ -37,9 +37,6 @@ inline constexpr FormPlace place{&amountScreen, &print, &filing};
 
 }  // namespace form1098
 
-// Its amount screen and print configuration as the registry completes them.
-const AmountScreenConfig& form1098Config();
-const FormPrintConfig& f1098PrintConfig();
 
 // Form 1098 (mortgage interest statement) amount screen: its rules that can
 // be tried without a window.

@@ -210,6 +210,4 @@ FormPrintConfig make() {
 
 FormPrintConfig form1098::print() { return make(); }
 
-const FormPrintConfig& f1098PrintConfig() { return printConfigOf(formTypeOf(form1098::place)); }
-
 }  // namespace tw::f1099

@@ -190,6 +190,4 @@ AmountScreenConfig form1099b::amountScreen() {
     return c;
 }
 
-const AmountScreenConfig& form1099BConfig() { return amountScreenConfigOf(formTypeOf(form1099b::place)); }
-
 }  // namespace tw::f1099

@@ -49,9 +49,6 @@ inline constexpr FormPlace place{&amountScreen, &print, &filing};
 
 }  // namespace form1099b
 
-// Its amount screen and print configuration as the registry completes them.
-const AmountScreenConfig& form1099BConfig();
-const FormPrintConfig& b1099PrintConfig();
 
 // Form 1099-B (proceeds from broker and barter exchange transactions)
 // amount screen: its rules that can be tried without a window.

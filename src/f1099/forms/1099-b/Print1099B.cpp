@@ -263,6 +263,4 @@ FormPrintConfig make() {
 
 FormPrintConfig form1099b::print() { return make(); }
 
-const FormPrintConfig& b1099PrintConfig() { return printConfigOf(formTypeOf(form1099b::place)); }
-
 }  // namespace tw::f1099

@@ -89,6 +89,4 @@ AmountScreenConfig form1099c::amountScreen() {
     return c;
 }
 
-const AmountScreenConfig& form1099CConfig() { return amountScreenConfigOf(formTypeOf(form1099c::place)); }
-
 }  // namespace tw::f1099

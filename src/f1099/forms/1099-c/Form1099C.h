@@ -32,8 +32,4 @@ inline constexpr FormPlace place{&amountScreen, &print, &filing};
 
 }  // namespace form1099c
 
-// Its amount screen and print configuration as the registry completes them.
-const AmountScreenConfig& form1099CConfig();
-const FormPrintConfig& c1099PrintConfig();
-
 }  // namespace tw::f1099

@@ -168,6 +168,4 @@ FormPrintConfig make() {
 
 FormPrintConfig form1099c::print() { return make(); }
 
-const FormPrintConfig& c1099PrintConfig() { return printConfigOf(formTypeOf(form1099c::place)); }
-
 }  // namespace tw::f1099

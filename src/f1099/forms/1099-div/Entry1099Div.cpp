@@ -81,6 +81,4 @@ AmountScreenConfig form1099div::amountScreen() {
     return c;
 }
 
-const AmountScreenConfig& form1099DivConfig() { return amountScreenConfigOf(formTypeOf(form1099div::place)); }
-
 }  // namespace tw::f1099

@@ -46,8 +46,4 @@ inline constexpr FormPlace place{&amountScreen, &print, &filing};
 
 }  // namespace form1099div
 
-// Its amount screen and print configuration as the registry completes them.
-const AmountScreenConfig& form1099DivConfig();
-const FormPrintConfig& div1099PrintConfig();
-
 }  // namespace tw::f1099

@@ -178,6 +178,4 @@ FormPrintConfig make() {
 
 FormPrintConfig form1099div::print() { return make(); }
 
-const FormPrintConfig& div1099PrintConfig() { return printConfigOf(formTypeOf(form1099div::place)); }
-
 }  // namespace tw::f1099

@@ -70,6 +70,4 @@ AmountScreenConfig form1099g::amountScreen() {
     return c;
 }
 
-const AmountScreenConfig& form1099GConfig() { return amountScreenConfigOf(formTypeOf(form1099g::place)); }
-
 }  // namespace tw::f1099

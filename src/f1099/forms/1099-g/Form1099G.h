@@ -35,8 +35,4 @@ inline constexpr FormPlace place{&amountScreen, &print, nullptr};
 
 }  // namespace form1099g
 
-// Its amount screen and print configuration as the registry completes them.
-const AmountScreenConfig& form1099GConfig();
-const FormPrintConfig& g1099PrintConfig();
-
 }  // namespace tw::f1099

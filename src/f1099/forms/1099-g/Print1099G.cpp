@@ -184,6 +184,4 @@ FormPrintConfig make() {
 
 FormPrintConfig form1099g::print() { return make(); }
 
-const FormPrintConfig& g1099PrintConfig() { return printConfigOf(formTypeOf(form1099g::place)); }
-
 }  // namespace tw::f1099

@@ -73,6 +73,4 @@ AmountScreenConfig form1099int::amountScreen() {
     return c;
 }
 
-const AmountScreenConfig& form1099IntConfig() { return amountScreenConfigOf(formTypeOf(form1099int::place)); }
-
 }  // namespace tw::f1099

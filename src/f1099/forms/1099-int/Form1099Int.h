@@ -40,8 +40,4 @@ inline constexpr FormPlace place{&amountScreen, &print, &filing};
 
 }  // namespace form1099int
 
-// Its amount screen and print configuration as the registry completes them.
-const AmountScreenConfig& form1099IntConfig();
-const FormPrintConfig& int1099PrintConfig();
-
 }  // namespace tw::f1099

@@ -169,6 +169,4 @@ FormPrintConfig make() {
 
 FormPrintConfig form1099int::print() { return make(); }
 
-const FormPrintConfig& int1099PrintConfig() { return printConfigOf(formTypeOf(form1099int::place)); }
-
 }  // namespace tw::f1099

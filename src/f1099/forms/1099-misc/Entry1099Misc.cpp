@@ -67,6 +67,4 @@ AmountScreenConfig form1099misc::amountScreen() {
     return c;
 }
 
-const AmountScreenConfig& form1099MiscConfig() { return amountScreenConfigOf(formTypeOf(form1099misc::place)); }
-
 }  // namespace tw::f1099

@@ -45,8 +45,4 @@ inline constexpr FormPlace place{&amountScreen, &print, &filing};
 
 }  // namespace form1099misc
 
-// Its amount screen and print configuration as the registry completes them.
-const AmountScreenConfig& form1099MiscConfig();
-const FormPrintConfig& misc1099PrintConfig();
-
 }  // namespace tw::f1099

@@ -149,6 +149,4 @@ FormPrintConfig make() {
 
 FormPrintConfig form1099misc::print() { return make(); }
 
-const FormPrintConfig& misc1099PrintConfig() { return printConfigOf(formTypeOf(form1099misc::place)); }
-
 }  // namespace tw::f1099

@@ -47,6 +47,4 @@ AmountScreenConfig form1099nec::amountScreen() {
     return c;
 }
 
-const AmountScreenConfig& form1099NecConfig() { return amountScreenConfigOf(formTypeOf(form1099nec::place)); }
-
 }  // namespace tw::f1099

@@ -33,8 +33,4 @@ inline constexpr FormPlace place{&amountScreen, &print, &filing};
 
 }  // namespace form1099nec
 
-// Its amount screen and print configuration as the registry completes them.
-const AmountScreenConfig& form1099NecConfig();
-const FormPrintConfig& nec1099PrintConfig();
-
 }  // namespace tw::f1099

@@ -158,6 +158,4 @@ FormPrintConfig make() {
 
 FormPrintConfig form1099nec::print() { return make(); }
 
-const FormPrintConfig& nec1099PrintConfig() { return printConfigOf(formTypeOf(form1099nec::place)); }
-
 }  // namespace tw::f1099

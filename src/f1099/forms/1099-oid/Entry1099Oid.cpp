@@ -71,6 +71,4 @@ AmountScreenConfig form1099oid::amountScreen() {
     return c;
 }
 
-const AmountScreenConfig& form1099OidConfig() { return amountScreenConfigOf(formTypeOf(form1099oid::place)); }
-
 }  // namespace tw::f1099

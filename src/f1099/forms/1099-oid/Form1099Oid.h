@@ -38,8 +38,4 @@ inline constexpr FormPlace place{&amountScreen, &print, &filing};
 
 }  // namespace form1099oid
 
-// Its amount screen and print configuration as the registry completes them.
-const AmountScreenConfig& form1099OidConfig();
-const FormPrintConfig& oid1099PrintConfig();
-
 }  // namespace tw::f1099

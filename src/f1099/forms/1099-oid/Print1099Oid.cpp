@@ -233,6 +233,4 @@ FormPrintConfig make() {
 
 FormPrintConfig form1099oid::print() { return make(); }
 
-const FormPrintConfig& oid1099PrintConfig() { return printConfigOf(formTypeOf(form1099oid::place)); }
-
 }  // namespace tw::f1099

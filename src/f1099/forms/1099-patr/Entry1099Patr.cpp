@@ -80,6 +80,4 @@ AmountScreenConfig form1099patr::amountScreen() {
     return c;
 }
 
-const AmountScreenConfig& form1099PatrConfig() { return amountScreenConfigOf(formTypeOf(form1099patr::place)); }
-
 }  // namespace tw::f1099

@@ -142,6 +142,4 @@ FormPrintConfig make() {
 
 FormPrintConfig form1099patr::print() { return make(); }
 
-const FormPrintConfig& patr1099PrintConfig() { return printConfigOf(formTypeOf(form1099patr::place)); }
-
 }  // namespace tw::f1099

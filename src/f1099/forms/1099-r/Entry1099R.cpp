@@ -240,6 +240,4 @@ AmountScreenConfig form1099r::amountScreen() {
     return c;
 }
 
-const AmountScreenConfig& form1099RConfig() { return amountScreenConfigOf(formTypeOf(form1099r::place)); }
-
 }  // namespace tw::f1099

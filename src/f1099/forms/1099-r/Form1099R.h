@@ -57,8 +57,4 @@ inline constexpr FormPlace place{&amountScreen, &print, &filing};
 
 }  // namespace form1099r
 
-// Its amount screen and print configuration as the registry completes them.
-const AmountScreenConfig& form1099RConfig();
-const FormPrintConfig& r1099PrintConfig();
-
 }  // namespace tw::f1099

@@ -228,6 +228,4 @@ FormPrintConfig make() {
 
 FormPrintConfig form1099r::print() { return make(); }
 
-const FormPrintConfig& r1099PrintConfig() { return printConfigOf(formTypeOf(form1099r::place)); }
-
 }  // namespace tw::f1099

@@ -56,6 +56,4 @@ AmountScreenConfig form1099s::amountScreen() {
     return c;
 }
 
-const AmountScreenConfig& form1099SConfig() { return amountScreenConfigOf(formTypeOf(form1099s::place)); }
-
 }  // namespace tw::f1099

@@ -31,8 +31,4 @@ inline constexpr FormPlace place{&amountScreen, &print, &filing};
 
 }  // namespace form1099s
 
-// Its amount screen and print configuration as the registry completes them.
-const AmountScreenConfig& form1099SConfig();
-const FormPrintConfig& s1099PrintConfig();
-
 }  // namespace tw::f1099

@@ -170,6 +170,4 @@ FormPrintConfig make() {
 
 FormPrintConfig form1099s::print() { return make(); }
 
-const FormPrintConfig& s1099PrintConfig() { return printConfigOf(formTypeOf(form1099s::place)); }
-
 }  // namespace tw::f1099

@@ -222,6 +222,4 @@ AmountScreenConfig form5498::amountScreen() {
     return c;
 }
 
-const AmountScreenConfig& form5498Config() { return amountScreenConfigOf(formTypeOf(form5498::place)); }
-
 }  // namespace tw::f1099

@@ -46,9 +46,6 @@ inline constexpr FormPlace place{&amountScreen, &print, &filing};
 
 }  // namespace form5498
 
-// Its amount screen and print configuration as the registry completes them.
-const AmountScreenConfig& form5498Config();
-const FormPrintConfig& form5498PrintConfig();
 
 // Form 5498 (IRA contribution information) amount screen: its rules
 // that can be tried without a window.

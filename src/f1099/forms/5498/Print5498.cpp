@@ -231,6 +231,4 @@ FormPrintConfig make() {
 
 FormPrintConfig form5498::print() { return make(); }
 
-const FormPrintConfig& form5498PrintConfig() { return printConfigOf(formTypeOf(form5498::place)); }
-
 }  // namespace tw::f1099

@@ -60,12 +60,13 @@ TEST(AcquisitionDate, MessagesNameWhatIsWrong) {
 // ---- The screen ----
 
 #include "f1099/entry/forms/EntryRoad.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::f1099::entrytest {
 
 namespace {
 
-using Form1098 = AddingTest<form1098Config>;
+using Form1098 = AddingTest<test::entryConfig<form1098::place>>;
 
 const QString TenBlanks(10, QLatin1Char(' '));
 
@@ -163,7 +164,7 @@ TEST_F(Form1098, CancelAtTheQuestionDiscardsTheRow) {
 }
 
 TEST_F(Form1098, TheEmptyStateLeavesTheDescriptionAndBox11) {
-    AmountScreen& s = open(form1098Config(), EmptyPayee);
+    AmountScreen& s = open(test::entryConfig<form1098::place>(), EmptyPayee);
     expectEnabled(s, {"MaskEdBox5", "MaskEdBox7"});
     enterIn(s, "MaskEdBox7", "");
     EXPECT_EQ(valueOf(s, "MaskEdBox7"), "00000000");
@@ -174,7 +175,7 @@ TEST_F(Form1098, TheEmptyStateLeavesTheDescriptionAndBox11) {
 
 TEST_F(Form1098, WithRowsTheFocusIsOnClose) {
     insertRow(EmptyPayee, "3", 100);
-    AmountScreen& s = open(form1098Config(), EmptyPayee);
+    AmountScreen& s = open(test::entryConfig<form1098::place>(), EmptyPayee);
     EXPECT_TRUE(s.cmdClose.hasScreenFocus());
 }
 

@@ -3,6 +3,7 @@
 // of boxes 7 to 9.
 #include "FormTestSupport.h"
 #include "f1099/forms/1098-t/Form1098T.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::f1099::entrytest {
 
@@ -11,7 +12,7 @@ namespace {
 using Form1098T = FormTest;
 
 TEST_F(Form1098T, EnterInBoxOnePassesOverTheReservedBoxes) {
-    AmountScreen& s = adding(form1098TConfig());
+    AmountScreen& s = adding(test::entryConfig<form1098t::place>());
     EXPECT_TRUE(s.field("mskAmt2")->widget()->isEnabled()) << "Add enables box 2";
     const QStringList visited = enterVisits(s, 10);
     EXPECT_EQ(visited, QStringList({"mskAmt1", "mskAmt3", "mskAmt4", "mskAmt5", "MaskEdBox2", "MaskEdBox3",
@@ -22,7 +23,7 @@ TEST_F(Form1098T, EnterInBoxOnePassesOverTheReservedBoxes) {
 }
 
 TEST_F(Form1098T, BoxThreeLetsOnlyYesOrNoPass) {
-    AmountScreen& s = adding(form1098TConfig());
+    AmountScreen& s = adding(test::entryConfig<form1098t::place>());
     for (const auto& [typed, next] : std::vector<std::pair<const char*, const char*>>{
              {"", "mskDSC_4"}, {"X", "mskDSC_4"}, {" ", "mskDSC_4"}, {"Y", "mskAmt3"}, {"N", "mskAmt3"}}) {
         s.setFieldText("mskDSC_4", typed);
@@ -31,7 +32,7 @@ TEST_F(Form1098T, BoxThreeLetsOnlyYesOrNoPass) {
 }
 
 TEST_F(Form1098T, MarksBecomeXOrABlankOnEnter) {
-    AmountScreen& s = adding(form1098TConfig());
+    AmountScreen& s = adding(test::entryConfig<form1098t::place>());
     struct Case {
         const char* box;
         const char* typed;
@@ -56,7 +57,7 @@ TEST_F(Form1098T, MarksBecomeXOrABlankOnEnter) {
 }
 
 TEST_F(Form1098T, ANewRecordKeepsUnvisitedMarksEmptyAndEditLeavesBoxTwoDisabled) {
-    AmountScreen* s = &open(form1098TConfig(), EmptyPayee);
+    AmountScreen* s = &open(test::entryConfig<form1098t::place>(), EmptyPayee);
     EXPECT_FALSE(s->field("mskAmt2")->widget()->isEnabled());
     s->cmdAddRecord.Press();
     settle();
@@ -66,7 +67,7 @@ TEST_F(Form1098T, ANewRecordKeepsUnvisitedMarksEmptyAndEditLeavesBoxTwoDisabled)
         ASSERT_EQ(rs->RecordCount(), 1);
         for (const char* c : {"DSC_1", "DSC_2", "DSC_3", "DSC_4"}) EXPECT_EQ(rs->value(c).toString(), "") << c;
     }
-    s = &open(form1098TConfig(), EmptyPayee);
+    s = &open(test::entryConfig<form1098t::place>(), EmptyPayee);
     EXPECT_FALSE(s->field("mskAmt2")->widget()->isEnabled());
     s->cmdEditRecord.Press();
     EXPECT_FALSE(s->field("mskAmt2")->widget()->isEnabled()) << "Edit does not enable box 2";
@@ -75,7 +76,7 @@ TEST_F(Form1098T, ANewRecordKeepsUnvisitedMarksEmptyAndEditLeavesBoxTwoDisabled)
 
 TEST_F(Form1098T, WithRecordsTheScreenOpensOnCloseAndTabRunsTheButtonsThenTheBoxes) {
     insertRow(EmptyPayee, "8", 3);
-    AmountScreen& s = open(form1098TConfig(), EmptyPayee);
+    AmountScreen& s = open(test::entryConfig<form1098t::place>(), EmptyPayee);
     EXPECT_EQ(focused(s), "cmdClose");
     // Save is off in the browse state; Print is off until its print form comes.
     QStringList order{"cmdClose", "cmdAddRecord", "cmdDeleteRecord", "cmdEditRecord", "cmdPrint1099", "mskAmt1",
@@ -90,7 +91,7 @@ TEST_F(Form1098T, TheReservedBoxesShownAtLoadReachNoStoredRow) {
     // Another payee's row is the first the whole table shows at load.
     insertRow(NullPayee, "8", 3);
     payDb()->Execute("UPDATE Dollars SET Amt_2 = ?, DSC_4 = 'Y'", {Value(Currency::fromLong(5))});
-    AmountScreen* s = &open(form1098TConfig(), EmptyPayee);
+    AmountScreen* s = &open(test::entryConfig<form1098t::place>(), EmptyPayee);
     s->cmdClose.Press();
     settle();
     auto rs = rowsOf(NullPayee, "8");

@@ -35,18 +35,19 @@ TEST(DateOrder, WarnsOnlyWhenAcquiredAfterSold) {
 
 #include "f1099/entry/forms/EntryRoad.h"
 #include "platform/ui/EntryFields.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::f1099::entrytest {
 
 namespace {
 
-class Form1099B : public AddingTest<form1099BConfig> {
+class Form1099B : public AddingTest<test::entryConfig<form1099b::place>> {
 protected:
     ui::DateEdit& dateSold(AmountScreen& s) { return *s.fieldAs<ui::DateEdit>("fpDateTime1"); }
 };
 
 TEST_F(Form1099B, APayeeWithoutRowsIsToldSoAndAddStartsTheRow) {
-    AmountScreen& s = open(form1099BConfig(), EmptyPayee);
+    AmountScreen& s = open(test::entryConfig<form1099b::place>(), EmptyPayee);
     EXPECT_TRUE(dlg.shown.contains(
         "Payee's 1099-B Dollar Form|There are no 1099-B dollar records for this Payee. Select Add or Close."));
     expectEnabled(s, {"mskDateAcquired", "mskAmt1f", "mskClassOfStock", "MaskEdBox4", "mskStateTaxWH"});
@@ -66,7 +67,7 @@ TEST_F(Form1099B, APayeeWithoutRowsIsToldSoAndAddStartsTheRow) {
 
 TEST_F(Form1099B, EditStartsAtTheDateSoldAndLeavesClose) {
     insertRow(EmptyPayee, "B", 0);
-    AmountScreen& s = open(form1099BConfig(), EmptyPayee);
+    AmountScreen& s = open(test::entryConfig<form1099b::place>(), EmptyPayee);
     s.cmdEditRecord.Press();
     settle();
     EXPECT_TRUE(focusIsOn(s, "fpDateTime1"));
@@ -162,7 +163,7 @@ TEST_F(Form1099B, AmountBoxesTakeTheirOwnLimits) {
         {"mskAmt3", "0", "9000000000"},                    // 13
         {"mskStateTaxWH", "0", "9000000000"},              // 16
     };
-    AmountScreen& s = open(form1099BConfig(), EmptyPayee);
+    AmountScreen& s = open(test::entryConfig<form1099b::place>(), EmptyPayee);
     for (const Case& c : cases) {
         auto* amount = s.fieldAs<ui::CurrencyEdit>(c.control);
         ASSERT_NE(amount, nullptr) << c.control;
@@ -226,7 +227,7 @@ TEST_F(Form1099B, AfterTheGrossProceedsMessageTheNextSaveAsksAgainAndStores) {
 // error keeps the row pending and the program running.
 TEST_F(Form1099B, SaveErrorsAreHandled) {
     insertRow(EmptyPayee, "B", 5);
-    AmountScreen& s = open(form1099BConfig(), EmptyPayee);
+    AmountScreen& s = open(test::entryConfig<form1099b::place>(), EmptyPayee);
     s.cmdEditRecord.Press();
     settle();
     auto& rs = s.datDollars.Recordset();

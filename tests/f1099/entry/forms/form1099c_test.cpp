@@ -3,6 +3,7 @@
 #include "FormTestSupport.h"
 #include "f1099/entry/AmountRules.h"
 #include "f1099/forms/1099-c/Form1099C.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::f1099::entrytest {
 
@@ -18,7 +19,7 @@ TEST(IdentifiableEventCode, TheCodesOfTheFormAndNothingElse) {
 TEST_F(Form1099C, AddSetsTheDefaultsClearsTheCorrectedBoxAndStartsOnTheDate) {
     insertRow(EmptyPayee, "5", 1);
     payDb()->Execute("UPDATE Dollars SET Cor_RetInd = 1");
-    AmountScreen& s = open(form1099CConfig(), EmptyPayee);
+    AmountScreen& s = open(test::entryConfig<form1099c::place>(), EmptyPayee);
     ASSERT_EQ(s.Check1.Value(), 1);
     s.cmdAddRecord.Press();
     settle();
@@ -31,7 +32,7 @@ TEST_F(Form1099C, AddSetsTheDefaultsClearsTheCorrectedBoxAndStartsOnTheDate) {
 }
 
 TEST_F(Form1099C, EnterInBoxesFiveAndSixLetsOnlyTheirCodesPass) {
-    AmountScreen& s = adding(form1099CConfig());
+    AmountScreen& s = adding(test::entryConfig<form1099c::place>());
     struct Case {
         const char* box;
         const char* typed;
@@ -55,7 +56,7 @@ TEST_F(Form1099C, EnterInBoxesFiveAndSixLetsOnlyTheirCodesPass) {
 }
 
 TEST_F(Form1099C, SaveAnsweredOkRefusesAnEventCodeTheFormDoesNotKnow) {
-    AmountScreen& s = adding(form1099CConfig());
+    AmountScreen& s = adding(test::entryConfig<form1099c::place>());
     for (const char* code : {"I", "", "Z"}) {
         s.setFieldText("MaskEdBox3", code);
         saveStoppedBy(s, "Enter a valid code in box 6. Please review.", "Invalid code in Box 6");
@@ -73,7 +74,7 @@ TEST_F(Form1099C, SaveAnsweredOkRefusesAnEventCodeTheFormDoesNotKnow) {
 
 TEST_F(Form1099C, AnEditedRecordIsCheckedAtSaveToo) {
     insertRow(EmptyPayee, "5", 1);
-    AmountScreen& s = open(form1099CConfig(), EmptyPayee);
+    AmountScreen& s = open(test::entryConfig<form1099c::place>(), EmptyPayee);
     s.cmdEditRecord.Press();
     s.setFieldText("MaskEdBox3", "I");
     saveStoppedBy(s, "Enter a valid code in box 6. Please review.", "Invalid code in Box 6");
@@ -81,7 +82,7 @@ TEST_F(Form1099C, AnEditedRecordIsCheckedAtSaveToo) {
 }
 
 TEST_F(Form1099C, TheDateOfTheEventLiesIn2022) {
-    AmountScreen& s = adding(form1099CConfig());
+    AmountScreen& s = adding(test::entryConfig<form1099c::place>());
     struct Case {
         const char* typed;
         bool kept;
@@ -97,7 +98,7 @@ TEST_F(Form1099C, TheDateOfTheEventLiesIn2022) {
 }
 
 TEST_F(Form1099C, EnterFromTheDateVisitsEveryBoxAndEndsOnSave) {
-    AmountScreen& s = adding(form1099CConfig());
+    AmountScreen& s = adding(test::entryConfig<form1099c::place>());
     s.setFieldText("fpDateTime1", "06/30/2022");
     const QStringList visited = enterVisits(s, 9);
     EXPECT_EQ(visited, QStringList({"fpDateTime1", "mskAmt2", "mskAmt3", "MaskEdBox2", "MaskEdBox1", "MaskEdBox3",
@@ -106,7 +107,7 @@ TEST_F(Form1099C, EnterFromTheDateVisitsEveryBoxAndEndsOnSave) {
 
 TEST_F(Form1099C, TabRunsTheBoxesThenTheCommandBarFromAddToClose) {
     insertRow(EmptyPayee, "5", 1);
-    AmountScreen& s = open(form1099CConfig(), EmptyPayee);
+    AmountScreen& s = open(test::entryConfig<form1099c::place>(), EmptyPayee);
     // Save is off in the browse state; Print is off until its print form comes.
     QStringList order{"fpDateTime1", "mskAmt2",      "mskAmt3",  "MaskEdBox2", "MaskEdBox1",
                       "MaskEdBox3",  "mskAmt7",      "MaskEdBox4", "Check1",   "cmdAddRecord",
@@ -117,7 +118,7 @@ TEST_F(Form1099C, TabRunsTheBoxesThenTheCommandBarFromAddToClose) {
 }
 
 TEST_F(Form1099C, BoxThreeKeepsItsColourWithTheFocus) {
-    AmountScreen& s = adding(form1099CConfig());
+    AmountScreen& s = adding(test::entryConfig<form1099c::place>());
     const ui::VbColor before = s.field("mskAmt3")->BackColor();
     s.focusField("mskAmt3");
     settle();

@@ -2,6 +2,7 @@
 // is not a corrected return.
 #include "../AmountScreenFixture.h"
 #include "f1099/forms/1099-div/Form1099Div.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::f1099::entrytest {
 namespace {
@@ -10,7 +11,7 @@ using Form1099Div = AmountScreenTest;
 
 TEST_F(Form1099Div, Box4IsKeptInAmt10AndANewRecordIsNotCorrected) {
     payDb()->Execute("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Cor_RetInd) VALUES (1, 10, '1', True)");
-    AmountScreen& s = open(form1099DivConfig(), EmptyPayee);
+    AmountScreen& s = open(test::entryConfig<form1099div::place>(), EmptyPayee);
     ASSERT_TRUE(s.Check1.isChecked()) << "the row shown is a corrected return";
     s.cmdAddRecord.Press();
     EXPECT_FALSE(s.Check1.isChecked());
@@ -25,7 +26,7 @@ TEST_F(Form1099Div, Box4IsKeptInAmt10AndANewRecordIsNotCorrected) {
 }
 
 TEST_F(Form1099Div, TheChainGoesDownTheLeftColumnThenTheRight) {
-    AmountScreen& s = adding(form1099DivConfig());
+    AmountScreen& s = adding(test::entryConfig<form1099div::place>());
     struct Case {
         const char *from, *to;
     } cases[] = {{"mskAmt8", "mskAmt4"}, {"mskAmt17", "mskAmt9"}, {"mskAmt9", "mskAmt10"}, {"mskAmt14", "mskAmt15"},

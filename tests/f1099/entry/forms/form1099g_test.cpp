@@ -2,6 +2,7 @@
 // box 3 and boxes 10 and 11 enabled in the empty state.
 #include "FormTestSupport.h"
 #include "f1099/forms/1099-g/Form1099G.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::f1099::entrytest {
 
@@ -10,7 +11,7 @@ namespace {
 using Form1099G = FormTest;
 
 TEST_F(Form1099G, BoxEightPassesAMarkOrABlankAndBlanksAnEmptyBox) {
-    AmountScreen& s = adding(form1099GConfig());
+    AmountScreen& s = adding(test::entryConfig<form1099g::place>());
     struct Case {
         const char* typed;
         const char* after;
@@ -24,14 +25,14 @@ TEST_F(Form1099G, BoxEightPassesAMarkOrABlankAndBlanksAnEmptyBox) {
 }
 
 TEST_F(Form1099G, AnEmptyBoxEightLeftByEnterIsStoredAsOneBlank) {
-    AmountScreen& s = adding(form1099GConfig());
+    AmountScreen& s = adding(test::entryConfig<form1099g::place>());
     EXPECT_EQ(enterIn(s, "MaskEdBox2"), "mskAmt9");
     saveWithOk(s);
     EXPECT_EQ(rowsOf(EmptyPayee, "F")->value("DSC_1").toString(), " ");
 }
 
 TEST_F(Form1099G, AddPutsThePayerStateIdBehindTheSeparatorAndLeavesTheMarkEmpty) {
-    AmountScreen& s = adding(form1099GConfig());
+    AmountScreen& s = adding(test::entryConfig<form1099g::place>());
     auto* state = s.fieldAs<ui::MaskedEdit>("MaskEdBox3");
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(state->Text(), "CT / 123456789______");
@@ -47,7 +48,7 @@ TEST_F(Form1099G, AddPutsThePayerStateIdBehindTheSeparatorAndLeavesTheMarkEmpty)
 }
 
 TEST_F(Form1099G, TheEmptyStateLeavesBoxesTenAndElevenAndEnterStopsInEleven) {
-    AmountScreen& s = open(form1099GConfig(), EmptyPayee);
+    AmountScreen& s = open(test::entryConfig<form1099g::place>(), EmptyPayee);
     EXPECT_TRUE(s.field("MaskEdBox3")->widget()->isEnabled());
     EXPECT_TRUE(s.field("mskAmt11")->widget()->isEnabled());
     EXPECT_EQ(enterIn(s, "MaskEdBox3"), "mskAmt11");
@@ -56,7 +57,7 @@ TEST_F(Form1099G, TheEmptyStateLeavesBoxesTenAndElevenAndEnterStopsInEleven) {
 
 TEST_F(Form1099G, EnterInTheCorrectedBoxGoesToSaveOrElseToClose) {
     insertRow(EmptyPayee, "F", 1);
-    AmountScreen& s = open(form1099GConfig(), EmptyPayee);
+    AmountScreen& s = open(test::entryConfig<form1099g::place>(), EmptyPayee);
     EXPECT_EQ(focused(s), "cmdClose");
     EXPECT_EQ(enterIn(s, "Check1"), "cmdClose");
     s.cmdEditRecord.Press();

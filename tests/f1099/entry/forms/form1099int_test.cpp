@@ -2,6 +2,7 @@
 // others do not.
 #include "../AmountScreenFixture.h"
 #include "f1099/forms/1099-int/Form1099Int.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::f1099::entrytest {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 using Form1099Int = AmountScreenTest;
 
 TEST_F(Form1099Int, Boxes8And9TakeNegativeAmountsAndAreStoredSo) {
-    AmountScreen& s = adding(form1099IntConfig());
+    AmountScreen& s = adding(test::entryConfig<form1099int::place>());
     struct Case {
         const char* control;
         const char* typed;

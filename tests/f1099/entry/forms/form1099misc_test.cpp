@@ -2,6 +2,7 @@
 // typed, the hidden fields kept, the limits.
 #include "../AmountScreenFixture.h"
 #include "f1099/forms/1099-misc/Form1099Misc.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::f1099::entrytest {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 using Form1099Misc = AmountScreenTest;
 
 TEST_F(Form1099Misc, EnterRunsFromBox1ThroughEveryBoxToSave) {
-    AmountScreen& s = adding(form1099MiscConfig());
+    AmountScreen& s = adding(test::entryConfig<form1099misc::place>());
     const QStringList visited = enterVisits(s, 19);
     EXPECT_EQ(visited.join(','),
               "mskAmt1,sicrEdit2,sicrEdit3,sicrEdit4,sicrEdit5,sicrEdit6,MaskEdBox5,sicrEdit8,sicrEdit9,sicrEdit12,"
@@ -20,7 +21,7 @@ TEST_F(Form1099Misc, EnterRunsFromBox1ThroughEveryBoxToSave) {
 TEST_F(Form1099Misc, Box7TakesAnyLetterInCapitalsAndEditKeepsTheHiddenColumns) {
     payDb()->Execute("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_7, For_Ctry) VALUES (1, 10, 'A', ?, 'CANADA')",
                      {Value(Currency::fromLong(77))});
-    AmountScreen& s = open(form1099MiscConfig(), EmptyPayee);
+    AmountScreen& s = open(test::entryConfig<form1099misc::place>(), EmptyPayee);
     s.cmdEditRecord.Press();
     EXPECT_TRUE(s.cmdClose.isEnabled()) << "Close stays enabled during an Edit";
     type(s, "MaskEdBox5", "q");
@@ -34,7 +35,7 @@ TEST_F(Form1099Misc, Box7TakesAnyLetterInCapitalsAndEditKeepsTheHiddenColumns) {
 }
 
 TEST_F(Form1099Misc, EveryFieldTakesTheLimitsOfItsBox) {
-    AmountScreen& s = open(form1099MiscConfig(), EmptyPayee);
+    AmountScreen& s = open(test::entryConfig<form1099misc::place>(), EmptyPayee);
     struct Case {
         const char* control;
         const char* max;

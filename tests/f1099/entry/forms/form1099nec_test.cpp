@@ -2,6 +2,7 @@
 // reserved boxes, the chain and the corrected-return box's colour.
 #include "../AmountScreenFixture.h"
 #include "f1099/forms/1099-nec/Form1099Nec.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::f1099::entrytest {
 namespace {
@@ -10,7 +11,7 @@ using Form1099Nec = AmountScreenTest;
 
 TEST_F(Form1099Nec, Box2LeadsOnOnlyWithNOrY) {
     insertRow(EmptyPayee, "E", 5);
-    AmountScreen& s = open(form1099NecConfig(), EmptyPayee);
+    AmountScreen& s = open(test::entryConfig<form1099nec::place>(), EmptyPayee);
     s.cmdEditRecord.Press();  // the fields take typing in the edit state
     struct Case {
         const char* typed;
@@ -26,14 +27,14 @@ TEST_F(Form1099Nec, Box2LeadsOnOnlyWithNOrY) {
 }
 
 TEST_F(Form1099Nec, InTheEmptyStateBox2StaysEnabledAndKeepsTheFocus) {
-    AmountScreen& s = open(form1099NecConfig(), EmptyPayee);
+    AmountScreen& s = open(test::entryConfig<form1099nec::place>(), EmptyPayee);
     EXPECT_TRUE(s.field("MaskEdBox3")->widget()->isEnabled());
     type(s, "MaskEdBox3", "N");
     EXPECT_EQ(enter(s), "MaskEdBox3") << "box 4 is disabled";
 }
 
 TEST_F(Form1099Nec, AddRunsTheChainToSaveAndNeverEnablesTheReservedBoxes) {
-    AmountScreen& s = adding(form1099NecConfig());
+    AmountScreen& s = adding(test::entryConfig<form1099nec::place>());
     EXPECT_FALSE(s.field("sicrEdit2")->widget()->isEnabled());
     EXPECT_FALSE(s.field("sicrEdit3")->widget()->isEnabled());
     EXPECT_EQ(s.fieldValue("MaskEdBox3").toString(), "N");
@@ -45,7 +46,7 @@ TEST_F(Form1099Nec, AddRunsTheChainToSaveAndNeverEnablesTheReservedBoxes) {
 }
 
 TEST_F(Form1099Nec, Box7StopsAtWholeDollarsAndNoBoxTakesANegativeAmount) {
-    AmountScreen& s = open(form1099NecConfig(), EmptyPayee);
+    AmountScreen& s = open(test::entryConfig<form1099nec::place>(), EmptyPayee);
     EXPECT_EQ(s.fieldAs<ui::CurrencyEdit>("mskAmt_12")->MaxValue(), Currency::fromLong(9999999999));
     EXPECT_EQ(s.fieldAs<ui::CurrencyEdit>("mskAmt1")->MaxValue(), Currency::parse("9999999999.99"));
     for (ui::Control* c : s.entryFields())

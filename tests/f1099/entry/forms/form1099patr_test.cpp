@@ -2,6 +2,7 @@
 // that takes a negative amount.
 #include "FormTestSupport.h"
 #include "f1099/forms/1099-patr/Form1099Patr.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::f1099::entrytest {
 
@@ -10,7 +11,7 @@ namespace {
 using Form1099Patr = FormTest;
 
 TEST_F(Form1099Patr, FifteenEntersAfterAddGoThroughEveryBoxToSave) {
-    AmountScreen& s = adding(form1099PatrConfig());
+    AmountScreen& s = adding(test::entryConfig<form1099patr::place>());
     const QStringList visited = enterVisits(s, 15);
     EXPECT_EQ(visited, QStringList({"mskAmt1", "mskAmt2", "mskAmt3", "mskAmt4", "mskAmt5", "mskAmt6", "mskAmt7",
                                     "mskAmt8", "mskAmt9", "mskAmt10", "mskAmt11", "mskAmt12", "Check2", "MaskEdBox1",
@@ -18,7 +19,7 @@ TEST_F(Form1099Patr, FifteenEntersAfterAddGoThroughEveryBoxToSave) {
 }
 
 TEST_F(Form1099Patr, InTheEmptyStateEnterFromBoxElevenEndsOnClose) {
-    AmountScreen& s = open(form1099PatrConfig(), EmptyPayee);
+    AmountScreen& s = open(test::entryConfig<form1099patr::place>(), EmptyPayee);
     EXPECT_FALSE(s.field("MaskEdBox1")->widget()->isEnabled());
     EXPECT_TRUE(s.field("mskAmt11")->widget()->isEnabled());
     EXPECT_EQ(enterIn(s, "mskAmt11"), "mskAmt12");
@@ -27,7 +28,7 @@ TEST_F(Form1099Patr, InTheEmptyStateEnterFromBoxElevenEndsOnClose) {
 }
 
 TEST_F(Form1099Patr, OnlyBoxTwelveTakesANegativeAmount) {
-    AmountScreen& s = adding(form1099PatrConfig());
+    AmountScreen& s = adding(test::entryConfig<form1099patr::place>());
     struct Case {
         const char* box;
         double min, max;
@@ -42,7 +43,7 @@ TEST_F(Form1099Patr, OnlyBoxTwelveTakesANegativeAmount) {
 }
 
 TEST_F(Form1099Patr, BoxThirteenTakesTheFocusColourAndReturnsToTheScreenColour) {
-    AmountScreen& s = open(form1099PatrConfig(), EmptyPayee);
+    AmountScreen& s = open(test::entryConfig<form1099patr::place>(), EmptyPayee);
     ui::Control& box13 = *s.field("Check2");
     s.focusField("Check2");
     settle();

@@ -4,12 +4,13 @@
 #include "f1099/forms/1099-r/DistributionCodes.h"
 #include "f1099/entry/forms/EntryRoad.h"
 #include "f1099/forms/1099-r/Form1099R.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::f1099::entrytest {
 
 namespace {
 
-using Form1099R = AddingTest<form1099RConfig>;
+using Form1099R = AddingTest<test::entryConfig<form1099r::place>>;
 
 const QString CodeError = QString::fromUtf8(DistributionCodeErrorTitle);
 
@@ -144,7 +145,7 @@ TEST_F(Form1099R, SaveChecksRunBeforeTheQuestionInTheirOrder) {
 }
 
 TEST_F(Form1099R, AnEmptyPayeeLeavesOnlyTheStateAndLocalityBoxesToEnter) {
-    AmountScreen& s = open(form1099RConfig(), EmptyPayee);
+    AmountScreen& s = open(test::entryConfig<form1099r::place>(), EmptyPayee);
     expectEnabled(s, {"mskT_Emcontrb", "MaskEdBox8", "MaskEdBox9", "MaskEdBox10", "MaskEdBox11"});
     enterIn(s, "MaskEdBox8", "NY123");
     EXPECT_TRUE(focusIsOn(s, "MaskEdBox8")) << "box 16a is disabled";

@@ -2,6 +2,7 @@
 // year, what Add sets and the Enter chain.
 #include "FormTestSupport.h"
 #include "f1099/forms/1099-s/Form1099S.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::f1099::entrytest {
 
@@ -12,7 +13,7 @@ using Form1099S = FormTest;
 TEST_F(Form1099S, AddSetsBothIndicatorsToNoAndClearsTheCorrectedBox) {
     insertRow(EmptyPayee, "S", 1);
     payDb()->Execute("UPDATE Dollars SET Cor_RetInd = 1, DSC_1 = 'Y', DSC_2 = 'Y'");
-    AmountScreen& s = adding(form1099SConfig());
+    AmountScreen& s = adding(test::entryConfig<form1099s::place>());
     EXPECT_EQ(s.fieldValue("MaskEdBox3").toString(), "N");
     EXPECT_EQ(s.fieldValue("MaskEdBox1").toString(), "N");
     EXPECT_EQ(s.Check1.Value(), 0);
@@ -21,7 +22,7 @@ TEST_F(Form1099S, AddSetsBothIndicatorsToNoAndClearsTheCorrectedBox) {
 }
 
 TEST_F(Form1099S, BoxesFourAndFiveHoldTheFocusUntilYesOrNo) {
-    AmountScreen& s = adding(form1099SConfig());
+    AmountScreen& s = adding(test::entryConfig<form1099s::place>());
     struct Case {
         const char* box;
         const char* typed;
@@ -42,7 +43,7 @@ TEST_F(Form1099S, BoxesFourAndFiveHoldTheFocusUntilYesOrNo) {
 }
 
 TEST_F(Form1099S, EnterFromTheDateWithTheDefaultsVisitsEveryBoxAndEndsOnSave) {
-    AmountScreen& s = adding(form1099SConfig());
+    AmountScreen& s = adding(test::entryConfig<form1099s::place>());
     s.setFieldText("fpDateTime1", "03/01/2022");
     const QStringList visited = enterVisits(s, 8);
     EXPECT_EQ(visited, QStringList({"fpDateTime1", "mskAmt2", "MaskEdBox2", "MaskEdBox3", "MaskEdBox1", "mskAmt5",
@@ -50,7 +51,7 @@ TEST_F(Form1099S, EnterFromTheDateWithTheDefaultsVisitsEveryBoxAndEndsOnSave) {
 }
 
 TEST_F(Form1099S, AClosingDateOutside2022BringsTheFocusBack) {
-    AmountScreen& s = adding(form1099SConfig());
+    AmountScreen& s = adding(test::entryConfig<form1099s::place>());
     for (const char* typed : {"12/31/2021", "01/01/2023", "13/01/2022"}) {
         s.setFieldText("fpDateTime1", typed);
         s.focusField("mskAmt2");
@@ -64,7 +65,7 @@ TEST_F(Form1099S, AClosingDateOutside2022BringsTheFocusBack) {
 }
 
 TEST_F(Form1099S, TheDescriptionKeepsTwentyAndNineteenCharactersWithoutTheBreak) {
-    AmountScreen& s = adding(form1099SConfig());
+    AmountScreen& s = adding(test::entryConfig<form1099s::place>());
     s.setFieldText("MaskEdBox2", QString(20, 'a') + QString(25, 'b'));
     EXPECT_EQ(s.fieldValue("MaskEdBox2").toString(), QString(20, 'A') + QString(19, 'B'));
 }

@@ -19,12 +19,13 @@ TEST(CategoryCode, OneOrTwoLettersAToH) {
 
 #include "f1099/entry/forms/EntryRoad.h"
 #include "platform/ui/EntryFields.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::f1099::entrytest {
 
 namespace {
 
-using Form5498 = AddingTest<form5498Config>;
+using Form5498 = AddingTest<test::entryConfig<form5498::place>>;
 
 TEST_F(Form5498, AddStartsWithTheUsualAnswersAndEnterAcceptsThem) {
     AmountScreen& s = adding();
@@ -142,7 +143,7 @@ TEST_F(Form5498, TheRmdDateIsADateOfTheFollowingYear) {
 
 TEST_F(Form5498, TheCorrectedBoxFallsBackToClose) {
     insertRow(EmptyPayee, "L", 10);
-    AmountScreen& s = open(form5498Config(), EmptyPayee);
+    AmountScreen& s = open(test::entryConfig<form5498::place>(), EmptyPayee);
     EXPECT_TRUE(s.cmdClose.hasScreenFocus());
     s.Check1.SetFocus();
     QTest::keyClick(&s.Check1, Qt::Key_Return);
@@ -150,7 +151,7 @@ TEST_F(Form5498, TheCorrectedBoxFallsBackToClose) {
 }
 
 TEST_F(Form5498, TheEmptyStateLeavesBoxes12aTo15b) {
-    AmountScreen& s = open(form5498Config(), EmptyPayee);
+    AmountScreen& s = open(test::entryConfig<form5498::place>(), EmptyPayee);
     expectEnabled(s, {"fpDateTime1", "mskAmt11", "mskAmt12", "mskYear", "msk13cCode", "mskAmt13", "msk14bCode",
                       "mskAmt15", "msk15bCode"});
     enterIn(s, "mskAmt15", "0");

@@ -7,6 +7,7 @@
 #include "f1099/forms/1099-oid/Form1099Oid.h"
 #include "f1099/forms/1099-patr/Form1099Patr.h"
 #include "f1099/forms/1099-s/Form1099S.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::f1099::entrytest {
 
@@ -26,7 +27,7 @@ struct Road {
 };
 
 const Road kRoads[] = {
-    {form1099SConfig,
+    {test::entryConfig<form1099s::place>,
      {{"fpDateTime1", "05/14/2022", "Trans_Date", "20220514"},
       {"mskAmt2", "250000.5", "Amt_2", "250000.50"},
       {"MaskEdBox2", "12 elm streetsmallto", "Trans_Desc", "12 ELM STREETSMALLTO"},
@@ -35,7 +36,7 @@ const Road kRoads[] = {
       {"mskAmt5", "1234.56", "Amt_5", "1234.56"},
       {"MaskEdBox4", "acct-9", "PayerAcct", "ACCT-9"}},
      {"mskAmt5", "99", "Amt_5", "99.00"}},
-    {form1099PatrConfig,
+    {test::entryConfig<form1099patr::place>,
      {{"mskAmt1", "1", "Amt_1", "1.00"},     {"mskAmt2", "2", "Amt_2", "2.00"},
       {"mskAmt3", "3", "Amt_3", "3.00"},     {"mskAmt4", "4", "Amt_4", "4.00"},
       {"mskAmt5", "5", "Amt_5", "5.00"},     {"mskAmt6", "6", "Amt_6", "6.00"},
@@ -44,13 +45,13 @@ const Road kRoads[] = {
       {"mskAmt11", "11", "Amt_8", "11.00"},  {"mskAmt12", "-12", "Amt_10", "-12.00"},
       {"Check2", "1", "CheckBox_1", "1"}},
      {"mskAmt12", "-9000000000", "Amt_10", "-9000000000.00"}},
-    {form1098TConfig,
+    {test::entryConfig<form1098t::place>,
      {{"mskAmt1", "4500", "Amt_1", "4500.00"},  {"mskAmt3", "3", "Amt_3", "3.00"},
       {"mskAmt4", "4", "Amt_4", "4.00"},        {"mskAmt5", "5", "Amt_5", "5.00"},
       {"MaskEdBox2", "X", "DSC_1", "X"},       {"MaskEdBox3", "X", "DSC_2", "X"},
       {"MaskEdBox4", "X", "DSC_3", "X"},       {"mskAmt7", "7", "Amt_7", "7.00"}},
      {"mskAmt4", "40", "Amt_4", "40.00"}},
-    {form1099CConfig,
+    {test::entryConfig<form1099c::place>,
      {{"fpDateTime1", "12/31/2022", "Trans_Date", "20221231"},
       {"mskAmt2", "9999999999.99", "Amt_2", "9999999999.99"},
       {"mskAmt3", "9000000000", "Amt_3", "9000000000.00"},
@@ -59,7 +60,7 @@ const Road kRoads[] = {
       {"MaskEdBox3", "G", "DSC_1", "G"},
       {"mskAmt7", "7", "Amt_7", "7.00"}},
      {"MaskEdBox3", "H", "DSC_1", "H"}},
-    {form1099OidConfig,
+    {test::entryConfig<form1099oid::place>,
      {{"mskAmt1", "1", "Amt_1", "1.00"},       {"mskAmt2", "2", "Amt_2", "2.00"},
       {"mskAmt3", "3", "Amt_3", "3.00"},       {"mskAmt4", "4", "Amt_4", "4.00"},
       {"mskAmt5", "5", "Amt_10", "5.00"},      {"mskAmt10", "6", "Amt_11", "6.00"},
@@ -69,7 +70,7 @@ const Road kRoads[] = {
       {"MaskEdBox3", "ny987", "St_Idnum", "NY987"},
       {"mskStateTaxWH", "14", "StateTaxWH", "14.00"}},
      {"mskAmt13", "-9000000000", "Amt_12", "-9000000000.00"}},
-    {form1099GConfig,
+    {test::entryConfig<form1099g::place>,
      {{"mskAmt1", "1", "Amt_1", "1.00"},       {"mskAmt2", "2", "Amt_2", "2.00"},
       {"fpMask_year", "2021", "Year", "2021"}, {"mskAmt4", "4", "Amt_4", "4.00"},
       {"mskAmt5", "5", "Amt_5", "5.00"},       {"mskAmt6", "6", "Amt_6", "6.00"},

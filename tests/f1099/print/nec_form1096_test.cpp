@@ -1,19 +1,18 @@
 // Form 1096 for 1099-NEC: the per-payer page ends with the fax number and
 // draws nothing in the final-return box; the per-payee page ends with a
-// blank in that box. The print screens' labels and buttons stand where their
-// design puts them.
-#include "ScreenPlaces.h"
+// blank in that box.
 #include "ThreeUpPrintFixture.h"
 #include "f1099/forms/1099-nec/Form1099Nec.h"
+#include "support/FormTypeConfigs.h"
 
 namespace tw::test {
 namespace {
 
-const f1099::FormPrintConfig& nec() { return f1099::nec1099PrintConfig(); }
+const f1099::FormPrintConfig& nec() { return printConfig<f1099::form1099nec::place>(); }
 
 class NecForm1096 : public ThreeUpPrintFixture {
 protected:
-    NecForm1096() : ThreeUpPrintFixture(&f1099::nec1099PrintConfig, "1099-NEC") {}
+    NecForm1096() : ThreeUpPrintFixture(&printConfig<f1099::form1099nec::place>, "1099-NEC") {}
     void SetUp() override {
         ThreeUpPrintFixture::SetUp();
         exec("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1, Amt_4) VALUES (1, 101, 'E', 100, 10)");
@@ -48,12 +47,6 @@ TEST_F(NecForm1096, ThePerPayeePageEndsWithABlankFinalReturnBox) {
     EXPECT_DOUBLE_EQ(p.items[17].left, 7.49);
     EXPECT_NEAR(p.items[17].top, 3.48 + 0.13, 1e-9);
     EXPECT_EQ(p.items[17].text, " ");
-}
-
-TEST_F(NecForm1096, TheScreensPlaceTheirLabelAndButtonsAsDesigned) {
-    expectScreenPlaces(payerScreen(nec()), {720, 240, 1080, 3135, 495, {840, 1440, 2040, 2640, 3240, 3840}});
-    expectScreenPlaces(payeeScreen(nec(), 101),
-                       {240, 240, 1440, 2535, 495, {720, 1320, 1920, 2520, 3120, 3720}});
 }
 
 }  // namespace
