@@ -114,7 +114,20 @@ QStringList OutputFileSet::commit() {
     for (auto& f : files_) f->finishWriting();
     QStringList paths;
     for (auto& f : files_) {
-        f->commit();
+        try {
+            f->commit();
+        } catch (const VbError& e) {
+            // The files that took their names before stay as saved: the
+            // message says which, beside what became of this one.
+            if (paths.isEmpty()) throw;
+            QStringList shown;
+            for (const QString& p : paths) shown << QDir::toNativeSeparators(p);
+            throw VbError(e.number(),
+                          e.description() + QStringLiteral(" The run's %1 %2 had been saved already.")
+                                                .arg(paths.size() == 1 ? QStringLiteral("file") : QStringLiteral("files"),
+                                                     shown.join(QStringLiteral(", "))),
+                          e.source());
+        }
         paths << f->path();
     }
     return paths;

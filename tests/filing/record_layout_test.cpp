@@ -180,4 +180,27 @@ TEST(OutputFileSet, AFileThatCannotTakeItsNameSaysWhatWasKept) {
     }
 }
 
+// A run of two files (a federal file and its state return) whose second
+// cannot take its name after the first did: the message names the file
+// already saved beside what became of the second.
+TEST(OutputFileSet, ASecondFileThatCannotTakeItsNameNamesTheFileSavedBefore) {
+    test::TempFolder first, second;
+    OutputFileSet set;
+    set.open(first.file("W2REPORT")).line("FEDERAL");
+    set.open(second.file("STATE.TXT")).line("STATE");
+    test::UnwritableFolder locked(second.path());
+    if (!locked.active()) GTEST_SKIP() << "no way to make a folder unwritable here";
+    try {
+        set.commit();
+        FAIL() << "committed";
+    } catch (const VbError& e) {
+        EXPECT_TRUE(e.description().contains("No file " + QDir::toNativeSeparators(second.file("STATE.TXT")) + " was made."))
+            << e.description().toStdString();
+        EXPECT_TRUE(e.description().endsWith("The run's file " + QDir::toNativeSeparators(first.file("W2REPORT")) +
+                                             " had been saved already."))
+            << e.description().toStdString();
+    }
+    EXPECT_EQ(first.read("W2REPORT"), "FEDERAL\r\n");
+}
+
 }  // namespace

@@ -142,6 +142,38 @@ TEST_F(RowIdentityTest, AnAmountKeyGivenAgainIsNeverTakenForTheRowThatHadIt) {
 }
 
 // A row another window changed between Edit and Update is not written over
+
+// A screen shows one person's amounts. Another window deletes that person's
+// last row and adds a row for another person, which the engine gives the
+// same key: to this window the row is gone, whether its Edit came before the
+// key was given again or after, and the other person's row is never edited
+// or deleted through it.
+TEST_F(RowIdentityTest, AnAmountKeyGivenAgainToAnotherPersonFindsNoRowOfTheSet) {
+    for (const char* step : {"Edit before", "Edit after", "Delete"}) {
+        SCOPED_TRACE(step);
+        auto rs = std::make_unique<Recordset>(Connection::open(path), "SELECT * FROM Amounts WHERE PersonNo = ?",
+                                              std::vector<Value>{Value(3)}, LockMode::Optimistic);
+        ASSERT_FALSE(rs->Eof());
+        const int record = int(rs->value("RecordNo").toLong());
+        const bool editFirst = QLatin1String(step) == QLatin1String("Edit before");
+        if (editFirst) rs->Edit();
+        other->Execute("DELETE FROM Amounts WHERE RecordNo = ?", {Value(record)});
+        other->Execute("INSERT INTO Amounts (PersonNo, Amount) VALUES (1, 55)");
+        ASSERT_EQ(amountRow(record), "1 55") << "the engine gave the key again";
+        if (QLatin1String(step) == QLatin1String("Delete")) {
+            EXPECT_EQ(errorOf([&] { rs->Delete(); }), err::RecordDeleted);
+        } else {
+            if (!editFirst) EXPECT_EQ(errorOf([&] { rs->Edit(); }), err::RecordDeleted);
+            else {
+                rs->setValue("Amount", Value(Currency::fromCents(99900)));
+                EXPECT_EQ(errorOf([&] { rs->Update(); }), err::RecordDeleted);
+            }
+        }
+        EXPECT_EQ(amountRow(record), "1 55") << "the other person's row is as it was";
+        other->Execute("DELETE FROM Amounts WHERE RecordNo = ?", {Value(record)});
+        other->Execute("INSERT INTO Amounts (PersonNo, Amount) VALUES (3, 3)");
+    }
+}
 // what this window never showed; edited again, it saves.
 TEST_F(RowIdentityTest, ARowChangedByAnotherWindowDuringAnEditIsRefusedThenSavesOnceEditedAgain) {
     auto rs = window("People");

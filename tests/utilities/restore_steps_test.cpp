@@ -34,13 +34,14 @@ TEST(RestoreStepWorker, Run) {
     const QString step = qEnvironmentVariable(StepVar);
     if (step.isEmpty()) GTEST_SKIP() << "run by RestoreSteps";
     Paths::setProgramFolder(qEnvironmentVariable("TW_RESTORE_PROGRAM"));
+    const SideData& side = qEnvironmentVariable("TW_RESTORE_SIDE") == QLatin1String("1099") ? side1099() : w2Side();
     auto end = [step](const QString& reached) {
         if (reached == step) std::_Exit(0);
     };
     onRestoreStep = end;
     // The new database's own transaction, between its two files' commits.
     db::Workspace::onRedoWritten = [end](const QString&) { end(QStringLiteral("commit")); };
-    restoreBackup(w2Side(), qEnvironmentVariable("TW_RESTORE_BACKUP"));
+    restoreBackup(side, qEnvironmentVariable("TW_RESTORE_BACKUP"));
     std::_Exit(3);  // the step was never reached
 }
 
@@ -50,11 +51,16 @@ protected:
         test::makeDatabases(program.path());
         test::fillRows(program.path(), 100);
         QDir().mkpath(backups.file("bk"));
-        writeBackup(side(), backups.file("bk"));
-        restored = test::dumpSide(program.path(), side());
+        useSide(w2Side());
+    }
+    // The side whose restore the case runs, with its backup made.
+    void useSide(const SideData& side) {
+        side_ = &side;
+        writeBackup(side, backups.file("bk"));
+        restored = test::dumpSide(program.path(), side);
         backupBytes = bytesOf(backup());
     }
-    static const SideData& side() { return w2Side(); }
+    const SideData& side() const { return *side_; }
     QString database() const { return program.file(side().database); }
     QString backup() const { return backups.file("bk/" + side().backupFile); }
 
@@ -78,6 +84,7 @@ protected:
         env.insert(StepVar, step);
         env.insert("TW_RESTORE_PROGRAM", program.path());
         env.insert("TW_RESTORE_BACKUP", backup());
+        env.insert("TW_RESTORE_SIDE", side_ == &side1099() ? "1099" : "W-2");
         worker.setProcessEnvironment(env);
         worker.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=RestoreStepWorker.Run"});
         ASSERT_TRUE(worker.waitForFinished(60000));
@@ -94,6 +101,7 @@ protected:
 
     test::TempProgramFolder program;
     test::TempFolder backups;
+    const SideData* side_ = nullptr;
     QString restored;
     QByteArray backupBytes;
     std::vector<std::pair<QString, QByteArray>> damaged;
@@ -151,9 +159,12 @@ TEST_F(RestoreStepsTest, ARestoreKilledAtAnyStepIsCompletedOrTakenBack) {
 // says so; the preparation of the folder that run.sh makes before every
 // start completes it the same way and lays no empty database in its place.
 TEST_F(RestoreStepsTest, ARestoreKilledAtItsRenamesIsCompletedBeforeTheProgramStarts) {
+    for (const SideData* s : {&w2Side(), &side1099()})
     for (const char* step : {"planned", "-wal", "-journal", "file", "-shm", "in place"}) {
         for (const bool prepared : {false, true}) {
-            SCOPED_TRACE(std::string("killed after \"") + step + (prepared ? "\", the folder prepared, then a start" : "\", then a start"));
+            useSide(*s);
+            SCOPED_TRACE(s->database.toStdString() + ", killed after \"" + step +
+                         (prepared ? "\", the folder prepared, then a start" : "\", then a start"));
             damage();
             restoreEndedAt(QString::fromLatin1(step));
             const QString kept = database() + ".damaged";

@@ -165,7 +165,7 @@ void damage(const QString& file) {
     f.write(b);
 }
 
-// A window has the side's first table open (and, in one case, is editing a
+// A window has one of the record tables open (and, in one case, is editing a
 // row) when another window's restore over the damaged file puts the restored
 // database in its place: its next edit and its next save are refused as made
 // on a replaced file, nothing reaches the file set aside or its log, and a
@@ -176,7 +176,7 @@ TEST(SavesAfterRestore, AWindowWhoseDatabaseWasReplacedStoresNothingAndSaysSo) {
     const auto localFileSystem = db::Connection::fileSystemOf;
     for (const bool network : {false, true}) {
         if (network) db::Connection::fileSystemOf = [](const QString&) -> std::uint64_t { return 0x6969; };  // NFS
-        for (const RecordTable* t : {&kTables[0], &kTables[2]}) {
+        for (const RecordTable* t : {&kTables[0], &kTables[1], &kTables[2], &kTables[3]}) {
             for (const bool editing : {true, false}) {
                 SCOPED_TRACE(std::string(t->table) + (network ? ", rollback journal" : ", write-ahead log") +
                              (editing ? ", editing" : ", browsing"));

@@ -635,8 +635,7 @@ void AmountScreen::cmdSaveRecord_Click() {
             // stores it; the change stays pending so Save can be tried again.
             ui::MsgBox(QStringLiteral("This record is being used by someone else and is not currently available."),
                        mb::OKOnly, QStringLiteral("Edit Record Error"));
-        } else if (e.number() == err::RecordDeleted || e.number() == err::ChangedByOtherUser ||
-                   e.number() == err::DatabaseReplaced) {
+        } else if (err::refusedForAnotherWindow(e.number())) {
             // Another window deleted or changed the record, or put another
             // database in the file's place: nothing was stored, and the user
             // is told why. The change stays pending.
@@ -741,6 +740,9 @@ void AmountScreen::reportError(Handler h, const VbError& e) {
     if (e.number() == err::NoCurrentRecord)
         ui::MsgBox(QStringLiteral("There are no more records for this Payee. Click on Add Record or Close."), mb::OKOnly,
                    QStringLiteral("Delete Record"));
+    else if (err::refusedForAnotherWindow(e.number()))
+        // What another window did, in words: the number alone says nothing.
+        ui::MsgBox(QStringLiteral("Message # ") + signedNumber(e.number()) + QLatin1Char(' ') + e.description(), mb::OKOnly);
     else
         ui::MsgBox(QStringLiteral("Message # ") + signedNumber(e.number()), mb::OKOnly);
 }

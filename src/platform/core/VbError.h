@@ -64,6 +64,12 @@ constexpr int ActionCancelled = 3426;
 constexpr int FileNotFoundDb = 3024;
 constexpr int TableExists = 3010;
 constexpr int NoSuchTable = 3078;
+// A write refused because of what another window did meanwhile (deleted or
+// changed the row, or put another database in the file's place): its
+// description says what happened and that nothing was stored.
+constexpr bool refusedForAnotherWindow(int number) {
+    return number == RecordDeleted || number == ChangedByOtherUser || number == DatabaseReplaced;
+}
 }  // namespace err
 
 }  // namespace tw

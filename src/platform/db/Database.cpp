@@ -758,6 +758,24 @@ std::optional<std::vector<Value>> Recordset::readRow(const RowRef& ref, QHash<in
     return vals;
 }
 
+// Whether the row `ref` finds is still one of the set's rows: the set's own
+// query asked for that row alone. A key can be given again (the engine gives
+// an amounts row's key to the next row added once the last one was deleted;
+// a restore brings back older counters), and then finds another employee's or
+// payee's row, which is no row of this set whatever its key.
+bool Recordset::stillInSet(const RowRef& ref) {
+    if (isPlainTableName(source_)) return true;
+    QStringList parts;
+    if (ref.byKey)
+        for (int k : keyCols_) parts << quoteIdent(cols_[size_t(k)].name) + QStringLiteral(" = ?");
+    else
+        parts << QStringLiteral("\"__twrowid\" = ?");
+    Statement st = conn_->prepare(QStringLiteral("SELECT 1 FROM (%1) WHERE %2").arg(selectSql_, parts.join(QStringLiteral(" AND "))));
+    bindParams(st);
+    bindRef(st, int(params_.size()) + 1, ref);
+    return st.step();
+}
+
 bool Recordset::beginRowWrite() {
     if (conn_->inTransaction()) return false;
     conn_->exec(QStringLiteral("BEGIN IMMEDIATE"));
@@ -810,6 +828,9 @@ void Recordset::Edit() {
         // A file replaced since the set opened it is not the one to edit.
         conn_->requireOwnFile(baseSchema_);
         fresh = readRow(ref, &bad);
+        // A key given again to a row of another employee or payee finds no
+        // row of this set: the row it had is gone.
+        if (fresh && !stillInSet(ref)) fresh.reset();
     } catch (...) {
         releaseLock();
         throw;
@@ -894,8 +915,9 @@ void Recordset::Update() {
             // changes the row between them.
             own = beginRowWrite();
             const std::optional<std::vector<Value>> now = readRow(editRef_);
-            // Another user deleted the row since it was read.
-            if (!now) VbError::raise(err::RecordDeleted, source_);
+            // Another user deleted the row since it was read (and its key
+            // may now be another employee's or payee's row).
+            if (!now || !stillInSet(editRef_)) VbError::raise(err::RecordDeleted, source_);
             if (!idx.empty()) {
                 // Another user changed the row since Edit read it, or deleted
                 // it and its key now belongs to another row: the changes are
@@ -954,8 +976,9 @@ void Recordset::Delete() {
         own = beginRowWrite();
         QHash<int, BadCell> bad;
         const std::optional<std::vector<Value>> now = readRow(ref, &bad);
-        if (!now) {
-            // Another user deleted the row first.
+        if (!now || !stillInSet(ref)) {
+            // Another user deleted the row first (its key may now be another
+            // employee's or payee's row, which is not this set's to delete).
             gone = true;
             VbError::raise(err::RecordDeleted, source_);
         }

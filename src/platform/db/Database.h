@@ -22,7 +22,9 @@
 // that still holds what the set shows: a row another user changed
 // meanwhile, or deleted and gave its key to another row (the amount tables'
 // keys are given again), raises 3197 and changes nothing; Delete then shows
-// the row as it now stands. A failed Update keeps the pending row and
+// the row as it now stands. A row the set's own query no longer selects
+// (a key given again to another employee's or payee's row) is no row of the
+// set: Edit, Update and Delete refuse it as deleted (3167). A failed Update keeps the pending row and
 // releases its lock. Nothing is written into a file that was replaced since
 // the set's connection opened it (error 3045).
 #include "Connection.h"
@@ -200,6 +202,7 @@ private:
     QString whereOf(const RowRef& ref) const;
     void bindRef(Statement& st, int first, const RowRef& ref) const;
     std::optional<std::vector<Value>> readRow(const RowRef& ref, QHash<int, BadCell>* bad = nullptr);
+    bool stillInSet(const RowRef& ref);
     // The values as the set keeps them, to compare a row read again with.
     std::vector<Value> asKept(const std::vector<Value>& vals) const;
     // Opens the transaction a write of one row takes when none is open;

@@ -733,6 +733,9 @@ void frmW2DollarsDE::reportError(Handler h, const VbError& e) {
         if (e.number() == err::NoCurrentRecord)
             ui::MsgBox(QStringLiteral("There are no more records for this employee. Click on Add Record or Close."),
                        mb::OKOnly, QStringLiteral("Delete Record"));
+        else if (err::refusedForAnotherWindow(e.number()))
+            // What another window did, in words: the number alone says nothing.
+            ui::MsgBox(QStringLiteral("Message # ") + number + ' ' + e.description());
         else
             ui::MsgBox(QStringLiteral("Message # ") + number);
         return;

@@ -288,6 +288,21 @@ TEST_P(AmountFrame, FailuresAreToldByNumber) {
     EXPECT_TRUE(dlg.done());
     EXPECT_TRUE(s->cmdSaveRecord.isEnabled()) << "still editing";
     EXPECT_EQ(rowsOf(EmptyPayee, cfg().code)->RecordCount(), 0) << "nothing stored";
+    dlg.message("Save this Record?", mb::Cancel, "Save Record");
+    s->cmdSaveRecord.Press();
+    settle();
+
+    // A record another window changed since the screen showed it: Delete
+    // says so in words and deletes nothing.
+    insertRow(EmptyPayee, cfg().code, 6);
+    s = &open(cfg(), EmptyPayee);
+    other->Execute("UPDATE Dollars SET PayerAcct = 'THERE'");
+    dlg.message("delete this record?", mb::OK, "Delete Record")
+        .message("Message #  3197 The record was changed by another user since it was shown here; it was not deleted.",
+                 mb::OK);
+    s->cmdDeleteRecord.Press();
+    EXPECT_TRUE(dlg.done());
+    EXPECT_EQ(rowsOf(EmptyPayee, cfg().code)->RecordCount(), 1) << "nothing deleted";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFormType, AmountFrame, ::testing::ValuesIn(amountScreenConfigs()), configName);

@@ -592,6 +592,25 @@ TEST_F(W2DollarsScreenTest, DeletingTheLastW2LeavesOnlyAddAndClose) {
     EXPECT_EQ(storedW2s(12)->RecordCount(), 1) << "another employee's W-2 stays";
 }
 
+// A W-2 another window changed, or deleted, since the screen showed it:
+// Delete says so in words and deletes nothing.
+TEST_F(W2DollarsScreenTest, ADeleteRefusedForAnotherWindowsChangeSaysWhy) {
+    auto& f = zoom(10);
+    exec("UPDATE W2Dollars SET FedWages = 1 WHERE EmployeeNo = 10");
+    dlg.message("Are you sure", mb::OK, "Delete Record")
+        .message("Message #  3197 The record was changed by another user since it was shown here; it was not deleted.",
+                 mb::OK);
+    f.cmdDeleteRecord.Press();
+    EXPECT_TRUE(dlg.done());
+    EXPECT_EQ(storedW2s(10)->RecordCount(), 2) << "nothing deleted";
+
+    exec("DELETE FROM W2Dollars WHERE RecordNo = ?", {f.datW2Dollars.Recordset().value("RecordNo")});
+    dlg.message("Are you sure", mb::OK, "Delete Record").message("Message #  3167 Record is deleted.", mb::OK);
+    f.cmdDeleteRecord.Press();
+    EXPECT_TRUE(dlg.done());
+    EXPECT_EQ(storedW2s(10)->RecordCount(), 1);
+}
+
 TEST_F(W2DollarsScreenTest, AFailedSaveIsToldAndKeepsThePendingW2) {
     auto& f = zoom(10);
     f.cmdAddNew.Press();
