@@ -243,7 +243,17 @@ RunFrame::Outcome RunFrame::runSide() {
     Outcome o;
     try {
         execute();
-        o.files = files_.commit();
+        try {
+            o.files = files_.commit();
+        } catch (const VbError& e) {
+            // A file the disk or device refused at its name: the message
+            // says so and what was kept, in words of its own.
+            if (isDiskFull(e) || db::Connection::isDamaged(e) || e.number() != err::PathFileAccess) throw;
+            stopped();
+            MsgBox(e.description(), mb::OKOnly | mb::Exclamation, QStringLiteral("Electronic Output File Creation Aborted!"));
+            o.folderText = shownFolder_;
+            return o;
+        }
         side_.committed(o.files);
         progress_.reset();
         hourglassOff();

@@ -11,6 +11,7 @@
 #include "support/InstalledPrinter.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SideFixtures.h"
+#include "support/UnwritableFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -371,6 +372,50 @@ TEST_F(FilingRun1099Test, APayerOfFortyThousandPayeesFilesThemAllWithTheirTotals
     EXPECT_EQ(field(c, 16, 18), box1);
     EXPECT_EQ(field(c, 70, 18), 40000 * 100) << "box 4 of every payee";
     EXPECT_EQ(field(recs[40003], 50, 8), 40000);
+}
+
+// The output folder stops taking files while the run writes (here while it
+// asks a payer's question): the file refused at its name is told in plain
+// words with the earlier file kept, as a message of its own and not as an
+// unexpected error.
+TEST_F(FilingRun1099Test, AFileTheDiskRefusesAtItsNameIsToldInPlainWords) {
+    request.values.formCode = "A";
+    payer(5, "IOWA CO");
+    payee(51, 5, "ANN");
+    amounts(5, 51, "A", "Amt_1", "100", "IA/1234-5678-9012", "5");
+    request.payers = {5};
+    const QString name = "IAIR-12345678-202301311405.txt";
+    QDir().mkpath(cwd.file("EFILE"));
+    cwd.write("EFILE/" + name, "EARLIER");
+    // The folder stops taking files once the payer's question is answered.
+    struct LockingDialogs : test::ScriptedDialogs {
+        QString folder;
+        std::unique_ptr<test::UnwritableFolder> locked;
+        int messageBox(const ui::MessageBoxRequest& r) override {
+            if (r.prompt.startsWith("IOWA CO")) locked = std::make_unique<test::UnwritableFolder>(folder);
+            return ScriptedDialogs::messageBox(r);
+        }
+    } d;
+    d.folder = cwd.file("EFILE");
+    const QString shown = QDir::toNativeSeparators(cwd.file("EFILE/" + name));
+    d.message("Include all Departments", mb::Yes)
+        .message("Is this a Federal only filing?", mb::No)
+        .input("STate abbreviation", "ia")
+        .input("Business eFile Number for TAX HELP", "12345678")
+        .message("Transmitter`s IA BEN = 12345678", mb::Yes)
+        .message("already exists. Overwrite the existing file?", mb::OK)
+        .input("for the employer IOWA CO", "87654321")
+        .message("`s IA BEN = 87654321", mb::Yes)
+        .message("The file " + shown + " could not be saved: the disk or device refused to write it", mb::OK,
+                 "Electronic Output File Creation Aborted!");
+    const bool completed = run().completed;
+    if (!d.locked || !d.locked->active()) GTEST_SKIP() << "no way to make a folder unwritable here";
+    EXPECT_FALSE(completed);
+    EXPECT_TRUE(d.done()) << d.shown.join('\n').toStdString();
+    EXPECT_TRUE(d.lastMessage.prompt.endsWith("The earlier file " + shown + " was kept as it was."))
+        << d.lastMessage.prompt.toStdString();
+    d.locked.reset();
+    EXPECT_EQ(cwd.read("EFILE/" + name), "EARLIER");
 }
 
 TEST_F(FilingRun1099Test, StateRunTakesOnlyTheStatesRecordsAndAsksItsQuestions) {
