@@ -309,6 +309,8 @@ bool fireDirect(const QStringList& args, bench::Stopwatch& work, QStringList& re
     work.time([&] {
         sqlite3* db = nullptr;
         sqlite3_open_v2(dbPath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+        // The file checked first, as the program checks it at its first opening.
+        if (!bench::quickCheck(db)) return;
         for (size_t i = 0; i < std::size(kFiled); ++i) writeFile(db, kFiled[i], payersOf(args), paths[qsizetype(i)]);
         sqlite3_close(db);
     });

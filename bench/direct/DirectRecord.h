@@ -3,11 +3,28 @@
 // characters of blanks with the record id in front and CR LF behind, its
 // fields written in place. The bench's direct programs (the W-2 EFW2 program
 // in this folder, the FIRE program of bench_fire.cpp) write their records
-// with it.
+// with it, and check the database first as the program does (quickCheck).
+#include <sqlite3.h>
+
 #include <cctype>
 #include <cstring>
 
 namespace bench {
+
+// The check a direct program makes of the database before it reads it, as
+// the program makes it at a file's first opening: the engine's quick check
+// of every page, its first three findings. False when the file is not sound.
+inline bool quickCheck(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check(3)", -1, &st, nullptr) != SQLITE_OK) return false;
+    bool sound = true;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const unsigned char* line = sqlite3_column_text(st, 0);
+        if (!line || std::strcmp(reinterpret_cast<const char*>(line), "ok") != 0) sound = false;
+    }
+    sqlite3_finalize(st);
+    return sound;
+}
 
 template <int Length>
 struct DirectRecord {

@@ -202,6 +202,8 @@ int main(int argc, char** argv) {
     // (each is used by one thread).
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) return 1;
+    // The file checked first, as the program checks it at its first opening.
+    if (!bench::quickCheck(db)) return 1;
     out = std::fopen(part.c_str(), "wb");
     if (!out) return 1;
     static char buffer[1 << 20];

@@ -14,6 +14,8 @@
 #include "platform/vb/Vb.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <cstdio>
 #include <QFileInfo>
 
 namespace tw::filing {
@@ -202,7 +204,9 @@ void RunFrame::execute() {
                                "Please select only one %1.")
                     .arg(side_.texts().filer),
                 mb::OKOnly, QStringLiteral("Too many %1s selected to filter by Department.").arg(side_.texts().filer));
-    db_ = db::DBEngine::OpenDatabase(setting_.databasePath);
+    // The check of the file, where this process has not made it yet, runs
+    // beside the run; nothing is published before it has passed.
+    db_ = db::DBEngine::OpenCheckingBeside(setting_.databasePath);
     const std::vector<qint64>& filers = side_.filers();
     const QString file = QFileInfo(main_->path()).fileName();
     for (size_t i = 0; i < filers.size(); ++i) {
@@ -239,10 +243,31 @@ void RunFrame::reportRows() {
     progress_->counted(rowsRead_, *filerRows_, side_.texts().rowUnit);
 }
 
+// A run that ends while the check of its database still runs beside it
+// waits for the check: a file the check refuses is told as an opening tells
+// it, in the place of whatever the run itself ran into.
+bool RunFrame::toldDamagedFile() {
+    if (!db_ || !db_->connection().checkPending()) return false;
+    try {
+        db_->connection().requireSound();
+    } catch (const VbError& e) {
+        stopped();
+        showVbError(e);
+        return true;
+    }
+    return false;
+}
+
 RunFrame::Outcome RunFrame::runSide() {
     Outcome o;
     try {
+        QElapsedTimer tmr; tmr.start();
+        if (qEnvironmentVariableIsSet("TW_TIMING")) { QFile st("/proc/self/stat"); st.open(QIODevice::ReadOnly); const QList<QByteArray> f = st.readAll().split(' '); QFile up("/proc/uptime"); up.open(QIODevice::ReadOnly); fprintf(stderr, "TIMING since start %.0f ms\n", up.readAll().split(' ')[0].toDouble()*1000 - f[21].toDouble()*10); }
         execute();
+        const qint64 ran = tmr.elapsed();
+        // Nothing is published before the file read as sound.
+        if (db_) db_->connection().requireSound();
+        const qint64 waited = tmr.elapsed();
         try {
             o.files = files_.commit();
         } catch (const VbError& e) {
@@ -254,34 +279,50 @@ RunFrame::Outcome RunFrame::runSide() {
             o.folderText = shownFolder_;
             return o;
         }
+        const qint64 commitMs = tmr.elapsed();
         side_.committed(o.files);
+        if (qEnvironmentVariableIsSet("TW_TIMING")) fprintf(stderr, "TIMING run %lld wait %lld commit %lld committed %lld\n", ran, waited - ran, commitMs - waited, tmr.elapsed() - commitMs);
         progress_.reset();
         hourglassOff();
         side_.completionMessages(o.files);
         o.completed = true;
     } catch (const RunStop& s) {
-        stopped();
-        if (!s.text.isEmpty()) MsgBox(s.text, s.style, s.title);
-        o.focus = s.focus;
+        if (!toldDamagedFile()) {
+            stopped();
+            if (!s.text.isEmpty()) MsgBox(s.text, s.style, s.title);
+            o.focus = s.focus;
+        }
     } catch (const PromptStop& s) {
-        stopped();
-        MsgBox(s.text, mb::OKOnly, s.title);
+        if (!toldDamagedFile()) {
+            stopped();
+            MsgBox(s.text, mb::OKOnly, s.title);
+        }
     } catch (const OutputFolderStop& s) {
-        stopped();
-        MsgBox(s.text, mb::OKOnly | mb::Exclamation, s.title);
-        o.focus = RunStop::OutputFolderFocus;
+        if (!toldDamagedFile()) {
+            stopped();
+            MsgBox(s.text, mb::OKOnly | mb::Exclamation, s.title);
+            o.focus = RunStop::OutputFolderFocus;
+        }
     } catch (const StateEntryStop& s) {
-        stopped();
-        MsgBox(s.text, mb::OKOnly | s.iconStyle, s.title);
+        if (!toldDamagedFile()) {
+            stopped();
+            MsgBox(s.text, mb::OKOnly | s.iconStyle, s.title);
+        }
     } catch (const FieldError& e) {
-        stopped();
-        showFieldError(e);
+        if (!toldDamagedFile()) {
+            stopped();
+            showFieldError(e);
+        }
     } catch (const VbError& e) {
-        stopped();
-        showVbError(e);
+        if (!toldDamagedFile()) {
+            stopped();
+            showVbError(e);
+        }
     } catch (const std::exception& e) {
-        stopped();
-        showUnexpectedError(err::InvalidArgument, QString::fromStdString(e.what()));
+        if (!toldDamagedFile()) {
+            stopped();
+            showUnexpectedError(err::InvalidArgument, QString::fromStdString(e.what()));
+        }
     }
     o.folderText = shownFolder_;
     return o;

@@ -252,6 +252,7 @@ private:
     void showVbError(const VbError& e) const;
     void showDiskFull(const VbError& e) const;
     void stopped();
+    bool toldDamagedFile();
 
     RunSide& side_;
     RunSetting setting_;

@@ -49,6 +49,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -126,6 +127,20 @@ class Connection {
 public:
     // Opens an existing file (error 3024 when it does not exist), or creates it.
     static std::shared_ptr<Connection> open(const QString& path, bool create = false);
+    // Opens an existing file for a run that only reads it and publishes what
+    // it makes only at its end: the check of every page (checkSound), where
+    // this process has not made it yet, runs on a connection of its own
+    // beside the run instead of before it. Until requireSound() has seen it
+    // pass, nothing is written to the file through this connection (its
+    // journal mode is left as it is, and a write transaction would not
+    // commit); the file's header and a journal beside it are checked before
+    // the first read, as every opening checks them.
+    static std::shared_ptr<Connection> openCheckingBeside(const QString& path);
+    // Waits for a check running beside the connection; raises the damaged
+    // file's error, as an opening would have, when it found the file
+    // unsound. Nothing when no check is running.
+    void requireSound();
+    bool checkPending() const { return checkPending_; }
     // The connection that all screens of this process share for a file, so
     // that one screen's open record set never blocks another screen's save.
     // Once another file was put in the file's place, the next asker gets a
@@ -255,6 +270,10 @@ private:
     bool readOnly_ = false;
     bool created_ = false;  // made by this opening
     bool sound_ = false;    // its file read as sound (or was made by it)
+    // The check running beside the connection: its findings ("ok" lines left
+    // out), empty for a sound file.
+    bool checkPending_ = false;
+    std::future<QStringList> check_;
     QStringList attached_;  // writable files attached and checked
     struct CacheEntry { QString key; std::vector<ColumnInfo> cols; };
     std::vector<CacheEntry> cache_;
