@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -159,22 +160,17 @@ TEST_F(FilingRun1099Test, ToAPdfFileARunAsksForOneFileAndWritesEveryPageThere) {
     request.payers = {3, 1, 2};
     print::PrintOutput::setCaptureSink({});
     print::PrintOutput::select(print::PrintOutput::pdfFileChoice());
-    QStringList asked;
-    print::PrintOutput::setSaveAsPrompt([&](const QString& suggested) {
-        asked << suggested;
-        return cwd.file("summary.pdf");
-    });
-    struct Restore {
-        ~Restore() { print::PrintOutput::setSaveAsPrompt({}); }
-    } restore;
     {
+        // The save question itself, once, after the run's own questions; a
+        // second one would be a box the script does not expect.
         test::ScriptedDialogs d;
         federalAnswers(d);
+        d.saveFile(cwd.file("summary.pdf"));
         d.message("The printed output was saved in the PDF file", mb::OK, "Printed to a PDF File");
         completionAnswers(d);
         ASSERT_TRUE(run().completed);
+        EXPECT_EQ(QFileInfo(d.lastSuggestedFile).fileName(), "Payer's Summary of Information Returns.pdf");
     }
-    EXPECT_EQ(asked, QStringList{"Payer's Summary of Information Returns.pdf"}) << "one file for the run";
     const QByteArray pdf = cwd.read("summary.pdf");
     EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page[^s]")), 4)
         << "three payers' pages and the grand total";
@@ -209,6 +205,34 @@ TEST_F(FilingRun1099Test, ToAPdfFileARunAsksForOneFileAndWritesEveryPageThere) {
         EXPECT_FALSE(run().completed);
     }
     EXPECT_TRUE(pages.empty());
+}
+
+// To a PDF file, a run that a check stops at a later payer asks for no file
+// name and writes no summary: the pages printed so far are kept until the run
+// is complete.
+TEST_F(FilingRun1099Test, ToAPdfFileARunThatStopsAtALaterPayerAsksForNoFile) {
+    for (const qint64 no : {1, 2, 3}) {
+        payer(no, QStringLiteral("PAYER %1").arg(no));
+        payee(100 + no, no, "ANN");
+    }
+    request.payers = {1, 2, 3};
+    print::PrintOutput::setCaptureSink({});
+    print::PrintOutput::select(print::PrintOutput::pdfFileChoice());
+    for (const qint64 stopsAt : {2, 3}) {
+        SCOPED_TRACE(QStringLiteral("stops at PAYER %1").arg(stopsAt).toStdString());
+        db->Execute("DELETE FROM Dollars");
+        for (const qint64 no : {1, 2, 3})
+            if (no != stopsAt) amounts(no, 100 + no, "E", "Amt_1", "100");
+        for (const QString& f : folderFiles()) QFile::remove(cwd.file("EFILE/" + f));
+        test::ScriptedDialogs d;  // a save question would be a box not expected
+        federalAnswers(d);
+        d.message(QStringLiteral("No original records found for PAYER %1").arg(stopsAt), mb::OK);
+        EXPECT_FALSE(run().completed);
+        EXPECT_TRUE(d.done());
+        EXPECT_TRUE(d.lastSuggestedFile.isEmpty()) << "no file name was asked";
+        EXPECT_TRUE(folderFiles().isEmpty());
+        EXPECT_TRUE(QDir(cwd.path()).entryList({"*.pdf"}, QDir::Files).isEmpty());
+    }
 }
 
 // A bookkeeper files several clients under one transmitter, whose own payer
