@@ -539,6 +539,34 @@ TEST_F(FilingRun1099Test, ChecksBeforeAnythingIsWritten) {
     EXPECT_TRUE(folderFiles().isEmpty());
 }
 
+// Without its payer screen the run reads the transmitter data from the payer
+// row the filing screen was opened for. A screen opened while the payer
+// screen showed no saved row, and one whose row has gone since, each say
+// what happened, and nothing is written.
+TEST_F(FilingRun1099Test, WithoutThePayerRowItWasOpenedForTheRunSaysWhichRowIsMissing) {
+    payer(1, "ONE CO");
+    request.payers = {1};
+    const struct {
+        qint64 openedFor;  // 0: no saved row was shown
+        const char* told;
+        const char* notTold;
+    } cases[] = {
+        {0, "opened while the Payers screen showed no saved payer", "no longer on file"},
+        {99, "(Payer No. 99), which is no longer on file", "no saved payer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.openedFor);
+        request.storedTransmitterOf = c.openedFor;
+        test::ScriptedDialogs d;
+        d.message(c.told, mb::OK, "Transmitter data not found");
+        EXPECT_FALSE(run().completed);
+        ASSERT_EQ(d.shown.size(), 1) << "nothing is asked before";
+        EXPECT_FALSE(d.shown[0].contains(c.notTold));
+        EXPECT_TRUE(d.shown[0].contains("Open the Payers screen"));
+        EXPECT_TRUE(folderFiles().isEmpty());
+    }
+}
+
 TEST_F(FilingRun1099Test, ARunWithoutPayersWritesNoFile) {
     request.payers = {};
     test::ScriptedDialogs d;
