@@ -54,18 +54,20 @@ SummaryPrint::SummaryPrint(print::Printer& printer)
     : printer_(printer), oneDocument_(print::PrintOutput::currentIsPdfFile()) {}
 
 void SummaryPrint::page(const SummaryLines& lines, const QString& pageTitle) {
-    if (!oneDocument_) {
-        printSummaryPage(printer_, lines, pageTitle);
-        return;
-    }
-    if (printed_) printer_.NewPage();
-    drawSummaryLines(printer_, lines);
-    printed_ = true;
+    if (oneDocument_) kept_.push_back(lines);
+    else printSummaryPage(printer_, lines, pageTitle);
 }
 
 void SummaryPrint::finish() {
-    if (oneDocument_ && printed_) printer_.EndDoc();
-    printed_ = false;
+    if (!oneDocument_) return;
+    // Drawn only now: a page handed to the document asks for the file's
+    // name, and a run that stopped before this point asks nothing.
+    for (size_t i = 0; i < kept_.size(); ++i) {
+        if (i > 0) printer_.NewPage();
+        drawSummaryLines(printer_, kept_[i]);
+    }
+    if (!kept_.empty()) printer_.EndDoc();
+    kept_.clear();
 }
 
 QString summaryTitle(const QString& documentTitle, const QString& page) {

@@ -38,10 +38,12 @@ constexpr double SummaryTopMargin = 360;
 void printSummaryPage(print::Printer& printer, const SummaryLines& lines, const QString& title);
 
 // The summary pages of one filing run, in the run's order. On a printer each
-// page is a document of its own, titled after what it is of; when the output
-// is a PDF file the run's pages are one document, titled as the printer's
-// documents are, so that the user names one file for the whole run. That
-// document ends with finish(): a run that stops before prints none of it.
+// page is a document of its own, titled after what it is of, printed as the
+// run goes. When the output is a PDF file the run's pages are one document,
+// titled as the printer's documents are, so that the user names one file for
+// the whole run: its pages are kept and drawn only by finish(), which the run
+// calls once it is complete, so the file's name is asked then and a run that
+// stops before asks for none and writes nothing.
 class SummaryPrint {
 public:
     // The output in force now decides for the whole run.
@@ -53,7 +55,7 @@ public:
 private:
     print::Printer& printer_;
     bool oneDocument_;
-    bool printed_ = false;  // a page of the one document was printed
+    std::vector<SummaryLines> kept_;  // the one document's pages, until finish()
 };
 
 // The title of one summary page: the screen's document title and what the

@@ -1,8 +1,8 @@
 #pragma once
 // The codes of box 12 of Form W-2 as one table: each code as stored, the
 // line the amount screen's code lists show for it (box 12b's list words some
-// lines otherwise), the EFW2 element that files its amount, and whether it
-// is deferred compensation, which the W-3 and the totals pages sum. The
+// lines otherwise), the EFW2 element that takes its amount and whether a
+// record writes that element, and whether it is deferred compensation, which the W-3 and the totals pages sum. The
 // amount screen's lists, the EFW2 records and the print runs' totals all
 // read it.
 #include "w2/W2Boxes.h"
@@ -15,8 +15,12 @@ namespace tw::w2 {
 
 // How the EFW2 records carry a code's amount.
 enum class Box12Filing {
-    Element,   // the element `element` (A and B share one)
-    Nowhere,   // no record or total carries it (J, K, L, P; the blank line)
+    Element,   // the element `element`, which the wage records and their totals write (A and B share one)
+    // The element `element`, which the employer's sums add up (a household
+    // employer's dropped) and no wage or total record writes: the records are
+    // the same with it or without it (CC).
+    ElementNotWritten,
+    Nowhere,   // no element: no record or total carries it (J, K, L, P; the blank line)
 };
 
 struct Box12Code {
@@ -24,7 +28,7 @@ struct Box12Code {
     const char* caption;       // the code list's line; nullptr: not offered (CC)
     const char* caption12b;    // box 12b's list words it so; nullptr: as `caption`
     Box12Filing filing;
-    int element;               // Box12Filing::Element: its EFW2 element
+    int element;               // Element and ElementNotWritten: its EFW2 element
     bool deferred;             // deferred compensation
 };
 
@@ -33,6 +37,9 @@ using namespace efw2;
 constexpr Box12Code filed(const char* code, int element, const char* caption, bool deferred = false,
                           const char* caption12b = nullptr) {
     return {code, caption, caption12b, Box12Filing::Element, element, deferred};
+}
+constexpr Box12Code elementNotWritten(const char* code, int element) {
+    return {code, nullptr, nullptr, Box12Filing::ElementNotWritten, element, false};
 }
 constexpr Box12Code carriedNowhere(const char* code, const char* caption, const char* caption12b = nullptr) {
     return {code, caption, caption12b, Box12Filing::Nowhere, 0, false};
@@ -65,8 +72,9 @@ inline constexpr Box12Code kCodes[] = {
     filed("Z ", Code_Z, "Z =Sec. 409A Income"),
     filed("AA", Code_AA, "AA=Roth contrib sec 401(k) plan", Deferred),
     filed("BB", Code_BB, "BB=Roth contrib sec 403(b) plan", Deferred),
-    // Not offered by the screen; a stored CC is totalled, and filed nowhere.
-    filed("CC", Code_CC, nullptr),
+    // Not offered by the screen. A stored CC adds to its element, which no
+    // record writes.
+    elementNotWritten("CC", Code_CC),
     filed("DD", Code_DD, "DD=Cost of health coverage"),
     filed("EE", Code_EE, "EE=Roth contrib sec 457(b) plan", Deferred),
     filed("FF", Code_FF, "FF=QSEHRA health reimb. plan"),

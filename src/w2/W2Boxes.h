@@ -11,6 +11,15 @@
 // name while the program is compiled (`w2Box("12a")`), so a box the table
 // does not have does not compile.
 //
+// Beside it stands the table of the boxes that show the employer's and the
+// employee's own rows rather than a W2Dollars column (boxes a to f and box
+// 13's marks, W2PartyBox): the fields of the two-up and four-up copies that
+// show them, which the copies and their totals pages take from there
+// (`w2PartyBox("b")`, checked while the program is compiled alike). The
+// totals pages' own labels stand in the fields of the boxes they are printed
+// in, read from the two tables. What neither table holds is the layouts'
+// own: their position tables and the totals pages' title row.
+//
 // The column names keep an older box numbering: Box13Desc1 to Box13Amt4 are
 // box 12a to 12d, Box16AState and Box16A_STID box 15, Box17A box 16, Box18A
 // box 17, Box20A box 18, Box21A box 19, Box19ALocalName box 20, and the same
@@ -281,6 +290,48 @@ inline constexpr W2Box kTable[] = {
 };
 
 }  // namespace boxes
+
+// A box of the printed W-2 that shows the employer's or the employee's row:
+// its name and its fields on the copies (0 for none).
+struct W2PartyBox {
+    const char* box;  // "a", "b", "c name", ... "13 sick pay"
+    PrintedFields printed;
+};
+
+namespace boxes {
+
+// As {two-up, four-up}. The four-up copies print the employer's lines below
+// the name ("c lines") packed upward over those that are blank, in four
+// fields from the one given; the two-up copies give each line a field of its
+// own. The four-up copies end the name line with the suffix.
+inline constexpr W2PartyBox kParties[] = {
+    {"a", {15, 13}},             // the employee's social security number
+    {"b", {1, 5}},               // the employer identification number
+    {"c name", {4, 8}},          // the employer's name, first line
+    {"c name 2", {7, 0}},        // its second line
+    {"c address 1", {8, 0}},     // the location address (suite, attention)
+    {"c address 2", {11, 0}},    // the delivery address
+    {"c city", {12, 0}},         // city, state and ZIP code
+    {"c lines", {0, 9}},         // the four lines above, packed
+    {"d", {53, 53}},             // the control number
+    {"e name", {18, 14}},        // the employee's name
+    {"e suffix", {54, 0}},       // the employee's suffix
+    {"f address 1", {21, 15}},   // the employee's location address
+    {"f address 2", {22, 16}},   // the delivery address
+    {"f city", {25, 17}},        // city, state and ZIP code
+    {"13 statutory", {34, 34}},  // box 13's marks
+    {"13 retirement", {36, 36}},
+    {"13 sick pay", {37, 37}},
+};
+
+}  // namespace boxes
+
+// The party box named `box`, found while the program is compiled.
+consteval const W2PartyBox& w2PartyBox(std::string_view box) {
+    for (const W2PartyBox& b : boxes::kParties)
+        if (box == b.box) return b;
+    throw "the W-2 party box table has no such box";
+}
 
 // Every column of a W2Dollars row, in the order the row reader reads them.
 constexpr std::span<const W2Box> w2Boxes() { return boxes::kTable; }

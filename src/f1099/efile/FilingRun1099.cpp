@@ -155,18 +155,27 @@ private:
 };
 
 // The transmitter data a payer row keeps, read as the run starts when the
-// payer screen is not open to show them.
+// payer screen is not open to show them. A screen opened while the payer
+// screen showed no saved row (a new payer not yet saved, an empty list) has
+// no row to read them from.
 void FireRun::readStoredTransmitter() {
     const qint64 payerNo = *req_.storedTransmitterOf;
-    std::optional<Transmitter> t;
-    if (payerNo > 0) t = storedTransmitter(*db::DBEngine::OpenDatabase(databasePath_), payerNo);
+    const QString reopen = QStringLiteral(
+        "Open the Payers screen, show the payer whose Transmitter Control Code and transmitter data are to be filed, and "
+        "open the electronic filing from there. No file was created.");
+    const QString title = QStringLiteral("Transmitter data not found");
+    if (payerNo <= 0)
+        stopRun(QStringLiteral("This screen was opened while the Payers screen showed no saved payer, so there is no "
+                               "payer row to take the transmitter data from, and the Payers screen is closed. ") +
+                    reopen,
+                mb::OKOnly | mb::Exclamation, title);
+    const std::optional<Transmitter> t = storedTransmitter(*db::DBEngine::OpenDatabase(databasePath_), payerNo);
     if (!t)
         stopRun(QStringLiteral("The transmitter data are read from the payer this screen was opened for (Payer No. %1), "
-                               "which is no longer on file, and the Payers screen is closed. Open the Payers screen, "
-                               "show the payer whose Transmitter Control Code and transmitter data are to be filed, and "
-                               "open the electronic filing from there. No file was created.")
-                    .arg(payerNo),
-                mb::OKOnly | mb::Exclamation, QStringLiteral("Transmitter data not found"));
+                               "which is no longer on file, and the Payers screen is closed. ")
+                        .arg(payerNo) +
+                    reopen,
+                mb::OKOnly | mb::Exclamation, title);
     run_.transmitter = *t;
 }
 

@@ -104,6 +104,23 @@ printing::FormLayout fourUpFormLayout(const printing::PositionTable& table, cons
     return l;
 }
 
+using FourUpTexts = std::array<QString, 54>;
+
+// The four-up fields of a box of the employer's or the employee's row, and
+// of a W2Dollars column.
+consteval int partyField(std::string_view box) { return w2PartyBox(box).printed.fourUp; }
+consteval int boxField(std::string_view box) { return w2Box(box).printed.fourUp; }
+
+// The employer's boxes b and c and the control number, on a W-2 and on the
+// totals page.
+void putEmployerBoxes(const W2Employer& er, const QString& controlNo, FourUpTexts& t) {
+    t[partyField("b")] = employerTaxIdText(er);
+    t[partyField("c name")] = employerName1Text(er);
+    const std::array<QString, 4> block = fourUpEmployerBlock(er);
+    for (size_t i = 0; i < block.size(); ++i) t[partyField("c lines") + i] = block[i];
+    t[partyField("d")] = controlNo.isEmpty() ? kBlank : controlNo;
+}
+
 // The state id fields print smaller when the id is longer than 12 characters.
 double stateIdSize(const QString& stateId) {
     return Trim(stateId).size() > 12 ? FourUpLongStateIdFontSize : FourUpFontSize;
@@ -149,25 +166,13 @@ std::array<QString, 4> fourUpEmployerBlock(const W2Employer& e) {
 std::vector<printing::FormItem> layOutFourUp(FourUpRoutine r, const W2Record& w2, const QString& controlNo) {
     const W2Employer& er = w2.employer;
     const W2Employee& ee = w2.employee;
-    std::array<QString, 54> t;
+    FourUpTexts t;
     t.fill(kBlank);
-    t[5] = employerTaxIdText(er);
-    t[8] = employerName1Text(er);
-    const std::array<QString, 4> block = fourUpEmployerBlock(er);
-    for (int i = 0; i < 4; ++i) t[9 + i] = block[i];
-    // The stored number decides: no digits print a blank box a.
-    t[13] = ssnText(ee.ssn);
-    t[14] = fourUpNameLine(ee);
-    t[15] = employeeAddressText(ee.locationAddress);
-    t[16] = employeeAddressText(ee.deliveryAddress);
-    t[17] = employeeCityLine(ee);
-    t[34] = box13Mark(ee.statutory);
-    t[36] = box13Mark(ee.retirementPlan);
-    t[37] = box13Mark(ee.thirdPartySickPay);
+    putEmployerBoxes(er, controlNo, t);
+    putEmployeeBoxes(ee, fourUpNameLine(ee), &PrintedFields::fourUp, t);
     // Every box in its four-up field; the all-employee sheet prints a box 14
     // description whose amount is blank alone, the per-W-2 sheet neither.
     putBoxTexts(w2, &PrintedFields::fourUp, {.box14DescriptionAlone = r == FourUpRoutine::AllW2s}, t);
-    t[53] = controlNo.isEmpty() ? kBlank : controlNo;
 
     const printing::FormLayout& layout = fourUpLayout(r);
     std::vector<printing::FormItem> items = printing::layOutFields(layout, layout.copies.front(), t, 0, {1, 53});
@@ -179,19 +184,16 @@ std::vector<printing::FormItem> layOutFourUp(FourUpRoutine r, const W2Record& w2
 
 std::vector<printing::FormItem> layOutFourUpTotals(const W2Employer& employer, const W2Totals& totals,
                                                    const QString& controlNo) {
-    std::array<QString, 54> t;
+    FourUpTexts t;
     t.fill(kBlank);
-    t[5] = employerTaxIdText(employer);
-    t[8] = employerName1Text(employer);
-    const std::array<QString, 4> block = fourUpEmployerBlock(employer);
-    for (int i = 0; i < 4; ++i) t[9 + i] = block[i];
+    putEmployerBoxes(employer, controlNo, t);
     // Every box total in its four-up field, box 11 without its "G ".
     putBoxTotals(totals, &PrintedFields::fourUp, Box14Sum::UnlessBlank, t);
-    t[15] = QStringLiteral("Total No. of Records ") + QString::number(totals.records);
-    t[24] = QStringLiteral("Deferred Comp");
-    t[39] = QStringLiteral("Totals 16A-19A");
-    t[43] = QStringLiteral("Totals 16B-19B");
-    t[53] = controlNo.isEmpty() ? kBlank : controlNo;
+    // The labels of the page, in the fields of the boxes they stand in.
+    t[partyField("f address 1")] = QStringLiteral("Total No. of Records ") + QString::number(totals.records);
+    t[boxField("12a code")] = QStringLiteral("Deferred Comp");
+    t[boxField("15a state")] = QStringLiteral("Totals 16A-19A");
+    t[boxField("15b state")] = QStringLiteral("Totals 16B-19B");
 
     const printing::FormLayout& layout = fourUpLayout(FourUpRoutine::AllW2s);
     return printing::layOutTotals(layout, layout.copies.front(), t, {0, 53});

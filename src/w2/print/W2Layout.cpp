@@ -263,39 +263,45 @@ QString copyPicture(W2Copy c) { return copyOnScreen(c).picture(); }
 
 namespace {
 
+using W2Texts = std::array<QString, 55>;
+
+// The two-up fields of a box of the employer's or the employee's row, and of
+// a W2Dollars column.
+consteval int partyField(std::string_view box) { return w2PartyBox(box).printed.twoUp; }
+consteval int boxField(std::string_view box) { return w2Box(box).printed.twoUp; }
+
+// The employer's boxes b and c and the control number, on a W-2 and on its
+// employer's totals page (which prints the ZIP code without its extension).
+void putEmployerBoxes(const W2Employer& er, bool zipExtension, const QString& controlNo, W2Texts& t) {
+    t[partyField("b")] = employerTaxIdText(er);
+    t[partyField("c name")] = employerName1Text(er);
+    t[partyField("c name 2")] = employerName2Text(er);
+    t[partyField("c address 1")] = employerAddressText(er.locationAddress);
+    t[partyField("c address 2")] = employerAddressText(er.deliveryAddress);
+    t[partyField("c city")] = employerCityLine(er, zipExtension);
+    t[partyField("d")] = controlNo.isEmpty() ? QStringLiteral(" ") : controlNo;
+}
+
 // The texts of fields 0 to 54 of one W-2: the employer's and the employee's
-// fields here, every box in its two-up field of the box table.
-std::array<QString, 55> fieldTexts(W2Routine r, W2Copy c, const W2Record& w2, const QString& controlNo) {
-    const W2Employer& er = w2.employer;
+// boxes in their fields of the party box table, every other box in its
+// two-up field of the box table.
+W2Texts fieldTexts(W2Routine r, W2Copy c, const W2Record& w2, const QString& controlNo) {
     const W2Employee& ee = w2.employee;
-    std::array<QString, 55> t;
+    W2Texts t;
     t.fill(QStringLiteral(" "));
-    t[1] = employerTaxIdText(er);
-    t[4] = employerName1Text(er);
-    t[7] = employerName2Text(er);
-    t[8] = employerAddressText(er.locationAddress);
-    t[11] = employerAddressText(er.deliveryAddress);
-    t[12] = employerCityLine(er);
-    t[15] = ssnText(ee.ssn);
-    t[18] = employeeNameLine(ee.firstName, ee.middleName, ee.lastName);
-    t[21] = employeeAddressText(ee.locationAddress);
-    t[22] = employeeAddressText(ee.deliveryAddress);
-    t[25] = employeeCityLine(ee);
-    t[34] = box13Mark(ee.statutory);
-    t[36] = box13Mark(ee.retirementPlan);
-    t[37] = box13Mark(ee.thirdPartySickPay);
+    putEmployerBoxes(w2.employer, true, controlNo, t);
+    putEmployeeBoxes(ee, employeeNameLine(ee.firstName, ee.middleName, ee.lastName), &PrintedFields::twoUp, t);
+    t[partyField("e suffix")] = vb::RTrim(ee.suffix);
     // The all-employee Copy A leaves the private plan label and number out.
     const bool blankOnCopyA = r == W2Routine::AllEmployeesADOne && isCopyA(c);
     putBoxTexts(w2, &PrintedFields::twoUp, {.planNumbers = !blankOnCopyA}, t);
-    t[53] = controlNo.isEmpty() ? QStringLiteral(" ") : controlNo;
-    t[54] = vb::RTrim(ee.suffix);
     return t;
 }
 
 }  // namespace
 
 std::vector<W2Item> layOutW2(W2Routine r, W2Copy c, const W2Record& w2, const QString& controlNo, int slot) {
-    const std::array<QString, 55> texts = fieldTexts(r, c, w2, controlNo);
+    const W2Texts texts = fieldTexts(r, c, w2, controlNo);
     const printing::FormLayout& l = layoutOf(r);
     return printing::layOutFields(l, l.copy(int(c)), texts, slot, {1, 54});
 }
@@ -303,25 +309,20 @@ std::vector<W2Item> layOutW2(W2Routine r, W2Copy c, const W2Record& w2, const QS
 std::vector<W2Item> layOutTotalsPage(W2Routine r, W2Copy c, const W2Employer& employer, const W2Totals& totals,
                                      const QString& controlNo) {
     const bool twoUpRun = r == W2Routine::AllEmployeesADOne;
-    std::array<QString, 55> t;
+    W2Texts t;
     t.fill(QStringLiteral(" "));
     const QString title = QStringLiteral("Employer's Dollar Totals");
     if (twoUpRun)
         t[0] = (c == W2Copy::One ? QStringLiteral(" ") : QStringLiteral("X")) + QString(32, QLatin1Char(' ')) + title;
     else
         t[0] = title;
-    t[1] = employerTaxIdText(employer);
-    t[4] = employerName1Text(employer);
-    t[7] = employerName2Text(employer);
-    t[8] = employerAddressText(employer.locationAddress);
-    t[11] = employerAddressText(employer.deliveryAddress);
-    t[12] = employerCityLine(employer, false);
+    putEmployerBoxes(employer, false, controlNo, t);
     putBoxTotals(totals, &PrintedFields::twoUp, Box14Sum::UnlessZero, t);
-    t[21] = QStringLiteral("Total No. of Records ") + QString::number(totals.records);
-    t[23] = QStringLiteral("Total Def.Comp");
-    t[39] = twoUpRun ? QStringLiteral("Totals 16A - 19A") : QStringLiteral("Totals 17A - 21A");
-    t[46] = twoUpRun ? QStringLiteral("Totals 16B - 19B") : QStringLiteral("Totals 17B - 21B");
-    t[53] = controlNo.isEmpty() ? QStringLiteral(" ") : controlNo;
+    // The labels of the page, in the fields of the boxes they stand in.
+    t[partyField("f address 1")] = QStringLiteral("Total No. of Records ") + QString::number(totals.records);
+    t[boxField("12a code")] = QStringLiteral("Total Def.Comp");
+    t[boxField("15a state")] = twoUpRun ? QStringLiteral("Totals 16A - 19A") : QStringLiteral("Totals 17A - 21A");
+    t[boxField("15b state")] = twoUpRun ? QStringLiteral("Totals 16B - 19B") : QStringLiteral("Totals 17B - 21B");
 
     const printing::FormLayout& l = layoutOf(r);
     return printing::layOutTotals(l, l.copy(int(c)), t, {0, 53});

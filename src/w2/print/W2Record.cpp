@@ -177,6 +177,19 @@ void putBoxTexts(const W2Record& w2, LayoutFields fields, BoxTextRules rules, st
     }
 }
 
+void putEmployeeBoxes(const W2Employee& ee, const QString& nameLine, LayoutFields fields, std::span<QString> texts) {
+    const auto at = [&](const W2PartyBox& b) -> QString& { return texts[size_t(b.printed.*fields)]; };
+    // The stored number decides: no digits print a blank box a.
+    at(w2PartyBox("a")) = ssnText(ee.ssn);
+    at(w2PartyBox("e name")) = nameLine;
+    at(w2PartyBox("f address 1")) = employeeAddressText(ee.locationAddress);
+    at(w2PartyBox("f address 2")) = employeeAddressText(ee.deliveryAddress);
+    at(w2PartyBox("f city")) = employeeCityLine(ee);
+    at(w2PartyBox("13 statutory")) = box13Mark(ee.statutory);
+    at(w2PartyBox("13 retirement")) = box13Mark(ee.retirementPlan);
+    at(w2PartyBox("13 sick pay")) = box13Mark(ee.thirdPartySickPay);
+}
+
 void putBoxTotals(const W2Totals& totals, LayoutFields fields, Box14Sum box14, std::span<QString> texts) {
     for (const W2Box& b : w2Boxes()) {
         const int field = b.totalPrinted.*fields;

@@ -93,6 +93,11 @@ struct BoxTextRules {
 // Puts the text of every box the layout prints into `texts`, by field.
 void putBoxTexts(const W2Record& w2, LayoutFields fields, BoxTextRules rules, std::span<QString> texts);
 
+// Puts the employee's boxes a, e, f and 13 into `texts`, by field of the
+// party box table; the name line is the layout's own (the four-up copies end
+// it with the suffix, the two-up copies print that in a field of its own).
+void putEmployeeBoxes(const W2Employee& ee, const QString& nameLine, LayoutFields fields, std::span<QString> texts);
+
 // How a totals page shows the sum of a box 14 line after its label "(14a) ":
 // unless the sum is zero (the two-up pages), or unless it prints blank.
 enum class Box14Sum { UnlessZero, UnlessBlank };

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -160,22 +161,17 @@ TEST_F(FilingRun1099Test, ToAPdfFileARunAsksForOneFileAndWritesEveryPageThere) {
     request.payers = {3, 1, 2};
     print::PrintOutput::setCaptureSink({});
     print::PrintOutput::select(print::PrintOutput::pdfFileChoice());
-    QStringList asked;
-    print::PrintOutput::setSaveAsPrompt([&](const QString& suggested) {
-        asked << suggested;
-        return cwd.file("summary.pdf");
-    });
-    struct Restore {
-        ~Restore() { print::PrintOutput::setSaveAsPrompt({}); }
-    } restore;
     {
+        // The save question itself, once, after the run's own questions; a
+        // second one would be a box the script does not expect.
         test::ScriptedDialogs d;
         federalAnswers(d);
+        d.saveFile(cwd.file("summary.pdf"));
         d.message("The printed output was saved in the PDF file", mb::OK, "Printed to a PDF File");
         completionAnswers(d);
         ASSERT_TRUE(run().completed);
+        EXPECT_EQ(QFileInfo(d.lastSuggestedFile).fileName(), "Payer's Summary of Information Returns.pdf");
     }
-    EXPECT_EQ(asked, QStringList{"Payer's Summary of Information Returns.pdf"}) << "one file for the run";
     const QByteArray pdf = cwd.read("summary.pdf");
     EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page[^s]")), 4)
         << "three payers' pages and the grand total";
@@ -210,6 +206,34 @@ TEST_F(FilingRun1099Test, ToAPdfFileARunAsksForOneFileAndWritesEveryPageThere) {
         EXPECT_FALSE(run().completed);
     }
     EXPECT_TRUE(pages.empty());
+}
+
+// To a PDF file, a run that a check stops at a later payer asks for no file
+// name and writes no summary: the pages printed so far are kept until the run
+// is complete.
+TEST_F(FilingRun1099Test, ToAPdfFileARunThatStopsAtALaterPayerAsksForNoFile) {
+    for (const qint64 no : {1, 2, 3}) {
+        payer(no, QStringLiteral("PAYER %1").arg(no));
+        payee(100 + no, no, "ANN");
+    }
+    request.payers = {1, 2, 3};
+    print::PrintOutput::setCaptureSink({});
+    print::PrintOutput::select(print::PrintOutput::pdfFileChoice());
+    for (const qint64 stopsAt : {2, 3}) {
+        SCOPED_TRACE(QStringLiteral("stops at PAYER %1").arg(stopsAt).toStdString());
+        db->Execute("DELETE FROM Dollars");
+        for (const qint64 no : {1, 2, 3})
+            if (no != stopsAt) amounts(no, 100 + no, "E", "Amt_1", "100");
+        for (const QString& f : folderFiles()) QFile::remove(cwd.file("EFILE/" + f));
+        test::ScriptedDialogs d;  // a save question would be a box not expected
+        federalAnswers(d);
+        d.message(QStringLiteral("No original records found for PAYER %1").arg(stopsAt), mb::OK);
+        EXPECT_FALSE(run().completed);
+        EXPECT_TRUE(d.done());
+        EXPECT_TRUE(d.lastSuggestedFile.isEmpty()) << "no file name was asked";
+        EXPECT_TRUE(folderFiles().isEmpty());
+        EXPECT_TRUE(QDir(cwd.path()).entryList({"*.pdf"}, QDir::Files).isEmpty());
+    }
 }
 
 // A bookkeeper files several clients under one transmitter, whose own payer
@@ -558,6 +582,34 @@ TEST_F(FilingRun1099Test, ChecksBeforeAnythingIsWritten) {
         EXPECT_FALSE(run().completed);
     }
     EXPECT_TRUE(folderFiles().isEmpty());
+}
+
+// Without its payer screen the run reads the transmitter data from the payer
+// row the filing screen was opened for. A screen opened while the payer
+// screen showed no saved row, and one whose row has gone since, each say
+// what happened, and nothing is written.
+TEST_F(FilingRun1099Test, WithoutThePayerRowItWasOpenedForTheRunSaysWhichRowIsMissing) {
+    payer(1, "ONE CO");
+    request.payers = {1};
+    const struct {
+        qint64 openedFor;  // 0: no saved row was shown
+        const char* told;
+        const char* notTold;
+    } cases[] = {
+        {0, "opened while the Payers screen showed no saved payer", "no longer on file"},
+        {99, "(Payer No. 99), which is no longer on file", "no saved payer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.openedFor);
+        request.storedTransmitterOf = c.openedFor;
+        test::ScriptedDialogs d;
+        d.message(c.told, mb::OK, "Transmitter data not found");
+        EXPECT_FALSE(run().completed);
+        ASSERT_EQ(d.shown.size(), 1) << "nothing is asked before";
+        EXPECT_FALSE(d.shown[0].contains(c.notTold));
+        EXPECT_TRUE(d.shown[0].contains("Open the Payers screen"));
+        EXPECT_TRUE(folderFiles().isEmpty());
+    }
 }
 
 TEST_F(FilingRun1099Test, ARunWithoutPayersWritesNoFile) {

@@ -483,6 +483,34 @@ TEST(Box12Mapping, EveryCodeTheScreenOffersIsFiledOrNamedAsCarriedNowhere) {
     EXPECT_EQ(offered, 4 * 30);
 }
 
+// A code the box 12 code table keeps in an element that no record writes
+// (CC) adds to that element, and the wage records and the employer's total
+// records are the same with it as without it, whichever line holds it.
+TEST(Box12Mapping, ACodeWhoseElementNoRecordWritesLeavesEveryRecordAsItWas) {
+    const Amounts zero = w2ElementAmounts(W2Amounts(), employer());
+    EmployerTotals without;
+    without.add(zero, true);
+    int kept = 0;
+    for (const w2::Box12Code& c : w2::box12CodeTable()) {
+        if (c.filing != w2::Box12Filing::ElementNotWritten) continue;
+        ++kept;
+        for (size_t line = 0; line < 4; ++line) {
+            SCOPED_TRACE(std::string(c.code) + " in box 12" + char('a' + line));
+            W2Amounts x;
+            x.box12[line] = {QString::fromLatin1(c.code), money("1.23")};
+            const Amounts a = w2ElementAmounts(x, employer());
+            EXPECT_EQ(a[size_t(c.element)], money("1.23"));
+            EXPECT_EQ(buildRW(employee(), a), buildRW(employee(), zero));
+            EXPECT_EQ(buildRO(a), buildRO(zero));
+            EmployerTotals with;
+            with.add(a, true);
+            EXPECT_EQ(buildRT(with, federal()), buildRT(without, federal()));
+            EXPECT_EQ(buildRU(with, federal()), buildRU(without, federal()));
+        }
+    }
+    EXPECT_EQ(kept, 1) << "CC, and no other code";
+}
+
 TEST(Box12Mapping, RepeatedCodesAreAddedAndUnknownCodesCountNowhere) {
     const struct {
         const char* what;

@@ -3,6 +3,7 @@
 #include "w2/print/W2Layout.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace tw;
 using namespace tw::w2;
@@ -104,6 +105,37 @@ TEST(W2Layout, EveryCopyDrawsFields1To54OnceInOrder) {
         const auto items = layOutW2(r, W2Copy::D, W2Record{}, " ");
         ASSERT_EQ(items.size(), 54u);
         for (int i = 0; i < 54; ++i) EXPECT_EQ(items[i].field, i + 1);
+    }
+}
+
+// The two box tables give every box of the copies its own field of the
+// layout: no field shows two boxes (but a box 14 line's description and its
+// amount, which print as one text), and each stands in the fields the layout
+// draws. The four-up copies' packed employer lines take four fields.
+TEST(W2Layout, EachFieldOfTheCopiesShowsOneBoxOfTheTwoTables) {
+    const struct {
+        const char* copies;
+        LayoutFields fields;
+        int last;  // the layout draws fields 1 to `last`
+    } layouts[] = {{"two-up", &PrintedFields::twoUp, 54}, {"four-up", &PrintedFields::fourUp, 53}};
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.copies);
+        std::map<int, QString> shows;
+        auto take = [&](int field, const QString& box) {
+            if (!field) return;
+            EXPECT_GE(field, 1) << box.toStdString();
+            EXPECT_LE(field, l.last) << box.toStdString();
+            const QString line14 = box.endsWith(" text") ? box.chopped(5) : box;
+            const auto [at, fresh] = shows.emplace(field, line14);
+            EXPECT_TRUE(fresh || at->second == line14) << "field " << field << ": " << at->second.toStdString()
+                                                       << " and " << box.toStdString();
+        };
+        for (const W2Box& b : w2Boxes()) take(b.printed.*l.fields, QString::fromLatin1(b.box));
+        for (const W2PartyBox& b : boxes::kParties) {
+            const int lines = QLatin1String(b.box) == QLatin1String("c lines") ? 4 : 1;
+            for (int i = 0; i < lines; ++i)
+                take(b.printed.*l.fields ? b.printed.*l.fields + i : 0, QString::fromLatin1(b.box));
+        }
     }
 }
 

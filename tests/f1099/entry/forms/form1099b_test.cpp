@@ -172,7 +172,7 @@ TEST_F(Form1099B, AmountBoxesTakeTheirOwnLimits) {
     }
 }
 
-TEST_F(Form1099B, SaveTestsBoxes6And7AfterTheQuestion) {
+TEST_F(Form1099B, SaveTestsBoxes6And7BeforeTheQuestion) {
     struct Case {
         const char* name;
         const char* proceeds;

@@ -55,7 +55,7 @@ TEST_F(Form1099C, EnterInBoxesFiveAndSixLetsOnlyTheirCodesPass) {
     EXPECT_EQ(pressEnter(s), "MaskEdBox3");
 }
 
-TEST_F(Form1099C, SaveAnsweredOkRefusesAnEventCodeTheFormDoesNotKnow) {
+TEST_F(Form1099C, SaveRefusesAnEventCodeTheFormDoesNotKnow) {
     AmountScreen& s = adding(test::entryConfig<form1099c::place>());
     for (const char* code : {"I", "", "Z"}) {
         s.setFieldText("MaskEdBox3", code);
