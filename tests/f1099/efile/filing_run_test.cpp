@@ -216,9 +216,10 @@ TEST_F(FilingRun1099Test, ToAPdfFileARunAsksForOneFileAndWritesEveryPageThere) {
 // true of that payer. A payer with a foreign address is a foreign entity,
 // its city, province and postal code filed as they stand; the transmitter's
 // own row is one also when "Check if Transmitter is a US Company:" is
-// unticked there; a transfer agent is marked by its own row; the ZIP code of
-// every payer with a US address is a US one. The transmitter record alone
-// takes the transmitter's box.
+// unticked there; a transfer agent is marked by its own row, whatever the
+// transmitter's own transfer agent box says; the ZIP code of every payer with
+// a US address is a US one. The transmitter record alone takes the
+// transmitter's box.
 TEST_F(FilingRun1099Test, EachPayerOfABookkeepersRunIsFiledAsItIs) {
     const char* insert = "INSERT INTO Payers (PayerNo, PayerName1, PayerName2, Pyr_IdType, Pyr_TaxId, Payer_Str, Payer_City, "
                          "Payer_ST, Payer_ZIP, ForCorpInd, XferAgent) VALUES (?, ?, ?, '1', ?, '5 ELM ST', ?, ?, ?, ?, ?)";
@@ -251,11 +252,13 @@ TEST_F(FilingRun1099Test, EachPayerOfABookkeepersRunIsFiledAsItIs) {
         request.payers.push_back(p.no);
     }
     request.values.transmitter.payerNo = 1;
-    for (const bool ticked : {true, false}) {
-        SCOPED_TRACE(ticked ? "the transmitter's box ticked" : "the transmitter's box unticked");
+    for (const auto& [ticked, agentTicked] :
+         std::initializer_list<std::pair<bool, bool>>{{true, false}, {false, false}, {true, true}, {false, true}}) {
+        SCOPED_TRACE(std::string(ticked ? "the transmitter's US company box ticked" : "its US company box unticked") +
+                     (agentTicked ? ", its transfer agent box ticked" : ", its transfer agent box unticked"));
         QFile::remove(cwd.file("EFILE/irstax.001"));
         request.values.transmitter.usCompany = ticked;
-        request.values.transmitter.transferAgent = false;
+        request.values.transmitter.transferAgent = agentTicked;
         ASSERT_TRUE(federalRunCompletes());
         const QStringList recs = records("irstax.001");
         EXPECT_EQ(recs[0].mid(28, 1), ticked ? " " : "1") << "T 29";
