@@ -148,6 +148,11 @@ const std::vector<Spoil>& spoils() {
                             "2147483647")
                  .arg(s.tables[1], s.keys[0]);
          }},
+        {"a counter table of two rows",
+         [](const SideData& s) { return QString("INSERT INTO %1 (NextCounter) VALUES (999)").arg(s.counters[0].backup); },
+         [](const SideData& s) {
+             return QString("its counter table %1 holds 2 rows; a counter table holds one").arg(s.counters[0].backup);
+         }},
         {"a table without its key",
          [](const SideData& s) { return QString("ALTER TABLE %1 DROP COLUMN %2").arg(s.tables[1], s.keys[1]); },
          [](const SideData& s) { return QString("its table %1 has no column %2").arg(s.tables[1], s.keys[1]); }},
