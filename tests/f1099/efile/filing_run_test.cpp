@@ -280,7 +280,8 @@ TEST_F(FilingRun1099Test, EachPayerOfABookkeepersRunIsFiledAsItIs) {
 
 // What is wrong with one payer stops the run, naming that payer and what
 // to change: a US address's ZIP code that is no US ZIP code, whatever any box
-// says, and a transfer agent's mark without the agent's name.
+// says, a state that is no Postal Service abbreviation, and a transfer
+// agent's mark without the agent's name.
 TEST_F(FilingRun1099Test, APayerWithAWrongZipCodeOrAnUnnamedTransferAgentStopsTheRunNamingIt) {
     payer(1, "ONE CO");
     payer(2, "TWO CO");
@@ -306,7 +307,25 @@ TEST_F(FilingRun1099Test, APayerWithAWrongZipCodeOrAnUnnamedTransferAgentStopsTh
             EXPECT_TRUE(folderFiles().isEmpty());
         }
     }
-    db->Execute("UPDATE Payers SET Payer_ZIP = '06510', XferAgent = 1 WHERE PayerNo = 2");
+    // A state that is no Postal Service abbreviation is neither a US address
+    // nor one abroad, whose state is blank.
+    db->Execute("UPDATE Payers SET Payer_ZIP = '06510' WHERE PayerNo = 2");
+    for (const char* state : {"ZZ", "ON"}) {
+        SCOPED_TRACE(state);
+        db->Execute("UPDATE Payers SET Payer_ST = ? WHERE PayerNo = 2", {Value(state)});
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        d.message(QString("Payer TWO CO (No. 2) has \"%1\" as its state, which is no US Postal Service abbreviation.")
+                      .arg(state),
+                  mb::OK, "Payer state to correct");
+        EXPECT_FALSE(run().completed);
+        EXPECT_TRUE(d.done()) << d.shown.join('\n').toStdString();
+        for (const char* says : {"the two-letter state abbreviation", "leave the state blank",
+                                 "city, province or state, postal code and country", "No file was created."})
+            EXPECT_TRUE(d.lastMessage.prompt.contains(says)) << says;
+        EXPECT_TRUE(folderFiles().isEmpty());
+    }
+    db->Execute("UPDATE Payers SET Payer_ST = 'CT', XferAgent = 1 WHERE PayerNo = 2");
     test::ScriptedDialogs d;
     federalAnswers(d);
     d.message("Payer TWO CO (No. 2) has \"Check if Transfer Agent:\" ticked, but its second name line is blank.", mb::OK,
