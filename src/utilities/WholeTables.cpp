@@ -127,9 +127,9 @@ struct ValueRule {
     QString accepted;  // SQL over the column's value
     QString words;
 };
-// The text column that keeps a date as its 8 digits YYYYMMDD (the date
-// acquired), as the amount screens' date fields store it and the filing run
-// files it.
+// The text column that keeps a date as the digits YYYYMMDD of its masked
+// field (the date acquired): the screens store whatever digits were typed
+// there, up to eight, and the filing run checks them as it files them.
 bool keepsDateDigits(const db::ColumnInfo& c) {
     return c.name.compare(QLatin1String("Acquired_Date"), Qt::CaseInsensitive) == 0;
 }
@@ -138,15 +138,9 @@ std::optional<ValueRule> valueRule(const db::ColumnInfo& c) {
     const QString v = db::quoteIdent(c.name);
     const QString decl = c.declType.toUpper();
     const QString none = QStringLiteral("typeof(%1) = 'null' OR ").arg(v);
-    if (c.kind == db::ColumnKind::Text && keepsDateDigits(c)) {
-        // Empty, or a day that is one: the 30th of February reads back as
-        // another day, the 13th month as none.
-        const QString day = QStringLiteral("substr(%1, 1, 4) || '-' || substr(%1, 5, 2) || '-' || substr(%1, 7, 2)").arg(v);
-        return ValueRule{none + QStringLiteral("(typeof(%1) = 'text' AND (%1 = '' OR (length(%1) = 8 AND %1 NOT GLOB "
-                                               "'*[^0-9]*' AND substr(%1, 1, 4) <> '0000' AND date(julianday(%2)) IS %2)))")
-                                    .arg(v, day),
-                         QStringLiteral("a date of 8 digits YYYYMMDD")};
-    }
+    if (c.kind == db::ColumnKind::Text && keepsDateDigits(c))
+        return ValueRule{none + QStringLiteral("(typeof(%1) = 'text' AND length(%1) <= 8 AND %1 NOT GLOB '*[^0-9]*')").arg(v),
+                         QStringLiteral("the digits of a date YYYYMMDD, at most 8")};
     switch (c.kind) {
     case db::ColumnKind::Money:
         return ValueRule{none + QStringLiteral("(typeof(%1) IN ('integer', 'real') AND %1 BETWEEN -%2 AND %2)").arg(v, LargestAmount),

@@ -291,12 +291,11 @@ TEST_P(OutsideInputTest, TheRestoreRefusesAnAmountOrADateNoScreenStores) {
         {"", "-100000000000", "-100000000000", "an amount from -99999999999.99 to 99999999999.99"},
         {"Trans_Date", "'2022-02-30'", "'2022-02-30'", "a date"},
         {"Trans_Date", "'tomorrow'", "'tomorrow'", "a date"},
-        // A date kept as its 8 digits YYYYMMDD (the date acquired).
-        {"Acquired_Date", "'20220230'", "'20220230'", "a date of 8 digits YYYYMMDD"},
-        {"Acquired_Date", "'2022063'", "'2022063'", "a date of 8 digits YYYYMMDD"},
-        {"Acquired_Date", "'2022-6-3'", "'2022-6-3'", "a date of 8 digits YYYYMMDD"},
-        {"Acquired_Date", "'20221301'", "'20221301'", "a date of 8 digits YYYYMMDD"},
-        {"Acquired_Date", "x'3230323230363330'", "X'3230323230363330'", "a date of 8 digits YYYYMMDD"},
+        // A date kept as the digits of its masked field (the date acquired).
+        {"Acquired_Date", "'2022-6-3'", "'2022-6-3'", "the digits of a date YYYYMMDD, at most 8"},
+        {"Acquired_Date", "'202206301'", "'202206301'", "the digits of a date YYYYMMDD, at most 8"},
+        {"Acquired_Date", "'VARIOUS'", "'VARIOUS'", "the digits of a date YYYYMMDD, at most 8"},
+        {"Acquired_Date", "x'3230323230363330'", "X'3230323230363330'", "the digits of a date YYYYMMDD, at most 8"},
     };
     for (const auto& c : cases) {
         const QString column = *c.column ? QString(c.column) : amountColumn(side());
@@ -318,10 +317,14 @@ TEST_P(OutsideInputTest, TheRestoreRefusesAnAmountOrADateNoScreenStores) {
         }
         EXPECT_EQ(dump(), before);
     }
-    // What the screens store is taken: amounts with cents, a date, a blank.
+    // What the screens store is taken: amounts with cents, a date, a blank,
+    // the digits typed into a date acquired (whole or not).
     Connection::open(good)->exec(QString("UPDATE %1 SET %2 = 123.45").arg(amounts, amountColumn(side())));
-    if (&side() == &side1099())
+    if (&side() == &side1099()) {
         Connection::open(good)->exec("UPDATE Dollars SET Trans_Date = '2022-06-30', Acquired_Date = '20220630'");
+        EXPECT_NO_THROW(restoreBackup(side(), good));
+        Connection::open(good)->exec("UPDATE Dollars SET Acquired_Date = '2022063'");
+    }
     EXPECT_NO_THROW(restoreBackup(side(), good));
 }
 

@@ -328,8 +328,7 @@ void FireRun::payerQuestions(PayerBlock& b) {
                                "the transfer agent's name there on the payer screen, or untick the box when the payer "
                                "files without a transfer agent, and prepare the electronic filing again. No file was "
                                "created.")
-                    .arg(vb::Trim(b.payer.name1))
-                    .arg(b.payer.payerNo),
+                    .arg(vb::Trim(b.payer.name1), QString::number(b.payer.payerNo)),
                 mb::OKOnly | mb::Exclamation, QStringLiteral("Transfer agent to name"));
     // A payer's address is a US one by its state's Postal Service
     // abbreviation, or one abroad by a blank state, its city, province and
