@@ -20,8 +20,9 @@ struct OutputFolderStop : std::runtime_error {
 };
 
 // Refuses (OutputFolderStop), before anything is asked or written, a folder
-// text that names no folder: one that is blank, or that holds a NUL, which
-// no folder name can have.
+// text that names no folder: one that is blank, that holds a NUL, a line
+// end, a tab or another control character, or that is longer than the
+// system takes (Paths::pathTextProblem), told rather than cut.
 void checkFolderText(const QString& typed);
 
 // Asks for a diskette when the folder text is the floppy drive "A:\"; false

@@ -127,10 +127,20 @@ struct ValueRule {
     QString accepted;  // SQL over the column's value
     QString words;
 };
+// The text column that keeps a date as the digits YYYYMMDD of its masked
+// field (the date acquired): the screens store whatever digits were typed
+// there, up to eight, and the filing run checks them as it files them.
+bool keepsDateDigits(const db::ColumnInfo& c) {
+    return c.name.compare(QLatin1String("Acquired_Date"), Qt::CaseInsensitive) == 0;
+}
+
 std::optional<ValueRule> valueRule(const db::ColumnInfo& c) {
     const QString v = db::quoteIdent(c.name);
     const QString decl = c.declType.toUpper();
     const QString none = QStringLiteral("typeof(%1) = 'null' OR ").arg(v);
+    if (c.kind == db::ColumnKind::Text && keepsDateDigits(c))
+        return ValueRule{none + QStringLiteral("(typeof(%1) = 'text' AND length(%1) <= 8 AND %1 NOT GLOB '*[^0-9]*')").arg(v),
+                         QStringLiteral("the digits of a date YYYYMMDD, at most 8")};
     switch (c.kind) {
     case db::ColumnKind::Money:
         return ValueRule{none + QStringLiteral("(typeof(%1) IN ('integer', 'real') AND %1 BETWEEN -%2 AND %2)").arg(v, LargestAmount),

@@ -724,6 +724,13 @@ TEST_F(PrintTest, RendersAValidPdfWithOnePagePerRecordedPage) {
     renderToPdf(job, earlier);
     EXPECT_EQ(pdfPageCount(readAll(earlier)), 2);
     EXPECT_EQ(QDir(sub).entryList(QDir::Files | QDir::Hidden), QStringList{"out.pdf"}) << "no temporary file stays";
+
+    // A name as long as the system takes for one: the file written beside it
+    // first has a short name of its own.
+    const QString longest = QString(251, 'N') + ".pdf";
+    renderToPdf(job, QDir(sub).filePath(longest));
+    EXPECT_EQ(pdfPageCount(readAll(QDir(sub).filePath(longest))), 2);
+    EXPECT_EQ(QDir(sub).entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{longest, "out.pdf"}));
 }
 
 TEST(PrintFonts, ClassicFacesResolveToMetricCompatibleFaces) {

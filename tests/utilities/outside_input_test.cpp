@@ -148,6 +148,11 @@ const std::vector<Spoil>& spoils() {
                             "2147483647")
                  .arg(s.tables[1], s.keys[0]);
          }},
+        {"a counter table of two rows",
+         [](const SideData& s) { return QString("INSERT INTO %1 (NextCounter) VALUES (999)").arg(s.counters[0].backup); },
+         [](const SideData& s) {
+             return QString("its counter table %1 holds 2 rows; a counter table holds one").arg(s.counters[0].backup);
+         }},
         {"a table without its key",
          [](const SideData& s) { return QString("ALTER TABLE %1 DROP COLUMN %2").arg(s.tables[1], s.keys[1]); },
          [](const SideData& s) { return QString("its table %1 has no column %2").arg(s.tables[1], s.keys[1]); }},
@@ -286,10 +291,15 @@ TEST_P(OutsideInputTest, TheRestoreRefusesAnAmountOrADateNoScreenStores) {
         {"", "-100000000000", "-100000000000", "an amount from -99999999999.99 to 99999999999.99"},
         {"Trans_Date", "'2022-02-30'", "'2022-02-30'", "a date"},
         {"Trans_Date", "'tomorrow'", "'tomorrow'", "a date"},
+        // A date kept as the digits of its masked field (the date acquired).
+        {"Acquired_Date", "'2022-6-3'", "'2022-6-3'", "the digits of a date YYYYMMDD, at most 8"},
+        {"Acquired_Date", "'202206301'", "'202206301'", "the digits of a date YYYYMMDD, at most 8"},
+        {"Acquired_Date", "'VARIOUS'", "'VARIOUS'", "the digits of a date YYYYMMDD, at most 8"},
+        {"Acquired_Date", "x'3230323230363330'", "X'3230323230363330'", "the digits of a date YYYYMMDD, at most 8"},
     };
     for (const auto& c : cases) {
         const QString column = *c.column ? QString(c.column) : amountColumn(side());
-        if (column == "Trans_Date" && &side() == &w2Side()) continue;  // the W-2 amounts hold no date
+        if (*c.column && &side() == &w2Side()) continue;  // the W-2 amounts hold no date
         SCOPED_TRACE(column.toStdString() + " " + c.stored);
         const QString folder = other.file(QString("value%1").arg(&c - cases));
         QDir().mkpath(folder);
@@ -307,9 +317,14 @@ TEST_P(OutsideInputTest, TheRestoreRefusesAnAmountOrADateNoScreenStores) {
         }
         EXPECT_EQ(dump(), before);
     }
-    // What the screens store is taken: amounts with cents, a date, a blank.
+    // What the screens store is taken: amounts with cents, a date, a blank,
+    // the digits typed into a date acquired (whole or not).
     Connection::open(good)->exec(QString("UPDATE %1 SET %2 = 123.45").arg(amounts, amountColumn(side())));
-    if (&side() == &side1099()) Connection::open(good)->exec("UPDATE Dollars SET Trans_Date = '2022-06-30'");
+    if (&side() == &side1099()) {
+        Connection::open(good)->exec("UPDATE Dollars SET Trans_Date = '2022-06-30', Acquired_Date = '20220630'");
+        EXPECT_NO_THROW(restoreBackup(side(), good));
+        Connection::open(good)->exec("UPDATE Dollars SET Acquired_Date = '2022063'");
+    }
     EXPECT_NO_THROW(restoreBackup(side(), good));
 }
 

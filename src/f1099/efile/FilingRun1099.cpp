@@ -337,9 +337,21 @@ void FireRun::payerQuestions(PayerBlock& b) {
                                "the transfer agent's name there on the payer screen, or untick the box when the payer "
                                "files without a transfer agent, and prepare the electronic filing again. No file was "
                                "created.")
-                    .arg(vb::Trim(b.payer.name1))
-                    .arg(b.payer.payerNo),
+                    .arg(vb::Trim(b.payer.name1), QString::number(b.payer.payerNo)),
                 mb::OKOnly | mb::Exclamation, QStringLiteral("Transfer agent to name"));
+    // A payer's address is a US one by its state's Postal Service
+    // abbreviation, or one abroad by a blank state, its city, province and
+    // postal code in the city line: any other state would be filed as a
+    // foreign address unseen.
+    if (const QString state = vb::Trim(b.payer.state);
+        !state.isEmpty() && !filing::isPostalAbbreviation(state.toUpper()))
+        stopRun(QStringLiteral("Payer %1 (No. %2) has \"%3\" as its state, which is no US Postal Service abbreviation. "
+                               "On the payer screen, enter the two-letter state abbreviation for a payer in the United "
+                               "States; for a payer abroad, leave the state blank and enter the city, province or "
+                               "state, postal code and country in the city line. Then prepare the electronic filing "
+                               "again. No file was created.")
+                    .arg(vb::Trim(b.payer.name1), QString::number(b.payer.payerNo), state),
+                mb::OKOnly | mb::Exclamation, QStringLiteral("Payer state to correct"));
     const filing::PayerQuestion question = run_.rules().payer;
     if (question == filing::PayerQuestion::OregonBinOrSsn && vb::Trim(b.payer.idType) == QLatin1String("2")) {
         const int a = MsgBox(QStringLiteral("Is Oregon Payer, ") + sv.nameField +

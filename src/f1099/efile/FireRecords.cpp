@@ -93,8 +93,10 @@ QString typeOfReturn(const QString& formCode) {
 }
 
 // Whether the payer's own address is a US one: its state is a Postal
-// Service abbreviation. A foreign address keeps its city, province and
-// postal code in the free-format positions of the city, state and ZIP code.
+// Service abbreviation. A foreign address has a blank state and keeps its
+// city, province and postal code in the free-format positions of the city,
+// state and ZIP code; a payer with any other state stops the run before its
+// record is written (FireRun::payerQuestions).
 bool usAddress(const PayerRow& p) { return filing::isPostalAbbreviation(trimmed(p.state).toUpper()); }
 
 // A payer is a foreign entity when its own address is not a US one; the

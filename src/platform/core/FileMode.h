@@ -35,12 +35,12 @@ QFileDevice::Permissions newFilePermissions();
 // and the group's as they are; nothing when it has none or does not exist.
 // False when they cannot be taken (a file of another owner).
 bool closeToOthers(const QString& path);
-// The same for an open file. For a QSaveFile it changes the temporary file,
-// so that the file takes its name closed already.
+// The same for an open file.
 bool closeToOthers(QFileDevice& file);
-// Opens a file for writing (a QSaveFile: its temporary file) and closes it
-// to others; false when it cannot be opened. Access that cannot be taken
-// (a file of another owner) does not stop the write.
+// Opens a file for writing and closes it to others; false when it cannot be
+// opened. Access that cannot be taken (a file of another owner) does not stop
+// the write. A ReplacingFile closes its temporary file to others itself as it
+// makes it.
 bool openClosedToOthers(QFileDevice& file, QIODevice::OpenMode mode = QIODevice::WriteOnly);
 
 }  // namespace tw

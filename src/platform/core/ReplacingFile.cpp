@@ -31,9 +31,14 @@ bool ReplacingFile::open(OpenMode mode) {
     struct stat st {};
     if (::lstat(QFile::encodeName(final_).constData(), &st) == 0 && S_ISREG(st.st_mode))
         access = mode_t(st.st_mode & 0770);
+    // The temporary file stands in the same folder, so that the rename
+    // stays on one file system, under a short name of its own: a name as
+    // long as the system takes leaves no room for a suffix.
+    const qsizetype slash = final_.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0 ? QString() : final_.left(slash + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString temporary =
-            final_ + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate() & 0xFFFFFF, 6, 36, QLatin1Char('0'));
+            folder + QStringLiteral(".tw-%1").arg(QRandomGenerator::global()->generate() % 2176782336u, 6, 36, QLatin1Char('0'));
         const int fd = ::open(QFile::encodeName(temporary).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {

@@ -1,7 +1,8 @@
 #pragma once
-// A file written whole under a temporary name beside its own, which takes
-// the file's name only when it is complete: an earlier file of the name stays
-// as it was until then, and stays whole when the writing stops or fails.
+// A file written whole under a temporary name of its own in the same folder
+// (".tw-" and six characters), which takes the file's name only when it is
+// complete: an earlier file of the name stays as it was until then, and stays
+// whole when the writing stops or fails.
 //
 // Nothing is written through a symbolic link at the name: the new file takes
 // the place of the link itself, and whatever the link leads to is left as it

@@ -241,9 +241,10 @@ TEST_F(FilingRun1099Test, ToAPdfFileARunThatStopsAtALaterPayerAsksForNoFile) {
 // true of that payer. A payer with a foreign address is a foreign entity,
 // its city, province and postal code filed as they stand; the transmitter's
 // own row is one also when "Check if Transmitter is a US Company:" is
-// unticked there; a transfer agent is marked by its own row; the ZIP code of
-// every payer with a US address is a US one. The transmitter record alone
-// takes the transmitter's box.
+// unticked there; a transfer agent is marked by its own row, whatever the
+// transmitter's own transfer agent box says; the ZIP code of every payer with
+// a US address is a US one. The transmitter record alone takes the
+// transmitter's box.
 TEST_F(FilingRun1099Test, EachPayerOfABookkeepersRunIsFiledAsItIs) {
     const char* insert = "INSERT INTO Payers (PayerNo, PayerName1, PayerName2, Pyr_IdType, Pyr_TaxId, Payer_Str, Payer_City, "
                          "Payer_ST, Payer_ZIP, ForCorpInd, XferAgent) VALUES (?, ?, ?, '1', ?, '5 ELM ST', ?, ?, ?, ?, ?)";
@@ -276,11 +277,13 @@ TEST_F(FilingRun1099Test, EachPayerOfABookkeepersRunIsFiledAsItIs) {
         request.payers.push_back(p.no);
     }
     request.values.transmitter.payerNo = 1;
-    for (const bool ticked : {true, false}) {
-        SCOPED_TRACE(ticked ? "the transmitter's box ticked" : "the transmitter's box unticked");
+    for (const auto& [ticked, agentTicked] :
+         std::initializer_list<std::pair<bool, bool>>{{true, false}, {false, false}, {true, true}, {false, true}}) {
+        SCOPED_TRACE(std::string(ticked ? "the transmitter's US company box ticked" : "its US company box unticked") +
+                     (agentTicked ? ", its transfer agent box ticked" : ", its transfer agent box unticked"));
         QFile::remove(cwd.file("EFILE/irstax.001"));
         request.values.transmitter.usCompany = ticked;
-        request.values.transmitter.transferAgent = false;
+        request.values.transmitter.transferAgent = agentTicked;
         ASSERT_TRUE(federalRunCompletes());
         const QStringList recs = records("irstax.001");
         EXPECT_EQ(recs[0].mid(28, 1), ticked ? " " : "1") << "T 29";
@@ -302,7 +305,8 @@ TEST_F(FilingRun1099Test, EachPayerOfABookkeepersRunIsFiledAsItIs) {
 
 // What is wrong with one payer stops the run, naming that payer and what
 // to change: a US address's ZIP code that is no US ZIP code, whatever any box
-// says, and a transfer agent's mark without the agent's name.
+// says, a state that is no Postal Service abbreviation, and a transfer
+// agent's mark without the agent's name.
 TEST_F(FilingRun1099Test, APayerWithAWrongZipCodeOrAnUnnamedTransferAgentStopsTheRunNamingIt) {
     payer(1, "ONE CO");
     payer(2, "TWO CO");
@@ -328,7 +332,25 @@ TEST_F(FilingRun1099Test, APayerWithAWrongZipCodeOrAnUnnamedTransferAgentStopsTh
             EXPECT_TRUE(folderFiles().isEmpty());
         }
     }
-    db->Execute("UPDATE Payers SET Payer_ZIP = '06510', XferAgent = 1 WHERE PayerNo = 2");
+    // A state that is no Postal Service abbreviation is neither a US address
+    // nor one abroad, whose state is blank.
+    db->Execute("UPDATE Payers SET Payer_ZIP = '06510' WHERE PayerNo = 2");
+    for (const char* state : {"ZZ", "ON"}) {
+        SCOPED_TRACE(state);
+        db->Execute("UPDATE Payers SET Payer_ST = ? WHERE PayerNo = 2", {Value(state)});
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        d.message(QString("Payer TWO CO (No. 2) has \"%1\" as its state, which is no US Postal Service abbreviation.")
+                      .arg(state),
+                  mb::OK, "Payer state to correct");
+        EXPECT_FALSE(run().completed);
+        EXPECT_TRUE(d.done()) << d.shown.join('\n').toStdString();
+        for (const char* says : {"the two-letter state abbreviation", "leave the state blank",
+                                 "city, province or state, postal code and country", "No file was created."})
+            EXPECT_TRUE(d.lastMessage.prompt.contains(says)) << says;
+        EXPECT_TRUE(folderFiles().isEmpty());
+    }
+    db->Execute("UPDATE Payers SET Payer_ST = 'CT', XferAgent = 1 WHERE PayerNo = 2");
     test::ScriptedDialogs d;
     federalAnswers(d);
     d.message("Payer TWO CO (No. 2) has \"Check if Transfer Agent:\" ticked, but its second name line is blank.", mb::OK,

@@ -1,5 +1,6 @@
 // The W-2 filing screen: its load with and without the settings file, the
-// option buttons, the employer lists and Close writing the settings file.
+// option buttons, the employer lists and Close writing the settings file (never
+// through a link at its name).
 #include "app/ProgramFolder.h"
 #include "platform/db/Database.h"
 #include "support/ScriptedDialogs.h"
@@ -8,7 +9,10 @@
 #include "w2/efile/Magnet1W2.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace tw;
@@ -171,6 +175,66 @@ TEST_F(MagnetScreenTest, LoadsTheSettingsFileAndCloseWritesItBackWithoutThePin) 
     EXPECT_EQ(back[2], "ForeignAddress\r");
     EXPECT_EQ(back[18], "P\r");
     EXPECT_FALSE(written.contains("OLDPIN99"));
+}
+
+// The settings file is read as data and written as the screen's own: a
+// folder at its name, or a file far longer than settings can be, is told at
+// the load and not read; at a link at its name, to a file or to nothing,
+// Close writes nothing, neither through the link nor over it.
+TEST_F(MagnetScreenTest, ASettingsFileThatIsNoneIsToldAndALinkAtItsNameIsNotWrittenThrough) {
+    const QString settings = cwd.file("W2Input.txt");
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* problem;
+    } cases[] = {
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(settings)); }, "is a folder, not a file"},
+        {"50 MB beginning with settings",
+         [&] {
+             cwd.write("W2Input.txt", "TAX HELP\r\n123456789\r\n");
+             QFile big(settings);
+             ASSERT_TRUE(big.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(big.resize(50LL * 1024 * 1024));
+         },
+         "is longer than a settings file of the program can be"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        {
+            test::ScriptedDialogs d;
+            d.message("The settings file " + QDir::toNativeSeparators(settings) + " " + c.problem +
+                          "; it was not used. The screen starts without the saved submitter information.",
+                      mb::OK, "Form W-2 Electronic Preparation");
+            Magnet1W2& m = load();  // no employers: no load message
+            EXPECT_TRUE(d.done());
+            EXPECT_EQ(m.mskSubmitterName.ClipText().trimmed(), "");
+            EXPECT_EQ(m.mskSubmitterEIN.ClipText().trimmed(), "");
+            m.Unload();
+        }
+        test::settleEvents();
+        QDir().rmdir(settings);
+        QFile::remove(settings);
+    }
+
+    test::TempFolder elsewhere;
+    elsewhere.write("other.txt", "THE USER'S");
+    for (const char* target : {"other.txt", "none.txt"}) {
+        SCOPED_TRACE(target);
+        QFile::remove(settings);
+        ASSERT_TRUE(QFile::link(elsewhere.file(target), settings));
+        test::ScriptedDialogs d;
+        Magnet1W2& m = load();
+        m.mskSubmitterName.setText("TAX HELP");
+        d.message("The submitter information could not be saved in W2Input.txt: it is a link to another place", mb::OK,
+                  "Form W-2 Electronic Preparation");
+        m.cmdClose.Press();
+        EXPECT_TRUE(d.done());
+        test::settleEvents();
+        EXPECT_TRUE(QFileInfo(settings).isSymLink());
+        EXPECT_EQ(elsewhere.read("other.txt"), "THE USER'S");
+        EXPECT_FALSE(QFileInfo::exists(elsewhere.file("none.txt")));
+    }
 }
 
 TEST_F(MagnetScreenTest, OptionButtonsClearAndEnableTheirFields) {
