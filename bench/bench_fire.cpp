@@ -335,12 +335,12 @@ void benchFire() {
     // Every size is held to the time goal beside the direct program (both
     // sides timed from the start of their work) and to the peak.
     const bench::FileRows rows{"fire-layer", "fire-direct", "FIRE filing run, 1099-NEC and -INT, %L1 payer(s) of %L2 payees",
-                               {{1, 5000, bench::MinimumRounds},
+                               {{1, 5000, bench::MinimumRounds, 1.5},
                                 {1, 50000, 5},
                                 {1, 200000, bench::MinimumRounds},
                                 {500, 100, 5},
-                                {1, 500000, bench::MinimumRounds}},
-                               1.5, 50};
+                                {1, 500000, bench::MinimumRounds, 1.5}},
+                               1.15, 50};
     const std::vector<bench::Side> sides =
         bench::fileRows(rows, dir.path(), [&](int owners, int size) { fill(dbPath, owners, size); });
     bench::limitRow("  peak memory growth of the run from 5,000 to 500,000 payees", sides.back().peakMb - sides.front().peakMb,

@@ -243,17 +243,48 @@ void RunFrame::reportRows() {
     progress_->counted(rowsRead_, *filerRows_, side_.texts().rowUnit);
 }
 
-// A run that ends while the check of its database still runs beside it
+void RunFrame::publish(std::function<void()> output) {
+    if (db_ && !db_->connection().soundByNow()) {
+        held_.push_back(std::move(output));
+        return;
+    }
+    releaseHeld();
+    output();
+}
+
+void RunFrame::releaseHeld() {
+    std::vector<std::function<void()>> held;
+    held.swap(held_);
+    for (const auto& output : held) output();
+}
+
+// A run that stops while the check of its database still runs beside it
 // waits for the check: a file the check refuses is told as an opening tells
-// it, in the place of whatever the run itself ran into.
-bool RunFrame::toldDamagedFile() {
-    if (!db_ || !db_->connection().checkPending()) return false;
+// it, in the place of whatever the run itself ran into (true), and what the
+// run held back for the check is dropped. Over a sound file that output
+// (the summary pages of the filers done before the stop) goes out first, as
+// it would have while the run went on; a printer that refuses it is told.
+bool RunFrame::stoppedOverDamagedFile() {
+    if (db_) {
+        try {
+            db_->connection().requireSound();
+        } catch (const VbError& e) {
+            held_.clear();
+            stopped();
+            showVbError(e);
+            return true;
+        }
+        if (!db_->connection().soundByNow()) {
+            // The check refused the file before the stop: the stop's own
+            // error tells it.
+            held_.clear();
+            return false;
+        }
+    }
     try {
-        db_->connection().requireSound();
+        releaseHeld();
     } catch (const VbError& e) {
-        stopped();
         showVbError(e);
-        return true;
     }
     return false;
 }
@@ -267,6 +298,7 @@ RunFrame::Outcome RunFrame::runSide() {
         const qint64 ran = tmr.elapsed();
         // Nothing is published before the file read as sound.
         if (db_) db_->connection().requireSound();
+        releaseHeld();
         const qint64 waited = tmr.elapsed();
         try {
             o.files = files_.commit();
@@ -287,39 +319,39 @@ RunFrame::Outcome RunFrame::runSide() {
         side_.completionMessages(o.files);
         o.completed = true;
     } catch (const RunStop& s) {
-        if (!toldDamagedFile()) {
+        if (!stoppedOverDamagedFile()) {
             stopped();
             if (!s.text.isEmpty()) MsgBox(s.text, s.style, s.title);
             o.focus = s.focus;
         }
     } catch (const PromptStop& s) {
-        if (!toldDamagedFile()) {
+        if (!stoppedOverDamagedFile()) {
             stopped();
             MsgBox(s.text, mb::OKOnly, s.title);
         }
     } catch (const OutputFolderStop& s) {
-        if (!toldDamagedFile()) {
+        if (!stoppedOverDamagedFile()) {
             stopped();
             MsgBox(s.text, mb::OKOnly | mb::Exclamation, s.title);
             o.focus = RunStop::OutputFolderFocus;
         }
     } catch (const StateEntryStop& s) {
-        if (!toldDamagedFile()) {
+        if (!stoppedOverDamagedFile()) {
             stopped();
             MsgBox(s.text, mb::OKOnly | s.iconStyle, s.title);
         }
     } catch (const FieldError& e) {
-        if (!toldDamagedFile()) {
+        if (!stoppedOverDamagedFile()) {
             stopped();
             showFieldError(e);
         }
     } catch (const VbError& e) {
-        if (!toldDamagedFile()) {
+        if (!stoppedOverDamagedFile()) {
             stopped();
             showVbError(e);
         }
     } catch (const std::exception& e) {
-        if (!toldDamagedFile()) {
+        if (!stoppedOverDamagedFile()) {
             stopped();
             showUnexpectedError(err::InvalidArgument, QString::fromStdString(e.what()));
         }
@@ -371,6 +403,7 @@ void RunFrame::showDiskFull(const VbError& e) const {
 }
 
 void RunFrame::stopped() {
+    held_.clear();
     progress_.reset();
     files_.discard();
     hourglassOff();

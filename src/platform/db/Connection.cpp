@@ -1007,6 +1007,7 @@ void Connection::requireSound() {
     const QStringList found = check_.get();
     checkPending_ = false;
     if (!found.isEmpty()) {
+        checkRefused_ = true;
         keepLogOfDamaged(path_);
         throw damagedError(path_, PagesDoNotRead, found.join(QStringLiteral("; ")));
     }
@@ -1014,6 +1015,13 @@ void Connection::requireSound() {
     if (const std::optional<FileStamp> now = stampOf(path_)) soundFiles().insert(path_, *now);
     // What the opening leaves for a sound file: its journal.
     useJournalOf(QStringLiteral("main"), true);
+}
+
+bool Connection::soundByNow() {
+    if (!checkPending_) return !checkRefused_;
+    if (check_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    requireSound();
+    return true;
 }
 
 std::shared_ptr<Connection> Connection::shared(const QString& path) {

@@ -140,6 +140,11 @@ public:
     // file's error, as an opening would have, when it found the file
     // unsound. Nothing when no check is running.
     void requireSound();
+    // Without waiting: true once no check runs beside the connection any more
+    // and the file read as sound; the damaged file's error when the check
+    // has just found it unsound, false while the check still runs and once
+    // it has refused the file.
+    bool soundByNow();
     bool checkPending() const { return checkPending_; }
     // The connection that all screens of this process share for a file, so
     // that one screen's open record set never blocks another screen's save.
@@ -273,6 +278,7 @@ private:
     // The check running beside the connection: its findings ("ok" lines left
     // out), empty for a sound file.
     bool checkPending_ = false;
+    bool checkRefused_ = false;  // the check beside it found the file unsound
     std::future<QStringList> check_;
     QStringList attached_;  // writable files attached and checked
     struct CacheEntry { QString key; std::vector<ColumnInfo> cols; };
