@@ -972,6 +972,8 @@ QStringList pagesCheckedBeside(const QString& file) {
 
 }  // namespace
 
+std::function<QStringList(const QString& file)> Connection::pagesCheckBeside = pagesCheckedBeside;
+
 std::shared_ptr<Connection> Connection::openCheckingBeside(const QString& path) {
     const QString real = QFileInfo(Paths::resolvePath(path)).absoluteFilePath();
     // A file this process checked already, or one it cannot write (which it
@@ -986,7 +988,7 @@ std::shared_ptr<Connection> Connection::openCheckingBeside(const QString& path) 
     std::shared_ptr<Connection> c(new Connection());
     c->path_ = real;
     c->checkPending_ = true;
-    c->check_ = std::async(std::launch::async, pagesCheckedBeside, real);
+    c->check_ = std::async(std::launch::async, pagesCheckBeside, real);
     try {
         c->openHandle(c->path_.toUtf8(), SQLITE_OPEN_READWRITE);
         c->setUp();

@@ -180,6 +180,11 @@ public:
     // Called with the file when one is opened in a folder whose locks stay
     // on this machine (locksStayOnThisMachine); the program tells the user.
     static std::function<void(const QString& file)> onLocksStayOnThisMachine;
+    // The check openCheckingBeside runs beside the run, on a thread of its
+    // own: the findings of the engine's check of every page of the file
+    // (none for a sound one). Tests replace it to make it slow or to find
+    // the file unsound.
+    static std::function<QStringList(const QString& file)> pagesCheckBeside;
 
     // Whether an error is that of a damaged file (or of a file that is no
     // database): number 3343, its source the file.
