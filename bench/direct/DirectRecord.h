@@ -1,9 +1,9 @@
 #pragma once
 // One fixed-width record of a direct program's filing file: `Length`
 // characters of blanks with the record id in front and CR LF behind, its
-// fields written in place. The bench's direct programs (the W-2 EFW2 program
-// in this folder, the FIRE program of bench_fire.cpp) write their records
-// with it, and check the database first as the program does (quickCheck).
+// fields written in place. The bench's direct programs in this folder (the
+// W-2 EFW2 program and the 1099 FIRE program) write their records with it,
+// and check the database first as the program does (quickCheck).
 #include <sqlite3.h>
 
 #include <cctype>
