@@ -14,8 +14,6 @@
 #include "platform/vb/Vb.h"
 
 #include <QDir>
-#include <QElapsedTimer>
-#include <cstdio>
 #include <QFileInfo>
 
 namespace tw::filing {
@@ -292,14 +290,10 @@ bool RunFrame::stoppedOverDamagedFile() {
 RunFrame::Outcome RunFrame::runSide() {
     Outcome o;
     try {
-        QElapsedTimer tmr; tmr.start();
-        if (qEnvironmentVariableIsSet("TW_TIMING")) { QFile st("/proc/self/stat"); st.open(QIODevice::ReadOnly); const QList<QByteArray> f = st.readAll().split(' '); QFile up("/proc/uptime"); up.open(QIODevice::ReadOnly); fprintf(stderr, "TIMING since start %.0f ms\n", up.readAll().split(' ')[0].toDouble()*1000 - f[21].toDouble()*10); }
         execute();
-        const qint64 ran = tmr.elapsed();
         // Nothing is published before the file read as sound.
         if (db_) db_->connection().requireSound();
         releaseHeld();
-        const qint64 waited = tmr.elapsed();
         try {
             o.files = files_.commit();
         } catch (const VbError& e) {
@@ -311,9 +305,7 @@ RunFrame::Outcome RunFrame::runSide() {
             o.folderText = shownFolder_;
             return o;
         }
-        const qint64 commitMs = tmr.elapsed();
         side_.committed(o.files);
-        if (qEnvironmentVariableIsSet("TW_TIMING")) fprintf(stderr, "TIMING run %lld wait %lld commit %lld committed %lld\n", ran, waited - ran, commitMs - waited, tmr.elapsed() - commitMs);
         progress_.reset();
         hourglassOff();
         side_.completionMessages(o.files);
