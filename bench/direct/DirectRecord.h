@@ -7,6 +7,8 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace bench {
@@ -24,6 +26,19 @@ inline bool quickCheck(sqlite3* db) {
     }
     sqlite3_finalize(st);
     return sound;
+}
+
+// The peak resident memory of this process in MB (the high-water mark of
+// /proc/self/status), which a direct program reports to the bench.
+inline double peakMb() {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    double mb = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, "VmHWM:", 6) == 0) mb = std::atof(line + 6) / 1024.0;
+    std::fclose(f);
+    return mb;
 }
 
 template <int Length>

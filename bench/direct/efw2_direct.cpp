@@ -171,19 +171,6 @@ long long employerBlock(sqlite3_stmt* er, sqlite3_stmt* ee, sqlite3_stmt* w2, bo
     return count;
 }
 
-// The peak resident memory of this process in MB (the high-water mark of
-// /proc/self/status).
-double peakMb() {
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f) return 0;
-    char line[256];
-    double mb = 0;
-    while (std::fgets(line, sizeof line, f))
-        if (std::strncmp(line, "VmHWM:", 6) == 0) mb = std::atof(line + 6) / 1024.0;
-    std::fclose(f);
-    return mb;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -265,6 +252,6 @@ int main(int argc, char** argv) {
     // The optional records (RO, RU) are not written here: a fixture that
     // needs them is one this program cannot stand beside.
     const bool ok = written && closed && named && !optionalRecord;
-    std::printf("@report %s\n@side %d -1 %.1f\n", path.c_str(), ok ? 1 : 0, peakMb());
+    std::printf("@report %s\n@side %d -1 %.1f\n", path.c_str(), ok ? 1 : 0, bench::peakMb());
     return ok ? 0 : 1;
 }

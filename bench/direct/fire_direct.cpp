@@ -218,19 +218,6 @@ bool fileOf(sqlite3* db, const Filed& filed, int payers, const std::string& path
     return written && closed && std::rename(part.c_str(), path.c_str()) == 0;
 }
 
-// The peak resident memory of this process in MB (the high-water mark of
-// /proc/self/status).
-double peakMb() {
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f) return 0;
-    char line[256];
-    double mb = 0;
-    while (std::fgets(line, sizeof line, f))
-        if (std::strncmp(line, "VmHWM:", 6) == 0) mb = std::atof(line + 6) / 1024.0;
-    std::fclose(f);
-    return mb;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -261,6 +248,6 @@ int main(int argc, char** argv) {
     sqlite3_close(db);
 
     for (const std::string& path : paths) std::printf("@report %s\n", path.c_str());
-    std::printf("@side %d -1 %.1f\n", ok ? 1 : 0, peakMb());
+    std::printf("@side %d -1 %.1f\n", ok ? 1 : 0, bench::peakMb());
     return ok ? 0 : 1;
 }
