@@ -21,7 +21,6 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <sqlite3.h>
-#include <unistd.h>
 
 namespace bench {
 
@@ -357,19 +356,6 @@ std::unique_ptr<QTemporaryDir> workFolder(const char* section) {
 }
 
 QString inFolder(const QStringList& args, const char* name) { return QDir(args.value(0)).filePath(QString::fromLatin1(name)); }
-
-namespace {
-QByteArray temporaryName(const QString& path) { return (path + QStringLiteral(".part")).toLocal8Bit(); }
-}  // namespace
-
-FILE* openTemporary(const QString& path) { return std::fopen(temporaryName(path).constData(), "wb"); }
-
-void makeDurable(FILE* f, const QString& path) {
-    std::fflush(f);
-    fdatasync(fileno(f));
-    std::fclose(f);
-    std::rename(temporaryName(path).constData(), path.toLocal8Bit().constData());
-}
 
 QString textOf(sqlite3_stmt* st, int column) {
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, column)), sqlite3_column_bytes(st, column));

@@ -12,8 +12,10 @@
 //            report << outputPath;   // what the row compares afterwards
 //            return completed;
 //        }
-//        const bench::SideRegistration layer("fire-layer", layerSide);
-//   2. In the row: `const bench::Pair p = bench::compareSides("fire-layer", "fire-direct", {folder, n}, rounds);`
+//        const bench::SideRegistration layer("miscprint-layer", layerSide);
+//      A side that times nothing is timed as its whole process; a side
+//      that is a program of its own is registered with ProgramSide.
+//   2. In the row: `const bench::Pair p = bench::compareSides("miscprint-layer", "miscprint-direct", {folder}, rounds);`
 //      runs both sides `rounds` times, alternating, each run in a child
 //      process (`tarnwell_bench --side NAME ARG...`); p.layer.side and
 //      p.direct.side hold the median time, the largest peak, whether every
@@ -192,11 +194,6 @@ std::unique_ptr<QTemporaryDir> workFolder(const char* section);
 
 // The file `name` in the folder a side is given first.
 QString inFolder(const QStringList& args, const char* name);
-
-// The direct programs' files, written as the run's file set writes its own:
-// under a temporary name beside `path`, then made durable and given `path`.
-FILE* openTemporary(const QString& path);
-void makeDurable(FILE* f, const QString& path);
 
 // What the direct programs read and print: a text cell, an amount cell in
 // cents, and an amount in dollars and cents (nothing for 0).

@@ -3,8 +3,10 @@
 // Illinois state filing (an EFW2 file whose every wage record is followed by
 // its state wage record) of one employer of 5,000 to 200,000 W-2s and of 500
 // employers of 100, filed through the run, beside a direct program
-// (bench/direct/efw2_direct.cpp) that reads the same rows with sqlite3, one
-// pass per employer, and writes the same bytes (the submitter, employer,
+// (bench/direct/efw2_direct.cpp) that first checks the database as the
+// program does at a file's first opening (the engine's quick check) and then
+// reads the same rows with sqlite3, one pass per employer, and writes the
+// same bytes (the submitter, employer,
 // wage, total and final records, and the state's header, state wage and
 // state total records) into a temporary file made durable and renamed, as
 // the run's file set does. The two files are compared byte for byte. Each
@@ -170,12 +172,12 @@ void benchFiling() {
     const QString dbPath = dir.filePath(QStringLiteral("zevudu.mdb"));
     const auto fillRows = [&](int owners, int size) { fill(dbPath, owners, size); };
 
-    // The federal file, held to 1.3 times the direct program at a bureau's
+    // The federal file, held to 1.15 times the direct program at a bureau's
     // sizes, its peak flat from 50,000 to 200,000 W-2s.
     const bench::FileRows federal{"w2-efw2-layer", "w2-efw2-direct",
                                   "W-2 EFW2 run, federal, %L1 employer(s) of %L2 W-2s",
                                   {{1, 50000, 5}, {1, 200000, bench::MinimumRounds}, {500, 100, 5}},
-                                  1.3, 100};
+                                  1.15, 100};
     const std::vector<bench::Side> federalSides = bench::fileRows(federal, dir.path(), fillRows);
     bench::limitRow("  peak memory growth of the run from 50,000 to 200,000", federalSides[1].peakMb - federalSides[0].peakMb,
                     "MB", 5);
@@ -191,7 +193,7 @@ void benchFiling() {
                                 {1, 50000, 5},
                                 {1, 200000, bench::MinimumRounds},
                                 {500, 100, 5}},
-                               1.5, 100};
+                               1.15, 100};
     const std::vector<bench::Side> sides = bench::fileRows(rows, dir.path(), fillRows);
     const bench::Side& small = sides[0];
     const bench::Side& middle = sides[1];
@@ -201,6 +203,6 @@ void benchFiling() {
     // drop out, so a run that slows as it grows misses.
     const double perW2 = ((large.ms - middle.ms) / (rows.sizes[2].size - rows.sizes[1].size)) /
                          ((middle.ms - small.ms) / (rows.sizes[1].size - rows.sizes[0].size));
-    bench::limitRow("  time per further W-2, 50,000 to 200,000 over 5,000 to 50,000", perW2, "x", 1.3);
+    bench::limitRow("  time per further W-2, 50,000 to 200,000 over 5,000 to 50,000", perW2, "x", 1.1);
     bench::limitRow("  peak memory growth of the run from 5,000 to 200,000", large.peakMb - small.peakMb, "MB", 20);
 }

@@ -1,16 +1,18 @@
 // 1099 filing benchmark, shaped like a bureau's year-end: the payers' federal
 // 1099-NEC file and their 1099-INT file (every payee paid compensation, every
 // second one interest as well), one payer of 5,000 to 500,000 payees and 500
-// payers of 100, written by the filing run beside a direct program that reads
-// the same rows with sqlite3, one pass per payer and form type, and writes
-// the same bytes (each side timed from its start of the work, the opening of
-// the database included): the transmitter, payer, payee, end-of-payer and
-// end-of-transmission records, into a temporary file made durable and
-// renamed, as the run's file set does. The files are compared byte for byte.
-// Each side runs in a process of its own; its peak memory is the operating
-// system's.
+// payers of 100, written by the filing run, one run per form type, beside a
+// direct program (bench/direct/fire_direct.cpp) that first checks the
+// database as the program does at a file's first opening (the engine's quick
+// check) and then reads the same rows with sqlite3, one pass per payer and
+// form type, and writes the same bytes: the transmitter, payer, payee,
+// end-of-payer and end-of-transmission records, into a temporary file made
+// durable and renamed, as the run's file set does. The files are compared
+// byte for byte, pair by pair. Each side is a process of its own, timed
+// whole, as the user waits for it: the program's start, its first opening of
+// the database with the check of the file, the two runs, and the files on the
+// disk; its peak memory is the operating system's.
 #include "BenchSupport.h"
-#include "direct/DirectRecord.h"
 
 #include "app/ProgramFolder.h"
 #include "f1099/efile/FilingRun1099.h"
@@ -19,14 +21,8 @@
 #include "platform/print/Printer.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
-#include <cctype>
-#include <cstdio>
-#include <cstring>
-#include <string>
 #include <sqlite3.h>
-#include <unistd.h>
 
 using namespace tw;
 
@@ -84,19 +80,18 @@ void fill(const QString& path, int payers, int payees) {
     sqlite3_close(raw);
 }
 
-// The two form types a row files, each in a run of its own: the filing's
-// form type code, the type of return its payer record names and the folder
-// of its file.
+// The two form types a row files, each in a run of its own (the direct
+// program files the same two into folders of the same names): the filing's
+// form type code and the folder of its file.
 struct Filed {
     const char* formCode;
-    const char* typeOfReturn;
     const char* folder;
 };
-constexpr Filed kFiled[] = {{"E", "NE", "nec"}, {"6", "6 ", "int"}};
+constexpr Filed kFiled[] = {{"E", "nec"}, {"6", "int"}};
 
 // The transmitter's two marks, which every payer's A record of the run
 // takes (foreign entity indicator at 52, transfer agent indicator at 133),
-// whatever the payer's own row holds.
+// whatever the payer's own row holds; the direct program writes the same.
 constexpr bool kUsTransmitter = true;
 constexpr bool kTransferAgent = false;
 
@@ -123,201 +118,27 @@ QString outFolder(const QStringList& args, const char* side, const char* form) {
 
 int payersOf(const QStringList& args) { return args.value(1).toInt(); }
 
-bool fireLayer(const QStringList& args, bench::Stopwatch& work, QStringList& report) {
+// The program's side, timed as a whole process: its start, the database's
+// first opening with the check of the file, the two runs, and the files
+// written and made durable, as the user waits for them.
+bool fireLayer(const QStringList& args, bench::Stopwatch&, QStringList& report) {
     bench::startProgramIn(args.value(0), std::make_unique<bench::Answers>());
     print::PrintOutput::setCaptureSink([](const print::PrintJob&) {});
-    std::vector<f1099::efile::FilingRequest> runs;
+    print::Printer printer;
+    bool completed = true;
     for (const Filed& f : kFiled) {
         const QString out = outFolder(args, "layer", f.folder);
-        runs.push_back(request(out, f.formCode, payersOf(args)));
+        const f1099::efile::FilingRequest r = request(out, f.formCode, payersOf(args));
+        completed = completed &&
+                    f1099::efile::runFiling(r, Paths::inProgramFolder(QStringLiteral("db1099.mdb")), printer).completed;
         report << QDir(out).filePath(QStringLiteral("irstax.001"));
     }
-    print::Printer printer;
-    // Timed from the start of the runs, the database's first opening (with
-    // the check of the file) included, as the direct program's is.
-    bool completed = true;
-    work.time([&] {
-        for (const f1099::efile::FilingRequest& r : runs)
-            completed = completed &&
-                        f1099::efile::runFiling(r, Paths::inProgramFolder(QStringLiteral("db1099.mdb")), printer).completed;
-    });
     return completed;
 }
 
-// ---- The direct program ----
-
-// One 748-character record with its line end.
-struct Record : bench::DirectRecord<748> {
-    explicit Record(char id) : DirectRecord(std::string(1, id).c_str()) {}
-};
-
-const unsigned char* col(sqlite3_stmt* st, int i) { return sqlite3_column_text(st, i); }
-long long cents(sqlite3_stmt* st, int i) { return bench::centsOf(st, i); }
-
-// What the direct program reads of a form type's amount records: the amount
-// columns, each with the amount code (0 for code 1) it carries, and the
-// column of the payee record's tail.
-struct DirectForm {
-    const char* amounts;
-    std::vector<int> codes;
-    const char* tail;
-};
-const DirectForm& directForm(const Filed& f) {
-    static const DirectForm nec{"Amt_1, Amt_2, Amt_3, Amt_4, Amt_9, Amt_10, Amt_11, Amt_13, Amt_14", {0, 1, 2, 3, 8, 9, 10, 12, 13},
-                                "DSC_2"};
-    static const DirectForm interest{"Amt_1, Amt_2, Amt_3, Amt_4, Amt_5, Amt_6, Amt_8, Amt_9, Amt_10, Amt_11, Amt_13, Amt_12",
-                                     {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 12, 13},
-                                     "For_Ctry"};
-    return f.formCode[0] == 'E' ? nec : interest;
-}
-
-// One form type's file of every payer: the T record, each payer's A, B and C
-// records, and the F record.
-void writeFile(sqlite3* db, const Filed& filed, int payers, const QString& path) {
-    const DirectForm& form = directForm(filed);
-    const bool nec = filed.formCode[0] == 'E';
-    const int amounts = int(form.codes.size());
-    FILE* f = bench::openTemporary(path);
-    long long sequence = 0;
-    const auto write = [&](const Record& r) { std::fwrite(r.c, 1, sizeof r.c, f); };
-
-    Record t('T');
-    t.text(2, "2022");
-    t.text(7, "987654321");
-    t.text(16, "11A22");
-    t.text(30, 40, reinterpret_cast<const unsigned char*>("TAX HELP LLC"));
-    t.text(110, 40, reinterpret_cast<const unsigned char*>("TAX HELP LLC"));
-    t.text(190, "1 MAIN ST");
-    t.text(230, "HARTFORD");
-    t.text(270, "CT06101");
-    t.text(304, "PAT LEE");
-    t.text(344, "8605551212");
-    t.number(500, 8, ++sequence);
-    t.text(518, "I");
-    write(t);  // written again at the end with the number of payee records
-
-    sqlite3_stmt *pr, *pe, *d;
-    sqlite3_prepare_v2(db, "SELECT Pyr_TaxId, Payernmcon, PayerName1, PayerName2, Payer_Str, Payer_City, Payer_ST, "
-                           "Payer_ZIP, PayerPhone FROM Payers WHERE PayerNo = ?",
-                       -1, &pr, nullptr);
-    sqlite3_prepare_v2(db, "SELECT PayeeNo, PayeeName1, PayeeName2, PayeeStr, PayeeCity, PayeeState, PayeeZip, PayeeTaxId, "
-                           "TaxIdType, NameControl, DeptNo, TIN_Not, Ctry_Code FROM Payees WHERE PayerNo = ? ORDER BY PayeeNo",
-                       -1, &pe, nullptr);
-    const QByteArray dq = QByteArray("SELECT PayeeNo, PayerAcct, ") + form.amounts + ", " + form.tail + ", StateTaxWH" +
-                          " FROM Dollars WHERE PayerNo = ? AND Cor_RetInd = 0 AND FormNo = ? ORDER BY PayeeNo";
-    sqlite3_prepare_v2(db, dq.constData(), -1, &d, nullptr);
-    long long allPayees = 0;
-    for (int payer = 1; payer <= payers; ++payer) {
-        for (sqlite3_stmt* st : {pr, pe, d}) {
-            sqlite3_reset(st);
-            sqlite3_bind_int64(st, 1, payer);
-        }
-        sqlite3_bind_text(d, 2, filed.formCode, -1, SQLITE_STATIC);
-        sqlite3_step(pr);
-        const long long payerAt = std::ftell(f);
-        Record a('A');
-        write(a);  // its place, written once the codes are known
-        const long long payerSequence = ++sequence;
-
-        bool havePayee = sqlite3_step(pe) == SQLITE_ROW;
-        long long totals[18] = {};
-        bool used[18] = {};
-        long long payees = 0;
-        while (sqlite3_step(d) == SQLITE_ROW) {
-            const long long key = sqlite3_column_int64(d, 0);
-            while (havePayee && sqlite3_column_int64(pe, 0) < key) havePayee = sqlite3_step(pe) == SQLITE_ROW;
-            if (!havePayee || sqlite3_column_int64(pe, 0) != key) continue;
-            Record b('B');
-            b.text(2, "2022");
-            b.text(7, 4, col(pe, 9));
-            b.text(11, 1, col(pe, 8));
-            b.text(12, 9, col(pe, 7));
-            b.text(21, 20, col(d, 1));
-            long long amount[18] = {};
-            for (int k = 0; k < amounts; ++k) amount[form.codes[size_t(k)]] = cents(d, 2 + k);
-            for (int code = 0; code < 18; ++code) {
-                b.number(55 + 12 * code, 12, amount[code]);
-                totals[code] += amount[code];
-                used[code] = used[code] || amount[code] != 0;
-            }
-            if (sqlite3_column_int64(pe, 12) == 0) b.text(287, "1");
-            b.text(288, 40, col(pe, 1));
-            b.text(328, 40, col(pe, 2));
-            b.text(368, 40, col(pe, 3));
-            b.text(448, 40, col(pe, 4));
-            b.text(488, 2, col(pe, 5));
-            b.text(490, 9, col(pe, 6));
-            b.number(500, 8, ++sequence);
-            if (sqlite3_column_int64(pe, 11) != 0) b.text(544, "2");
-            const unsigned char* tail = col(d, 2 + amounts);
-            if (nec && tail && std::strcmp(reinterpret_cast<const char*>(tail), "Y") == 0) b.text(547, "1");
-            if (!nec) {
-                if (amount[5] > 0) b.text(547, 40, tail);  // the foreign country of foreign tax paid
-                b.number(723, 12, cents(d, 3 + amounts));   // state income tax withheld
-                b.number(735, 12, 0);                       // local income tax withheld
-            }
-            write(b);
-            ++payees;
-        }
-
-        a.text(2, "2022");
-        a.text(12, 9, col(pr, 0));
-        a.text(21, 4, col(pr, 1));
-        a.text(26, filed.typeOfReturn);
-        int n = 0;
-        for (int code = 0; code < 18; ++code)
-            if (used[code]) a.c[27 + n++] = "123456789ABCDEFGHJ"[code];
-        if (!kUsTransmitter) a.text(52, "1");
-        a.text(53, 40, col(pr, 2));
-        a.text(93, 40, col(pr, 3));
-        a.text(133, kTransferAgent ? "1" : "0");
-        a.text(134, 40, col(pr, 4));
-        a.text(174, 40, col(pr, 5));
-        a.text(214, 2, col(pr, 6));
-        a.text(216, 9, col(pr, 7));
-        a.text(225, 15, col(pr, 8));
-        a.number(500, 8, payerSequence);
-        std::fseek(f, payerAt, SEEK_SET);
-        write(a);
-        std::fseek(f, 0, SEEK_END);
-
-        Record c('C');
-        c.number(2, 8, payees);
-        for (int code = 0; code < 18; ++code) c.number(16 + 18 * code, 18, totals[code]);
-        c.number(500, 8, ++sequence);
-        write(c);
-        allPayees += payees;
-    }
-    Record fr('F');
-    fr.number(2, 8, payers);
-    fr.number(10, 21, 0);
-    fr.number(50, 8, allPayees);
-    fr.number(500, 8, ++sequence);
-    write(fr);
-    t.number(296, 8, allPayees);
-    std::fseek(f, 0, SEEK_SET);
-    write(t);
-
-    bench::makeDurable(f, path);
-    for (sqlite3_stmt* st : {pr, pe, d}) sqlite3_finalize(st);
-}
-
-bool fireDirect(const QStringList& args, bench::Stopwatch& work, QStringList& report) {
-    QStringList paths;
-    for (const Filed& f : kFiled) paths << QDir(outFolder(args, "direct", f.folder)).filePath(QStringLiteral("irstax.001"));
-    const QString dbPath = QDir(args.value(0)).filePath(QStringLiteral("db1099.mdb"));
-    work.time([&] {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(dbPath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-        for (size_t i = 0; i < std::size(kFiled); ++i) writeFile(db, kFiled[i], payersOf(args), paths[qsizetype(i)]);
-        sqlite3_close(db);
-    });
-    report << paths;
-    return true;
-}
-
 const bench::SideRegistration layerSide("fire-layer", fireLayer);
-const bench::SideRegistration directSide("fire-direct", fireDirect);
+// The direct program: a process of its own linking SQLite alone (bench/direct).
+const bench::ProgramSide directSide("fire-direct", "tarnwell_fire_direct", {});
 
 }  // namespace
 
@@ -330,15 +151,15 @@ void benchFire() {
     app::prepareProgramFolder(dir.path());
     Paths::setProgramFolder(oldFolder);
     const QString dbPath = QDir(dir.path()).filePath(QStringLiteral("db1099.mdb"));
-    // Every size is held to the time goal beside the direct program (both
-    // sides timed from the start of their work) and to the peak.
+    // Every size is held to the time goal beside the direct program (each
+    // side a whole process) and to the peak.
     const bench::FileRows rows{"fire-layer", "fire-direct", "FIRE filing run, 1099-NEC and -INT, %L1 payer(s) of %L2 payees",
-                               {{1, 5000, bench::MinimumRounds},
+                               {{1, 5000, bench::MinimumRounds, 1.5},
                                 {1, 50000, 5},
                                 {1, 200000, bench::MinimumRounds},
                                 {500, 100, 5},
-                                {1, 500000, bench::MinimumRounds}},
-                               1.5, 50};
+                                {1, 500000, bench::MinimumRounds, 1.5}},
+                               1.15, 50};
     const std::vector<bench::Side> sides =
         bench::fileRows(rows, dir.path(), [&](int owners, int size) { fill(dbPath, owners, size); });
     bench::limitRow("  peak memory growth of the run from 5,000 to 500,000 payees", sides.back().peakMb - sides.front().peakMb,

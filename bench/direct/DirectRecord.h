@@ -1,13 +1,45 @@
 #pragma once
 // One fixed-width record of a direct program's filing file: `Length`
 // characters of blanks with the record id in front and CR LF behind, its
-// fields written in place. The bench's direct programs (the W-2 EFW2 program
-// in this folder, the FIRE program of bench_fire.cpp) write their records
-// with it.
+// fields written in place. The bench's direct programs in this folder (the
+// W-2 EFW2 program and the 1099 FIRE program) write their records with it,
+// and check the database first as the program does (quickCheck).
+#include <sqlite3.h>
+
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace bench {
+
+// The check a direct program makes of the database before it reads it, as
+// the program makes it at a file's first opening: the engine's quick check
+// of every page, its first three findings. False when the file is not sound.
+inline bool quickCheck(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check(3)", -1, &st, nullptr) != SQLITE_OK) return false;
+    bool sound = true;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const unsigned char* line = sqlite3_column_text(st, 0);
+        if (!line || std::strcmp(reinterpret_cast<const char*>(line), "ok") != 0) sound = false;
+    }
+    sqlite3_finalize(st);
+    return sound;
+}
+
+// The peak resident memory of this process in MB (the high-water mark of
+// /proc/self/status), which a direct program reports to the bench.
+inline double peakMb() {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    double mb = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, "VmHWM:", 6) == 0) mb = std::atof(line + 6) / 1024.0;
+    std::fclose(f);
+    return mb;
+}
 
 template <int Length>
 struct DirectRecord {

@@ -171,19 +171,6 @@ long long employerBlock(sqlite3_stmt* er, sqlite3_stmt* ee, sqlite3_stmt* w2, bo
     return count;
 }
 
-// The peak resident memory of this process in MB (the high-water mark of
-// /proc/self/status).
-double peakMb() {
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f) return 0;
-    char line[256];
-    double mb = 0;
-    while (std::fgets(line, sizeof line, f))
-        if (std::strncmp(line, "VmHWM:", 6) == 0) mb = std::atof(line + 6) / 1024.0;
-    std::fclose(f);
-    return mb;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -202,6 +189,8 @@ int main(int argc, char** argv) {
     // (each is used by one thread).
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) return 1;
+    // The file checked first, as the program checks it at its first opening.
+    if (!bench::quickCheck(db)) return 1;
     out = std::fopen(part.c_str(), "wb");
     if (!out) return 1;
     static char buffer[1 << 20];
@@ -263,6 +252,6 @@ int main(int argc, char** argv) {
     // The optional records (RO, RU) are not written here: a fixture that
     // needs them is one this program cannot stand beside.
     const bool ok = written && closed && named && !optionalRecord;
-    std::printf("@report %s\n@side %d -1 %.1f\n", path.c_str(), ok ? 1 : 0, peakMb());
+    std::printf("@report %s\n@side %d -1 %.1f\n", path.c_str(), ok ? 1 : 0, bench::peakMb());
     return ok ? 0 : 1;
 }

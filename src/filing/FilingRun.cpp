@@ -202,7 +202,9 @@ void RunFrame::execute() {
                                "Please select only one %1.")
                     .arg(side_.texts().filer),
                 mb::OKOnly, QStringLiteral("Too many %1s selected to filter by Department.").arg(side_.texts().filer));
-    db_ = db::DBEngine::OpenDatabase(setting_.databasePath);
+    // The check of the file, where this process has not made it yet, runs
+    // beside the run; nothing is published before it has passed.
+    db_ = db::DBEngine::OpenCheckingBeside(setting_.databasePath);
     const std::vector<qint64>& filers = side_.filers();
     const QString file = QFileInfo(main_->path()).fileName();
     for (size_t i = 0; i < filers.size(); ++i) {
@@ -239,10 +241,59 @@ void RunFrame::reportRows() {
     progress_->counted(rowsRead_, *filerRows_, side_.texts().rowUnit);
 }
 
+void RunFrame::publish(std::function<void()> output) {
+    if (db_ && !db_->connection().soundByNow()) {
+        held_.push_back(std::move(output));
+        return;
+    }
+    releaseHeld();
+    output();
+}
+
+void RunFrame::releaseHeld() {
+    std::vector<std::function<void()>> held;
+    held.swap(held_);
+    for (const auto& output : held) output();
+}
+
+// A run that stops while the check of its database still runs beside it
+// waits for the check: a file the check refuses is told as an opening tells
+// it, in the place of whatever the run itself ran into (true), and what the
+// run held back for the check is dropped. Over a sound file that output
+// (the summary pages of the filers done before the stop) goes out first, as
+// it would have while the run went on; a printer that refuses it is told.
+bool RunFrame::stoppedOverDamagedFile() {
+    if (db_) {
+        try {
+            db_->connection().requireSound();
+        } catch (const VbError& e) {
+            held_.clear();
+            stopped();
+            showVbError(e);
+            return true;
+        }
+        if (!db_->connection().soundByNow()) {
+            // The check refused the file before the stop: the stop's own
+            // error tells it.
+            held_.clear();
+            return false;
+        }
+    }
+    try {
+        releaseHeld();
+    } catch (const VbError& e) {
+        showVbError(e);
+    }
+    return false;
+}
+
 RunFrame::Outcome RunFrame::runSide() {
     Outcome o;
     try {
         execute();
+        // Nothing is published before the file read as sound.
+        if (db_) db_->connection().requireSound();
+        releaseHeld();
         try {
             o.files = files_.commit();
         } catch (const VbError& e) {
@@ -260,28 +311,42 @@ RunFrame::Outcome RunFrame::runSide() {
         side_.completionMessages(o.files);
         o.completed = true;
     } catch (const RunStop& s) {
-        stopped();
-        if (!s.text.isEmpty()) MsgBox(s.text, s.style, s.title);
-        o.focus = s.focus;
+        if (!stoppedOverDamagedFile()) {
+            stopped();
+            if (!s.text.isEmpty()) MsgBox(s.text, s.style, s.title);
+            o.focus = s.focus;
+        }
     } catch (const PromptStop& s) {
-        stopped();
-        MsgBox(s.text, mb::OKOnly, s.title);
+        if (!stoppedOverDamagedFile()) {
+            stopped();
+            MsgBox(s.text, mb::OKOnly, s.title);
+        }
     } catch (const OutputFolderStop& s) {
-        stopped();
-        MsgBox(s.text, mb::OKOnly | mb::Exclamation, s.title);
-        o.focus = RunStop::OutputFolderFocus;
+        if (!stoppedOverDamagedFile()) {
+            stopped();
+            MsgBox(s.text, mb::OKOnly | mb::Exclamation, s.title);
+            o.focus = RunStop::OutputFolderFocus;
+        }
     } catch (const StateEntryStop& s) {
-        stopped();
-        MsgBox(s.text, mb::OKOnly | s.iconStyle, s.title);
+        if (!stoppedOverDamagedFile()) {
+            stopped();
+            MsgBox(s.text, mb::OKOnly | s.iconStyle, s.title);
+        }
     } catch (const FieldError& e) {
-        stopped();
-        showFieldError(e);
+        if (!stoppedOverDamagedFile()) {
+            stopped();
+            showFieldError(e);
+        }
     } catch (const VbError& e) {
-        stopped();
-        showVbError(e);
+        if (!stoppedOverDamagedFile()) {
+            stopped();
+            showVbError(e);
+        }
     } catch (const std::exception& e) {
-        stopped();
-        showUnexpectedError(err::InvalidArgument, QString::fromStdString(e.what()));
+        if (!stoppedOverDamagedFile()) {
+            stopped();
+            showUnexpectedError(err::InvalidArgument, QString::fromStdString(e.what()));
+        }
     }
     o.folderText = shownFolder_;
     return o;
@@ -330,6 +395,7 @@ void RunFrame::showDiskFull(const VbError& e) const {
 }
 
 void RunFrame::stopped() {
+    held_.clear();
     progress_.reset();
     files_.discard();
     hourglassOff();

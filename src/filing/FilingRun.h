@@ -228,6 +228,12 @@ public:
     void filerRows(std::function<qint64()> count);
     void rowRead();
 
+    // Output that must not leave the program before the run's database read
+    // as sound (a summary page on a printer): made now once the check of the
+    // database has passed, else held, in order, until it has (the run's end,
+    // or its stop over a sound file); dropped when the file is damaged.
+    void publish(std::function<void()> output);
+
     // Writes the filer's state return beside the state file, after its end
     // records, and counts it for the line that ends the file (none for a
     // state without a return).
@@ -252,6 +258,8 @@ private:
     void showVbError(const VbError& e) const;
     void showDiskFull(const VbError& e) const;
     void stopped();
+    bool stoppedOverDamagedFile();
+    void releaseHeld();
 
     RunSide& side_;
     RunSetting setting_;
@@ -268,6 +276,7 @@ private:
     Nc3RunCounters nc3_;
     qint64 wh434Records_ = 0;
     bool hourglass_ = false;
+    std::vector<std::function<void()>> held_;  // publish()
     // From the first record written to the run's end.
     std::optional<ui::RunProgress> progress_;
     void reportRows();

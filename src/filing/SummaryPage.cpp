@@ -50,12 +50,19 @@ void printSummaryPage(print::Printer& printer, const SummaryLines& lines, const 
     printer.setDocumentTitle(documentTitle);
 }
 
-SummaryPrint::SummaryPrint(print::Printer& printer)
-    : printer_(printer), oneDocument_(print::PrintOutput::currentIsPdfFile()) {}
+SummaryPrint::SummaryPrint(print::Printer& printer, Publish publish)
+    : printer_(printer), publish_(std::move(publish)), oneDocument_(print::PrintOutput::currentIsPdfFile()) {}
 
 void SummaryPrint::page(const SummaryLines& lines, const QString& pageTitle) {
-    if (oneDocument_) kept_.push_back(lines);
-    else printSummaryPage(printer_, lines, pageTitle);
+    if (oneDocument_) {
+        kept_.push_back(lines);
+        return;
+    }
+    if (!publish_) {
+        printSummaryPage(printer_, lines, pageTitle);
+        return;
+    }
+    publish_([this, lines, pageTitle] { printSummaryPage(printer_, lines, pageTitle); });
 }
 
 void SummaryPrint::finish() {

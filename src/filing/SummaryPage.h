@@ -7,6 +7,7 @@
 #include "platform/core/Currency.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace tw::print {
@@ -46,14 +47,19 @@ void printSummaryPage(print::Printer& printer, const SummaryLines& lines, const 
 // stops before asks for none and writes nothing.
 class SummaryPrint {
 public:
-    // The output in force now decides for the whole run.
-    explicit SummaryPrint(print::Printer& printer);
+    // Hands a page's printing to whoever decides when it may go out (the
+    // run, which holds it back until its database read as sound).
+    using Publish = std::function<void(std::function<void()> output)>;
+    // The output in force now decides for the whole run. On a printer each
+    // page goes through `publish` (printed at once without it).
+    explicit SummaryPrint(print::Printer& printer, Publish publish = {});
     void page(const SummaryLines& lines, const QString& pageTitle);
     void finish();
     const print::Printer& printer() const { return printer_; }
 
 private:
     print::Printer& printer_;
+    Publish publish_;
     bool oneDocument_;
     std::vector<SummaryLines> kept_;  // the one document's pages, until finish()
 };

@@ -231,33 +231,93 @@ EmployerRow EmployerReader::read() const {
     return e;
 }
 
-EmployeeReader::EmployeeReader(const db::Recordset& rs) : RowReader(rs, employeeColumnNames()) {}
+namespace {
+
+// A whole number or Yes/No column read in place where it holds one.
+qint64 wholeAt(const db::Recordset& rs, int i, db::ColumnKind kind) {
+    qint64 v = 0;
+    return rs.integerAt(i, kind, v) ? v : (kind == db::ColumnKind::Bool ? qint64(rs.valueRef(i).toBool()) : rs.valueRef(i).toLong());
+}
+
+}  // namespace
+
+// The employee reader reads only what the set holds, in one pass over its
+// columns: a run reads every row of an employer through it.
+EmployeeReader::EmployeeReader(const db::Recordset& rs) : RowReader(rs, employeeColumnNames()) {
+    const std::vector<int>& at = indexes();
+    employeeNo_ = at[0];
+    employerNo_ = at[1];
+    size_t k = 2;
+    for (const auto& c : kEmployeeColumns.texts) texts_.emplace_back(at[k++], c.field);
+    for (const auto& c : kEmployeeColumns.flags) flags_.emplace_back(at[k++], c.field);
+}
 EmployeeRow EmployeeReader::read() const {
     EmployeeRow e;
     read(e);
     return e;
 }
 void EmployeeReader::read(EmployeeRow& e) const {
-    Cursor c(recordset(), *this);
-    e.employeeNo = c.number();
-    e.employerNo = c.number();
-    c.read(kEmployeeColumns, e);
+    const db::Recordset& rs = recordset();
+    // A column the set does not hold raises the error of reading it by name.
+    const auto missing = [&](int k) { (void)rs.value(names()[k]); };
+    if (employeeNo_ < 0) missing(0);
+    if (employerNo_ < 0) missing(1);
+    e.employeeNo = wholeAt(rs, employeeNo_, db::ColumnKind::Long);
+    e.employerNo = wholeAt(rs, employerNo_, db::ColumnKind::Long);
+    int k = 2;
+    for (const auto& [i, field] : texts_) {
+        if (i < 0) missing(k);
+        rs.textAt(i, e.*field);
+        ++k;
+    }
+    for (const auto& [i, field] : flags_) {
+        if (i < 0) missing(k);
+        e.*field = wholeAt(rs, i, db::ColumnKind::Bool) != 0;
+        ++k;
+    }
 }
 
-W2AmountReader::W2AmountReader(const db::Recordset& rs, bool wholeRow) : RowReader(rs, amountColumnNames(), wholeRow) {}
+W2AmountReader::W2AmountReader(const db::Recordset& rs, bool wholeRow) : RowReader(rs, amountColumnNames(), wholeRow) {
+    qsizetype k = 0;
+    for (const W2Box& b : w2Boxes()) {
+        const int i = indexes()[size_t(k)];
+        if (i >= 0) present_.push_back({i, &b, k});
+        else absent_.push_back(k);
+        ++k;
+    }
+}
 W2AmountRow W2AmountReader::read() const {
     W2AmountRow w;
     read(w);
     return w;
 }
 void W2AmountReader::read(W2AmountRow& w) const {
-    Cursor c(recordset(), *this);
-    w.amountsWithoutValue.clear();
-    for (const W2Box& b : w2Boxes()) switch (b.kind) {
-        case BoxKind::Key: b.key(w) = c.number(); break;
-        case BoxKind::Flag: b.flag(w) = c.flag(); break;
-        case BoxKind::Text: c.text(b.text(w)); break;
-        case BoxKind::Amount: b.amount(w) = c.amount(w); break;
+    const db::Recordset& rs = recordset();
+    if (!w.amountsWithoutValue.isEmpty()) w.amountsWithoutValue.clear();
+    // A box of a column the set does not hold: its default, or the error of
+    // reading it by name where the reader reads whole rows.
+    for (qsizetype k : absent_) {
+        if (wholeRow()) (void)rs.value(names()[k]);
+        const W2Box& b = w2Boxes()[size_t(k)];
+        switch (b.kind) {
+        case BoxKind::Key: b.key(w) = 0; break;
+        case BoxKind::Flag: b.flag(w) = false; break;
+        case BoxKind::Text: b.text(w).clear(); break;
+        case BoxKind::Amount: b.amount(w) = Currency(); break;
+        }
+    }
+    for (const Step& s : present_) switch (s.box->kind) {
+        case BoxKind::Key: s.box->key(w) = wholeAt(rs, s.index, db::ColumnKind::Long); break;
+        case BoxKind::Flag: s.box->flag(w) = wholeAt(rs, s.index, db::ColumnKind::Bool) != 0; break;
+        case BoxKind::Text: rs.textAt(s.index, s.box->text(w)); break;
+        case BoxKind::Amount: {
+            // An amount without a value reads as 0 and is named in the row's
+            // list of such columns.
+            Currency c;
+            if (!rs.moneyAt(s.index, c)) w.amountsWithoutValue << names()[s.name];
+            s.box->amount(w) = c;
+            break;
+        }
         }
 }
 

@@ -154,12 +154,30 @@ public:
     explicit EmployeeReader(const db::Recordset& rs);
     EmployeeRow read() const;
     void read(EmployeeRow& row) const;
+
+private:
+    // The text and Yes/No columns the set holds, each with where it goes.
+    std::vector<std::pair<int, QString EmployeeRow::*>> texts_;
+    std::vector<std::pair<int, bool EmployeeRow::*>> flags_;
+    int employeeNo_ = -1, employerNo_ = -1;
 };
+struct W2Box;
 class W2AmountReader : public RowReader {
 public:
     explicit W2AmountReader(const db::Recordset& rs, bool wholeRow = true);
     W2AmountRow read() const;
     void read(W2AmountRow& row) const;
+
+private:
+    // The boxes the set holds, each with its column's place, and those it
+    // does not, which read as their defaults (or raise, for a whole row).
+    struct Step {
+        int index;
+        const W2Box* box;
+        qsizetype name;  // of names()
+    };
+    std::vector<Step> present_;
+    std::vector<qsizetype> absent_;
 };
 
 }  // namespace tw::w2

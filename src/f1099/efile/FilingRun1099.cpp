@@ -81,7 +81,8 @@ class FireRun : public filing::RunSide {
 public:
     FireRun(const FilingRequest& r, const QString& databasePath, print::Printer& printer,
             const std::function<QDateTime()>& now)
-        : req_(r), run_(r.values), summary_(printer), databasePath_(databasePath),
+        : req_(r), run_(r.values), summary_(printer, [this](std::function<void()> page) { frame_.publish(std::move(page)); }),
+          databasePath_(databasePath),
           frame_(*this, {r.outputFolder, databasePath, now}) {}
 
     FilingResult execute() { return frame_.run<RunFocus>(); }

@@ -298,7 +298,10 @@ QString replacedFileOf(sqlite3* db) {
 // With the rollback journal the engine itself refuses to begin writing such
 // a file; in the write-ahead log it would write the log of the file set aside.
 int commitOnlyIntoOwnFiles(void* connection) {
-    sqlite3* db = static_cast<sqlite3*>(connection);
+    const Connection* c = static_cast<const Connection*>(connection);
+    // A file whose check still runs beside the connection takes no write.
+    if (c->checkPending()) return 1;
+    sqlite3* db = c->raw();
     for (int i = 0; sqlite3_db_name(db, i); ++i) {
         const char* schema = sqlite3_db_name(db, i);
         if (sqlite3_txn_state(db, schema) == SQLITE_TXN_WRITE && fileMoved(db, schema)) return 1;
@@ -856,7 +859,10 @@ void Connection::setUp() {
     check(sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr), "untrusted schema");
     check(sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr), "defensive mode");
     exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-    sqlite3_commit_hook(db_, commitOnlyIntoOwnFiles, db_);
+    sqlite3_commit_hook(db_, commitOnlyIntoOwnFiles, this);
+    // The check made beside the connection leaves the journal as it is
+    // until it has passed (requireSound).
+    if (checkPending_) return;
     // A file that does not read as sound is refused before anything writes
     // to it, the journal mode included; a new file has nothing to check.
     if (!created_) checkSound(QStringLiteral("main"), path_);
@@ -943,6 +949,83 @@ std::shared_ptr<Connection> Connection::open(const QString& path, bool create) {
     return c;
 }
 
+namespace {
+
+// The check of every page of a file on a connection of its own (another
+// thread's), read only and trusting no SQL of the file, as the program's
+// connections do: its findings, or the engine's words when it could not read.
+QStringList pagesCheckedBeside(const QString& file) {
+    sqlite3* db = nullptr;
+    QStringList found;
+    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, Connection::lockWait());
+        sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        found = quickCheck(db, QStringLiteral("main"));
+    } else {
+        found << QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    }
+    sqlite3_close(db);
+    return found;
+}
+
+}  // namespace
+
+std::function<QStringList(const QString& file)> Connection::pagesCheckBeside = pagesCheckedBeside;
+
+std::shared_ptr<Connection> Connection::openCheckingBeside(const QString& path) {
+    const QString real = QFileInfo(Paths::resolvePath(path)).absoluteFilePath();
+    // A file this process checked already, or one it cannot write (which it
+    // never writes), is opened as always.
+    if (!QFileInfo(real).isFile() || checkedSound(real) || !canWrite(real)) return open(path);
+    try {
+        checkBeforeFirstRead(real);
+    } catch (const VbError& e) {
+        if (isDamaged(e)) throw;
+        throw VbError(e.number(), e.description(), path);
+    }
+    std::shared_ptr<Connection> c(new Connection());
+    c->path_ = real;
+    c->checkPending_ = true;
+    c->check_ = std::async(std::launch::async, pagesCheckBeside, real);
+    try {
+        c->openHandle(c->path_.toUtf8(), SQLITE_OPEN_READWRITE);
+        c->setUp();
+        closeFilesToOthers(c->path_);
+    } catch (const VbError& e) {
+        // What the check found tells a file that does not open best.
+        c->requireSound();
+        if (isDamaged(e)) throw;
+        throw VbError(e.number(), e.description(), path);
+    }
+    if (onLocksStayOnThisMachine && locksStayOnThisMachine(fileSystemOf(QFileInfo(c->path_).absolutePath())))
+        onLocksStayOnThisMachine(c->path_);
+    return c;
+}
+
+void Connection::requireSound() {
+    if (!checkPending_) return;
+    const QStringList found = check_.get();
+    checkPending_ = false;
+    if (!found.isEmpty()) {
+        checkRefused_ = true;
+        keepLogOfDamaged(path_);
+        throw damagedError(path_, PagesDoNotRead, found.join(QStringLiteral("; ")));
+    }
+    sound_ = true;
+    if (const std::optional<FileStamp> now = stampOf(path_)) soundFiles().insert(path_, *now);
+    // What the opening leaves for a sound file: its journal.
+    useJournalOf(QStringLiteral("main"), true);
+}
+
+bool Connection::soundByNow() {
+    if (!checkPending_) return !checkRefused_;
+    if (check_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    requireSound();
+    return true;
+}
+
 std::shared_ptr<Connection> Connection::shared(const QString& path) {
     const QString key = QFileInfo(Paths::resolvePath(path)).absoluteFilePath();
     auto& m = sharedMap();
@@ -956,6 +1039,21 @@ std::shared_ptr<Connection> Connection::shared(const QString& path) {
 void Connection::releaseShared() { sharedMap().clear(); }
 
 Connection::~Connection() {
+    // A check still running beside the connection ends first; what it found
+    // stays untold (the run that asked for it ended before its end).
+    if (checkPending_) {
+        try {
+            const QStringList found = check_.get();
+            if (found.isEmpty()) {
+                sound_ = true;
+                if (const std::optional<FileStamp> now = stampOf(path_)) soundFiles().insert(path_, *now);
+            } else {
+                keepLogOfDamaged(path_);
+            }
+        } catch (...) {
+        }
+        checkPending_ = false;
+    }
     qDeleteAll(statements_);
     statements_.clear();
     // A file replaced since it was opened: the close of its last connection

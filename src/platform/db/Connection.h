@@ -49,6 +49,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -126,6 +127,25 @@ class Connection {
 public:
     // Opens an existing file (error 3024 when it does not exist), or creates it.
     static std::shared_ptr<Connection> open(const QString& path, bool create = false);
+    // Opens an existing file for a run that only reads it and publishes what
+    // it makes only at its end: the check of every page (checkSound), where
+    // this process has not made it yet, runs on a connection of its own
+    // beside the run instead of before it. Until requireSound() has seen it
+    // pass, nothing is written to the file through this connection (its
+    // journal mode is left as it is, and a write transaction would not
+    // commit); the file's header and a journal beside it are checked before
+    // the first read, as every opening checks them.
+    static std::shared_ptr<Connection> openCheckingBeside(const QString& path);
+    // Waits for a check running beside the connection; raises the damaged
+    // file's error, as an opening would have, when it found the file
+    // unsound. Nothing when no check is running.
+    void requireSound();
+    // Without waiting: true once no check runs beside the connection any more
+    // and the file read as sound; the damaged file's error when the check
+    // has just found it unsound, false while the check still runs and once
+    // it has refused the file.
+    bool soundByNow();
+    bool checkPending() const { return checkPending_; }
     // The connection that all screens of this process share for a file, so
     // that one screen's open record set never blocks another screen's save.
     // Once another file was put in the file's place, the next asker gets a
@@ -160,6 +180,11 @@ public:
     // Called with the file when one is opened in a folder whose locks stay
     // on this machine (locksStayOnThisMachine); the program tells the user.
     static std::function<void(const QString& file)> onLocksStayOnThisMachine;
+    // The check openCheckingBeside runs beside the run, on a thread of its
+    // own: the findings of the engine's check of every page of the file
+    // (none for a sound one). Tests replace it to make it slow or to find
+    // the file unsound.
+    static std::function<QStringList(const QString& file)> pagesCheckBeside;
 
     // Whether an error is that of a damaged file (or of a file that is no
     // database): number 3343, its source the file.
@@ -255,6 +280,11 @@ private:
     bool readOnly_ = false;
     bool created_ = false;  // made by this opening
     bool sound_ = false;    // its file read as sound (or was made by it)
+    // The check running beside the connection: its findings ("ok" lines left
+    // out), empty for a sound file.
+    bool checkPending_ = false;
+    bool checkRefused_ = false;  // the check beside it found the file unsound
+    std::future<QStringList> check_;
     QStringList attached_;  // writable files attached and checked
     struct CacheEntry { QString key; std::vector<ColumnInfo> cols; };
     std::vector<CacheEntry> cache_;

@@ -589,10 +589,6 @@ Value Recordset::value(int index) const { return valueRef(index); }
 // A forward-only set holds unread cells only while it stands on the row its
 // cursor stepped to (they are dropped at its end, a requery and a close):
 // such a cell is read from the cursor as it stands.
-bool Recordset::unreadCell(int index, ColumnKind kind) const {
-    return forwardOnly_ && index >= 0 && size_t(index) < unread_.size() && unread_[size_t(index)] &&
-           cols_[size_t(index)].kind == kind && cursor_;
-}
 
 bool Recordset::moneyAt(int index, Currency& out) const {
     if (unreadCell(index, ColumnKind::Money)) {
@@ -627,16 +623,19 @@ void Recordset::textAt(int index, QString& out) const {
     const unsigned char* p = sqlite3_value_text(cell);
     // No value reads as an empty text; the buffer stays for the next row's.
     const int n = p ? sqlite3_value_bytes(cell) : 0;
-    for (int i = 0; i < n; ++i)
-        if (p[i] >= 0x80) {
-            out = QString::fromUtf8(reinterpret_cast<const char*>(p), n);
-            return;
-        }
+    if (n == 0) {
+        // An empty text stays as it is; a text keeps its buffer for the next.
+        if (!out.isEmpty()) out.resize(0);
+        return;
+    }
+    unsigned char high = 0;
+    for (int i = 0; i < n; ++i) high |= p[i];
+    if (high & 0x80) {
+        out = QString::fromUtf8(reinterpret_cast<const char*>(p), n);
+        return;
+    }
     // ASCII, each byte its character, into the buffer `out` already has.
-    out.resize(n);
-    if (n == 0) return;
-    char16_t* d = reinterpret_cast<char16_t*>(out.data());
-    for (int i = 0; i < n; ++i) d[i] = char16_t(p[i]);
+    out = QLatin1StringView(reinterpret_cast<const char*>(p), n);
 }
 
 const Value& Recordset::valueRef(int index) const {
@@ -1120,6 +1119,10 @@ std::unique_ptr<Database> DBEngine::OpenDatabase(const QString& path, bool exclu
     (void)exclusive;
     (void)readOnly;
     return std::make_unique<Database>(Connection::open(path));
+}
+
+std::unique_ptr<Database> DBEngine::OpenCheckingBeside(const QString& path) {
+    return std::make_unique<Database>(Connection::openCheckingBeside(path));
 }
 
 std::unique_ptr<Database> DBEngine::CreateDatabase(const QString& path) {

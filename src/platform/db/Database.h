@@ -266,7 +266,10 @@ private:
     // convert the others. The cells not read yet of the current row.
     mutable std::vector<char> unread_;
     void readUnread(size_t col) const;
-    bool unreadCell(int index, ColumnKind kind) const;
+    bool unreadCell(int index, ColumnKind kind) const {
+        return forwardOnly_ && index >= 0 && size_t(index) < unread_.size() && unread_[size_t(index)] &&
+               cols_[size_t(index)].kind == kind && cursor_;
+    }
     void readAllUnread() const;
     int pos_ = -1;         // index into rows_; -1 before the first, rows_.size() past the last
     bool bof_ = true, eof_ = true;
@@ -327,6 +330,11 @@ public:
     // Opens an existing database file, shared (exclusive is refused: the
     // program never needs it).
     static std::unique_ptr<Database> OpenDatabase(const QString& path, bool exclusive = false, bool readOnly = false);
+    // For a run that reads the file and publishes what it makes only at its
+    // end: the check of the file runs beside it (Connection::openCheckingBeside),
+    // and the run asks for its outcome (connection().requireSound()) before it
+    // publishes anything.
+    static std::unique_ptr<Database> OpenCheckingBeside(const QString& path);
     // Creates a new, empty database file; error 3204 when it exists.
     static std::unique_ptr<Database> CreateDatabase(const QString& path);
     // Releases read locks. Reads hold no locks past a statement here, so

@@ -131,7 +131,8 @@ class W2Run : public filing::RunSide {
 public:
     W2Run(const FilingRequest& r, const QString& databasePath, print::Printer& printer,
           const std::function<QDateTime()>& now)
-        : req_(r), summary_(printer), frame_(*this, {r.outputFolder, databasePath, now}) {}
+        : req_(r), summary_(printer, [this](std::function<void()> page) { frame_.publish(std::move(page)); }),
+          frame_(*this, {r.outputFolder, databasePath, now}) {}
 
     FilingResult execute() { return frame_.run<RunFocus>(); }
 

@@ -18,6 +18,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
 
 using namespace tw;
@@ -1046,6 +1048,47 @@ TEST_F(FilingRunTest, StoredValuesTheScreensRefuseAreFiledAsTheLayoutTakesThemOr
 }  // namespace
 
 namespace {
+
+// The check of the database that the run's first opening makes runs beside
+// the run: a summary page leaves for the printer only once the file has read
+// as sound, and over a file the check refuses nothing leaves at all (no
+// page, no file) and the damaged file's message is told.
+TEST_F(FilingRunTest, SummaryPagesWaitForTheCheckOfTheDatabaseAndAnUnsoundFileFilesNothing) {
+    acmeWithDoe("1000");
+    employer(8, "BETA CO", "987654322");
+    employee(80, 8, "ROE", "223456789");
+    w2(8, 80, "2000");
+    request.employers = {7, 8};
+    const auto engineCheck = db::Connection::pagesCheckBeside;
+    for (const bool sound : {false, true}) {
+        SCOPED_TRACE(sound ? "a sound file" : "a file the check refuses");
+        db.reset();
+        db::Connection::releaseShared();
+        // Changed since this process last read it, so the run checks it.
+        QFile file(databasePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(sound ? 60 : 120), QFileDevice::FileModificationTime));
+        file.close();
+        std::atomic<bool> checked{false};
+        db::Connection::pagesCheckBeside = [&](const QString& f) {
+            QThread::msleep(300);
+            const QStringList found = sound ? engineCheck(f) : QStringList{"Page 5: btreeInitPage() returns error code 11"};
+            checked = true;
+            return found;
+        };
+        std::vector<bool> printedAfterTheCheck;
+        print::PrintOutput::setCaptureSink([&](const print::PrintJob&) { printedAfterTheCheck.push_back(checked); });
+        test::ScriptedDialogs d;
+        federalAnswers(d);
+        if (sound) completionAnswers(d);
+        else d.message("is damaged or is not a database", mb::OK, "Damaged database file");
+        EXPECT_EQ(run().completed, sound);
+        db::Connection::pagesCheckBeside = engineCheck;
+        EXPECT_TRUE(d.done()) << d.shown.join('\n').toStdString();
+        EXPECT_EQ(printedAfterTheCheck, (sound ? std::vector<bool>{true, true} : std::vector<bool>{}));
+        EXPECT_EQ(folderFiles(), sound ? QStringList{"W2REPORT.TXT"} : QStringList{});
+    }
+}
 
 // A run over a damaged database says what its screens say of it: the file,
 // what is wrong, that nothing was changed and the side's Restore, under the
