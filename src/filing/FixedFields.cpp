@@ -13,7 +13,13 @@ namespace {
 QString trimBlanks(const QString& s) { return vb::Trim(s); }
 
 // The byte a character takes in the file, as Latin-1 gives it ('?' beyond).
-char byteOf(QChar c) { return c.unicode() < 0x100 ? char(c.unicode()) : '?'; }
+char byteOf(char16_t c) { return c < 0x100 ? char(c) : '?'; }
+char byteOf(QChar c) { return byteOf(c.unicode()); }
+// The bytes of `width` characters of `value` at `out`.
+void placeBytes(char* out, const QString& value, int width) {
+    const char16_t* v = reinterpret_cast<const char16_t*>(value.constData());
+    for (int i = 0; i < width; ++i) out[i] = byteOf(v[i]);
+}
 
 // The whole cents of an amount that is not negative, rounded as the amount is
 // shown ("0.00", halves away from zero), as decimal digits: at least three
@@ -109,8 +115,7 @@ void FixedRecord::notInside(int start, int width, const QString& field) const {
 
 void FixedRecord::place(int start, int width, const QString& value, const QString& field) {
     checkInside(start, value.size() == width ? width : -1, field);
-    char* out = buf_.data() + (start - 1);
-    for (int i = 0; i < width; ++i) out[i] = byteOf(value[i]);
+    placeBytes(buf_.data() + (start - 1), value, width);
 }
 
 void FixedRecord::refuse(const QString& field, const QString& value, const QString& reason, bool namesField) const {
@@ -237,8 +242,7 @@ FixedRecord& FixedRecord::count(int start, int width, qint64 n, const QString& f
 FixedRecord& FixedRecord::raw(int start, const QString& value) {
     const int width = int(value.size());
     if (start < 1 || start - 1 + width > buf_.size()) checkInside(start, width, QStringLiteral("literal \"%1\"").arg(value));
-    char* out = buf_.data() + (start - 1);
-    for (int i = 0; i < width; ++i) out[i] = byteOf(value[i]);
+    placeBytes(buf_.data() + (start - 1), value, width);
     return *this;
 }
 

@@ -153,63 +153,84 @@ QString tinType(const QString& t) {
 BLayout commonLayout() {
     BLayout l = {
         {1, 1, K::Literal, "Record Type", nullptr, "B"},
-        {2, 4, K::DigitsOnly, "Payment Year", [](const BCtx& c) -> FieldValue { return c.run.paymentYear; }},
+        BField::ref(2, 4, K::DigitsOnly, "Payment Year", [](const BCtx& c) -> const QString& { return c.run.paymentYear; }),
         {6, 1, K::Exact, "Corrected Return Indicator",
          [](const BCtx& c) -> FieldValue { return mark(c.run.correctedForms && c.d().corrected, "G"); }},
-        {7, 4, K::Text, "Name Control", [](const BCtx& c) -> FieldValue { return c.payee().nameControl; }},
+        BField::ref(7, 4, K::Text, "Name Control", [](const BCtx& c) -> const QString& { return c.payee().nameControl; }),
         {11, 1, K::Exact, "Type of TIN", [](const BCtx& c) -> FieldValue { return tinType(c.payee().tinType); }},
         // Nine digits, or blanks while the TIN is not known.
-        {12, 9, K::Digits, "Payee's TIN", [](const BCtx& c) -> FieldValue { return c.payee().tin; }},
-        {21, 20, K::Text, "Payer's Account Number for Payee", [](const BCtx& c) -> FieldValue { return c.d().payerAcct; }},
+        BField::ref(12, 9, K::Digits, "Payee's TIN", [](const BCtx& c) -> const QString& { return c.payee().tin; }),
+        BField::ref(21, 20, K::Text, "Payer's Account Number for Payee",
+                    [](const BCtx& c) -> const QString& { return c.d().payerAcct; }),
         {41, 4, K::Text, "Payer's Office Code",
          [](const BCtx& c) -> FieldValue {
              return c.run.department.isEmpty() ? QString() : trimmed(c.payee().deptNo);
          }},
         {287, 1, K::Exact, "Foreign Country Indicator", [](const BCtx& c) -> FieldValue { return mark(!c.payee().usAddress); }},
-        {288, 40, K::Text, "First Payee Name Line", [](const BCtx& c) -> FieldValue { return c.payee().name1; }},
-        {328, 40, K::Text, "Second Payee Name Line", [](const BCtx& c) -> FieldValue { return c.payee().name2; }},
-        {368, 40, K::Text, "Payee Mailing Address", [](const BCtx& c) -> FieldValue { return c.payee().street; }},
-        {448, 40, K::Text, "Payee City", [](const BCtx& c) -> FieldValue { return c.payee().city; }},
-        {488, 2, K::Text, "Payee State", [](const BCtx& c) -> FieldValue { return c.payee().state; }},
+        BField::ref(288, 40, K::Text, "First Payee Name Line", [](const BCtx& c) -> const QString& { return c.payee().name1; }),
+        BField::ref(328, 40, K::Text, "Second Payee Name Line", [](const BCtx& c) -> const QString& { return c.payee().name2; }),
+        BField::ref(368, 40, K::Text, "Payee Mailing Address", [](const BCtx& c) -> const QString& { return c.payee().street; }),
+        BField::ref(448, 40, K::Text, "Payee City", [](const BCtx& c) -> const QString& { return c.payee().city; }),
+        BField::ref(488, 2, K::Text, "Payee State", [](const BCtx& c) -> const QString& { return c.payee().state; }),
         {490, 9, K::Text, "Payee ZIP Code", [](const BCtx& c) -> FieldValue { return zipOf(c.payee().zip, c.payee().usAddress); }},
         {500, 8, K::Count, "Record Sequence Number", [](const BCtx& c) -> FieldValue { return c.sequence; }},
     };
     return l;
 }
 
+// Amount `i` of a payee record, refused when below zero for an item that
+// takes no loss.
+Currency noLoss(const BCtx& c, int i) {
+    const Currency a = c.r.amounts[i];
+    if (a < Currency()) {
+        const QString shown = vb::Format(a, QStringLiteral("0.00"));
+        throw filing::FieldError(QStringLiteral("B"), payeeFieldCaption(c.run.formCode, i), shown,
+                                 QStringLiteral("the amount %1 is negative; the IRS takes a negative amount only "
+                                                "for an item that reflects a loss.")
+                                     .arg(shown));
+    }
+    return a;
+}
+
 // The eighteen payment amounts, 55-270; signed only for the items that
-// reflect a loss.
+// reflect a loss. Each is read straight from the record's amounts: a file
+// holds one payee record per amount row.
 BLayout amountLayout(const QString& formCode) {
     BLayout l;
     for (int i = 0; i < AmountCodeCount; ++i) {
-        const bool mayBeNegative = negativeAmountAllowed(formCode, i);
-        filing::layout::Field<BCtx> f{55 + 12 * i, 12, mayBeNegative ? K::SignedMoney : K::Money,
-                                      payeeFieldCaption(formCode, i)};
-        f.get = [i, mayBeNegative, name = f.name](const BCtx& c) -> FieldValue {
-            const Currency a = c.r.amounts[i];
-            if (!mayBeNegative && a < Currency()) {
-                const QString shown = vb::Format(a, QStringLiteral("0.00"));
-                throw filing::FieldError(QStringLiteral("B"), name, shown,
-                                         QStringLiteral("the amount %1 is negative; the IRS takes a negative amount only "
-                                                        "for an item that reflects a loss.")
-                                             .arg(shown));
-            }
-            return a;
-        };
-        l.push_back(f);
+        const int start = 55 + 12 * i;
+        if (negativeAmountAllowed(formCode, i)) {
+            BField f{start, 12, K::SignedMoney, payeeFieldCaption(formCode, i)};
+            f.get = [i](const BCtx& c) -> FieldValue { return c.r.amounts[i]; };
+            l.push_back(f);
+        } else {
+            l.push_back(BField::money(start, 12, payeeFieldCaption(formCode, i), &noLoss, i));
+        }
     }
     return l;
 }
 
 const BLayout& bLayout(const RunValues& run) {
     static std::map<QString, BLayout> cache;
+    // Every payee record of a run asks for the same layout: the one asked
+    // last is taken without building its key.
+    static const BLayout* last = nullptr;
+    static QString lastForm;
+    static bool lastStateFiling = false;
+    if (last && lastStateFiling == run.stateFiling && lastForm == run.formCode) return *last;
     const QString key = run.formCode + (run.stateFiling ? QLatin1Char('S') : QLatin1Char('F'));
     auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-    const FireForm* form = fireFormOf(run.formCode);
-    if (!form) throw std::logic_error("no payee record layout for form type " + run.formCode.toStdString());
-    BLayout all = layout::joined(layout::joined(commonLayout(), amountLayout(run.formCode)), form->tail(run.stateFiling));
-    return cache.emplace(key, std::move(all)).first->second;
+    if (it == cache.end()) {
+        const FireForm* form = fireFormOf(run.formCode);
+        if (!form) throw std::logic_error("no payee record layout for form type " + run.formCode.toStdString());
+        BLayout all =
+            layout::joined(layout::joined(commonLayout(), amountLayout(run.formCode)), form->tail(run.stateFiling));
+        it = cache.emplace(key, std::move(all)).first;
+    }
+    last = &it->second;
+    lastForm = run.formCode;
+    lastStateFiling = run.stateFiling;
+    return *last;
 }
 
 // ---------------------------------------------------------------------------

@@ -185,7 +185,13 @@ Currency moneyOfDouble(double d) {
 QString Statement::text(int i) const {
     sqlite3_value* cell = sqlite3_column_value(st_, i);
     const char* p = reinterpret_cast<const char*>(sqlite3_value_text(cell));
-    return p ? QString::fromUtf8(p, sqlite3_value_bytes(cell)) : QString();
+    if (!p) return QString();
+    const int n = sqlite3_value_bytes(cell);
+    // Nearly every text the program stores is ASCII, each byte its
+    // character: taken as it is, without decoding it as UTF-8.
+    unsigned char high = 0;
+    for (int i = 0; i < n; ++i) high |= static_cast<unsigned char>(p[i]);
+    return n > 0 && !(high & 0x80) ? QString::fromLatin1(p, n) : QString::fromUtf8(p, n);
 }
 
 int Statement::money(int i, Currency& out) const {
