@@ -1,5 +1,4 @@
 #include "ScreenColor.h"
-#include "platform/core/FileMode.h"
 #include "platform/core/Paths.h"
 #include "platform/core/ReplacingFile.h"
 #include "platform/core/WorkingFiles.h"
@@ -8,7 +7,6 @@
 #include "platform/vb/Vb.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 

@@ -16,7 +16,6 @@
 #include <QLockFile>
 #include <QRegularExpression>
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <sys/stat.h>
@@ -521,13 +520,12 @@ TableCounts writeBackup(const SideData& side, const QString& folder) {
 
 void writeBackupMarker(const SideData& side, const QString& folder) {
     const QString path = Paths::inProgramFolder(side.marker);
-    errno = 0;
-    switch (writeOwnFile(path, (QDir::toNativeSeparators(folder) + QStringLiteral("\r\n")).toLocal8Bit())) {
+    int why = 0;
+    switch (writeOwnFile(path, (QDir::toNativeSeparators(folder) + QStringLiteral("\r\n")).toLocal8Bit(), &why)) {
     case OwnFileWrite::Written: return;
     case OwnFileWrite::Link: throw linkRefused(path, QStringLiteral("writing the last-backup marker"));
     case OwnFileWrite::Failed: break;
     }
-    const int why = errno;
     if (isNoRoom(why))
         throw diskFullError(QFileInfo(path).absolutePath(),
                             QStringLiteral("the last-backup marker %1 could not be written").arg(side.marker), path);
@@ -788,10 +786,9 @@ TableCounts restoreOverDamaged(const SideData& side, const RestoreFiles& f, cons
     }
     restoreStep("filled");
     const QString kept = unusedName(f.database, QStringLiteral(".damaged"));
-    errno = 0;
-    const OwnFileWrite planned = writeOwnFile(f.plan, QFileInfo(kept).fileName().toUtf8() + "\n");
+    int why = 0;
+    const OwnFileWrite planned = writeOwnFile(f.plan, QFileInfo(kept).fileName().toUtf8() + "\n", &why);
     if (planned != OwnFileWrite::Written) {
-        const int why = errno;
         f.removeFresh();
         if (planned == OwnFileWrite::Link) throw linkRefused(f.plan, QStringLiteral("the restore"));
         if (isNoRoom(why)) throw diskFullError(QFileInfo(f.plan).absolutePath(), QStringLiteral("nothing was restored"));

@@ -34,8 +34,10 @@ unsigned fileCreationMask() {
     return mask;
 }
 
+unsigned newFileMode() { return 0666u & ~fileCreationMask(); }
+
 QFileDevice::Permissions newFilePermissions() {
-    const unsigned mode = 0666u & ~fileCreationMask();
+    const unsigned mode = newFileMode();
     const struct {
         unsigned bit;
         QFileDevice::Permissions permission;

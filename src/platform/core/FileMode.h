@@ -30,6 +30,8 @@ unsigned fileCreationMask();
 // Read and write as open() gives them under the mask: for the owner and the
 // group under the usual mask of 002 or 007, for the owner alone under 077.
 QFileDevice::Permissions newFilePermissions();
+// The same as a mode of the system's (0666 under the mask).
+unsigned newFileMode();
 
 // Takes every access for others from a file or folder, leaving the owner's
 // and the group's as they are; nothing when it has none or does not exist.

@@ -1,5 +1,6 @@
 #include "ReplacingFile.h"
 #include "FileMode.h"
+#include "WorkingFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,13 +13,6 @@
 
 namespace tw {
 
-namespace {
-
-// The mode a new file has under the creation mask.
-mode_t newFileMode() { return mode_t(0666u & ~fileCreationMask()); }
-
-}  // namespace
-
 ReplacingFile::ReplacingFile(const QString& name) : final_(name) {}
 
 ReplacingFile::~ReplacingFile() { cancelWriting(); }
@@ -27,7 +21,7 @@ bool ReplacingFile::open(OpenMode mode) {
     if (open_) return false;
     // The access an earlier file of the name has, less the others'; a link
     // at the name passes on nothing of what it leads to.
-    mode_t access = newFileMode();
+    mode_t access = mode_t(newFileMode());
     struct stat st {};
     if (::lstat(QFile::encodeName(final_).constData(), &st) == 0 && S_ISREG(st.st_mode))
         access = mode_t(st.st_mode & 0770);
@@ -62,14 +56,11 @@ bool ReplacingFile::open(OpenMode mode) {
 
 bool ReplacingFile::commit() {
     if (!open_) return false;
-    const QString temporary = temporary_;
     // The system's reason stays in errno and in the error text.
     const auto fail = [&](bool reasonFromErrno) {
         const int code = errno;
         if (reasonFromErrno || errorString().isEmpty()) setErrorString(QString::fromLocal8Bit(std::strerror(code)));
-        if (isOpen()) QFile::close();
-        ::unlink(QFile::encodeName(temporary).constData());
-        open_ = false;
+        cancelWriting();
         errno = code;
         return false;
     };
@@ -79,16 +70,15 @@ bool ReplacingFile::commit() {
     QFile::close();
     // The new file takes the place of whatever stands at the name, a link
     // included: rename replaces the link, never what it leads to.
-    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(final_).constData()) != 0) return fail(true);
+    if (::rename(QFile::encodeName(temporary_).constData(), QFile::encodeName(final_).constData()) != 0) return fail(true);
     open_ = false;
     return true;
 }
 
 void ReplacingFile::cancelWriting() {
     if (!open_) return;
-    const QString temporary = temporary_;
     if (isOpen()) QFile::close();
-    ::unlink(QFile::encodeName(temporary).constData());
+    ::unlink(QFile::encodeName(temporary_).constData());
     open_ = false;
 }
 
@@ -97,18 +87,23 @@ QString linkTarget(const QString& path) {
     return f.isSymLink() ? f.symLinkTarget() : QString();
 }
 
-OwnFileWrite writeOwnFile(const QString& path, const QByteArray& bytes) {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode)) return OwnFileWrite::Link;
+OwnFileWrite writeOwnFile(const QString& path, const QByteArray& bytes, int* why) {
+    if (isLink(path)) return OwnFileWrite::Link;
+    errno = 0;
     ReplacingFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return OwnFileWrite::Failed;
-    if (f.write(bytes) != bytes.size()) {
-        const int code = errno;
-        f.cancelWriting();
-        errno = code;
-        return OwnFileWrite::Failed;
-    }
-    return f.commit() ? OwnFileWrite::Written : OwnFileWrite::Failed;
+    const bool written = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && f.write(bytes) == bytes.size();
+    const int code = errno;
+    if (written && f.commit()) return OwnFileWrite::Written;
+    if (why) *why = written ? errno : code;
+    return OwnFileWrite::Failed;
+}
+
+QString ownFileNotSavedText(OwnFileWrite written, const QString& what, const QString& fileName) {
+    return QStringLiteral("The ") + what + QStringLiteral(" could not be saved in ") + fileName +
+           (written == OwnFileWrite::Link ? QStringLiteral(": it is a link to another place, and the program writes its "
+                                                           "own files through no link. Remove the link;")
+                                          : QStringLiteral(".")) +
+           QStringLiteral(" It will have to be entered again next time.");
 }
 
 QString SettingsFile::problem() const {
@@ -157,6 +152,21 @@ SettingsFile readSettingsFile(const QString& path, qint64 limit) {
 
 QString settingsFileRefusal(const QString& path, const SettingsFile& f) {
     return QStringLiteral("The settings file %1 %2; it was not used.").arg(QDir::toNativeSeparators(path), f.problem());
+}
+
+std::optional<QList<QByteArray>> readSettingsLines(const QString& path, QString* refusal) {
+    const SettingsFile f = readSettingsFile(path);
+    if (f.found != SettingsFile::Found::File) {
+        if (refusal && f.found != SettingsFile::Found::Nothing) *refusal = settingsFileRefusal(path, f);
+        return std::nullopt;
+    }
+    QList<QByteArray> lines = f.bytes.split('\n');
+    if (lines.last().isEmpty()) lines.removeLast();
+    // Every line but one the file ends without a line end after.
+    const qsizetype closed = f.bytes.endsWith('\n') ? lines.size() : lines.size() - 1;
+    for (qsizetype i = 0; i < closed; ++i)
+        if (lines[i].endsWith('\r')) lines[i].chop(1);
+    return lines;
 }
 
 }  // namespace tw

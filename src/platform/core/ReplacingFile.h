@@ -9,8 +9,11 @@
 // is. The temporary file is made new (never through a link either), closed to
 // other users, and takes the access of an earlier file of the name (never
 // more than the owner's and the group's).
+#include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QString>
+#include <optional>
 
 namespace tw {
 
@@ -32,9 +35,6 @@ public:
     // Drops what was written; an earlier file stays as it was.
     void cancelWriting();
 
-    // The name the file takes.
-    const QString& finalName() const { return final_; }
-
 private:
     QString final_;
     QString temporary_;
@@ -48,9 +48,13 @@ QString linkTarget(const QString& path);
 // Writes `bytes` as the whole of one of the program's own files (a settings
 // file, a marker, a plan): through a temporary file, so that a failed write
 // leaves the earlier file whole, and never at a name where a symbolic link
-// stands (Link; nothing is written then).
+// stands (Link; nothing is written then). `why` is given the system's error
+// number of a failed write.
 enum class OwnFileWrite { Written, Link, Failed };
-OwnFileWrite writeOwnFile(const QString& path, const QByteArray& bytes);
+OwnFileWrite writeOwnFile(const QString& path, const QByteArray& bytes, int* why = nullptr);
+// The message of a screen whose `what` ("transmitter information") could not
+// be saved in its settings file `fileName` as it closed.
+QString ownFileNotSavedText(OwnFileWrite written, const QString& what, const QString& fileName);
 
 // A settings file of the program, read as data: never further than a sound
 // one can be long. What was found at the name, and the bytes of a file that
@@ -68,5 +72,10 @@ SettingsFile readSettingsFile(const QString& path, qint64 limit = 4096);
 // The sentence that refuses a settings file: the file by its whole path and
 // what stands in the way.
 QString settingsFileRefusal(const QString& path, const SettingsFile& f);
+// The lines of a settings file as bytes, each without the line end (LF or
+// CR LF) that closes it; the line end closing the last line begins no line
+// of its own. Nothing when there is no file, or when it is refused: the
+// sentence that says why then goes to `refusal`.
+std::optional<QList<QByteArray>> readSettingsLines(const QString& path, QString* refusal);
 
 }  // namespace tw

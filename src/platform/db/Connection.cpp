@@ -187,11 +187,8 @@ QString Statement::text(int i) const {
     const char* p = reinterpret_cast<const char*>(sqlite3_value_text(cell));
     if (!p) return QString();
     const int n = sqlite3_value_bytes(cell);
-    // Nearly every text the program stores is ASCII, each byte its
-    // character: taken as it is, without decoding it as UTF-8.
-    unsigned char high = 0;
-    for (int i = 0; i < n; ++i) high |= static_cast<unsigned char>(p[i]);
-    return n > 0 && !(high & 0x80) ? QString::fromLatin1(p, n) : QString::fromUtf8(p, n);
+    return n > 0 && isAsciiText(reinterpret_cast<const unsigned char*>(p), n) ? QString::fromLatin1(p, n)
+                                                                             : QString::fromUtf8(p, n);
 }
 
 int Statement::money(int i, Currency& out) const {
@@ -701,10 +698,7 @@ OutsideCopy::OutsideCopy(const QString& file) : file_(Paths::resolvePath(file)) 
     }
 }
 
-OutsideCopy::~OutsideCopy() {
-    // The lock goes before its folder does.
-    owner_.reset();
-}
+OutsideCopy::~OutsideCopy() = default;
 
 VbError OutsideCopy::ofFile(const VbError& e) const {
     QString text = e.description();
@@ -755,12 +749,15 @@ void Connection::checkSound(const QString& schema, const QString& file) {
         keepLogOfDamaged(file);
         throw damagedError(file, PagesDoNotRead, found.join(QStringLiteral("; ")));
     }
+    rememberSound(file);
+}
+
+void Connection::rememberSound(const QString& file) {
     if (const std::optional<FileStamp> now = stampOf(file)) soundFiles().insert(file, *now);
 }
 
 void Connection::markSound(const QString& file) {
-    if (!soundFiles().contains(file)) return;
-    if (const std::optional<FileStamp> now = stampOf(file)) soundFiles().insert(file, *now);
+    if (soundFiles().contains(file)) rememberSound(file);
 }
 
 void Connection::closeFilesToOthers(const QString& file) {
@@ -906,6 +903,23 @@ void Connection::useJournalOf(const QString& schema, bool walOnLocal) {
     }
 }
 
+namespace {
+
+// An error of an opening, named by the path it was asked for; a damaged
+// file's error names the file itself.
+[[noreturn]] void rethrowOpening(const VbError& e, const QString& path) {
+    if (Connection::isDamaged(e)) throw;
+    throw VbError(e.number(), e.description(), path);
+}
+
+}  // namespace
+
+void Connection::tellLocksStayOnThisMachine() const {
+    // Locks that stay on this machine cannot keep workstations apart.
+    if (onLocksStayOnThisMachine && locksStayOnThisMachine(fileSystemOf(QFileInfo(path_).absolutePath())))
+        onLocksStayOnThisMachine(path_);
+}
+
 std::shared_ptr<Connection> Connection::open(const QString& path, bool create) {
     const QString real = Paths::resolvePath(path);
     if (!create && !QFileInfo(real).isFile())
@@ -945,13 +959,9 @@ std::shared_ptr<Connection> Connection::open(const QString& path, bool create) {
             }
         }
     } catch (const VbError& e) {
-        // A damaged file's error names the file itself.
-        if (isDamaged(e)) throw;
-        throw VbError(e.number(), e.description(), path);
+        rethrowOpening(e, path);
     }
-    // Locks that stay on this machine cannot keep workstations apart.
-    if (onLocksStayOnThisMachine && locksStayOnThisMachine(fileSystemOf(QFileInfo(c->path_).absolutePath())))
-        onLocksStayOnThisMachine(c->path_);
+    c->tellLocksStayOnThisMachine();
     return c;
 }
 
@@ -988,8 +998,7 @@ std::shared_ptr<Connection> Connection::openCheckingBeside(const QString& path) 
     try {
         checkBeforeFirstRead(real);
     } catch (const VbError& e) {
-        if (isDamaged(e)) throw;
-        throw VbError(e.number(), e.description(), path);
+        rethrowOpening(e, path);
     }
     std::shared_ptr<Connection> c(new Connection());
     c->path_ = real;
@@ -1002,31 +1011,35 @@ std::shared_ptr<Connection> Connection::openCheckingBeside(const QString& path) 
     } catch (const VbError& e) {
         // What the check found tells a file that does not open best.
         c->requireSound();
-        if (isDamaged(e)) throw;
-        throw VbError(e.number(), e.description(), path);
+        rethrowOpening(e, path);
     }
-    if (onLocksStayOnThisMachine && locksStayOnThisMachine(fileSystemOf(QFileInfo(c->path_).absolutePath())))
-        onLocksStayOnThisMachine(c->path_);
+    c->tellLocksStayOnThisMachine();
     return c;
+}
+
+QStringList Connection::settleCheck() {
+    const QStringList found = check_.get();
+    checkPending_ = false;
+    if (found.isEmpty()) {
+        sound_ = true;
+        rememberSound(path_);
+    } else {
+        keepLogOfDamaged(path_);
+    }
+    return found;
 }
 
 void Connection::requireSound() {
     if (!checkPending_) return;
-    const QStringList found = check_.get();
-    checkPending_ = false;
-    if (!found.isEmpty()) {
-        checkRefused_ = true;
-        keepLogOfDamaged(path_);
-        throw damagedError(path_, PagesDoNotRead, found.join(QStringLiteral("; ")));
-    }
-    sound_ = true;
-    if (const std::optional<FileStamp> now = stampOf(path_)) soundFiles().insert(path_, *now);
+    const QStringList found = settleCheck();
+    if (!found.isEmpty()) throw damagedError(path_, PagesDoNotRead, found.join(QStringLiteral("; ")));
     // What the opening leaves for a sound file: its journal.
     useJournalOf(QStringLiteral("main"), true);
 }
 
 bool Connection::soundByNow() {
-    if (!checkPending_) return !checkRefused_;
+    // Once settled, a connection is sound unless its check refused the file.
+    if (!checkPending_) return sound_;
     if (check_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     requireSound();
     return true;
@@ -1049,13 +1062,7 @@ Connection::~Connection() {
     // stays untold (the run that asked for it ended before its end).
     if (checkPending_) {
         try {
-            const QStringList found = check_.get();
-            if (found.isEmpty()) {
-                sound_ = true;
-                if (const std::optional<FileStamp> now = stampOf(path_)) soundFiles().insert(path_, *now);
-            } else {
-                keepLogOfDamaged(path_);
-            }
+            settleCheck();
         } catch (...) {
         }
         checkPending_ = false;

@@ -88,6 +88,14 @@ struct ColumnInfo {
 };
 
 // A prepared statement; finalised when it goes out of scope.
+// Whether the `n` bytes at `p` are all ASCII, each byte its character: the
+// text most cells hold, taken as Latin-1 without decoding it as UTF-8.
+inline bool isAsciiText(const unsigned char* p, int n) {
+    unsigned char high = 0;
+    for (int i = 0; i < n; ++i) high |= p[i];
+    return !(high & 0x80);
+}
+
 class Statement {
 public:
     Statement(sqlite3* db, sqlite3_stmt* st, QString sql) : db_(db), st_(st), sql_(std::move(sql)) {}
@@ -274,6 +282,12 @@ private:
     // Makes the connection's close leave the log beside a file found
     // damaged as it is, instead of writing it into the file.
     void keepLogOfDamaged(const QString& file);
+    // The file as it stands now taken as checked and sound.
+    static void rememberSound(const QString& file);
+    // The end of the check beside the connection: sound, or the damaged
+    // file's log kept; what the check found.
+    QStringList settleCheck();
+    void tellLocksStayOnThisMachine() const;
     static void closeFilesToOthers(const QString& file);
     sqlite3* db_ = nullptr;
     QString path_;
@@ -283,7 +297,6 @@ private:
     // The check running beside the connection: its findings ("ok" lines left
     // out), empty for a sound file.
     bool checkPending_ = false;
-    bool checkRefused_ = false;  // the check beside it found the file unsound
     std::future<QStringList> check_;
     QStringList attached_;  // writable files attached and checked
     struct CacheEntry { QString key; std::vector<ColumnInfo> cols; };

@@ -586,10 +586,6 @@ QByteArray Recordset::changedKey(const std::vector<int>& idx) {
 
 Value Recordset::value(int index) const { return valueRef(index); }
 
-// A forward-only set holds unread cells only while it stands on the row its
-// cursor stepped to (they are dropped at its end, a requery and a close):
-// such a cell is read from the cursor as it stands.
-
 bool Recordset::moneyAt(int index, Currency& out) const {
     if (unreadCell(index, ColumnKind::Money)) {
         const int got = cursor_->money(index + cursorFirst_, out);
@@ -628,13 +624,11 @@ void Recordset::textAt(int index, QString& out) const {
         if (!out.isEmpty()) out.resize(0);
         return;
     }
-    unsigned char high = 0;
-    for (int i = 0; i < n; ++i) high |= p[i];
-    if (high & 0x80) {
+    if (!isAsciiText(p, n)) {
         out = QString::fromUtf8(reinterpret_cast<const char*>(p), n);
         return;
     }
-    // ASCII, each byte its character, into the buffer `out` already has.
+    // Into the buffer `out` already has.
     out = QLatin1StringView(reinterpret_cast<const char*>(p), n);
 }
 
@@ -722,8 +716,8 @@ Recordset::RowRef Recordset::refOf(int row) const {
     return ref;
 }
 
-QString Recordset::whereOf(const RowRef& ref) const {
-    if (!ref.byKey) return QStringLiteral("rowid = ?");
+QString Recordset::whereOf(const RowRef& ref, const QString& rowidColumn) const {
+    if (!ref.byKey) return rowidColumn + QStringLiteral(" = ?");
     QStringList parts;
     for (int k : keyCols_) parts << quoteIdent(cols_[size_t(k)].name) + QStringLiteral(" = ?");
     return parts.join(QStringLiteral(" AND "));
@@ -764,12 +758,8 @@ std::optional<std::vector<Value>> Recordset::readRow(const RowRef& ref, QHash<in
 // payee's row, which is no row of this set whatever its key.
 bool Recordset::stillInSet(const RowRef& ref) {
     if (isPlainTableName(source_)) return true;
-    QStringList parts;
-    if (ref.byKey)
-        for (int k : keyCols_) parts << quoteIdent(cols_[size_t(k)].name) + QStringLiteral(" = ?");
-    else
-        parts << QStringLiteral("\"__twrowid\" = ?");
-    Statement st = conn_->prepare(QStringLiteral("SELECT 1 FROM (%1) WHERE %2").arg(selectSql_, parts.join(QStringLiteral(" AND "))));
+    Statement st = conn_->prepare(
+        QStringLiteral("SELECT 1 FROM (%1) WHERE %2").arg(selectSql_, whereOf(ref, QStringLiteral("\"__twrowid\""))));
     bindParams(st);
     bindRef(st, int(params_.size()) + 1, ref);
     return st.step();

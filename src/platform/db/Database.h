@@ -199,7 +199,9 @@ private:
         qint64 rowid = 0;
     };
     RowRef refOf(int row) const;
-    QString whereOf(const RowRef& ref) const;
+    // The condition that finds the row `ref` (its row id under `rowidColumn`
+    // in a table without a key).
+    QString whereOf(const RowRef& ref, const QString& rowidColumn = QStringLiteral("rowid")) const;
     void bindRef(Statement& st, int first, const RowRef& ref) const;
     std::optional<std::vector<Value>> readRow(const RowRef& ref, QHash<int, BadCell>* bad = nullptr);
     bool stillInSet(const RowRef& ref);
@@ -266,6 +268,9 @@ private:
     // convert the others. The cells not read yet of the current row.
     mutable std::vector<char> unread_;
     void readUnread(size_t col) const;
+    // Whether cell `index` of the row the cursor stands on is still unread,
+    // and is read from the cursor as it stands (the unread cells go at the
+    // set's end, a requery and a close).
     bool unreadCell(int index, ColumnKind kind) const {
         return forwardOnly_ && index >= 0 && size_t(index) < unread_.size() && unread_[size_t(index)] &&
                cols_[size_t(index)].kind == kind && cursor_;

@@ -9,7 +9,6 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <cerrno>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -153,11 +152,11 @@ void Workspace::CommitTrans() {
         }
         const QJsonObject record{{"main", mainTables}, {"fingerprint", QString::fromLatin1(h.result().toHex())},
                                  {"others", others}};
-        errno = 0;
-        const OwnFileWrite written = writeOwnFile(redo, QJsonDocument(record).toJson(QJsonDocument::Compact));
+        int why = 0;
+        const OwnFileWrite written = writeOwnFile(redo, QJsonDocument(record).toJson(QJsonDocument::Compact), &why);
         if (written == OwnFileWrite::Link) throw linkRefused(redo, QStringLiteral("saving the change"));
         if (written != OwnFileWrite::Written) {
-            if (isNoRoom(errno)) throw diskFullError(QFileInfo(redo).absolutePath());
+            if (isNoRoom(why)) throw diskFullError(QFileInfo(redo).absolutePath());
             throw VbError(err::PathFileAccess, QStringLiteral("The file %1 could not be written").arg(redo), redo);
         }
         if (onRedoWritten) onRedoWritten(redo);

@@ -32,13 +32,18 @@ void CommandButton::keyPressEvent(QKeyEvent* e) {
     if (!pressOnEnter(*this, e)) QPushButton::keyPressEvent(e);
 }
 
+namespace {
+// Ink that reads on `ground`: black, or white where black would not be seen.
+QColor inkOn(const QColor& ground) { return isDark(ground) ? QColor(Qt::white) : toQColor(color::SysWindowText); }
+}  // namespace
+
 void paintFocusFrame(QWidget& w, const QRect& r, const QColor& ground) {
     QPainter p(&w);
     // Black, or white on a dark screen, where black would not be seen.
     const QColor on = ground.isValid()          ? ground
                       : w.autoFillBackground() ? w.palette().color(w.backgroundRole())
                                                : colorBehind(w);
-    QPen pen(isDark(on) ? QColor(Qt::white) : toQColor(color::SysWindowText));
+    QPen pen(inkOn(on));
     pen.setCosmetic(true);
     pen.setDashPattern({1.0, 1.0});
     p.setPen(pen);
@@ -77,9 +82,19 @@ template <class Button> void paintFocusFace(Button& b, QStyle::SubElement conten
 
 // The ink of a caption: on the focus colour one that reads there, else the
 // control's own.
-QColor focusInkOr(const Control& c, const QColor& own) {
-    if (!c.hasScreenFocus()) return own;
-    return isDark(c.focusColorHere()) ? QColor(Qt::white) : toQColor(color::SysWindowText);
+QColor focusInkOr(const Control& c, const QColor& own) { return c.hasScreenFocus() ? inkOn(c.focusColorHere()) : own; }
+
+// The colours of a check box or option button: a button fills its
+// background with the button role; the back colour is the window role.
+// While it has the focus its caption stands on the focus colour (paintEvent),
+// in an ink that reads there.
+template <class Button> void applyCaptionColors(Button& b, VbColor back, VbColor fore) {
+    b.setBackgroundRole(QPalette::Window);
+    QPalette p = b.palette();
+    p.setColor(QPalette::Window, toQColor(back));
+    p.setColor(QPalette::WindowText, focusInkOr(b, toQColor(fore)));
+    b.setPalette(p);
+    b.setAutoFillBackground(true);
 }
 }  // namespace
 
@@ -144,17 +159,7 @@ void CheckBox::setValue(int v) {
 
 void CheckBox::setBoundValue(const tw::Value& v) { setValue(v.toBool() ? 1 : 0); }
 
-void CheckBox::applyColors() {
-    // A button fills its background with the button role; the back colour
-    // is the window role. While it has the focus its caption stands on the
-    // focus colour (paintEvent), in an ink that reads there.
-    setBackgroundRole(QPalette::Window);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, toQColor(backColor_));
-    p.setColor(QPalette::WindowText, focusInkOr(*this, toQColor(foreColor_)));
-    setPalette(p);
-    setAutoFillBackground(true);
-}
+void CheckBox::applyColors() { applyCaptionColors(*this, backColor_, foreColor_); }
 
 void CheckBox::paintEvent(QPaintEvent* e) {
     if (hasScreenFocus()) paintFocusFace(*this, QStyle::SE_CheckBoxContents);
@@ -213,17 +218,7 @@ void OptionButton::setValue(bool on) {
     }
 }
 
-void OptionButton::applyColors() {
-    // A button fills its background with the button role; the back colour
-    // is the window role. While it has the focus its caption stands on the
-    // focus colour (paintEvent), in an ink that reads there.
-    setBackgroundRole(QPalette::Window);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, toQColor(backColor_));
-    p.setColor(QPalette::WindowText, focusInkOr(*this, toQColor(foreColor_)));
-    setPalette(p);
-    setAutoFillBackground(true);
-}
+void OptionButton::applyColors() { applyCaptionColors(*this, backColor_, foreColor_); }
 
 void OptionButton::paintEvent(QPaintEvent* e) {
     if (hasScreenFocus()) paintFocusFace(*this, QStyle::SE_RadioButtonContents);
