@@ -69,7 +69,9 @@ QString existingFile(const QString& folder, const QString& name) {
 
 }  // namespace
 
-RunFrame::RunFrame(RunSide& side, RunSetting setting) : side_(side), setting_(std::move(setting)) {}
+RunFrame::RunFrame(RunSide& side, RunSetting setting)
+    : side_(side), setting_(std::move(setting)),
+      summary_(*setting_.printer, [this](std::function<void()> page) { publish(std::move(page)); }) {}
 
 RunFrame::~RunFrame() = default;
 
@@ -130,16 +132,15 @@ void RunFrame::prepareFolder() {
 QString RunFrame::target(const PlannedFile& f) {
     const QString existing = existingFile(folder_, f.name);
     if (existing.isEmpty()) return QDir(folder_).filePath(f.createdName.isEmpty() ? f.name : f.createdName);
-    const QString link = linkTarget(existing);
+    const bool link = isLink(existing);
     const QString question =
-        isLink(existing)
-            ? QStringLiteral("The file ") + folderText_ + QFileInfo(existing).fileName() +
-                  QStringLiteral(" is a link to %1. Replace the link with the new file? What it leads to is left as it is.")
-                      .arg(QDir::toNativeSeparators(link))
-            : QStringLiteral("The file ") + folderText_ + QFileInfo(existing).fileName() +
-                  QStringLiteral(" already exists. Overwrite the existing file?");
+        link ? QStringLiteral("The file ") + folderText_ + QFileInfo(existing).fileName() +
+                   QStringLiteral(" is a link to %1. Replace the link with the new file? What it leads to is left as it is.")
+                       .arg(QDir::toNativeSeparators(linkTarget(existing)))
+             : QStringLiteral("The file ") + folderText_ + QFileInfo(existing).fileName() +
+                   QStringLiteral(" already exists. Overwrite the existing file?");
     // A link is told whether or not the run asks about an earlier file.
-    if ((f.askOverwrite || isLink(existing)) &&
+    if ((f.askOverwrite || link) &&
         MsgBox(question, mb::OKCancel, QStringLiteral("Caution: Output file already exists!")) != mb::OK)
         stopRun(QStringLiteral("Aborting as requested."), mb::OKOnly,
                 QStringLiteral("Aborting output file creation as requested"));
@@ -182,6 +183,13 @@ void RunFrame::endStateReturn() {
     if (kind == StateReturn::Vermont) stateReturn_->line(wh434Trailer(wh434Records_), false);
 }
 
+db::Database& RunFrame::database() {
+    // The check of the file, where this process has not made it yet, runs
+    // beside the run; nothing is published before it has passed.
+    if (!db_) db_ = db::DBEngine::OpenCheckingBeside(setting_.databasePath);
+    return *db_;
+}
+
 void RunFrame::execute() {
     side_.checkInput();
     // A folder text that names no folder is refused before anything is asked.
@@ -202,9 +210,7 @@ void RunFrame::execute() {
                                "Please select only one %1.")
                     .arg(side_.texts().filer),
                 mb::OKOnly, QStringLiteral("Too many %1s selected to filter by Department.").arg(side_.texts().filer));
-    // The check of the file, where this process has not made it yet, runs
-    // beside the run; nothing is published before it has passed.
-    db_ = db::DBEngine::OpenCheckingBeside(setting_.databasePath);
+    database();
     const std::vector<qint64>& filers = side_.filers();
     const QString file = QFileInfo(main_->path()).fileName();
     for (size_t i = 0; i < filers.size(); ++i) {
@@ -256,27 +262,27 @@ void RunFrame::releaseHeld() {
     for (const auto& output : held) output();
 }
 
-// A run that stops while the check of its database still runs beside it
-// waits for the check: a file the check refuses is told as an opening tells
-// it, in the place of whatever the run itself ran into (true), and what the
-// run held back for the check is dropped. Over a sound file that output
-// (the summary pages of the filers done before the stop) goes out first, as
-// it would have while the run went on; a printer that refuses it is told.
-bool RunFrame::stoppedOverDamagedFile() {
+// Ends a run that stopped; true when the caller then tells its stop. A run
+// that stops while the check of its database still runs beside it waits for
+// the check: a file the check refuses is told as an opening tells it, in the
+// place of whatever the run itself ran into (false), and what the run held
+// back for the check is dropped. Over a sound file that output (the summary
+// pages of the filers done before the stop) goes out first, as it would have
+// while the run went on; a printer that refuses it is told.
+bool RunFrame::stopOver() {
     if (db_) {
         try {
             db_->connection().requireSound();
         } catch (const VbError& e) {
-            held_.clear();
             stopped();
             showVbError(e);
-            return true;
+            return false;
         }
         if (!db_->connection().soundByNow()) {
             // The check refused the file before the stop: the stop's own
             // error tells it.
-            held_.clear();
-            return false;
+            stopped();
+            return true;
         }
     }
     try {
@@ -284,7 +290,8 @@ bool RunFrame::stoppedOverDamagedFile() {
     } catch (const VbError& e) {
         showVbError(e);
     }
-    return false;
+    stopped();
+    return true;
 }
 
 RunFrame::Outcome RunFrame::runSide() {
@@ -306,47 +313,31 @@ RunFrame::Outcome RunFrame::runSide() {
             return o;
         }
         side_.committed(o.files);
+        summary_.finish();
         progress_.reset();
         hourglassOff();
         side_.completionMessages(o.files);
         o.completed = true;
     } catch (const RunStop& s) {
-        if (!stoppedOverDamagedFile()) {
-            stopped();
+        if (stopOver()) {
             if (!s.text.isEmpty()) MsgBox(s.text, s.style, s.title);
             o.focus = s.focus;
         }
     } catch (const PromptStop& s) {
-        if (!stoppedOverDamagedFile()) {
-            stopped();
-            MsgBox(s.text, mb::OKOnly, s.title);
-        }
+        if (stopOver()) MsgBox(s.text, mb::OKOnly, s.title);
     } catch (const OutputFolderStop& s) {
-        if (!stoppedOverDamagedFile()) {
-            stopped();
+        if (stopOver()) {
             MsgBox(s.text, mb::OKOnly | mb::Exclamation, s.title);
             o.focus = RunStop::OutputFolderFocus;
         }
     } catch (const StateEntryStop& s) {
-        if (!stoppedOverDamagedFile()) {
-            stopped();
-            MsgBox(s.text, mb::OKOnly | s.iconStyle, s.title);
-        }
+        if (stopOver()) MsgBox(s.text, mb::OKOnly | s.iconStyle, s.title);
     } catch (const FieldError& e) {
-        if (!stoppedOverDamagedFile()) {
-            stopped();
-            showFieldError(e);
-        }
+        if (stopOver()) showFieldError(e);
     } catch (const VbError& e) {
-        if (!stoppedOverDamagedFile()) {
-            stopped();
-            showVbError(e);
-        }
+        if (stopOver()) showVbError(e);
     } catch (const std::exception& e) {
-        if (!stoppedOverDamagedFile()) {
-            stopped();
-            showUnexpectedError(err::InvalidArgument, QString::fromStdString(e.what()));
-        }
+        if (stopOver()) showUnexpectedError(err::InvalidArgument, QString::fromStdString(e.what()));
     }
     o.folderText = shownFolder_;
     return o;

@@ -15,6 +15,7 @@
 #include "filing/OutputFiles.h"
 #include "filing/StateReturns.h"
 #include "filing/StateTable.h"
+#include "filing/SummaryPage.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DepartmentQuestion.h"
 #include "platform/ui/Progress.h"
@@ -142,7 +143,8 @@ public:
     // The records after the last filer (the frame then ends the state
     // return's file).
     virtual void end() = 0;
-    // After the files are committed, with the hourglass still on.
+    // After the files are committed, with the hourglass still on; the
+    // summary pages end after it (a PDF file takes them all).
     virtual void committed(const QStringList& files) { (void)files; }
     // The completion messages, with the hourglass off.
     virtual void completionMessages(const QStringList& files) = 0;
@@ -166,6 +168,7 @@ struct RunSetting {
     QString typedFolder;             // the output folder as typed
     QString databasePath;            // the database the filers are read from
     std::function<QDateTime()> now;  // the moment of file names and time stamps
+    print::Printer* printer;         // where the summary pages go
 };
 
 // What a run hands back to its screen; `Focus` is the side's enumeration of
@@ -215,8 +218,11 @@ public:
     const QString& folderText() const { return folderText_; }
     const QString& folder() const { return folder_; }
     QDateTime now() const { return setting_.now(); }
-    // The database, open from the walk over the filers on.
-    db::Database& database() { return *db_; }
+    // The run's database, opened at its first use (at the latest as the
+    // filers are read).
+    // The run's summary pages, held back as publish() holds its output.
+    SummaryPrint& summary() { return summary_; }
+    db::Database& database();
     OutputFile& main() { return *main_; }
     OutputFile* stateReturn() { return stateReturn_; }
     void hourglassOn();
@@ -258,11 +264,12 @@ private:
     void showVbError(const VbError& e) const;
     void showDiskFull(const VbError& e) const;
     void stopped();
-    bool stoppedOverDamagedFile();
+    bool stopOver();
     void releaseHeld();
 
     RunSide& side_;
     RunSetting setting_;
+    SummaryPrint summary_;
     QString department_;
     const StateRow* state_ = nullptr;
     QString folderText_, folder_;

@@ -117,19 +117,12 @@ QString fireVendorFilePath() { return Paths::inProgramFolder(fireVendorFileName(
 
 QStringList settingsFileLines(const QString& path, int count, QString* refusal) {
     QStringList lines;
-    const SettingsFile f = readSettingsFile(path);
-    if (f.found != SettingsFile::Found::File) {
-        if (refusal && f.found != SettingsFile::Found::Nothing) *refusal = settingsFileRefusal(path, f);
-        return lines;
-    }
-    QByteArray bytes = f.bytes;
+    std::optional<QList<QByteArray>> read = readSettingsLines(path, refusal);
+    if (!read) return lines;
     // A byte order mark that an editor put in front of the first line.
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    QList<QByteArray> read = bytes.split('\n');
-    // The line end closing the last line begins no line of its own.
-    if (!read.isEmpty() && read.last().isEmpty()) read.removeLast();
-    for (qsizetype i = 0; i < read.size() && lines.size() < count; ++i)
-        lines << vb::Trim(QString::fromUtf8(read[i]).remove(QLatin1Char('\r')));
+    if (!read->isEmpty() && read->first().startsWith("\xEF\xBB\xBF")) read->first().remove(0, 3);
+    for (qsizetype i = 0; i < read->size() && lines.size() < count; ++i)
+        lines << vb::Trim(QString::fromUtf8(read->at(i)).remove(QLatin1Char('\r')));
     return lines;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/DiskFull.h"
 #include "platform/core/FileMode.h"
 #include "platform/core/VbError.h"
+#include "platform/core/WorkingFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -77,7 +78,7 @@ void OutputFile::commit() {
     if (!file_) return;
     flush();
     // A commit that fails leaves an earlier file of the name as it was.
-    const bool earlier = QFileInfo::exists(path_) || QFileInfo(path_).isSymLink();
+    const bool earlier = QFileInfo::exists(path_) || isLink(path_);
     errno = 0;
     if (!file_->commit()) {
         const int code = errno;

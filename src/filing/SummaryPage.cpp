@@ -58,10 +58,6 @@ void SummaryPrint::page(const SummaryLines& lines, const QString& pageTitle) {
         kept_.push_back(lines);
         return;
     }
-    if (!publish_) {
-        printSummaryPage(printer_, lines, pageTitle);
-        return;
-    }
     publish_([this, lines, pageTitle] { printSummaryPage(printer_, lines, pageTitle); });
 }
 

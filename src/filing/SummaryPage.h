@@ -51,8 +51,8 @@ public:
     // run, which holds it back until its database read as sound).
     using Publish = std::function<void(std::function<void()> output)>;
     // The output in force now decides for the whole run. On a printer each
-    // page goes through `publish` (printed at once without it).
-    explicit SummaryPrint(print::Printer& printer, Publish publish = {});
+    // page goes through `publish`.
+    SummaryPrint(print::Printer& printer, Publish publish);
     void page(const SummaryLines& lines, const QString& pageTitle);
     void finish();
     const print::Printer& printer() const { return printer_; }

@@ -17,22 +17,27 @@ QString SoftwareVendorCode(QString* refusal) {
     return lines.isEmpty() ? QString() : lines.first();
 }
 
-std::optional<VendorProblem> vendorCodeProblem() {
-    const QString code = SoftwareVendorCode();
+namespace {
+
+std::optional<VendorProblem> problemOfCode(const QString& code) {
     if (code.isEmpty() || (code.size() == 4 && isAllDigits(code))) return std::nullopt;
     return VendorProblem{1, QStringLiteral("Software Vendor Code"), code,
                          QStringLiteral("the code the SSA assigns is 4 digits."), false};
 }
 
+}  // namespace
+
+std::optional<VendorProblem> vendorCodeProblem() { return problemOfCode(SoftwareVendorCode()); }
+
 void refuseUnfiledVendorCode() {
     QString refusal;
-    SoftwareVendorCode(&refusal);
+    const QString code = SoftwareVendorCode(&refusal);
     if (!refusal.isEmpty())
         throw RunStop{refusal + QStringLiteral(" Put the software vendor code file in its place, or remove what stands "
                                                "there when the SSA assigned no vendor code, and prepare the filing again. "
                                                "No file was created."),
                       ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Software vendor code to correct")};
-    const std::optional<VendorProblem> p = vendorCodeProblem();
+    const std::optional<VendorProblem> p = problemOfCode(code);
     if (!p) return;
     throw RunStop{vendorLineText(QStringLiteral("The software vendor code file"), vendorCodeFilePath(), *p) +
                       QStringLiteral(" Correct the line, or remove the file when the SSA assigned no vendor code, and "

@@ -81,9 +81,7 @@ class FireRun : public filing::RunSide {
 public:
     FireRun(const FilingRequest& r, const QString& databasePath, print::Printer& printer,
             const std::function<QDateTime()>& now)
-        : req_(r), run_(r.values), summary_(printer, [this](std::function<void()> page) { frame_.publish(std::move(page)); }),
-          databasePath_(databasePath),
-          frame_(*this, {r.outputFolder, databasePath, now}) {}
+        : req_(r), run_(r.values), frame_(*this, {r.outputFolder, databasePath, now, &printer}) {}
 
     FilingResult execute() { return frame_.run<RunFocus>(); }
 
@@ -124,15 +122,14 @@ private:
     qint64 nextSequence() { return ++sequence_; }
     // A page per payer, named after it, and the grand total's.
     void printPage(const SummaryValues& v) {
-        const QString base = summary_.printer().documentTitle();
-        summary_.page(summaryLines(v), v.grandTotal ? filing::summaryTitle(base, QStringLiteral("Grand Total"))
+        filing::SummaryPrint& summary = frame_.summary();
+        const QString base = summary.printer().documentTitle();
+        summary.page(summaryLines(v), v.grandTotal ? filing::summaryTitle(base, QStringLiteral("Grand Total"))
                                                     : filing::summaryTitle(base, v.payer.name1, v.payer.payerNo));
     }
 
     FilingRequest req_;
     RunValues run_;
-    filing::SummaryPrint summary_;
-    QString databasePath_;
     filing::RunFrame frame_;
 
     QString transmitterBen_;
@@ -142,7 +139,7 @@ private:
     db::KeptQuery payeesQuery_{db::ReadMode::ForwardOnly};
     db::KeptQuery dollarsQuery_{db::ReadMode::ForwardOnly};
     db::KeptQuery dollarsCountQuery_{db::ReadMode::ForwardOnly};
-    filing::FixedRecord payeeRecord_{QStringLiteral("B"), filing::FireRecordLength};
+    std::optional<PayeeRecords> payeeRecords_;  // from begin()
     qint64 sequence_ = 0;
     qint64 transmitterRecordAt_ = 0;
     qint64 payerRecords_ = 0;
@@ -170,7 +167,7 @@ void FireRun::readStoredTransmitter() {
                                "payer row to take the transmitter data from, and the Payers screen is closed. ") +
                     reopen,
                 mb::OKOnly | mb::Exclamation, title);
-    const std::optional<Transmitter> t = storedTransmitter(*db::DBEngine::OpenDatabase(databasePath_), payerNo);
+    const std::optional<Transmitter> t = storedTransmitter(frame_.database(), payerNo);
     if (!t)
         stopRun(QStringLiteral("The transmitter data are read from the payer this screen was opened for (Payer No. %1), "
                                "which is no longer on file, and the Payers screen is closed. ")
@@ -274,6 +271,7 @@ std::vector<filing::PlannedFile> FireRun::plannedFiles() {
 void FireRun::begin() {
     if (frame_.state().headerLine) frame_.main().line(filing::illinoisHeaderLine(QStringLiteral("ILFIRE")));
     run_.department = frame_.department();
+    payeeRecords_.emplace(run_);
     sequence_ = 0;
     // Written again at the end, with the number of payee records the file holds.
     transmitterRecordAt_ = frame_.main().position();
@@ -425,7 +423,7 @@ void FireRun::writeRecord(PayerBlock& b, const DollarsRow& d, const PayeeRow& pa
             if (d.moneyWithoutValue.contains(c)) VbError::raise(err::InvalidUseOfNull);
     refuseAmountsNotFiled(run_.formCode, d);
     const PayeeRecord r{&payee, &d, codeAmounts(run_.formCode, d), *state};
-    frame_.main().lineOfBytes(buildB(payeeRecord_, run_, b.payer, r, nextSequence()));
+    frame_.main().lineOfBytes(payeeRecords_->build(b.payer, r, nextSequence()));
     b.totals.add(r);
     b.codes.add(r.amounts);
     b.directSales = b.directSales || reportsDirectSales(run_.formCode, d);
@@ -483,7 +481,6 @@ void FireRun::end() {
 void FireRun::committed(const QStringList& files) {
     (void)files;
     printPage(SummaryValues{&run_, true, {}, grand_, payerRecords_, frame_.folderText()});
-    summary_.finish();
 }
 
 // A Combined Federal/State file is a federal filing: the IRS takes its

@@ -212,25 +212,13 @@ BLayout amountLayout(const QString& formCode) {
 
 const BLayout& bLayout(const RunValues& run) {
     static std::map<QString, BLayout> cache;
-    // Every payee record of a run asks for the same layout: the one asked
-    // last is taken without building its key.
-    static const BLayout* last = nullptr;
-    static QString lastForm;
-    static bool lastStateFiling = false;
-    if (last && lastStateFiling == run.stateFiling && lastForm == run.formCode) return *last;
     const QString key = run.formCode + (run.stateFiling ? QLatin1Char('S') : QLatin1Char('F'));
     auto it = cache.find(key);
-    if (it == cache.end()) {
-        const FireForm* form = fireFormOf(run.formCode);
-        if (!form) throw std::logic_error("no payee record layout for form type " + run.formCode.toStdString());
-        BLayout all =
-            layout::joined(layout::joined(commonLayout(), amountLayout(run.formCode)), form->tail(run.stateFiling));
-        it = cache.emplace(key, std::move(all)).first;
-    }
-    last = &it->second;
-    lastForm = run.formCode;
-    lastStateFiling = run.stateFiling;
-    return *last;
+    if (it != cache.end()) return it->second;
+    const FireForm* form = fireFormOf(run.formCode);
+    if (!form) throw std::logic_error("no payee record layout for form type " + run.formCode.toStdString());
+    BLayout all = layout::joined(layout::joined(commonLayout(), amountLayout(run.formCode)), form->tail(run.stateFiling));
+    return cache.emplace(key, std::move(all)).first->second;
 }
 
 // ---------------------------------------------------------------------------
@@ -375,10 +363,11 @@ QString buildB(const RunValues& run, const PayerRow& payer, const PayeeRecord& r
     return layout::record(QStringLiteral("B"), Length, bLayout(run), c);
 }
 
-const QByteArray& buildB(filing::FixedRecord& rec, const RunValues& run, const PayerRow& payer, const PayeeRecord& record,
-                   qint64 sequence) {
-    const BCtx c{run, payer, record, sequence};
-    return layout::rebuild(rec, bLayout(run), c);
+PayeeRecords::PayeeRecords(const RunValues& run)
+    : run_(run), layout_(bLayout(run)), rec_(QStringLiteral("B"), Length) {}
+
+const QByteArray& PayeeRecords::build(const PayerRow& payer, const PayeeRecord& record, qint64 sequence) {
+    return layout::rebuild(rec_, layout_, BCtx{run_, payer, record, sequence});
 }
 
 QString buildC(const RunValues& run, const PayerTotals& totals, qint64 sequence, const QString& wvBlock) {

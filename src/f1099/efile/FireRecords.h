@@ -80,10 +80,20 @@ struct PayerTotals {
 QString buildT(const RunValues& run, qint64 payeeRecords);
 QString buildA(const RunValues& run, const PayerRow& payer, const QString& amountCodes, qint64 sequence);
 QString buildB(const RunValues& run, const PayerRow& payer, const PayeeRecord& record, qint64 sequence);
-// The same record built in `rec` (a "B" record of 748), for a run that writes
-// one after the other; valid until `rec` is built again.
-const QByteArray& buildB(filing::FixedRecord& rec, const RunValues& run, const PayerRow& payer, const PayeeRecord& record,
-                   qint64 sequence);
+struct BCtx;
+// The payee records of one run, built one after the other in one record: the
+// layout of the run's form type and filing is looked up once.
+class PayeeRecords {
+public:
+    explicit PayeeRecords(const RunValues& run);
+    // The record buildB() gives, valid until the next one is built.
+    const QByteArray& build(const PayerRow& payer, const PayeeRecord& record, qint64 sequence);
+
+private:
+    const RunValues& run_;
+    const filing::layout::Layout<BCtx>& layout_;
+    filing::FixedRecord rec_;
+};
 // `wvBlock`: the 241 characters of a West Virginia filing's C record tail.
 QString buildC(const RunValues& run, const PayerTotals& totals, qint64 sequence, const QString& wvBlock = QString());
 bool writesStateTotals(const RunValues& run);

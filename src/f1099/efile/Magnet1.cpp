@@ -47,17 +47,9 @@ QString transmitterSettingsFileName() { return QStringLiteral("1099Input.txt"); 
 std::array<QString, 4> readTransmitterSettings(QString* refusal) {
     std::array<QString, 4> lines;
     const QString path = Paths::inCurrentFolder(transmitterSettingsFileName());
-    const SettingsFile f = readSettingsFile(path);
-    if (f.found != SettingsFile::Found::File) {
-        if (refusal && f.found != SettingsFile::Found::Nothing) *refusal = settingsFileRefusal(path, f);
-        return lines;
-    }
-    const QList<QByteArray> read = f.bytes.split('\n');
-    for (size_t i = 0; i < lines.size() && qsizetype(i) < read.size(); ++i) {
-        // The line end closing the last line begins no line of its own.
-        if (qsizetype(i) == read.size() - 1 && read[qsizetype(i)].isEmpty()) break;
-        lines[i] = QString::fromLatin1(read[qsizetype(i)]).remove(QLatin1Char('\r'));
-    }
+    const std::optional<QList<QByteArray>> read = readSettingsLines(path, refusal);
+    for (size_t i = 0; read && i < lines.size() && qsizetype(i) < read->size(); ++i)
+        lines[i] = QString::fromLatin1(read->at(qsizetype(i))).remove(QLatin1Char('\r'));
     return lines;
 }
 
@@ -293,12 +285,7 @@ void Magnet1::Command1_Click() {
     const OwnFileWrite written = writeTransmitterSettings(
         {typed(mskTransTaxId), typed(mskNameofContact), typed(mskContactPhone), typed(mskContactEmailAddress)});
     if (written != OwnFileWrite::Written)
-        ui::MsgBox(QStringLiteral("The transmitter information could not be saved in ") + transmitterSettingsFileName() +
-                       (written == OwnFileWrite::Link
-                            ? QStringLiteral(": it is a link to another place, and the program writes its own files "
-                                             "through no link. Remove the link;")
-                            : QStringLiteral(".")) +
-                       QStringLiteral(" It will have to be entered again next time."),
+        ui::MsgBox(ownFileNotSavedText(written, QStringLiteral("transmitter information"), transmitterSettingsFileName()),
                    ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("1099 Electronic Preparation"));
     Unload();
 }

@@ -131,8 +131,7 @@ class W2Run : public filing::RunSide {
 public:
     W2Run(const FilingRequest& r, const QString& databasePath, print::Printer& printer,
           const std::function<QDateTime()>& now)
-        : req_(r), summary_(printer, [this](std::function<void()> page) { frame_.publish(std::move(page)); }),
-          frame_(*this, {r.outputFolder, databasePath, now}) {}
+        : req_(r), frame_(*this, {r.outputFolder, databasePath, now, &printer}) {}
 
     FilingResult execute() { return frame_.run<RunFocus>(); }
 
@@ -148,8 +147,6 @@ public:
     void begin() override;
     void filer(qint64 key) override;
     void end() override;
-    // The run's summary pages end with it (a PDF file takes them all).
-    void committed(const QStringList&) override { summary_.finish(); }
     void completionMessages(const QStringList& files) override;
     QString fieldErrorPlace() const override;
     QString nullAmountPlace() const override;
@@ -173,7 +170,6 @@ private:
     QString employeeName() const;
 
     FilingRequest req_;
-    filing::SummaryPrint summary_;
     filing::RunFrame frame_;
 
     Filing filing_;
@@ -497,7 +493,8 @@ void W2Run::printSummary(const EmployerBlock& b) {
     in.stateIncomeTax = b.stateTotals.stateIncomeTax;
     in.localWages = b.stateTotals.localWages;
     in.localIncomeTax = b.stateTotals.localIncomeTax;
-    summary_.page(summaryLines(in), filing::summaryTitle(summary_.printer().documentTitle(), e.name1, e.employerNo));
+    filing::SummaryPrint& summary = frame_.summary();
+    summary.page(summaryLines(in), filing::summaryTitle(summary.printer().documentTitle(), e.name1, e.employerNo));
 }
 
 void W2Run::end() {

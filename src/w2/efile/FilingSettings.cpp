@@ -100,16 +100,10 @@ OwnFileWrite writeSettingsFile(const QString& path, const SubmitterSettings& s) 
 }
 
 std::optional<QStringList> readSettingsFileLines(const QString& path, QString* refusal) {
-    const SettingsFile f = readSettingsFile(path);
-    if (f.found != SettingsFile::Found::File) {
-        if (refusal && f.found != SettingsFile::Found::Nothing) *refusal = settingsFileRefusal(path, f);
-        return std::nullopt;
-    }
-    QString text = QString::fromLocal8Bit(f.bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QStringList lines = text.split('\n');
-    // The last line end closes the last line; it does not begin another.
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    const std::optional<QList<QByteArray>> read = readSettingsLines(path, refusal);
+    if (!read) return std::nullopt;
+    QStringList lines;
+    for (const QByteArray& line : *read) lines << QString::fromLocal8Bit(line);
     return lines;
 }
 

@@ -419,12 +419,7 @@ void Magnet1W2::cmdPrepare_Click() {
 void Magnet1W2::cmdClose_Click() {
     const OwnFileWrite written = efile::writeSettingsFile(Paths::inCurrentFolder(efile::settingsFileName()), settings());
     if (written != OwnFileWrite::Written)
-        ui::MsgBox(QStringLiteral("The submitter information could not be saved in ") + efile::settingsFileName() +
-                       (written == OwnFileWrite::Link
-                            ? QStringLiteral(": it is a link to another place, and the program writes its own files "
-                                             "through no link. Remove the link;")
-                            : QStringLiteral(".")) +
-                       QStringLiteral(" It will have to be entered again next time."),
+        ui::MsgBox(ownFileNotSavedText(written, QStringLiteral("submitter information"), efile::settingsFileName()),
                    ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Form W-2 Electronic Preparation"));
     Unload();
 }
