@@ -102,70 +102,47 @@ const Columns<EmployeeRow> kEmployeeColumns{
     },
 };
 
-// Reads the current row's columns one after the other in the reader's order.
-// A column the set does not hold raises the error of reading it by name.
-class Cursor {
-public:
-    Cursor(const db::Recordset& rs, const RowReader& r) : rs_(rs), r_(r) {}
-    // The next column's value, read in place (a column the set does not hold
-    // raises its error).
-    const Value& next() {
-        static const Value none;
-        const size_t k = k_++;
-        const int i = r_.indexes()[k];
-        if (i < 0 && !r_.wholeRow()) return none;
-        if (i < 0) (void)rs_.value(r_.names()[k]);
-        return rs_.valueRef(i);
-    }
-    // The next text column's value, into `out` (whose buffer it reuses).
-    void text(QString& out) {
-        const int i = r_.indexes()[k_];
-        if (i < 0) {
-            out = next().toString();
-            return;
-        }
-        ++k_;
-        rs_.textAt(i, out);
-    }
-    // A Yes/No or whole number column, read in place where it holds one.
-    bool flag() {
-        qint64 v = 0;
-        if (const int i = r_.indexes()[k_]; i >= 0 && rs_.integerAt(i, db::ColumnKind::Bool, v)) {
-            ++k_;
-            return v != 0;
-        }
-        return next().toBool();
-    }
-    qint64 number() {
-        qint64 v = 0;
-        if (const int i = r_.indexes()[k_]; i >= 0 && rs_.integerAt(i, db::ColumnKind::Long, v)) {
-            ++k_;
-            return v;
-        }
-        return next().toLong();
-    }
-    // An amount of a W2Dollars row; a column without a value reads as 0 and
-    // is named in the row's list of such columns.
-    Currency amount(W2AmountRow& row) {
-        const QString& name = r_.names()[k_];
-        const int i = r_.indexes()[k_];
-        if (i < 0) return next().toCurrency();
-        ++k_;
-        Currency c;
-        if (!rs_.moneyAt(i, c)) row.amountsWithoutValue << name;
-        return c;
-    }
-    template <class Row>
-    void read(const Columns<Row>& cols, Row& row) {
-        for (const auto& c : cols.texts) text(row.*c.field);
-        for (const auto& c : cols.flags) row.*c.field = flag();
-    }
+// Where the text and Yes/No columns of `cols` stand in a set, in the
+// reader's order from `k` on.
+template <class Row>
+RowFields<Row> fieldsAt(const std::vector<int>& at, size_t k, const Columns<Row>& cols) {
+    RowFields<Row> f;
+    for (const auto& c : cols.texts) f.texts.emplace_back(at[k++], c.field);
+    for (const auto& c : cols.flags) f.flags.emplace_back(at[k++], c.field);
+    return f;
+}
 
-private:
-    const db::Recordset& rs_;
-    const RowReader& r_;
-    size_t k_ = 0;
-};
+// A whole number or Yes/No column read in place where it holds one.
+qint64 wholeAt(const db::Recordset& rs, int i, db::ColumnKind kind) {
+    qint64 v = 0;
+    return rs.integerAt(i, kind, v) ? v : (kind == db::ColumnKind::Bool ? qint64(rs.valueRef(i).toBool()) : rs.valueRef(i).toLong());
+}
+
+// Reads the columns before `fields` (whole numbers, at `numbers`) and then
+// `fields` of the current row into `row`, the texts into the buffers they
+// have. A column the set does not hold raises the error of reading it by
+// name.
+template <class Row>
+void readRow(const db::Recordset& rs, const QStringList& names, std::initializer_list<std::pair<int, qint64 Row::*>> numbers,
+             const RowFields<Row>& fields, Row& row) {
+    const auto missing = [&](int k) { (void)rs.value(names[k]); };
+    int k = 0;
+    for (const auto& [i, field] : numbers) {
+        if (i < 0) missing(k);
+        row.*field = wholeAt(rs, i, db::ColumnKind::Long);
+        ++k;
+    }
+    for (const auto& [i, field] : fields.texts) {
+        if (i < 0) missing(k);
+        rs.textAt(i, row.*field);
+        ++k;
+    }
+    for (const auto& [i, field] : fields.flags) {
+        if (i < 0) missing(k);
+        row.*field = wholeAt(rs, i, db::ColumnKind::Bool) != 0;
+        ++k;
+    }
+}
 
 }  // namespace
 
@@ -222,59 +199,27 @@ RowReader::RowReader(const db::Recordset& rs, const QStringList& names, bool who
     for (const QString& n : names) indexes_.push_back(rs.fieldIndex(n));
 }
 
-EmployerReader::EmployerReader(const db::Recordset& rs) : RowReader(rs, employerColumnNames()) {}
+EmployerReader::EmployerReader(const db::Recordset& rs)
+    : RowReader(rs, employerColumnNames()), employerNo_(indexes()[0]), fields_(fieldsAt(indexes(), 1, kEmployerColumns)) {}
 EmployerRow EmployerReader::read() const {
-    Cursor c(recordset(), *this);
     EmployerRow e;
-    e.employerNo = c.number();
-    c.read(kEmployerColumns, e);
+    readRow(recordset(), names(), {{employerNo_, &EmployerRow::employerNo}}, fields_, e);
     return e;
 }
 
-namespace {
-
-// A whole number or Yes/No column read in place where it holds one.
-qint64 wholeAt(const db::Recordset& rs, int i, db::ColumnKind kind) {
-    qint64 v = 0;
-    return rs.integerAt(i, kind, v) ? v : (kind == db::ColumnKind::Bool ? qint64(rs.valueRef(i).toBool()) : rs.valueRef(i).toLong());
-}
-
-}  // namespace
-
 // The employee reader reads only what the set holds, in one pass over its
 // columns: a run reads every row of an employer through it.
-EmployeeReader::EmployeeReader(const db::Recordset& rs) : RowReader(rs, employeeColumnNames()) {
-    const std::vector<int>& at = indexes();
-    employeeNo_ = at[0];
-    employerNo_ = at[1];
-    size_t k = 2;
-    for (const auto& c : kEmployeeColumns.texts) texts_.emplace_back(at[k++], c.field);
-    for (const auto& c : kEmployeeColumns.flags) flags_.emplace_back(at[k++], c.field);
-}
+EmployeeReader::EmployeeReader(const db::Recordset& rs)
+    : RowReader(rs, employeeColumnNames()), employeeNo_(indexes()[0]), employerNo_(indexes()[1]),
+      fields_(fieldsAt(indexes(), 2, kEmployeeColumns)) {}
 EmployeeRow EmployeeReader::read() const {
     EmployeeRow e;
     read(e);
     return e;
 }
 void EmployeeReader::read(EmployeeRow& e) const {
-    const db::Recordset& rs = recordset();
-    // A column the set does not hold raises the error of reading it by name.
-    const auto missing = [&](int k) { (void)rs.value(names()[k]); };
-    if (employeeNo_ < 0) missing(0);
-    if (employerNo_ < 0) missing(1);
-    e.employeeNo = wholeAt(rs, employeeNo_, db::ColumnKind::Long);
-    e.employerNo = wholeAt(rs, employerNo_, db::ColumnKind::Long);
-    int k = 2;
-    for (const auto& [i, field] : texts_) {
-        if (i < 0) missing(k);
-        rs.textAt(i, e.*field);
-        ++k;
-    }
-    for (const auto& [i, field] : flags_) {
-        if (i < 0) missing(k);
-        e.*field = wholeAt(rs, i, db::ColumnKind::Bool) != 0;
-        ++k;
-    }
+    readRow(recordset(), names(), {{employeeNo_, &EmployeeRow::employeeNo}, {employerNo_, &EmployeeRow::employerNo}},
+            fields_, e);
 }
 
 W2AmountReader::W2AmountReader(const db::Recordset& rs, bool wholeRow) : RowReader(rs, amountColumnNames(), wholeRow) {
@@ -293,7 +238,7 @@ W2AmountRow W2AmountReader::read() const {
 }
 void W2AmountReader::read(W2AmountRow& w) const {
     const db::Recordset& rs = recordset();
-    if (!w.amountsWithoutValue.isEmpty()) w.amountsWithoutValue.clear();
+    w.amountsWithoutValue.clear();
     // A box of a column the set does not hold: its default, or the error of
     // reading it by name where the reader reads whole rows.
     for (qsizetype k : absent_) {

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace tw::db {
@@ -142,10 +143,21 @@ private:
     std::vector<int> indexes_;  // -1 for a column the set does not hold
     bool wholeRow_ = true;
 };
+// The text and Yes/No columns of a row that a set holds, each with where it
+// goes (-1 for a column the set does not hold).
+template <class Row>
+struct RowFields {
+    std::vector<std::pair<int, QString Row::*>> texts;
+    std::vector<std::pair<int, bool Row::*>> flags;
+};
 class EmployerReader : public RowReader {
 public:
     explicit EmployerReader(const db::Recordset& rs);
     EmployerRow read() const;
+
+private:
+    int employerNo_ = -1;
+    RowFields<EmployerRow> fields_;
 };
 // read(row) reads the current row into `row`, every field of it, reusing
 // the buffers of its texts: a run over many rows keeps one row.
@@ -156,10 +168,8 @@ public:
     void read(EmployeeRow& row) const;
 
 private:
-    // The text and Yes/No columns the set holds, each with where it goes.
-    std::vector<std::pair<int, QString EmployeeRow::*>> texts_;
-    std::vector<std::pair<int, bool EmployeeRow::*>> flags_;
     int employeeNo_ = -1, employerNo_ = -1;
+    RowFields<EmployeeRow> fields_;
 };
 struct W2Box;
 class W2AmountReader : public RowReader {

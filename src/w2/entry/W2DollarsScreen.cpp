@@ -311,21 +311,23 @@ static_assert(everyScreenBoxBoundOnce(), "each box with a screen field is bound 
 
 std::span<const W2BoxField> w2BoxFields() { return kBoxFields; }
 
-ui::Bindable& W2BoxField::bindable(frmW2DollarsDE& s) const {
-    if (amount) return s.*amount;
-    if (codeList) return s.*codeList;
-    if (text) return s.*text;
-    if (flag) return s.*flag;
-    return s.*key;
+namespace {
+
+// The one control of the screen `f` names, as `Base`.
+template <class Base, class Screen>
+Base& fieldOf(const W2BoxField& f, Screen& s) {
+    if (f.amount) return s.*f.amount;
+    if (f.codeList) return s.*f.codeList;
+    if (f.text) return s.*f.text;
+    if (f.flag) return s.*f.flag;
+    return s.*f.key;
 }
 
-const ui::Control& W2BoxField::control(const frmW2DollarsDE& s) const {
-    if (amount) return s.*amount;
-    if (codeList) return s.*codeList;
-    if (text) return s.*text;
-    if (flag) return s.*flag;
-    return s.*key;
-}
+}  // namespace
+
+ui::Bindable& W2BoxField::bindable(frmW2DollarsDE& s) const { return fieldOf<ui::Bindable>(*this, s); }
+
+const ui::Control& W2BoxField::control(const frmW2DollarsDE& s) const { return fieldOf<const ui::Control>(*this, s); }
 
 void frmW2DollarsDE::shownW2(W2AmountRow& w2) const {
     for (const W2BoxField& f : kBoxFields) {

@@ -121,10 +121,14 @@ bool lineBTakesPlanNumber(const W2Record& w2) {
 }
 
 bool isDeferredCompensationCode(const QString& code) {
-    const QString stored = RTrim(Left(code, 2));
-    for (const Box12Code& c : box12CodeTable())
-        if (c.deferred && stored == RTrim(QLatin1String(c.code))) return true;
-    return false;
+    // Asked for every box 12 line of every W-2 a totals page adds up.
+    static const QStringList deferred = [] {
+        QStringList codes;
+        for (const Box12Code& c : box12CodeTable())
+            if (c.deferred) codes << RTrim(QLatin1String(c.code));
+        return codes;
+    }();
+    return deferred.contains(RTrim(Left(code, 2)));
 }
 
 void W2Totals::add(const W2Amounts& a) {
@@ -159,9 +163,8 @@ void putBoxTexts(const W2Record& w2, LayoutFields fields, BoxTextRules rules, st
         case PrintedAs::Box11: f = box11Text(b.amountIn(a), a.sec457); break;
         case PrintedAs::Code: f = box12CodeText(b.textIn(a)); break;
         case PrintedAs::Box14: {
-            const QString line = box14Text(b.textIn(a), a.box14Amount[size_t(b.line)]);
-            const bool amountBlank = printedAmount(a.box14Amount[size_t(b.line)]) == kBlank;
-            f = amountBlank && !rules.box14DescriptionAlone ? kBlank : line;
+            const Currency amount = a.box14Amount[size_t(b.line)];
+            f = !rules.box14DescriptionAlone && printedAmount(amount) == kBlank ? kBlank : box14Text(b.textIn(a), amount);
             break;
         }
         case PrintedAs::StateText: f = stateFieldText(b.textIn(a)); break;
