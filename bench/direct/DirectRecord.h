@@ -5,11 +5,14 @@
 // W-2 EFW2 program and the 1099 FIRE program) write their records with it,
 // and check the database first as the program does (quickCheck).
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace bench {
 
@@ -26,6 +29,40 @@ inline bool quickCheck(sqlite3* db) {
     }
     sqlite3_finalize(st);
     return sound;
+}
+
+// The database at `path`, opened read only without the engine's own locking,
+// as the program opens its connections (each is used by one thread), and
+// checked first, as the program checks it at its first opening; nothing when
+// it does not open or is not sound.
+inline sqlite3* openChecked(const std::string& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
+        quickCheck(db))
+        return db;
+    sqlite3_close(db);
+    return nullptr;
+}
+
+// A column's text, and an amount column's whole cents.
+inline const unsigned char* col(sqlite3_stmt* st, int i) { return sqlite3_column_text(st, i); }
+inline long long cents(sqlite3_stmt* st, int i) { return std::llround(sqlite3_column_double(st, i) * 100); }
+
+// The file at `path` written by `fill` (given the open file; false when it
+// failed) under a temporary name beside it, made durable, then given its
+// name, as the program's file set writes its files. False when any step
+// failed.
+template <class Fill>
+bool writeDurable(const std::string& path, Fill fill) {
+    const std::string part = path + ".part";
+    FILE* out = std::fopen(part.c_str(), "wb");
+    if (!out) return false;
+    static char buffer[1 << 20];
+    std::setvbuf(out, buffer, _IOFBF, sizeof buffer);
+    const bool filled = fill(out);
+    const bool written = filled && !std::ferror(out) && std::fflush(out) == 0 && fdatasync(fileno(out)) == 0;
+    const bool closed = std::fclose(out) == 0;
+    return written && closed && std::rename(part.c_str(), path.c_str()) == 0;
 }
 
 // The peak resident memory of this process in MB (the high-water mark of

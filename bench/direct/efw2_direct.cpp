@@ -17,13 +17,11 @@
 #include <sqlite3.h>
 
 #include <cctype>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -59,8 +57,8 @@ int box12Place(const unsigned char* code) {
     return -1;
 }
 
-long long cents(sqlite3_stmt* st, int i) { return std::llround(sqlite3_column_double(st, i) * 100); }
-const unsigned char* col(sqlite3_stmt* st, int i) { return sqlite3_column_text(st, i); }
+using bench::cents;
+using bench::col;
 
 FILE* out = nullptr;
 void write(const Record& r) { std::fwrite(r.c, 1, sizeof r.c, out); }
@@ -171,31 +169,10 @@ long long employerBlock(sqlite3_stmt* er, sqlite3_stmt* ee, sqlite3_stmt* w2, bo
     return count;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: %s federal|illinois FOLDER EMPLOYERS [ROUND]\n", argv[0]);
-        return 2;
-    }
-    const bool illinois = std::strcmp(argv[1], "illinois") == 0;
-    const std::string folder = std::string(argv[2]) + "/direct";
-    mkdir(folder.c_str(), 0700);
-    const std::string path = folder + "/W2REPORT.TXT", part = path + ".part";
-    const std::string dbPath = std::string(argv[2]) + "/zevudu.mdb";
-    const int employers = std::atoi(argv[3]);
-
-    // Without the engine's own locking, as the program opens its connections
-    // (each is used by one thread).
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) return 1;
-    // The file checked first, as the program checks it at its first opening.
-    if (!bench::quickCheck(db)) return 1;
-    out = std::fopen(part.c_str(), "wb");
-    if (!out) return 1;
-    static char buffer[1 << 20];
-    std::setvbuf(out, buffer, _IOFBF, sizeof buffer);
-
+// The whole file into `out`: the submitter record, each employer's block
+// and the final record. `optionalRecord` is set when a W-2 needs an
+// optional record.
+bool writeReport(sqlite3* db, bool illinois, int employers, bool& optionalRecord) {
     if (illinois) {
         Record header("**");
         header.text(1, "***HEADER***ILEFW2***");
@@ -231,7 +208,6 @@ int main(int argc, char** argv) {
                            "FROM W2Dollars WHERE EmployerNo = ? ORDER BY EmployeeNo",
                        -1, &w2, nullptr);
     long long count = 0;
-    bool optionalRecord = false;
     for (int e = 1; e <= employers; ++e) {
         for (sqlite3_stmt* st : {er, ee, w2}) {
             sqlite3_reset(st);
@@ -243,15 +219,34 @@ int main(int argc, char** argv) {
     rf.number(8, 9, count);
     write(rf);
     for (sqlite3_stmt* st : {er, ee, w2}) sqlite3_finalize(st);
-    sqlite3_close(db);
+    return true;
+}
 
-    // Durable, then under its name.
-    const bool written = std::fflush(out) == 0 && fdatasync(fileno(out)) == 0;
-    const bool closed = std::fclose(out) == 0;
-    const bool named = std::rename(part.c_str(), path.c_str()) == 0;
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s federal|illinois FOLDER EMPLOYERS [ROUND]\n", argv[0]);
+        return 2;
+    }
+    const bool illinois = std::strcmp(argv[1], "illinois") == 0;
+    const std::string folder = std::string(argv[2]) + "/direct";
+    mkdir(folder.c_str(), 0700);
+    const std::string path = folder + "/W2REPORT.TXT";
+    const std::string dbPath = std::string(argv[2]) + "/zevudu.mdb";
+    const int employers = std::atoi(argv[3]);
+
+    sqlite3* db = bench::openChecked(dbPath);
+    if (!db) return 1;
+    bool optionalRecord = false;
+    const bool written = bench::writeDurable(path, [&](FILE* file) {
+        out = file;
+        return writeReport(db, illinois, employers, optionalRecord);
+    });
+    sqlite3_close(db);
     // The optional records (RO, RU) are not written here: a fixture that
     // needs them is one this program cannot stand beside.
-    const bool ok = written && closed && named && !optionalRecord;
+    const bool ok = written && !optionalRecord;
     std::printf("@report %s\n@side %d -1 %.1f\n", path.c_str(), ok ? 1 : 0, bench::peakMb());
     return ok ? 0 : 1;
 }

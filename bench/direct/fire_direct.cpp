@@ -19,13 +19,11 @@
 
 #include <sqlite3.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -35,8 +33,8 @@ struct Record : bench::DirectRecord<748> {
     explicit Record(char id) : DirectRecord(std::string(1, id).c_str()) {}
 };
 
-const unsigned char* col(sqlite3_stmt* st, int i) { return sqlite3_column_text(st, i); }
-long long cents(sqlite3_stmt* st, int i) { return std::llround(sqlite3_column_double(st, i) * 100); }
+using bench::cents;
+using bench::col;
 
 // The two form types the bench files (bench_fire.cpp), each in a file of its
 // own: the filing's form type code, the type of return its payer record
@@ -203,19 +201,10 @@ bool writeFile(sqlite3* db, const Filed& filed, int payers, FILE* out) {
     return prepared;
 }
 
-// The file of one form type at `path`: written under a temporary name beside
-// it, made durable, then given its name. False when any step failed.
+// The file of one form type at `path`. False when any step failed.
 bool fileOf(sqlite3* db, const Filed& filed, int payers, const std::string& path) {
-    const std::string part = path + ".part";
     std::remove(path.c_str());  // no file of an earlier round left to compare
-    FILE* out = std::fopen(part.c_str(), "wb");
-    if (!out) return false;
-    static char buffer[1 << 20];
-    std::setvbuf(out, buffer, _IOFBF, sizeof buffer);
-    const bool filled = writeFile(db, filed, payers, out);
-    const bool written = filled && !std::ferror(out) && std::fflush(out) == 0 && fdatasync(fileno(out)) == 0;
-    const bool closed = std::fclose(out) == 0;
-    return written && closed && std::rename(part.c_str(), path.c_str()) == 0;
+    return bench::writeDurable(path, [&](FILE* out) { return writeFile(db, filed, payers, out); });
 }
 
 }  // namespace
@@ -229,12 +218,8 @@ int main(int argc, char** argv) {
     const std::string dbPath = std::string(argv[1]) + "/db1099.mdb";
     const int payers = std::atoi(argv[2]);
 
-    // Without the engine's own locking, as the program opens its connections
-    // (each is used by one thread).
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) return 1;
-    // The file checked first, as the program checks it at its first opening.
-    if (!bench::quickCheck(db)) return 1;
+    sqlite3* db = bench::openChecked(dbPath);
+    if (!db) return 1;
 
     mkdir(folder.c_str(), 0700);
     bool ok = true;
