@@ -243,7 +243,12 @@ void RunFrame::rowRead() {
 
 void RunFrame::reportRows() {
     if (!progress_ || !progress_->drawsNow()) return;
-    if (!filerRows_) filerRows_ = countFilerRows_ ? countFilerRows_() : 0;
+    if (!filerRows_) {
+        // The rows may be read ahead on a thread of their own: the count
+        // waits for the connection between two of their rows.
+        std::lock_guard<std::mutex> use(connectionUse_);
+        filerRows_ = countFilerRows_ ? countFilerRows_() : 0;
+    }
     progress_->counted(rowsRead_, *filerRows_, side_.texts().rowUnit);
 }
 

@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -233,6 +234,10 @@ public:
     // before its window opens never counts), at most once a filer.
     void filerRows(std::function<qint64()> count);
     void rowRead();
+    // The lock of the run's database connection while its rows are read
+    // ahead of the run on a thread of their own (ReadAhead): the count of a
+    // filer's rows takes it.
+    std::mutex& connectionUse() { return connectionUse_; }
 
     // Output that must not leave the program before the run's database read
     // as sound (a summary page on a printer): made now once the check of the
@@ -291,6 +296,7 @@ private:
     static constexpr qint64 RowsBetweenReports = 64;
     std::function<qint64()> countFilerRows_;
     std::optional<qint64> filerRows_;
+    std::mutex connectionUse_;
 };
 
 // The rows of a set read forward in the order of their key, found by the
@@ -313,6 +319,29 @@ public:
             load();
         }
         return have_ && currentKey_ == key ? &row() : nullptr;
+    }
+    // The row of `key` read into `into`, false when there is none: a row
+    // handed on, with no copy of its texts. `into` may hold an earlier row,
+    // whose buffers the reading reuses.
+    bool findInto(qint64 key, Row& into) {
+        while (have_ && currentKey_ < key) {
+            rows_.MoveNext();
+            load();
+        }
+        if (!have_ || currentKey_ != key) return false;
+        if constexpr (requires(const Reader& r, Row& row) { r.read(row); }) {
+            if (read_) {
+                // Read already (to learn its key): handed on, and read again
+                // should the key be asked for once more.
+                std::swap(into, current_);
+                read_ = false;
+            } else {
+                reader_.read(into);
+            }
+        } else {
+            into = row();  // the texts shared, the row read once
+        }
+        return true;
     }
 
 private:

@@ -221,6 +221,10 @@ void EmployeeReader::read(EmployeeRow& e) const {
     readRow(recordset(), names(), {{employeeNo_, &EmployeeRow::employeeNo}, {employerNo_, &EmployeeRow::employerNo}},
             fields_, e);
 }
+qint64 EmployeeReader::key() const {
+    if (employeeNo_ < 0) (void)recordset().value(names()[0]);
+    return wholeAt(recordset(), employeeNo_, db::ColumnKind::Long);
+}
 
 W2AmountReader::W2AmountReader(const db::Recordset& rs, bool wholeRow) : RowReader(rs, amountColumnNames(), wholeRow) {
     qsizetype k = 0;

@@ -166,6 +166,9 @@ public:
     explicit EmployeeReader(const db::Recordset& rs);
     EmployeeRow read() const;
     void read(EmployeeRow& row) const;
+    // The current row's employee number alone: a walk by key reads whole
+    // only the rows it stops at.
+    qint64 key() const;
 
 private:
     int employeeNo_ = -1, employerNo_ = -1;

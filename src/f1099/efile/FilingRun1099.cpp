@@ -9,6 +9,7 @@
 #include "filing/FixedFields.h"
 #include "filing/OutputFolder.h"
 #include "filing/Prompts.h"
+#include "filing/ReadAhead.h"
 #include "filing/StateDialogues.h"
 #include "filing/StateTable.h"
 #include "filing/SummaryPage.h"
@@ -20,7 +21,9 @@
 #include "platform/vb/Vb.h"
 
 #include <QDir>
+#include <exception>
 #include <memory>
+#include <optional>
 
 namespace tw::f1099::efile {
 
@@ -387,13 +390,48 @@ void FireRun::writeRecords(PayerBlock& b, db::Recordset& pes, db::Recordset& ds)
     const qint64 payerSequence = nextSequence();
     out.line(QString(filing::FireRecordLength, QLatin1Char(' ')));
     // A payee without an amount record of the form type is passed by its
-    // key; the row of one with records is read once, at its first.
+    // key; the row of one with records is read once, at its first. The rows
+    // are read ahead of the records on a thread of their own.
     filing::RowsByKey<PayeeReader> payees(pes, &PayeeRow::payeeNo);
     const DollarsReader reader(ds, false);
-    for (; !ds.Eof(); ds.MoveNext()) {
+    // An amount row and its payee, as the run would read them in turn; what
+    // the reading threw waits in the place where the run would have met it.
+    struct Read {
+        DollarsRow d;
+        std::exception_ptr dError;
+        PayeeRow payee;
+        bool found = false;
+        std::exception_ptr payeeError;
+    };
+    bool begun = false, ended = false;
+    filing::ReadAhead<Read> rows(frame_.connectionUse(), [&](Read& r) {
+        if (ended) return false;
+        if (begun) ds.MoveNext();
+        begun = true;
+        if (ds.Eof()) return false;
+        r.dError = r.payeeError = nullptr;
+        r.found = false;
+        try {
+            r.d = reader.read();
+        } catch (...) {
+            r.dError = std::current_exception();
+            ended = true;
+            return true;
+        }
+        try {
+            r.found = payees.findInto(r.d.payeeNo, r.payee);
+        } catch (...) {
+            r.payeeError = std::current_exception();
+            ended = true;
+        }
+        return true;
+    });
+    while (Read* r = rows.next()) {
         frame_.rowRead();
-        const DollarsRow d = reader.read();
-        const PayeeRow* payee = payees.find(d.payeeNo);
+        if (r->dError) std::rethrow_exception(r->dError);
+        const DollarsRow& d = r->d;
+        if (r->payeeError) std::rethrow_exception(r->payeeError);
+        const PayeeRow* payee = r->found ? &r->payee : nullptr;
         if (!payee) continue;
         atPayee(payee);
         if (!frame_.inDepartment(payee->deptNo)) continue;

@@ -4,6 +4,7 @@
 #include "filing/FixedFields.h"
 #include "filing/OutputFolder.h"
 #include "filing/Prompts.h"
+#include "filing/ReadAhead.h"
 #include "filing/StateDialogues.h"
 #include "filing/StateTable.h"
 #include "filing/SummaryPage.h"
@@ -20,7 +21,9 @@
 
 #include <QDir>
 #include <algorithm>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -332,23 +335,59 @@ void W2Run::filer(qint64 key) {
                 mb::OKOnly, QStringLiteral("Zero records for Employer"));
 }
 
-// Each W-2 finds its employee by key, walking the employees alongside.
+// Each W-2 finds its employee by key, walking the employees alongside. The
+// rows are read ahead of the records on a thread of their own.
 void W2Run::fileW2s(EmployerBlock& b, db::Recordset& ees, db::Recordset& w2s) {
     filing::RowsByKey<EmployeeReader> employees(ees, &Employee::employeeNo);
     if (const Employee* first = employees.first()) employeeLastName_ = first->lastName;
     const W2AmountReader readW2Row(w2s, false);
-    W2Amounts w2;  // each row read into the one kept
-    for (w2s.MoveFirst(); !w2s.Eof(); w2s.MoveNext()) {
+    // A W-2 row and its employee, as the run would read them in turn: the
+    // employee is looked for only for a W-2 the run files, and what the
+    // reading threw waits in the place where the run would have met it.
+    struct Read {
+        W2Amounts w2;
+        std::exception_ptr w2Error;
+        Employee employee;
+        bool found = false;
+        std::exception_ptr employeeError;
+    };
+    bool begun = false, ended = false;
+    filing::ReadAhead<Read> rows(frame_.connectionUse(), [&](Read& r) {
+        if (ended) return false;
+        begun ? w2s.MoveNext() : w2s.MoveFirst();
+        begun = true;
+        if (w2s.Eof()) return false;
+        r.w2Error = r.employeeError = nullptr;
+        r.found = false;
+        try {
+            readW2Row.read(r.w2);
+            if (filing_.stateFiling && chooseStateLine(r.w2, filing_.state) == StateLine::None) return true;
+        } catch (...) {
+            r.w2Error = std::current_exception();
+            ended = true;
+            return true;
+        }
+        try {
+            r.found = employees.findInto(r.w2.employeeNo, r.employee);
+        } catch (...) {
+            r.employeeError = std::current_exception();
+            ended = true;
+        }
+        return true;
+    });
+    while (Read* r = rows.next()) {
         frame_.rowRead();
         atEmployee_ = false;
         EmployeeStateValues values;
-        readW2Row.read(w2);
+        if (r->w2Error) std::rethrow_exception(r->w2Error);
+        const W2Amounts& w2 = r->w2;
         if (filing_.stateFiling) {
             if (chooseStateLine(w2, filing_.state) == StateLine::None) continue;
             values = makeEmployeeStateValues(w2, stateFiling_, b.stateEmployer.ein);
             requireValues(w2, [&] { return stateLineAmountColumns(values, filing_.rules()); });
         }
-        const Employee* employee = employees.find(w2.employeeNo);
+        if (r->employeeError) std::rethrow_exception(r->employeeError);
+        const Employee* employee = r->found ? &r->employee : nullptr;
         if (!employee)
             stopRun(QStringLiteral("Cannot find this Employee in the database. Employee No =  ") +
                         QString::number(w2.employeeNo) + QStringLiteral(" Aborting Process."),
