@@ -1,11 +1,13 @@
 #pragma once
 // The rows of a filing run read ahead of it on a thread of their own: while
 // the run checks, builds and writes the records of one row, the next rows
-// are stepped and read into items. The run takes the items in the order they
-// were read, each once. What the reading threw is thrown to the run where the
-// run reaches it, after every item read before it, so a run stops at the
-// same row, with the same error, as one that reads each row as it goes; what
-// was read beyond a stop is dropped unseen.
+// are stepped and read into items. The first rows of a filer are read in the
+// run's own thread as it takes them, so that a filer of a few rows costs no
+// thread; the rest of a larger one is read ahead. The run takes the items in
+// the order they were read, each once. What the reading threw is thrown to
+// the run where the run reaches it, after every item read before it, so a
+// run stops at the same row, with the same error, as one that reads each row
+// as it goes; what was read beyond a stop is dropped unseen.
 //
 // The reading thread holds the lock of the connection it reads while it
 // reads an item: whoever else uses that connection while the items are read
@@ -32,10 +34,9 @@ public:
     // reused once taken: `read` fills one that may hold an earlier row, so
     // that its texts keep their buffers.
     ReadAhead(std::mutex& connection, std::function<bool(Item&)> read)
-        : connection_(connection), read_(std::move(read)), items_(Capacity) {
-        thread_ = std::thread([this] { readAll(); });
-    }
+        : connection_(connection), read_(std::move(read)), items_(1) {}
     ~ReadAhead() {
+        if (!thread_.joinable()) return;
         stop_.store(true);
         wake();
         thread_.join();
@@ -47,6 +48,22 @@ public:
     // next call. What the reading threw is thrown here in the place of the
     // item it would have been.
     Item* next() {
+        if (!thread_.joinable()) {
+            // The first rows are read in the run's own thread, one at a
+            // time: a filer of a few rows costs no thread.
+            if (inlineEnded_) return nullptr;
+            if (inlineRead_ < InlineRows) {
+                inlineEnded_ = true;
+                if (!read_(items_[0])) return nullptr;
+                inlineEnded_ = false;
+                ++inlineRead_;
+                return &items_[0];
+            }
+            // The items of the reading ahead are made only for a filer that
+            // has that many rows.
+            items_.resize(Capacity);
+            thread_ = std::thread([this] { readAll(); });
+        }
         if (holding_) {
             holding_ = false;
             const std::size_t taken = tail_.load(std::memory_order_relaxed) + 1;
@@ -107,6 +124,8 @@ private:
     // the other, is woken when a batch of items or of room is ready: a wake
     // for every item would cost more than the item.
     static constexpr std::size_t Capacity = 1024, Batch = 256;
+    // Rows read in the run's thread before the reading thread starts.
+    static constexpr std::size_t InlineRows = 1024;
     std::size_t capacity() const { return items_.size(); }
 
     std::mutex& connection_;
@@ -119,6 +138,8 @@ private:
     std::atomic<bool> runWaits_{false}, readerWaits_{false};
     std::exception_ptr error_;  // set before ended_, read after it
     bool holding_ = false;      // the run holds the item at tail
+    std::size_t inlineRead_ = 0;
+    bool inlineEnded_ = false;  // the reading in the run's thread ended or threw
     std::mutex m_;
     std::condition_variable cv_;
     std::thread thread_;

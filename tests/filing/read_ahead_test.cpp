@@ -75,16 +75,20 @@ TEST(ReadAhead, AnErrorComesOutAfterTheRowsReadBeforeIt) {
     }
 }
 
-// A run that stops after a few rows ends the reading, which was held back
-// ahead of it, and reads no further than the items it may hold.
+// A run that stops ends the reading ahead of it, which reads no further
+// than the items it may hold; before the reading thread starts, nothing is
+// read beyond the run.
 TEST(ReadAhead, ARunThatStopsEndsTheReadingAheadOfIt) {
-    std::mutex connection;
-    Rows rows{1000000};
-    {
-        ReadAhead<Row> ahead(connection, std::ref(rows));
-        for (int i = 0; i < 3; ++i) ASSERT_NE(ahead.next(), nullptr);
+    for (const int taken : {3, 3000}) {
+        std::mutex connection;
+        Rows rows{1000000};
+        {
+            ReadAhead<Row> ahead(connection, std::ref(rows));
+            for (int i = 0; i < taken; ++i) ASSERT_NE(ahead.next(), nullptr);
+        }
+        if (taken == 3) EXPECT_EQ(rows.read.load(), 3);
+        else EXPECT_LT(rows.read.load(), taken + 2000);
     }
-    EXPECT_LT(rows.read.load(), 5000);
 }
 
 // The connection's lock is held while a row is read: no row is read while
