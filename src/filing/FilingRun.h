@@ -300,10 +300,11 @@ private:
 };
 
 // The rows of a set read forward in the order of their key, found by the
-// keys of another set read in the same order: each row is read once, and a
-// key without a row gives none. `Reader` reads the current row of the set;
-// one that can read the key alone (`key()`) has a row read whole only when
-// it is found, so rows nobody asks for are passed by their key.
+// keys of another set read in the same order: each row is read once by
+// find() (findInto() reads it for each key that finds it), and a key without
+// a row gives none. `Reader` reads the current row of the set; one that can
+// read the key alone (`key()`) has a row read whole only when it is found, so
+// rows nobody asks for are passed by their key.
 template <class Reader>
 class RowsByKey {
 public:

@@ -67,17 +67,20 @@ PayeeReader::PayeeReader(const db::Recordset& rs) : rs_(rs) {
 qint64 PayeeReader::key() const { return rs_.valueRef(at_[0]).toLong(); }
 
 PayeeRow PayeeReader::read() const {
+    PayeeRow p;
+    read(p);
+    return p;
+}
+
+void PayeeReader::read(PayeeRow& p) const {
     size_t k = 0;
     const auto next = [&]() -> const Value& { return rs_.valueRef(at_[k++]); };
-    const auto text = [&] { return rs_.textAt(at_[k++]); };
-    PayeeRow p;
     p.payeeNo = next().toLong();
     for (QString* t : {&p.name1, &p.name2, &p.street, &p.city, &p.state, &p.zip, &p.tin, &p.tinType, &p.nameControl,
                        &p.deptNo})
-        *t = text();
+        rs_.textAt(at_[k++], *t);
     p.secondTinNotice = next().toBool();
     p.usAddress = next().toBool();
-    return p;
 }
 
 namespace {
@@ -99,35 +102,43 @@ DollarsReader::DollarsReader(const db::Recordset& rs, bool wholeRow) : rs_(rs) {
 }
 
 DollarsRow DollarsReader::read() const {
-    static const Value none;
     DollarsRow d;
+    read(d);
+    return d;
+}
+
+void DollarsReader::read(DollarsRow& d) const {
+    static const Value none;
     int k = 0;
     const auto next = [&]() -> const Value& {
         const int i = at_[size_t(k++)];
         return i < 0 ? none : rs_.valueRef(i);
     };
-    const auto text = [&] {
+    // A column the set does not hold reads as no text.
+    const auto text = [&](QString& into) {
         const int i = at_[size_t(k++)];
-        return i < 0 ? QString() : rs_.textAt(i);
+        if (i < 0) into.clear();
+        else rs_.textAt(i, into);
     };
     d.payerNo = next().toLong();
     d.payeeNo = next().toLong();
-    d.formNo = text();
+    text(d.formNo);
     d.corrected = next().toBool();
-    d.payerAcct = text();
-    for (QString& c : d.dsc) c = text();
+    text(d.payerAcct);
+    for (QString& c : d.dsc) text(c);
     for (QString* t : {&d.stIdnum, &d.stIdnumB, &d.forCtry, &d.locNameB, &d.cusipNo, &d.acquiredDate, &d.transDesc,
                        &d.propertyAddress, &d.propertyDesc, &d.classOfStock, &d.year, &d.yrPercnt})
-        *t = text();
+        text(*t);
     const Value& td = next();
-    if (!td.isNull()) d.transDate = td.toDateTime().date();
+    d.transDate = td.isNull() ? QDate() : td.toDateTime().date();
     d.numberOfShares = next().toLong();
+    d.moneyWithoutValue.clear();
     for (int i = 0; i < MoneyColumns; ++i) {
+        d.money[i] = tw::Currency();
         const int at = at_[size_t(kOther + i)];
         if (at < 0) continue;
         if (!rs_.moneyAt(at, d.money[i])) d.moneyWithoutValue << QString::fromLatin1(kMoneyColumnNames[i]);
     }
-    return d;
 }
 
 }  // namespace tw::f1099::efile

@@ -79,6 +79,8 @@ class PayeeReader {
 public:
     explicit PayeeReader(const db::Recordset& rs);
     PayeeRow read() const;
+    // Into a row read before, whose texts keep their buffers.
+    void read(PayeeRow& row) const;
     // The current row's payee number alone: a walk by key reads whole only
     // the rows it stops at.
     qint64 key() const;
@@ -96,6 +98,8 @@ class DollarsReader {
 public:
     explicit DollarsReader(const db::Recordset& rs, bool wholeRow = true);
     DollarsRow read() const;
+    // Into a row read before, whose texts keep their buffers.
+    void read(DollarsRow& row) const;
 
 private:
     const db::Recordset& rs_;

@@ -390,8 +390,9 @@ void FireRun::writeRecords(PayerBlock& b, db::Recordset& pes, db::Recordset& ds)
     const qint64 payerSequence = nextSequence();
     out.line(QString(filing::FireRecordLength, QLatin1Char(' ')));
     // A payee without an amount record of the form type is passed by its
-    // key; the row of one with records is read once, at its first. The rows
-    // are read ahead of the records on a thread of their own.
+    // key; the row of one with records is read into each of its amount
+    // records' items. The rows are read ahead of the records on a thread of
+    // their own.
     filing::RowsByKey<PayeeReader> payees(pes, &PayeeRow::payeeNo);
     const DollarsReader reader(ds, false);
     // An amount row and its payee, as the run would read them in turn; what
@@ -412,7 +413,7 @@ void FireRun::writeRecords(PayerBlock& b, db::Recordset& pes, db::Recordset& ds)
         r.dError = r.payeeError = nullptr;
         r.found = false;
         try {
-            r.d = reader.read();
+            reader.read(r.d);
         } catch (...) {
             r.dError = std::current_exception();
             ended = true;
