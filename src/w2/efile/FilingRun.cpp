@@ -156,13 +156,40 @@ public:
     bool showVbError(const VbError& e) const override;
 
 private:
-    // The employer's employees and W-2s, read forward.
-    struct EmployerSets {
-        db::Recordset& employees;
-        db::Recordset& w2s;
+    // What the run reads of its employers, in their order, read ahead of
+    // their records on a thread of their own (filing::ReadAhead): each
+    // employer's row with the first of its employees, then its W-2s, each
+    // with its employee, then the employer's end. What the reading threw
+    // waits in the place where the run would have met it reading row by row.
+    struct Read {
+        enum class Kind { Employer, W2, EmployerEnd };
+        Kind kind = Kind::W2;
+        // An employer: its row (none found), whether it lacks employees or
+        // W-2s, the first employee's last name, and the errors met reading
+        // its row, opening its sets and reading its first employee.
+        bool found = false, empty = false;
+        Employer employer;
+        QString firstLastName;
+        std::exception_ptr rowError, setsError, firstError;
+        // A W-2 and its employee, who is looked for only for a W-2 the run
+        // files.
+        W2Amounts w2;
+        std::exception_ptr w2Error;
+        Employee employee;
+        bool employeeFound = false;
+        std::exception_ptr employeeError;
     };
-    EmployerSets openEmployer(qint64 key, EmployerBlock& b);
-    void fileW2s(EmployerBlock& b, db::Recordset& ees, db::Recordset& w2s);
+    bool readNext(Read& r);  // on the reading thread
+    bool readEmployerItem(qint64 key, Read& r);
+    Read& nextRead();
+    // What openEmployer keeps of the employer's item for fileW2s.
+    struct EmployerFirst {
+        QString lastName;
+        std::exception_ptr error;
+    };
+    EmployerFirst openEmployer(qint64 key, EmployerBlock& b);
+    void fileEmployer(qint64 key);
+    void fileW2s(EmployerBlock& b, const EmployerFirst& first);
     const QStringList& amountColumns() const;
     void fileW2(EmployerBlock& b, const Employee& employee, const W2Amounts& w2, const EmployeeStateValues& values);
     void noteSsnFiledAsZeros(const EmployerBlock& b, const Employee& employee, const QByteArray& rw);
@@ -203,6 +230,18 @@ private:
     // SSN, a line each, told before the completion message.
     QStringList withoutSsn_;
     std::set<std::pair<qint64, qint64>> withoutSsnSeen_;  // employer and employee numbers
+
+    // Where the reading ahead is: the next employer, and the sets of the
+    // one whose W-2s it reads.
+    db::Database* readDb_ = nullptr;
+    size_t readFiler_ = 0;
+    bool readEnded_ = false;
+    db::Recordset* readW2s_ = nullptr;
+    bool readW2sBegun_ = false;
+    std::optional<filing::RowsByKey<EmployeeReader>> readEmployees_;
+    std::optional<W2AmountReader> readW2Row_;
+    // Last, so that the reading ends before what it reads is gone.
+    std::optional<filing::ReadAhead<Read>> reading_;
 };
 
 QString W2Run::employeeName() const {
@@ -275,40 +314,136 @@ const QStringList& W2Run::amountColumns() const {
     return filing_.rules().box14.empty() ? stateAmountColumnNamesWithoutBox14() : amountColumnNames();
 }
 
-W2Run::EmployerSets W2Run::openEmployer(qint64 key, EmployerBlock& b) {
+// ---- Reading ahead ----
+
+// The next item of the employers' rows, read on the reading thread.
+bool W2Run::readNext(Read& r) {
+    if (readEnded_) return false;
+    if (!readW2s_) {
+        if (readFiler_ == req_.employers.size()) return false;
+        return readEmployerItem(req_.employers[readFiler_++], r);
+    }
+    db::Recordset& w2s = *readW2s_;
+    readW2sBegun_ ? w2s.MoveNext() : w2s.MoveFirst();
+    readW2sBegun_ = true;
+    if (w2s.Eof()) {
+        r.kind = Read::Kind::EmployerEnd;
+        readW2s_ = nullptr;
+        return true;
+    }
+    r.kind = Read::Kind::W2;
+    r.w2Error = r.employeeError = nullptr;
+    r.employeeFound = false;
+    try {
+        readW2Row_->read(r.w2);
+        if (filing_.stateFiling && chooseStateLine(r.w2, filing_.state) == StateLine::None) return true;
+    } catch (...) {
+        r.w2Error = std::current_exception();
+        readEnded_ = true;
+        return true;
+    }
+    try {
+        r.employeeFound = readEmployees_->findInto(r.w2.employeeNo, r.employee);
+    } catch (...) {
+        r.employeeError = std::current_exception();
+        readEnded_ = true;
+    }
+    return true;
+}
+
+// An employer's item: its row and its sets opened, or what stops the run
+// there, after which nothing more is read.
+bool W2Run::readEmployerItem(qint64 key, Read& r) {
+    r.kind = Read::Kind::Employer;
+    r.found = r.empty = false;
+    r.rowError = r.setsError = r.firstError = nullptr;
+    r.firstLastName.clear();
+    readEnded_ = true;
+    db::Database& db = *readDb_;
+    try {
+        db::Recordset& er =
+            employerQuery_.open(db, QStringLiteral("Select DISTINCTROW * FROM Employers WHERE [EmployerNo] = ?"), {Value(key)});
+        if (er.Eof()) return true;
+        r.employer = readEmployer(er);
+        r.found = true;
+    } catch (...) {
+        r.rowError = std::current_exception();
+        return true;
+    }
+    db::Recordset* ees = nullptr;
+    db::Recordset* w2s = nullptr;
+    try {
+        // Both sets are read once, forward, in the order of the employee key,
+        // only the columns the records take.
+        ees = &employeesQuery_.open(db,
+                                    QStringLiteral("SELECT %1 FROM Employees WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
+                                        .arg(employeeColumnNames().join(QStringLiteral(", "))),
+                                    {Value(r.employer.employerNo)});
+        // The row key too, which names a row whose cell cannot be read.
+        w2s = &w2sQuery_.open(db,
+                              QStringLiteral("SELECT RecordNo, %1 FROM [W2Dollars] WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
+                                  .arg(amountColumns().join(QStringLiteral(", "))),
+                              {Value(r.employer.employerNo)});
+        if (ees->Eof() || w2s->Eof()) {
+            r.empty = true;
+            return true;
+        }
+    } catch (...) {
+        r.setsError = std::current_exception();
+        return true;
+    }
+    try {
+        // Each W-2 finds its employee by key, walking the employees alongside.
+        readEmployees_.emplace(*ees, &Employee::employeeNo);
+        if (const Employee* first = readEmployees_->first()) r.firstLastName = first->lastName;
+        readW2Row_.emplace(*w2s, false);
+    } catch (...) {
+        r.firstError = std::current_exception();
+        return true;
+    }
+    readW2s_ = w2s;
+    readW2sBegun_ = false;
+    readEnded_ = false;
+    return true;
+}
+
+// The run's next item, the reading begun at the first employer.
+W2Run::Read& W2Run::nextRead() {
+    if (!reading_) {
+        readDb_ = &frame_.database();
+        reading_.emplace(frame_.connectionUse(), [this](Read& r) { return readNext(r); });
+    }
+    Read* r = reading_->next();
+    if (!r) throw std::logic_error("the employers' rows ended before the run did");
+    return *r;
+}
+
+// ---- One employer ----
+
+W2Run::EmployerFirst W2Run::openEmployer(qint64 key, EmployerBlock& b) {
     employerName_.clear();
     atEmployee_ = false;
     employeeLastName_.clear();
-    db::Database& db = frame_.database();
-    db::Recordset& er =
-        employerQuery_.open(db, QStringLiteral("Select DISTINCTROW * FROM Employers WHERE [EmployerNo] = ?"), {Value(key)});
-    if (er.Eof())
+    const Read& r = nextRead();
+    if (r.kind != Read::Kind::Employer) throw std::logic_error("the employers' rows are out of step with the run");
+    if (r.rowError) std::rethrow_exception(r.rowError);
+    if (!r.found)
         stopRun(QStringLiteral("No records found for Employer No. ") + QString::number(key) +
                     QStringLiteral(". Please do not select this employer."),
                 mb::OKOnly | mb::Information, QStringLiteral("Aborting Electronic File Creation"));
-    b.employer = readEmployer(er);
+    b.employer = r.employer;
     employerName_ = b.employer.name1;
     atEmployer_ = true;
-    // Both sets are read once, forward, in the order of the employee key,
-    // only the columns the records take.
-    db::Recordset& ees = employeesQuery_.open(
-        db,
-        QStringLiteral("SELECT %1 FROM Employees WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
-            .arg(employeeColumnNames().join(QStringLiteral(", "))),
-        {Value(b.employer.employerNo)});
-    // The row key too, which names a row whose cell cannot be read.
-    db::Recordset& w2s = w2sQuery_.open(
-        db,
-        QStringLiteral("SELECT RecordNo, %1 FROM [W2Dollars] WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
-            .arg(amountColumns().join(QStringLiteral(", "))),
-        {Value(b.employer.employerNo)});
-    if (ees.Eof() || w2s.Eof())
+    if (r.setsError) std::rethrow_exception(r.setsError);
+    if (r.empty)
         stopRun(QStringLiteral("No records found for ") + b.employer.name1 +
                     QStringLiteral(". Please do not select this employer."),
                 mb::OKOnly | mb::Information, QStringLiteral("Aborting Electronic File Creation"));
+    const EmployerFirst first{r.firstLastName, r.firstError};
     // How many W-2 rows the progress window counts.
-    frame_.filerRows([this, &db, employerNo = b.employer.employerNo] {
-        return w2CountQuery_.open(db, QStringLiteral("SELECT COUNT(*) FROM [W2Dollars] WHERE [EmployerNo] = ?"), {Value(employerNo)})
+    frame_.filerRows([this, employerNo = b.employer.employerNo] {
+        return w2CountQuery_
+            .open(*readDb_, QStringLiteral("SELECT COUNT(*) FROM [W2Dollars] WHERE [EmployerNo] = ?"), {Value(employerNo)})
             .value(0)
             .toLong();
     });
@@ -318,14 +453,24 @@ W2Run::EmployerSets W2Run::openEmployer(qint64 key, EmployerBlock& b) {
         b.answers = askEmployerStateQuestions(filing_.state, {b.name, b.employer.stateId, b.employer.both941And3rdParty,
                                                               pad(b.employer.dippNo, 14), pad(b.employer.flippNo, 14)});
     b.stateEmployer = stateEmployer(b.employer);
-    return {ees, w2s};
+    return first;
 }
 
+// A stop ends the reading ahead before the frame tells it.
 void W2Run::filer(qint64 key) {
+    try {
+        fileEmployer(key);
+    } catch (...) {
+        reading_.reset();
+        throw;
+    }
+}
+
+void W2Run::fileEmployer(qint64 key) {
     EmployerBlock b;
-    const EmployerSets sets = openEmployer(key, b);
+    const EmployerFirst first = openEmployer(key, b);
     frame_.main().line(buildRE(b.employer, req_.submitter.contactEmail, filing_, stateFiling_.now));
-    fileW2s(b, sets.employees, sets.w2s);
+    fileW2s(b, first);
     employerEnd(b);
     printSummary(b);
     if (b.totals.rwCount() == 0)
@@ -335,59 +480,24 @@ void W2Run::filer(qint64 key) {
                 mb::OKOnly, QStringLiteral("Zero records for Employer"));
 }
 
-// Each W-2 finds its employee by key, walking the employees alongside. The
-// rows are read ahead of the records on a thread of their own.
-void W2Run::fileW2s(EmployerBlock& b, db::Recordset& ees, db::Recordset& w2s) {
-    filing::RowsByKey<EmployeeReader> employees(ees, &Employee::employeeNo);
-    if (const Employee* first = employees.first()) employeeLastName_ = first->lastName;
-    const W2AmountReader readW2Row(w2s, false);
-    // A W-2 row and its employee, as the run would read them in turn: the
-    // employee is looked for only for a W-2 the run files, and what the
-    // reading threw waits in the place where the run would have met it.
-    struct Read {
-        W2Amounts w2;
-        std::exception_ptr w2Error;
-        Employee employee;
-        bool found = false;
-        std::exception_ptr employeeError;
-    };
-    bool begun = false, ended = false;
-    filing::ReadAhead<Read> rows(frame_.connectionUse(), [&](Read& r) {
-        if (ended) return false;
-        begun ? w2s.MoveNext() : w2s.MoveFirst();
-        begun = true;
-        if (w2s.Eof()) return false;
-        r.w2Error = r.employeeError = nullptr;
-        r.found = false;
-        try {
-            readW2Row.read(r.w2);
-            if (filing_.stateFiling && chooseStateLine(r.w2, filing_.state) == StateLine::None) return true;
-        } catch (...) {
-            r.w2Error = std::current_exception();
-            ended = true;
-            return true;
-        }
-        try {
-            r.found = employees.findInto(r.w2.employeeNo, r.employee);
-        } catch (...) {
-            r.employeeError = std::current_exception();
-            ended = true;
-        }
-        return true;
-    });
-    while (Read* r = rows.next()) {
+void W2Run::fileW2s(EmployerBlock& b, const EmployerFirst& first) {
+    if (first.error) std::rethrow_exception(first.error);
+    employeeLastName_ = first.lastName;
+    for (;;) {
+        const Read& r = nextRead();
+        if (r.kind == Read::Kind::EmployerEnd) break;
         frame_.rowRead();
         atEmployee_ = false;
         EmployeeStateValues values;
-        if (r->w2Error) std::rethrow_exception(r->w2Error);
-        const W2Amounts& w2 = r->w2;
+        if (r.w2Error) std::rethrow_exception(r.w2Error);
+        const W2Amounts& w2 = r.w2;
         if (filing_.stateFiling) {
             if (chooseStateLine(w2, filing_.state) == StateLine::None) continue;
             values = makeEmployeeStateValues(w2, stateFiling_, b.stateEmployer.ein);
             requireValues(w2, [&] { return stateLineAmountColumns(values, filing_.rules()); });
         }
-        if (r->employeeError) std::rethrow_exception(r->employeeError);
-        const Employee* employee = r->found ? &r->employee : nullptr;
+        if (r.employeeError) std::rethrow_exception(r.employeeError);
+        const Employee* employee = r.employeeFound ? &r.employee : nullptr;
         if (!employee)
             stopRun(QStringLiteral("Cannot find this Employee in the database. Employee No =  ") +
                         QString::number(w2.employeeNo) + QStringLiteral(" Aborting Process."),
@@ -537,6 +647,7 @@ void W2Run::printSummary(const EmployerBlock& b) {
 }
 
 void W2Run::end() {
+    reading_.reset();  // every employer's rows read
     if (runRwCount_ == 0) throw nothingFiled();
     if (auto rf = buildRF(runRwCount_, runState_, filing_)) frame_.main().line(*rf);
 }
