@@ -106,14 +106,36 @@ public:
     QString nullAmountPlace() const override;
 
 private:
-    // The payer's payees and amount records, read forward.
-    struct PayerSets {
-        db::Recordset& payees;
-        db::Recordset& dollars;
+    // What the run reads of its payers, in their order, read ahead of their
+    // records on a thread of their own (filing::ReadAhead): each payer's row
+    // with its sets opened, then its amount rows, each with its payee, then
+    // the payer's end. What the reading threw waits in the place where the
+    // run would have met it reading row by row.
+    struct Read {
+        enum class Kind { Payer, Amount, PayerEnd };
+        Kind kind = Kind::Amount;
+        // A payer: its row (none found), whether it lacks payees or amount
+        // rows, and the errors met reading its row, opening its sets and
+        // reading its first payee's key.
+        bool found = false, empty = false;
+        PayerRow payer;
+        std::exception_ptr rowError, setsError, firstError;
+        // An amount row and its payee.
+        DollarsRow d;
+        std::exception_ptr dError;
+        PayeeRow payee;
+        bool payeeFound = false;
+        std::exception_ptr payeeError;
     };
-    PayerSets openPayer(qint64 key, PayerBlock& b);
+    bool readNext(Read& r);  // on the reading thread
+    bool readPayerItem(qint64 key, Read& r);
+    Read& nextRead();
+    // The payer's items up to its sets; the error of its first payee, met
+    // as its amount records begin.
+    std::exception_ptr openPayer(qint64 key, PayerBlock& b);
+    void filePayer(qint64 key);
     void payerQuestions(PayerBlock& b);
-    void writeRecords(PayerBlock& b, db::Recordset& pes, db::Recordset& ds);
+    void writeRecords(PayerBlock& b, const std::exception_ptr& firstError);
     void writeRecord(PayerBlock& b, const DollarsRow& d, const PayeeRow& payee);
     void endOfPayer(PayerBlock& b);
     void stateReturn(PayerBlock& b);
@@ -153,6 +175,18 @@ private:
     qint64 payerNo_ = 0;
     QString payeeName_;
     qint64 payeeNo_ = 0;
+
+    // Where the reading ahead is: the next payer, and the sets of the one
+    // whose amount rows it reads.
+    db::Database* readDb_ = nullptr;
+    size_t readFiler_ = 0;
+    bool readEnded_ = false;
+    db::Recordset* readDollars_ = nullptr;
+    bool readDollarsBegun_ = false;
+    std::optional<filing::RowsByKey<PayeeReader>> readPayees_;
+    std::optional<DollarsReader> readDollarsRow_;
+    // Last, so that the reading ends before what it reads is gone.
+    std::optional<filing::ReadAhead<Read>> reading_;
 };
 
 // The transmitter data a payer row keeps, read as the run starts when the
@@ -284,36 +318,136 @@ void FireRun::begin() {
 
 // ---- One payer ----
 
-FireRun::PayerSets FireRun::openPayer(qint64 key, PayerBlock& b) {
+// ---- Reading ahead ----
+
+// The amounts' query of a payer, after its columns.
+QString ofThePayer(const RunValues& run) {
+    return QStringLiteral(" FROM [Dollars] WHERE [PayerNo] = ? AND [Cor_RetInd] = ") +
+           (run.correctedForms ? QStringLiteral("Yes") : QStringLiteral("No")) + QStringLiteral(" AND [FormNo] = ?");
+}
+
+// The next item of the payers' rows, read on the reading thread.
+bool FireRun::readNext(Read& r) {
+    if (readEnded_) return false;
+    if (!readDollars_) {
+        if (readFiler_ == req_.payers.size()) return false;
+        return readPayerItem(req_.payers[readFiler_++], r);
+    }
+    db::Recordset& ds = *readDollars_;
+    if (readDollarsBegun_) ds.MoveNext();
+    readDollarsBegun_ = true;
+    if (ds.Eof()) {
+        r.kind = Read::Kind::PayerEnd;
+        readDollars_ = nullptr;
+        return true;
+    }
+    r.kind = Read::Kind::Amount;
+    r.dError = r.payeeError = nullptr;
+    r.payeeFound = false;
+    try {
+        readDollarsRow_->read(r.d);
+    } catch (...) {
+        r.dError = std::current_exception();
+        readEnded_ = true;
+        return true;
+    }
+    try {
+        r.payeeFound = readPayees_->findInto(r.d.payeeNo, r.payee);
+    } catch (...) {
+        r.payeeError = std::current_exception();
+        readEnded_ = true;
+    }
+    return true;
+}
+
+// A payer's item: its row and its sets opened, or what stops the run there,
+// after which nothing more is read.
+bool FireRun::readPayerItem(qint64 key, Read& r) {
+    r.kind = Read::Kind::Payer;
+    r.found = r.empty = false;
+    r.rowError = r.setsError = r.firstError = nullptr;
+    readEnded_ = true;
+    db::Database& db = *readDb_;
+    try {
+        db::Recordset& pr = payerQuery_.open(db, QStringLiteral("SELECT * FROM Payers WHERE [PayerNo] = ?"), {Value(key)});
+        if (pr.Eof()) return true;
+        r.payer = readPayer(pr);
+        r.found = true;
+    } catch (...) {
+        r.rowError = std::current_exception();
+        return true;
+    }
+    db::Recordset* pes = nullptr;
+    db::Recordset* ds = nullptr;
+    try {
+        // Both sets are read once, forward, only the columns the records take.
+        pes = &payeesQuery_.open(db,
+                                 QStringLiteral("SELECT %1 FROM Payees WHERE [PayerNo] = ? ORDER BY [PayeeNo]")
+                                     .arg(payeeColumns().join(QStringLiteral(", "))),
+                                 {Value(r.payer.payerNo)});
+        ds = &dollarsQuery_.open(db,
+                                 QStringLiteral("SELECT ") + dollarsColumns(run_).join(QStringLiteral(", ")) +
+                                     ofThePayer(run_) + QStringLiteral(" ORDER BY [PayeeNo]"),
+                                 {Value(r.payer.payerNo), Value(run_.formCode)});
+        if (pes->Eof() || ds->Eof()) {
+            r.empty = true;
+            return true;
+        }
+    } catch (...) {
+        r.setsError = std::current_exception();
+        return true;
+    }
+    try {
+        // A payee without an amount record of the form type is passed by its
+        // key; the row of one with records is read into each of its amount
+        // records' items.
+        readPayees_.emplace(*pes, &PayeeRow::payeeNo);
+        readDollarsRow_.emplace(*ds, false);
+    } catch (...) {
+        r.firstError = std::current_exception();
+        return true;
+    }
+    readDollars_ = ds;
+    readDollarsBegun_ = false;
+    readEnded_ = false;
+    return true;
+}
+
+// The run's next item, the reading begun at the first payer.
+FireRun::Read& FireRun::nextRead() {
+    if (!reading_) {
+        readDb_ = &frame_.database();
+        reading_.emplace(frame_.connectionUse(), [this](Read& r) { return readNext(r); });
+    }
+    Read* r = reading_->next();
+    if (!r) throw std::logic_error("the payers' rows ended before the run did");
+    return *r;
+}
+
+// ---- One payer ----
+
+std::exception_ptr FireRun::openPayer(qint64 key, PayerBlock& b) {
     payerName_.clear();
     atPayee(nullptr);
     payerNo_ = key;
-    db::Database& db = frame_.database();
-    db::Recordset& pr = payerQuery_.open(db, QStringLiteral("SELECT * FROM Payers WHERE [PayerNo] = ?"), {Value(key)});
-    if (pr.Eof())
+    const Read& r = nextRead();
+    if (r.kind != Read::Kind::Payer) throw std::logic_error("the payers' rows are out of step with the run");
+    if (r.rowError) std::rethrow_exception(r.rowError);
+    if (!r.found)
         stopRun(QStringLiteral("No records found for Payer No. ") + QString::number(key) +
                     QStringLiteral(". Please do not select this payer."),
                 mb::OKOnly | mb::Information, QStringLiteral("No Records Found"));
-    b.payer = readPayer(pr);
+    b.payer = r.payer;
     payerName_ = b.payer.name1;
-    // Both sets are read once, forward, only the columns the records take.
-    db::Recordset& pes = payeesQuery_.open(
-        db,
-        QStringLiteral("SELECT %1 FROM Payees WHERE [PayerNo] = ? ORDER BY [PayeeNo]").arg(payeeColumns().join(QStringLiteral(", "))),
-        {Value(b.payer.payerNo)});
-    const QString ofThePayer = QStringLiteral(" FROM [Dollars] WHERE [PayerNo] = ? AND [Cor_RetInd] = ") +
-                               (run_.correctedForms ? QStringLiteral("Yes") : QStringLiteral("No")) +
-                               QStringLiteral(" AND [FormNo] = ?");
-    const std::vector<Value> payerAndForm{Value(b.payer.payerNo), Value(run_.formCode)};
-    db::Recordset& ds = dollarsQuery_.open(
-        db, QStringLiteral("SELECT ") + dollarsColumns(run_).join(QStringLiteral(", ")) + ofThePayer + QStringLiteral(" ORDER BY [PayeeNo]"),
-        payerAndForm);
-    if (!pes.Eof() && !ds.Eof()) {
+    if (r.setsError) std::rethrow_exception(r.setsError);
+    if (!r.empty) {
         // How many amount rows the progress window counts.
-        frame_.filerRows([this, &db, ofThePayer, payerAndForm] {
-            return dollarsCountQuery_.open(db, QStringLiteral("SELECT COUNT(*)") + ofThePayer, payerAndForm).value(0).toLong();
+        frame_.filerRows([this, payerAndForm = std::vector<Value>{Value(b.payer.payerNo), Value(run_.formCode)}] {
+            return dollarsCountQuery_.open(*readDb_, QStringLiteral("SELECT COUNT(*)") + ofThePayer(run_), payerAndForm)
+                .value(0)
+                .toLong();
         });
-        return {pes, ds};
+        return r.firstError;
     }
     if (!run_.correctedForms)
         stopRun(QStringLiteral("No original records found for ") + b.payer.name1 +
@@ -384,55 +518,20 @@ void FireRun::payerQuestions(PayerBlock& b) {
 // checked and written as its payee record, the payees walked alongside in
 // the order of their key; the payer record is written in its place once its
 // amount codes are known, those of exactly the records written.
-void FireRun::writeRecords(PayerBlock& b, db::Recordset& pes, db::Recordset& ds) {
+void FireRun::writeRecords(PayerBlock& b, const std::exception_ptr& firstError) {
     filing::OutputFile& out = frame_.main();
     const qint64 payerRecordAt = out.position();
     const qint64 payerSequence = nextSequence();
     out.line(QString(filing::FireRecordLength, QLatin1Char(' ')));
-    // A payee without an amount record of the form type is passed by its
-    // key; the row of one with records is read into each of its amount
-    // records' items. The rows are read ahead of the records on a thread of
-    // their own.
-    filing::RowsByKey<PayeeReader> payees(pes, &PayeeRow::payeeNo);
-    const DollarsReader reader(ds, false);
-    // An amount row and its payee, as the run would read them in turn; what
-    // the reading threw waits in the place where the run would have met it.
-    struct Read {
-        DollarsRow d;
-        std::exception_ptr dError;
-        PayeeRow payee;
-        bool found = false;
-        std::exception_ptr payeeError;
-    };
-    bool begun = false, ended = false;
-    filing::ReadAhead<Read> rows(frame_.connectionUse(), [&](Read& r) {
-        if (ended) return false;
-        if (begun) ds.MoveNext();
-        begun = true;
-        if (ds.Eof()) return false;
-        r.dError = r.payeeError = nullptr;
-        r.found = false;
-        try {
-            reader.read(r.d);
-        } catch (...) {
-            r.dError = std::current_exception();
-            ended = true;
-            return true;
-        }
-        try {
-            r.found = payees.findInto(r.d.payeeNo, r.payee);
-        } catch (...) {
-            r.payeeError = std::current_exception();
-            ended = true;
-        }
-        return true;
-    });
-    while (Read* r = rows.next()) {
+    if (firstError) std::rethrow_exception(firstError);
+    for (;;) {
+        const Read& r = nextRead();
+        if (r.kind == Read::Kind::PayerEnd) break;
         frame_.rowRead();
-        if (r->dError) std::rethrow_exception(r->dError);
-        const DollarsRow& d = r->d;
-        if (r->payeeError) std::rethrow_exception(r->payeeError);
-        const PayeeRow* payee = r->found ? &r->payee : nullptr;
+        if (r.dError) std::rethrow_exception(r.dError);
+        const DollarsRow& d = r.d;
+        if (r.payeeError) std::rethrow_exception(r.payeeError);
+        const PayeeRow* payee = r.payeeFound ? &r.payee : nullptr;
         if (!payee) continue;
         atPayee(payee);
         if (!frame_.inDepartment(payee->deptNo)) continue;
@@ -496,11 +595,21 @@ void FireRun::addToGrandTotals(const PayerBlock& b) {
     grand_.payees += b.totals.payees;
 }
 
+// A stop ends the reading ahead before the frame tells it.
 void FireRun::filer(qint64 key) {
+    try {
+        filePayer(key);
+    } catch (...) {
+        reading_.reset();
+        throw;
+    }
+}
+
+void FireRun::filePayer(qint64 key) {
     PayerBlock b;
-    const PayerSets sets = openPayer(key, b);
+    const std::exception_ptr firstError = openPayer(key, b);
     payerQuestions(b);
-    writeRecords(b, sets.payees, sets.dollars);
+    writeRecords(b, firstError);
     endOfPayer(b);
     stateReturn(b);
     addToGrandTotals(b);
@@ -513,6 +622,7 @@ void FireRun::filer(qint64 key) {
 }
 
 void FireRun::end() {
+    reading_.reset();  // every payer's rows read
     frame_.main().line(buildF(run_, payerRecords_, grand_.payees, grand_.stateTax, nextSequence()));
     frame_.main().rewrite(transmitterRecordAt_, buildT(run_, grand_.payees));
 }
