@@ -691,6 +691,32 @@ TEST_F(FilingRun1099Test, APayeeWithDirectSalesAloneIsFiled) {
     }
 }
 
+// A payer of more rows than the run reads in its own thread has the rest,
+// and the next payer, read ahead: a stop at one of its payees is told as it
+// stands, and what the reading met beyond it (a payer not found) is not.
+TEST_F(FilingRun1099Test, AStopAtAPayeeReadAheadIsToldAndNothingReadBeyondIt) {
+    payer(7, "BIG CO");
+    db->connection().exec(QStringLiteral(
+        "BEGIN;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+        "INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1, TaxIdType, PayeeTaxId, PayeeStr, PayeeCity, PayeeState, "
+        "PayeeZip, Ctry_Code) SELECT 100000 + i, 7, printf('PAYEE %05d', i), '2', printf('%09d', 100000000 + i), "
+        "'9 OAK AVE', 'HAMDEN', 'CT', '06518', 1 FROM n;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+        "INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1) SELECT 7, 100000 + i, 'E', 100 FROM n;"
+        "UPDATE Payees SET PayeeTaxId = '12345678' WHERE PayeeNo = 104990;"
+        "COMMIT;"));
+    request.payers = {7, 8};
+    test::ScriptedDialogs d;
+    federalAnswers(d);
+    d.message("Payer BIG CO (No. 7), payee PAYEE 04990 (No. 104990): B record, Payee's TIN: \"12345678\" is not "
+              "exactly 9 digits.",
+              mb::OK, "Value does not fit the electronic file");
+    EXPECT_FALSE(run().completed);
+    EXPECT_TRUE(d.done());
+    EXPECT_TRUE(folderFiles().isEmpty());
+}
+
 TEST_F(FilingRun1099Test, APayeeTinOfOtherThanNineDigitsStopsTheRun) {
     payer(1, "ONE CO");
     payee(11, 1, "ANN");

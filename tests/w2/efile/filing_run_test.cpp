@@ -825,6 +825,32 @@ TEST_F(FilingRunTest, IowaFilingNamesItsFileByTheTransmitterBenAndTheMinute) {
     EXPECT_EQ(ids.join(','), "RA,RE,RW,RS,RT,RV,RF");
 }
 
+// An employer of more W-2s than the run reads in its own thread has the
+// rest, and the next employer, read ahead: a stop at one of its W-2s is told
+// as it stands (employee 4990 is another employer's), and what the reading
+// met beyond it (an employer not found) is not.
+TEST_F(FilingRunTest, AStopAtAW2ReadAheadIsToldAndNothingReadBeyondIt) {
+    employer(7, "ACME TOOLS");
+    employer(9, "BETA CO", "222333444");
+    db->connection().exec(QStringLiteral(
+        "BEGIN;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+        "INSERT INTO Employees (EmployeeNo, EmployerNo, FirstName, LastName, SSN, AddressLine2, City, State, ZipCode) "
+        "SELECT i, CASE i WHEN 4990 THEN 9 ELSE 7 END, 'JO', printf('EMPLOYEE%d', i), "
+        "printf('201%02d%04d', 11 + i % 89, 1 + i % 9999), '3 OAK ST', 'BOSTON', 'MA', '02101' FROM n;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+        "INSERT INTO W2Dollars (EmployerNo, EmployeeNo, FedWages) SELECT 7, i, 100 FROM n;"
+        "COMMIT;"));
+    request.employers = {7, 8};
+    test::ScriptedDialogs d;
+    d.message("for all Departments", mb::Yes).message("Is this a Federal filing?", mb::Yes);
+    d.message("Cannot find this Employee in the database. Employee No =  4990 Aborting Process.", mb::OK,
+              "Employee Record Not Found");
+    EXPECT_FALSE(run().completed);
+    EXPECT_TRUE(d.done());
+    EXPECT_TRUE(folderFiles().isEmpty());
+}
+
 TEST_F(FilingRunTest, AnAmountWithoutAValueThatTheRecordsReadStopsTheRunAndLeavesNoFile) {
     const Value none;
     struct Case {
