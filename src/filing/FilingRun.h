@@ -13,6 +13,7 @@
 // filer's records, the trailer), its texts and the questions that are its
 // own. The side reads what the frame decided through the `RunFrame`.
 #include "filing/OutputFiles.h"
+#include "filing/ReadAhead.h"
 #include "filing/StateReturns.h"
 #include "filing/StateTable.h"
 #include "filing/SummaryPage.h"
@@ -25,6 +26,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <exception>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -376,6 +378,130 @@ private:
     bool read_ = false;
     qint64 currentKey_ = 0;
     Row current_{};
+};
+
+// The rows of a run's filers read ahead of their records (ReadAhead), filer
+// after filer in the run's order: each filer's item, then its child rows,
+// each with its parent row found by key (RowsByKey), then the filer's end.
+// `Filer` is what the side keeps of a filer's opening. What the reading met
+// waits in the item where the side would have met it reading row by row:
+// what `open` throws comes out in the place of the filer's item, what it
+// keeps in `Filer` with the item.
+template <class Filer, class ChildReader, class ParentReader>
+class FilerRows {
+public:
+    using Child = decltype(std::declval<const ChildReader&>().read());
+    using Parent = typename RowsByKey<ParentReader>::Row;
+    struct Item {
+        enum class Kind { Opening, Row, End };
+        Kind kind = Kind::Row;
+        Filer filer;
+        std::exception_ptr firstError;  // reading the filer's first parent row
+        Child child;
+        std::exception_ptr childError;
+        Parent parent;
+        bool parentFound = false;  // looked for only where `wantsParent`
+        std::exception_ptr parentError;
+    };
+    // A filer's child rows and their parents, each read forward in the order
+    // of the parent's key.
+    struct Sets {
+        db::Recordset* children;
+        db::Recordset* parents;
+    };
+    struct Walk {
+        // Fills the filer's part of the item and opens its sets; none where
+        // the run stops at this filer, after which nothing more is read.
+        std::function<std::optional<Sets>(qint64 key, Filer& filer)> open;
+        qint64 Child::*parentKey;
+        qint64 Parent::*parentRowKey;
+        // Whether a child row's parent is looked for: a row the run files.
+        std::function<bool(const Child&)> wantsParent = nullptr;
+        // What the side keeps of the filer's first parent row (none found).
+        std::function<void(const Parent* first, Filer& filer)> first = nullptr;
+        bool moveFirst = false;  // the child rows are walked from MoveFirst
+    };
+
+    FilerRows(RunFrame& frame, const std::vector<qint64>& filers, Walk walk)
+        : frame_(frame), filers_(filers), walk_(std::move(walk)) {}
+
+    // The side's next item; the reading begins at the first.
+    const Item& next() {
+        if (!ahead_) ahead_.emplace(frame_.connectionUse(), [this](Item& r) { return read(r); });
+        const Item* r = ahead_->next();
+        if (!r) throw std::logic_error("the filers' rows ended before the run did");
+        return *r;
+    }
+    // Ends the reading and waits for it: after the last filer, and at a stop
+    // before the frame tells it.
+    void end() { ahead_.reset(); }
+
+private:
+    // The next item, on the reading thread.
+    bool read(Item& r) {
+        if (ended_) return false;
+        if (!children_) return filer(r);
+        db::Recordset& cs = *children_;
+        if (begun_) cs.MoveNext();
+        else if (walk_.moveFirst) cs.MoveFirst();
+        begun_ = true;
+        if (cs.Eof()) {
+            r.kind = Item::Kind::End;
+            children_ = nullptr;
+            return true;
+        }
+        r.kind = Item::Kind::Row;
+        r.childError = r.parentError = nullptr;
+        r.parentFound = false;
+        try {
+            childReader_->read(r.child);
+            if (walk_.wantsParent && !walk_.wantsParent(r.child)) return true;
+        } catch (...) {
+            r.childError = std::current_exception();
+            ended_ = true;
+            return true;
+        }
+        try {
+            r.parentFound = parents_->findInto(r.child.*walk_.parentKey, r.parent);
+        } catch (...) {
+            r.parentError = std::current_exception();
+            ended_ = true;
+        }
+        return true;
+    }
+
+    bool filer(Item& r) {
+        if (next_ == filers_.size()) return false;
+        r.kind = Item::Kind::Opening;
+        r.firstError = nullptr;
+        ended_ = true;  // unless its rows are to be walked
+        const std::optional<Sets> sets = walk_.open(filers_[next_++], r.filer);
+        if (!sets) return true;
+        try {
+            parents_.emplace(*sets->parents, walk_.parentRowKey);
+            if (walk_.first) walk_.first(parents_->first(), r.filer);
+            childReader_.emplace(*sets->children, false);
+        } catch (...) {
+            r.firstError = std::current_exception();
+            return true;
+        }
+        children_ = sets->children;
+        begun_ = false;
+        ended_ = false;
+        return true;
+    }
+
+    RunFrame& frame_;
+    const std::vector<qint64>& filers_;
+    Walk walk_;
+    size_t next_ = 0;
+    bool ended_ = false;
+    db::Recordset* children_ = nullptr;
+    bool begun_ = false;
+    std::optional<RowsByKey<ParentReader>> parents_;
+    std::optional<ChildReader> childReader_;
+    // Last, so that the reading ends before what it reads is gone.
+    std::optional<ReadAhead<Item>> ahead_;
 };
 
 }  // namespace tw::filing

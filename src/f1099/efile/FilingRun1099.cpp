@@ -9,7 +9,6 @@
 #include "filing/FixedFields.h"
 #include "filing/OutputFolder.h"
 #include "filing/Prompts.h"
-#include "filing/ReadAhead.h"
 #include "filing/StateDialogues.h"
 #include "filing/StateTable.h"
 #include "filing/SummaryPage.h"
@@ -106,30 +105,17 @@ public:
     QString nullAmountPlace() const override;
 
 private:
-    // What the run reads of its payers, in their order, read ahead of their
-    // records on a thread of their own (filing::ReadAhead): each payer's row
-    // with its sets opened, then its amount rows, each with its payee, then
-    // the payer's end. What the reading threw waits in the place where the
-    // run would have met it reading row by row.
-    struct Read {
-        enum class Kind { Payer, Amount, PayerEnd };
-        Kind kind = Kind::Amount;
-        // A payer: its row (none found), whether it lacks payees or amount
-        // rows, and the errors met reading its row, opening its sets and
-        // reading its first payee's key.
+    // What the run reads of a payer's opening, read ahead of its records:
+    // its row (none found), whether it lacks payees or amount rows, and what
+    // opening its sets met.
+    struct PayerOpened {
         bool found = false, empty = false;
         PayerRow payer;
-        std::exception_ptr rowError, setsError, firstError;
-        // An amount row and its payee.
-        DollarsRow d;
-        std::exception_ptr dError;
-        PayeeRow payee;
-        bool payeeFound = false;
-        std::exception_ptr payeeError;
+        std::exception_ptr setsError;
     };
-    bool readNext(Read& r);  // on the reading thread
-    bool readPayerItem(qint64 key, Read& r);
-    Read& nextRead();
+    using Rows = filing::FilerRows<PayerOpened, DollarsReader, PayeeReader>;
+    Rows& rows();
+    std::optional<Rows::Sets> openSets(qint64 key, PayerOpened& f);  // on the reading thread
     // The payer's items up to its sets; the error of its first payee, met
     // as its amount records begin.
     std::exception_ptr openPayer(qint64 key, PayerBlock& b);
@@ -176,17 +162,9 @@ private:
     QString payeeName_;
     qint64 payeeNo_ = 0;
 
-    // Where the reading ahead is: the next payer, and the sets of the one
-    // whose amount rows it reads.
-    db::Database* readDb_ = nullptr;
-    size_t readFiler_ = 0;
-    bool readEnded_ = false;
-    db::Recordset* readDollars_ = nullptr;
-    bool readDollarsBegun_ = false;
-    std::optional<filing::RowsByKey<PayeeReader>> readPayees_;
-    std::optional<DollarsReader> readDollarsRow_;
-    // Last, so that the reading ends before what it reads is gone.
-    std::optional<filing::ReadAhead<Read>> reading_;
+    // The payers' rows read ahead: last, so that the reading ends before
+    // what it reads is gone.
+    std::optional<Rows> rows_;
 };
 
 // The transmitter data a payer row keeps, read as the run starts when the
@@ -316,8 +294,6 @@ void FireRun::begin() {
     sequence_ = 1;
 }
 
-// ---- One payer ----
-
 // ---- Reading ahead ----
 
 // The amounts' query of a payer, after its columns.
@@ -326,102 +302,50 @@ QString ofThePayer(const RunValues& run) {
            (run.correctedForms ? QStringLiteral("Yes") : QStringLiteral("No")) + QStringLiteral(" AND [FormNo] = ?");
 }
 
-// The next item of the payers' rows, read on the reading thread.
-bool FireRun::readNext(Read& r) {
-    if (readEnded_) return false;
-    if (!readDollars_) {
-        if (readFiler_ == req_.payers.size()) return false;
-        return readPayerItem(req_.payers[readFiler_++], r);
-    }
-    db::Recordset& ds = *readDollars_;
-    if (readDollarsBegun_) ds.MoveNext();
-    readDollarsBegun_ = true;
-    if (ds.Eof()) {
-        r.kind = Read::Kind::PayerEnd;
-        readDollars_ = nullptr;
-        return true;
-    }
-    r.kind = Read::Kind::Amount;
-    r.dError = r.payeeError = nullptr;
-    r.payeeFound = false;
-    try {
-        readDollarsRow_->read(r.d);
-    } catch (...) {
-        r.dError = std::current_exception();
-        readEnded_ = true;
-        return true;
-    }
-    try {
-        r.payeeFound = readPayees_->findInto(r.d.payeeNo, r.payee);
-    } catch (...) {
-        r.payeeError = std::current_exception();
-        readEnded_ = true;
-    }
-    return true;
-}
-
-// A payer's item: its row and its sets opened, or what stops the run there,
-// after which nothing more is read.
-bool FireRun::readPayerItem(qint64 key, Read& r) {
-    r.kind = Read::Kind::Payer;
-    r.found = r.empty = false;
-    r.rowError = r.setsError = r.firstError = nullptr;
-    readEnded_ = true;
-    db::Database& db = *readDb_;
-    try {
-        db::Recordset& pr = payerQuery_.open(db, QStringLiteral("SELECT * FROM Payers WHERE [PayerNo] = ?"), {Value(key)});
-        if (pr.Eof()) return true;
-        r.payer = readPayer(pr);
-        r.found = true;
-    } catch (...) {
-        r.rowError = std::current_exception();
-        return true;
-    }
-    db::Recordset* pes = nullptr;
-    db::Recordset* ds = nullptr;
+// The payer's row and its sets, on the reading thread: what reading the row
+// throws comes out in the place of the payer's item; what opening the sets
+// meets, once the run has the payer's name.
+std::optional<FireRun::Rows::Sets> FireRun::openSets(qint64 key, PayerOpened& f) {
+    f.found = f.empty = false;
+    f.setsError = nullptr;
+    db::Database& db = frame_.database();
+    db::Recordset& pr = payerQuery_.open(db, QStringLiteral("SELECT * FROM Payers WHERE [PayerNo] = ?"), {Value(key)});
+    if (pr.Eof()) return std::nullopt;
+    f.payer = readPayer(pr);
+    f.found = true;
     try {
         // Both sets are read once, forward, only the columns the records take.
-        pes = &payeesQuery_.open(db,
-                                 QStringLiteral("SELECT %1 FROM Payees WHERE [PayerNo] = ? ORDER BY [PayeeNo]")
-                                     .arg(payeeColumns().join(QStringLiteral(", "))),
-                                 {Value(r.payer.payerNo)});
-        ds = &dollarsQuery_.open(db,
-                                 QStringLiteral("SELECT ") + dollarsColumns(run_).join(QStringLiteral(", ")) +
-                                     ofThePayer(run_) + QStringLiteral(" ORDER BY [PayeeNo]"),
-                                 {Value(r.payer.payerNo), Value(run_.formCode)});
-        if (pes->Eof() || ds->Eof()) {
-            r.empty = true;
-            return true;
+        db::Recordset& pes = payeesQuery_.open(db,
+                                               QStringLiteral("SELECT %1 FROM Payees WHERE [PayerNo] = ? ORDER BY [PayeeNo]")
+                                                   .arg(payeeColumns().join(QStringLiteral(", "))),
+                                               {Value(f.payer.payerNo)});
+        db::Recordset& ds = dollarsQuery_.open(db,
+                                               QStringLiteral("SELECT ") + dollarsColumns(run_).join(QStringLiteral(", ")) +
+                                                   ofThePayer(run_) + QStringLiteral(" ORDER BY [PayeeNo]"),
+                                               {Value(f.payer.payerNo), Value(run_.formCode)});
+        if (pes.Eof() || ds.Eof()) {
+            f.empty = true;
+            return std::nullopt;
         }
+        return Rows::Sets{&ds, &pes};
     } catch (...) {
-        r.setsError = std::current_exception();
-        return true;
+        f.setsError = std::current_exception();
+        return std::nullopt;
     }
-    try {
-        // A payee without an amount record of the form type is passed by its
-        // key; the row of one with records is read into each of its amount
-        // records' items.
-        readPayees_.emplace(*pes, &PayeeRow::payeeNo);
-        readDollarsRow_.emplace(*ds, false);
-    } catch (...) {
-        r.firstError = std::current_exception();
-        return true;
-    }
-    readDollars_ = ds;
-    readDollarsBegun_ = false;
-    readEnded_ = false;
-    return true;
 }
 
-// The run's next item, the reading begun at the first payer.
-FireRun::Read& FireRun::nextRead() {
-    if (!reading_) {
-        readDb_ = &frame_.database();
-        reading_.emplace(frame_.connectionUse(), [this](Read& r) { return readNext(r); });
+// Each amount row finds its payee by key, walking the payees alongside: a
+// payee without an amount record of the form type is passed by its key, and
+// the row of one with records is read into each of its amount records' items.
+FireRun::Rows& FireRun::rows() {
+    if (!rows_) {
+        Rows::Walk walk;
+        walk.open = [this](qint64 key, PayerOpened& f) { return openSets(key, f); };
+        walk.parentKey = &DollarsRow::payeeNo;
+        walk.parentRowKey = &PayeeRow::payeeNo;
+        rows_.emplace(frame_, req_.payers, std::move(walk));
     }
-    Read* r = reading_->next();
-    if (!r) throw std::logic_error("the payers' rows ended before the run did");
-    return *r;
+    return *rows_;
 }
 
 // ---- One payer ----
@@ -430,20 +354,20 @@ std::exception_ptr FireRun::openPayer(qint64 key, PayerBlock& b) {
     payerName_.clear();
     atPayee(nullptr);
     payerNo_ = key;
-    const Read& r = nextRead();
-    if (r.kind != Read::Kind::Payer) throw std::logic_error("the payers' rows are out of step with the run");
-    if (r.rowError) std::rethrow_exception(r.rowError);
-    if (!r.found)
+    const Rows::Item& r = rows().next();
+    if (r.kind != Rows::Item::Kind::Opening) throw std::logic_error("the payers' rows are out of step with the run");
+    const PayerOpened& f = r.filer;
+    if (!f.found)
         stopRun(QStringLiteral("No records found for Payer No. ") + QString::number(key) +
                     QStringLiteral(". Please do not select this payer."),
                 mb::OKOnly | mb::Information, QStringLiteral("No Records Found"));
-    b.payer = r.payer;
+    b.payer = f.payer;
     payerName_ = b.payer.name1;
-    if (r.setsError) std::rethrow_exception(r.setsError);
-    if (!r.empty) {
+    if (f.setsError) std::rethrow_exception(f.setsError);
+    if (!f.empty) {
         // How many amount rows the progress window counts.
         frame_.filerRows([this, payerAndForm = std::vector<Value>{Value(b.payer.payerNo), Value(run_.formCode)}] {
-            return dollarsCountQuery_.open(*readDb_, QStringLiteral("SELECT COUNT(*)") + ofThePayer(run_), payerAndForm)
+            return dollarsCountQuery_.open(frame_.database(), QStringLiteral("SELECT COUNT(*)") + ofThePayer(run_), payerAndForm)
                 .value(0)
                 .toLong();
         });
@@ -525,13 +449,13 @@ void FireRun::writeRecords(PayerBlock& b, const std::exception_ptr& firstError) 
     out.line(QString(filing::FireRecordLength, QLatin1Char(' ')));
     if (firstError) std::rethrow_exception(firstError);
     for (;;) {
-        const Read& r = nextRead();
-        if (r.kind == Read::Kind::PayerEnd) break;
+        const Rows::Item& r = rows().next();
+        if (r.kind == Rows::Item::Kind::End) break;
         frame_.rowRead();
-        if (r.dError) std::rethrow_exception(r.dError);
-        const DollarsRow& d = r.d;
-        if (r.payeeError) std::rethrow_exception(r.payeeError);
-        const PayeeRow* payee = r.payeeFound ? &r.payee : nullptr;
+        if (r.childError) std::rethrow_exception(r.childError);
+        const DollarsRow& d = r.child;
+        if (r.parentError) std::rethrow_exception(r.parentError);
+        const PayeeRow* payee = r.parentFound ? &r.parent : nullptr;
         if (!payee) continue;
         atPayee(payee);
         if (!frame_.inDepartment(payee->deptNo)) continue;
@@ -600,7 +524,7 @@ void FireRun::filer(qint64 key) {
     try {
         filePayer(key);
     } catch (...) {
-        reading_.reset();
+        if (rows_) rows_->end();
         throw;
     }
 }
@@ -622,7 +546,7 @@ void FireRun::filePayer(qint64 key) {
 }
 
 void FireRun::end() {
-    reading_.reset();  // every payer's rows read
+    if (rows_) rows_->end();  // every payer's rows read
     frame_.main().line(buildF(run_, payerRecords_, grand_.payees, grand_.stateTax, nextSequence()));
     frame_.main().rewrite(transmitterRecordAt_, buildT(run_, grand_.payees));
 }

@@ -4,7 +4,6 @@
 #include "filing/FixedFields.h"
 #include "filing/OutputFolder.h"
 #include "filing/Prompts.h"
-#include "filing/ReadAhead.h"
 #include "filing/StateDialogues.h"
 #include "filing/StateTable.h"
 #include "filing/SummaryPage.h"
@@ -156,32 +155,18 @@ public:
     bool showVbError(const VbError& e) const override;
 
 private:
-    // What the run reads of its employers, in their order, read ahead of
-    // their records on a thread of their own (filing::ReadAhead): each
-    // employer's row with the first of its employees, then its W-2s, each
-    // with its employee, then the employer's end. What the reading threw
-    // waits in the place where the run would have met it reading row by row.
-    struct Read {
-        enum class Kind { Employer, W2, EmployerEnd };
-        Kind kind = Kind::W2;
-        // An employer: its row (none found), whether it lacks employees or
-        // W-2s, the first employee's last name, and the errors met reading
-        // its row, opening its sets and reading its first employee.
+    // What the run reads of an employer's opening, read ahead of its
+    // records: its row (none found), whether it lacks employees or W-2s, the
+    // first employee's last name, and what opening its sets met.
+    struct EmployerOpened {
         bool found = false, empty = false;
         Employer employer;
         QString firstLastName;
-        std::exception_ptr rowError, setsError, firstError;
-        // A W-2 and its employee, who is looked for only for a W-2 the run
-        // files.
-        W2Amounts w2;
-        std::exception_ptr w2Error;
-        Employee employee;
-        bool employeeFound = false;
-        std::exception_ptr employeeError;
+        std::exception_ptr setsError;
     };
-    bool readNext(Read& r);  // on the reading thread
-    bool readEmployerItem(qint64 key, Read& r);
-    Read& nextRead();
+    using Rows = filing::FilerRows<EmployerOpened, W2AmountReader, EmployeeReader>;
+    Rows& rows();
+    std::optional<Rows::Sets> openSets(qint64 key, EmployerOpened& f);  // on the reading thread
     // What openEmployer keeps of the employer's item for fileW2s.
     struct EmployerFirst {
         QString lastName;
@@ -231,17 +216,9 @@ private:
     QStringList withoutSsn_;
     std::set<std::pair<qint64, qint64>> withoutSsnSeen_;  // employer and employee numbers
 
-    // Where the reading ahead is: the next employer, and the sets of the
-    // one whose W-2s it reads.
-    db::Database* readDb_ = nullptr;
-    size_t readFiler_ = 0;
-    bool readEnded_ = false;
-    db::Recordset* readW2s_ = nullptr;
-    bool readW2sBegun_ = false;
-    std::optional<filing::RowsByKey<EmployeeReader>> readEmployees_;
-    std::optional<W2AmountReader> readW2Row_;
-    // Last, so that the reading ends before what it reads is gone.
-    std::optional<filing::ReadAhead<Read>> reading_;
+    // The employers' rows read ahead: last, so that the reading ends before
+    // what it reads is gone.
+    std::optional<Rows> rows_;
 };
 
 QString W2Run::employeeName() const {
@@ -305,7 +282,7 @@ void W2Run::begin() {
     runRwCount_ = 0;
 }
 
-// ---- One employer ----
+// ---- Reading ahead ----
 
 // What the W-2 query reads: the state lines for a state filing, box 14 only
 // where the state takes something of it.
@@ -314,108 +291,63 @@ const QStringList& W2Run::amountColumns() const {
     return filing_.rules().box14.empty() ? stateAmountColumnNamesWithoutBox14() : amountColumnNames();
 }
 
-// ---- Reading ahead ----
-
-// The next item of the employers' rows, read on the reading thread.
-bool W2Run::readNext(Read& r) {
-    if (readEnded_) return false;
-    if (!readW2s_) {
-        if (readFiler_ == req_.employers.size()) return false;
-        return readEmployerItem(req_.employers[readFiler_++], r);
-    }
-    db::Recordset& w2s = *readW2s_;
-    readW2sBegun_ ? w2s.MoveNext() : w2s.MoveFirst();
-    readW2sBegun_ = true;
-    if (w2s.Eof()) {
-        r.kind = Read::Kind::EmployerEnd;
-        readW2s_ = nullptr;
-        return true;
-    }
-    r.kind = Read::Kind::W2;
-    r.w2Error = r.employeeError = nullptr;
-    r.employeeFound = false;
-    try {
-        readW2Row_->read(r.w2);
-        if (filing_.stateFiling && chooseStateLine(r.w2, filing_.state) == StateLine::None) return true;
-    } catch (...) {
-        r.w2Error = std::current_exception();
-        readEnded_ = true;
-        return true;
-    }
-    try {
-        r.employeeFound = readEmployees_->findInto(r.w2.employeeNo, r.employee);
-    } catch (...) {
-        r.employeeError = std::current_exception();
-        readEnded_ = true;
-    }
-    return true;
-}
-
-// An employer's item: its row and its sets opened, or what stops the run
-// there, after which nothing more is read.
-bool W2Run::readEmployerItem(qint64 key, Read& r) {
-    r.kind = Read::Kind::Employer;
-    r.found = r.empty = false;
-    r.rowError = r.setsError = r.firstError = nullptr;
-    r.firstLastName.clear();
-    readEnded_ = true;
-    db::Database& db = *readDb_;
-    try {
-        db::Recordset& er =
-            employerQuery_.open(db, QStringLiteral("Select DISTINCTROW * FROM Employers WHERE [EmployerNo] = ?"), {Value(key)});
-        if (er.Eof()) return true;
-        r.employer = readEmployer(er);
-        r.found = true;
-    } catch (...) {
-        r.rowError = std::current_exception();
-        return true;
-    }
-    db::Recordset* ees = nullptr;
-    db::Recordset* w2s = nullptr;
+// The employer's row and its sets, on the reading thread: what reading the
+// row throws comes out in the place of the employer's item; what opening the
+// sets meets, once the run has the employer's name.
+std::optional<W2Run::Rows::Sets> W2Run::openSets(qint64 key, EmployerOpened& f) {
+    f.found = f.empty = false;
+    f.setsError = nullptr;
+    f.firstLastName.clear();
+    db::Database& db = frame_.database();
+    db::Recordset& er =
+        employerQuery_.open(db, QStringLiteral("Select DISTINCTROW * FROM Employers WHERE [EmployerNo] = ?"), {Value(key)});
+    if (er.Eof()) return std::nullopt;
+    f.employer = readEmployer(er);
+    f.found = true;
     try {
         // Both sets are read once, forward, in the order of the employee key,
         // only the columns the records take.
-        ees = &employeesQuery_.open(db,
-                                    QStringLiteral("SELECT %1 FROM Employees WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
-                                        .arg(employeeColumnNames().join(QStringLiteral(", "))),
-                                    {Value(r.employer.employerNo)});
+        db::Recordset& ees =
+            employeesQuery_.open(db,
+                                 QStringLiteral("SELECT %1 FROM Employees WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
+                                     .arg(employeeColumnNames().join(QStringLiteral(", "))),
+                                 {Value(f.employer.employerNo)});
         // The row key too, which names a row whose cell cannot be read.
-        w2s = &w2sQuery_.open(db,
-                              QStringLiteral("SELECT RecordNo, %1 FROM [W2Dollars] WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
-                                  .arg(amountColumns().join(QStringLiteral(", "))),
-                              {Value(r.employer.employerNo)});
-        if (ees->Eof() || w2s->Eof()) {
-            r.empty = true;
-            return true;
+        db::Recordset& w2s =
+            w2sQuery_.open(db,
+                           QStringLiteral("SELECT RecordNo, %1 FROM [W2Dollars] WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
+                               .arg(amountColumns().join(QStringLiteral(", "))),
+                           {Value(f.employer.employerNo)});
+        if (ees.Eof() || w2s.Eof()) {
+            f.empty = true;
+            return std::nullopt;
         }
+        return Rows::Sets{&w2s, &ees};
     } catch (...) {
-        r.setsError = std::current_exception();
-        return true;
+        f.setsError = std::current_exception();
+        return std::nullopt;
     }
-    try {
-        // Each W-2 finds its employee by key, walking the employees alongside.
-        readEmployees_.emplace(*ees, &Employee::employeeNo);
-        if (const Employee* first = readEmployees_->first()) r.firstLastName = first->lastName;
-        readW2Row_.emplace(*w2s, false);
-    } catch (...) {
-        r.firstError = std::current_exception();
-        return true;
-    }
-    readW2s_ = w2s;
-    readW2sBegun_ = false;
-    readEnded_ = false;
-    return true;
 }
 
-// The run's next item, the reading begun at the first employer.
-W2Run::Read& W2Run::nextRead() {
-    if (!reading_) {
-        readDb_ = &frame_.database();
-        reading_.emplace(frame_.connectionUse(), [this](Read& r) { return readNext(r); });
+// Each W-2 finds its employee by key, walking the employees alongside; the
+// employee of a W-2 of a state filing is looked for only where the W-2 is
+// on the state's lines.
+W2Run::Rows& W2Run::rows() {
+    if (!rows_) {
+        Rows::Walk walk;
+        walk.open = [this](qint64 key, EmployerOpened& f) { return openSets(key, f); };
+        walk.parentKey = &W2Amounts::employeeNo;
+        walk.parentRowKey = &Employee::employeeNo;
+        walk.wantsParent = [this](const W2Amounts& w2) {
+            return !filing_.stateFiling || chooseStateLine(w2, filing_.state) != StateLine::None;
+        };
+        walk.first = [](const Employee* first, EmployerOpened& f) {
+            if (first) f.firstLastName = first->lastName;
+        };
+        walk.moveFirst = true;
+        rows_.emplace(frame_, req_.employers, std::move(walk));
     }
-    Read* r = reading_->next();
-    if (!r) throw std::logic_error("the employers' rows ended before the run did");
-    return *r;
+    return *rows_;
 }
 
 // ---- One employer ----
@@ -424,26 +356,26 @@ W2Run::EmployerFirst W2Run::openEmployer(qint64 key, EmployerBlock& b) {
     employerName_.clear();
     atEmployee_ = false;
     employeeLastName_.clear();
-    const Read& r = nextRead();
-    if (r.kind != Read::Kind::Employer) throw std::logic_error("the employers' rows are out of step with the run");
-    if (r.rowError) std::rethrow_exception(r.rowError);
-    if (!r.found)
+    const Rows::Item& r = rows().next();
+    if (r.kind != Rows::Item::Kind::Opening) throw std::logic_error("the employers' rows are out of step with the run");
+    const EmployerOpened& f = r.filer;
+    if (!f.found)
         stopRun(QStringLiteral("No records found for Employer No. ") + QString::number(key) +
                     QStringLiteral(". Please do not select this employer."),
                 mb::OKOnly | mb::Information, QStringLiteral("Aborting Electronic File Creation"));
-    b.employer = r.employer;
+    b.employer = f.employer;
     employerName_ = b.employer.name1;
     atEmployer_ = true;
-    if (r.setsError) std::rethrow_exception(r.setsError);
-    if (r.empty)
+    if (f.setsError) std::rethrow_exception(f.setsError);
+    if (f.empty)
         stopRun(QStringLiteral("No records found for ") + b.employer.name1 +
                     QStringLiteral(". Please do not select this employer."),
                 mb::OKOnly | mb::Information, QStringLiteral("Aborting Electronic File Creation"));
-    const EmployerFirst first{r.firstLastName, r.firstError};
+    const EmployerFirst first{f.firstLastName, r.firstError};
     // How many W-2 rows the progress window counts.
     frame_.filerRows([this, employerNo = b.employer.employerNo] {
         return w2CountQuery_
-            .open(*readDb_, QStringLiteral("SELECT COUNT(*) FROM [W2Dollars] WHERE [EmployerNo] = ?"), {Value(employerNo)})
+            .open(frame_.database(), QStringLiteral("SELECT COUNT(*) FROM [W2Dollars] WHERE [EmployerNo] = ?"), {Value(employerNo)})
             .value(0)
             .toLong();
     });
@@ -461,7 +393,7 @@ void W2Run::filer(qint64 key) {
     try {
         fileEmployer(key);
     } catch (...) {
-        reading_.reset();
+        if (rows_) rows_->end();
         throw;
     }
 }
@@ -484,20 +416,20 @@ void W2Run::fileW2s(EmployerBlock& b, const EmployerFirst& first) {
     if (first.error) std::rethrow_exception(first.error);
     employeeLastName_ = first.lastName;
     for (;;) {
-        const Read& r = nextRead();
-        if (r.kind == Read::Kind::EmployerEnd) break;
+        const Rows::Item& r = rows().next();
+        if (r.kind == Rows::Item::Kind::End) break;
         frame_.rowRead();
         atEmployee_ = false;
         EmployeeStateValues values;
-        if (r.w2Error) std::rethrow_exception(r.w2Error);
-        const W2Amounts& w2 = r.w2;
+        if (r.childError) std::rethrow_exception(r.childError);
+        const W2Amounts& w2 = r.child;
         if (filing_.stateFiling) {
             if (chooseStateLine(w2, filing_.state) == StateLine::None) continue;
             values = makeEmployeeStateValues(w2, stateFiling_, b.stateEmployer.ein);
             requireValues(w2, [&] { return stateLineAmountColumns(values, filing_.rules()); });
         }
-        if (r.employeeError) std::rethrow_exception(r.employeeError);
-        const Employee* employee = r.employeeFound ? &r.employee : nullptr;
+        if (r.parentError) std::rethrow_exception(r.parentError);
+        const Employee* employee = r.parentFound ? &r.parent : nullptr;
         if (!employee)
             stopRun(QStringLiteral("Cannot find this Employee in the database. Employee No =  ") +
                         QString::number(w2.employeeNo) + QStringLiteral(" Aborting Process."),
@@ -647,7 +579,7 @@ void W2Run::printSummary(const EmployerBlock& b) {
 }
 
 void W2Run::end() {
-    reading_.reset();  // every employer's rows read
+    if (rows_) rows_->end();  // every employer's rows read
     if (runRwCount_ == 0) throw nothingFiled();
     if (auto rf = buildRF(runRwCount_, runState_, filing_)) frame_.main().line(*rf);
 }
