@@ -4,6 +4,7 @@
 // different work.
 #include "BenchGoals.h"
 #include "BenchSupport.h"
+#include "platform/print/PrinterSystem.h"
 #include "platform/ui/Fonts.h"
 
 #include <QApplication>
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     tw::ui::useScreenFonts();
+    // As the program starts (src/app/main.cpp), so that a side timed as the
+    // program starts as it does.
+    tw::print::loadPrintingBeside();
     if (argc >= 3 && std::strcmp(argv[1], "--side") == 0)
         return bench::sideChild(QString::fromLocal8Bit(argv[2]), app.arguments().mid(3));
     std::setvbuf(stdout, nullptr, _IONBF, 0);

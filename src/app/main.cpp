@@ -11,6 +11,7 @@
 #include "platform/core/FileMode.h"
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
+#include "platform/print/PrinterSystem.h"
 #include "platform/ui/Fonts.h"
 #include "platform/core/TaxYear.h"
 
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     const QString folder = tw::app::chosenProgramFolder(cl.isSet(folderOpt) ? cl.value(folderOpt) : QString());
     if (!folder.isEmpty()) tw::Paths::setProgramFolder(folder);
     tw::ui::useScreenFonts();
+    tw::print::loadPrintingBeside();
     if (!tw::app::startProgram()) return 1;
     return QCoreApplication::exec();
 }

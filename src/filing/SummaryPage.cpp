@@ -50,11 +50,15 @@ void printSummaryPage(print::Printer& printer, const SummaryLines& lines, const 
     printer.setDocumentTitle(documentTitle);
 }
 
-SummaryPrint::SummaryPrint(print::Printer& printer, Publish publish)
-    : printer_(printer), publish_(std::move(publish)), oneDocument_(print::PrintOutput::currentIsPdfFile()) {}
+SummaryPrint::SummaryPrint(print::Printer& printer, Publish publish) : printer_(printer), publish_(std::move(publish)) {}
+
+bool SummaryPrint::oneDocument() {
+    if (!oneDocument_) oneDocument_ = print::PrintOutput::currentIsPdfFile();
+    return *oneDocument_;
+}
 
 void SummaryPrint::page(const SummaryLines& lines, const QString& pageTitle) {
-    if (oneDocument_) {
+    if (oneDocument()) {
         kept_.push_back(lines);
         return;
     }
@@ -62,7 +66,7 @@ void SummaryPrint::page(const SummaryLines& lines, const QString& pageTitle) {
 }
 
 void SummaryPrint::finish() {
-    if (!oneDocument_) return;
+    if (!oneDocument_.value_or(false)) return;
     // Drawn only now: a page handed to the document asks for the file's
     // name, and a run that stopped before this point asks nothing.
     for (size_t i = 0; i < kept_.size(); ++i) {

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tw::print {
@@ -50,8 +51,9 @@ public:
     // Hands a page's printing to whoever decides when it may go out (the
     // run, which holds it back until its database read as sound).
     using Publish = std::function<void(std::function<void()> output)>;
-    // The output in force now decides for the whole run. On a printer each
-    // page goes through `publish`.
+    // The output in force at the first page decides for the whole run (so
+    // that a run asks the system for its printers only once it has a page
+    // to print). On a printer each page goes through `publish`.
     SummaryPrint(print::Printer& printer, Publish publish);
     void page(const SummaryLines& lines, const QString& pageTitle);
     void finish();
@@ -59,8 +61,10 @@ public:
 
 private:
     print::Printer& printer_;
+    bool oneDocument();
+
     Publish publish_;
-    bool oneDocument_;
+    std::optional<bool> oneDocument_;  // decided at the first page
     std::vector<SummaryLines> kept_;  // the one document's pages, until finish()
 };
 

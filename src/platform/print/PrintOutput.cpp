@@ -141,6 +141,7 @@ QString PrintOutput::suggestedFileName(const QString& jobTitle) {
 DeviceCaps PrintOutput::deviceCaps() {
     DeviceCaps caps;  // PDF file and capture sink
     if (hasCaptureSink() || currentIsPdfFile()) return caps;
+    waitForPrinting();
     const QPrinterInfo info = QPrinterInfo::printerInfo(current());
     if (info.isNull()) return caps;
     QPrinter printer(info, QPrinter::HighResolution);

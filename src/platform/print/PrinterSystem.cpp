@@ -1,5 +1,7 @@
 #include "PrinterSystem.h"
 
+#include "platform/core/BesideWork.h"
+
 #include <QFile>
 #include <QLibrary>
 #include <QPrinterInfo>
@@ -35,6 +37,11 @@ const Cups& cups() {
     return loaded;
 }
 
+BesideWork& loading() {
+    static BesideWork* const work = new BesideWork;
+    return *work;
+}
+
 std::unique_ptr<PrinterSystem>& installed() {
     static std::unique_ptr<PrinterSystem> system = std::make_unique<PrinterSystem>();
     return system;
@@ -42,9 +49,23 @@ std::unique_ptr<PrinterSystem>& installed() {
 
 }  // namespace
 
-QStringList PrinterSystem::printerNames() const { return QPrinterInfo::availablePrinterNames(); }
+void loadPrintingBeside() {
+    // Asking for the default printer loads the plug-in; the answer itself
+    // is asked again where it is needed.
+    loading().start([] { (void)QPrinterInfo::defaultPrinterName(); });
+}
 
-QString PrinterSystem::defaultPrinterName() const { return QPrinterInfo::defaultPrinterName(); }
+void waitForPrinting() { loading().wait(); }
+
+QStringList PrinterSystem::printerNames() const {
+    waitForPrinting();
+    return QPrinterInfo::availablePrinterNames();
+}
+
+QString PrinterSystem::defaultPrinterName() const {
+    waitForPrinting();
+    return QPrinterInfo::defaultPrinterName();
+}
 
 QueueAnswer PrinterSystem::submit(const QString& printerName, const QString& pdfPath, const QString& title) {
     const Cups& c = cups();

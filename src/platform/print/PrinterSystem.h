@@ -34,6 +34,14 @@ public:
     virtual QueueAnswer submit(const QString& printerName, const QString& pdfPath, const QString& title);
 };
 
+// Loading the system's printing (the toolkit's plug-in and the libraries it
+// brings) takes a while: the program's start begins it on a helper thread,
+// and every use of the system's printing waits for it first. Called on the
+// application's thread once the application object is made.
+void loadPrintingBeside();
+// Returns once that loading has ended, at once where it never began.
+void waitForPrinting();
+
 // The printer system in force.
 PrinterSystem& printerSystem();
 // Puts `system` in force (null: the system's own printing) and returns the

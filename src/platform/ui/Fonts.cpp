@@ -1,5 +1,7 @@
 #include "Fonts.h"
 
+#include "platform/core/BesideWork.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 
@@ -29,7 +31,11 @@ const FaceSubstitute* faceSubstitute(const QString& name) {
 QFont screenFont(const QString& name, double points, bool bold) {
     QFont f;
     if (const FaceSubstitute* s = faceSubstitute(name)) {
-        f.setFamily(QFontDatabase::hasFamily(QLatin1String(s->face)) ? QLatin1String(s->face) : name.trimmed());
+        // The substitute first and the name after it: the font matcher takes
+        // the first of them that is installed when the font is first drawn
+        // or measured, so choosing a font does not wait for the font
+        // configuration to be read.
+        f.setFamilies({QLatin1String(s->face), name.trimmed()});
         f.setStyleHint(s->hint);
     } else {
         f.setFamily(name.trimmed());
@@ -41,6 +47,15 @@ QFont screenFont(const QString& name, double points, bool bold) {
 
 QFont defaultScreenFont() { return screenFont(QLatin1String(ScreenFaceName), ScreenPoints); }
 
-void useScreenFonts() { QApplication::setFont(defaultScreenFont()); }
+void useScreenFonts() {
+    QApplication::setFont(defaultScreenFont());
+    // The font configuration is read once, on a helper thread, while the
+    // program goes on starting: the first text drawn or measured waits for
+    // it (the font database is safe to use from any thread). Without it
+    // the toolkit would read the configuration at the application's end,
+    // only to free it, in a program that drew no text.
+    static BesideWork* const loading = new BesideWork;
+    loading->start([] { (void)QFontDatabase::families(); });
+}
 
 }  // namespace tw::ui
