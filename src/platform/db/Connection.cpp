@@ -978,6 +978,10 @@ QStringList pagesCheckedBeside(const QString& file) {
         sqlite3_busy_timeout(db, Connection::lockWait());
         sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
         sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        // The check reads each page once: a cache of a few pages serves it
+        // as well as the engine's default of 2 MB, which it would only fill,
+        // costing the run beside it memory and time.
+        sqlite3_exec(db, "PRAGMA cache_size = 64", nullptr, nullptr, nullptr);
         found = quickCheck(db, QStringLiteral("main"));
     } else {
         found << QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
