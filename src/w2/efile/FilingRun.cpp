@@ -199,6 +199,7 @@ private:
     // The state wage records of the W-2 being filed, written after its
     // federal records.
     filing::FixedRecord stateRecord_{QStringLiteral("RS"), filing::Efw2RecordLength};
+    RsEmployee rsEmployee_;  // the RS employee fields of the W-2 being filed, its texts' buffers kept
     QByteArray stateLines_;  // each with its line end, kept from W-2 to W-2
     qint64 runRwCount_ = 0;
     RunStateTotals runState_;
@@ -456,9 +457,11 @@ void W2Run::fileW2(EmployerBlock& b, const Employee& employee, const W2Amounts& 
     const bool ro = filing_.writesEmployeeRecords() && carriesOptionalAmount(amounts);
     const QString roText = ro ? buildRO(amounts) : QString();
     stateLines_.resize(0);
-    if (filing_.stateFiling)
-        writeStateWageRecords(stateRecord_, stateFiling_, rsEmployee(rw, amounts), b.stateEmployer,
-                              b.answers, values, [this](const QByteArray& r) { stateLines_.append(r).append("\r\n"); });
+    if (filing_.stateFiling) {
+        rsEmployee(rw, amounts, rsEmployee_);
+        writeStateWageRecords(stateRecord_, stateFiling_, rsEmployee_, b.stateEmployer, b.answers, values,
+                              [this](const QByteArray& r) { stateLines_.append(r).append("\r\n"); });
+    }
     b.totals.add(amounts, ro);
     if (filing_.writesEmployeeRecords()) frame_.main().lineOfBytes(rw);
     if (ro) frame_.main().line(roText);

@@ -159,35 +159,40 @@ RsEmployee rsEmployee(const QString& rw, const Amounts& amounts) {
 }
 
 RsEmployee rsEmployee(const QByteArray& rw, const Amounts& amounts) {
+    RsEmployee e;
+    rsEmployee(rw, amounts, e);
+    return e;
+}
+
+void rsEmployee(const QByteArray& rw, const Amounts& amounts, RsEmployee& e) {
     if (rw.size() != 512 || !rw.startsWith("RW"))
         throw std::invalid_argument("rsEmployee takes the 512 characters of an RW record");
     // Each field without the blanks that pad it on the right (the RS record
-    // pads it again), so that a blank field costs no text of its own.
-    const auto field = [&rw](int start, int width) {
+    // pads it again), into the text's own buffer.
+    const auto field = [&rw](QString& into, int start, int width) {
         const char* p = rw.constData() + (start - 1);
         while (width > 0 && p[width - 1] == ' ') --width;
-        return width > 0 ? QString::fromLatin1(p, width) : QString();
+        if (width > 0) into = QLatin1StringView(p, width);
+        else if (!into.isEmpty()) into.resize(0);
     };
-    RsEmployee e;
-    e.ssn = field(3, 9);
-    e.firstName = field(12, 15);
-    e.middleName = field(27, 15);
-    e.lastName = field(42, 20);
-    e.suffix = field(62, 4);
-    e.locationAddress = field(66, 22);
-    e.deliveryAddress = field(88, 22);
-    e.city = field(110, 22);
-    e.state = field(132, 2);
-    e.zipCode = field(134, 5);
-    e.zipExtension = field(139, 4);
-    e.foreignStateProvince = field(148, 23);
-    e.foreignPostalCode = field(171, 15);
-    e.countryCode = field(186, 2);
+    field(e.ssn, 3, 9);
+    field(e.firstName, 12, 15);
+    field(e.middleName, 27, 15);
+    field(e.lastName, 42, 20);
+    field(e.suffix, 62, 4);
+    field(e.locationAddress, 66, 22);
+    field(e.deliveryAddress, 88, 22);
+    field(e.city, 110, 22);
+    field(e.state, 132, 2);
+    field(e.zipCode, 134, 5);
+    field(e.zipExtension, 139, 4);
+    field(e.foreignStateProvince, 148, 23);
+    field(e.foreignPostalCode, 171, 15);
+    field(e.countryCode, 186, 2);
     e.retirementPlan = rw.at(487) == '1';
     e.federalWages = amounts[FedWages];
     e.federalIncomeTax = amounts[FedTax];
     e.box12CodeD = amounts[Code_D];
-    return e;
 }
 
 // ---------------------------------------------------------------------------

@@ -90,6 +90,9 @@ StateEmployer stateEmployer(const Employer& employer);
 RsEmployee rsEmployee(const QString& rwRecord, const Amounts& amounts);
 // The same of the RW record's bytes as the file takes them.
 RsEmployee rsEmployee(const QByteArray& rwRecord, const Amounts& amounts);
+// The same into `into`, whose texts keep their buffers: a run fills one for
+// each of its W-2s.
+void rsEmployee(const QByteArray& rwRecord, const Amounts& amounts, RsEmployee& into);
 
 // ---------------------------------------------------------------------------
 // Employee state data
