@@ -5,6 +5,7 @@
 #include "platform/print/Printer.h"
 #include "platform/vb/Vb.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tw::filing {
@@ -13,13 +14,21 @@ QString summaryAmount(tw::Currency amount) {
     // What the pattern gives, from the cents as the fields write them
     // (halves away from zero, at least three digits): no digit before the
     // point for less than a dollar, a minus sign for less than zero.
-    QString cents = centsDigits(amount);
+    // Written into one text: a run prints a page of these for every filer.
+    const QString cents = centsDigits(amount);
     const bool negative = cents.startsWith(QLatin1Char('-'));
-    if (negative) cents.remove(0, 1);
-    QString whole = cents.left(cents.size() - 2);
-    if (whole == QLatin1String("0")) whole.clear();
-    const QString text = (negative ? QStringLiteral("-") : QString()) + whole + QLatin1Char('.') + cents.right(2);
-    return text.rightJustified(19);
+    const QStringView digits = QStringView(cents).mid(negative ? 1 : 0);
+    QStringView whole = digits.first(digits.size() - 2);
+    if (whole == u"0") whole = {};
+    const qsizetype length = (negative ? 1 : 0) + whole.size() + 3;
+    QString text;
+    text.reserve(std::max<qsizetype>(length, 19));
+    text.fill(QLatin1Char(' '), std::max<qsizetype>(19 - length, 0));
+    if (negative) text += QLatin1Char('-');
+    text += whole;
+    text += QLatin1Char('.');
+    text += digits.last(2);
+    return text;
 }
 
 bool summaryShowsAmount(tw::Currency amount) { return amount.roundedToCentsHalfAway().raw() != 0; }

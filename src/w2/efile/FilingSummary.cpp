@@ -1,3 +1,6 @@
+// The page's texts are joined in one allocation each: a run builds a page of
+// them for every employer.
+#define QT_USE_QSTRINGBUILDER
 #include "FilingSummary.h"
 
 #include "filing/OutputFolder.h"
@@ -14,7 +17,7 @@ QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 // extension after a hyphen only when there is one.
 QString cityLine(const QString& city, const QString& state, const QString& zip, const QString& extension) {
     const QString line = city + ' ' + state + ' ' + zip;
-    return extension.trimmed().isEmpty() ? line : line + '-' + extension;
+    return extension.trimmed().isEmpty() ? line : QString(line + '-' + extension);
 }
 }  // namespace
 
@@ -83,7 +86,7 @@ filing::SummaryLines summaryLines(const SummaryInput& in) {
                                 {62, "Total local income tax w/h - ", in.localIncomeTax}};
     for (const StateRow& s : states)
         add(3, s.row,
-            in.stateFiling ? QLatin1String(s.label) + in.state + blanks(6) + summaryAmount(s.amount) : blanks(1));
+            in.stateFiling ? QString(QLatin1String(s.label) + in.state + blanks(6) + summaryAmount(s.amount)) : blanks(1));
     add(0, 0, blanks(2));
     const QStringList files = filing::outputFileLines(in.outputFiles);
     add(8, 64, files.isEmpty() ? blanks(1) : files.first());
