@@ -146,7 +146,7 @@ private:
     QString transmitterBen_;
     // Each payer's rows, read by the same queries (the count for the
     // progress window among them).
-    db::KeptQuery payerQuery_{db::ReadMode::Whole};
+    db::KeptQuery payerQuery_{db::ReadMode::ForwardOnly};
     db::KeptQuery payeesQuery_{db::ReadMode::ForwardOnly};
     db::KeptQuery dollarsQuery_{db::ReadMode::ForwardOnly};
     db::KeptQuery dollarsCountQuery_{db::ReadMode::ForwardOnly};

@@ -191,7 +191,7 @@ private:
     StateFiling stateFiling_;
     // Each employer's rows, read by the same queries (the count for the
     // progress window among them).
-    db::KeptQuery employerQuery_{db::ReadMode::Whole};
+    db::KeptQuery employerQuery_{db::ReadMode::ForwardOnly};
     db::KeptQuery employeesQuery_{db::ReadMode::ForwardOnly};
     db::KeptQuery w2sQuery_{db::ReadMode::ForwardOnly};
     db::KeptQuery w2CountQuery_{db::ReadMode::ForwardOnly};
