@@ -224,6 +224,7 @@ void RunFrame::execute() {
         side_.filer(filers[i]);
         reportRows();
     }
+    endReading();  // every filer's rows read
     side_.end();
     endStateReturn();
 }
@@ -267,7 +268,8 @@ void RunFrame::releaseHeld() {
     for (const auto& output : held) output();
 }
 
-// Ends a run that stopped; true when the caller then tells its stop. A run
+// Ends a run that stopped, its reading ahead first; true when the caller then
+// tells its stop. A run
 // that stops while the check of its database still runs beside it waits for
 // the check: a file the check refuses is told as an opening tells it, in the
 // place of whatever the run itself ran into (false), and what the run held
@@ -275,6 +277,7 @@ void RunFrame::releaseHeld() {
 // pages of the filers done before the stop) goes out first, as it would have
 // while the run went on; a printer that refuses it is told.
 bool RunFrame::stopOver() {
+    endReading();
     if (db_) {
         try {
             db_->connection().requireSound();
@@ -388,6 +391,12 @@ void RunFrame::showDiskFull(const VbError& e) const {
                 kept.join(QStringLiteral(" and ")) + (kept.size() == 1 ? QStringLiteral(" is kept") : QStringLiteral(" are kept"));
     text += QStringLiteral(". Make room on that disk, or choose another folder, and create the file again.");
     MsgBox(text, mb::OKOnly | mb::Exclamation, QStringLiteral("Electronic Output File Creation Aborted!"));
+}
+
+// Ends the reading of the rows ahead of the run, and waits for it: no one
+// reads the run's connection after it.
+void RunFrame::endReading() {
+    if (endReading_) endReading_();
 }
 
 void RunFrame::stopped() {

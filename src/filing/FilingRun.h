@@ -24,9 +24,9 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <functional>
 #include <memory>
-#include <exception>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -240,6 +240,9 @@ public:
     // ahead of the run on a thread of their own (ReadAhead): the count of a
     // filer's rows takes it.
     std::mutex& connectionUse() { return connectionUse_; }
+    // How the reading ahead of the run's rows is ended (FilerRows): after the
+    // last filer, before the side's end, and at a stop, before it is told.
+    void readsAhead(std::function<void()> end) { endReading_ = std::move(end); }
 
     // Output that must not leave the program before the run's database read
     // as sound (a summary page on a printer): made now once the check of the
@@ -271,6 +274,7 @@ private:
     void showVbError(const VbError& e) const;
     void showDiskFull(const VbError& e) const;
     void stopped();
+    void endReading();
     bool stopOver();
     void releaseHeld();
 
@@ -299,6 +303,7 @@ private:
     std::function<qint64()> countFilerRows_;
     std::optional<qint64> filerRows_;
     std::mutex connectionUse_;
+    std::function<void()> endReading_;
 };
 
 // The rows of a set read forward in the order of their key, found by the
@@ -383,10 +388,11 @@ private:
 // The rows of a run's filers read ahead of their records (ReadAhead), filer
 // after filer in the run's order: each filer's item, then its child rows,
 // each with its parent row found by key (RowsByKey), then the filer's end.
-// `Filer` is what the side keeps of a filer's opening. What the reading met
-// waits in the item where the side would have met it reading row by row:
-// what `open` throws comes out in the place of the filer's item, what it
-// keeps in `Filer` with the item.
+// `Filer` is what the side keeps of a filer's row. What the reading met waits
+// in the item where the side would have met it reading row by row: what
+// reading the filer's row throws comes out in the place of its item; a filer
+// not on file, without rows or whose sets could not be opened is told by its
+// item.
 template <class Filer, class ChildReader, class ParentReader>
 class FilerRows {
 public:
@@ -396,12 +402,26 @@ public:
         enum class Kind { Opening, Row, End };
         Kind kind = Kind::Row;
         Filer filer;
-        std::exception_ptr firstError;  // reading the filer's first parent row
+        bool found = false;             // the filer's row is on file
+        bool empty = false;             // it has no child or no parent rows
+        std::exception_ptr setsError;   // opening its sets
+        std::exception_ptr firstError;  // reading its first parent row
         Child child;
         std::exception_ptr childError;
         Parent parent;
         bool parentFound = false;  // looked for only where `wantsParent`
         std::exception_ptr parentError;
+
+        // The child row, or what reading it threw.
+        const Child& childRow() const {
+            if (childError) std::rethrow_exception(childError);
+            return child;
+        }
+        // The child row's parent row (none found), or what finding it threw.
+        const Parent* parentRow() const {
+            if (parentError) std::rethrow_exception(parentError);
+            return parentFound ? &parent : nullptr;
+        }
     };
     // A filer's child rows and their parents, each read forward in the order
     // of the parent's key.
@@ -410,9 +430,12 @@ public:
         db::Recordset* parents;
     };
     struct Walk {
-        // Fills the filer's part of the item and opens its sets; none where
-        // the run stops at this filer, after which nothing more is read.
-        std::function<std::optional<Sets>(qint64 key, Filer& filer)> open;
+        // Reads the filer's row into the item, false where it is not on
+        // file; what it throws comes out in the place of the filer's item.
+        std::function<bool(qint64 key, Filer& filer)> readFiler;
+        // Opens the sets of the filer read. A filer without rows, or whose
+        // sets could not be opened, is the run's last: nothing more is read.
+        std::function<Sets(const Filer& filer)> openSets;
         qint64 Child::*parentKey;
         qint64 Parent::*parentRowKey;
         // Whether a child row's parent is looked for: a row the run files.
@@ -422,21 +445,35 @@ public:
         bool moveFirst = false;  // the child rows are walked from MoveFirst
     };
 
+    // The frame ends the reading after the last filer and at a stop.
     FilerRows(RunFrame& frame, const std::vector<qint64>& filers, Walk walk)
-        : frame_(frame), filers_(filers), walk_(std::move(walk)) {}
+        : frame_(frame), filers_(filers), walk_(std::move(walk)) {
+        frame_.readsAhead([this] { ahead_.reset(); });
+    }
+    ~FilerRows() { frame_.readsAhead(nullptr); }
+    FilerRows(const FilerRows&) = delete;
+    FilerRows& operator=(const FilerRows&) = delete;
 
-    // The side's next item; the reading begins at the first.
+    // The item of the side's next filer; the reading begins at the first.
+    const Item& opening() {
+        const Item& r = next();
+        if (r.kind != Item::Kind::Opening) throw std::logic_error("the filers' rows are out of step with the run");
+        return r;
+    }
+    // The filer's next child row, nullptr after its last.
+    const Item* row() {
+        const Item& r = next();
+        return r.kind == Item::Kind::End ? nullptr : &r;
+    }
+
+private:
     const Item& next() {
         if (!ahead_) ahead_.emplace(frame_.connectionUse(), [this](Item& r) { return read(r); });
         const Item* r = ahead_->next();
         if (!r) throw std::logic_error("the filers' rows ended before the run did");
         return *r;
     }
-    // Ends the reading and waits for it: after the last filer, and at a stop
-    // before the frame tells it.
-    void end() { ahead_.reset(); }
 
-private:
     // The next item, on the reading thread.
     bool read(Item& r) {
         if (ended_) return false;
@@ -473,19 +510,29 @@ private:
     bool filer(Item& r) {
         if (next_ == filers_.size()) return false;
         r.kind = Item::Kind::Opening;
-        r.firstError = nullptr;
+        r.found = r.empty = false;
+        r.setsError = r.firstError = nullptr;
         ended_ = true;  // unless its rows are to be walked
-        const std::optional<Sets> sets = walk_.open(filers_[next_++], r.filer);
-        if (!sets) return true;
+        if (!walk_.readFiler(filers_[next_++], r.filer)) return true;
+        r.found = true;
+        Sets sets{};
         try {
-            parents_.emplace(*sets->parents, walk_.parentRowKey);
+            sets = walk_.openSets(r.filer);
+            r.empty = sets.parents->Eof() || sets.children->Eof();
+        } catch (...) {
+            r.setsError = std::current_exception();
+            return true;
+        }
+        if (r.empty) return true;
+        try {
+            parents_.emplace(*sets.parents, walk_.parentRowKey);
             if (walk_.first) walk_.first(parents_->first(), r.filer);
-            childReader_.emplace(*sets->children, false);
+            childReader_.emplace(*sets.children, false);
         } catch (...) {
             r.firstError = std::current_exception();
             return true;
         }
-        children_ = sets->children;
+        children_ = sets.children;
         begun_ = false;
         ended_ = false;
         return true;

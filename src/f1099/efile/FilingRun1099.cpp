@@ -105,21 +105,15 @@ public:
     QString nullAmountPlace() const override;
 
 private:
-    // What the run reads of a payer's opening, read ahead of its records:
-    // its row (none found), whether it lacks payees or amount rows, and what
-    // opening its sets met.
-    struct PayerOpened {
-        bool found = false, empty = false;
-        PayerRow payer;
-        std::exception_ptr setsError;
-    };
-    using Rows = filing::FilerRows<PayerOpened, DollarsReader, PayeeReader>;
+    // The payer's row is read ahead of its records.
+    using Rows = filing::FilerRows<PayerRow, DollarsReader, PayeeReader>;
     Rows& rows();
-    std::optional<Rows::Sets> openSets(qint64 key, PayerOpened& f);  // on the reading thread
+    // On the reading thread.
+    bool readPayerRow(qint64 key, PayerRow& payer);
+    Rows::Sets openSets(const PayerRow& payer);
     // The payer's items up to its sets; the error of its first payee, met
     // as its amount records begin.
     std::exception_ptr openPayer(qint64 key, PayerBlock& b);
-    void filePayer(qint64 key);
     void payerQuestions(PayerBlock& b);
     void writeRecords(PayerBlock& b, const std::exception_ptr& firstError);
     void writeRecord(PayerBlock& b, const DollarsRow& d, const PayeeRow& payee);
@@ -302,36 +296,25 @@ QString ofThePayer(const RunValues& run) {
            (run.correctedForms ? QStringLiteral("Yes") : QStringLiteral("No")) + QStringLiteral(" AND [FormNo] = ?");
 }
 
-// The payer's row and its sets, on the reading thread: what reading the row
-// throws comes out in the place of the payer's item; what opening the sets
-// meets, once the run has the payer's name.
-std::optional<FireRun::Rows::Sets> FireRun::openSets(qint64 key, PayerOpened& f) {
-    f.found = f.empty = false;
-    f.setsError = nullptr;
+// The payer's row, on the reading thread.
+bool FireRun::readPayerRow(qint64 key, PayerRow& payer) {
+    db::Recordset& pr =
+        payerQuery_.open(frame_.database(), QStringLiteral("SELECT * FROM Payers WHERE [PayerNo] = ?"), {Value(key)});
+    if (pr.Eof()) return false;
+    payer = readPayer(pr);
+    return true;
+}
+
+// Both sets are read once, forward, only the columns the records take.
+FireRun::Rows::Sets FireRun::openSets(const PayerRow& payer) {
     db::Database& db = frame_.database();
-    db::Recordset& pr = payerQuery_.open(db, QStringLiteral("SELECT * FROM Payers WHERE [PayerNo] = ?"), {Value(key)});
-    if (pr.Eof()) return std::nullopt;
-    f.payer = readPayer(pr);
-    f.found = true;
-    try {
-        // Both sets are read once, forward, only the columns the records take.
-        db::Recordset& pes = payeesQuery_.open(db,
-                                               QStringLiteral("SELECT %1 FROM Payees WHERE [PayerNo] = ? ORDER BY [PayeeNo]")
-                                                   .arg(payeeColumns().join(QStringLiteral(", "))),
-                                               {Value(f.payer.payerNo)});
-        db::Recordset& ds = dollarsQuery_.open(db,
-                                               QStringLiteral("SELECT ") + dollarsColumns(run_).join(QStringLiteral(", ")) +
-                                                   ofThePayer(run_) + QStringLiteral(" ORDER BY [PayeeNo]"),
-                                               {Value(f.payer.payerNo), Value(run_.formCode)});
-        if (pes.Eof() || ds.Eof()) {
-            f.empty = true;
-            return std::nullopt;
-        }
-        return Rows::Sets{&ds, &pes};
-    } catch (...) {
-        f.setsError = std::current_exception();
-        return std::nullopt;
-    }
+    db::Recordset& pes = payeesQuery_.open(
+        db, QStringLiteral("SELECT %1 FROM Payees WHERE [PayerNo] = ? ORDER BY [PayeeNo]").arg(payeeColumns().join(QStringLiteral(", "))),
+        {Value(payer.payerNo)});
+    db::Recordset& ds = dollarsQuery_.open(
+        db, QStringLiteral("SELECT ") + dollarsColumns(run_).join(QStringLiteral(", ")) + ofThePayer(run_) + QStringLiteral(" ORDER BY [PayeeNo]"),
+        {Value(payer.payerNo), Value(run_.formCode)});
+    return {&ds, &pes};
 }
 
 // Each amount row finds its payee by key, walking the payees alongside: a
@@ -340,7 +323,8 @@ std::optional<FireRun::Rows::Sets> FireRun::openSets(qint64 key, PayerOpened& f)
 FireRun::Rows& FireRun::rows() {
     if (!rows_) {
         Rows::Walk walk;
-        walk.open = [this](qint64 key, PayerOpened& f) { return openSets(key, f); };
+        walk.readFiler = [this](qint64 key, PayerRow& payer) { return readPayerRow(key, payer); };
+        walk.openSets = [this](const PayerRow& payer) { return openSets(payer); };
         walk.parentKey = &DollarsRow::payeeNo;
         walk.parentRowKey = &PayeeRow::payeeNo;
         rows_.emplace(frame_, req_.payers, std::move(walk));
@@ -354,17 +338,15 @@ std::exception_ptr FireRun::openPayer(qint64 key, PayerBlock& b) {
     payerName_.clear();
     atPayee(nullptr);
     payerNo_ = key;
-    const Rows::Item& r = rows().next();
-    if (r.kind != Rows::Item::Kind::Opening) throw std::logic_error("the payers' rows are out of step with the run");
-    const PayerOpened& f = r.filer;
-    if (!f.found)
+    const Rows::Item& r = rows().opening();
+    if (!r.found)
         stopRun(QStringLiteral("No records found for Payer No. ") + QString::number(key) +
                     QStringLiteral(". Please do not select this payer."),
                 mb::OKOnly | mb::Information, QStringLiteral("No Records Found"));
-    b.payer = f.payer;
+    b.payer = r.filer;
     payerName_ = b.payer.name1;
-    if (f.setsError) std::rethrow_exception(f.setsError);
-    if (!f.empty) {
+    if (r.setsError) std::rethrow_exception(r.setsError);
+    if (!r.empty) {
         // How many amount rows the progress window counts.
         frame_.filerRows([this, payerAndForm = std::vector<Value>{Value(b.payer.payerNo), Value(run_.formCode)}] {
             return dollarsCountQuery_.open(frame_.database(), QStringLiteral("SELECT COUNT(*)") + ofThePayer(run_), payerAndForm)
@@ -448,14 +430,10 @@ void FireRun::writeRecords(PayerBlock& b, const std::exception_ptr& firstError) 
     const qint64 payerSequence = nextSequence();
     out.line(QString(filing::FireRecordLength, QLatin1Char(' ')));
     if (firstError) std::rethrow_exception(firstError);
-    for (;;) {
-        const Rows::Item& r = rows().next();
-        if (r.kind == Rows::Item::Kind::End) break;
+    while (const Rows::Item* r = rows().row()) {
         frame_.rowRead();
-        if (r.childError) std::rethrow_exception(r.childError);
-        const DollarsRow& d = r.child;
-        if (r.parentError) std::rethrow_exception(r.parentError);
-        const PayeeRow* payee = r.parentFound ? &r.parent : nullptr;
+        const DollarsRow& d = r->childRow();
+        const PayeeRow* payee = r->parentRow();
         if (!payee) continue;
         atPayee(payee);
         if (!frame_.inDepartment(payee->deptNo)) continue;
@@ -519,17 +497,7 @@ void FireRun::addToGrandTotals(const PayerBlock& b) {
     grand_.payees += b.totals.payees;
 }
 
-// A stop ends the reading ahead before the frame tells it.
 void FireRun::filer(qint64 key) {
-    try {
-        filePayer(key);
-    } catch (...) {
-        if (rows_) rows_->end();
-        throw;
-    }
-}
-
-void FireRun::filePayer(qint64 key) {
     PayerBlock b;
     const std::exception_ptr firstError = openPayer(key, b);
     payerQuestions(b);
@@ -546,7 +514,6 @@ void FireRun::filePayer(qint64 key) {
 }
 
 void FireRun::end() {
-    if (rows_) rows_->end();  // every payer's rows read
     frame_.main().line(buildF(run_, payerRecords_, grand_.payees, grand_.stateTax, nextSequence()));
     frame_.main().rewrite(transmitterRecordAt_, buildT(run_, grand_.payees));
 }

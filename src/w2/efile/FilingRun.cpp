@@ -156,24 +156,22 @@ public:
 
 private:
     // What the run reads of an employer's opening, read ahead of its
-    // records: its row (none found), whether it lacks employees or W-2s, the
-    // first employee's last name, and what opening its sets met.
+    // records: its row and the first employee's last name.
     struct EmployerOpened {
-        bool found = false, empty = false;
         Employer employer;
         QString firstLastName;
-        std::exception_ptr setsError;
     };
     using Rows = filing::FilerRows<EmployerOpened, W2AmountReader, EmployeeReader>;
     Rows& rows();
-    std::optional<Rows::Sets> openSets(qint64 key, EmployerOpened& f);  // on the reading thread
+    // On the reading thread.
+    bool readEmployerRow(qint64 key, EmployerOpened& f);
+    Rows::Sets openSets(const Employer& employer);
     // What openEmployer keeps of the employer's item for fileW2s.
     struct EmployerFirst {
         QString lastName;
         std::exception_ptr error;
     };
     EmployerFirst openEmployer(qint64 key, EmployerBlock& b);
-    void fileEmployer(qint64 key);
     void fileW2s(EmployerBlock& b, const EmployerFirst& first);
     const QStringList& amountColumns() const;
     void fileW2(EmployerBlock& b, const Employee& employee, const W2Amounts& w2, const EmployeeStateValues& values);
@@ -292,42 +290,31 @@ const QStringList& W2Run::amountColumns() const {
     return filing_.rules().box14.empty() ? stateAmountColumnNamesWithoutBox14() : amountColumnNames();
 }
 
-// The employer's row and its sets, on the reading thread: what reading the
-// row throws comes out in the place of the employer's item; what opening the
-// sets meets, once the run has the employer's name.
-std::optional<W2Run::Rows::Sets> W2Run::openSets(qint64 key, EmployerOpened& f) {
-    f.found = f.empty = false;
-    f.setsError = nullptr;
-    f.firstLastName.clear();
-    db::Database& db = frame_.database();
-    db::Recordset& er =
-        employerQuery_.open(db, QStringLiteral("Select DISTINCTROW * FROM Employers WHERE [EmployerNo] = ?"), {Value(key)});
-    if (er.Eof()) return std::nullopt;
+// The employer's row, on the reading thread.
+bool W2Run::readEmployerRow(qint64 key, EmployerOpened& f) {
+    db::Recordset& er = employerQuery_.open(
+        frame_.database(), QStringLiteral("Select DISTINCTROW * FROM Employers WHERE [EmployerNo] = ?"), {Value(key)});
+    if (er.Eof()) return false;
     f.employer = readEmployer(er);
-    f.found = true;
-    try {
-        // Both sets are read once, forward, in the order of the employee key,
-        // only the columns the records take.
-        db::Recordset& ees =
-            employeesQuery_.open(db,
-                                 QStringLiteral("SELECT %1 FROM Employees WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
-                                     .arg(employeeColumnNames().join(QStringLiteral(", "))),
-                                 {Value(f.employer.employerNo)});
-        // The row key too, which names a row whose cell cannot be read.
-        db::Recordset& w2s =
-            w2sQuery_.open(db,
-                           QStringLiteral("SELECT RecordNo, %1 FROM [W2Dollars] WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
-                               .arg(amountColumns().join(QStringLiteral(", "))),
-                           {Value(f.employer.employerNo)});
-        if (ees.Eof() || w2s.Eof()) {
-            f.empty = true;
-            return std::nullopt;
-        }
-        return Rows::Sets{&w2s, &ees};
-    } catch (...) {
-        f.setsError = std::current_exception();
-        return std::nullopt;
-    }
+    return true;
+}
+
+// Both sets are read once, forward, in the order of the employee key, only
+// the columns the records take.
+W2Run::Rows::Sets W2Run::openSets(const Employer& employer) {
+    db::Database& db = frame_.database();
+    db::Recordset& ees =
+        employeesQuery_.open(db,
+                             QStringLiteral("SELECT %1 FROM Employees WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
+                                 .arg(employeeColumnNames().join(QStringLiteral(", "))),
+                             {Value(employer.employerNo)});
+    // The row key too, which names a row whose cell cannot be read.
+    db::Recordset& w2s =
+        w2sQuery_.open(db,
+                       QStringLiteral("SELECT RecordNo, %1 FROM [W2Dollars] WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
+                           .arg(amountColumns().join(QStringLiteral(", "))),
+                       {Value(employer.employerNo)});
+    return {&w2s, &ees};
 }
 
 // Each W-2 finds its employee by key, walking the employees alongside; the
@@ -336,14 +323,15 @@ std::optional<W2Run::Rows::Sets> W2Run::openSets(qint64 key, EmployerOpened& f) 
 W2Run::Rows& W2Run::rows() {
     if (!rows_) {
         Rows::Walk walk;
-        walk.open = [this](qint64 key, EmployerOpened& f) { return openSets(key, f); };
+        walk.readFiler = [this](qint64 key, EmployerOpened& f) { return readEmployerRow(key, f); };
+        walk.openSets = [this](const EmployerOpened& f) { return openSets(f.employer); };
         walk.parentKey = &W2Amounts::employeeNo;
         walk.parentRowKey = &Employee::employeeNo;
         walk.wantsParent = [this](const W2Amounts& w2) {
             return !filing_.stateFiling || chooseStateLine(w2, filing_.state) != StateLine::None;
         };
         walk.first = [](const Employee* first, EmployerOpened& f) {
-            if (first) f.firstLastName = first->lastName;
+            f.firstLastName = first ? first->lastName : QString();
         };
         walk.moveFirst = true;
         rows_.emplace(frame_, req_.employers, std::move(walk));
@@ -357,18 +345,17 @@ W2Run::EmployerFirst W2Run::openEmployer(qint64 key, EmployerBlock& b) {
     employerName_.clear();
     atEmployee_ = false;
     employeeLastName_.clear();
-    const Rows::Item& r = rows().next();
-    if (r.kind != Rows::Item::Kind::Opening) throw std::logic_error("the employers' rows are out of step with the run");
+    const Rows::Item& r = rows().opening();
     const EmployerOpened& f = r.filer;
-    if (!f.found)
+    if (!r.found)
         stopRun(QStringLiteral("No records found for Employer No. ") + QString::number(key) +
                     QStringLiteral(". Please do not select this employer."),
                 mb::OKOnly | mb::Information, QStringLiteral("Aborting Electronic File Creation"));
     b.employer = f.employer;
     employerName_ = b.employer.name1;
     atEmployer_ = true;
-    if (f.setsError) std::rethrow_exception(f.setsError);
-    if (f.empty)
+    if (r.setsError) std::rethrow_exception(r.setsError);
+    if (r.empty)
         stopRun(QStringLiteral("No records found for ") + b.employer.name1 +
                     QStringLiteral(". Please do not select this employer."),
                 mb::OKOnly | mb::Information, QStringLiteral("Aborting Electronic File Creation"));
@@ -389,17 +376,7 @@ W2Run::EmployerFirst W2Run::openEmployer(qint64 key, EmployerBlock& b) {
     return first;
 }
 
-// A stop ends the reading ahead before the frame tells it.
 void W2Run::filer(qint64 key) {
-    try {
-        fileEmployer(key);
-    } catch (...) {
-        if (rows_) rows_->end();
-        throw;
-    }
-}
-
-void W2Run::fileEmployer(qint64 key) {
     EmployerBlock b;
     const EmployerFirst first = openEmployer(key, b);
     frame_.main().line(buildRE(b.employer, req_.submitter.contactEmail, filing_, stateFiling_.now));
@@ -416,21 +393,17 @@ void W2Run::fileEmployer(qint64 key) {
 void W2Run::fileW2s(EmployerBlock& b, const EmployerFirst& first) {
     if (first.error) std::rethrow_exception(first.error);
     employeeLastName_ = first.lastName;
-    for (;;) {
-        const Rows::Item& r = rows().next();
-        if (r.kind == Rows::Item::Kind::End) break;
+    while (const Rows::Item* r = rows().row()) {
         frame_.rowRead();
         atEmployee_ = false;
         EmployeeStateValues values;
-        if (r.childError) std::rethrow_exception(r.childError);
-        const W2Amounts& w2 = r.child;
+        const W2Amounts& w2 = r->childRow();
         if (filing_.stateFiling) {
             if (chooseStateLine(w2, filing_.state) == StateLine::None) continue;
             values = makeEmployeeStateValues(w2, stateFiling_, b.stateEmployer.ein);
             requireValues(w2, [&] { return stateLineAmountColumns(values, filing_.rules()); });
         }
-        if (r.parentError) std::rethrow_exception(r.parentError);
-        const Employee* employee = r.parentFound ? &r.parent : nullptr;
+        const Employee* employee = r->parentRow();
         if (!employee)
             stopRun(QStringLiteral("Cannot find this Employee in the database. Employee No =  ") +
                         QString::number(w2.employeeNo) + QStringLiteral(" Aborting Process."),
@@ -582,7 +555,6 @@ void W2Run::printSummary(const EmployerBlock& b) {
 }
 
 void W2Run::end() {
-    if (rows_) rows_->end();  // every employer's rows read
     if (runRwCount_ == 0) throw nothingFiled();
     if (auto rf = buildRF(runRwCount_, runState_, filing_)) frame_.main().line(*rf);
 }
