@@ -12,6 +12,14 @@ namespace {
 
 QString trimBlanks(const QString& s) { return vb::Trim(s); }
 
+// The text between the blanks at either end of `s`, as vb::Trim gives it.
+QStringView blankTrimmed(const QString& s) {
+    qsizetype b = 0, e = s.size();
+    while (e > 0 && s[e - 1] == u' ') --e;
+    while (b < e && s[b] == u' ') ++b;
+    return QStringView(s).sliced(b, e - b);
+}
+
 // The byte a character takes in the file, as Latin-1 gives it ('?' beyond).
 char byteOf(char16_t c) { return c < 0x100 ? char(c) : '?'; }
 char byteOf(QChar c) { return byteOf(c.unicode()); }
@@ -78,12 +86,24 @@ QString phoneDigits(const QString& text) {
     return digitsOf(text);
 }
 
+// One text made for the result: the field is written on every record.
 QString PadField(const QString& text, int width, const QString& justification, const QString& fill) {
-    const QString trimmed = trimBlanks(text);
-    if (trimmed.size() >= width) return trimmed;
+    const QStringView trimmed = blankTrimmed(text);
+    if (trimmed.size() >= width) return trimmed.size() == text.size() ? text : trimmed.toString();
     if (fill.isEmpty()) VbError::raise(err::InvalidArgument, QStringLiteral("PadField"));
-    const QString filling(width - trimmed.size(), fill.at(0));
-    return justification == QLatin1String("L") ? trimmed + filling : filling + trimmed;
+    QString padded(width, fill.at(0));
+    const bool left = justification == QLatin1String("L");
+    std::copy(trimmed.begin(), trimmed.end(), padded.begin() + (left ? 0 : width - trimmed.size()));
+    return padded;
+}
+
+void padInto(QString& out, const QString& text, int width) {
+    const QStringView trimmed = blankTrimmed(text);
+    const qsizetype n = std::max<qsizetype>(trimmed.size(), width);
+    out.resize(n);
+    QChar* o = out.data();
+    std::copy(trimmed.begin(), trimmed.end(), o);
+    std::fill(o + trimmed.size(), o + n, QLatin1Char(' '));
 }
 
 QString centsDigits(tw::Currency amount) {

@@ -24,6 +24,9 @@ constexpr int FireRecordLength = 748;  // IRS FIRE: 750 bytes with CR LF
 // otherwise. A text as long as the width or longer comes back trimmed, not cut.
 // An empty fill when filling is needed raises runtime error 5.
 QString PadField(const QString& text, int width, const QString& justification, const QString& fill);
+// PadField(text, width, "L", " ") written into `out`, whose buffer serves
+// row after row.
+void padInto(QString& out, const QString& text, int width);
 
 // Thrown when a value does not fit its field; the run adds the employer and
 // the employee to the message it shows.

@@ -40,6 +40,22 @@ TEST(PadField, TrimsAndFillsOnTheChosenSideWithoutEverCutting) {
             << c.text << " / " << c.width;
 }
 
+// The kept buffer holds whatever the row before left in it, longer or shorter.
+TEST(PadField, PadIntoAKeptBufferGivesTheLeftBlankFilledField) {
+    const PadCase cases[] = {
+        {" ABC ", 5, "", "", "ABC  "}, {"ABCDEFG", 5, "", "", "ABCDEFG"}, {"", 3, "", "", "   "},
+        {"   ", 2, "", "", "  "},      {" AB ", 0, "", "", "AB"},         {"\tAB", 4, "", "", "\tAB "},
+        {"É B", 4, "", "", "É B "},
+    };
+    QString kept = QStringLiteral("A LONGER NAME THAN ANY BELOW");
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        padInto(kept, text, c.width);
+        EXPECT_EQ(kept, QString::fromUtf8(c.expected)) << c.text << " / " << c.width;
+        EXPECT_EQ(kept, PadField(text, c.width, "L", " ")) << c.text << " / " << c.width;
+    }
+}
+
 TEST(PadField, EmptyFillWhenFillingIsNeededIsAnInvalidArgument) {
     try {
         PadField("A", 3, "L", "");

@@ -154,6 +154,7 @@ private:
     QString payerName_;
     qint64 payerNo_ = 0;
     QString payeeName_;
+    QString paddedPayeeName_;  // the payee's name as its record's checks name it, its buffer kept
     qint64 payeeNo_ = 0;
 
     // The payers' rows read ahead: last, so that the reading ends before
@@ -453,7 +454,8 @@ void FireRun::writeRecords(PayerBlock& b, const std::exception_ptr& firstError) 
 void FireRun::writeRecord(PayerBlock& b, const DollarsRow& d, const PayeeRow& payee) {
     const std::optional<int> line = stateLineOf(run_, d);
     if (!line) return;
-    const QString payeeName = pad(payee.name1, 40);
+    filing::padInto(paddedPayeeName_, payee.name1, 40);
+    const QString& payeeName = paddedPayeeName_;
     if (const FireForm* form = fireFormOf(run_.formCode); form && form->checkRecord) form->checkRecord(d, payeeName);
     std::optional<PayeeStateData> state = payeeStateData(run_, b.state, d, *line, payeeName, ncDefault_);
     if (!state) return;
