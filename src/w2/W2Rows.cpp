@@ -112,12 +112,6 @@ RowFields<Row> fieldsAt(const std::vector<int>& at, size_t k, const Columns<Row>
     return f;
 }
 
-// A whole number or Yes/No column read in place where it holds one.
-qint64 wholeAt(const db::Recordset& rs, int i, db::ColumnKind kind) {
-    qint64 v = 0;
-    return rs.integerAt(i, kind, v) ? v : (kind == db::ColumnKind::Bool ? qint64(rs.valueRef(i).toBool()) : rs.valueRef(i).toLong());
-}
-
 // Reads the columns before `fields` (whole numbers, at `numbers`) and then
 // `fields` of the current row into `row`, the texts into the buffers they
 // have. A column the set does not hold raises the error of reading it by
@@ -129,7 +123,7 @@ void readRow(const db::Recordset& rs, const QStringList& names, std::initializer
     int k = 0;
     for (const auto& [i, field] : numbers) {
         if (i < 0) missing(k);
-        row.*field = wholeAt(rs, i, db::ColumnKind::Long);
+        row.*field = rs.longAt(i);
         ++k;
     }
     for (const auto& [i, field] : fields.texts) {
@@ -139,7 +133,7 @@ void readRow(const db::Recordset& rs, const QStringList& names, std::initializer
     }
     for (const auto& [i, field] : fields.flags) {
         if (i < 0) missing(k);
-        row.*field = wholeAt(rs, i, db::ColumnKind::Bool) != 0;
+        row.*field = rs.flagAt(i);
         ++k;
     }
 }
@@ -223,7 +217,7 @@ void EmployeeReader::read(EmployeeRow& e) const {
 }
 qint64 EmployeeReader::key() const {
     if (employeeNo_ < 0) (void)recordset().value(names()[0]);
-    return wholeAt(recordset(), employeeNo_, db::ColumnKind::Long);
+    return recordset().longAt(employeeNo_);
 }
 
 W2AmountReader::W2AmountReader(const db::Recordset& rs, bool wholeRow) : RowReader(rs, amountColumnNames(), wholeRow) {
@@ -256,8 +250,8 @@ void W2AmountReader::read(W2AmountRow& w) const {
         }
     }
     for (const Step& s : present_) switch (s.box->kind) {
-        case BoxKind::Key: s.box->key(w) = wholeAt(rs, s.index, db::ColumnKind::Long); break;
-        case BoxKind::Flag: s.box->flag(w) = wholeAt(rs, s.index, db::ColumnKind::Bool) != 0; break;
+        case BoxKind::Key: s.box->key(w) = rs.longAt(s.index); break;
+        case BoxKind::Flag: s.box->flag(w) = rs.flagAt(s.index); break;
         case BoxKind::Text: rs.textAt(s.index, s.box->text(w)); break;
         case BoxKind::Amount: {
             // An amount without a value reads as 0 and is named in the row's

@@ -308,6 +308,21 @@ TEST_F(DatabaseTest, AForwardOnlySetReadsEveryRowOnceAndRefusesWhatNeedsTheWhole
     db->Execute("DELETE FROM Payees WHERE PayeeNo = 12");  // no read stays open
 }
 
+// A whole number or a Yes/No read in place is what the cell's value gives:
+// a true of -1, a false, and a text where a Yes/No belongs.
+TEST_F(DatabaseTest, AWholeNumberOrYesNoReadInPlaceIsTheCellsValue) {
+    db->Execute("UPDATE Payers SET Active = -1 WHERE PayerNo = 1");
+    db->Execute("UPDATE Payers SET Active = 'x' WHERE PayerNo = 3");
+    const QString source = "SELECT PayerNo, Active FROM Payers ORDER BY PayerNo";
+    auto whole = db->OpenRecordset(source);
+    auto inPlace = db->OpenForwardOnly(source);
+    for (int row = 1; row <= 3; ++row, whole->MoveNext(), inPlace->MoveNext()) {
+        EXPECT_EQ(inPlace->longAt(0), whole->value(0).toLong()) << row;
+        EXPECT_EQ(inPlace->flagAt(1), whole->value(1).toBool()) << row;
+    }
+    EXPECT_TRUE(inPlace->Eof());
+}
+
 // The statements the engine runs on a connection, as it starts each.
 class StatementTrace {
 public:

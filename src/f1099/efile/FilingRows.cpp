@@ -64,7 +64,7 @@ PayeeReader::PayeeReader(const db::Recordset& rs) : rs_(rs) {
     for (const char* c : kPayeeColumns) at_.push_back(columnIndex(rs, c));
 }
 
-qint64 PayeeReader::key() const { return rs_.valueRef(at_[0]).toLong(); }
+qint64 PayeeReader::key() const { return rs_.longAt(at_[0]); }
 
 PayeeRow PayeeReader::read() const {
     PayeeRow p;
@@ -74,13 +74,12 @@ PayeeRow PayeeReader::read() const {
 
 void PayeeReader::read(PayeeRow& p) const {
     size_t k = 0;
-    const auto next = [&]() -> const Value& { return rs_.valueRef(at_[k++]); };
-    p.payeeNo = next().toLong();
+    p.payeeNo = rs_.longAt(at_[k++]);
     for (QString* t : {&p.name1, &p.name2, &p.street, &p.city, &p.state, &p.zip, &p.tin, &p.tinType, &p.nameControl,
                        &p.deptNo})
         rs_.textAt(at_[k++], *t);
-    p.secondTinNotice = next().toBool();
-    p.usAddress = next().toBool();
+    p.secondTinNotice = rs_.flagAt(at_[k++]);
+    p.usAddress = rs_.flagAt(at_[k++]);
 }
 
 namespace {
@@ -114,16 +113,24 @@ void DollarsReader::read(DollarsRow& d) const {
         const int i = at_[size_t(k++)];
         return i < 0 ? none : rs_.valueRef(i);
     };
-    // A column the set does not hold reads as no text.
+    // A column the set does not hold reads as no value.
+    const auto number = [&] {
+        const int i = at_[size_t(k++)];
+        return i < 0 ? 0 : rs_.longAt(i);
+    };
+    const auto flag = [&] {
+        const int i = at_[size_t(k++)];
+        return i >= 0 && rs_.flagAt(i);
+    };
     const auto text = [&](QString& into) {
         const int i = at_[size_t(k++)];
         if (i < 0) into.clear();
         else rs_.textAt(i, into);
     };
-    d.payerNo = next().toLong();
-    d.payeeNo = next().toLong();
+    d.payerNo = number();
+    d.payeeNo = number();
     text(d.formNo);
-    d.corrected = next().toBool();
+    d.corrected = flag();
     text(d.payerAcct);
     for (QString& c : d.dsc) text(c);
     for (QString* t : {&d.stIdnum, &d.stIdnumB, &d.forCtry, &d.locNameB, &d.cusipNo, &d.acquiredDate, &d.transDesc,
@@ -131,7 +138,7 @@ void DollarsReader::read(DollarsRow& d) const {
         text(*t);
     const Value& td = next();
     d.transDate = td.isNull() ? QDate() : td.toDateTime().date();
-    d.numberOfShares = next().toLong();
+    d.numberOfShares = number();
     d.moneyWithoutValue.clear();
     for (int i = 0; i < MoneyColumns; ++i) {
         d.money[i] = tw::Currency();

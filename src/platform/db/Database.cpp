@@ -610,6 +610,16 @@ bool Recordset::integerAt(int index, ColumnKind kind, qint64& out) const {
     return true;
 }
 
+qint64 Recordset::longAt(int index) const {
+    qint64 v = 0;
+    return integerAt(index, ColumnKind::Long, v) ? v : valueRef(index).toLong();
+}
+
+bool Recordset::flagAt(int index) const {
+    qint64 v = 0;
+    return integerAt(index, ColumnKind::Bool, v) ? v != 0 : valueRef(index).toBool();
+}
+
 void Recordset::textAt(int index, QString& out) const {
     if (!unreadCell(index, ColumnKind::Text)) {
         out = valueRef(index).toString();

@@ -119,6 +119,11 @@ public:
     // set for a cell that holds one; false for any other cell, which is read
     // with valueRef.
     bool integerAt(int index, ColumnKind kind, qint64& out) const;
+    // The whole number of a Long column, and the Yes/No of a Bool column, of
+    // the current row, as valueRef gives them (toLong, toBool), read in place
+    // where the cell holds a whole number.
+    qint64 longAt(int index) const;
+    bool flagAt(int index) const;
     void setValue(const QString& name, const Value& v);
     void setValue(int index, const Value& v);
 
