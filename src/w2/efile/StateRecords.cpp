@@ -359,6 +359,12 @@ FieldValue employerEin(const RsCtx& c) { return c.r.ein; }
 FieldValue box1(const RsCtx& c) { return c.e.federalWages; }
 FieldValue box2(const RsCtx& c) { return c.e.federalIncomeTax; }
 
+// A text of the employee's, read by reference.
+template <QString RsEmployee::*Text>
+const QString& employeeText(const RsCtx& c) {
+    return c.e.*Text;
+}
+
 const RsLayout& commonPart() {
     static const RsLayout t = {
         {1, 2, K::Literal, "record identifier", nullptr, "RS"},
@@ -372,15 +378,11 @@ const RsLayout& commonPart() {
              }
              return QString();
          }},
-        RsField::ref(10, 9, K::Digits, "social security number",
-                     [](const RsCtx& c) -> const QString& { return c.e.ssn; }),
-        RsField::ref(19, 15, K::Text, "employee first name",
-                     [](const RsCtx& c) -> const QString& { return c.e.firstName; }),
-        RsField::ref(34, 15, K::Text, "employee middle name",
-                     [](const RsCtx& c) -> const QString& { return c.e.middleName; }),
-        RsField::ref(49, 20, K::Text, "employee last name",
-                     [](const RsCtx& c) -> const QString& { return c.e.lastName; }),
-        RsField::ref(69, 4, K::Text, "suffix", [](const RsCtx& c) -> const QString& { return c.e.suffix; }),
+        RsField::ref(10, 9, K::Digits, "social security number", employeeText<&RsEmployee::ssn>),
+        RsField::ref(19, 15, K::Text, "employee first name", employeeText<&RsEmployee::firstName>),
+        RsField::ref(34, 15, K::Text, "employee middle name", employeeText<&RsEmployee::middleName>),
+        RsField::ref(49, 20, K::Text, "employee last name", employeeText<&RsEmployee::lastName>),
+        RsField::ref(69, 4, K::Text, "suffix", employeeText<&RsEmployee::suffix>),
         {73, 22, K::Text, "location address",
          [](const RsCtx& c) -> FieldValue {
              // Some states want an attention line where the location address is empty.
@@ -388,18 +390,14 @@ const RsLayout& commonPart() {
                  return QStringLiteral("ATTN");
              return c.e.locationAddress;
          }},
-        RsField::ref(95, 22, K::Text, "delivery address",
-                     [](const RsCtx& c) -> const QString& { return c.e.deliveryAddress; }),
-        RsField::ref(117, 22, K::Text, "city", [](const RsCtx& c) -> const QString& { return c.e.city; }),
-        RsField::ref(139, 2, K::Text, "state abbreviation", [](const RsCtx& c) -> const QString& { return c.e.state; }),
-        RsField::ref(141, 5, K::Text, "ZIP code", [](const RsCtx& c) -> const QString& { return c.e.zipCode; }),
-        RsField::ref(146, 4, K::Text, "ZIP code extension",
-                     [](const RsCtx& c) -> const QString& { return c.e.zipExtension; }),
-        RsField::ref(155, 23, K::Text, "foreign state / province",
-                     [](const RsCtx& c) -> const QString& { return c.e.foreignStateProvince; }),
-        RsField::ref(178, 15, K::Text, "foreign postal code",
-                     [](const RsCtx& c) -> const QString& { return c.e.foreignPostalCode; }),
-        RsField::ref(193, 2, K::Text, "country code", [](const RsCtx& c) -> const QString& { return c.e.countryCode; }),
+        RsField::ref(95, 22, K::Text, "delivery address", employeeText<&RsEmployee::deliveryAddress>),
+        RsField::ref(117, 22, K::Text, "city", employeeText<&RsEmployee::city>),
+        RsField::ref(139, 2, K::Text, "state abbreviation", employeeText<&RsEmployee::state>),
+        RsField::ref(141, 5, K::Text, "ZIP code", employeeText<&RsEmployee::zipCode>),
+        RsField::ref(146, 4, K::Text, "ZIP code extension", employeeText<&RsEmployee::zipExtension>),
+        RsField::ref(155, 23, K::Text, "foreign state / province", employeeText<&RsEmployee::foreignStateProvince>),
+        RsField::ref(178, 15, K::Text, "foreign postal code", employeeText<&RsEmployee::foreignPostalCode>),
+        RsField::ref(193, 2, K::Text, "country code", employeeText<&RsEmployee::countryCode>),
     };
     return t;
 }
