@@ -143,6 +143,7 @@ private:
     db::KeptQuery payerQuery_{db::ReadMode::ForwardOnly};
     db::KeptQuery payeesQuery_{db::ReadMode::ForwardOnly};
     db::KeptQuery dollarsQuery_{db::ReadMode::ForwardOnly};
+    QString payeesSql_, dollarsSql_;  // the two sets' queries, made with the reading
     db::KeptQuery dollarsCountQuery_{db::ReadMode::ForwardOnly};
     std::optional<PayeeRecords> payeeRecords_;  // from begin()
     qint64 sequence_ = 0;
@@ -306,15 +307,11 @@ bool FireRun::readPayerRow(qint64 key, PayerRow& payer) {
     return true;
 }
 
-// Both sets are read once, forward, only the columns the records take.
+// Both sets of a payer, by the run's queries.
 FireRun::Rows::Sets FireRun::openSets(const PayerRow& payer) {
     db::Database& db = frame_.database();
-    db::Recordset& pes = payeesQuery_.open(
-        db, QStringLiteral("SELECT %1 FROM Payees WHERE [PayerNo] = ? ORDER BY [PayeeNo]").arg(payeeColumns().join(QStringLiteral(", "))),
-        {Value(payer.payerNo)});
-    db::Recordset& ds = dollarsQuery_.open(
-        db, QStringLiteral("SELECT ") + dollarsColumns(run_).join(QStringLiteral(", ")) + ofThePayer(run_) + QStringLiteral(" ORDER BY [PayeeNo]"),
-        {Value(payer.payerNo), Value(run_.formCode)});
+    db::Recordset& pes = payeesQuery_.open(db, payeesSql_, {Value(payer.payerNo)});
+    db::Recordset& ds = dollarsQuery_.open(db, dollarsSql_, {Value(payer.payerNo), Value(run_.formCode)});
     return {&ds, &pes};
 }
 
@@ -323,6 +320,12 @@ FireRun::Rows::Sets FireRun::openSets(const PayerRow& payer) {
 // the row of one with records is read into each of its amount records' items.
 FireRun::Rows& FireRun::rows() {
     if (!rows_) {
+        // Both sets are read once, forward, only the columns the records
+        // take: the same queries for every payer of the run.
+        payeesSql_ = QStringLiteral("SELECT %1 FROM Payees WHERE [PayerNo] = ? ORDER BY [PayeeNo]")
+                         .arg(payeeColumns().join(QStringLiteral(", ")));
+        dollarsSql_ = QStringLiteral("SELECT ") + dollarsColumns(run_).join(QStringLiteral(", ")) + ofThePayer(run_) +
+                      QStringLiteral(" ORDER BY [PayeeNo]");
         Rows::Walk walk;
         walk.readFiler = [this](qint64 key, PayerRow& payer) { return readPayerRow(key, payer); };
         walk.openSets = [this](const PayerRow& payer) { return openSets(payer); };

@@ -192,6 +192,7 @@ private:
     db::KeptQuery employerQuery_{db::ReadMode::ForwardOnly};
     db::KeptQuery employeesQuery_{db::ReadMode::ForwardOnly};
     db::KeptQuery w2sQuery_{db::ReadMode::ForwardOnly};
+    QString employeesSql_, w2sSql_;  // the two sets' queries, made with the reading
     db::KeptQuery w2CountQuery_{db::ReadMode::ForwardOnly};
     filing::FixedRecord wageRecord_{QStringLiteral("RW"), filing::Efw2RecordLength};
     // The state wage records of the W-2 being filed, written after its
@@ -299,21 +300,11 @@ bool W2Run::readEmployerRow(qint64 key, EmployerOpened& f) {
     return true;
 }
 
-// Both sets are read once, forward, in the order of the employee key, only
-// the columns the records take.
+// Both sets of an employer, by the run's queries.
 W2Run::Rows::Sets W2Run::openSets(const Employer& employer) {
     db::Database& db = frame_.database();
-    db::Recordset& ees =
-        employeesQuery_.open(db,
-                             QStringLiteral("SELECT %1 FROM Employees WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
-                                 .arg(employeeColumnNames().join(QStringLiteral(", "))),
-                             {Value(employer.employerNo)});
-    // The row key too, which names a row whose cell cannot be read.
-    db::Recordset& w2s =
-        w2sQuery_.open(db,
-                       QStringLiteral("SELECT RecordNo, %1 FROM [W2Dollars] WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
-                           .arg(amountColumns().join(QStringLiteral(", "))),
-                       {Value(employer.employerNo)});
+    db::Recordset& ees = employeesQuery_.open(db, employeesSql_, {Value(employer.employerNo)});
+    db::Recordset& w2s = w2sQuery_.open(db, w2sSql_, {Value(employer.employerNo)});
     return {&w2s, &ees};
 }
 
@@ -322,6 +313,14 @@ W2Run::Rows::Sets W2Run::openSets(const Employer& employer) {
 // on the state's lines.
 W2Run::Rows& W2Run::rows() {
     if (!rows_) {
+        // Both sets are read once, forward, in the order of the employee key,
+        // only the columns the records take: the same queries for every
+        // employer of the run.
+        employeesSql_ = QStringLiteral("SELECT %1 FROM Employees WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
+                            .arg(employeeColumnNames().join(QStringLiteral(", ")));
+        // The row key too, which names a row whose cell cannot be read.
+        w2sSql_ = QStringLiteral("SELECT RecordNo, %1 FROM [W2Dollars] WHERE [EmployerNo] = ? ORDER BY [EmployeeNo]")
+                      .arg(amountColumns().join(QStringLiteral(", ")));
         Rows::Walk walk;
         walk.readFiler = [this](qint64 key, EmployerOpened& f) { return readEmployerRow(key, f); };
         walk.openSets = [this](const EmployerOpened& f) { return openSets(f.employer); };
