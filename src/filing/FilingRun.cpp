@@ -269,13 +269,13 @@ void RunFrame::releaseHeld() {
 }
 
 // Ends a run that stopped, its reading ahead first; true when the caller then
-// tells its stop. A run
-// that stops while the check of its database still runs beside it waits for
-// the check: a file the check refuses is told as an opening tells it, in the
-// place of whatever the run itself ran into (false), and what the run held
-// back for the check is dropped. Over a sound file that output (the summary
-// pages of the filers done before the stop) goes out first, as it would have
-// while the run went on; a printer that refuses it is told.
+// tells its stop. A run that stops while the check of its database still runs
+// beside it waits for the check: a file the check refuses is told as an
+// opening tells it, in the place of whatever the run itself ran into (false),
+// and what the run held back for the check is dropped. Over a sound file that
+// output (the summary pages of the filers done before the stop) goes out
+// first, as it would have while the run went on; a printer that refuses it is
+// told.
 bool RunFrame::stopOver() {
     endReading();
     if (db_) {

@@ -147,18 +147,17 @@ void FixedRecord::refuse(const QString& field, const QString& value, const QStri
 FixedRecord& FixedRecord::text(int start, int width, const QString& value, const QString& field) {
     // Printable ASCII, the text of nearly every field, is upper-cased and
     // written in place; any other text takes the general path below.
-    const char16_t* v = reinterpret_cast<const char16_t*>(value.constData());
-    qsizetype from = 0, to = value.size();
-    while (from < to && v[from] == u' ') ++from;
-    while (to > from && v[to - 1] == u' ') --to;
-    bool ascii = to - from <= width;
-    for (qsizetype i = from; i < to && ascii; ++i) ascii = v[i] >= 0x20 && v[i] <= 0x7E;
+    const QStringView trimmed = blankTrimmed(value);
+    const char16_t* v = trimmed.utf16();
+    const qsizetype to = trimmed.size();
+    bool ascii = to <= width;
+    for (qsizetype i = 0; i < to && ascii; ++i) ascii = v[i] >= 0x20 && v[i] <= 0x7E;
     if (ascii) {
         checkInside(start, width, field);
         char* out = buf_.data() + (start - 1);
         int n = 0;
-        for (qsizetype i = from; i < to; ++i, ++n) {
-            const char16_t c = v[i];
+        for (; n < to; ++n) {
+            const char16_t c = v[n];
             out[n] = char(c >= u'a' && c <= u'z' ? c - (u'a' - u'A') : c);
         }
         for (; n < width; ++n) out[n] = ' ';
@@ -183,22 +182,21 @@ FixedRecord& FixedRecord::digits(int start, int width, const QString& value, con
                                  bool blankAllowed) {
     // The value between its surrounding blanks, read in place: a ZIP code is
     // written for every wage record, so no text is built on the way.
-    const char16_t* v = reinterpret_cast<const char16_t*>(value.constData());
-    qsizetype from = 0, to = value.size();
-    while (from < to && v[from] == u' ') ++from;
-    while (to > from && v[to - 1] == u' ') --to;
-    if (from == to && blankAllowed) {
+    const QStringView trimmed = blankTrimmed(value);
+    const char16_t* v = trimmed.utf16();
+    const qsizetype to = trimmed.size();
+    if (to == 0 && blankAllowed) {
         checkInside(start, width, field);
         std::fill_n(buf_.data() + (start - 1), width, ' ');
         return *this;
     }
-    bool digitsOnly = to - from == width;
-    for (qsizetype i = from; i < to && digitsOnly; ++i) digitsOnly = v[i] >= u'0' && v[i] <= u'9';
+    bool digitsOnly = to == width;
+    for (qsizetype i = 0; i < to && digitsOnly; ++i) digitsOnly = v[i] >= u'0' && v[i] <= u'9';
     if (!digitsOnly)
         refuse(field, value, QStringLiteral("\"%1\" is not exactly %2 digits.").arg(trimBlanks(value)).arg(width), true);
     checkInside(start, width, field);
     char* out = buf_.data() + (start - 1);
-    for (int i = 0; i < width; ++i) out[i] = char(v[from + i]);
+    for (int i = 0; i < width; ++i) out[i] = char(v[i]);
     return *this;
 }
 
