@@ -4,6 +4,7 @@
 // different work.
 #include "BenchGoals.h"
 #include "BenchSupport.h"
+#include "platform/core/MemoryUse.h"
 #include "platform/print/PrinterSystem.h"
 #include "platform/ui/Fonts.h"
 
@@ -24,6 +25,8 @@ void benchScreens();
 void benchFire();
 
 int main(int argc, char** argv) {
+    // As the program starts (src/app/main.cpp).
+    tw::keepFreedMemory();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     tw::ui::useScreenFonts();

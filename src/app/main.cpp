@@ -9,6 +9,7 @@
 #include "app/ProgramFolder.h"
 #include "app/Startup.h"
 #include "platform/core/FileMode.h"
+#include "platform/core/MemoryUse.h"
 #include "platform/core/Paths.h"
 #include "platform/core/VbError.h"
 #include "platform/print/PrinterSystem.h"
@@ -25,6 +26,8 @@
 int main(int argc, char** argv) {
     // Before any file is made: none the program makes is open to other users.
     tw::useFileCreationMask();
+    // Memory freed by one sheet or set is kept for the next.
+    tw::keepFreedMemory();
     // Preparing a folder needs no screen, so it also works where no display is.
     bool preparing = false;
     for (int i = 1; i < argc; ++i)
