@@ -122,12 +122,8 @@ private:
 
     // Items at most read and not yet taken; each side, once it waits for
     // the other, is woken when a batch of items or of room is ready: a wake
-    // for every item would cost more than the item. A batch is half the
-    // ring: one side fills one half while the other takes the other. A
-    // larger ring gained nothing and cost its items' fresh memory, which
-    // is touched page by page as they are made; a smaller batch woke the
-    // sides more often than it saved.
-    static constexpr std::size_t Capacity = 512, Batch = 256;
+    // for every item would cost more than the item.
+    static constexpr std::size_t Capacity = 1024, Batch = 256;
     // Rows read in the run's thread before the reading thread starts.
     static constexpr std::size_t InlineRows = 1024;
     std::size_t capacity() const { return items_.size(); }
