@@ -24,6 +24,15 @@ struct SummaryLine {
 };
 using SummaryLines = std::vector<SummaryLine>;
 
+// `n` blanks (at most 40) to join into a summary line: no text of their own
+// is made, as a run builds a page of lines for every filer.
+inline QLatin1StringView summaryBlanks(int n) {
+    static constexpr char kBlanks[] = "                                        ";
+    static_assert(sizeof kBlanks == 41);
+    Q_ASSERT(n >= 0 && n <= 40);
+    return QLatin1StringView(kBlanks, n);
+}
+
 // "################.00" with its leading blanks removed, right-justified in 19.
 QString summaryAmount(tw::Currency amount);
 // Whether that pattern shows more than ".00" of the amount (it is not zero

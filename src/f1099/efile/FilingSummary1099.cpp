@@ -1,3 +1,6 @@
+// The page's texts are joined in one allocation each: a run builds a page of
+// them for every payer.
+#define QT_USE_QSTRINGBUILDER
 #include "f1099/efile/FilingSummary1099.h"
 
 #include "f1099/registry/FormTypes.h"
@@ -6,9 +9,10 @@
 
 namespace tw::f1099::efile {
 
+using filing::summaryBlanks;
+
 namespace {
 
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 QString pad(const QString& s, int width) { return filing::PadField(s, width, QStringLiteral("L"), QStringLiteral(" ")); }
 
 // The label alone for a zero total, else the total right-justified in 19.
@@ -30,22 +34,22 @@ filing::SummaryLines summaryLines(const SummaryValues& v) {
     auto add = [&](int column, int row, const QString& text) { l.push_back({column, row, text}); };
     const QString scope = r.stateFiling ? QStringLiteral("State Filing - ") + r.state : QStringLiteral("Federal Filing");
     QString title;
-    if (!v.grandTotal) title = blanks(r.stateFiling ? 15 : 18) + QStringLiteral("PAYER`S SUMMARY OF INFORMATION RETURNS");
-    else if (!r.stateFiling) title = blanks(20) + QStringLiteral("GRAND TOTAL OF ALL PAYERS` RETURNS");
-    else title = blanks(17) + QStringLiteral("GRAND TOTAL OF ALL PAYER` RETURNS");
+    if (!v.grandTotal) title = summaryBlanks(r.stateFiling ? 15 : 18) + QStringLiteral("PAYER`S SUMMARY OF INFORMATION RETURNS");
+    else if (!r.stateFiling) title = summaryBlanks(20) + QStringLiteral("GRAND TOTAL OF ALL PAYERS` RETURNS");
+    else title = summaryBlanks(17) + QStringLiteral("GRAND TOTAL OF ALL PAYER` RETURNS");
     const QString phone = filing::digitsOf(r.contactPhone);
     const QString tin = r.transmitterTin.trimmed();
 
     add(13, 1, QStringLiteral("Department of the Treasury - Internal Revenue Service"));
-    add(4, 3, title + blanks(5) + scope);
-    add(4, 4, blanks(r.stateFiling ? 16 : 19) + QStringLiteral("REPORTED MAGNETICALLY/ELECTRONICALLY"));
+    add(4, 3, title + summaryBlanks(5) + scope);
+    add(4, 4, summaryBlanks(r.stateFiling ? 16 : 19) + QStringLiteral("REPORTED MAGNETICALLY/ELECTRONICALLY"));
     add(3, 5, QString(72, QLatin1Char('-')));
     if (r.testFiling) add(4, 6, QStringLiteral("(1) Type of files this transmittal (check one): ____ Test "));
     else if (r.correctedForms) add(4, 6, QStringLiteral("(1) Type of files this transmittal (check one): ____ Corrected"));
     else add(4, 6, QStringLiteral("(1) Type of files this transmittal (check one): ___ Original ___ Replacement"));
-    add(4, 8, QStringLiteral("(2) Tax year for which media is submitted:") + blanks(16) + r.paymentYear);
-    add(4, 10, QStringLiteral("(3) Transmitter Control Code assigned by IRS:") + blanks(13) + t.tcc.trimmed());
-    add(4, 12, QStringLiteral("(4) Name of Transmitter:") + blanks(2) + pad(t.name1, 40));
+    add(4, 8, QStringLiteral("(2) Tax year for which media is submitted:") + summaryBlanks(16) + r.paymentYear);
+    add(4, 10, QStringLiteral("(3) Transmitter Control Code assigned by IRS:") + summaryBlanks(13) + t.tcc.trimmed());
+    add(4, 12, QStringLiteral("(4) Name of Transmitter:") + summaryBlanks(2) + pad(t.name1, 40));
     add(4, 14, QStringLiteral("(5) Name of person to contact about magnetic media files:"));
     add(26, 15, pad(r.contactName, 40));
     add(26, 16, QStringLiteral("Telephone Number: ") + phone.mid(0, 3) + '-' + phone.mid(3, 3) + '-' + phone.mid(6, 4));
@@ -55,10 +59,10 @@ filing::SummaryLines summaryLines(const SummaryValues& v) {
     add(15, 21, pad(t.name2, 40));
     add(15, 22, pad(t.address, 40));
     add(15, 23, pad(t.city, 40) + ' ' + pad(t.state, 2) + ' ' + pad(t.zip, 9));
-    add(4, 25, QStringLiteral("Type of media submitted:") + blanks(30));
-    add(4, 27, QStringLiteral("(8) Total number of magnetic media in this shipment:") + blanks(6) + '1');
+    add(4, 25, QStringLiteral("Type of media submitted:") + summaryBlanks(30));
+    add(4, 27, QStringLiteral("(8) Total number of magnetic media in this shipment:") + summaryBlanks(6) + '1');
     const QString payees = QStringLiteral("(9) Combined total number of payee records reported:");
-    add(4, 29, v.grandTotal ? payees + blanks(6) + QString::number(v.totals.payees) : payees);
+    add(4, 29, v.grandTotal ? payees + summaryBlanks(6) + QString::number(v.totals.payees) : payees);
     if (!v.grandTotal) {
         add(4, 31, QStringLiteral("(10) Payer information is shown below:"));
         add(10, 32, QStringLiteral("Name and address of Payer:"));
@@ -66,7 +70,7 @@ filing::SummaryLines summaryLines(const SummaryValues& v) {
         add(12, 34, pad(v.payer.name2, 40));
         add(12, 35, pad(v.payer.street, 40));
         add(12, 36, pad(v.payer.city, 40) + ' ' + pad(v.payer.state, 2) + ' ' + pad(v.payer.zip, 9));
-        add(10, 38, QStringLiteral("Employer Identification Number (EIN) of Payer:") + blanks(6) + v.payer.tin.trimmed());
+        add(10, 38, QStringLiteral("Employer Identification Number (EIN) of Payer:") + summaryBlanks(6) + v.payer.tin.trimmed());
     } else {
         add(4, 31, QStringLiteral("(10) Transmitter information is shown below:"));
         add(10, 32, QStringLiteral("Name and address of Transmitter:"));
@@ -74,23 +78,23 @@ filing::SummaryLines summaryLines(const SummaryValues& v) {
         add(12, 34, pad(t.name2, 40));
         add(12, 35, pad(t.address, 40));
         add(12, 36, pad(t.city, 40) + ' ' + pad(t.state, 2) + ' ' + pad(t.zip, 9));
-        add(10, 38, QStringLiteral("Employer Identification Number (EIN) of Transmitter:") + blanks(1) + tin);
+        add(10, 38, QStringLiteral("Employer Identification Number (EIN) of Transmitter:") + summaryBlanks(1) + tin);
     }
-    add(10, 39, QStringLiteral("Type of Return:") + blanks(38) + summaryFormName(r.formCode));
-    add(10, 40, v.grandTotal ? QStringLiteral("Total number of payer records:") + blanks(22) + QString::number(v.payerRecords)
-                             : QStringLiteral("Total number of payee records:") + blanks(22) + QString::number(v.totals.payees));
+    add(10, 39, QStringLiteral("Type of Return:") + summaryBlanks(38) + summaryFormName(r.formCode));
+    add(10, 40, v.grandTotal ? QStringLiteral("Total number of payer records:") + summaryBlanks(22) + QString::number(v.payerRecords)
+                             : QStringLiteral("Total number of payee records:") + summaryBlanks(22) + QString::number(v.totals.payees));
     add(10, 41, QStringLiteral("Transmitter's Media Number (Transmitter to supply): ") + pad(r.mediaNumber, 6));
-    add(10, 42, QStringLiteral(" or name of Electronic File") + blanks(25) + pad(r.electronicFileName, 15));
-    add(8, 43, QStringLiteral("Amount Code") + blanks(13) + QStringLiteral("Total Payment Amounts"));
+    add(10, 42, QStringLiteral(" or name of Electronic File") + summaryBlanks(25) + pad(r.electronicFileName, 15));
+    add(8, 43, QStringLiteral("Amount Code") + summaryBlanks(13) + QStringLiteral("Total Payment Amounts"));
     // Codes 1 to J, one line each from row 44 (J at row 61).
     for (int i = 0; i < AmountCodeCount; ++i)
-        add(12, 44 + i, amountLine(QString(amountCode(i)) + blanks(20), v.totals.codes[i]));
+        add(12, 44 + i, amountLine(QString(amountCode(i)) + summaryBlanks(20), v.totals.codes[i]));
     if (r.stateFiling) {
-        add(3, 62, amountLine(blanks(9) + QStringLiteral("State inc. tax w/h") + blanks(3), v.totals.stateTax));
-        add(3, 63, amountLine(blanks(9) + QStringLiteral("Local inc. tax w/h") + blanks(3), v.totals.localTax));
+        add(3, 62, amountLine(summaryBlanks(9) + QStringLiteral("State inc. tax w/h") + summaryBlanks(3), v.totals.stateTax));
+        add(3, 63, amountLine(summaryBlanks(9) + QStringLiteral("Local inc. tax w/h") + summaryBlanks(3), v.totals.localTax));
     } else {
-        add(3, 62, blanks(2));
-        add(3, 63, blanks(2));
+        add(3, 62, summaryBlanks(2));
+        add(3, 63, summaryBlanks(2));
     }
     add(8, 65, QStringLiteral("The output file is located in ") + v.outputFolder);
     return l;

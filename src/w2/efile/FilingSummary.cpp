@@ -8,10 +8,10 @@
 namespace tw::w2::efile {
 
 using filing::summaryAmount;
+using filing::summaryBlanks;
 using filing::summaryShowsAmount;
 
 namespace {
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
 // The city line of an address: city, state and ZIP code, with the ZIP code's
 // extension after a hyphen only when there is one.
@@ -25,42 +25,42 @@ filing::SummaryLines summaryLines(const SummaryInput& in) {
     filing::SummaryLines l;
     l.reserve(52);
     auto add = [&](int column, int row, const QString& text) { l.push_back({column, row, text}); };
-    add(13, 1, blanks(1));
-    add(4, 3, QStringLiteral("For Your Use") + blanks(6) + QStringLiteral("SUMMARY OF FORM W-2 INFORMATION BEING") +
-                  blanks(6) + QStringLiteral("For Your Use"));
-    add(4, 4, blanks(18) + QStringLiteral("REPORTED MAGNETICALLY/ELECTRONICALLY"));
+    add(13, 1, summaryBlanks(1));
+    add(4, 3, QStringLiteral("For Your Use") + summaryBlanks(6) + QStringLiteral("SUMMARY OF FORM W-2 INFORMATION BEING") +
+                  summaryBlanks(6) + QStringLiteral("For Your Use"));
+    add(4, 4, summaryBlanks(18) + QStringLiteral("REPORTED MAGNETICALLY/ELECTRONICALLY"));
     add(3, 5, QString(72, QLatin1Char('-')));
     add(4, 6,
         !in.firstSubmissionChosen && in.resubmissionChosen
             ? QStringLiteral("(1) Type of files in this transmittal: Replacement")
             : QStringLiteral("(1) Type of files in this transmittal:              Original "));
-    add(4, 8, QStringLiteral("(2) Tax year for which media is submitted:") + blanks(16) + in.taxYear);
-    add(4, 10, QStringLiteral("(3) Transmitter's / Submitter's PIN#:") + blanks(21));
-    add(4, 12, QStringLiteral("(4) Name of Transmitter:") + blanks(2) + in.submitterName);
+    add(4, 8, QStringLiteral("(2) Tax year for which media is submitted:") + summaryBlanks(16) + in.taxYear);
+    add(4, 10, QStringLiteral("(3) Transmitter's / Submitter's PIN#:") + summaryBlanks(21));
+    add(4, 12, QStringLiteral("(4) Name of Transmitter:") + summaryBlanks(2) + in.submitterName);
     add(4, 14, QStringLiteral("(5) Name of person to contact about magnetic/electronic files:"));
     add(26, 15, in.contactName);
     add(26, 16, QStringLiteral("Telephone Number: ") + in.contactPhone);
     add(4, 18, QStringLiteral("(6) Name and address of Transmitter / Submitter:"));
-    add(8, 19, blanks(1));
+    add(8, 19, summaryBlanks(1));
     add(15, 20, in.submitterName);
     add(15, 21, in.submitterSuite);
     add(15, 22, in.submitterAddress);
     add(15, 23, cityLine(in.submitterCity, in.submitterState, in.submitterZip, in.submitterZipExtension));
-    add(4, 25, blanks(30));
-    add(4, 27, QStringLiteral("(7) Total number of files in this shipment:") + blanks(6) + '1');
-    add(4, 29, QStringLiteral("(8) Number of Employers in this filing:    ") + blanks(6) + '1');
+    add(4, 25, summaryBlanks(30));
+    add(4, 27, QStringLiteral("(7) Total number of files in this shipment:") + summaryBlanks(6) + '1');
+    add(4, 29, QStringLiteral("(8) Number of Employers in this filing:    ") + summaryBlanks(6) + '1');
     add(4, 31, QStringLiteral("(9) Information is being reported for the following Employer:"));
-    add(10, 32, blanks(1));
+    add(10, 32, summaryBlanks(1));
     add(12, 33, in.employerName);
     add(12, 34, in.employerSuite);
     add(12, 35, in.employerAddress);
     add(12, 36, cityLine(in.employerCity, in.employerState, in.employerZip, in.employerZipExtension));
-    add(10, 38, QStringLiteral("Employer Identification Number (EIN) of Payer:") + blanks(6) + in.employerEin);
-    add(10, 39, QStringLiteral("Type of Return:") + blanks(37) + QStringLiteral("Form W-2"));
-    add(10, 40, QStringLiteral("Total number of Employee records:") + blanks(22) + QString::number(in.rwCount));
-    add(10, 41, blanks(1));
-    add(10, 42, blanks(1));
-    add(8, 43, QStringLiteral("Information Reported") + blanks(24) + QStringLiteral("Total Dollar Amounts"));
+    add(10, 38, QStringLiteral("Employer Identification Number (EIN) of Payer:") + summaryBlanks(6) + in.employerEin);
+    add(10, 39, QStringLiteral("Type of Return:") + summaryBlanks(37) + QStringLiteral("Form W-2"));
+    add(10, 40, QStringLiteral("Total number of Employee records:") + summaryBlanks(22) + QString::number(in.rwCount));
+    add(10, 41, summaryBlanks(1));
+    add(10, 42, summaryBlanks(1));
+    add(8, 43, QStringLiteral("Information Reported") + summaryBlanks(24) + QStringLiteral("Total Dollar Amounts"));
 
     static const char* const labels[14] = {
         "Fed. Wages, tips, & other comp.", "Fed. Inc. Tax withheld         ", "Soc. Sec. Wages                ",
@@ -70,7 +70,7 @@ filing::SummaryLines summaryLines(const SummaryInput& in) {
         "Def. Comp. Section 457b        ", "Def. Comp. Sec. 501(c)(18)(D)  ",
     };
     for (int i = 0; i < 14; ++i) {
-        QString text = QLatin1String(labels[i]) + blanks(10);
+        QString text = QLatin1String(labels[i]) + summaryBlanks(10);
         if (summaryShowsAmount(in.totals[i])) text += summaryAmount(in.totals[i]);
         add(12, 44 + i, text);
     }
@@ -86,10 +86,10 @@ filing::SummaryLines summaryLines(const SummaryInput& in) {
                                 {62, "Total local income tax w/h - ", in.localIncomeTax}};
     for (const StateRow& s : states)
         add(3, s.row,
-            in.stateFiling ? QString(QLatin1String(s.label) + in.state + blanks(6) + summaryAmount(s.amount)) : blanks(1));
-    add(0, 0, blanks(2));
+            in.stateFiling ? QString(QLatin1String(s.label) + in.state + summaryBlanks(6) + summaryAmount(s.amount)) : summaryBlanks(1));
+    add(0, 0, summaryBlanks(2));
     const QStringList files = filing::outputFileLines(in.outputFiles);
-    add(8, 64, files.isEmpty() ? blanks(1) : files.first());
+    add(8, 64, files.isEmpty() ? summaryBlanks(1) : files.first());
     for (qsizetype i = 1; i < files.size(); ++i) add(8, 64 + int(i), files[i]);
     return l;
 }
