@@ -7,20 +7,17 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 namespace tw::filing {
 
-namespace {
-constexpr size_t PendingBytes = 64 * 1024;
-}  // namespace
-
 // The file is written unbuffered: the lines are gathered here, and every
 // write reaches the file system at once, so that a full disk is met by the
 // write itself rather than when the file is closed.
 OutputFile::OutputFile(const QString& finalPath) : path_(finalPath), file_(std::make_unique<ReplacingFile>(finalPath)) {
-    pending_.reserve(PendingBytes);
+    pending_.reserve(size_t(2 * FilePieceBytes));
     if (!openClosedToOthers(*file_, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (foundNoRoom(*file_)) throw noRoom();
         throw VbError(err::PathFileAccess, QStringLiteral("Path/File access error: ") + finalPath);
@@ -46,11 +43,17 @@ void OutputFile::line(const QString& text, bool lineEnd) {
 
 void OutputFile::write(const char* text, qsizetype size, bool lineEnd) {
     if (!file_) throw VbError(err::PathFileAccess, QStringLiteral("Cannot write ") + path_);
-    const size_t n = size_t(size) + (lineEnd ? 2 : 0);
-    if (pending_.size() + n > PendingBytes) flush();
     pending_.insert(pending_.end(), text, text + size);
     if (lineEnd) pending_.insert(pending_.end(), {'\r', '\n'});
-    if (pending_.size() >= PendingBytes) flush();
+    if (qint64(pending_.size()) >= FilePieceBytes) handOverPieces();
+}
+
+void OutputFile::handOverPieces() {
+    const qint64 n = wholePieces(file_->pos(), qint64(pending_.size()));
+    if (n == 0) return;
+    if (file_->write(pending_.data(), n) != n) throw notWritten(QStringLiteral("Cannot write "));
+    // What is left, less than a piece, moves to the front.
+    pending_.erase(pending_.begin(), pending_.begin() + qsizetype(n));
 }
 
 void OutputFile::flush() {
@@ -63,11 +66,21 @@ void OutputFile::flush() {
 qint64 OutputFile::position() const { return file_ ? file_->pos() + qint64(pending_.size()) : 0; }
 
 void OutputFile::rewrite(qint64 at, const QString& text) {
-    flush();
     const QByteArray bytes = text.toLatin1();
-    const qint64 end = position();
-    if (!file_ || at + bytes.size() > end || !file_->seek(at) || file_->write(bytes) != bytes.size() || !file_->seek(end))
-        throw notWritten(QStringLiteral("Cannot write "));
+    const qint64 size = bytes.size();
+    if (!file_ || at < 0 || at + size > position()) throw notWritten(QStringLiteral("Cannot write "));
+    // The part of the line still gathered here changes where it stands; the
+    // part the file holds already is written again there.
+    const qint64 handed = file_->pos();
+    if (at + size > handed) {
+        const qint64 from = std::max(at, handed);
+        std::memcpy(pending_.data() + (from - handed), bytes.constData() + (from - at), size_t(at + size - from));
+    }
+    if (at < handed) {
+        const qint64 n = std::min(size, handed - at);
+        if (!file_->seek(at) || file_->write(bytes.constData(), n) != n || !file_->seek(handed))
+            throw notWritten(QStringLiteral("Cannot write "));
+    }
 }
 
 void OutputFile::finishWriting() {

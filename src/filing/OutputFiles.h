@@ -44,6 +44,9 @@ public:
 
 private:
     void write(const char* text, qsizetype size, bool lineEnd);
+    // Hands the file every whole piece gathered; the rest stays gathered.
+    void handOverPieces();
+    // Hands the file everything gathered.
     void flush();
     VbError noRoom() const;
     // The error of a write or commit that failed: `what` and the path, or

@@ -13,6 +13,7 @@
 #include "w2/efile/StateRecords.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -147,6 +148,34 @@ TEST(OutputFileSet, CommitsEveryFileOrLeavesTheFolderAsItWas) {
     } catch (const VbError& e) {
         EXPECT_EQ(e.number(), err::PathFileAccess);
     }
+}
+
+// A long file reaches the disk in whole pieces that end at multiples of
+// their size in the file, and a record written again (the payer's record,
+// once its payees are counted) lands where it stood: in the part the file
+// holds already, in the part still gathered, or across the two.
+TEST(OutputFileSet, ALongFileGoesOutInWholePiecesAndARecordWrittenAgainLandsInPlace) {
+    test::TempFolder folder;
+    const auto record = [](char c) { return QString(512, QLatin1Char(c)); };
+    QByteArray expected;
+    OutputFile file(folder.file("W2REPORT"));
+    std::vector<qint64> at;
+    for (int i = 0; i < 300; ++i) {
+        at.push_back(file.position());
+        file.line(record('A' + i % 26));
+        expected += record('A' + i % 26).toLatin1() + "\r\n";
+    }
+    // Record 127 runs across the end of the first piece (65,278 to 65,792).
+    for (const int i : {0, 127, 299}) {
+        file.rewrite(at[size_t(i)], record('0' + i % 10));
+        expected.replace(at[size_t(i)], 512, record('0' + i % 10).toLatin1());
+    }
+    EXPECT_THROW(file.rewrite(file.position() - 100, record('X')), VbError) << "past the end of what was written";
+    const QStringList unfinished = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(unfinished.size(), 1);
+    EXPECT_EQ(QFileInfo(folder.file(unfinished[0])).size(), 2 * FilePieceBytes) << "two whole pieces handed over";
+    file.commit();
+    EXPECT_EQ(folder.read("W2REPORT"), expected);
 }
 
 // A file refused at the moment it takes its name (here its folder stopped

@@ -1,6 +1,7 @@
 // What the program writes goes to the name it writes, never through a link
 // standing there; the settings it reads are read as data, never further than
-// a settings file can be long; and a path text it cannot use is told, not cut.
+// a settings file can be long; a path text it cannot use is told, not cut;
+// and a long file is handed to the system in whole pieces.
 #include "platform/core/Paths.h"
 #include "platform/core/ReplacingFile.h"
 #include "support/TempFolder.h"
@@ -111,6 +112,21 @@ TEST(PathText, WhatNoPathCanHoldIsToldNotCut) {
         if (!*c.problem) EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
         else EXPECT_TRUE(problem.startsWith(QLatin1String(c.problem))) << problem.toStdString();
     }
+}
+
+// The bytes that make whole pieces: the first piece ends at the next multiple
+// of the size, wherever the file stands.
+TEST(FilePieces, WholePiecesEndAtMultiplesOfTheirSize) {
+    constexpr qint64 P = FilePieceBytes;
+    const struct {
+        qint64 at, gathered, whole;
+    } cases[] = {
+        {0, P - 1, 0},         {0, P, P},
+        {0, 3 * P + 7, 3 * P}, {P, P + 1, P},
+        {1000, P - 1001, 0},   {1000, P - 1000, P - 1000},
+        {1000, 3 * P, 2 * P + (P - 1000)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(wholePieces(c.at, c.gathered), c.whole) << c.at << " " << c.gathered;
 }
 
 }  // namespace

@@ -41,6 +41,20 @@ private:
     bool open_ = false;
 };
 
+// A long file goes to the system best in pieces that each end at a multiple
+// of FilePieceBytes in the file. A write that ends inside one of the file
+// system's pages leaves that page to be written to the disk twice, once as
+// the system writes back what it holds and again after the next write fills
+// the rest of it: a file of 50 MB written in pieces of 127 records of 514
+// bytes took a third longer to make durable. Of `gathered` bytes that go at
+// `at` in the file, how many make whole pieces (none until the first piece,
+// which ends at the next multiple, is complete).
+inline constexpr qint64 FilePieceBytes = 64 * 1024;
+constexpr qint64 wholePieces(qint64 at, qint64 gathered) {
+    const qint64 first = FilePieceBytes - at % FilePieceBytes;
+    return gathered < first ? 0 : first + (gathered - first) / FilePieceBytes * FilePieceBytes;
+}
+
 // Whether `path` is a symbolic link, and where it leads (as the link says):
 // for the question before a file the user named is replaced.
 QString linkTarget(const QString& path);

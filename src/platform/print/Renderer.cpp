@@ -315,7 +315,7 @@ void JobRenderer::drawPage(QPainter& painter, int index, double dpiX, double dpi
 // failure for commit() to report.
 class PdfFile::CheckedDevice : public QIODevice {
 public:
-    explicit CheckedDevice(const QString& path) : file_(path) { buffer_.reserve(BufferSize); }
+    explicit CheckedDevice(const QString& path) : file_(path) { buffer_.reserve(2 * FilePieceBytes); }
 
     bool openFile() {
         if (!openClosedToOthers(file_, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
@@ -358,16 +358,18 @@ public:
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
+    // The writes are gathered and handed to the file in whole pieces.
     qint64 writeData(const char* data, qint64 len) override {
         if (failed()) return -1;
-        if (buffer_.size() + len > BufferSize && !writeThrough()) return -1;
-        if (len >= BufferSize) return writeOut(data, len) ? len : -1;
         buffer_.append(data, len);
+        if (const qint64 n = wholePieces(file_.pos(), buffer_.size()); n > 0) {
+            if (!writeOut(buffer_.constData(), n)) return -1;
+            buffer_.remove(0, n);
+        }
         return len;
     }
 
 private:
-    static constexpr qint64 BufferSize = 64 * 1024;
 
     bool writeThrough() {
         if (failed()) return false;
