@@ -1,15 +1,20 @@
 // What the program writes goes to the name it writes, never through a link
 // standing there; the settings it reads are read as data, never further than
 // a settings file can be long; a path text it cannot use is told, not cut;
-// and a long file is handed to the system in whole pieces.
+// and a long file is handed to the system in whole pieces and made durable
+// in steps.
 #include "platform/core/Paths.h"
 #include "platform/core/ReplacingFile.h"
 #include "support/TempFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tw;
 
@@ -112,6 +117,58 @@ TEST(PathText, WhatNoPathCanHoldIsToldNotCut) {
         if (!*c.problem) EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
         else EXPECT_TRUE(problem.startsWith(QLatin1String(c.problem))) << problem.toStdString();
     }
+}
+
+// A long file is made durable in steps while it is written: it commits
+// whole, a file dropped with a step under way leaves nothing behind, and a
+// step that failed fails the commit, the earlier file kept, even though the
+// commit's own sync would no longer see the failure.
+TEST(ReplacingFile, ALongFileMadeDurableInStepsCommitsWholeOrNotAtAll) {
+    test::TempFolder here;
+    here.write("long.dat", "EARLIER");
+    const QString name = here.file("long.dat");
+    QByteArray bytes;
+    for (int i = 0; i < 10 * 1024 * 1024 / 64; ++i) bytes += QByteArray(63, char('A' + i % 26)) + '\n';
+    const auto writeAll = [&](ReplacingFile& f) {
+        for (qsizetype at = 0; at < bytes.size(); at += FilePieceBytes) f.write(bytes.mid(at, FilePieceBytes));
+    };
+    {
+        ReplacingFile dropped(name);
+        ASSERT_TRUE(dropped.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        writeAll(dropped);
+    }
+    EXPECT_EQ(here.read("long.dat"), "EARLIER");
+    EXPECT_EQ(QDir(here.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"long.dat"});
+
+    static std::atomic<int> steps;
+    steps = 0;
+    ReplacingFile::stepSync = [](int) {
+        ++steps;
+        errno = EIO;
+        return -1;
+    };
+    {
+        ReplacingFile failing(name);
+        ASSERT_TRUE(failing.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        writeAll(failing);
+        // A step asked for and not yet begun is left to the commit's own
+        // sync: the commit comes once the helper thread has made one.
+        for (int waited = 0; steps == 0 && waited < 5000; ++waited) ::usleep(1000);
+        errno = 0;
+        EXPECT_FALSE(failing.commit());
+        EXPECT_EQ(errno, EIO);
+        EXPECT_FALSE(failing.errorString().isEmpty());
+    }
+    ReplacingFile::stepSync = ::fdatasync;
+    EXPECT_GT(steps.load(), 0);
+    EXPECT_EQ(here.read("long.dat"), "EARLIER");
+    EXPECT_EQ(QDir(here.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"long.dat"});
+
+    ReplacingFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    writeAll(f);
+    ASSERT_TRUE(f.commit()) << f.errorString().toStdString();
+    EXPECT_EQ(here.read("long.dat"), bytes);
 }
 
 // The bytes that make whole pieces: the first piece ends at the next multiple

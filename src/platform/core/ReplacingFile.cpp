@@ -6,16 +6,105 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace tw {
 
+namespace {
+// How much is written between two steps. A step waits for the disk, but on
+// the helper thread: in pieces of this size, the last step before the commit
+// is short, and the steps are few (a dozen for a file of 50 MB).
+constexpr qint64 StepBytes = 4 * 1024 * 1024;
+}  // namespace
+
+// The helper thread of the steps: it makes the file durable (fdatasync)
+// each time it is asked, one step at a time; a step asked for while one is
+// under way follows it.
+class ReplacingFile::DurableSteps {
+public:
+    explicit DurableSteps(int fd) : fd_(fd), thread_([this] { run(); }) {}
+    ~DurableSteps() { end(); }
+    DurableSteps(const DurableSteps&) = delete;
+    DurableSteps& operator=(const DurableSteps&) = delete;
+
+    void ask() {
+        {
+            const std::lock_guard<std::mutex> lock(m_);
+            asked_ = true;
+        }
+        wake_.notify_one();
+    }
+    // A step asked for and not begun is left to the commit's own.
+    int end() {
+        {
+            const std::lock_guard<std::mutex> lock(m_);
+            ending_ = true;
+        }
+        wake_.notify_one();
+        if (thread_.joinable()) thread_.join();
+        return error_;
+    }
+
+private:
+    void run() {
+        std::unique_lock<std::mutex> lock(m_);
+        for (;;) {
+            wake_.wait(lock, [this] { return asked_ || ending_; });
+            if (ending_) return;
+            asked_ = false;
+            lock.unlock();
+            // The system reports a failed write-out to a descriptor once:
+            // the error is kept for the commit, whose own sync would not see it.
+            const int error = stepSync(fd_) == 0 ? 0 : errno;
+            lock.lock();
+            if (error != 0 && error_ == 0) error_ = error;
+        }
+    }
+
+    const int fd_;
+    std::mutex m_;
+    std::condition_variable wake_;
+    bool asked_ = false;
+    bool ending_ = false;
+    int error_ = 0;
+    std::thread thread_;
+};
+
+int (*ReplacingFile::stepSync)(int fd) = ::fdatasync;
+
 ReplacingFile::ReplacingFile(const QString& name) : final_(name) {}
 
 ReplacingFile::~ReplacingFile() { cancelWriting(); }
+
+qint64 ReplacingFile::writeData(const char* data, qint64 len) {
+    const qint64 n = QFile::writeData(data, len);
+    if (n > 0 && open_ && (sinceStep_ += n) >= StepBytes) {
+        sinceStep_ = 0;
+        if (!steps_) steps_ = std::make_unique<DurableSteps>(handle());
+        steps_->ask();
+    }
+    return n;
+}
+
+int ReplacingFile::endSteps() {
+    if (!steps_) return 0;
+    const int error = steps_->end();
+    steps_.reset();
+    sinceStep_ = 0;
+    return error;
+}
+
+void ReplacingFile::close() {
+    // The helper thread uses the descriptor: it ends first.
+    endSteps();
+    QFile::close();
+}
 
 bool ReplacingFile::open(OpenMode mode) {
     if (open_) return false;
@@ -66,6 +155,10 @@ bool ReplacingFile::commit() {
     };
     errno = 0;
     if (!flush()) return fail(false);
+    if (const int stepFailed = endSteps()) {
+        errno = stepFailed;
+        return fail(true);
+    }
     if (::fsync(handle()) != 0) return fail(true);
     QFile::close();
     // The new file takes the place of whatever stands at the name, a link
@@ -76,6 +169,7 @@ bool ReplacingFile::commit() {
 }
 
 void ReplacingFile::cancelWriting() {
+    endSteps();
     if (!open_) return;
     if (isOpen()) QFile::close();
     ::unlink(QFile::encodeName(temporary_).constData());

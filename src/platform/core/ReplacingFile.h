@@ -9,10 +9,16 @@
 // is. The temporary file is made new (never through a link either), closed to
 // other users, and takes the access of an earlier file of the name (never
 // more than the owner's and the group's).
+//
+// A long file is made durable in steps while it is written: every few
+// megabytes a helper thread has the system write what the file holds to the
+// disk, and the writing goes on meanwhile. The commit then waits for the last
+// of it only. A step that failed fails the commit.
 #include <QByteArray>
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace tw {
@@ -34,11 +40,27 @@ public:
     bool commit();
     // Drops what was written; an earlier file stays as it was.
     void cancelWriting();
+    void close() override;
+
+    // The call that makes the file durable in a step (fdatasync): a test
+    // puts one that fails in its place.
+    static int (*stepSync)(int fd);
+
+protected:
+    qint64 writeData(const char* data, qint64 len) override;
 
 private:
+    class DurableSteps;
+    // Ends the steps once the one under way has; the system's error number
+    // of a step that failed, 0 when none did.
+    int endSteps();
+
     QString final_;
     QString temporary_;
     bool open_ = false;
+    // What was written since the last step was asked for.
+    qint64 sinceStep_ = 0;
+    std::unique_ptr<DurableSteps> steps_;
 };
 
 // A long file goes to the system best in pieces that each end at a multiple
