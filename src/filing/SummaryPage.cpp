@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tw::filing {
 
@@ -66,12 +67,12 @@ bool SummaryPrint::oneDocument() {
     return *oneDocument_;
 }
 
-void SummaryPrint::page(const SummaryLines& lines, const QString& pageTitle) {
+void SummaryPrint::page(SummaryLines lines, const QString& pageTitle) {
     if (oneDocument()) {
-        kept_.push_back(lines);
+        kept_.push_back(std::move(lines));
         return;
     }
-    publish_([this, lines, pageTitle] { printSummaryPage(printer_, lines, pageTitle); });
+    publish_([this, lines = std::move(lines), pageTitle] { printSummaryPage(printer_, lines, pageTitle); });
 }
 
 void SummaryPrint::finish() {

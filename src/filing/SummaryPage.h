@@ -64,7 +64,7 @@ public:
     // that a run asks the system for its printers only once it has a page
     // to print). On a printer each page goes through `publish`.
     SummaryPrint(print::Printer& printer, Publish publish);
-    void page(const SummaryLines& lines, const QString& pageTitle);
+    void page(SummaryLines lines, const QString& pageTitle);
     void finish();
     const print::Printer& printer() const { return printer_; }
 

@@ -200,6 +200,7 @@ private:
     filing::FixedRecord stateRecord_{QStringLiteral("RS"), filing::Efw2RecordLength};
     RsEmployee rsEmployee_;  // the RS employee fields of the W-2 being filed, its texts' buffers kept
     QByteArray stateLines_;  // each with its line end, kept from W-2 to W-2
+    filing::SummaryLines summarySubmitterLines_;  // made at the first summary page
     qint64 runRwCount_ = 0;
     RunStateTotals runState_;
     // Who the run is at, for the messages of its stops.
@@ -550,7 +551,10 @@ void W2Run::printSummary(const EmployerBlock& b) {
     in.localWages = b.stateTotals.localWages;
     in.localIncomeTax = b.stateTotals.localIncomeTax;
     filing::SummaryPrint& summary = frame_.summary();
-    summary.page(summaryLines(in), filing::summaryTitle(summary.printer().documentTitle(), e.name1, e.employerNo));
+    // The submitter's lines are the same on every page of the run.
+    if (summarySubmitterLines_.empty()) summarySubmitterLines_ = summarySubmitterLines(in);
+    summary.page(summaryLines(in, summarySubmitterLines_),
+                 filing::summaryTitle(summary.printer().documentTitle(), e.name1, e.employerNo));
 }
 
 void W2Run::end() {

@@ -21,9 +21,9 @@ QString cityLine(const QString& city, const QString& state, const QString& zip, 
 }
 }  // namespace
 
-filing::SummaryLines summaryLines(const SummaryInput& in) {
+filing::SummaryLines summarySubmitterLines(const SummaryInput& in) {
     filing::SummaryLines l;
-    l.reserve(52);
+    l.reserve(21);
     auto add = [&](int column, int row, const QString& text) { l.push_back({column, row, text}); };
     add(13, 1, summaryBlanks(1));
     add(4, 3, QStringLiteral("For Your Use") + summaryBlanks(6) + QStringLiteral("SUMMARY OF FORM W-2 INFORMATION BEING") +
@@ -49,6 +49,16 @@ filing::SummaryLines summaryLines(const SummaryInput& in) {
     add(4, 25, summaryBlanks(30));
     add(4, 27, QStringLiteral("(7) Total number of files in this shipment:") + summaryBlanks(6) + '1');
     add(4, 29, QStringLiteral("(8) Number of Employers in this filing:    ") + summaryBlanks(6) + '1');
+    return l;
+}
+
+filing::SummaryLines summaryLines(const SummaryInput& in) { return summaryLines(in, summarySubmitterLines(in)); }
+
+filing::SummaryLines summaryLines(const SummaryInput& in, const filing::SummaryLines& submitterLines) {
+    filing::SummaryLines l;
+    l.reserve(submitterLines.size() + 31 + size_t(in.outputFiles.size()));
+    l.insert(l.end(), submitterLines.begin(), submitterLines.end());
+    auto add = [&](int column, int row, const QString& text) { l.push_back({column, row, text}); };
     add(4, 31, QStringLiteral("(9) Information is being reported for the following Employer:"));
     add(10, 32, summaryBlanks(1));
     add(12, 33, in.employerName);

@@ -37,5 +37,10 @@ struct SummaryInput {
 // The 52 lines of the page, in print order; the last names the first output
 // file, and a line for each further file follows it.
 filing::SummaryLines summaryLines(const SummaryInput& in);
+// The page's first lines, the submitter's (rows 1 to 29), which are the same
+// on every page of a run; and the page with those lines made once for the
+// run: their texts are then shared by every page, not made for each.
+filing::SummaryLines summarySubmitterLines(const SummaryInput& in);
+filing::SummaryLines summaryLines(const SummaryInput& in, const filing::SummaryLines& submitterLines);
 
 }  // namespace tw::w2::efile

@@ -151,7 +151,18 @@ TEST_F(FilingRunTest, FederalFilingOfTwoEmployersWritesEveryRecordInOrderWithTot
         QStringList onPage;
         for (const auto& item : pages[0].pages[i].items) onPage << item.text;
         EXPECT_TRUE(onPage.join('|').contains(i == 0 ? "ACME TOOLS" : "SEVEN DIGIT CO")) << "page " << i;
+        // The submitter's lines, made once for the run, stand on every page.
+        EXPECT_TRUE(onPage.join('|').contains("(4) Name of Transmitter:")) << "page " << i;
+        EXPECT_TRUE(onPage.join('|').contains("(8) Number of Employers in this filing:")) << "page " << i;
     }
+    QStringList first, second;
+    for (const auto& item : pages[0].pages[0].items) first << item.text;
+    for (const auto& item : pages[0].pages[1].items) second << item.text;
+    qsizetype submitterEnd = -1;
+    for (qsizetype i = 0; i < first.size() && submitterEnd < 0; ++i)
+        if (first[i].startsWith("(8) Number of Employers")) submitterEnd = i;
+    ASSERT_GT(submitterEnd, 0);
+    EXPECT_EQ(first.mid(0, submitterEnd + 1), second.mid(0, submitterEnd + 1)) << "the same submitter's lines";
 }
 
 // A W-2 whose employee has no usable SSN is filed with zeros in its place, as
