@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -86,7 +87,14 @@ qint64 ReplacingFile::writeData(const char* data, qint64 len) {
     const qint64 n = QFile::writeData(data, len);
     if (n > 0 && open_ && (sinceStep_ += n) >= StepBytes) {
         sinceStep_ = 0;
-        if (!steps_) steps_ = std::make_unique<DurableSteps>(handle());
+        if (!steps_) {
+            try {
+                steps_ = std::make_unique<DurableSteps>(handle());
+            } catch (const std::system_error&) {
+                // No thread to be had: the commit's own sync does it all.
+                return n;
+            }
+        }
         steps_->ask();
     }
     return n;
