@@ -370,7 +370,6 @@ protected:
     }
 
 private:
-
     bool writeThrough() {
         if (failed()) return false;
         const bool ok = writeOut(buffer_.constData(), buffer_.size());
