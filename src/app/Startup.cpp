@@ -5,6 +5,7 @@
 #include "f1099/print/PrintSelect.h"
 #include "f1099/records/PayeeScreen.h"
 #include "f1099/records/PayerScreen.h"
+#include "f1099/records/StoredRules1099.h"
 #include "shell/CounterReset.h"
 #include "shell/Menus.h"
 #include "utilities/Utilities.h"
@@ -21,6 +22,7 @@
 #include "w2/listings/EmployeeReports.h"
 #include "f1099/efile/Magnet1.h"
 #include "w2/print/W2PrintScreens.h"
+#include "w2/W2Rows.h"
 
 #include <QDir>
 #include <memory>
@@ -28,6 +30,10 @@
 namespace tw::app {
 
 void registerScreens() {
+    // What the screens store in the tables' coded columns: the rules every
+    // run, the restore and the imports read the rows by.
+    w2::registerW2StoredRules();
+    f1099::register1099StoredRules();
     shell::registerShellScreens();
     shell::registerColorAndCounterScreens();
     w2::registerEmployerScreen();

@@ -370,7 +370,10 @@ void RunFrame::showVbError(const VbError& e) const {
         return;
     }
     if (side_.showVbError(e)) return;
-    if (e.number() == err::InvalidUseOfNull)
+    if (e.number() == err::StoredValueRefused)
+        MsgBox(e.description() + QStringLiteral(" No file was created."), mb::OKOnly | mb::Exclamation,
+               QStringLiteral("Record to correct"));
+    else if (e.number() == err::InvalidUseOfNull)
         MsgBox(QStringLiteral("There is a problem with ") + side_.nullAmountPlace() + QStringLiteral(" unable to continue"),
                mb::OKOnly | mb::Information, QStringLiteral("Invalid use of Null"));
     else

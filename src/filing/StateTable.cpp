@@ -231,11 +231,15 @@ bool isStateAbbreviation(const QString& text) {
            text.at(1) >= QLatin1Char('A') && text.at(1) <= QLatin1Char('Z');
 }
 
-bool isPostalAbbreviation(const QString& text) {
+const QStringList& postalAbbreviations() {
     static const QStringList postal = QStringLiteral(
         "AL AK AZ AR CA CO CT DE DC FL GA HI ID IL IN IA KS KY LA ME MD MA MI MN MS MO MT NE NV NH NJ NM NY NC ND OH "
         "OK OR PA RI SC SD TN TX UT VT VA WA WV WI WY AS FM GU MH MP PW PR VI AA AE AP").split(QLatin1Char(' '));
-    return isStateAbbreviation(text) && postal.contains(text);
+    return postal;
+}
+
+bool isPostalAbbreviation(const QString& text) {
+    return isStateAbbreviation(text) && postalAbbreviations().contains(text);
 }
 
 // ---- W-2 ----

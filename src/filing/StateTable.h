@@ -13,6 +13,7 @@
 // their own, that layout beside its siblings: the W-2 RS and RV tables).
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <span>
 #include <vector>
 
@@ -180,6 +181,8 @@ bool isStateAbbreviation(const QString& text);
 // District of Columbia, a territory or an armed forces post: the states of
 // the W-2 database's State list.
 bool isPostalAbbreviation(const QString& text);
+// Those abbreviations, in the State list's order.
+const QStringList& postalAbbreviations();
 // Every row of the table, in the order of the EFW2 state codes.
 std::span<const StateRow> stateRows();
 

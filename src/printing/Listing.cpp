@@ -83,6 +83,7 @@ public:
         } catch (const VbError& e) {
             ended();
             if (print::isOutputError(e)) showOutputError(e);
+            else if (e.number() == err::StoredValueRefused) showRefusedRecord(e);
             else d_.printError(e, fieldNo_, row_);
         } catch (const std::exception& e) {
             ended();
@@ -220,6 +221,10 @@ bool printListing(print::DMWin& engine, ui::DataControl& data, const ListingRun&
         if (e.number() == err::NoCurrentRecord) {
             // No current row to read from (no current payer): nothing to list.
             ui::MsgBox(NoCurrentRecordText, mb::OKOnly);
+            return false;
+        }
+        if (e.number() == err::StoredValueRefused) {
+            showRefusedRecord(e);
             return false;
         }
         db::Recordset* rows = data.hasRecordset() ? &data.Recordset() : nullptr;

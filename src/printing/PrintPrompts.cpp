@@ -180,7 +180,16 @@ QString printErrorText(const VbError& e, int caseNo, PrintErrorWording wording) 
 }
 
 void showPrintError(const VbError& e, int caseNo, PrintErrorWording wording) {
+    if (e.number() == err::StoredValueRefused) {
+        showRefusedRecord(e);
+        return;
+    }
     ui::MsgBox(printErrorText(e, caseNo, wording), mb::OKOnly);
+}
+
+void showRefusedRecord(const VbError& e) {
+    ui::MsgBox(e.description() + QStringLiteral(" Nothing was printed."), mb::OKOnly | mb::Exclamation,
+               QStringLiteral("Record to correct"));
 }
 
 void showOutputError(const VbError& e) {

@@ -134,6 +134,9 @@ enum class PrintErrorWording {
 QString printErrorText(const VbError& e, int caseNo, PrintErrorWording wording);
 // Shows the print error message in an OK box without a title of its own.
 void showPrintError(const VbError& e, int caseNo, PrintErrorWording wording);
+// A record that holds a value the screens do not store (StoredValueRefused):
+// its description, and that nothing was printed.
+void showRefusedRecord(const VbError& e);
 // Shows an error of the output (print::isOutputError), whose description
 // says what happened and where: "The PDF file /home/ann/W-2.pdf was not
 // written: No space left on device".

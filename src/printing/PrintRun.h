@@ -17,6 +17,7 @@
 #include "printing/PrintPrompts.h"
 
 #include <QHash>
+#include <QSet>
 #include <vector>
 
 namespace tw::printing {
@@ -63,15 +64,35 @@ void runPrint(PrintErrorWording wording, int firstCase, Body&& body) {
 // `each(parents, children)` receives every child row of a parent that
 // passes, with both sets standing on their rows (a child filter returns
 // early there). The children are grouped by key in one pass first, so that a
-// large set is not searched once per parent. The run's progress counts the
-// child rows walked (those of a parent filtered out at once) of all.
-template <class Passes, class Each>
-void walkChildren(db::Recordset& parents, db::Recordset& children, const QString& key, Passes passes, Each each) {
-    if (parents.RecordCount() == 0) return;
+// large set is not searched once per parent. A child row whose key no parent
+// holds would be counted by whoever counts the child set and printed by no
+// one: before any row is walked, `orphan(children)` receives the first such
+// row (the set standing on it), and must stop the run. The run's progress
+// counts the child rows walked (those of a parent filtered out at once) of
+// all.
+template <class Passes, class Each, class Orphan>
+void walkChildren(db::Recordset& parents, db::Recordset& children, const QString& key, Passes passes, Each each,
+                  Orphan orphan) {
     QHash<qint64, std::vector<db::Recordset::BookmarkType>> rowsOf;
     if (children.RecordCount() > 0)
         for (children.MoveFirst(); !children.Eof(); children.MoveNext())
             rowsOf[children.value(key).toLong()].push_back(children.Bookmark());
+    if (!rowsOf.isEmpty()) {
+        QSet<qint64> parentKeys;
+        if (parents.RecordCount() > 0)
+            for (parents.MoveFirst(); !parents.Eof(); parents.MoveNext()) {
+                const qint64 k = parents.value(key).toLong();
+                if (rowsOf.contains(k)) parentKeys.insert(k);
+            }
+        if (parentKeys.size() < rowsOf.size())
+            // The first child row, in the set's order, that no parent holds.
+            for (children.MoveFirst(); !children.Eof(); children.MoveNext())
+                if (!parentKeys.contains(children.value(key).toLong())) {
+                    orphan(children);
+                    break;
+                }
+    }
+    if (parents.RecordCount() == 0) return;
     ui::Progress& progress = ui::progress();
     const qint64 total = children.RecordCount();
     qint64 walked = 0;

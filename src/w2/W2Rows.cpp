@@ -1,9 +1,13 @@
 #include "w2/W2Rows.h"
 
+#include "w2/Box12Codes.h"
 #include "w2/W2Boxes.h"
 
+#include "filing/StateTable.h"
 #include "platform/core/Value.h"
 #include "platform/db/Database.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <initializer_list>
@@ -14,6 +18,118 @@ namespace tw::w2 {
 namespace {
 
 using tw::Currency;
+using db::ColumnRule;
+using db::StoredKind;
+using db::TableRules;
+
+// ---- The rules of the stored rows ----
+
+QStringList offeredBox12Codes() {
+    // The codes of the amount screen's lists, and none at all (a new row's).
+    QStringList codes{QString()};
+    for (const Box12Code& c : box12CodeTable())
+        if (c.caption) codes << QLatin1String(c.code);
+    return codes;
+}
+
+QStringList stateLineCodes() {
+    // The W-2 screen's state field takes a Postal Service abbreviation, or
+    // is left blank (its two blanks, or nothing).
+    QStringList codes{QString(), QStringLiteral(" "), QStringLiteral("  ")};
+    codes << filing::postalAbbreviations();
+    return codes;
+}
+
+const TableRules& rulesOfEmployers() {
+    static const TableRules t{
+        QStringLiteral("Employers"),
+        QStringLiteral("the employer screen"),
+        {
+            {QStringLiteral("IdType"), QStringLiteral("Tax Id Type"), StoredKind::Code,
+             {QStringLiteral("1"), QStringLiteral("2")}, QStringLiteral("1 (EIN) or 2 (SSN)")},
+            {QStringLiteral("TypePayer"), QStringLiteral("Kind of Employer"), StoredKind::Code,
+             QStringLiteral("R F M A X H Q T").split(QLatin1Char(' ')) << QString(),
+             QStringLiteral("one of R, F, M, A, X, H, Q and T in capitals, or none")},
+            {QStringLiteral("Country"), QStringLiteral("US Address Y/N"), StoredKind::Presence, {},
+             QStringLiteral("Y for a US address or another letter for a foreign one, never no value")},
+        },
+    };
+    return t;
+}
+
+const TableRules& rulesOfEmployees() {
+    static const TableRules t{
+        QStringLiteral("Employees"),
+        QStringLiteral("the employee screen"),
+        {
+            {QStringLiteral("USAddress"), QStringLiteral("US address check box"), StoredKind::Presence, {},
+             QStringLiteral("Yes or No, never no value")},
+            {QStringLiteral("State"), QStringLiteral("State"), StoredKind::Code,
+             filing::postalAbbreviations() + QStringList{QString()},
+             QStringLiteral("a state of its State list in capitals, or none")},
+        },
+    };
+    return t;
+}
+
+const TableRules& rulesOfW2Amounts() {
+    static const TableRules t = [] {
+        TableRules r{QStringLiteral("W2Dollars"), QStringLiteral("the W-2 screen"), {}};
+        const QStringList codes = offeredBox12Codes();
+        for (const W2Box& b : w2Boxes())
+            if (b.printedAs == PrintedAs::Code)
+                r.columns.push_back({QLatin1String(b.column), QStringLiteral("box %1").arg(QLatin1String(b.box)),
+                                     StoredKind::Code, codes,
+                                     QStringLiteral("a code of its box 12 list as the list writes it (\"D \", \"AA\"), "
+                                                    "or none")});
+        const QStringList states = stateLineCodes();
+        for (const W2Box& b : w2Boxes())
+            if (b.part == BoxPart::StateLine && b.printedAs == PrintedAs::StateText &&
+                QLatin1String(b.box).endsWith(QLatin1String("state")))
+                r.columns.push_back({QLatin1String(b.column), QStringLiteral("box %1").arg(QLatin1String(b.box)),
+                                     StoredKind::Code, states,
+                                     QStringLiteral("a state's Postal Service abbreviation in capitals, or none")});
+        return r;
+    }();
+    return t;
+}
+
+// The rule of a column, by name, of a table above.
+const ColumnRule& ruleOf(const TableRules& t, const char* column) {
+    return *t.rule(QLatin1String(column));
+}
+
+// A code refused in words, or nothing for one the screen stores.
+void checkCode(const TableRules& t, const ColumnRule& r, const QString& text, QString& refused) {
+    if (refused.isEmpty() && !r.holdsCode(text)) refused = db::refusedValueText(t, r, db::shownValue(Value(text)));
+}
+// A cell of a mark without a value, in words.
+void checkPresent(const TableRules& t, const ColumnRule& r, bool present, QString& refused) {
+    if (refused.isEmpty() && !present) refused = db::refusedValueText(t, r, db::shownValue(Value()));
+}
+
+// Whether the current row's cell `i` holds a value.
+// A column the set does not hold is not judged.
+bool holdsValueAt(const db::Recordset& rs, int i) { return i < 0 || !rs.valueRef(i).isNull(); }
+
+void checkEmployer(const EmployerRow& e, bool countryPresent, QString& refused) {
+    const TableRules& t = rulesOfEmployers();
+    checkCode(t, ruleOf(t, "IdType"), e.idType, refused);
+    checkCode(t, ruleOf(t, "TypePayer"), e.typePayer, refused);
+    checkPresent(t, ruleOf(t, "Country"), countryPresent, refused);
+    if (const int ticked = tickedW3Kinds(e); refused.isEmpty() && ticked != 1)
+        refused = QStringLiteral("its \"Type of Employer - Check only one\" boxes (columns W3_501c_non_govt, "
+                                 "W3_Non_501c_STLocal, W3_501c_STLocal, W3_FedGovt and W3_NoneApply of the table "
+                                 "Employers) hold %1 ticked, which the employer screen does not store; it stores "
+                                 "exactly one ticked")
+                      .arg(ticked == 0 ? QStringLiteral("none") : QString::number(ticked));
+}
+
+void checkEmployee(const EmployeeRow& e, bool usAddressPresent, QString& refused) {
+    const TableRules& t = rulesOfEmployees();
+    checkPresent(t, ruleOf(t, "USAddress"), usAddressPresent, refused);
+    checkCode(t, ruleOf(t, "State"), e.state, refused);
+}
 
 // The text and Yes/No columns of a row, each with the field it is read into
 // (the keys, the amounts and the numbered box and state columns are read on
@@ -193,11 +309,21 @@ RowReader::RowReader(const db::Recordset& rs, const QStringList& names, bool who
     for (const QString& n : names) indexes_.push_back(rs.fieldIndex(n));
 }
 
+namespace {
+// Where a column of `names` stands in a set (-1: the set does not hold it).
+int indexIn(const RowReader& r, const char* column) {
+    const qsizetype k = r.names().indexOf(QLatin1String(column));
+    return k < 0 ? -1 : r.indexes()[size_t(k)];
+}
+}  // namespace
+
 EmployerReader::EmployerReader(const db::Recordset& rs)
-    : RowReader(rs, employerColumnNames()), employerNo_(indexes()[0]), fields_(fieldsAt(indexes(), 1, kEmployerColumns)) {}
+    : RowReader(rs, employerColumnNames()), employerNo_(indexes()[0]), country_(indexIn(*this, "Country")),
+      fields_(fieldsAt(indexes(), 1, kEmployerColumns)) {}
 EmployerRow EmployerReader::read() const {
     EmployerRow e;
     readRow(recordset(), names(), {{employerNo_, &EmployerRow::employerNo}}, fields_, e);
+    checkEmployer(e, holdsValueAt(recordset(), country_), e.refused);
     return e;
 }
 
@@ -205,7 +331,7 @@ EmployerRow EmployerReader::read() const {
 // columns: a run reads every row of an employer through it.
 EmployeeReader::EmployeeReader(const db::Recordset& rs)
     : RowReader(rs, employeeColumnNames()), employeeNo_(indexes()[0]), employerNo_(indexes()[1]),
-      fields_(fieldsAt(indexes(), 2, kEmployeeColumns)) {}
+      usAddress_(indexIn(*this, "USAddress")), fields_(fieldsAt(indexes(), 2, kEmployeeColumns)) {}
 EmployeeRow EmployeeReader::read() const {
     EmployeeRow e;
     read(e);
@@ -214,6 +340,8 @@ EmployeeRow EmployeeReader::read() const {
 void EmployeeReader::read(EmployeeRow& e) const {
     readRow(recordset(), names(), {{employeeNo_, &EmployeeRow::employeeNo}, {employerNo_, &EmployeeRow::employerNo}},
             fields_, e);
+    e.refused.clear();
+    checkEmployee(e, holdsValueAt(recordset(), usAddress_), e.refused);
 }
 qint64 EmployeeReader::key() const {
     if (employeeNo_ < 0) (void)recordset().value(names()[0]);
@@ -226,6 +354,8 @@ W2AmountReader::W2AmountReader(const db::Recordset& rs, bool wholeRow) : RowRead
         const int i = indexes()[size_t(k)];
         if (i >= 0) present_.push_back({i, &b, k});
         else absent_.push_back(k);
+        if (i >= 0)
+            if (const db::ColumnRule* r = rulesOfW2Amounts().rule(QLatin1String(b.column))) coded_.push_back({&b, r});
         ++k;
     }
 }
@@ -262,6 +392,84 @@ void W2AmountReader::read(W2AmountRow& w) const {
             break;
         }
         }
+    // The codes the set holds, each one its screen stores.
+    w.refused.clear();
+    for (const auto& [box, rule] : coded_) checkCode(rulesOfW2Amounts(), *rule, box->text(w), w.refused);
+}
+
+const db::TableRules& employerRules() { return rulesOfEmployers(); }
+const db::TableRules& employeeRules() { return rulesOfEmployees(); }
+const db::TableRules& w2AmountRules() { return rulesOfW2Amounts(); }
+
+void registerW2StoredRules() {
+    for (const TableRules* t : {&rulesOfEmployers(), &rulesOfEmployees(), &rulesOfW2Amounts()})
+        db::registerStoredRules(*t);
+}
+
+void requireStored(const QString& refused, const QString& record, const QString& screen) {
+    if (refused.isEmpty()) return;
+    db::refuseStoredValue(record + QStringLiteral(": ") + refused + QStringLiteral(". ") + db::storedValueAdvice(screen));
+}
+
+QString employerRecordName(const EmployerRow& e) {
+    return QStringLiteral("Employer %1 (No. %2)").arg(e.name1.trimmed()).arg(e.employerNo);
+}
+
+QString employeeRecordName(const EmployeeRow& e) {
+    const QString name = (e.firstName.trimmed() + QLatin1Char(' ') + e.lastName.trimmed()).trimmed();
+    return QStringLiteral("employee %1(No. %2)").arg(name.isEmpty() ? QString() : name + QLatin1Char(' ')).arg(e.employeeNo);
+}
+
+namespace {
+const QString kOwnerAdvice =
+    QStringLiteral("The W-2 screen stores a W-2 under an employee of its own employer: delete the W-2 on the W-2 "
+                   "screen and enter it again under its employee, or restore a backup whose W-2s stand under their "
+                   "employees.");
+}  // namespace
+
+void refuseW2WithoutItsEmployee(const QString& employerRecord, qint64 recordNo, qint64 employeeNo) {
+    db::refuseStoredValue(
+        QStringLiteral("%1: its W-2 %2(column EmployerNo of the table W2Dollars) names employee No. %3, who is not "
+                       "one of its employees. %4")
+            .arg(employerRecord, recordNo > 0 ? QStringLiteral("record %1 ").arg(recordNo) : QString())
+            .arg(employeeNo)
+            .arg(kOwnerAdvice));
+}
+
+void requireW2sUnderTheirEmployees(db::Database& db, const EmployerRow& employer) {
+    // Both ways, each by its index: the employer's W-2s whose employee is
+    // not its own, and its employees' W-2s held under another employer.
+    const Value no(employer.employerNo);
+    auto rs = db.OpenForwardOnly(
+        QStringLiteral("SELECT w.RecordNo, w.EmployeeNo, w.EmployerNo, e.EmployerNo AS Owner, e.FirstName, e.LastName "
+                       "FROM W2Dollars AS w LEFT JOIN Employees AS e ON e.EmployeeNo = w.EmployeeNo "
+                       "WHERE w.EmployerNo = ? AND (e.EmployeeNo IS NULL OR e.EmployerNo <> w.EmployerNo) "
+                       "UNION ALL "
+                       "SELECT w.RecordNo, w.EmployeeNo, w.EmployerNo, e.EmployerNo, e.FirstName, e.LastName "
+                       "FROM Employees AS e INNER JOIN W2Dollars AS w ON w.EmployeeNo = e.EmployeeNo "
+                       "WHERE e.EmployerNo = ? AND w.EmployerNo <> e.EmployerNo LIMIT 1"),
+        {no, no});
+    if (rs->Eof()) return;
+    const qint64 recordNo = rs->value(0).toLong(), employeeNo = rs->value(1).toLong(), heldUnder = rs->value(2).toLong();
+    const QString record = employerRecordName(employer);
+    if (rs->value(3).isNull() || heldUnder == employer.employerNo)
+        refuseW2WithoutItsEmployee(record, recordNo, employeeNo);
+    EmployeeRow e;
+    e.employeeNo = employeeNo;
+    e.firstName = rs->value(4).toString();
+    e.lastName = rs->value(5).toString();
+    db::refuseStoredValue(QStringLiteral("%1: the W-2 record %2 of its %3 is held under employer No. %4 (column "
+                                         "EmployerNo of the table W2Dollars). %5")
+                              .arg(record)
+                              .arg(recordNo)
+                              .arg(employeeRecordName(e))
+                              .arg(heldUnder)
+                              .arg(kOwnerAdvice));
+}
+
+int tickedW3Kinds(const EmployerRow& e) {
+    return int(e.w3_501cNonGovt) + int(e.w3Non501cStLocal) + int(e.w3_501cStLocal) + int(e.w3FedGovt) +
+           int(e.w3NoneApply);
 }
 
 EmployerRow readEmployer(const db::Recordset& rs) { return EmployerReader(rs).read(); }

@@ -9,7 +9,15 @@
 // amount column without a value is also named in its row's
 // amountsWithoutValue, so that a run that prints, files or sums that amount
 // can stop rather than take it as 0.
+//
+// The coded columns are read by the rules of the W-2 tables (storedRules:
+// what the employer, employee and W-2 screens store, platform/db/StoredRules):
+// a row whose code no screen stores, whose address mark holds no value or
+// whose W-3 kind of employer is not one ticked box says so in its `refused`,
+// and every run that reads it stops there (requireStored), naming the
+// record; none reads such a row its own way.
 #include "platform/core/Currency.h"
+#include "platform/db/StoredRules.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,6 +26,7 @@
 #include <vector>
 
 namespace tw::db {
+class Database;
 class Recordset;
 }
 
@@ -47,6 +56,9 @@ struct EmployerRow {
     bool w3NoneApply = false;
     bool w3_501cNonGovt = false, w3Non501cStLocal = false, w3_501cStLocal = false, w3FedGovt = false;
     bool both941And3rdParty = false;
+    // What the row holds that its screen does not store, in words; empty
+    // for a row the screens could have stored.
+    QString refused;
 
     bool usAddress() const { return country == QLatin1String("Y"); }
     bool household() const { return typePayer == QLatin1String("H"); }
@@ -68,6 +80,7 @@ struct EmployeeRow {
     bool statutory = false;          // StatEmp, box 13
     bool retirementPlan = false;     // PenPlan, box 13
     bool thirdPartySickPay = false;  // LegalRep, box 13
+    QString refused;                 // as the employer row's
 };
 
 // One box 12 line.
@@ -102,6 +115,7 @@ struct W2AmountRow {
     // The amount columns of the row that hold no value (read as 0 above), by
     // column name in the order they are read.
     QStringList amountsWithoutValue;
+    QString refused;  // as the employer row's
 
     bool holdsValue(const QString& column) const { return !amountsWithoutValue.contains(column); }
 
@@ -109,6 +123,36 @@ struct W2AmountRow {
     W2StateLine& stateLine(int index) { return index == 0 ? lineA : lineB; }
     const W2StateLine& stateLine(int index) const { return index == 0 ? lineA : lineB; }
 };
+
+// The rules of the coded columns of Employers, Employees and W2Dollars,
+// registered with the database layer at start (registerW2StoredRules).
+const db::TableRules& employerRules();
+const db::TableRules& employeeRules();
+const db::TableRules& w2AmountRules();
+void registerW2StoredRules();
+// Stops the run (StoredValueRefused) at a row whose `refused` says it holds
+// what its screen does not store: `record` names it ("Employer ACME (No.
+// 1)"), and the message ends with how it is corrected.
+void requireStored(const QString& refused, const QString& record, const QString& screen);
+
+// The W-3 kind-of-employer boxes of an employer row: the screen stores
+// exactly one of them ticked.
+int tickedW3Kinds(const EmployerRow& e);
+
+// How the messages of the runs' stops name an employer and an employee:
+// "Employer ACME (No. 1)", "employee JOHN SMITH (No. 12)".
+QString employerRecordName(const EmployerRow& e);
+QString employeeRecordName(const EmployeeRow& e);
+// Every run that reads an employer's W-2s reads the same ones: those of
+// its employees. A W-2 of `employer` whose employee is missing or another
+// employer's, and a W-2 of one of its employees held under another
+// employer, would be counted by one run and printed or filed by another:
+// the first such W-2 stops the run (StoredValueRefused), named.
+void requireW2sUnderTheirEmployees(db::Database& db, const EmployerRow& employer);
+// The same stop for a W-2 row of `employerRecord` whose employee is not
+// among the employer's (`employeeNo`, its `recordNo`; 0 when the set does
+// not hold it).
+[[noreturn]] void refuseW2WithoutItsEmployee(const QString& employerRecord, qint64 recordNo, qint64 employeeNo);
 
 // Readers of the current row of a record set holding every column of its table.
 EmployerRow readEmployer(const db::Recordset& rs);
@@ -157,6 +201,7 @@ public:
 
 private:
     int employerNo_ = -1;
+    int country_ = -1;
     RowFields<EmployerRow> fields_;
 };
 // read(row) reads the current row into `row`, every field of it, reusing
@@ -172,6 +217,7 @@ public:
 
 private:
     int employeeNo_ = -1, employerNo_ = -1;
+    int usAddress_ = -1;
     RowFields<EmployeeRow> fields_;
 };
 struct W2Box;
@@ -191,6 +237,8 @@ private:
     };
     std::vector<Step> present_;
     std::vector<qsizetype> absent_;
+    // The coded boxes the set holds, each with its rule.
+    std::vector<std::pair<const W2Box*, const db::ColumnRule*>> coded_;
 };
 
 }  // namespace tw::w2

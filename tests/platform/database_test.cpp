@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <future>
+#include <functional>
 #include <gtest/gtest.h>
 #include <grp.h>
 #include <sqlite3.h>
@@ -311,8 +312,9 @@ TEST_F(DatabaseTest, AForwardOnlySetReadsEveryRowOnceAndRefusesWhatNeedsTheWhole
 // A whole number or a Yes/No read in place is what the cell's value gives:
 // a true of -1, a false, and a text where a Yes/No belongs.
 TEST_F(DatabaseTest, AWholeNumberOrYesNoReadInPlaceIsTheCellsValue) {
+    // Yes as the desktop engine's files hold it (-1), and as the program stores it.
     db->Execute("UPDATE Payers SET Active = -1 WHERE PayerNo = 1");
-    db->Execute("UPDATE Payers SET Active = 'x' WHERE PayerNo = 3");
+    db->Execute("UPDATE Payers SET Active = 1 WHERE PayerNo = 3");
     const QString source = "SELECT PayerNo, Active FROM Payers ORDER BY PayerNo";
     auto whole = db->OpenRecordset(source);
     auto inPlace = db->OpenForwardOnly(source);
@@ -321,6 +323,29 @@ TEST_F(DatabaseTest, AWholeNumberOrYesNoReadInPlaceIsTheCellsValue) {
         EXPECT_EQ(inPlace->flagAt(1), whole->value(1).toBool()) << row;
     }
     EXPECT_TRUE(inPlace->Eof());
+    EXPECT_TRUE(db->OpenForwardOnly(source)->flagAt(1));
+}
+
+TEST_F(DatabaseTest, AYesNoCellThatHoldsNeitherIsRefusedNamingItsRow) {
+    // Neither Yes nor No: every reader of the cell refuses it alike, rather
+    // than one taking it for Yes and a query for neither.
+    for (const char* stored : {"'x'", "2", "0.5"}) {
+        db->Execute(QStringLiteral("UPDATE Payers SET Active = %1 WHERE PayerNo = 3").arg(QLatin1String(stored)));
+        const QString source = "SELECT PayerNo, Active FROM Payers WHERE PayerNo = 3";
+        auto whole = db->OpenRecordset(source);
+        auto inPlace = db->OpenForwardOnly(source);
+        for (const auto& read : {std::function<void()>([&] { (void)whole->value(1); }),
+                                 std::function<void()>([&] { (void)inPlace->flagAt(1); })}) {
+            try {
+                read();
+                ADD_FAILURE() << stored << " read as a Yes/No";
+            } catch (const VbError& e) {
+                EXPECT_EQ(e.number(), err::TypeMismatch) << stored;
+                EXPECT_TRUE(e.description().contains("column Active, key PayerNo = 3")) << e.description().toStdString();
+                EXPECT_TRUE(e.description().contains("is neither Yes nor No")) << e.description().toStdString();
+            }
+        }
+    }
 }
 
 // The statements the engine runs on a connection, as it starts each.

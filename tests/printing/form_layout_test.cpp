@@ -163,10 +163,27 @@ TEST(PrintRunFrame, WalkGivesEachPassingParentsChildrenInTheirOrder) {
         },
         [&](const db::Recordset& p, const db::Recordset& c) {
             seen << p.value(QStringLiteral("PName")).toString() + ' ' + c.value(QStringLiteral("Amt")).toString();
-        });
+        },
+        [&](const db::Recordset&) { ADD_FAILURE() << "every child has its parent"; });
     EXPECT_EQ(seen, QStringList({"ADAMS 10", "ADAMS 11", "CLARK 30"})) << "BAKER filtered, DAVIS without rows";
     EXPECT_EQ(filtered, 3) << "a parent without children is not filtered";
     EXPECT_EQ(parents->value(QStringLiteral("PName")).toString(), "DAVIS") << "the walk ends on the last parent";
+
+    // A child whose parent the parents do not hold is handed over before
+    // any child is walked: the first in the child set's order.
+    db->Execute("INSERT INTO Kids VALUES (14, 9, 90)");
+    db->Execute("INSERT INTO Kids VALUES (15, 8, 80)");
+    children = db->OpenRecordset("SELECT * FROM Kids ORDER BY Id");
+    seen.clear();
+    EXPECT_THROW(walkChildren(
+                     *parents, *children, QStringLiteral("PNo"), [](const db::Recordset&) { return true; },
+                     [&](const db::Recordset&, const db::Recordset&) { seen << "walked"; },
+                     [&](const db::Recordset& c) {
+                         EXPECT_EQ(c.value(QStringLiteral("Id")).toLong(), 14);
+                         throw VbError(err::StoredValueRefused, QStringLiteral("orphan"));
+                     }),
+                 VbError);
+    EXPECT_TRUE(seen.isEmpty()) << "nothing is walked before the orphan stops the walk";
 }
 
 TEST(PrintRunFrame, AnErrorShowsTheMessageWithTheCaseReachedUnlessTheRoutineTakesIt) {

@@ -5,6 +5,7 @@
 #include "platform/core/VbError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
+#include "platform/db/StoredRules.h"
 #include "platform/print/DMWin.h"
 #include "platform/ui/DataControl.h"
 #include "platform/ui/Dialogs.h"
@@ -73,6 +74,11 @@ void walkAmountRecords(ui::DataControl& payees, ui::DataControl& amounts, const 
         [&](const db::Recordset& payee, const db::Recordset& amount) {
             if (flagOf(amount, "Cor_RetInd") == originals) return;
             each(payee, amount);
+        },
+        [&](const db::Recordset& amount) {
+            db::refuseStoredValue(QStringLiteral("The 1099 record %1 (table Dollars) names payee No. %2, who is not "
+                                                 "one of its payer's payees.")
+                                      .arg(textOf(amount, "RecordNo"), textOf(amount, "PayeeNo")));
         });
 }
 

@@ -35,6 +35,7 @@ QString VbError::describe(int number) {
     case err::FileNotFoundDb: return QStringLiteral("Database file not found");
     case err::TableExists: return QStringLiteral("The table already exists");
     case err::NoSuchTable: return QStringLiteral("The database has no such table or query");
+    case err::StoredValueRefused: return QStringLiteral("A record holds a value the screens do not store");
     default: return QStringLiteral("Application-defined or object-defined error");
     }
 }

@@ -64,6 +64,10 @@ constexpr int ActionCancelled = 3426;
 constexpr int FileNotFoundDb = 3024;
 constexpr int TableExists = 3010;
 constexpr int NoSuchTable = 3078;
+// A stored row holds a value its screens do not store (a code no screen
+// offers, a mark without a value, a record under another owner): the run
+// that meets it stops, its description naming the record and the column.
+constexpr int StoredValueRefused = 3317;
 // A write refused because of what another window did meanwhile (deleted or
 // changed the row, or put another database in the file's place): its
 // description says what happened and that nothing was stored.

@@ -222,7 +222,14 @@ Value Statement::value(int i, ColumnKind kind) const {
         if (t != SQLITE_INTEGER && t != SQLITE_FLOAT) VbError::raise(err::TypeMismatch);
         if (t == SQLITE_INTEGER) return Value(Currency::fromLong(sqlite3_value_int64(cell)));
         return Value(moneyOfDouble(sqlite3_value_double(cell)));
-    case ColumnKind::Bool: return Value(sqlite3_value_int64(cell) != 0);
+    case ColumnKind::Bool: {
+        // The screens store Yes as 1 (the desktop engine's files as -1) and
+        // No as 0: any other value came from elsewhere and is neither.
+        if (t != SQLITE_INTEGER) VbError::raise(err::TypeMismatch);
+        const sqlite3_int64 b = sqlite3_value_int64(cell);
+        if (b != 0 && b != 1 && b != -1) VbError::raise(err::TypeMismatch);
+        return Value(b != 0);
+    }
     case ColumnKind::Long:
         if (t == SQLITE_INTEGER) return Value(qint64(sqlite3_value_int64(cell)));
         return Value(qint64(std::llround(sqlite3_value_double(cell))));

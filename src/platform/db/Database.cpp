@@ -617,7 +617,8 @@ qint64 Recordset::longAt(int index) const {
 
 bool Recordset::flagAt(int index) const {
     qint64 v = 0;
-    return integerAt(index, ColumnKind::Bool, v) ? v != 0 : valueRef(index).toBool();
+    // A cell that holds neither Yes nor No raises its error through valueRef.
+    return integerAt(index, ColumnKind::Bool, v) && (v == 0 || v == 1 || v == -1) ? v != 0 : valueRef(index).toBool();
 }
 
 void Recordset::textAt(int index, QString& out) const {
@@ -682,8 +683,10 @@ void Recordset::raiseBadCell(int row, int col, const BadCell& bad) const {
         }
     if (key.isEmpty()) key = QStringLiteral("row %1").arg(rows_[size_t(row)].rowid);
     const QString table = base_.isEmpty() ? source_ : base_;
-    const QString what = bad.number == err::TypeMismatch ? QStringLiteral("\"%1\" is not an amount").arg(bad.stored)
-                                                         : QStringLiteral("%1 is past the range of an amount").arg(bad.stored);
+    const bool flag = cols_[size_t(col)].kind == ColumnKind::Bool;
+    const QString what = flag                               ? QStringLiteral("\"%1\" is neither Yes nor No").arg(bad.stored)
+                         : bad.number == err::TypeMismatch ? QStringLiteral("\"%1\" is not an amount").arg(bad.stored)
+                                                           : QStringLiteral("%1 is past the range of an amount").arg(bad.stored);
     throw VbError(bad.number,
                   QStringLiteral("%1 in table %2, column %3, key %4: %5")
                       .arg(VbError::describe(bad.number), table, cols_[size_t(col)].name, key, what),

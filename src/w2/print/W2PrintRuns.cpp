@@ -1,6 +1,7 @@
 #include "W2PrintRuns.h"
 
 #include "platform/core/VbError.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screen.h"
 #include "platform/vb/Vb.h"
@@ -41,8 +42,19 @@ W2Record readOnScreenW2() {
     // Box 13 from the employee screen's check boxes as they show.
     ui::Forms::find<CurrentEmployee>()->shownBox13(w2.employee);
 
-    // The amounts as the W-2 amount screen shows them; box 14 from its row.
+    // The rows as they stand first: a row its screen would not have stored,
+    // or a W-2 of another employer's employee, prints nothing.
     W2Amounts a = readW2Amounts(row);
+    const QString employer = employerRecordName(w2.employer);
+    const QString employee = employer + QStringLiteral(", ") + employeeRecordName(w2.employee);
+    requireStored(w2.employer.refused, employer, employerRules().screen);
+    requireStored(w2.employee.refused, employee, employeeRules().screen);
+    requireStored(a.refused, employee + QStringLiteral(", its W-2 record ") + row.value(QStringLiteral("RecordNo")).toString(),
+                  w2AmountRules().screen);
+    if (a.employerNo != w2.employer.employerNo || w2.employee.employerNo != w2.employer.employerNo)
+        refuseW2WithoutItsEmployee(employer, row.value(QStringLiteral("RecordNo")).toLong(), a.employeeNo);
+
+    // The amounts as the W-2 amount screen shows them; box 14 from its row.
     ui::Forms::find<CurrentW2>()->shownW2(a);
     w2.amounts = a;
     return w2;
@@ -103,19 +115,45 @@ void printOnScreenCopies2BC(print::DMWin& engine) {
 
 namespace {
 
+// The employer of an all-employee run, as its rows stand: one the employer
+// screen stores, whose W-2s all stand under its own employees, so that the
+// run prints and sums the W-2s every other run reads; else the run stops
+// before it prints anything.
+void requireEmployerRows(const ui::DataControl& w2s, const W2Employer& employer) {
+    requireStored(employer.refused, employerRecordName(employer), employerRules().screen);
+    db::Database db(db::Connection::shared(w2s.DatabaseName()));
+    requireW2sUnderTheirEmployees(db, employer);
+}
+
 // The walk over the employer's employees (in Data1's order) and each one's
 // W-2 rows in Data2's order: `each` receives every W-2 that passes the
-// department filter.
+// department filter. A row that holds what its screen does not store stops
+// the run, and so does a W-2 row of Data2 whose employee Data1 does not hold.
 template <class Each>
-void walkW2s(ui::DataControl& employees, ui::DataControl& w2s, const QString& department, Each each) {
+void walkW2s(ui::DataControl& employees, ui::DataControl& w2s, const QString& department, const W2Employer& employer,
+             Each each) {
     W2Employee employee;
+    const QString record = employerRecordName(employer);
     printing::walkChildren(
         employees.Recordset(), w2s.Recordset(), QStringLiteral("EmployeeNo"),
         [&](const db::Recordset& people) {
             employee = readEmployee(people);
+            requireStored(employee.refused, record + QStringLiteral(", ") + employeeRecordName(employee),
+                          employeeRules().screen);
             return matchesDepartment(employee.departmentNo, department);
         },
-        [&](const db::Recordset&, const db::Recordset& rows) { each(employee, readW2Amounts(rows)); });
+        [&](const db::Recordset&, const db::Recordset& rows) {
+            W2Amounts amounts = readW2Amounts(rows);
+            requireStored(amounts.refused,
+                          record + QStringLiteral(", ") + employeeRecordName(employee) +
+                              QStringLiteral(", its W-2 record ") + rows.value(QStringLiteral("RecordNo")).toString(),
+                          w2AmountRules().screen);
+            each(employee, amounts);
+        },
+        [&](const db::Recordset& rows) {
+            refuseW2WithoutItsEmployee(record, rows.value(QStringLiteral("RecordNo")).toLong(),
+                                       rows.value(QStringLiteral("EmployeeNo")).toLong());
+        });
 }
 
 // The amount columns of one W-2 of the all-employee run, each with the field
@@ -176,6 +214,7 @@ void printAllCopy(print::DMWin& engine, ui::DataControl& employees, ui::DataCont
         W2Totals totals;
         W2Record w2;
         w2.employer = currentEmployer();
+        requireEmployerRows(w2s, w2.employer);
         EngineJob job(engine);
         job.begin(c.jobTitle);
 
@@ -189,7 +228,7 @@ void printAllCopy(print::DMWin& engine, ui::DataControl& employees, ui::DataCont
         const QString controlNo = printing::askControlNumber();
 
         printing::Pager pager(layout.sheet, c.slotsPerForm);
-        walkW2s(employees, w2s, department, [&](const W2Employee& employee, const W2Amounts& amounts) {
+        walkW2s(employees, w2s, department, w2.employer, [&](const W2Employee& employee, const W2Amounts& amounts) {
             if (state && !matchesStateFilter(amounts, state->state, state->locality)) return;
             w2.employee = employee;
             w2.amounts = amounts;
@@ -223,18 +262,27 @@ void printAllCopies2BC(print::DMWin& engine, ui::DataControl& employees, ui::Dat
         W2Totals totals;
         W2Record w2;
         w2.employer = currentEmployer();
+        requireEmployerRows(w2s, w2.employer);
         EngineJob job(engine);
         job.begin(layout.copy(int(W2Copy::Two)).jobTitle);
         const QString department = printing::askDepartment();
         const QString controlNo = printing::askControlNumber();
 
         int page = 0;
-        walkW2s(employees, w2s, department, [&](const W2Employee& employee, const W2Amounts& amounts) {
+        walkW2s(employees, w2s, department, w2.employer, [&](const W2Employee& employee, const W2Amounts& amounts) {
             w2.employee = employee;
             w2.amounts = amounts;
             for (W2Copy copy : {W2Copy::Two, W2Copy::B, W2Copy::C}) {
                 printing::startFormPage(job, layout, layout.copy(int(copy)), printing::pageName(++page));
-                printing::drawItems(job, layOutW2(W2Routine::AllEmployees2BC, copy, w2, controlNo), caseNo);
+                const std::vector<W2Item> items = layOutW2(W2Routine::AllEmployees2BC, copy, w2, controlNo);
+                // An amount without a value stops the run, as on Copies A,
+                // D and 1; the job is never finished.
+                if (const int at = caseWithoutValue(w2, items)) {
+                    caseNo = at;
+                    throw VbError(err::InvalidUseOfNull, VbError::describe(err::InvalidUseOfNull),
+                                  screens::frmPrintAllW2);
+                }
+                printing::drawItems(job, items, caseNo);
             }
             caseNo = 0;
             totals.add(amounts);
@@ -311,12 +359,13 @@ void printAllFourUp(print::DMWin& engine, ui::DataControl& employees, ui::DataCo
         W2Totals totals;
         W2Record w2;
         w2.employer = currentEmployer();
+        requireEmployerRows(w2s, w2.employer);
         EngineJob job(engine);
         job.begin(c.jobTitle, printing::pageName(1));
         const QString department = printing::askDepartment();
         const QString controlNo = printing::askControlNumber();
 
-        walkW2s(employees, w2s, department, [&](const W2Employee& employee, const W2Amounts& amounts) {
+        walkW2s(employees, w2s, department, w2.employer, [&](const W2Employee& employee, const W2Amounts& amounts) {
             w2.employee = employee;
             w2.amounts = amounts;
             requireAmountValues(amounts);
@@ -372,6 +421,7 @@ void printEmployerW3(print::DMWin& engine, ui::DataControl& employees, ui::DataC
     printing::runPrint(PrintErrorWording::AtCaseEquals, OutsideItems, [&](int& caseNo) {
         const W3Version version = askW3Version();
         const W2Employer employer = currentEmployer();
+        requireEmployerRows(w2s, employer);
         // Rows deleted since the screen opened leave nothing to transmit.
         if (employees.Recordset().RecordCount() == 0 || w2s.Recordset().RecordCount() == 0) {
             ui::MsgBox(noW2sForW3Text(), ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Print Form W-3"));
@@ -392,16 +442,17 @@ void printEmployerW3(print::DMWin& engine, ui::DataControl& employees, ui::DataC
             page.sickPay = sickPay->amount;
             page.sickPayTax = sickPay->tax;
         }
-        page.totals = employerW2Totals(employees, w2s, *department);
+        page.totals = employerW2Totals(employees, w2s, *department, employer);
         printW3Page(job, W3Routine::Employer, version, employer, page, caseNo);
         printing::moveToFirstRows(employees, w2s);
         job.finish();
     });
 }
 
-W2Totals employerW2Totals(ui::DataControl& employees, ui::DataControl& w2s, const QString& department) {
+W2Totals employerW2Totals(ui::DataControl& employees, ui::DataControl& w2s, const QString& department,
+                          const W2Employer& employer) {
     W2Totals totals;
-    walkW2s(employees, w2s, department, [&](const W2Employee&, const W2Amounts& amounts) {
+    walkW2s(employees, w2s, department, employer, [&](const W2Employee&, const W2Amounts& amounts) {
         requireAmountValues(amounts, kNotOnW3);
         totals.add(amounts);
     });

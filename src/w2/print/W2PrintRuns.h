@@ -48,7 +48,8 @@ void printEmployerW3(print::DMWin& engine, ui::DataControl& employees, ui::DataC
 // The sums of the employer's W-2s that a W-3 transmits: the employees of
 // `employees` that pass the department filter, each with its rows of `w2s`,
 // added as every W-2 totals page adds them.
-W2Totals employerW2Totals(ui::DataControl& employees, ui::DataControl& w2s, const QString& department);
+W2Totals employerW2Totals(ui::DataControl& employees, ui::DataControl& w2s, const QString& department,
+                          const W2Employer& employer);
 // The message of a W-3 with no W-2s left to transmit.
 QString noW2sForW3Text();
 

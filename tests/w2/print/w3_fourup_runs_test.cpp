@@ -45,7 +45,7 @@ protected:
         codes("500.5", "AA", "60", "", "0");
         db->Execute("UPDATE Employers SET ContactName = 'ANN LEE', ContactPhone = '5551234567', "
                     "ContactFax = '0000000000', EMailAddress = 'PAY@ACME.COM', NameOfSigner = 'ANN LEE', "
-                    "TitleOfSigner = 'TREASURER', W3_NoneApply = 1, W3_501c_non_govt = 1, W3_FedGovt = 1");
+                    "TitleOfSigner = 'TREASURER', W3_NoneApply = 0, W3_FedGovt = 1");
         // State line B only on BAKER's W-2.
         db->Execute("UPDATE W2Dollars SET Box17B = 0 WHERE Box16BState = ''");
     }
@@ -238,11 +238,11 @@ TEST_F(W3FourUpRuns, TheEmployersW3SumsItsW2sAndMarksItsKinds) {
         {20, "185.00"},    {21, "3"},      {22, "12500.00"}, {23, "1500.00"}, {26, "4001.00"}, {30, " "},
         {39, "X"},         {40, "ANN LEE"}, {41, "555 123 4567"}, {42, " "}, {43, "PAY@ACME.COM"},
         {44, "ANN LEE"},   {45, "TREASURER"}, {46, "X"},   {47, "X"},       {48, " "},        {12, "BOSTON MA 02101"},
-        {36, "X"},         {37, "X"},      {53, " "},
+        {36, " "},         {37, "X"},      {53, " "},
     };
     for (const auto& e : expected) EXPECT_EQ(w3Text(job, e.field), e.text) << "field " << e.field;
-    // Field 2 at (4.25, 1.49) on the black-and-white form; None apply wins its row,
-    // Federal govt. the second.
+    // Field 2 at (4.25, 1.49) on the black-and-white form; the first row of
+    // kinds unmarked in its place, Federal govt. marked in the second.
     const auto& items = job.pages[0].items;
     EXPECT_NEAR(items[1].left, 4.15, 1e-9);
     EXPECT_NEAR(items[1].top, 1.796, 1e-9);
