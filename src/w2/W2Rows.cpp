@@ -52,7 +52,13 @@ const TableRules& rulesOfEmployers() {
              QStringLiteral("one of R, F, M, A, X, H, Q and T in capitals, or none")},
             {QStringLiteral("Country"), QStringLiteral("US Address Y/N"), StoredKind::Presence, {},
              QStringLiteral("Y for a US address or another letter for a foreign one, never no value")},
+            {QStringLiteral("Pyr_Taxid"), QStringLiteral("ID #"), StoredKind::Digits, {}, QStringLiteral("its digits")},
         },
+        // Save keeps exactly one kind-of-employer box ticked (tickedW3Kinds).
+        {{QStringLiteral("(IFNULL(W3_501c_non_govt, 0) <> 0) + (IFNULL(W3_Non_501c_STLocal, 0) <> 0) + "
+                         "(IFNULL(W3_501c_STLocal, 0) <> 0) + (IFNULL(W3_FedGovt, 0) <> 0) + "
+                         "(IFNULL(W3_NoneApply, 0) <> 0) = 1"),
+          QStringLiteral("exactly one of its \"Type of Employer - Check only one\" boxes ticked")}},
     };
     return t;
 }
@@ -67,6 +73,7 @@ const TableRules& rulesOfEmployees() {
             {QStringLiteral("State"), QStringLiteral("State"), StoredKind::Code,
              filing::postalAbbreviations() + QStringList{QString()},
              QStringLiteral("a state of its State list in capitals, or none")},
+            {QStringLiteral("SSN"), QStringLiteral("SSN"), StoredKind::Digits, {}, QStringLiteral("its digits")},
         },
     };
     return t;

@@ -20,6 +20,7 @@ const TableRules& payerRules() {
         {
             {QStringLiteral("Pyr_IdType"), QStringLiteral("Tax ID Type"), StoredKind::Code, kTinTypes,
              QStringLiteral("1 (EIN) or 2 (SSN)")},
+            {QStringLiteral("Pyr_TaxId"), QStringLiteral("Tax ID"), StoredKind::Digits, {}, QStringLiteral("its digits")},
         },
     };
     return t;
@@ -34,6 +35,7 @@ const TableRules& payeeRules() {
              QStringLiteral("1 (EIN) or 2 (SSN)")},
             {QStringLiteral("Ctry_Code"), QStringLiteral("US address check box"), StoredKind::Presence, {},
              QStringLiteral("Yes or No, never no value")},
+            {QStringLiteral("PayeeTaxId"), QStringLiteral("TaxId"), StoredKind::Digits, {}, QStringLiteral("its digits")},
         },
     };
     return t;

@@ -2,6 +2,7 @@
 
 #include "platform/core/VbError.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -20,6 +21,12 @@ bool ColumnRule::holds(const Value& v) const {
         if (v.isNull()) return holdsCode(QString());
         return v.isText() && holdsCode(v.toString());
     case StoredKind::Presence: return !v.isNull();
+    case StoredKind::Digits: {
+        if (v.isNull()) return true;
+        if (!v.isText()) return false;
+        const QString t = v.toString();
+        return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    }
     }
     return false;
 }

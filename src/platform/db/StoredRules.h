@@ -30,6 +30,7 @@ namespace tw::db {
 enum class StoredKind {
     Code,      // one of `codes`, compared exactly as stored ("" where the field may be left blank)
     Presence,  // any value of the column's kind, but never none
+    Digits,    // a text of the digits 0 to 9 alone (a tax id), or empty
 };
 
 struct ColumnRule {
@@ -51,10 +52,19 @@ private:
     QSet<QString> codeSet_;
 };
 
+// A rule over several columns of a row: `sql` is the condition, over the
+// row's columns by name, under which the row is one its screen stores (for
+// a check over a whole table); `words` says what it stores.
+struct RowRule {
+    QString sql;
+    QString words;
+};
+
 struct TableRules {
     QString table;
     QString screen;   // the screen that stores its rows, as a message names it: "the W-2 screen"
     std::vector<ColumnRule> columns;
+    std::vector<RowRule> rows = {};
 
     const ColumnRule* rule(const QString& column) const;
 };
