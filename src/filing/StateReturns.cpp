@@ -38,17 +38,15 @@ qint64 wholeDollars(Currency amount) {
 namespace {
 
 struct NjCtx {
-    Side side;
     const QString& year;
     const ReturnFiler& f;
     const ReturnTotals& t;
 };
 
-// The W-2 return takes the first characters of a longer employer name or
-// city; the 1099 return refuses them.
-QString njText(const NjCtx& c, const QString& text, int width) {
-    return c.side == Side::W2 ? trimmed(text).left(width) : text;
-}
+// The record has room for fewer characters of the name lines and the city
+// than the filer's fields hold: both returns, the W-2 and the 1099, take
+// their first characters.
+QString njText(const QString& text, int width) { return trimmed(text).left(width); }
 
 const layout::Layout<NjCtx>& njLayout() {
     static const layout::Layout<NjCtx> l = {
@@ -56,10 +54,10 @@ const layout::Layout<NjCtx>& njLayout() {
         {5, 4, K::DigitsOnly, "tax year", [](const NjCtx& c) -> FieldValue { return c.year; }},
         {9, 9, K::DigitsOnly, "TIN", [](const NjCtx& c) -> FieldValue { return trimmed(c.f.tin); }},
         {18, 3, K::Literal, "TIN suffix", nullptr, "000"},
-        {21, 32, K::Text, "name", [](const NjCtx& c) -> FieldValue { return njText(c, c.f.name, 32); }},
-        {53, 32, K::Text, "second name line", [](const NjCtx& c) -> FieldValue { return njText(c, c.f.secondName, 32); }},
+        {21, 32, K::Text, "name", [](const NjCtx& c) -> FieldValue { return njText(c.f.name, 32); }},
+        {53, 32, K::Text, "second name line", [](const NjCtx& c) -> FieldValue { return njText(c.f.secondName, 32); }},
         {85, 35, K::Text, "delivery address", [](const NjCtx& c) -> FieldValue { return c.f.deliveryAddress; }},
-        {120, 22, K::Text, "city", [](const NjCtx& c) -> FieldValue { return njText(c, c.f.city, 22); }},
+        {120, 22, K::Text, "city", [](const NjCtx& c) -> FieldValue { return njText(c.f.city, 22); }},
         {142, 2, K::Text, "state", [](const NjCtx& c) -> FieldValue { return c.f.state; }},
         {144, 5, K::Text, "ZIP code", [](const NjCtx& c) -> FieldValue { return c.f.zip; }},
         {149, 4, K::Text, "ZIP extension", [](const NjCtx& c) -> FieldValue { return c.f.zipExtension; }},
@@ -74,8 +72,9 @@ const layout::Layout<NjCtx>& njLayout() {
 
 }  // namespace
 
-QString w3njRecord(Side side, const QString& year, const ReturnFiler& filer, const ReturnTotals& totals) {
-    return layout::record(QStringLiteral("W-3NJ"), 200, njLayout(), NjCtx{side, year, filer, totals});
+// The W-3NJ is one record for both sides: no field of it differs.
+QString w3njRecord(Side, const QString& year, const ReturnFiler& filer, const ReturnTotals& totals) {
+    return layout::record(QStringLiteral("W-3NJ"), 200, njLayout(), NjCtx{year, filer, totals});
 }
 
 // ---------------------------------------------------------------------------

@@ -301,7 +301,15 @@ QStringList amountColumnsOf(std::initializer_list<BoxPart> parts) {
 }  // namespace
 
 const QStringList& federalAmountColumnNames() {
-    static const QStringList names = amountColumnsOf({BoxPart::Federal});
+    // The state lines' codes too: a W-2 whose state line names no state
+    // stops the federal run as it stops every other run.
+    static const QStringList names = [] {
+        QStringList n = amountColumnsOf({BoxPart::Federal});
+        for (const W2Box& b : w2Boxes())
+            if (b.part != BoxPart::Federal && rulesOfW2Amounts().rule(QLatin1String(b.column)))
+                n << QString::fromLatin1(b.column);
+        return n;
+    }();
     return names;
 }
 
@@ -355,7 +363,8 @@ qint64 EmployeeReader::key() const {
     return recordset().longAt(employeeNo_);
 }
 
-W2AmountReader::W2AmountReader(const db::Recordset& rs, bool wholeRow) : RowReader(rs, amountColumnNames(), wholeRow) {
+W2AmountReader::W2AmountReader(const db::Recordset& rs, bool wholeRow)
+    : RowReader(rs, amountColumnNames(), wholeRow), recordNo_(rs.fieldIndex(QStringLiteral("RecordNo"))) {
     qsizetype k = 0;
     for (const W2Box& b : w2Boxes()) {
         const int i = indexes()[size_t(k)];
@@ -373,6 +382,7 @@ W2AmountRow W2AmountReader::read() const {
 }
 void W2AmountReader::read(W2AmountRow& w) const {
     const db::Recordset& rs = recordset();
+    w.recordNo = recordNo_ < 0 ? 0 : rs.longAt(recordNo_);
     w.amountsWithoutValue.clear();
     // A box of a column the set does not hold: its default, or the error of
     // reading it by name where the reader reads whole rows.
@@ -427,6 +437,10 @@ QString employeeRecordName(const EmployeeRow& e) {
     return QStringLiteral("employee %1(No. %2)").arg(name.isEmpty() ? QString() : name + QLatin1Char(' ')).arg(e.employeeNo);
 }
 
+QString w2RecordName(const W2AmountRow& w) {
+    return w.recordNo > 0 ? QStringLiteral("its W-2 record %1").arg(w.recordNo) : QStringLiteral("its W-2");
+}
+
 namespace {
 const QString kOwnerAdvice =
     QStringLiteral("The W-2 screen stores a W-2 under an employee of its own employer: delete the W-2 on the W-2 "
@@ -443,19 +457,23 @@ void refuseW2WithoutItsEmployee(const QString& employerRecord, qint64 recordNo, 
             .arg(kOwnerAdvice));
 }
 
-void requireW2sUnderTheirEmployees(db::Database& db, const EmployerRow& employer) {
+void requireW2sUnderTheirEmployees(db::Database& db, const EmployerRow& employer, OwnerCheck check) {
     // Both ways, each by its index: the employer's W-2s whose employee is
     // not its own, and its employees' W-2s held under another employer.
     const Value no(employer.employerNo);
-    auto rs = db.OpenForwardOnly(
-        QStringLiteral("SELECT w.RecordNo, w.EmployeeNo, w.EmployerNo, e.EmployerNo AS Owner, e.FirstName, e.LastName "
-                       "FROM W2Dollars AS w LEFT JOIN Employees AS e ON e.EmployeeNo = w.EmployeeNo "
-                       "WHERE w.EmployerNo = ? AND (e.EmployeeNo IS NULL OR e.EmployerNo <> w.EmployerNo) "
-                       "UNION ALL "
-                       "SELECT w.RecordNo, w.EmployeeNo, w.EmployerNo, e.EmployerNo, e.FirstName, e.LastName "
+    const QString heldElsewhere =
+        QStringLiteral("SELECT w.RecordNo, w.EmployeeNo, w.EmployerNo, e.EmployerNo, e.FirstName, e.LastName "
                        "FROM Employees AS e INNER JOIN W2Dollars AS w ON w.EmployeeNo = e.EmployeeNo "
-                       "WHERE e.EmployerNo = ? AND w.EmployerNo <> e.EmployerNo LIMIT 1"),
-        {no, no});
+                       "WHERE e.EmployerNo = ? AND w.EmployerNo <> e.EmployerNo LIMIT 1");
+    auto rs = check == OwnerCheck::HeldElsewhere
+                  ? db.OpenForwardOnly(heldElsewhere, {no})
+                  : db.OpenForwardOnly(
+                        QStringLiteral("SELECT w.RecordNo, w.EmployeeNo, w.EmployerNo, e.EmployerNo AS Owner, "
+                                       "e.FirstName, e.LastName FROM W2Dollars AS w LEFT JOIN Employees AS e ON "
+                                       "e.EmployeeNo = w.EmployeeNo WHERE w.EmployerNo = ? AND (e.EmployeeNo IS NULL OR "
+                                       "e.EmployerNo <> w.EmployerNo) UNION ALL ") +
+                            heldElsewhere,
+                        {no, no});
     if (rs->Eof()) return;
     const qint64 recordNo = rs->value(0).toLong(), employeeNo = rs->value(1).toLong(), heldUnder = rs->value(2).toLong();
     const QString record = employerRecordName(employer);
@@ -471,6 +489,20 @@ void requireW2sUnderTheirEmployees(db::Database& db, const EmployerRow& employer
                               .arg(recordNo)
                               .arg(employeeRecordName(e))
                               .arg(heldUnder)
+                              .arg(kOwnerAdvice));
+}
+
+void requireW2UnderItsEmployee(const EmployerRow& employer, const EmployeeRow& employee, const W2AmountRow& w2) {
+    if (w2.employerNo == employer.employerNo && employee.employerNo == employer.employerNo &&
+        w2.employeeNo == employee.employeeNo)
+        return;
+    db::refuseStoredValue(QStringLiteral("%1, %2: %3 is held under employer No. %4 and employee No. %5 (columns "
+                                         "EmployerNo and EmployeeNo of the table W2Dollars), the employee under "
+                                         "employer No. %6. %7")
+                              .arg(employerRecordName(employer), employeeRecordName(employee), w2RecordName(w2))
+                              .arg(w2.employerNo)
+                              .arg(w2.employeeNo)
+                              .arg(employee.employerNo)
                               .arg(kOwnerAdvice));
 }
 

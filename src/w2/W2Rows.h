@@ -102,6 +102,7 @@ struct W2StateLine {
 
 // One W2Dollars row: one Form W-2's amounts.
 struct W2AmountRow {
+    qint64 recordNo = 0;  // the row's key where the set holds it, for the messages that name the row
     qint64 employerNo = 0;
     qint64 employeeNo = 0;
     tw::Currency fedWages, fedTax, ssWages, ssTax, medicareWages, medicareTax, ssTips, allocatedTips, advEic,
@@ -143,16 +144,24 @@ int tickedW3Kinds(const EmployerRow& e);
 // "Employer ACME (No. 1)", "employee JOHN SMITH (No. 12)".
 QString employerRecordName(const EmployerRow& e);
 QString employeeRecordName(const EmployeeRow& e);
+// "its W-2 record 7" (or "its W-2" where the set does not hold the key).
+QString w2RecordName(const W2AmountRow& w);
 // Every run that reads an employer's W-2s reads the same ones: those of
 // its employees. A W-2 of `employer` whose employee is missing or another
 // employer's, and a W-2 of one of its employees held under another
 // employer, would be counted by one run and printed or filed by another:
-// the first such W-2 stops the run (StoredValueRefused), named.
-void requireW2sUnderTheirEmployees(db::Database& db, const EmployerRow& employer);
+// the first such W-2 stops the run (StoredValueRefused), named. A run that
+// walks the employer's W-2s beside its employees meets the first kind
+// itself, in its own words, and asks only for the second (`heldElsewhere`).
+enum class OwnerCheck { Both, HeldElsewhere };
+void requireW2sUnderTheirEmployees(db::Database& db, const EmployerRow& employer, OwnerCheck check = OwnerCheck::Both);
 // The same stop for a W-2 row of `employerRecord` whose employee is not
 // among the employer's (`employeeNo`, its `recordNo`; 0 when the set does
 // not hold it).
 [[noreturn]] void refuseW2WithoutItsEmployee(const QString& employerRecord, qint64 recordNo, qint64 employeeNo);
+// The same for one W-2 read with its employee and employer (a print of the
+// W-2 on screen): all three stand under the one employer.
+void requireW2UnderItsEmployee(const EmployerRow& employer, const EmployeeRow& employee, const W2AmountRow& w2);
 
 // Readers of the current row of a record set holding every column of its table.
 EmployerRow readEmployer(const db::Recordset& rs);
@@ -162,8 +171,8 @@ W2AmountRow readW2Amounts(const db::Recordset& rs);
 // The same readers for a run over many rows of one set: the columns are found
 // once, then each read() reads the set's current row.
 // The columns each reader reads: what a run selects. A federal filing reads
-// no box 14 line and no state line of a W-2, a state filing whose state
-// takes nothing of box 14 no box 14 line.
+// no box 14 line and of a W-2's state lines only their state codes, a state
+// filing whose state takes nothing of box 14 no box 14 line.
 const QStringList& employeeColumnNames();
 const QStringList& amountColumnNames();
 const QStringList& federalAmountColumnNames();
@@ -239,6 +248,7 @@ private:
     std::vector<qsizetype> absent_;
     // The coded boxes the set holds, each with its rule.
     std::vector<std::pair<const W2Box*, const db::ColumnRule*>> coded_;
+    int recordNo_ = -1;
 };
 
 }  // namespace tw::w2

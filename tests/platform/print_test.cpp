@@ -555,6 +555,54 @@ TEST_F(PrintTest, FilesAreFoundWhateverTheLetterCaseAndFolderInFront) {
     for (const Case& c : templates) EXPECT_EQ(findTemplateFile(c.name), c.expected) << c.name.toStdString();
 }
 
+// A page template is a few lines; a file far longer than one can be (a
+// document saved under the template's name) is refused by its size, naming it
+// by its path, before anything of it is read.
+TEST_F(PrintTest, ATemplateLongerThanOneCanBeIsRefusedUnreadNamingItsPath) {
+    constexpr qint64 Limit = 512 * 1024;
+    // Sparse: the size without the bytes on the disk.
+    const QString huge = QDir(dir_.path()).filePath("HUGE.TFL");
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(200LL * 1024 * 1024));
+    }
+    DMWin e;
+    jobSetup(e, "Copy D");
+    pageStart(e, 1, "HUGE.TFL", "frmW2D22.wmf");
+    item(e, 1, 1, "x");
+    try {
+        jobEnd(e);
+        ADD_FAILURE() << "no error for a template of 200 MB";
+    } catch (const VbError& err) {
+        EXPECT_EQ(err.number(), tw::err::InvalidArgument);
+        EXPECT_TRUE(err.description().startsWith("Page template " + QDir::toNativeSeparators(huge) + ": "))
+            << err.description().toStdString();
+        EXPECT_EQ(err.source(), QStringLiteral("DMWin"));
+    }
+    EXPECT_TRUE(jobs_.empty());
+
+    // A sound template as long as one may be loads; a byte more is refused.
+    const QByteArray calibration = "OffsetX=0.5\n";
+    const QByteArray comment = "# " + QByteArray(60, '-') + "\n";
+    QByteArray longest = calibration;
+    while (longest.size() + comment.size() <= Limit) longest += comment;
+    longest += QByteArray(Limit - longest.size() - 1, '#') + "\n";
+    ASSERT_EQ(longest.size(), Limit);
+    write("LONGEST.TFL", longest);
+    EXPECT_DOUBLE_EQ(PageTemplate::load(QDir(dir_.path()).filePath("LONGEST.TFL")).offsetX, 0.5);
+    write("LONGER.TFL", longest + "\n");
+    const QString longer = QDir(dir_.path()).filePath("LONGER.TFL");
+    try {
+        PageTemplate::load(longer);
+        ADD_FAILURE() << "a template of one byte more than the limit was read";
+    } catch (const VbError& err) {
+        EXPECT_EQ(err.number(), tw::err::InvalidArgument);
+        EXPECT_TRUE(err.description().startsWith("Page template " + QDir::toNativeSeparators(longer) + ": "))
+            << err.description().toStdString();
+    }
+}
+
 TEST(PrintTemplate, ParsesOffsetsAndRejectsMistakes) {
     struct Good {
         const char* text;

@@ -507,4 +507,54 @@ TEST(DialogBoxes, ThePrinterSetupListShowsTheFocusOnItsFace) {
     EXPECT_GT(middle.blue(), 200) << "its own face again: " << middle.name().toStdString();
 }
 
+// A pick list of codes may answer to more characters than its items'
+// beginnings: "1; EIN" to "1" and to "E" in either case. A list given none
+// searches as every list does, and one that can be typed into takes the
+// characters as its text.
+TEST(ComboBoxKeys, ATypedCharacterPicksTheItemThatAnswersToIt) {
+    QWidget parent;
+    parent.show();
+    const auto codeList = [&](const QString& name, const QStringList& keys,
+                              ComboBox::Style style = ComboBox::Style::DropDownList) {
+        auto* c = new ComboBox(&parent, name, style);
+        c->AddItem(QStringLiteral("1; EIN"));
+        c->AddItem(QStringLiteral("2; SSN"));
+        c->setItemKeys(keys);
+        c->show();
+        return c;
+    };
+    const QStringList keys{QStringLiteral("1E"), QStringLiteral("2S")};
+    ComboBox* keyed = codeList(QStringLiteral("cboKeyed"), keys);
+    const struct {
+        const char* typed;
+        int picked;  // -1: the item shown before stays
+    } cases[] = {
+        {"E", 0}, {"e", 0}, {"S", 1}, {"s", 1}, {"1", 0}, {"2", 1},
+        {"12", 1},  // the last character typed decides, however quickly
+        {"se", 0},  {"x", -1},
+    };
+    for (const auto& c : cases) {
+        for (int from : {-1, 0, 1}) {
+            keyed->setListIndex(from);
+            QTest::keyClicks(keyed, QString::fromLatin1(c.typed));
+            EXPECT_EQ(keyed->ListIndex(), c.picked < 0 ? from : c.picked) << c.typed << " from " << from;
+        }
+    }
+    // The list's own search, each on a list of its own (it joins characters
+    // typed in quick succession): "2" finds the second item, and no item
+    // begins with the letters.
+    for (const auto& [typed, picked] : {std::pair{"2", 1}, std::pair{"E", -1}, std::pair{"s", -1}}) {
+        ComboBox* plain = codeList(QStringLiteral("cboPlain"), {});
+        plain->setListIndex(-1);
+        QTest::keyClicks(plain, QString::fromLatin1(typed));
+        EXPECT_EQ(plain->ListIndex(), picked) << typed;
+    }
+    ComboBox* editable = codeList(QStringLiteral("cboEditable"), keys, ComboBox::Style::DropDownCombo);
+    editable->setListIndex(-1);
+    editable->setFocus();
+    QTest::keyClicks(editable, QStringLiteral("E"));
+    EXPECT_EQ(editable->Text(), QStringLiteral("E"));
+    EXPECT_EQ(editable->ListIndex(), -1);
+}
+
 }  // namespace

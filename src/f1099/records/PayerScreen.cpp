@@ -30,10 +30,12 @@ frm1099PayersDE::frm1099PayersDE() : RecordScreen(screens::frm1099PayersDE, shel
     txtPayerNo.setEnabled(false);
     txtPayerNo.setFocusPolicy(Qt::NoFocus);
 
-    // The tax id type list is fixed: the code is the first character.
+    // The tax id type list is fixed: the code is the first character. Each
+    // type is picked by its code or by the letter of its name.
     CSComboBox1.AddItem(QStringLiteral("1; EIN"));
     CSComboBox1.AddItem(QStringLiteral("2; SSN"));
     CSComboBox1.setCodeLength(1);
+    CSComboBox1.setItemKeys({QStringLiteral("1E"), QStringLiteral("2S")});
 
     const QString phone = QStringLiteral("(###) ###-####");
     wire({
@@ -336,6 +338,18 @@ void frm1099PayersDE::cmdEditRecord_Click() {
     VSFlexGrid1.hide();
     editRecord();
     updateCommands();
+}
+
+// A payer without a tax id type would have its EIN printed as an SSN on its
+// copies and Form 1096: the type is asked for before the row is stored.
+bool frm1099PayersDE::checkFields() {
+    if (CSComboBox1.ListIndex() < 0) {
+        ui::MsgBox(QStringLiteral("Please select the Payer's Tax ID Type from the pull down list: 1; EIN or 2; SSN."),
+                   ui::mb::OKOnly);
+        focusOn(CSComboBox1);
+        return false;
+    }
+    return true;
 }
 
 void frm1099PayersDE::afterSave(SaveResult) {

@@ -130,6 +130,8 @@ public:
     void focusEdit() override;
 
 protected:
+    // Save refuses a payer without a tax id type.
+    bool checkFields() override;
     void afterSave(SaveResult r) override;
     void reportError(shell::Handler h, const VbError& e) override;
     // Delete asks for a current payer before it deletes.

@@ -125,10 +125,34 @@ PageTemplate PageTemplate::parse(const QString& text, const QString& fileName) {
     return t;
 }
 
+namespace {
+
+// The most bytes a page template may hold. A sound one is a few lines, an
+// offset or two and their comments (the program's own are at most about
+// 200 bytes); this leaves room for any calibration a user writes, while a
+// large file at a template's name (a document saved under it) is refused by
+// its size before it is read whole into memory.
+constexpr qint64 MaxTemplateBytes = 512 * 1024;
+
+[[noreturn]] void raiseTooLong(const QString& path) {
+    throw VbError(err::InvalidArgument,
+                  QStringLiteral("Page template %1: the file is longer than a page template can be (%2 KB at most); "
+                                 "it was not read")
+                      .arg(QDir::toNativeSeparators(path))
+                      .arg(MaxTemplateBytes / 1024));
+}
+
+}  // namespace
+
 PageTemplate PageTemplate::load(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) raiseNotFound(path);
-    return parse(QString::fromUtf8(f.readAll()), QFileInfo(path).fileName());
+    if (f.size() > MaxTemplateBytes) raiseTooLong(path);
+    // The file may grow after its size was asked: one byte more than the
+    // limit tells.
+    const QByteArray bytes = f.read(MaxTemplateBytes + 1);
+    if (bytes.size() > MaxTemplateBytes) raiseTooLong(path);
+    return parse(QString::fromUtf8(bytes), QFileInfo(path).fileName());
 }
 
 QString findTemplateFile(const QString& name) {

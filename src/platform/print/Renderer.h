@@ -71,7 +71,8 @@ struct PageTemplate {
     // Raises VbError 5 on an unknown key, a malformed value or an offset
     // that moves the page off the paper.
     static PageTemplate parse(const QString& text, const QString& fileName);
-    // Reads a template file; VbError 53 when it cannot be read.
+    // Reads a template file; VbError 53 when it cannot be read, VbError 5
+    // when it is longer than a page template can be (512 KB).
     static PageTemplate load(const QString& path);
 };
 

@@ -331,6 +331,21 @@ void ComboBox::AddItem(const QString& text, int index) {
     else insertItem(index, text);
 }
 
+void ComboBox::keyPressEvent(QKeyEvent* e) {
+    const QString text = e->text();
+    const bool typed = !isEditable() && text.size() == 1 && text.at(0).isPrint() && !text.at(0).isSpace() &&
+                       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (typed) {
+        for (int i = 0; i < itemKeys_.size() && i < count(); ++i) {
+            if (!itemKeys_[i].contains(text.at(0), Qt::CaseInsensitive)) continue;
+            setCurrentIndex(i);
+            e->accept();
+            return;
+        }
+    }
+    QComboBox::keyPressEvent(e);
+}
+
 void ComboBox::setRowSource(DataControl& source, const QString& listField, const QString& boundColumn) {
     rowSource_ = &source;
     listField_ = listField;

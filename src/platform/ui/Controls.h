@@ -164,6 +164,12 @@ public:
     void setListIndex(int i) { setCurrentIndex(i); }
     QString Text() const { return currentText(); }
     void setCodeLength(int n) { codeLength_ = n; }
+    // The characters that pick each item when typed (either case), item by
+    // item: {"1E", "2S"} lets "1" or "E" pick the first item and "2" or "S"
+    // the second, whatever was typed just before. Any other key does what it
+    // does in every list (a character searches the items' beginnings). For a
+    // list that cannot be typed into; an editable one keeps its editor's keys.
+    void setItemKeys(const QStringList& keys) { itemKeys_ = keys; }
     // Fills the list from `source`'s rows: listField shown, boundColumn stored.
     void setRowSource(DataControl& source, const QString& listField, const QString& boundColumn = QString());
     void refillFromRowSource();
@@ -171,9 +177,11 @@ public:
 
 protected:
     void setBoundValue(const tw::Value& v) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     int codeLength_ = 0;
+    QStringList itemKeys_;
     DataControl* rowSource_ = nullptr;
     QString listField_, boundColumn_;
     QStringList boundValues_;

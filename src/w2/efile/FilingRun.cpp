@@ -301,9 +301,13 @@ bool W2Run::readEmployerRow(qint64 key, EmployerOpened& f) {
     return true;
 }
 
-// Both sets of an employer, by the run's queries.
+// Both sets of an employer, by the run's queries, once every W-2 the print
+// runs would print for the employer is known to be among them: none of its
+// employees' W-2s is held under another employer. (A W-2 of the employer
+// whose employee is not its own, the walk meets itself.)
 W2Run::Rows::Sets W2Run::openSets(const Employer& employer) {
     db::Database& db = frame_.database();
+    requireW2sUnderTheirEmployees(db, employer, OwnerCheck::HeldElsewhere);
     db::Recordset& ees = employeesQuery_.open(db, employeesSql_, {Value(employer.employerNo)});
     db::Recordset& w2s = w2sQuery_.open(db, w2sSql_, {Value(employer.employerNo)});
     return {&w2s, &ees};
@@ -354,6 +358,7 @@ W2Run::EmployerFirst W2Run::openEmployer(qint64 key, EmployerBlock& b) {
     b.employer = f.employer;
     employerName_ = b.employer.name1;
     atEmployer_ = true;
+    requireStored(b.employer.refused, employerRecordName(b.employer), employerRules().screen);
     if (r.setsError) std::rethrow_exception(r.setsError);
     if (r.empty)
         stopRun(QStringLiteral("No records found for ") + b.employer.name1 +
@@ -398,6 +403,12 @@ void W2Run::fileW2s(EmployerBlock& b, const EmployerFirst& first) {
         atEmployee_ = false;
         EmployeeStateValues values;
         const W2Amounts& w2 = r->childRow();
+        // Every W-2 the run reads, filed or not, holds what the W-2 screen stores.
+        if (!w2.refused.isEmpty())
+            requireStored(w2.refused,
+                          employerRecordName(b.employer) + QStringLiteral(", employee No. %1, ").arg(w2.employeeNo) +
+                              w2RecordName(w2),
+                          w2AmountRules().screen);
         if (filing_.stateFiling) {
             if (chooseStateLine(w2, filing_.state) == StateLine::None) continue;
             values = makeEmployeeStateValues(w2, stateFiling_, b.stateEmployer.ein);
@@ -408,6 +419,8 @@ void W2Run::fileW2s(EmployerBlock& b, const EmployerFirst& first) {
             stopRun(QStringLiteral("Cannot find this Employee in the database. Employee No =  ") +
                         QString::number(w2.employeeNo) + QStringLiteral(" Aborting Process."),
                     mb::OKOnly | mb::Exclamation, QStringLiteral("Employee Record Not Found"));
+        requireStored(employee->refused, employerRecordName(b.employer) + QStringLiteral(", ") + employeeRecordName(*employee),
+                      employeeRules().screen);
         keepCopy(employeeLastName_, employee->lastName);
         atEmployee_ = true;
         employeeNo_ = employee->employeeNo;

@@ -472,6 +472,16 @@ bool frmEmployersDE::checkFields() {
     if (isBlankEntry(mskAddress.ClipText())) return fail(QStringLiteral("Street Address cannot be blank!"), mskAddress);
     if (isBlankEntry(mskPyr_Taxid.ClipText()))
         return fail(QStringLiteral("Please enter the Employer's TaxID Number"), mskPyr_Taxid);
+    // The field refuses another type only when it is left: one never visited
+    // would store a row whose copies print the EIN as an SSN.
+    if (!isTaxIdType(mskIdType.ClipText())) {
+        taxIdTypeMessage();
+        try {
+            programFocus(mskIdType);
+        } catch (const VbError&) {
+        }
+        return false;
+    }
     if (isBlankEntry(mskCity.ClipText()))
         return fail(QStringLiteral("Please enter the name of the Employer's city."), mskCity);
     if (mskCountry.ClipText() == QLatin1String("Y")) {

@@ -1,4 +1,5 @@
 #include "W2DollarsScreen.h"
+#include "filing/StateTable.h"
 
 #include "W2DollarsRules.h"
 #include "platform/core/Paths.h"
@@ -787,6 +788,25 @@ void frmW2DollarsDE::fieldLostFocus(ui::Control& c) {
     } else if (&c == &amtSSTips) {
         runTipsRule();
     }
+}
+
+// ---- Save ----
+
+bool frmW2DollarsDE::checkFields() {
+    // A state line's code is a state's Postal Service abbreviation, or
+    // blank: the state filings look a W-2 up by it, and every run refuses a
+    // W-2 whose state line names no state.
+    for (const auto& [field, line] : {std::pair{&mskStateCode1, 'A'}, std::pair{&mskStateCode2, 'B'}}) {
+        const QString code = vb::Trim(field->ClipText());
+        if (code.isEmpty() || filing::isPostalAbbreviation(code)) continue;
+        ui::MsgBox(QStringLiteral("The box 15 state code \"%1\" of line %2 is no state's Postal Service abbreviation. "
+                                  "Enter the state's two-letter abbreviation, for example CT, or leave it blank.")
+                       .arg(code, QChar(line)),
+                   mb::OKOnly | mb::Exclamation, QStringLiteral("State Code Error"));
+        focusOn(*field);
+        return false;
+    }
+    return true;
 }
 
 // ---- Rules ----

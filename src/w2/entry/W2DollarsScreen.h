@@ -173,6 +173,7 @@ protected:
     void noRecordLeft() override;
     void fieldKeyPress(ui::Control& c, int& keyAscii) override;
     void fieldLostFocus(ui::Control& c) override;
+    bool checkFields() override;
 
 private:
     void layOut();

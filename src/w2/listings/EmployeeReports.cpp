@@ -72,12 +72,26 @@ ReportEmployer reportEmployer(const EmployerRow& e) {
     r.name = vb::Trim(e.name1);
     r.tinLabel = e.idType == QLatin1String("1") ? QStringLiteral("EIN: ") : QStringLiteral("SSN: ");
     r.tin = printing::formatTin(e.ein, e.idType);
+    r.record = employerRecordName(e);
     return r;
 }
 
-ReportEmployer currentReportEmployer() {
-    return reportEmployer(readEmployer(printing::currentRow(shell::rowSourceOf<CurrentEmployer>(), screens::frmEmployersDE)));
+namespace {
+EmployerRow currentEmployerRow() {
+    const EmployerRow e = readEmployer(printing::currentRow(shell::rowSourceOf<CurrentEmployer>(), screens::frmEmployersDE));
+    requireStored(e.refused, employerRecordName(e), employerRules().screen);
+    return e;
 }
+
+// An employee row of a report, as its screen stores it.
+EmployeeRow reportedEmployee(const ReportEmployer& employer, const db::Recordset& row) {
+    EmployeeRow e = readEmployee(row);
+    requireStored(e.refused, employer.record + QStringLiteral(", ") + employeeRecordName(e), employeeRules().screen);
+    return e;
+}
+}  // namespace
+
+ReportEmployer currentReportEmployer() { return reportEmployer(currentEmployerRow()); }
 
 const ReportOrder& reportOrder(int formOrder) {
     static const ReportOrder orders[] = {
@@ -118,8 +132,8 @@ printing::ListingDesign employeeListingDesign(std::shared_ptr<const ReportEmploy
     d.jobTitle = QStringLiteral("Print Employees' Data Verification Report");
     d.header = reportHeader(employer, orderX, order.orderLine);
     d.closingHeader = d.header;
-    auto of = [](QString (*text)(const EmployeeRow&)) -> printing::BlockText {
-        return [text](const ListingRow& r) { return Value(text(readEmployee(r.records()))); };
+    auto of = [employer](QString (*text)(const EmployeeRow&)) -> printing::BlockText {
+        return [employer, text](const ListingRow& r) { return Value(text(reportedEmployee(*employer, r.records()))); };
     };
     using listing::label;
     using listing::rightTrimmed;
@@ -361,11 +375,15 @@ printing::ListingDesign amountReportDesign(std::shared_ptr<AmountRun> run, int f
     d.blocksPerPage = 3;
     d.betweenBlocks = {{0.5, 1.58, listing::label(Rule), 7.5, 0}};
     d.blocksOfRow = [run](const ListingRow& row) {
-        const EmployeeRow e = readEmployee(row.records());
+        const EmployeeRow e = reportedEmployee(run->employer, row.records());
         std::vector<ListingBlock> blocks;
         const std::vector<W2AmountRow> w2s = run->w2sOfEmployee(e.employeeNo);
         if (w2s.empty()) return blocks;
         for (const W2AmountRow& w : w2s) {
+            requireStored(w.refused,
+                          run->employer.record + QStringLiteral(", ") + employeeRecordName(e) + QStringLiteral(", ") +
+                              w2RecordName(w),
+                          w2AmountRules().screen);
             blocks.push_back(amountBlock(e, w));
             run->totals.add(w);
         }
@@ -559,11 +577,15 @@ bool frmPrintEmployees::PrintDollarsListing(int formOrder) {
     auto state = std::make_shared<AmountRun>();
     printing::ListingRun run = runFor(formOrder, *chosenOrder_);
     run.beforeJob = [this, state] {
-        state->employer = currentReportEmployer();
+        const EmployerRow employer = currentEmployerRow();
+        state->employer = reportEmployer(employer);
         // The W-2s of each employee the report lists are read from Data2's
         // file when the report comes to the employee, by a set of the run's
-        // own.
+        // own: the W-2s of the employer's employees, which are the
+        // employer's W-2s that every other run reads.
         state->w2File = db::Connection::shared(Data2.DatabaseName());
+        db::Database w2s(state->w2File);
+        requireW2sUnderTheirEmployees(w2s, employer);
         state->readW2.reset();
         state->w2s.reset();
         return true;

@@ -30,9 +30,11 @@ struct ReportEmployer {
     QString name;      // EmployerName1 trimmed
     QString tinLabel;  // "EIN: " for IdType "1", otherwise "SSN: "
     QString tin;       // NN-NNNNNNN or NNN-NN-NNNN by IdType
+    QString record;    // how a stop's message names the employer
 };
 ReportEmployer reportEmployer(const EmployerRow& e);
-// Reads the current employer of the employer screen (error 3021 without one).
+// Reads the current employer of the employer screen (error 3021 without one);
+// a row its screen would not have stored stops the report.
 ReportEmployer currentReportEmployer();
 
 // The report orders: 1 alphabetical, 2 SSN, 3 order of entry, 4 department

@@ -49,7 +49,13 @@ printing::ListingDesign employerListingDesign() {
     d.closingHeader.items[2] = {7.5, 0.6, listing::pageLabel(QStringLiteral("Pg:"))};
     d.block = {
         {0.5, 1.6, label(QStringLiteral("Employer No:"))},
-        {1.8, 1.6, [](const ListingRow& r) { return Value(r.value(QStringLiteral("EmployerNo")).toDisplayString()); }},
+        {1.8, 1.6,
+         [](const ListingRow& r) {
+             // An employer row its screen would not have stored stops the listing.
+             const EmployerRow e = readEmployer(r.records());
+             requireStored(e.refused, employerRecordName(e), employerRules().screen);
+             return Value(r.value(QStringLiteral("EmployerNo")).toDisplayString());
+         }},
         {2.2, 1.6, [](const ListingRow& r) { return Value(QLatin1String(idType(r) == QLatin1String("1") ? "EIN:" : "SSN:")); }},
         {2.7, 1.6, [](const ListingRow& r) { return Value(printing::formatTin(r.text(QStringLiteral("Pyr_Taxid")), idType(r))); }},
         {3.9, 1.6, label(QStringLiteral("Kind of Employer:"))},

@@ -49,10 +49,8 @@ W2Record readOnScreenW2() {
     const QString employee = employer + QStringLiteral(", ") + employeeRecordName(w2.employee);
     requireStored(w2.employer.refused, employer, employerRules().screen);
     requireStored(w2.employee.refused, employee, employeeRules().screen);
-    requireStored(a.refused, employee + QStringLiteral(", its W-2 record ") + row.value(QStringLiteral("RecordNo")).toString(),
-                  w2AmountRules().screen);
-    if (a.employerNo != w2.employer.employerNo || w2.employee.employerNo != w2.employer.employerNo)
-        refuseW2WithoutItsEmployee(employer, row.value(QStringLiteral("RecordNo")).toLong(), a.employeeNo);
+    requireStored(a.refused, employee + QStringLiteral(", ") + w2RecordName(a), w2AmountRules().screen);
+    requireW2UnderItsEmployee(w2.employer, w2.employee, a);
 
     // The amounts as the W-2 amount screen shows them; box 14 from its row.
     ui::Forms::find<CurrentW2>()->shownW2(a);
@@ -145,8 +143,8 @@ void walkW2s(ui::DataControl& employees, ui::DataControl& w2s, const QString& de
         [&](const db::Recordset&, const db::Recordset& rows) {
             W2Amounts amounts = readW2Amounts(rows);
             requireStored(amounts.refused,
-                          record + QStringLiteral(", ") + employeeRecordName(employee) +
-                              QStringLiteral(", its W-2 record ") + rows.value(QStringLiteral("RecordNo")).toString(),
+                          record + QStringLiteral(", ") + employeeRecordName(employee) + QStringLiteral(", ") +
+                              w2RecordName(amounts),
                           w2AmountRules().screen);
             each(employee, amounts);
         },

@@ -24,6 +24,7 @@
 #include <vector>
 
 using namespace tw;
+using namespace tw::f1099;
 using namespace tw::f1099::efile;
 namespace mb = tw::ui::mb;
 
@@ -999,6 +1000,42 @@ TEST_F(FilingRun1099Test, NewJerseyRunWritesAW3njRecordPerPayer) {
     EXPECT_EQ(nj[0].left(20), "W3NJ2022000000005000");
     EXPECT_EQ(nj[0].mid(155, 6), "000001");
     EXPECT_EQ(nj[0].mid(175, 25), "00000000123456" "20P" "       #");
+}
+
+// The W-3NJ record has room for 32 characters of each name line and 22 of the
+// city, fewer than the payer's fields and the A record hold: it takes their
+// first characters and files, as the W-2 run's W-3NJ does.
+TEST_F(FilingRun1099Test, NewJerseyRunCutsALongNameAndCityToTheirW3njFields) {
+    const QString name = "GARDEN STATE MANUFACTURING COMPANY OF NJ";
+    const QString second = "ATTN ACCOUNTS PAYABLE DEPT SUITE 2100 RO";
+    const QString city = "SOUTH PLAINFIELD BOROUGH TWP";
+    ASSERT_EQ(name.size(), 40);
+    ASSERT_EQ(second.size(), 40);
+    ASSERT_GT(city.size(), 22);
+    request.values.formCode = "1";
+    payer(1, name);
+    db->Execute("UPDATE Payers SET PayerName2 = ?, Payer_City = ? WHERE PayerNo = 1", {Value(second), Value(city)});
+    payee(11, 1, "ANN");
+    amounts(1, 11, "1", "Amt_1", "100", "NJ/1", "10");
+    request.payers = {1};
+    test::ScriptedDialogs d;
+    d.message("Include all Departments", mb::Yes)
+        .message("Is this a Federal only filing?", mb::No)
+        .input("STate abbreviation", "NJ")
+        .message("File creation completed.", mb::OK)
+        .message("state website", mb::OK);
+    ASSERT_TRUE(run().completed);
+    const QStringList nj = records("W3NJ1099DIV.txt");
+    ASSERT_EQ(nj.size(), 1);
+    ASSERT_EQ(nj[0].size(), 200);
+    EXPECT_EQ(nj[0].mid(20, 32), name.left(32));
+    EXPECT_EQ(nj[0].mid(52, 32), second.left(32));
+    EXPECT_EQ(nj[0].mid(119, 22), city.left(22));
+    EXPECT_EQ(nj[0].mid(141, 2), "CT");
+    // The A record keeps the whole name.
+    const QStringList fire = records("NJ1099DIV.txt");
+    ASSERT_GT(fire.size(), 1);
+    EXPECT_EQ(fire[1].mid(52, 40), name);
 }
 
 }  // namespace

@@ -63,10 +63,11 @@ protected:
         return {&f.cmdZoom, &f.cmdEditRecord, &f.cmdDeleteRecord, &f.cmdFindRecord, &f.cmdListRecords,
                 &f.cmdPrintList, &f.cmdPrint1099, &f.cmdMagMediaPrep};
     }
-    // Add, a name and a city, Save answered with `answer`.
+    // Add, a name, the EIN type and a city, Save answered with `answer`.
     void addAndSave(frm1099PayersDE& f, const QString& name, int answer, const QString& city = "HARTFORD") {
         f.cmdAddRecord.Press();
         f.mskPayername1.setText(name);
+        f.CSComboBox1.setListIndex(0);
         f.mskPayer_City.setText(city);
         dlg.message("Save this Record?", answer, "Save Record");
         f.cmdSaveRecord.Press();
@@ -188,11 +189,87 @@ TEST_F(PayerScreenTest, EditAndSaveKeepsTheNumberAndThePayer) {
     EXPECT_TRUE(f.cmdZoom.hasScreenFocus());
 }
 
+TEST_F(PayerScreenTest, TheTaxIdTypeIsPickedByItsNumberOrItsLetter) {
+    addPayer(1, "ALPHA");
+    auto& f = open();
+    // Outside the edit state typing changes nothing.
+    f.CSComboBox1.SetFocus();
+    QTest::keyClick(&f.CSComboBox1, Qt::Key_S);
+    EXPECT_EQ(f.CSComboBox1.Text(), "1; EIN");
+
+    f.cmdEditRecord.Press();
+    f.CSComboBox1.SetFocus();
+    const std::pair<const char*, const char*> keys[] = {
+        {"1", "1; EIN"}, {"2", "2; SSN"}, {"E", "1; EIN"}, {"e", "1; EIN"}, {"S", "2; SSN"}, {"s", "2; SSN"},
+    };
+    for (const auto& [key, picked] : keys) {
+        for (int from : {-1, 0, 1}) {
+            f.CSComboBox1.setListIndex(from);
+            QTest::keyClicks(&f.CSComboBox1, key);
+            EXPECT_EQ(f.CSComboBox1.Text(), picked) << key << " from " << from;
+        }
+    }
+    // Another letter picks nothing new.
+    f.CSComboBox1.setListIndex(-1);
+    QTest::keyClicks(&f.CSComboBox1, "x");
+    EXPECT_EQ(f.CSComboBox1.ListIndex(), -1);
+
+    QTest::keyClicks(&f.CSComboBox1, "s");
+    dlg.message("Save this Record?", mb::OK, "Save Record");
+    f.cmdSaveRecord.Press();
+    test::settleEvents();
+    EXPECT_EQ(countOf("Payers", "PayerNo = 1 AND Pyr_IdType = '2'"), 1);
+}
+
+TEST_F(PayerScreenTest, SaveRefusesAPayerWithoutATaxIdType) {
+    const QString message = "Please select the Payer's Tax ID Type from the pull down list: 1; EIN or 2; SSN.";
+    exec("INSERT INTO Payers (PayerNo, PayerName1, Pyr_IdType, Pyr_TaxId) VALUES (1, 'BLANK TYPE CO', '', '100000001')");
+    auto& f = open();
+
+    // A new payer: refused before its number is drawn, nothing typed lost.
+    f.cmdAddRecord.Press();
+    QTest::keyClicks(&f.mskPayername1, "new payer");
+    f.txtTaxId.setText("987654321");
+    f.mskTCC.SetFocus();
+    dlg.message(message, mb::OK);
+    f.cmdSaveRecord.Press();
+    test::settleEvents();
+    EXPECT_TRUE(dlg.done());
+    EXPECT_EQ(f.state(), RecordState::Edit);
+    EXPECT_TRUE(f.cmdSaveRecord.isEnabled());
+    EXPECT_TRUE(f.CSComboBox1.hasScreenFocus());
+    EXPECT_EQ(f.mskPayername1.ClipText(), "NEW PAYER");
+    EXPECT_EQ(f.txtTaxId.ClipText(), "987654321");
+    EXPECT_EQ(countOf("Payers"), 1);
+    EXPECT_EQ(counter(), 100);
+
+    QTest::keyClicks(&f.CSComboBox1, "E");
+    dlg.message("Save this Record?", mb::OK, "Save Record");
+    f.cmdSaveRecord.Press();
+    test::settleEvents();
+    EXPECT_EQ(f.state(), RecordState::Browse);
+    EXPECT_EQ(countOf("Payers", "PayerNo = 100 AND PayerName1 = 'NEW PAYER' AND Pyr_IdType = '1'"), 1);
+
+    // A stored payer without a type is refused on its next save as well.
+    f.datPayers.Recordset().MoveFirst();
+    ASSERT_EQ(current(f, "PayerNo"), "1");
+    f.cmdEditRecord.Press();
+    f.mskPayer_City.setText("TRENTON");
+    dlg.message(message, mb::OK);
+    f.cmdSaveRecord.Press();
+    test::settleEvents();
+    EXPECT_EQ(f.state(), RecordState::Edit);
+    EXPECT_TRUE(f.CSComboBox1.hasScreenFocus());
+    EXPECT_EQ(f.mskPayer_City.ClipText(), "TRENTON");
+    EXPECT_EQ(countOf("Payers", "PayerNo = 1 AND Payer_City = ''"), 1);
+}
+
 TEST_F(PayerScreenTest, ADuplicateNumberIsRefusedAndTheNewRowDiscarded) {
     addPayer(100, "TAKEN");
     auto& f = open();
     f.cmdAddRecord.Press();
     f.mskPayername1.setText("SECOND");
+    f.CSComboBox1.setListIndex(0);
     expectSavedAsDuplicateRefused(f, f.cmdSaveRecord);
     EXPECT_EQ(countOf("Payers"), 1);
     EXPECT_EQ(countOf("Payers", "PayerName1 = 'TAKEN'"), 1);
@@ -206,6 +283,7 @@ TEST_F(PayerScreenTest, AnUnexpectedSaveErrorIsShownAndTheRowStaysPending) {
     auto& f = open();
     f.cmdAddRecord.Press();
     f.mskPayername1.setText("NEW CO");
+    f.CSComboBox1.setListIndex(0);
     f.mskPayer_City.setText("NOWHERE");
     dlg.message("Save this Record?", mb::OK, "Save Record").message("Error # 3317", mb::OK, "Save Record Error");
     f.cmdSaveRecord.Press();
@@ -380,6 +458,9 @@ TEST_F(PayerScreenTest, NullColumnsReadAsEmptyTextAndStopNoCommand) {
 
     f.cmdEditRecord.Press();
     f.mskTCC.setText("AB123");
+    // The row's Null type shows as no choice, which Save would refuse.
+    EXPECT_EQ(f.CSComboBox1.ListIndex(), -1);
+    f.CSComboBox1.setListIndex(1);
     dlg.message("Save this Record?", mb::OK, "Save Record");
     f.cmdSaveRecord.Press();
     test::settleEvents();

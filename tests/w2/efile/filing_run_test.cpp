@@ -21,6 +21,7 @@
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace tw;
 using namespace tw::w2::efile;
@@ -874,7 +875,6 @@ TEST_F(FilingRunTest, AnAmountWithoutAValueThatTheRecordsReadStopsTheRunAndLeave
         {"box 11", "", {{"NonQualPlans", none}}, "ROE"},
         {"allocated tips of the RO record", "", {{"AllocatedTips", none}}, "ROE"},
         {"box 12 code D", "", {{"Box13Desc2", Value("D ")}, {"Box13Amt2", none}}, "ROE"},
-        {"box 12 code CC", "", {{"Box13Desc1", Value("CC")}, {"Box13Amt1", none}}, "ROE"},
         {"box 12 code J is carried nowhere", "", {{"Box13Desc1", Value("J ")}, {"Box13Amt1", none}}, ""},
         // The slots of a repeated code are added, so each of them is read.
         {"second slot of a code",
@@ -1080,6 +1080,78 @@ TEST_F(FilingRunTest, StoredValuesTheScreensRefuseAreFiledAsTheLayoutTakesThemOr
     EXPECT_EQ(rec[1].mid(248, 15), "4045551234     ");
     EXPECT_EQ(rec[1].mid(268, 10), "4045551235");
     EXPECT_EQ(rec[2].mid(170, 15), "SW1A 1AA       ");
+}
+
+// A row no screen would have stored (a code outside its list, a mark
+// without a value, two kinds of employer, a W-2 away from its employee's
+// employer) stops the federal run and a state run before any file is
+// written, naming the record, the column and what the screen stores.
+TEST_F(FilingRunTest, ARowNoScreenStoresStopsTheFederalAndTheStateRunNamingItsRecord) {
+    const struct {
+        const char* what;
+        const char* sql;
+        const char* told;
+        const char* title = "Record to correct";
+    } cases[] = {
+        {"a tax id type of no list", "UPDATE Employers SET IdType = '7'",
+         "Employer ACME TOOLS (No. 7): its Tax Id Type (column IdType of the table Employers) holds \"7\", which the "
+         "employer screen does not store; it stores 1 (EIN) or 2 (SSN). Show the record on the employer screen, correct "
+         "it and save it, or restore a backup that holds it as the screens stored it. No file was created."},
+        {"a tax id type without a value", "UPDATE Employers SET IdType = NULL", "holds \"\", which the employer"},
+        {"a kind of employer in small letters", "UPDATE Employers SET TypePayer = 'r'", "column TypePayer"},
+        {"a US address mark without a value", "UPDATE Employers SET Country = NULL", "column Country"},
+        {"two kinds of employer ticked", "UPDATE Employers SET W3_FedGovt = 1", "hold 2 ticked"},
+        {"an employee's US address mark without a value", "UPDATE Employees SET USAddress = NULL",
+         "Employer ACME TOOLS (No. 7), employee JO DOE (No. 70): its US address check box (column USAddress"},
+        {"an employee's state in small letters", "UPDATE Employees SET State = 'ma'", "holds \"ma\""},
+        {"a box 12 code of no list", "UPDATE W2Dollars SET Box13Desc1 = 'ZZ', Box13Amt1 = 5", "column Box13Desc1"},
+        {"the box 12 code CC", "UPDATE W2Dollars SET Box13Desc2 = 'CC', Box13Amt2 = 5", "holds \"CC\""},
+        {"a box 12 code in small letters", "UPDATE W2Dollars SET Box13Desc3 = 'd ', Box13Amt3 = 5", "holds \"d \""},
+        {"a state line of no state", "UPDATE W2Dollars SET Box16AState = 'XX'", "column Box16AState"},
+        // The walk of the employer's employees beside its W-2s meets these
+        // itself and says so in its own words.
+        {"a W-2 whose employee is another employer's", "UPDATE Employees SET EmployerNo = 8 WHERE EmployeeNo = 71",
+         "Cannot find this Employee in the database. Employee No =  71 Aborting Process.", "Employee Record Not Found"},
+        // Another program, without the database's own rule of deleting an
+        // employee's W-2s with it.
+        {"a W-2 whose employee is missing", "outside: DELETE FROM Employees WHERE EmployeeNo = 71",
+         "Cannot find this Employee in the database. Employee No =  71 Aborting Process.", "Employee Record Not Found"},
+        {"a W-2 of an employee held under another employer", "UPDATE W2Dollars SET EmployerNo = 8 WHERE EmployeeNo = 71",
+         "is held under employer No. 8"},
+    };
+    for (const auto& c : cases)
+        for (const bool federal : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (federal ? ", federal" : ", state"));
+            db->Execute("DELETE FROM W2Dollars");
+            db->Execute("DELETE FROM Employees");
+            db->Execute("DELETE FROM Employers");
+            acmeWithDoe("1000", {{"Box16AState", Value("IL")}, {"Box16A_STID", Value("12345678")}, {"Box17A", money("1000")}});
+            employer(8, "BETA WORKS", "987654322");
+            employee(71, 7, "ROE", "223456789");
+            w2(7, 71, "2000", {{"Box16AState", Value("IL")}, {"Box16A_STID", Value("12345678")}, {"Box17A", money("2000")}});
+            if (const QLatin1String sql(c.sql); sql.startsWith(QLatin1String("outside: "))) {
+                sqlite3* raw = nullptr;
+                ASSERT_EQ(sqlite3_open(QFile::encodeName(databasePath()).constData(), &raw), SQLITE_OK);
+                EXPECT_EQ(sqlite3_exec(raw, c.sql + 9, nullptr, nullptr, nullptr), SQLITE_OK);
+                sqlite3_close(raw);
+            } else {
+                db->Execute(QString(sql));
+            }
+            request.employers = {7};
+            test::ScriptedDialogs d;
+            if (federal) federalAnswers(d);
+            else
+                d.message("for all Departments", mb::Yes)
+                    .message("Is this a Federal filing?", mb::No)
+                    .input("STate abbreviation", "IL");
+            d.message(QString::fromUtf8(c.told), mb::OK, c.title);
+            EXPECT_FALSE(run().completed);
+            EXPECT_TRUE(d.done()) << d.shown.join('\n').toStdString();
+            if (QLatin1String(c.title) == QLatin1String("Record to correct"))
+                EXPECT_TRUE(d.lastMessage.prompt.endsWith(" No file was created.")) << d.lastMessage.prompt.toStdString();
+            EXPECT_TRUE(folderFiles().isEmpty());
+            EXPECT_TRUE(pages.empty()) << "no summary page";
+        }
 }
 
 }  // namespace

@@ -274,9 +274,16 @@ TEST_F(EmployerScreenTest, EditStoresTheChangeWithoutDrawingANumber) {
 }
 
 TEST_F(EmployerScreenTest, SaveChecksTheRequiredFieldsInOrder) {
-    const std::pair<const char*, const char*> cases[] = {
+    const struct {
+        const char* blank;
+        const char* message;
+        const char* title = "Employer Data Error";
+        int icon = 0;
+    } cases[] = {
         {"mskAddress", "Street Address cannot be blank!"},
         {"mskPyr_Taxid", "Please enter the Employer's TaxID Number"},
+        // A type never entered: the field's own message.
+        {"mskIdType", "Employer's Tax Id Type must be 1 = EIN or 2 = SSN", "TaxId Type Error", mb::Exclamation},
         {"mskCity", "Please enter the name of the Employer's city."},
         {"mskState", "Please enter the Employer's STate code. For example: CT"},
         {"mskEmployerZip", "Please enter the Employer's Zip code."},
@@ -284,16 +291,19 @@ TEST_F(EmployerScreenTest, SaveChecksTheRequiredFieldsInOrder) {
     setCounter(20);
     auto& f = openWithOne();
     f.cmdAddRecord.Press();
-    for (const auto& [blank, message] : cases) {
+    for (const auto& c : cases) {
         fillRequired(f);
-        auto* field = dynamic_cast<ui::MaskedEdit*>(f.control(blank));
+        f.mskEmployerName1.setText("KEEP ME");
+        auto* field = dynamic_cast<ui::MaskedEdit*>(f.control(c.blank));
         field->setText("   ");
-        dlg.message(message, mb::OK, "Employer Data Error");
+        dlg.message(c.message, mb::OK, c.title);
         f.cmdSaveRecord.Press();
         test::settleEvents();
-        EXPECT_EQ(dlg.lastMessage.icon(), 0);
-        EXPECT_EQ(f.state(), RecordState::Edit) << blank;
-        EXPECT_TRUE(field->hasScreenFocus()) << blank;
+        EXPECT_TRUE(dlg.done()) << c.blank << ": one message only";
+        EXPECT_EQ(dlg.lastMessage.icon(), c.icon) << c.blank;
+        EXPECT_EQ(f.state(), RecordState::Edit) << c.blank;
+        EXPECT_TRUE(field->hasScreenFocus()) << c.blank;
+        EXPECT_EQ(f.mskEmployerName1.ClipText(), "KEEP ME") << c.blank;
     }
     EXPECT_EQ(counter(), 20) << "no number is drawn while the checks refuse the row";
 

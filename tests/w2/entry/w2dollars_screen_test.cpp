@@ -629,6 +629,29 @@ TEST_F(W2DollarsScreenTest, AFailedSaveIsToldAndKeepsThePendingW2) {
     EXPECT_TRUE(closed());
 }
 
+// A state line's code is a state's abbreviation or blank: any other code
+// is refused at Save, the W-2 left pending with the focus on the code.
+TEST_F(W2DollarsScreenTest, SaveRefusesAStateCodeThatIsNoState) {
+    auto& f = zoom(10);
+    f.cmdAddNew.Press();
+    f.mskStateID1.SetFocus();  // box 1 left first: its move to box 2 is done
+    f.mskStateCode2.setText("XX");
+    dlg.message("The box 15 state code \"XX\" of line B is no state's Postal Service abbreviation. Enter the state's "
+                "two-letter abbreviation, for example CT, or leave it blank.",
+                mb::OK, "State Code Error");
+    f.cmdSaveRecord.Press();
+    test::settleEvents();
+    EXPECT_TRUE(dlg.done());
+    EXPECT_EQ(f.state(), RecordState::Edit);
+    EXPECT_TRUE(f.mskStateCode2.hasScreenFocus());
+    EXPECT_EQ(storedW2s(10)->RecordCount(), 2) << "no row was added";
+    f.mskStateCode2.setText("  ");
+    dlg.message("Save this Record?", mb::OK, "Save Record");
+    f.cmdSaveRecord.Press();
+    EXPECT_TRUE(dlg.done());
+    EXPECT_EQ(storedW2s(10)->RecordCount(), 3);
+}
+
 TEST_F(W2DollarsScreenTest, UnloadedByAnotherScreenItShowsNoScreen) {
     auto& f = zoom(10);
     f.Unload();  // as the employee screen's background click does

@@ -430,7 +430,8 @@ TEST_F(W2Listings, ReportScreensReadOnlyTheRowsARunPrintsWhenItRuns) {
     // Each run reads the rows it prints, once: the employer's 7 employees, their 8 W-2s,
     // and for one department only its employees and their W-2s. The amount
     // report reads each employee's W-2s when it comes to the employee, one
-    // query each, so that it holds one employee's at a time.
+    // query each, so that it holds one employee's at a time, after one that
+    // finds no W-2 standing under another employer than its employee's.
     const struct {
         ui::OptionButton* report;
         const char* department;
@@ -446,7 +447,7 @@ TEST_F(W2Listings, ReportScreensReadOnlyTheRowsARunPrintsWhenItRuns) {
         ASSERT_TRUE(f.DMWin1_Click());
         EXPECT_EQ(log.rowsFrom("Employees"), r.employees) << r.department;
         EXPECT_EQ(log.rowsFrom("W2Dollars"), r.w2s) << r.department;
-        EXPECT_EQ(qint64(log.reading("W2Dollars").size()), r.w2s ? r.employees : 0) << r.department;
+        EXPECT_EQ(qint64(log.reading("W2Dollars").size()), r.w2s ? r.employees + 1 : 0) << r.department;
     }
     log.clear();
     ASSERT_TRUE(lists.DMWin1_Click());
