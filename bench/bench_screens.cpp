@@ -272,8 +272,13 @@ void benchScreens() {
         const double read = p.layer.report.value(1).toDouble(), printed = p.direct.report.value(1).toDouble();
         const bench::Side opening{p.layer.report.value(2).toDouble(), p.layer.side.peakMb, p.layer.side.ok};
         bench::limitRow(r.opening, p.layer.report.value(0).toDouble(), "rows", 0, opening);
-        bench::limitRow(r.run, read - printed, "rows", 0, p.layer.side, printed > 0,
-                        QStringLiteral("the direct program found no rows"));
+        // The run reads every row it prints, and no other: one that read
+        // fewer printed fewer, which no limit on the rows beyond may pass.
+        const QString why = printed <= 0 ? QStringLiteral("the direct program found no rows")
+                                         : QStringLiteral("the run read %1 rows, fewer than the %2 it prints")
+                                               .arg(qint64(read))
+                                               .arg(qint64(printed));
+        bench::limitRow(r.run, read - printed, "rows", 0, p.layer.side, printed > 0 && read >= printed, why);
         showDirect(p.direct.side, r.directWhat);
     }
 }

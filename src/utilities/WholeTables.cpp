@@ -7,6 +7,7 @@
 #include "platform/core/WorkingFiles.h"
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
+#include "platform/db/StoredRules.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Progress.h"
 
@@ -15,10 +16,14 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <sqlite3.h>
 #include <sys/stat.h>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace tw::utilities {
@@ -68,13 +73,15 @@ std::optional<BadNumber> firstBadNumber(db::Workspace& ws, const QString& alias,
     return BadNumber{st.int64(0), st.text(1)};
 }
 
-// A text of the program's own (a column's name, its rule in words) as an SQL literal.
-QString sqlText(const QString& s) { return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); }
-
 bool hasColumn(const std::vector<db::ColumnInfo>& cols, const QString& name) {
     for (const db::ColumnInfo& c : cols)
         if (c.name.compare(name, Qt::CaseInsensitive) == 0) return true;
     return false;
+}
+
+// The article of a word as a sentence puts it before it: "an EmployeeNo", "a PayerNo".
+QString article(const QString& word) {
+    return !word.isEmpty() && QStringLiteral("AEIOUaeiou").contains(word[0]) ? QStringLiteral("an") : QStringLiteral("a");
 }
 
 // What a table of the source is: only a table that holds its rows itself is
@@ -118,39 +125,23 @@ void checkSourceTable(db::Workspace& ws, const QString& file, const QString& ali
 // The widest amount any amount screen takes.
 const QString LargestAmount = QStringLiteral("99999999999.99");
 
-// What a column of the side's table takes, as the screens store it: the
-// condition under which a value `v` of it is one they could have stored,
-// and what such a value is in words; no condition for a column whose values
-// are checked elsewhere (the keys) or need none.
+// What a column of the side's table takes, as the screens store it, where
+// SQL can tell: the condition under which a value of it is one they could
+// have stored, and what such a value is in words. The texts are judged
+// apart (TextColumn); the keys are checked on their own (checkKeys).
 struct ValueRule {
     QString accepted;  // SQL over the column's value
     QString words;
 };
-// The text column that keeps a date as the digits YYYYMMDD of its masked
-// field (the date acquired): the screens store whatever digits were typed
-// there, up to eight, and the filing run checks them as it files them.
-bool keepsDateDigits(const db::ColumnInfo& c) {
-    return c.name.compare(QLatin1String("Acquired_Date"), Qt::CaseInsensitive) == 0;
-}
 
 std::optional<ValueRule> valueRule(const db::ColumnInfo& c) {
     const QString v = db::quoteIdent(c.name);
-    const QString decl = c.declType.toUpper();
     const QString none = QStringLiteral("typeof(%1) = 'null' OR ").arg(v);
-    if (c.kind == db::ColumnKind::Text && keepsDateDigits(c))
-        return ValueRule{none + QStringLiteral("(typeof(%1) = 'text' AND length(%1) <= 8 AND %1 NOT GLOB '*[^0-9]*')").arg(v),
-                         QStringLiteral("the digits of a date YYYYMMDD, at most 8")};
     switch (c.kind) {
     case db::ColumnKind::Money:
-        return ValueRule{none + QStringLiteral("(typeof(%1) IN ('integer', 'real') AND %1 BETWEEN -%2 AND %2)").arg(v, LargestAmount),
+        // Never without a value: a run stops at an amount that has none.
+        return ValueRule{QStringLiteral("typeof(%1) IN ('integer', 'real') AND %1 BETWEEN -%2 AND %2").arg(v, LargestAmount),
                          QStringLiteral("an amount from -%1 to %1").arg(LargestAmount)};
-    case db::ColumnKind::Text: {
-        static const QRegularExpression width(QStringLiteral("\\((\\d+)\\)"));
-        const QRegularExpressionMatch m = width.match(decl);
-        if (!m.hasMatch()) return ValueRule{none + QStringLiteral("typeof(%1) = 'text'").arg(v), QStringLiteral("a text")};
-        return ValueRule{none + QStringLiteral("(typeof(%1) = 'text' AND length(%1) <= %2)").arg(v, m.captured(1)),
-                         QStringLiteral("a text of at most %1 characters").arg(m.captured(1))};
-    }
     case db::ColumnKind::Bool:
         return ValueRule{none + QStringLiteral("(typeof(%1) = 'integer' AND %1 IN (0, 1, -1))").arg(v),
                          QStringLiteral("Yes or No")};
@@ -170,36 +161,339 @@ std::optional<ValueRule> valueRule(const db::ColumnInfo& c) {
     }
 }
 
-// Every value a source table brings is one the screens could have stored in
-// the side's table: an amount a number within what the screens take, a text
-// no longer than its column, a date a date, a check box Yes or No. The first
-// that is not is refused, naming its row by the table's key and its column,
-// before anything is copied.
-void checkValues(db::Workspace& ws, const QString& file, const QString& alias, const QString& table, const QString& key) {
-    const auto source = ws.columns(alias, table);
-    QStringList bad, which, values, words;
-    for (const db::ColumnInfo& c : ws.columns(Main, table)) {
-        if (!hasColumn(source, c.name)) continue;
-        const std::optional<ValueRule> rule = valueRule(c);
-        if (!rule) continue;
-        const QString isBad = QStringLiteral("NOT (%1)").arg(rule->accepted);
-        bad << isBad;
-        which << QStringLiteral("WHEN %1 THEN %2").arg(isBad, sqlText(c.name));
-        values << QStringLiteral("WHEN %1 THEN quote(%2)").arg(isBad, db::quoteIdent(c.name));
-        words << QStringLiteral("WHEN %1 THEN %2").arg(isBad, sqlText(rule->words));
+// ---- Texts, as a screen's entry field holds them ----
+//
+// A text cell is judged over its bytes, never by SQL: length() and the
+// other text functions of SQL stop at a NUL, behind which a file may keep
+// a text of any length.
+
+// Whether an entry field takes the character: the masked fields take
+// printable characters alone (no control or format character, no surrogate
+// half, no private-use or unassigned one), and a line or paragraph
+// separator ends a line as a line feed does.
+bool fieldTakes(char32_t c) { return QChar::isPrint(c) && c != 0x2028 && c != 0x2029; }
+
+// The character at `i` of a text, a pair of surrogates read as one; `units`
+// is given the UTF-16 units it takes.
+char32_t characterAt(const QString& t, qsizetype i, qsizetype& units) {
+    const QChar c = t[i];
+    units = 1;
+    if (c.isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate()) {
+        units = 2;
+        return QChar::surrogateToUcs4(c, t[i + 1]);
     }
-    if (bad.isEmpty()) return;
-    const bool keyed = hasColumn(source, key);
-    db::Statement st = ws.connection().prepare(
-        QStringLiteral("SELECT %1, CASE %2 END, CASE %3 END, CASE %4 END FROM %5.%6 WHERE %7 LIMIT 1")
-            .arg(keyed ? QStringLiteral("quote(%1)").arg(db::quoteIdent(key)) : QStringLiteral("NULL"), which.join(' '),
-                 values.join(' '), words.join(' '), db::quoteIdent(alias), db::quoteIdent(table),
-                 bad.join(QStringLiteral(" OR "))));
-    if (!st.step()) return;
-    QString value = st.text(2);
-    if (value.size() > 40) value = value.left(37) + QStringLiteral("...");
-    damaged(file, QStringLiteral("the row of its table %1 whose %2 is %3 holds %4 as its %5, which is not %6")
-                      .arg(table, key, keyed ? st.text(0) : QStringLiteral("not given"), value, st.text(1), st.text(3)));
+    return c.unicode();
+}
+
+// A text cell read as a field would hold it.
+struct TextCell {
+    enum class Fault { None, NotUtf8, Character } fault = Fault::None;
+    QString text;           // what it reads as (none for NotUtf8)
+    qsizetype at = 0;       // Character: the place of the first character no field takes, from 1
+    char32_t character = 0;
+};
+
+TextCell readText(const char* p, int n) {
+    TextCell cell;
+    // Most cells hold printable ASCII alone: each byte its character.
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    if (std::all_of(u, u + n, [](unsigned char b) { return b >= 0x20 && b < 0x7f; })) {
+        cell.text = QString::fromLatin1(p, n);
+        return cell;
+    }
+    // A byte-order mark at the start is a character of the text, as any
+    // other place's.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString text = utf8.decode(QByteArrayView(p, n));
+    if (utf8.hasError()) {
+        cell.fault = TextCell::Fault::NotUtf8;
+        return cell;
+    }
+    for (qsizetype i = 0, units = 1; i < text.size(); i += units) {
+        const char32_t c = characterAt(text, i, units);
+        if (!fieldTakes(c)) {
+            cell.fault = TextCell::Fault::Character;
+            cell.at = i + 1;
+            cell.character = c;
+            break;
+        }
+    }
+    cell.text = std::move(text);
+    return cell;
+}
+
+// Bytes as SQL writes them: X'41FF'.
+QString hexOf(const char* p, int n) {
+    return QStringLiteral("X'%1'").arg(QString::fromLatin1(QByteArray(p, n).toHex().toUpper()));
+}
+
+QString unicodeName(char32_t c) {
+    return QStringLiteral("U+%1").arg(QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+}
+
+// A text as a message shows it: in quotes, a quote doubled (as SQL writes
+// a text), and each character no field takes as its number, so that the
+// message holds none of them.
+QString shownText(const QString& t) {
+    QString out(QLatin1Char('\''));
+    for (qsizetype i = 0, units = 1; i < t.size(); i += units) {
+        const char32_t c = characterAt(t, i, units);
+        if (!fieldTakes(c)) out += QLatin1Char('<') + unicodeName(c) + QLatin1Char('>');
+        else if (c == U'\'') out += QStringLiteral("''");
+        else out += t.mid(i, units);
+    }
+    return out + QLatin1Char('\'');
+}
+
+// A text column of the side's table: how many characters its field takes
+// (none where the schema gives no width).
+struct TextColumn {
+    int width = -1;
+    // The column that keeps a date as the digits YYYYMMDD of its masked
+    // field (the date acquired): the screens store whatever digits were
+    // typed there, up to eight, and the filing run checks them as it files
+    // them.
+    bool dateDigits = false;
+
+    QString words() const {
+        if (dateDigits) return QStringLiteral("the digits of a date YYYYMMDD, at most 8");
+        if (width < 0) return QStringLiteral("a text");
+        return QStringLiteral("a text of at most %1 characters").arg(width);
+    }
+};
+
+TextColumn textColumn(const db::ColumnInfo& c) {
+    static const QRegularExpression width(QStringLiteral("\\((\\d+)\\)"));
+    TextColumn t;
+    t.dateDigits = c.name.compare(QLatin1String("Acquired_Date"), Qt::CaseInsensitive) == 0;
+    const QRegularExpressionMatch m = width.match(c.declType);
+    if (m.hasMatch()) t.width = m.captured(1).toInt();
+    return t;
+}
+
+// ---- The rows of a source table ----
+
+// What a coded column of the side's table holds where a screen stored it,
+// in words, as a refusal ends.
+QString ruleWords(const db::ColumnRule& r) {
+    return r.kind == db::StoredKind::Digits ? QStringLiteral("a text of digits alone") : r.choices;
+}
+
+// Names joined as a sentence lists them: "A, B and C".
+QString listed(const QStringList& names) {
+    if (names.size() < 2) return names.join(QString());
+    return QStringList(names.mid(0, names.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
+}
+
+// The keys of a source's owner tables, gathered as their rows are checked:
+// what each row of the next table may name.
+struct OwnerKeys {
+    std::unordered_set<qint64> first;                  // the employers' (payers') keys
+    std::unordered_map<qint64, qint64> ownerOfSecond;  // an employee's (payee's) key: its employer's (payer's)
+};
+
+// A column of a source table that the pass over its rows judges.
+struct Judged {
+    const db::ColumnInfo* column = nullptr;
+    int cell = -1;                        // its place in the pass's row
+    int sqlRule = 0;                      // its place among the SQL rules (from 1), 0 for none
+    QString words;                        // what its SQL rule takes, in words
+    std::optional<TextColumn> text;       // a text, judged over its bytes
+    const db::ColumnRule* rule = nullptr; // what its screen stores there
+};
+
+// A row rule of the side's table with the columns its condition reads.
+struct JudgedRowRule {
+    const db::RowRule* rule = nullptr;
+    QStringList columns;
+    std::vector<int> cells;
+};
+
+// Every row of a source table checked in one pass, before anything is
+// copied, as every run would read it once it is this year's: each value one
+// the screens could have stored in the side's table (an amount a number
+// within what the screens take, never without a value; a date a date; a
+// check box Yes or No; a text valid UTF-8 of characters an entry field
+// takes, no longer in characters than its field), each coded column what
+// its screen stores there (db::storedRulesOf, compared exactly, whatever the
+// column's collation), each rule over the row's columns holding, and each
+// row naming the rows it belongs to in the source itself: an employee
+// (payee) its employer (payer), a W-2 (an amount row) its employee (payee)
+// under the employee's own employer (payer). The first value that is not is
+// refused, naming its row by the table's key and its column.
+void checkRows(db::Workspace& ws, const SideData& side, const QString& file, const QString& alias, int index,
+               OwnerKeys& owners) {
+    const QString& table = side.tables[size_t(index)];
+    const QString key = index < 2 ? side.keys[size_t(index)] : QStringLiteral("RecordNo");
+    const auto source = ws.columns(alias, table);
+    const auto target = ws.columns(Main, table);
+    const db::TableRules& rules = db::storedRulesOf(table);
+
+    // The row as the copy writes it: a column the source lacks takes the
+    // schema's default, which the rules over the row read as the copy's.
+    QStringList row;
+    std::vector<const db::ColumnInfo*> defaulted;
+    for (const db::ColumnInfo& c : target) {
+        if (hasColumn(source, c.name)) {
+            row << db::quoteIdent(c.name);
+        } else {
+            row << QStringLiteral("? AS ") + db::quoteIdent(c.name);
+            defaulted.push_back(&c);
+        }
+    }
+    QStringList cells;
+    const auto cellOf = [&cells](const QString& column) {
+        cells << db::quoteIdent(column);
+        return int(cells.size() - 1);
+    };
+    const int keyCell = hasColumn(source, key) ? cellOf(key) : -1;
+    const int ownerCell = index > 0 ? cellOf(side.keys[0]) : -1;
+    const int secondCell = index == 2 ? cellOf(side.keys[1]) : -1;
+
+    // Each column the source holds, its rules looked up once.
+    std::vector<Judged> judged;
+    QStringList sqlRules;
+    for (const db::ColumnInfo& c : target) {
+        if (!hasColumn(source, c.name)) continue;
+        Judged j;
+        j.column = &c;
+        j.rule = rules.rule(c.name);
+        if (c.kind == db::ColumnKind::Text) {
+            j.text = textColumn(c);
+        } else if (const std::optional<ValueRule> v = valueRule(c)) {
+            sqlRules << QStringLiteral("WHEN NOT COALESCE((%1), 0) THEN %2").arg(v->accepted, QString::number(sqlRules.size() + 1));
+            j.sqlRule = int(sqlRules.size());
+            j.words = v->words;
+        } else if (!j.rule) {
+            continue;
+        }
+        j.cell = cellOf(c.name);
+        judged.push_back(std::move(j));
+    }
+    std::vector<JudgedRowRule> rowRules;
+    QStringList rowConditions;
+    for (const db::RowRule& r : rules.rows) {
+        JudgedRowRule j;
+        j.rule = &r;
+        for (const db::ColumnInfo& c : target) {
+            const QRegularExpression named(QStringLiteral("(?<![A-Za-z0-9_])%1(?![A-Za-z0-9_])").arg(QRegularExpression::escape(c.name)),
+                                           QRegularExpression::CaseInsensitiveOption);
+            if (!named.match(r.sql).hasMatch()) continue;
+            j.columns << c.name;
+            j.cells.push_back(cellOf(c.name));
+        }
+        rowConditions << QStringLiteral("WHEN NOT COALESCE((%1), 0) THEN %2").arg(r.sql, QString::number(rowConditions.size() + 1));
+        rowRules.push_back(std::move(j));
+    }
+    // The first SQL rule and the first row rule that a row breaks (0: none).
+    const int sqlFaultCell = int(cells.size());
+    cells << (sqlRules.isEmpty() ? QStringLiteral("0") : QStringLiteral("CASE %1 ELSE 0 END").arg(sqlRules.join(' ')));
+    const int rowFaultCell = int(cells.size());
+    cells << (rowConditions.isEmpty() ? QStringLiteral("0") : QStringLiteral("CASE %1 ELSE 0 END").arg(rowConditions.join(' ')));
+
+    db::Statement st = ws.connection().prepare(QStringLiteral("SELECT %1 FROM (SELECT %2 FROM %3.%4)")
+                                                   .arg(cells.join(QStringLiteral(", ")), row.join(QStringLiteral(", ")),
+                                                        db::quoteIdent(alias), db::quoteIdent(table)));
+    for (size_t i = 0; i < defaulted.size(); ++i) st.bind(int(i) + 1, defaulted[i]->defaultValue, defaulted[i]->kind);
+    sqlite3_stmt* const s = st.raw();
+
+    // A cell as SQL writes it (a text in quotes, bytes in hexadecimal), or
+    // "no value"; asked only of a cell refused.
+    const auto quoted = [&ws, s](int cell) {
+        if (sqlite3_column_type(s, cell) == SQLITE_NULL) return QStringLiteral("no value");
+        db::Statement q = ws.connection().prepare(QStringLiteral("SELECT quote(?)"));
+        sqlite3_bind_value(q.raw(), 1, sqlite3_column_value(s, cell));
+        q.step();
+        return q.text(0);
+    };
+    const auto refuse = [&](QString value, const QString& column, const QString& words) {
+        if (value.size() > 40) value = value.left(37) + QStringLiteral("...");
+        damaged(file, QStringLiteral("the row of its table %1 whose %2 is %3 holds %4 as its %5, which is not %6")
+                          .arg(table, key, keyCell >= 0 ? quoted(keyCell) : QStringLiteral("not given"), value, column, words));
+    };
+    const auto whole = [s](int cell) { return qint64(sqlite3_column_int64(s, cell)); };
+
+    while (st.step()) {
+        const int sqlFault = sqlite3_column_int(s, sqlFaultCell);
+        for (const Judged& j : judged) {
+            const QString& column = j.column->name;
+            const int type = sqlite3_column_type(s, j.cell);
+            QString text;
+            if (j.sqlRule) {
+                if (j.sqlRule == sqlFault) refuse(quoted(j.cell), column, j.words);
+                // A date's text read whole: SQL's date functions stop at a NUL too.
+                if (j.column->kind == db::ColumnKind::Date && type == SQLITE_TEXT) {
+                    const char* p = static_cast<const char*>(sqlite3_column_blob(s, j.cell));
+                    const int n = sqlite3_column_bytes(s, j.cell);
+                    const TextCell cell = readText(p, n);
+                    if (cell.fault == TextCell::Fault::NotUtf8) refuse(hexOf(p, n), column, j.words);
+                    if (cell.fault == TextCell::Fault::Character) refuse(shownText(cell.text), column, j.words);
+                }
+            } else if (j.text && type != SQLITE_NULL) {
+                if (type != SQLITE_TEXT) refuse(quoted(j.cell), column, j.text->words());
+                const char* p = static_cast<const char*>(sqlite3_column_blob(s, j.cell));
+                const int n = sqlite3_column_bytes(s, j.cell);
+                TextCell cell = readText(p, n);
+                if (cell.fault == TextCell::Fault::NotUtf8) refuse(hexOf(p, n), column, QStringLiteral("a text in UTF-8"));
+                if (cell.fault == TextCell::Fault::Character)
+                    refuse(shownText(cell.text), column,
+                           QStringLiteral("a text of printable characters (its character %1 is %2)")
+                               .arg(cell.at)
+                               .arg(unicodeName(cell.character)));
+                if (j.text->dateDigits &&
+                    (cell.text.size() > 8 || std::any_of(cell.text.cbegin(), cell.text.cend(), [](QChar c) {
+                         return c < QLatin1Char('0') || c > QLatin1Char('9');
+                     })))
+                    refuse(shownText(cell.text), column, j.text->words());
+                if (j.text->width >= 0 && cell.text.size() > j.text->width) refuse(shownText(cell.text), column, j.text->words());
+                text = std::move(cell.text);
+            }
+            if (!j.rule) continue;
+            // The column's value as the database layer reads it, for its rule.
+            Value v;
+            switch (type) {
+            case SQLITE_NULL: break;
+            case SQLITE_INTEGER: v = Value(whole(j.cell)); break;
+            case SQLITE_FLOAT: v = Value(sqlite3_column_double(s, j.cell)); break;
+            default: v = Value(j.text ? text : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, j.cell))));
+            }
+            if (!j.rule->holds(v))
+                refuse(v.isNull() ? QStringLiteral("no value") : v.isText() ? shownText(v.toString()) : quoted(j.cell), column,
+                       ruleWords(*j.rule));
+        }
+        if (const int broken = sqlite3_column_int(s, rowFaultCell)) {
+            const JudgedRowRule& r = rowRules[size_t(broken - 1)];
+            QStringList held;
+            for (int cell : r.cells) held << quoted(cell);
+            damaged(file, QStringLiteral("the row of its table %1 whose %2 is %3 holds %4 as its %5, which is not %6")
+                              .arg(table, key, keyCell >= 0 ? quoted(keyCell) : QStringLiteral("not given"),
+                                   held.join(QStringLiteral(", ")), listed(r.columns), r.rule->words));
+        }
+        // The rows it belongs to, in the file itself. Each key is a whole
+        // number by now (checkKeys).
+        if (index == 0) {
+            if (!owners.first.insert(whole(keyCell)).second)
+                refuse(quoted(keyCell), key, QStringLiteral("%1 %2 of its own: an earlier row holds it").arg(article(key), key));
+        } else if (index == 1) {
+            const qint64 owner = whole(ownerCell);
+            if (!owners.first.count(owner))
+                refuse(quoted(ownerCell), side.keys[0],
+                       QStringLiteral("the %1 of a row of its table %2").arg(side.keys[0], side.tables[0]));
+            if (!owners.ownerOfSecond.emplace(whole(keyCell), owner).second)
+                refuse(quoted(keyCell), key, QStringLiteral("%1 %2 of its own: an earlier row holds it").arg(article(key), key));
+        } else {
+            const auto named = owners.ownerOfSecond.find(whole(secondCell));
+            if (named == owners.ownerOfSecond.end())
+                refuse(quoted(secondCell), side.keys[1],
+                       QStringLiteral("the %1 of a row of its table %2").arg(side.keys[1], side.tables[1]));
+            if (named->second != whole(ownerCell))
+                refuse(quoted(ownerCell), side.keys[0],
+                       QStringLiteral("the %1 of the %2 it names: the row of its table %3 whose %4 is %5 holds %6")
+                           .arg(side.keys[0], side.words[1].toLower(), side.tables[1], side.keys[1])
+                           .arg(named->first)
+                           .arg(named->second));
+        }
+    }
 }
 
 // The key and owner columns of the side's main table `index` in a source:
@@ -289,10 +583,11 @@ std::vector<CounterFix> checkSource(db::Workspace& ws, const SideData& side, int
     for (int i = 0; i < mainTables; ++i)
         checkSourceTable(ws, file, alias, side.tables[size_t(i)], side.tables[size_t(i)], false);
     std::array<qint64, 2> highest{};
+    OwnerKeys owners;
     for (int i = 0; i < mainTables; ++i) {
         const qint64 h = checkKeys(ws, side, file, alias, i);
         if (i < 2) highest[size_t(i)] = h;
-        checkValues(ws, file, alias, side.tables[size_t(i)], i < 2 ? side.keys[size_t(i)] : QStringLiteral("RecordNo"));
+        checkRows(ws, side, file, alias, i, owners);
     }
     std::vector<CounterFix> fixes;
     for (size_t i = 0; i < 2; ++i) {

@@ -13,12 +13,20 @@
 //   rolls back on any error.
 // - Their sources are outside input, read through a copy (db::OutsideCopy)
 //   and never written: only real tables are read (a view, a virtual table or
-//   a computed column is refused), every key is a whole number from 1 and
-//   every owner column a 32-bit one (refused naming the row otherwise). A
-//   counter that is no whole number above the highest key of its table (it
-//   would hand out a key in use, or one no key can be) is set to the number
-//   after that key, as the counter repair sets it, and `counterNotes` gets a
-//   sentence saying so for the run's message.
+//   a computed column is refused), every key is a whole number from 1, once
+//   in its table, and every owner column a 32-bit one. Every value they
+//   bring in is one the screens store, as every run reads it: an amount a
+//   number, never none; a text valid UTF-8 of characters an entry field
+//   takes, no longer than its field; each coded column and each rule over a
+//   row as its table's rules have it (db::storedRulesOf); and each row names
+//   its owners in the source itself, a W-2 (an amount row) its employee
+//   (payee) under that one's own employer (payer). The first value that is
+//   not is refused, naming the file, the table, the row by its key and the
+//   column, before anything changes. A counter that is no whole number
+//   above the highest key of its table (it would hand out a key in use, or
+//   one no key can be) is set to the number after that key, as the counter
+//   repair sets it, and `counterNotes` gets a sentence saying so for the
+//   run's message.
 //
 // Errors are raised as VbError; their description says what was wrong.
 #include "SideData.h"

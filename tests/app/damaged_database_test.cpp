@@ -76,8 +76,10 @@ protected:
         app::registerScreens();
         // The databases as a user leaves them: with rows, in write-ahead log mode.
         db::DBEngine::OpenDatabase(file("zevudu.mdb"))
-            ->Execute("INSERT INTO Employers (EmployerNo, EmployerName1, Pyr_Taxid) VALUES (7, 'ACME TOOLS', '123456789')");
-        db::DBEngine::OpenDatabase(file("db1099.mdb"))->Execute("INSERT INTO Payers (PayerNo, PayerName1) VALUES (3, 'PAT')");
+            ->Execute("INSERT INTO Employers (EmployerNo, EmployerName1, IdType, Pyr_Taxid) VALUES (7, 'ACME TOOLS', '1', "
+                      "'123456789')");
+        db::DBEngine::OpenDatabase(file("db1099.mdb"))
+            ->Execute("INSERT INTO Payers (PayerNo, PayerName1, Pyr_IdType) VALUES (3, 'PAT', '1')");
         db::Connection::releaseShared();
     }
     void TearDown() override {

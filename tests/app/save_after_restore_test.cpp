@@ -23,7 +23,8 @@ namespace {
 class SaveAfterRestoreTest : public ::testing::Test, protected test::RoadProgram {
 protected:
     void SetUp() override {
-        exec("zevudu.mdb", "INSERT INTO Employers (EmployerNo, EmployerName1, Pyr_Taxid) VALUES (7, 'ACME TOOLS', '123456789')");
+        exec("zevudu.mdb", "INSERT INTO Employers (EmployerNo, EmployerName1, IdType, Pyr_Taxid) VALUES (7, 'ACME TOOLS', '1', "
+                           "'123456789')");
         const char* people[][2] = {{"197", "AARON"}, {"198", "D'ANDRE"}, {"199", "DE LA CRUZ"}, {"200", "ZED"}};
         for (const auto& p : people)
             exec("zevudu.mdb", QString("INSERT INTO Employees (EmployeeNo, EmployerNo, FirstName, LastName, SSN) "

@@ -36,8 +36,9 @@ inline void leaveLog(const QString& file, const QString& mode) {
     // Employers keep each tax id once; payers are told apart by number alone.
     const bool w2 = file.endsWith(QLatin1String("zevudu.mdb"));
     const QString rows = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
-                                        "INSERT INTO %1 SELECT 1000 + i, substr('00000000' || i, -9) FROM n;")
-                             .arg(QLatin1String(w2 ? "Employers (EmployerNo, Pyr_Taxid)" : "Payers (PayerNo, PayerName2)"));
+                                        "INSERT INTO %1 SELECT 1000 + i, '1', substr('00000000' || i, -9) FROM n;")
+                             .arg(QLatin1String(w2 ? "Employers (EmployerNo, IdType, Pyr_Taxid)"
+                                                   : "Payers (PayerNo, Pyr_IdType, PayerName2)"));
     const QString sql = mode == QLatin1String("wal")
                             ? QStringLiteral("PRAGMA journal_mode = WAL; ") + rows
                             : QStringLiteral("PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2; BEGIN; ") + rows;

@@ -49,6 +49,11 @@ class XDisplay {
 public:
     // An X server of `size` ("1280x1024") and its window manager; ready()
     // tells whether both run, failure() what went wrong.
+    // How long the server and the window manager are given to start: a
+    // machine loaded by a parallel test run can take many seconds; a bound
+    // still ends a test whose server never comes.
+    static constexpr qint64 kStartWaitMs = 90000;
+
     explicit XDisplay(const QString& size) {
         server_.setProcessChannelMode(QProcess::SeparateChannels);
         // The server writes the number of the display it took to standard output.
@@ -58,7 +63,7 @@ public:
         QElapsedTimer t;
         t.start();
         QByteArray number;
-        while (!number.contains('\n') && t.elapsed() < 10000 && server_.state() != QProcess::NotRunning) {
+        while (!number.contains('\n') && t.elapsed() < kStartWaitMs && server_.state() != QProcess::NotRunning) {
             server_.waitForReadyRead(100);
             number += server_.readAllStandardOutput();
         }
@@ -78,7 +83,7 @@ public:
         wm_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
         // The window manager is there once it has named its check window on the root.
         t.restart();
-        while (t.elapsed() < 10000 && wm_.state() != QProcess::NotRunning) {
+        while (t.elapsed() < kStartWaitMs && wm_.state() != QProcess::NotRunning) {
             if (runXTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, name_)
                     .contains(QStringLiteral("window id #"))) {
                 ready_ = true;

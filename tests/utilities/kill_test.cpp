@@ -32,7 +32,7 @@ void bulkRows(const QString& folder, int base) {
     w2->exec(QString("INSERT INTO W2Dollars (EmployerNo, EmployeeNo, FedWages) %1 SELECT %3, %2 + 1000 + i, i FROM n")
                  .arg(numbers).arg(base * 100000).arg(base + 1));
     auto f = db::Connection::open(QDir(folder).filePath("db1099.mdb"));
-    f->exec(QString("INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1) %1 SELECT %2 + 1000 + i, %3, 'P' || i FROM n")
+    f->exec(QString("INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1, TaxIdType) %1 SELECT %2 + 1000 + i, %3, 'P' || i, '2' FROM n")
                 .arg(numbers).arg(base * 100000).arg(base + 1));
     f->exec(QString("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo, Amt_1) %1 SELECT %3, %2 + 1000 + i, 'A', i FROM n")
                 .arg(numbers).arg(base * 100000).arg(base + 1));
@@ -106,6 +106,7 @@ TEST(UtilityKillWorker, Run) {
     if (mode.isEmpty()) GTEST_SKIP() << "run by UtilityKill only";
     const QString root = qEnvironmentVariable("TW_UTILITY_KILL_ROOT");
     Paths::setProgramFolder(root + "/program");
+    test::useStoredRules();
     const SideData& side = w2Side();
     std::fputs("go\n", stdout);
     std::fflush(stdout);

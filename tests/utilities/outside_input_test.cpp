@@ -89,8 +89,9 @@ protected:
 // backup; `says` is what the refusal says after the file's name.
 struct Spoil {
     const char* what;
-    std::function<QString(const SideData&)> sql;  // run on the backup
+    std::function<QString(const SideData&)> sql;  // run on the backup; "" where the case is not the side's
     std::function<QString(const SideData&)> says;
+    bool imported = true;  // the import reads the table spoilt (it brings in no amounts)
 };
 
 // The rows of the fixture's data set 300: W-2 employers 301 and 302, the
@@ -105,6 +106,41 @@ QString checkBoxColumn(const SideData& s) { return &s == &w2Side() ? "ThirdParty
 QString amountColumn(const SideData& s) { return &s == &w2Side() ? "FedWages" : "Amt_1"; }
 // The first employee or payee of the data set 300.
 QString firstOwnedKey(const SideData& s) { return &s == &w2Side() ? "311" : "305"; }
+
+// The column that names a row of the side's table `table` in a refusal.
+QString keyOf(const SideData& s, int table) { return table < 2 ? s.keys[size_t(table)] : QString("RecordNo"); }
+
+// A value no screen stores in one row of one side's data set 300: the
+// `column` of the row of `table` (0 to 2) whose key is `key` set to
+// `stored`, refused as holding `shown`, which is not `rule`.
+Spoil valueOf(const char* what, const SideData& (*side)(), int table, const char* key, const char* column,
+              const QString& stored, const QString& shown, const QString& rule) {
+    return {what,
+            [=](const SideData& s) {
+                if (&s != &side()) return QString();
+                return QString("UPDATE %1 SET %2 = %3 WHERE %4 = %5")
+                    .arg(s.tables[size_t(table)], QString(column), stored, keyOf(s, table), QString(key));
+            },
+            [=](const SideData& s) {
+                return QString("the row of its table %1 whose %2 is %3 holds %4 as its %5, which is not %6")
+                    .arg(s.tables[size_t(table)], keyOf(s, table), QString(key), shown, QString(column), rule);
+            },
+            table < 2};
+}
+// Rows the data set 300 does not have, then a change, on one side.
+Spoil rowsOf(const char* what, const SideData& (*side)(), int table, const QString& sql, const QString& says) {
+    return {what, [=](const SideData& s) { return &s == &side() ? sql : QString(); }, [=](const SideData&) { return says; },
+            table < 2};
+}
+
+QString printable(int at, const char* character) {
+    return QString("a text of printable characters (its character %1 is %2)").arg(at).arg(character);
+}
+const QString Box12Rule = "a code of its box 12 list as the list writes it (\"D \", \"AA\"), or none";
+const QString TinTypes = "1 (EIN) or 2 (SSN)";
+const QString Digits = "a text of digits alone";
+const QString W3Kinds = "W3_501c_non_govt, W3_Non_501c_STLocal, W3_501c_STLocal, W3_FedGovt and W3_NoneApply";
+const QString W3Rule = "exactly one of its \"Type of Employer - Check only one\" boxes ticked";
 
 QString keySql(const SideData& s, const char* value) {
     return QString("UPDATE %1 SET %2 = %3 WHERE rowid = (SELECT max(rowid) FROM %1)").arg(s.tables[0], s.keys[0], value);
@@ -182,14 +218,142 @@ const std::vector<Spoil>& spoils() {
              return QString("the row of its table %1 whose %2 is %3 holds 2 as its %4, which is not Yes or No")
                  .arg(s.tables[0], s.keys[0], highestKey(s), checkBoxColumn(s));
          }},
+        // A text as a screen's field holds it: judged over its bytes (SQL
+        // stops at a NUL), each character one a field takes, its length in
+        // characters.
+        valueOf("a NUL inside a name", &w2Side, 1, "312", "LastName", "CAST(x'534d495448004a4f4e4553' AS TEXT)",
+                "'SMITH<U+0000>JONES'", printable(6, "U+0000")),
+        valueOf("a NUL hiding a long name", &side1099, 1, "305", "PayeeName1",
+                "'PAYEE' || char(0) || printf('%.*c', 198, 'X')", "'PAYEE<U+0000>" + QString(23, 'X') + "...",
+                printable(6, "U+0000")),
+        valueOf("a line feed in a name", &w2Side, 0, "302", "EmployerName1", "'ACME' || char(10) || 'TOOLS'",
+                "'ACME<U+000A>TOOLS'", printable(5, "U+000A")),
+        valueOf("a line feed in a payer's name", &side1099, 0, "301", "PayerName1", "'ACME' || char(10) || 'TOOLS'",
+                "'ACME<U+000A>TOOLS'", printable(5, "U+000A")),
+        valueOf("a carriage return in a street", &w2Side, 0, "302", "AddressLine2", "'1 MAIN' || char(13) || 'ST'",
+                "'1 MAIN<U+000D>ST'", printable(7, "U+000D")),
+        valueOf("a carriage return in a payee's street", &side1099, 1, "305", "PayeeStr", "'1 MAIN' || char(13) || 'ST'",
+                "'1 MAIN<U+000D>ST'", printable(7, "U+000D")),
+        valueOf("a tab", &w2Side, 1, "311", "City", "'SPRING' || char(9) || 'FIELD'", "'SPRING<U+0009>FIELD'",
+                printable(7, "U+0009")),
+        valueOf("a right-to-left override", &side1099, 1, "305", "PayeeName2", "char(8238) || 'EVIL'", "'<U+202E>EVIL'",
+                printable(1, "U+202E")),
+        valueOf("a line separator", &w2Side, 0, "301", "City", "'TRENTON' || char(8232)", "'TRENTON<U+2028>'",
+                printable(8, "U+2028")),
+        valueOf("a paragraph separator", &w2Side, 2, "1", "Box14Desc1", "'UNION' || char(8233)", "'UNION<U+2029>'",
+                printable(6, "U+2029")),
+        valueOf("a private-use character", &w2Side, 1, "311", "LastName", "'DOE' || char(57344)", "'DOE<U+E000>'",
+                printable(4, "U+E000")),
+        valueOf("an unassigned character", &w2Side, 0, "301", "EmployerName2", "'A' || char(888)", "'A<U+0378>'",
+                printable(2, "U+0378")),
+        valueOf("a byte-order mark", &w2Side, 1, "311", "MiddleName", "char(65279) || 'Q'", "'<U+FEFF>Q'",
+                printable(1, "U+FEFF")),
+        valueOf("a surrogate half", &w2Side, 1, "312", "LastName", "CAST(x'444f45eda080' AS TEXT)", "X'444F45EDA080'",
+                "a text in UTF-8"),
+        valueOf("bytes that are no UTF-8 text", &side1099, 0, "301", "Payer_City", "CAST(x'414243ff' AS TEXT)",
+                "X'414243FF'", "a text in UTF-8"),
+        // 16 characters beyond the first plane: 32 of a field's 30.
+        valueOf("a name longer than its field in characters", &w2Side, 0, "302", "EmployerName1",
+                "replace(hex(zeroblob(16)), '00', char(128512))", "'" + QString::fromUtf8("\U0001F600").repeated(16) + "'",
+                "a text of at most 30 characters"),
+        valueOf("a date with a NUL after it", &side1099, 2, "1", "Trans_Date", "'2022-06-30' || char(0) || 'X'",
+                "'2022-06-30<U+0000>X'", "a date"),
+        // What the screens store in the coded columns, compared exactly.
+        valueOf("an SSN of letters", &w2Side, 1, "311", "SSN", "'ABCDEFGHI'", "'ABCDEFGHI'", Digits),
+        valueOf("an employer id with a hyphen", &w2Side, 0, "302", "Pyr_Taxid", "'12-345678'", "'12-345678'", Digits),
+        valueOf("a TIN of letters", &side1099, 1, "305", "PayeeTaxId", "'ABCDEFGHI'", "'ABCDEFGHI'", Digits),
+        valueOf("a payer's TIN with a letter", &side1099, 0, "301", "Pyr_TaxId", "'12345678O'", "'12345678O'", Digits),
+        valueOf("a tax id type of 7", &w2Side, 0, "302", "IdType", "'7'", "'7'", TinTypes),
+        valueOf("a TaxIdType of 7", &side1099, 1, "305", "TaxIdType", "'7'", "'7'", TinTypes),
+        valueOf("a payer's tax id type left empty", &side1099, 0, "301", "Pyr_IdType", "''", "''", TinTypes),
+        valueOf("a kind of employer in lower case", &w2Side, 0, "301", "TypePayer", "'r'", "'r'",
+                "one of R, F, M, A, X, H, Q and T in capitals, or none"),
+        valueOf("no US address mark of an employer", &w2Side, 0, "302", "Country", "NULL", "no value",
+                "Y for a US address or another letter for a foreign one, never no value"),
+        valueOf("no US address mark of an employee", &w2Side, 1, "313", "USAddress", "NULL", "no value",
+                "Yes or No, never no value"),
+        valueOf("no US address mark of a payee", &side1099, 1, "305", "Ctry_Code", "NULL", "no value",
+                "Yes or No, never no value"),
+        valueOf("a state nj", &w2Side, 1, "312", "State", "'nj'", "'nj'", "a state of its State list in capitals, or none"),
+        valueOf("a W-2 state nj", &w2Side, 2, "1", "Box16AState", "'nj'", "'nj'",
+                "a state's Postal Service abbreviation in capitals, or none"),
+        valueOf("a box 12 code D without its blank", &w2Side, 2, "1", "Box13Desc1", "'D'", "'D'", Box12Rule),
+        valueOf("a box 12 code in lower case", &w2Side, 2, "1", "Box13Desc2", "'d '", "'d '", Box12Rule),
+        valueOf("a box 12 code ZZ", &w2Side, 2, "1", "Box13Desc3", "'ZZ'", "'ZZ'", Box12Rule),
+        valueOf("a box 12 code CC, which the screen does not offer", &w2Side, 2, "1", "Box13Desc4", "'CC'", "'CC'", Box12Rule),
+        valueOf("a form type Z", &side1099, 2, "1", "FormNo", "'Z'", "'Z'",
+                "the code of one of the fourteen form types, in capitals"),
+        valueOf("a form type in lower case", &side1099, 2, "1", "FormNo", "'a'", "'a'",
+                "the code of one of the fourteen form types, in capitals"),
+        rowsOf("two W-3 kinds of employer ticked", &w2Side, 0, "UPDATE Employers SET W3_FedGovt = 1 WHERE EmployerNo = 302",
+               "the row of its table Employers whose EmployerNo is 302 holds 0, 0, 0, 1, 1 as its " + W3Kinds +
+                   ", which is not " + W3Rule),
+        rowsOf("no W-3 kind of employer ticked", &w2Side, 0, "UPDATE Employers SET W3_NoneApply = 0 WHERE EmployerNo = 302",
+               "the row of its table Employers whose EmployerNo is 302 holds 0, 0, 0, 0, 0 as its " + W3Kinds +
+                   ", which is not " + W3Rule),
+        // Each row names the rows it belongs to, in the file itself.
+        valueOf("an employee of an employer the file does not hold", &w2Side, 1, "312", "EmployerNo", "999", "999",
+                "the EmployerNo of a row of its table Employers"),
+        valueOf("a payee of a payer the file does not hold", &side1099, 1, "305", "PayerNo", "999", "999",
+                "the PayerNo of a row of its table Payers"),
+        valueOf("a W-2 of an employee the file does not hold", &w2Side, 2, "1", "EmployeeNo", "999", "999",
+                "the EmployeeNo of a row of its table Employees"),
+        valueOf("an amount row of a payee the file does not hold", &side1099, 2, "1", "PayeeNo", "999", "999",
+                "the PayeeNo of a row of its table Payees"),
+        valueOf("a W-2 under another employer than its employee's", &w2Side, 2, "1", "EmployerNo", "302", "302",
+                "the EmployerNo of the employee it names: the row of its table Employees whose EmployeeNo is 311 holds 301"),
+        rowsOf("an amount row under another payer's payee", &side1099, 2,
+               "INSERT INTO Payers (PayerNo, PayerName1, Pyr_IdType) VALUES (2, 'OTHER', '1'); "
+               "INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1, TaxIdType, Ctry_Code) VALUES (12, 2, 'THEIRS', '2', 1); "
+               "UPDATE Dollars SET PayeeNo = 12",
+               "the row of its table Dollars whose RecordNo is 1 holds 301 as its PayerNo, which is not the PayerNo of the "
+               "payee it names: the row of its table Payees whose PayeeNo is 12 holds 2"),
+        rowsOf("two employees of one number", &w2Side, 1,
+               "INSERT INTO Employees (EmployeeNo, EmployerNo, LastName, USAddress) VALUES (312, 301, 'TWIN', 1)",
+               "the row of its table Employees whose EmployeeNo is 312 holds 312 as its EmployeeNo, which is not an "
+               "EmployeeNo of its own: an earlier row holds it"),
+        rowsOf("two payers of one number", &side1099, 0,
+               "INSERT INTO Payers (PayerNo, PayerName1, Pyr_IdType) VALUES (301, 'TWIN', '1')",
+               "the row of its table Payers whose PayerNo is 301 holds 301 as its PayerNo, which is not a PayerNo of "
+               "its own: an earlier row holds it"),
     };
     return all;
 }
 
+// What the screens store, in every data set 300 row of the side: codes as
+// the screens' lists write them (box 12 "  " and "D ", no kind of employer),
+// Yes as 1 and as -1, no value where a column takes none, lower-case and
+// accented free texts as long as their fields, a character beyond the first
+// plane.
+QStringList storedByTheScreens(const SideData& s) {
+    if (&s == &w2Side())
+        return {"UPDATE Employers SET TypePayer = '', EmployerName2 = NULL, ThirdPartySickPayer = -1, "
+                "Both941and3rdParty = NULL, W3_NoneApply = -1, Country = 'N', City = 'Zürich' WHERE EmployerNo = 301",
+                "UPDATE Employers SET TypePayer = 'R', IdType = '2', W3_NoneApply = 0, W3_FedGovt = 1, "
+                "EmployerName1 = 'Acme Tools of the North', AddressLine1 = replace(hex(zeroblob(22)), '00', 'É') "
+                "WHERE EmployerNo = 302",
+                "UPDATE Employees SET LastName = 'O''Brien', StatEmp = 1, PenPlan = -1, LegalRep = NULL, FirstName = NULL, "
+                "State = 'NJ', SSN = '' WHERE EmployeeNo = 311",
+                "UPDATE Employees SET SSN = '123456789', USAddress = 0, State = '', MiddleName = char(128512) "
+                "WHERE EmployeeNo = 312",
+                "UPDATE W2Dollars SET Box13Desc1 = '  ', Box13Desc2 = 'D ', Box13Amt2 = 100.5, Box13Desc3 = 'AA', "
+                "Box13Desc4 = NULL, Box16AState = '  ', Box16BState = ' ', Sec457 = -1, Box14Desc1 = 'union dues'"};
+    return {"UPDATE Payers SET Pyr_IdType = '2', Pyr_TaxId = '', PayerName2 = NULL, FATCA = -1, ForCorpInd = 1, "
+            "XferAgent = NULL, Payer_City = 'Saint-Étienne'",
+            "UPDATE Payees SET TaxIdType = '1', PayeeTaxId = '123456789', Ctry_Code = -1, TIN_Not = NULL, PayeeName2 = NULL, "
+            "PayeeName1 = replace(hex(zeroblob(40)), '00', 'é')",
+            "UPDATE Dollars SET FormNo = 'E', Cor_RetInd = -1, CheckBox_1 = NULL, DSC_1 = NULL, Trans_Date = NULL, "
+            "PayerAcct = 'acct-7'"};
+}
+
+// Each spoilt backup is refused by the restore, and by the import where it
+// reads the table, naming the row and the column and changing nothing; a
+// backup of what the screens store is taken whole.
 TEST_P(OutsideInputTest, TheRestoreAndTheImportRefuseWhatNoSoundFileHoldsAndChangeNothing) {
     const QString good = goodBackup();
     const QString before = dump();
     for (const Spoil& s : spoils()) {
+        if (s.sql(side()).isEmpty()) continue;
         SCOPED_TRACE(s.what);
         const QString folder = other.file(QString("case%1").arg(&s - spoils().data()));
         QDir().mkpath(folder);
@@ -197,7 +361,7 @@ TEST_P(OutsideInputTest, TheRestoreAndTheImportRefuseWhatNoSoundFileHoldsAndChan
         ASSERT_TRUE(QFile::copy(good, bk));
         Connection::open(bk)->exec(s.sql(side()));
         const QString says = "The file " + native(bk) + " cannot be used: " + s.says(side());
-        for (int run = 0; run < 2; ++run) {
+        for (int run = 0; run < (s.imported ? 2 : 1); ++run) {
             try {
                 if (run == 0) restoreBackup(side(), bk);
                 else importPriorYear(side(), importFiles(side(), folder, ImportSource::BackupFile), ImportSource::BackupFile);
@@ -209,6 +373,23 @@ TEST_P(OutsideInputTest, TheRestoreAndTheImportRefuseWhatNoSoundFileHoldsAndChan
             EXPECT_EQ(dump(), before) << (run ? "import" : "restore");
         }
     }
+    // A backup the program made of what the screens store is taken whole,
+    // by the restore and by the import.
+    const QString data = other.file("data");
+    {
+        auto db = db::DBEngine::OpenDatabase(QDir(data).filePath(side().database));
+        for (const QString& sql : storedByTheScreens(side())) db->Execute(sql);
+    }
+    const QString here = Paths::programFolder();
+    Paths::setProgramFolder(data);
+    writeBackup(side(), other.path());
+    Paths::setProgramFolder(here);
+    EXPECT_NO_THROW(restoreBackup(side(), good));
+    EXPECT_EQ(dump(), test::dumpSide(data, side()));
+    EXPECT_NO_THROW(importPriorYear(side(), importFiles(side(), other.path(), kBackupFile), kBackupFile));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(test::dumpTable(program.file(side().database), side().tables[size_t(i)]),
+                  test::dumpTable(QDir(data).filePath(side().database), side().tables[size_t(i)]));
 }
 
 // A counter that would hand out a key in use, or one no key can be, is set
@@ -257,6 +438,10 @@ TEST_P(OutsideInputTest, ACounterThatIsNoNumberAfterTheKeysIsSetAfterThemAndTheR
     const QString bk = other.file("highest/" + side().backupFile);
     QDir().mkpath(other.file("highest"));
     ASSERT_TRUE(QFile::copy(good, bk));
+    // The rows the highest employer (payer) holds go with it.
+    for (size_t i = 1; i < 3; ++i)
+        Connection::open(bk)->exec(QString("UPDATE %1 SET %2 = 2147483647 WHERE %2 = %3")
+                                       .arg(side().tables[i], side().keys[0], highestKey(side())));
     Connection::open(bk)->exec(keySql(side(), "2147483647"));
     const QString before = dump();
     try {
@@ -289,6 +474,8 @@ TEST_P(OutsideInputTest, TheRestoreRefusesAnAmountOrADateNoScreenStores) {
         {"", "x'00ff'", "X'00FF'", "an amount from -99999999999.99 to 99999999999.99"},
         {"", "9e18", "9000000000000000000", "an amount from -99999999999.99 to 99999999999.99"},
         {"", "-100000000000", "-100000000000", "an amount from -99999999999.99 to 99999999999.99"},
+        // A run stops at an amount without a value.
+        {"", "NULL", "no value", "an amount from -99999999999.99 to 99999999999.99"},
         {"Trans_Date", "'2022-02-30'", "'2022-02-30'", "a date"},
         {"Trans_Date", "'tomorrow'", "'tomorrow'", "a date"},
         // A date kept as the digits of its masked field (the date acquired).

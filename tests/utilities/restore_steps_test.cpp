@@ -34,6 +34,7 @@ TEST(RestoreStepWorker, Run) {
     const QString step = qEnvironmentVariable(StepVar);
     if (step.isEmpty()) GTEST_SKIP() << "run by RestoreSteps";
     Paths::setProgramFolder(qEnvironmentVariable("TW_RESTORE_PROGRAM"));
+    test::useStoredRules();
     const SideData& side = qEnvironmentVariable("TW_RESTORE_SIDE") == QLatin1String("1099") ? side1099() : w2Side();
     auto end = [step](const QString& reached) {
         if (reached == step) std::_Exit(0);

@@ -45,12 +45,14 @@ void fillRecordTables(const QString& folder) {
     auto f = db::DBEngine::OpenDatabase(QDir(folder).filePath("db1099.mdb"));
     for (int k = 1; k <= 6; ++k) {
         const Value key(k);
-        w2->Execute("INSERT INTO Employers (EmployerNo, EmployerName1, Pyr_Taxid) VALUES (?, ?, ?)",
+        w2->Execute("INSERT INTO Employers (EmployerNo, EmployerName1, IdType, Pyr_Taxid) VALUES (?, ?, '1', ?)",
                     {key, Value(QString("EMPLOYER %1").arg(k)), Value(QString("12345678%1").arg(k))});
         w2->Execute("INSERT INTO Employees (EmployeeNo, EmployerNo, FirstName, LastName) VALUES (?, 1, ?, 'DOE')",
                     {key, Value(QString("EMPLOYEE %1").arg(k))});
-        f->Execute("INSERT INTO Payers (PayerNo, PayerName1) VALUES (?, ?)", {key, Value(QString("PAYER %1").arg(k))});
-        f->Execute("INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1) VALUES (?, 1, ?)", {key, Value(QString("PAYEE %1").arg(k))});
+        f->Execute("INSERT INTO Payers (PayerNo, PayerName1, Pyr_IdType) VALUES (?, ?, '1')",
+                   {key, Value(QString("PAYER %1").arg(k))});
+        f->Execute("INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1, TaxIdType) VALUES (?, 1, ?, '2')",
+                   {key, Value(QString("PAYEE %1").arg(k))});
     }
     auto ids = db::DBEngine::OpenDatabase(QDir(folder).filePath("db1099_ID.mdb"));
     for (const char* t : {"Employers_ID", "Employees_ID", "Pyr_ID", "Pye_ID"})
