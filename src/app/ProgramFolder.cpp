@@ -1,6 +1,8 @@
 #include "ProgramFolder.h"
 #include "platform/core/FileMode.h"
 #include "platform/core/Paths.h"
+#include "platform/core/ReplacingFile.h"
+#include "platform/core/WorkingFiles.h"
 #include "platform/db/Database.h"
 #include "platform/core/VbError.h"
 #include "shell/ScreenColor.h"
@@ -94,6 +96,15 @@ QStringList prepareProgramFolder(const QString& folder, QStringList* notes) {
                                          "database was laid out in its place. Wait until it has finished.")
                               .arg(QDir::toNativeSeparators(Paths::resolve(folder, side->database))),
                           folder);
+    }
+    // What a window stopped while writing here left.
+    if (const QString told = leftTemporariesRemovedText(folder, removeLeftTemporaries(folder)); !told.isEmpty() && notes)
+        *notes << told;
+    // A link that leads nowhere at a database's name is refused, naming it,
+    // before anything is laid out: the database would be made where it leads.
+    for (const QString& dbName : programDatabases()) {
+        const QString target = Paths::resolve(folder, dbName);
+        if (!QFileInfo::exists(target) && isLink(target)) throw db::Connection::newFileThroughLink(target, target);
     }
     // Schemas: schema/<database name>.sql makes <database name>.mdb.
     QDirIterator schemas(SchemaFolder, {QStringLiteral("*.sql")}, QDir::Files);

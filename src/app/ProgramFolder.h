@@ -9,9 +9,11 @@
 namespace tw::app {
 
 // Returns the names of the files it created. A restore that a crash cut
-// short in the folder is completed or taken back first, and `notes` gets
-// what that did; no empty database takes the place of one a restore is
-// still putting in place (the error says so).
+// short in the folder is completed or taken back first, and the unfinished
+// files that windows stopped while writing left there are removed; `notes`
+// gets what that did. No empty database takes the place of one a restore is
+// still putting in place, and none is made through a link at its name (the
+// error says so, naming the link, before anything is laid out).
 QStringList prepareProgramFolder(const QString& folder, QStringList* notes = nullptr);
 
 // The environment variable that names the program folder.

@@ -11,6 +11,7 @@
 #include "utilities/Utilities.h"
 #include "utilities/WholeTables.h"
 #include "platform/core/Paths.h"
+#include "platform/core/ReplacingFile.h"
 #include "platform/core/VbError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -84,6 +85,18 @@ bool startProgram() {
     }
     if (!settled.isEmpty())
         ui::MsgBox(settled.join(QStringLiteral("\n\n")), ui::mb::OKOnly | ui::mb::Information, QStringLiteral("Restore"));
+    // The unfinished files that windows stopped while writing left in the
+    // folders the program writes its own files in (the program folder, and
+    // the folder it runs in, where the settings are).
+    QStringList removed;
+    QStringList folders{QDir(Paths::programFolder()).absolutePath()};
+    if (const QString current = QDir(Paths::currentFolder()).absolutePath(); !folders.contains(current)) folders << current;
+    for (const QString& folder : folders)
+        if (const QString told = leftTemporariesRemovedText(folder, removeLeftTemporaries(folder)); !told.isEmpty())
+            removed << told;
+    if (!removed.isEmpty())
+        ui::MsgBox(removed.join(QStringLiteral("\n\n")), ui::mb::OKOnly | ui::mb::Information,
+                   QStringLiteral("Unfinished files removed"));
     const QString folderProblem = missingDatabasesMessage(Paths::programFolder());
     if (!folderProblem.isEmpty()) {
         ui::MsgBox(folderProblem, ui::mb::OKOnly | ui::mb::Critical, QStringLiteral("No program folder"));

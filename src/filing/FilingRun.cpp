@@ -314,9 +314,9 @@ RunFrame::Outcome RunFrame::runSide() {
         } catch (const VbError& e) {
             // A file the disk or device refused at its name: the message
             // says so and what was kept, in words of its own.
-            if (isDiskFull(e) || db::Connection::isDamaged(e) || e.number() != err::PathFileAccess) throw;
+            if (!isWriteRefused(e)) throw;
             stopped();
-            MsgBox(e.description(), mb::OKOnly | mb::Exclamation, QStringLiteral("Electronic Output File Creation Aborted!"));
+            showWriteRefused(e);
             o.folderText = shownFolder_;
             return o;
         }
@@ -369,6 +369,10 @@ void RunFrame::showVbError(const VbError& e) const {
         showDiskFull(e);
         return;
     }
+    if (isWriteRefused(e)) {
+        showWriteRefused(e);
+        return;
+    }
     if (side_.showVbError(e)) return;
     if (e.number() == err::StoredValueRefused)
         MsgBox(e.description() + QStringLiteral(" No file was created."), mb::OKOnly | mb::Exclamation,
@@ -393,6 +397,24 @@ void RunFrame::showDiskFull(const VbError& e) const {
         text += (noneSaved ? QStringLiteral("; the earlier ") : QStringLiteral("The earlier ")) +
                 kept.join(QStringLiteral(" and ")) + (kept.size() == 1 ? QStringLiteral(" is kept") : QStringLiteral(" are kept"));
     text += QStringLiteral(". Make room on that disk, or choose another folder, and create the file again.");
+    MsgBox(text, mb::OKOnly | mb::Exclamation, QStringLiteral("Electronic Output File Creation Aborted!"));
+}
+
+// A file the disk or device refused to write, as the run wrote it or as it
+// took its name: what refused it and what was kept of it and, in a run of
+// two files of which neither took its name, of the other one.
+void RunFrame::showWriteRefused(const VbError& e) const {
+    QString text = e.description();
+    if (stateReturn_ && main_ && !main_->committed()) {
+        QStringList kept;
+        for (const auto& [file, name] : replacing_)
+            if (file->path() != e.source() && !file->committed()) kept << name;
+        text += QStringLiteral(" No other file of this run was saved");
+        if (!kept.isEmpty())
+            text += QStringLiteral("; the earlier ") + kept.join(QStringLiteral(" and ")) +
+                    (kept.size() == 1 ? QStringLiteral(" is kept") : QStringLiteral(" are kept"));
+        text += QLatin1Char('.');
+    }
     MsgBox(text, mb::OKOnly | mb::Exclamation, QStringLiteral("Electronic Output File Creation Aborted!"));
 }
 

@@ -273,6 +273,7 @@ private:
     void showFieldError(const FieldError& e) const;
     void showVbError(const VbError& e) const;
     void showDiskFull(const VbError& e) const;
+    void showWriteRefused(const VbError& e) const;
     void stopped();
     void endReading();
     bool stopOver();

@@ -29,9 +29,21 @@ VbError OutputFile::noRoom() const {
     return diskFullError(f.absolutePath(), f.fileName() + QStringLiteral(" could not be written"), path_);
 }
 
-VbError OutputFile::notWritten(const QString& what) const {
-    if (file_ && foundNoRoom(*file_)) return noRoom();
-    return VbError(err::PathFileAccess, what + path_);
+WriteRefused OutputFile::refused(const QString& why) const {
+    // A failed write or commit leaves an earlier file of the name as it was.
+    const bool earlier = QFileInfo::exists(path_) || isLink(path_);
+    return WriteRefused(err::PathFileAccess,
+                        QStringLiteral("The file %1 could not be saved: ").arg(QDir::toNativeSeparators(path_)) +
+                            refusedWriteText(path_, why, earlier),
+                        path_);
+}
+
+void OutputFile::throwNotWritten() const {
+    const int code = errno;
+    if (foundNoRoom(*file_)) throw noRoom();
+    QString why = file_->errorString();
+    if (why.isEmpty() || why == QLatin1String("Unknown error")) why = code ? QString::fromLocal8Bit(std::strerror(code)) : QString();
+    throw refused(why);
 }
 
 OutputFile::~OutputFile() { discard(); }
@@ -51,7 +63,8 @@ void OutputFile::write(const char* text, qsizetype size, bool lineEnd) {
 void OutputFile::handOverPieces() {
     const qint64 n = wholePieces(file_->pos(), qint64(pending_.size()));
     if (n == 0) return;
-    if (file_->write(pending_.data(), n) != n) throw notWritten(QStringLiteral("Cannot write "));
+    errno = 0;
+    if (file_->write(pending_.data(), n) != n) throwNotWritten();
     // What is left, less than a piece, moves to the front.
     pending_.erase(pending_.begin(), pending_.begin() + qsizetype(n));
 }
@@ -59,7 +72,9 @@ void OutputFile::handOverPieces() {
 void OutputFile::flush() {
     if (pending_.empty()) return;
     const qint64 n = qint64(pending_.size());
-    if (!file_ || file_->write(pending_.data(), n) != n) throw notWritten(QStringLiteral("Cannot write "));
+    if (!file_) throw VbError(err::PathFileAccess, QStringLiteral("Cannot write ") + path_);
+    errno = 0;
+    if (file_->write(pending_.data(), n) != n) throwNotWritten();
     pending_.clear();
 }
 
@@ -68,7 +83,7 @@ qint64 OutputFile::position() const { return file_ ? file_->pos() + qint64(pendi
 void OutputFile::rewrite(qint64 at, const QString& text) {
     const QByteArray bytes = text.toLatin1();
     const qint64 size = bytes.size();
-    if (!file_ || at < 0 || at + size > position()) throw notWritten(QStringLiteral("Cannot write "));
+    if (!file_ || at < 0 || at + size > position()) throw VbError(err::PathFileAccess, QStringLiteral("Cannot write ") + path_);
     // The part of the line still gathered here changes where it stands; the
     // part the file holds already is written again there.
     const qint64 handed = file_->pos();
@@ -78,8 +93,8 @@ void OutputFile::rewrite(qint64 at, const QString& text) {
     }
     if (at < handed) {
         const qint64 n = std::min(size, handed - at);
-        if (!file_->seek(at) || file_->write(bytes.constData(), n) != n || !file_->seek(handed))
-            throw notWritten(QStringLiteral("Cannot write "));
+        errno = 0;
+        if (!file_->seek(at) || file_->write(bytes.constData(), n) != n || !file_->seek(handed)) throwNotWritten();
     }
 }
 
@@ -90,22 +105,8 @@ void OutputFile::finishWriting() {
 void OutputFile::commit() {
     if (!file_) return;
     flush();
-    // A commit that fails leaves an earlier file of the name as it was.
-    const bool earlier = QFileInfo::exists(path_) || isLink(path_);
     errno = 0;
-    if (!file_->commit()) {
-        const int code = errno;
-        if (foundNoRoom(*file_)) throw noRoom();
-        QString why = file_->errorString();
-        if (why.isEmpty() || why == QLatin1String("Unknown error")) why = code ? QString::fromLocal8Bit(std::strerror(code)) : QString();
-        const QString shown = QDir::toNativeSeparators(path_);
-        throw VbError(err::PathFileAccess,
-                      QStringLiteral("The file %1 could not be saved: the disk or device refused to write it%2. %3")
-                          .arg(shown, why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why),
-                               earlier ? QStringLiteral("The earlier file %1 was kept as it was.").arg(shown)
-                                       : QStringLiteral("No file %1 was made.").arg(shown)),
-                      path_);
-    }
+    if (!file_->commit()) throwNotWritten();
     file_.reset();
     committed_ = true;
 }
@@ -136,11 +137,11 @@ QStringList OutputFileSet::commit() {
             if (paths.isEmpty()) throw;
             QStringList shown;
             for (const QString& p : paths) shown << QDir::toNativeSeparators(p);
-            throw VbError(e.number(),
-                          e.description() + QStringLiteral(" The run's %1 %2 had been saved already.")
-                                                .arg(paths.size() == 1 ? QStringLiteral("file") : QStringLiteral("files"),
-                                                     shown.join(QStringLiteral(", "))),
-                          e.source());
+            const QString text = e.description() + QStringLiteral(" The run's %1 %2 had been saved already.")
+                                                       .arg(paths.size() == 1 ? QStringLiteral("file") : QStringLiteral("files"),
+                                                            shown.join(QStringLiteral(", ")));
+            if (isWriteRefused(e)) throw WriteRefused(e.number(), text, e.source());
+            throw VbError(e.number(), text, e.source());
         }
         paths << f->path();
     }

@@ -18,8 +18,9 @@ namespace tw::filing {
 class OutputFile {
 public:
     // Opens the temporary file beside `finalPath`; error 75 when it cannot,
-    // and error 61 (diskFullError, naming the folder) whenever a write finds
-    // its disk full.
+    // error 61 (diskFullError, naming the folder) whenever a write finds its
+    // disk full, and WriteRefused (75) whenever the disk or device refuses a
+    // write, a sync or the name, saying what was kept.
     explicit OutputFile(const QString& finalPath);
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
@@ -35,7 +36,7 @@ public:
     void rewrite(qint64 at, const QString& text);
     // Hands every line written to the file.
     void finishWriting();
-    // Gives the file its own name; error 75 when that fails.
+    // Gives the file its own name; WriteRefused (or 61) when that fails.
     void commit();
     bool committed() const { return committed_; }
     // Drops the unfinished file; an earlier file of the name stays as it was.
@@ -49,9 +50,12 @@ private:
     // Hands the file everything gathered.
     void flush();
     VbError noRoom() const;
-    // The error of a write or commit that failed: `what` and the path, or
-    // the full disk.
-    VbError notWritten(const QString& what) const;
+    // The error of a write or commit that the disk or device refused, the
+    // system's words `why` in it; it says what was kept.
+    WriteRefused refused(const QString& why) const;
+    // Raises the error of the write or commit that just failed: the full
+    // disk, or the refusal (errno as the failed call left it).
+    [[noreturn]] void throwNotWritten() const;
 
     QString path_;
     bool committed_ = false;

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -237,11 +238,60 @@ bool RecordScreen::editRecord() {
         focusFirstField();
         return true;
     } catch (const VbError& e) {
+        if (e.number() == err::RecordDeleted && navigator_->hasRecordset()) {
+            // The screen moves off a record that is gone before it says so.
+            report(Handler::Edit, leaveDeletedRecord(e));
+            setState(records().RecordCount() > 0 ? RecordState::Browse : RecordState::Empty);
+            return false;
+        }
         report(Handler::Edit, e);
         setState(RecordState::Browse);
         if (closeButton_) closeButton_->setEnabled(true);
         return false;
     }
+}
+
+VbError RecordScreen::leaveDeletedRecord(const VbError& e) {
+    auto& rs = records();
+    bool left = true;
+    try {
+        rs.MoveNext();
+        if (rs.Eof()) rs.MoveLast();
+    } catch (const VbError&) {
+        // No record is left: the fields show none.
+        left = false;
+        navigator_->showCurrentRow();
+    }
+    return VbError(e.number(),
+                   QStringLiteral("Record is deleted: another user deleted it since it was shown here, so there is "
+                                  "nothing to edit. ") +
+                       (left ? QStringLiteral("The screen now shows the records that are left.")
+                             : QStringLiteral("No record is left.")),
+                   e.source());
+}
+
+VbError RecordScreen::refusedSaveError(const VbError& e) const {
+    if (!err::refusedForAnotherWindow(e.number())) return e;
+    // The way out is the one the screen has in its edit state: Save answered
+    // Cancel drops the change on every record screen; where Close is enabled
+    // too, it drops it as well.
+    const QString save = QStringLiteral("click Save and answer Cancel to \"Save this Record?\"");
+    QString told = e.description();
+    if (e.number() == err::RecordDeleted)
+        told += QStringLiteral(" Another user deleted it since it was read here; nothing was stored.");
+    if (saveClosesScreen()) {
+        const bool close = closeButton_ && closeButton_->isEnabled();
+        told += QStringLiteral(" To drop the change, ") + (close ? QStringLiteral("click Close, or ") : QString()) + save +
+                QStringLiteral(": the screen closes.");
+        if (e.number() == err::ChangedByOtherUser)
+            told += QStringLiteral(" Opened again, its Edit shows the record as it now stands.");
+    } else if (e.number() == err::DatabaseReplaced) {
+        told += QStringLiteral(" To drop the change first, ") + save + QLatin1Char('.');
+    } else {
+        told += QStringLiteral(" To drop the change, ") + save + QLatin1Char('.');
+        if (e.number() == err::ChangedByOtherUser) told += QStringLiteral(" Edit then shows the record as it now stands.");
+    }
+    return VbError(e.number(), told, e.source());
 }
 
 RecordScreen::SaveResult RecordScreen::saveRecord() {
@@ -278,7 +328,7 @@ RecordScreen::SaveResult RecordScreen::saveRecord() {
         afterSave(SaveResult::Stored);
         return SaveResult::Stored;
     } catch (const VbError& e) {
-        report(Handler::Save, e);
+        report(Handler::Save, refusedSaveError(e));
         if (e.number() == err::DuplicateKey || e.number() == err::ActionCancelled) {
             if (rs.editMode() != db::EditMode::None) rs.CancelUpdate();
             keyDrawn_ = false;
@@ -617,6 +667,18 @@ void RecordScreen::reportError(Handler, const VbError& e) {
 }
 
 void RecordScreen::Form_CloseBox() {
+    if (closeButton_ && closeButton_->isEnabled()) {
+        closeButton_->Press();
+        return;
+    }
+    if (state_ != RecordState::Edit || !saveButton_ || !saveButton_->isEnabled()) return;
+    // Closed in the middle of an add or edit whose Close waits for its Save:
+    // the screen's own Save asks its question (OK stores the row, Cancel
+    // drops it), then the screen closes as its Close does. A screen whose
+    // Save closes it is gone by then.
+    QPointer<RecordScreen> self(this);
+    saveButton_->Press();
+    if (!self || !isLoaded() || state_ == RecordState::Edit) return;
     if (closeButton_ && closeButton_->isEnabled()) closeButton_->Press();
 }
 

@@ -357,6 +357,22 @@ protected:
     // The message of an Add that the data source cancelled.
     static void showAddCancelled(int number);
 
+    // ---- What another window did meanwhile ----
+    // The error of a save that another window's work refused (the record
+    // changed or deleted since it was read, another database put in the
+    // file's place), its description followed by how the user drops the
+    // change on this screen and what then shows the record as it now
+    // stands; any other error as it is.
+    VbError refusedSaveError(const VbError& e) const;
+    // Save, answered either way, closes the screen (the W-2 and 1099
+    // amount screens): the way out of a refused save says so.
+    virtual bool saveClosesScreen() const { return false; }
+    // Edit met a record that another user deleted since the screen showed
+    // it: the record set moves on to the record after it (the last when
+    // none follows), shown in the fields, or to none when none is left. The
+    // error returned says what happened and what the screen shows now.
+    VbError leaveDeletedRecord(const VbError& e);
+
     // ---- Hooks for the screen ----
     // The screen's checks of a save, in its order, before its question;
     // false keeps editing.
@@ -397,6 +413,9 @@ protected:
     virtual void deleteFailed(const VbError& e) {}
 
     // The close box does what the screen's Close does while it is enabled.
+    // In the edit state with Close disabled it runs the screen's Save, which
+    // asks "Save this Record?", and then Close: a row the checks refuse, or a
+    // save that fails, keeps the screen open, its message saying why.
     void Form_CloseBox() override;
     // The focus set by focusWhenShown() moves once the screen shows.
     void Form_Activate() override;

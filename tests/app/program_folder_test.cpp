@@ -111,3 +111,68 @@ TEST(ProgramFolder, TheEnvironmentNamesTheFolderUnlessTheCommandLineDoes) {
     EXPECT_EQ(app::chosenProgramFolder(QString()), QString()) << "the folder of the executable";
     if (had) qputenv(app::ProgramFolderVariable, before);
 }
+
+// A window stopped while it wrote one of its files (a filing file, a PDF, a
+// setting) left the unfinished file beside its name: the start, or the
+// preparation of the folder, removes it and says so; no window writes it any
+// more, and the file it was writing holds what it held before.
+TEST(ProgramFolder, TheStartRemovesTheUnfinishedFilesStoppedWindowsLeftAndSaysSo) {
+    test::TempProgramFolder program;
+    app::prepareProgramFolder(program.path());
+    const QString shown = QDir::toNativeSeparators(program.path());
+    const QString told = "A window of the program was stopped while it wrote a file in the folder " + shown +
+                         "; the unfinished file it left there, .tw-4k2x9a, was removed.";
+    {
+        program.write(".tw-4k2x9a", "RECORDS WITH EVERY SSN");
+        QStringList notes;
+        app::prepareProgramFolder(program.path(), &notes);
+        EXPECT_EQ(notes.size(), 1);
+        EXPECT_TRUE(!notes.isEmpty() && notes[0].startsWith(told)) << notes.join('\n').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(program.file(".tw-4k2x9a")));
+    }
+    {
+        program.write(".tw-4k2x9a", "RECORDS WITH EVERY SSN");
+        const QString current = QDir::currentPath();
+        QDir::setCurrent(program.path());
+        test::ScriptedDialogs d;
+        d.message(told, ui::mb::OK, "Unfinished files removed");
+        EXPECT_TRUE(app::startProgram());
+        EXPECT_TRUE(d.done());
+        EXPECT_FALSE(QFileInfo::exists(program.file(".tw-4k2x9a")));
+        ui::Forms::unloadAll();
+        test::settleEvents();
+        db::Connection::releaseShared();
+        QDir::setCurrent(current);
+    }
+}
+
+// A link at a database's name that leads nowhere: preparing the folder makes
+// no database where it leads, and lays nothing out; the error names the
+// link. Nor does the making of a database from its schema go through one.
+TEST(ProgramFolder, NoDatabaseIsMadeThroughALinkAtItsName) {
+    test::TempFolder folder, elsewhere;
+    const QString link = folder.file("zevudu.mdb"), aim = elsewhere.file("zevudu.mdb");
+    ASSERT_TRUE(QFile::link(aim, link));
+    try {
+        const QStringList made = app::prepareProgramFolder(folder.path());
+        ADD_FAILURE() << "prepared: " << made.join(' ').toStdString();
+    } catch (const VbError& e) {
+        EXPECT_TRUE(e.description().startsWith(QDir::toNativeSeparators(link) + " is a link to another place"))
+            << e.description().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(aim));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"zevudu.mdb"})
+        << "nothing laid out";
+
+    try {
+        db::createDatabaseFromSchema(link, "CREATE TABLE T (a INTEGER);");
+        ADD_FAILURE() << "made";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), err::PathFileAccess);
+        EXPECT_TRUE(e.description().startsWith(QDir::toNativeSeparators(link) + " is a link to another place"))
+            << e.description().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(aim));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"zevudu.mdb"});
+}

@@ -7,6 +7,7 @@
 #include "filing/RecordLayout.h"
 #include "filing/StateReturns.h"
 #include "platform/core/VbError.h"
+#include "support/RefusingDisk.h"
 #include "support/TempFolder.h"
 #include "support/UnwritableFolder.h"
 #include "w2/efile/FederalRecords.h"
@@ -206,6 +207,53 @@ TEST(OutputFileSet, AFileThatCannotTakeItsNameSaysWhatWasKept) {
                 << e.description().toStdString();
         }
         EXPECT_EQ(folder.read("irstax.001"), earlier ? "EARLIER" : "");
+    }
+}
+
+// The disk or device refuses a write of the file (one in the middle of a long
+// file, or the last one as the set commits) or the sync of its commit: the
+// error says so in plain words with what was kept, the earlier file or that
+// none was made, and the folder holds what it held before.
+TEST(OutputFileSet, AWriteOrSyncTheDiskRefusesSaysWhatWasKept) {
+    using At = test::RefusingDisk::At;
+    const struct {
+        const char* what;
+        At at;
+        int records;  // of 514 bytes: 300 reach the disk in pieces as they are written
+        bool earlier;
+    } cases[] = {
+        {"a write in the middle of a long file", At::Write, 300, true},
+        {"the last write, as the set commits", At::Write, 3, true},
+        {"the sync of the commit", At::Sync, 3, true},
+        {"a write, with no earlier file", At::Write, 300, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder folder;
+        if (c.earlier) folder.write("W2REPORT.TXT", "EARLIER");
+        const QString shown = QDir::toNativeSeparators(folder.file("W2REPORT.TXT"));
+        QString told;
+        {
+            test::RefusingDisk disk(c.at);
+            try {
+                OutputFileSet set;
+                OutputFile& file = set.open(folder.file("W2REPORT.TXT"));
+                for (int i = 0; i < c.records; ++i) file.line(QString(512, QLatin1Char('A' + i % 26)));
+                set.commit();
+                ADD_FAILURE() << "committed";
+            } catch (const VbError& e) {
+                EXPECT_EQ(e.number(), err::PathFileAccess);
+                told = e.description();
+            }
+        }
+        EXPECT_EQ(told.toStdString(),
+                  ("The file " + shown + " could not be saved: the disk or device refused to write it (" +
+                   test::RefusingDisk::words() + "). " +
+                   (c.earlier ? "The earlier file " + shown + " was kept as it was." : "No file " + shown + " was made."))
+                      .toStdString());
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                  c.earlier ? QStringList{"W2REPORT.TXT"} : QStringList{});
+        EXPECT_EQ(folder.read("W2REPORT.TXT"), c.earlier ? "EARLIER" : "");
     }
 }
 

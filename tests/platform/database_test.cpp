@@ -180,6 +180,24 @@ TEST_F(DatabaseTest, RowHeldByAnotherConnectionPastTheWaitIsLocked) {
     mine->CancelUpdate();
 }
 
+// Edit reads the row again from the file: when another user changed it
+// since the set read it, the set says so to whatever shows its rows, once,
+// with the row as it now stands; an unchanged row is not shown again.
+TEST_F(DatabaseTest, EditShowsTheRowAgainWhenAnotherUserChangedIt) {
+    auto rs = screenSet("SELECT * FROM Payers ORDER BY PayerNo");
+    std::vector<QString> shown;
+    rs->onReposition = [&] { shown.push_back(rs->value("PayerName1").toString()); };
+    rs->Edit();
+    EXPECT_TRUE(shown.empty()) << "the row is as the set shows it";
+    rs->CancelUpdate();
+    shown.clear();
+    DBEngine::OpenDatabase(path)->Execute("UPDATE Payers SET PayerName1 = 'ACME CHANGED' WHERE PayerNo = 1");
+    rs->Edit();
+    EXPECT_EQ(shown, std::vector<QString>{"ACME CHANGED"});
+    rs->CancelUpdate();
+    EXPECT_EQ(rs->value("PayerName1").toString(), "ACME CHANGED") << "the set keeps the row as it now stands";
+}
+
 TEST_F(DatabaseTest, ARowAnotherUserDeletedIsReportedOnSaveAndDeleteAndTheEditStays) {
     auto rs = screenSet("SELECT * FROM Payers ORDER BY PayerNo");
     auto other = DBEngine::OpenDatabase(path);

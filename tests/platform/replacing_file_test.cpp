@@ -7,11 +7,16 @@
 #include "platform/core/ReplacingFile.h"
 #include "support/TempFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -169,6 +174,75 @@ TEST(ReplacingFile, ALongFileMadeDurableInStepsCommitsWholeOrNotAtAll) {
     writeAll(f);
     ASSERT_TRUE(f.commit()) << f.errorString().toStdString();
     EXPECT_EQ(here.read("long.dat"), bytes);
+}
+
+// The hidden files of a folder, in order.
+QStringList hiddenFiles(const QString& folder) {
+    return QDir(folder).entryList({".*"}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+constexpr const char* WriterFolderVar = "TW_LEFT_WRITER_FOLDER";
+
+// The worker of the test below: a window writing a filing file, which the
+// test kills in the middle of it.
+TEST(LeftTemporaryWriter, Run) {
+    const QString folder = qEnvironmentVariable(WriterFolderVar);
+    if (folder.isEmpty()) GTEST_SKIP() << "run by ReplacingFile.ATemporaryFileAStoppedWindowLeftIsRemovedThere only";
+    ReplacingFile f(QDir(folder).filePath("W2REPORT.TXT"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    f.write(QByteArray(100000, 'R'));  // records with every SSN
+    std::printf("writing\n");
+    std::fflush(stdout);
+    for (int i = 0; i < 1200; ++i) QThread::msleep(100);
+}
+
+// A window killed while it wrote a file left its temporary file, with all it
+// held, beside the file's name. The next write in that folder removes it,
+// but only once no live window writes it: not while its writer lives, and
+// never one this process writes itself; a file that only looks like one
+// (another name, a link) stays. The file that was being written keeps what it
+// held before.
+TEST(ReplacingFile, ATemporaryFileAStoppedWindowLeftIsRemovedThere) {
+    test::TempFolder here, elsewhere;
+    here.write("W2REPORT.TXT", "EARLIER");
+    here.write(".tw-notes.txt", "THE USER'S");
+    elsewhere.write("aim.txt", "THE USER'S");
+    ASSERT_TRUE(QFile::link(elsewhere.file("aim.txt"), here.file(".tw-0link0")));
+
+    QProcess writer;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(WriterFolderVar), here.path());
+    writer.setProcessEnvironment(env);
+    writer.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=LeftTemporaryWriter.Run"});
+    ASSERT_TRUE(writer.waitForStarted(10000));
+    QByteArray out;
+    while (!out.contains("writing\n") && writer.waitForReadyRead(30000)) out += writer.readAllStandardOutput();
+    ASSERT_TRUE(out.contains("writing\n")) << out.toStdString() << writer.readAllStandardError().toStdString();
+    const QStringList before = hiddenFiles(here.path());
+    ASSERT_EQ(before.size(), 3) << before.join(' ').toStdString();
+    QString left;
+    for (const QString& f : before)
+        if (f != ".tw-notes.txt" && f != ".tw-0link0") left = f;
+
+    // While it lives, and while this process writes one of its own there.
+    ReplacingFile mine(here.file("CTW3.csv"));
+    ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+    EXPECT_EQ(writeOwnFile(here.file("W2Input.txt"), "SETTINGS"), OwnFileWrite::Written);
+    EXPECT_TRUE(QFileInfo::exists(here.file(left))) << "its writer lives";
+    EXPECT_EQ(hiddenFiles(here.path()).size(), 4) << "this process's own file too";
+
+    writer.kill();
+    ASSERT_TRUE(writer.waitForFinished(10000));
+    EXPECT_EQ(writeOwnFile(here.file("W2Input.txt"), "SETTINGS AGAIN"), OwnFileWrite::Written);
+    EXPECT_FALSE(QFileInfo::exists(here.file(left))) << "left by a window that was killed";
+    EXPECT_EQ(hiddenFiles(here.path()).size(), 3) << hiddenFiles(here.path()).join(' ').toStdString();
+    mine.write("RETURN");
+    ASSERT_TRUE(mine.commit());
+    EXPECT_EQ(hiddenFiles(here.path()), (QStringList{".tw-0link0", ".tw-notes.txt"}));
+    EXPECT_EQ(here.read("W2REPORT.TXT"), "EARLIER");
+    EXPECT_EQ(here.read("CTW3.csv"), "RETURN");
+    EXPECT_EQ(here.read(".tw-notes.txt"), "THE USER'S");
+    EXPECT_EQ(elsewhere.read("aim.txt"), "THE USER'S");
 }
 
 // The bytes that make whole pieces: the first piece ends at the next multiple

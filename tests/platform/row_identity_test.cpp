@@ -183,6 +183,8 @@ TEST_F(RowIdentityTest, ARowChangedByAnotherWindowDuringAnEditIsRefusedThenSaves
     EXPECT_EQ(errorOf([&] { rs->Update(); }), err::ChangedByOtherUser);
     EXPECT_EQ(nameOf(1), "CHANGED THERE");
     EXPECT_FALSE(rs->connection().inTransaction());
+    EXPECT_EQ(rs->value("Name").toString(), "TYPED HERE") << "the pending row stays for the user to drop";
+    EXPECT_EQ(errorOf([&] { rs->Update(); }), err::ChangedByOtherUser) << "and stays refused";
     rs->CancelUpdate();
     rs->Edit();
     EXPECT_EQ(rs->value("Name").toString(), "CHANGED THERE") << "Edit shows the row as it stands";

@@ -1,3 +1,4 @@
+#include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "shell/Counters.h"
 #include "shell/RecordScreen.h"
@@ -334,6 +335,145 @@ TEST_F(RecordScreenTest, InTheBrowseStateTheFieldsTakeNoTypingButTheChainStillMo
     QTest::mouseClick(&f.chkFlag, Qt::LeftButton, {}, QPoint(8, 12));
     EXPECT_NE(f.txtName.Text(), "ALPHA") << "the edit state takes typing";
     EXPECT_EQ(f.chkFlag.Value(), 1);
+}
+
+// Another writer of the items file beside the screen: another program's
+// statement, or another window's save through a record set of its own.
+struct OutsideWriter {
+    const char* what;
+    void (*write)(const QString& file, const QString& name, const QString& code);
+};
+const OutsideWriter kWriters[] = {
+    {"another program's write",
+     [](const QString& file, const QString& name, const QString& code) {
+         db::DBEngine::OpenDatabase(file)->Execute("UPDATE Items SET Name = ?, Code = ? WHERE ItemNo = 90",
+                                                   {Value(name), Value(code)});
+     }},
+    {"another window's save",
+     [](const QString& file, const QString& name, const QString& code) {
+         db::Recordset rs(db::Connection::open(file), "SELECT * FROM Items WHERE ItemNo = 90", {}, db::LockMode::Optimistic);
+         rs.Edit();
+         rs.setValue("Name", name);
+         rs.setValue("Code", code);
+         rs.Update();
+     }},
+};
+
+TEST_F(RecordScreenTest, EditShowsTheRowAsTheFileNowHoldsItAndSaveStoresWhatTheScreenShows) {
+    for (const OutsideWriter& w : kWriters) {
+        SCOPED_TRACE(w.what);
+        auto d = db::DBEngine::OpenDatabase(folder.file("items.mdb"));
+        d->Execute("DELETE FROM Items");
+        d->Execute("INSERT INTO Items (ItemNo, Name, Code) VALUES (90, 'BOLT', 'OLD')");
+        auto& f = open();
+        ASSERT_EQ(f.txtName.Text(), "BOLT");
+        w.write(folder.file("items.mdb"), "NUT", "NEW");
+        f.cmdEdit.Press();
+        EXPECT_EQ(f.txtName.Text(), "NUT");
+        EXPECT_EQ(f.txtCode.Text(), "NEW");
+        f.chkFlag.setValue(1);
+        dlg.message("Save this Record?", mb::OK, "Save Record");
+        f.cmdSave.Press();
+        EXPECT_EQ(f.lastSave, RecordScreen::SaveResult::Stored);
+        auto row = d->OpenRecordset("SELECT * FROM Items WHERE ItemNo = 90");
+        EXPECT_EQ(row->value("Name").toString(), f.txtName.Text()) << "the row holds what the screen shows";
+        EXPECT_EQ(row->value("Code").toString(), f.txtCode.Text());
+        EXPECT_TRUE(row->value("Flag").toBool());
+        f.Unload();
+        test::settleEvents();
+    }
+}
+
+TEST_F(RecordScreenTest, ASaveAnotherWindowsChangeRefusedTellsTheWayOutAndThatWayWorks) {
+    auto d = db::DBEngine::OpenDatabase(folder.file("items.mdb"));
+    d->Execute("INSERT INTO Items (ItemNo, Name, Code) VALUES (90, 'BOLT', 'OLD')");
+    auto& f = open();
+    f.cmdEdit.Press();
+    kWriters[1].write(folder.file("items.mdb"), "NUT", "NEW");
+    f.txtCode.setText("MINE");
+    dlg.message("Save this Record?", mb::OK)
+        .message("Error = 3197 The record was changed by another user since it was read here; nothing was stored. To "
+                 "drop the change, click Save and answer Cancel to \"Save this Record?\". Edit then shows the record "
+                 "as it now stands.",
+                 mb::OK);
+    f.cmdSave.Press();
+    ASSERT_TRUE(dlg.done());
+    EXPECT_FALSE(dlg.lastMessage.prompt.contains("Cancel the change")) << "the screen has no Cancel of its own";
+    EXPECT_EQ(f.state(), RecordState::Edit);
+    EXPECT_EQ(f.txtCode.Text(), "MINE") << "nothing typed is lost";
+    EXPECT_EQ(d->OpenRecordset("Items")->value("Code").toString(), "NEW");
+
+    // The way it names.
+    dlg.message("Save this Record?", mb::Cancel);
+    f.cmdSave.Press();
+    EXPECT_EQ(f.state(), RecordState::Browse);
+    f.cmdEdit.Press();
+    EXPECT_EQ(f.txtName.Text(), "NUT");
+    EXPECT_EQ(f.txtCode.Text(), "NEW");
+}
+
+TEST_F(RecordScreenTest, EditOfARowAnotherWindowDeletedSaysSoAndShowsTheRowsLeft) {
+    auto d = db::DBEngine::OpenDatabase(folder.file("items.mdb"));
+    d->Execute("INSERT INTO Items (ItemNo, Name) VALUES (90, 'BOLT')");
+    d->Execute("INSERT INTO Items (ItemNo, Name) VALUES (91, 'NUT')");
+    auto& f = open();
+    ASSERT_EQ(f.txtName.Text(), "BOLT");
+    struct Step {
+        int deleted;
+        const char* told;
+        RecordState state;
+        const char* shown;
+    } steps[] = {
+        {90, "The screen now shows the records that are left.", RecordState::Browse, "NUT"},
+        {91, "No record is left.", RecordState::Empty, ""},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.deleted);
+        d->Execute("DELETE FROM Items WHERE ItemNo = ?", {Value(s.deleted)});
+        dlg.message("Error = 3167 Record is deleted: another user deleted it since it was shown here, so there is "
+                    "nothing to edit.",
+                    mb::OK);
+        f.cmdEdit.Press();
+        ASSERT_TRUE(dlg.done());
+        EXPECT_TRUE(dlg.lastMessage.prompt.endsWith(s.told)) << dlg.lastMessage.prompt.toStdString();
+        EXPECT_EQ(f.state(), s.state);
+        EXPECT_EQ(f.txtName.Text(), s.shown);
+        EXPECT_FALSE(f.cmdSave.isEnabled());
+        EXPECT_TRUE(f.cmdClose.isEnabled());
+    }
+}
+
+// The close box while Close waits in the edit state: the screen's Save asks
+// its question and the screen closes, the row stored or dropped as answered;
+// a row the screen's checks refuse keeps it open, the check's message saying
+// why.
+TEST_F(RecordScreenTest, TheCloseBoxInTheEditStateAsksTheSaveQuestionAndCloses) {
+    auto d = db::DBEngine::OpenDatabase(folder.file("items.mdb"));
+    d->Execute("INSERT INTO Items (ItemNo, Name, Code) VALUES (90, 'BOLT', 'OLD')");
+    for (const auto& [answer, code] : {std::pair{mb::OK, "TYPED"}, std::pair{mb::Cancel, "OLD"}}) {
+        SCOPED_TRACE(code);
+        auto& f = open();
+        f.cmdEdit.Press();
+        ASSERT_FALSE(f.cmdClose.isEnabled());
+        f.txtCode.setText("TYPED");
+        dlg.message("Save this Record?", answer, "Save Record");
+        f.close();
+        test::settleEvents();
+        EXPECT_TRUE(dlg.done());
+        EXPECT_FALSE(ui::Forms::isLoaded("frmItems"));
+        EXPECT_EQ(d->OpenRecordset("Items")->value("Code").toString(), code);
+        d->Execute("UPDATE Items SET Code = 'OLD'");
+    }
+
+    auto& f = open();
+    f.cmdEdit.Press();
+    f.txtName.setText("");
+    dlg.message("Enter a name.", mb::OK, "Item Error");
+    f.close();
+    test::settleEvents();
+    EXPECT_TRUE(dlg.done());
+    EXPECT_TRUE(ui::Forms::isLoaded("frmItems"));
+    EXPECT_EQ(f.state(), RecordState::Edit);
 }
 
 }  // namespace

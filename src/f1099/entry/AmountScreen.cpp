@@ -590,6 +590,13 @@ void AmountScreen::cmdEditRecord_Click() {
         } else if (e.number() == err::RecordLocked) {
             ui::MsgBox(QStringLiteral("This record is being used by someone else and is not currently available."),
                        mb::OKOnly, QStringLiteral("Edit Record Error"));
+        } else if (e.number() == err::RecordDeleted && datDollars.hasRecordset()) {
+            // Another user deleted the record since it was shown: the screen
+            // moves on to the records left, then says so.
+            const VbError told = leaveDeletedRecord(e);
+            ui::MsgBox(QStringLiteral("error # ") + signedNumber(told.number()) + QLatin1Char(' ') + told.description(),
+                       mb::OKOnly);
+            if (records().RecordCount() == 0) noRecordLeft();
         } else {
             ui::MsgBox(QStringLiteral("error # ") + signedNumber(e.number()) + QLatin1Char(' ') + e.description(),
                        mb::OKOnly);
@@ -638,8 +645,10 @@ void AmountScreen::cmdSaveRecord_Click() {
         } else if (err::refusedForAnotherWindow(e.number())) {
             // Another window deleted or changed the record, or put another
             // database in the file's place: nothing was stored, and the user
-            // is told why. The change stays pending.
-            ui::MsgBox(QStringLiteral("Error # ") + QString::number(e.number()) + QLatin1Char(' ') + e.description(),
+            // is told why and how to drop the change. The change stays
+            // pending.
+            ui::MsgBox(QStringLiteral("Error # ") + QString::number(e.number()) + QLatin1Char(' ') +
+                           refusedSaveError(e).description(),
                        mb::OKOnly, QStringLiteral("Save Record Error"));
         }
         // Any other error keeps the pending row in the edit state.
@@ -702,8 +711,6 @@ void AmountScreen::cmdPrint1099_Click() {
     if (!printFormAvailable()) return;
     if (ui::Form* f = ui::Forms::getByName(config_.printForm)) f->Show();
 }
-
-void AmountScreen::Form_CloseBox() { cmdClose_Click(); }
 
 void AmountScreen::Form_Unload(int&) {
     // A pending Edit left by Close or the close box is dropped.

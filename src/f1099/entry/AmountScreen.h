@@ -117,7 +117,8 @@ protected:
     void noRecordLeft() override;
     void enterInLastWithSaveDisabled() override;
     void fieldKeyPress(ui::Control& c, int& keyAscii) override;
-    void Form_CloseBox() override;
+    // Save, answered either way, returns to the payee screen.
+    bool saveClosesScreen() const override { return true; }
     void Form_Unload(int& cancel) override;
 
 private:

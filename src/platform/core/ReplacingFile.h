@@ -14,12 +14,22 @@
 // megabytes a helper thread has the system write what the file holds to the
 // disk, and the writing goes on meanwhile. The commit then waits for the last
 // of it only. A step that failed fails the commit.
+//
+// The writer holds a lock on its temporary file for as long as it writes
+// it, which the system drops when the process ends however it ends: a
+// temporary file whose lock no one holds is what a window stopped while
+// writing left, and the next write in its folder (or the program's start)
+// removes it (removeLeftTemporaries). One a live window writes is kept.
+#include "VbError.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 namespace tw {
 
@@ -45,6 +55,12 @@ public:
     // The call that makes the file durable in a step (fdatasync): a test
     // puts one that fails in its place.
     static int (*stepSync)(int fd);
+    // The call that makes the whole file durable at the commit (fsync), and
+    // the one that hands the system a piece of the file (none: the file's
+    // own writing): a test puts ones that fail in their place, leaving
+    // errno as the system would (a disk or device that refuses the write).
+    static int (*commitSync)(int fd);
+    static qint64 (*pieceWrite)(int fd, const char* data, qint64 size);
 
 protected:
     qint64 writeData(const char* data, qint64 len) override;
@@ -57,6 +73,7 @@ private:
 
     QString final_;
     QString temporary_;
+    struct stat made_ {};  // the temporary file's device and inode
     bool open_ = false;
     // What was written since the last step was asked for.
     qint64 sinceStep_ = 0;
@@ -76,6 +93,41 @@ constexpr qint64 wholePieces(qint64 at, qint64 gathered) {
     const qint64 first = FilePieceBytes - at % FilePieceBytes;
     return gathered < first ? 0 : first + (gathered - first) / FilePieceBytes * FilePieceBytes;
 }
+
+// A file that the disk or device refused to write: a write, a sync or the
+// rename that gives it its name failed for another reason than a full disk
+// (which is diskFullError). Error 75; its description says what refused it
+// and what was kept, in the words of refusedWriteText.
+class WriteRefused : public VbError {
+public:
+    using VbError::VbError;
+};
+bool isWriteRefused(const VbError& e);
+// What became of a file the disk or device refused to write, after the
+// sentence that names it ("The file W2REPORT.TXT could not be saved: "):
+// "the disk or device refused to write it (Input/output error). The earlier
+// file /.../W2REPORT.TXT was kept as it was." or, without an earlier file,
+// "... No file /.../W2REPORT.TXT was made." `why` is the system's words,
+// left out when empty.
+QString refusedWriteText(const QString& path, const QString& why, bool earlier);
+
+// Removes from `folder` the temporary files of ReplacingFile (".tw-" and six
+// characters) that no live writer holds: each was left by a window stopped
+// while it wrote (killed, or its machine stopped), and never took its name.
+// A file another user owns, a link, or one whose lock cannot be asked about
+// is left as it is. The names removed, in order.
+QStringList removeLeftTemporaries(const QString& folder);
+// The sentence that says what the program's start settled in `folder`: the
+// temporary files `removed` that a stopped window left there.
+QString leftTemporariesRemovedText(const QString& folder, const QStringList& removed);
+
+// Gives a finished file made under `temporary` (in the same folder) the name
+// `name`, only where nothing stands at the name: never over a file another
+// window put there meanwhile (Taken), never through or over a link (Link).
+// The temporary file stays where it is unless Placed; `why` is given the
+// system's error number when Failed.
+enum class NewFilePlacing { Placed, Taken, Link, Failed };
+NewFilePlacing placeNewFile(const QString& temporary, const QString& name, int* why = nullptr);
 
 // Whether `path` is a symbolic link, and where it leads (as the link says):
 // for the question before a file the user named is replaced.

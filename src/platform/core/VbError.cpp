@@ -22,8 +22,9 @@ QString VbError::describe(int number) {
     case err::ReadOnly: return QStringLiteral("Cannot update; the record set is read-only");
     case err::RecordDeleted: return QStringLiteral("Record is deleted.");
     case err::ChangedByOtherUser:
-        return QStringLiteral("The record was changed by another user since it was read here; nothing was stored. "
-                              "Cancel the change and edit the record again: it then shows the record as it now stands.");
+        // What happened only: the screen that shows the refusal adds how its
+        // user leaves the change, which depends on the screen's commands.
+        return QStringLiteral("The record was changed by another user since it was read here; nothing was stored.");
     case err::DatabaseReplaced: return QStringLiteral("The database file was replaced since it was opened; nothing was stored.");
     case err::ItemNotFound: return QStringLiteral("Item not found in this collection");
     case err::CantOpenDatabase: return QStringLiteral("Cannot open the database file");

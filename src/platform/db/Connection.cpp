@@ -927,6 +927,14 @@ void Connection::tellLocksStayOnThisMachine() const {
         onLocksStayOnThisMachine(path_);
 }
 
+VbError Connection::newFileThroughLink(const QString& path, const QString& source) {
+    return VbError(err::PathFileAccess,
+                   QStringLiteral("%1 is a link to another place; the program makes a new database file itself and "
+                                  "writes through no link. Remove the link and try again.")
+                       .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+                   source);
+}
+
 std::shared_ptr<Connection> Connection::open(const QString& path, bool create) {
     const QString real = Paths::resolvePath(path);
     if (!create && !QFileInfo(real).isFile())
@@ -936,12 +944,7 @@ std::shared_ptr<Connection> Connection::open(const QString& path, bool create) {
     c->readOnly_ = !create && !canWrite(c->path_);
     c->created_ = create && !QFileInfo::exists(c->path_);
     // A link that leads nowhere: the engine would make the file where it leads.
-    if (c->created_ && isLink(c->path_))
-        throw VbError(err::PathFileAccess,
-                      QStringLiteral("%1 is a link to another place; the program makes a new database file itself and "
-                                     "writes through no link. Remove the link and try again.")
-                          .arg(QDir::toNativeSeparators(c->path_)),
-                      path);
+    if (c->created_ && isLink(c->path_)) throw newFileThroughLink(c->path_, path);
     try {
         if (!c->created_) checkBeforeFirstRead(c->path_);
         if (!c->readOnly_) {

@@ -135,6 +135,9 @@ class Connection {
 public:
     // Opens an existing file (error 3024 when it does not exist), or creates it.
     static std::shared_ptr<Connection> open(const QString& path, bool create = false);
+    // The error (75) of a link at `path`, where a new database file was to
+    // be made: it names the link and says to remove it.
+    static VbError newFileThroughLink(const QString& path, const QString& source);
     // Opens an existing file for a run that only reads it and publishes what
     // it makes only at its end: the check of every page (checkSound), where
     // this process has not made it yet, runs on a connection of its own

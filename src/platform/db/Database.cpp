@@ -1,7 +1,10 @@
 #include "Database.h"
 #include "JetSql.h"
+#include "platform/core/DiskFull.h"
 #include "platform/core/Paths.h"
+#include "platform/core/ReplacingFile.h"
 #include "platform/core/VbError.h"
+#include "platform/core/WorkingFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +12,7 @@
 #include <QRegularExpression>
 #include <sqlite3.h>
 #include <atomic>
+#include <cstring>
 
 namespace tw::db {
 
@@ -843,6 +847,9 @@ void Recordset::Edit() {
         generation_ = nextGeneration();
         VbError::raise(err::RecordDeleted, source_);
     }
+    // What the set held of the row, and so what its watchers show of it.
+    std::vector<Value> held(cols_.size());
+    for (size_t i = 0; i < cols_.size(); ++i) held[i] = cellOf(pos_, int(i));
     storeRow(pos_, *fresh);
     for (int i = 0; i < fieldCount(); ++i) {
         const qint64 k = cellKey(size_t(pos_), size_t(i), cols_.size());
@@ -854,6 +861,11 @@ void Recordset::Edit() {
     editedFrom_ = asKept(*fresh);
     changed_.assign(cols_.size(), false);
     mode_ = EditMode::Edit;
+    // Another user changed the row since the set read it (another window's
+    // save or restore, another program's write): its watchers show it again
+    // as it now stands, so that the edit starts from what is shown and the
+    // save stores nothing the user never saw.
+    if (editedFrom_ != held) reposition();
 }
 
 void Recordset::Update() {
@@ -1137,8 +1149,10 @@ std::unique_ptr<Database> DBEngine::CreateDatabase(const QString& path) {
 void DBEngine::Idle(int) {}
 
 bool createDatabaseFromSchema(const QString& path, const QString& schemaSql) {
-    const QString real = Paths::resolvePath(path);
+    const QString real = QFileInfo(Paths::resolvePath(path)).absoluteFilePath();
     if (QFileInfo::exists(real)) return false;
+    // A link that leads nowhere: the file is never made where it leads.
+    if (isLink(real)) throw Connection::newFileThroughLink(real, path);
     const QString tmp = real + QStringLiteral(".new");
     auto removeTemporary = [&] {
         for (const char* suffix : {"", "-wal", "-shm", "-journal"}) QFile::remove(tmp + QLatin1String(suffix));
@@ -1157,11 +1171,23 @@ bool createDatabaseFromSchema(const QString& path, const QString& schemaSql) {
     }
     QFile::remove(tmp + "-wal");
     QFile::remove(tmp + "-shm");
-    if (!QFile::rename(tmp, real)) {
-        removeTemporary();
-        VbError::raise(err::PathFileAccess, path);
+    // The new file takes its name only where nothing stands: not over a
+    // database another window made meanwhile, not through a link put there.
+    int why = 0;
+    const NewFilePlacing placed = placeNewFile(tmp, real, &why);
+    if (placed == NewFilePlacing::Placed) return true;
+    removeTemporary();
+    switch (placed) {
+    case NewFilePlacing::Taken: return false;
+    case NewFilePlacing::Link: throw Connection::newFileThroughLink(real, path);
+    default: break;
     }
-    return true;
+    const QFileInfo f(real);
+    if (isNoRoom(why)) throw diskFullError(f.absolutePath(), f.fileName() + QStringLiteral(" could not be made"), path);
+    throw WriteRefused(err::PathFileAccess,
+                       QStringLiteral("The database file %1 could not be made: ").arg(QDir::toNativeSeparators(real)) +
+                           refusedWriteText(real, QString::fromLocal8Bit(std::strerror(why)), false),
+                       path);
 }
 
 }  // namespace tw::db

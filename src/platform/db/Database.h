@@ -5,8 +5,10 @@
 //
 // Record sets hold their rows in memory from the moment they are opened (or
 // refreshed); Edit re-reads the current row from the file first, so it always
-// starts from what is stored. Rows added through the set are appended at its
-// end until it is opened again, so MoveLast after saving a new row shows it.
+// starts from what is stored, and a row another user changed meanwhile is
+// shown again as it now stands (onReposition). Rows added through the set are
+// appended at its end until it is opened again, so MoveLast after saving a
+// new row shows it.
 //
 // Locks: a record set opened through Database::OpenRecordset locks the row it
 // edits from Edit to Update (another user's Edit waits for it, then meets 3260);
@@ -146,8 +148,9 @@ public:
     const QString& baseTable() const { return base_; }
     Connection& connection() const { return *conn_; }
 
-    // Called after every change of the current row, and before a pending row
-    // is stored (to collect the bound controls' values).
+    // Called after every change of the current row (an Edit that finds it
+    // changed by another user included), and before a pending row is stored
+    // (to collect the bound controls' values).
     std::function<void()> onReposition;
     std::function<void()> onBeforeUpdate;
 

@@ -352,23 +352,19 @@ public:
     const QString& failure() const { return failure_; }
     // Whether the failure was a full disk.
     bool noRoom() const { return noRoom_; }
+    // Whether the disk or device refused a write, the sync or the name (the
+    // file was opened, and then could not be written whole).
+    bool refused() const { return refused_; }
 
-    // Everything buffered reaches the file and the disk.
-    bool flushAll() {
-        if (!writeThrough()) return false;
-#ifdef Q_OS_UNIX
-        if (::fsync(file_.handle()) != 0) {
-            const int error = errno;
-            failedWith(QString::fromLocal8Bit(std::strerror(error)), isNoRoom(error));
-            return false;
-        }
-#endif
-        return true;
-    }
+    // Everything buffered reaches the file.
+    bool flushAll() { return writeThrough(); }
+    // The file reaches the disk (the commit's sync) and takes its name.
     bool commitFile() {
         if (failed()) return false;
+        errno = 0;
         if (!file_.commit()) {
-            failedWith(file_.errorString(), foundNoRoom(file_));
+            const bool noRoom = foundNoRoom(file_);
+            failedWith(file_.errorString(), noRoom, !noRoom);
             return false;
         }
         return true;
@@ -406,10 +402,12 @@ private:
     bool writeOut(const char* data, qint64 len) {
         qint64 done = 0;
         while (done < len) {
+            errno = 0;
             const qint64 n = file_.write(data + done, len - done);
             if (n <= 0) {
                 const QString cause = file_.errorString();
-                failedWith(cause.isEmpty() ? QStringLiteral("the data could not be written") : cause, foundNoRoom(file_));
+                const bool noRoom = foundNoRoom(file_);
+                failedWith(cause.isEmpty() ? QStringLiteral("the data could not be written") : cause, noRoom, !noRoom);
                 return false;
             }
             done += n;
@@ -417,9 +415,10 @@ private:
         return true;
     }
 
-    void failedWith(const QString& cause, bool noRoom) {
+    void failedWith(const QString& cause, bool noRoom, bool refused = false) {
         failure_ = cause;
         noRoom_ = noRoom;
+        refused_ = refused;
     }
 
     // Written beside its name: a link at the name is replaced, not followed.
@@ -427,6 +426,7 @@ private:
     QByteArray buffer_;
     QString failure_;
     bool noRoom_ = false;
+    bool refused_ = false;
 };
 
 VbError PdfFile::notWritten(const QString& path, const QString& cause) {
@@ -470,6 +470,21 @@ void PdfFile::fail() {
     }
     const QString cause = device_->failure().isEmpty() ? QStringLiteral("the file could not be written")
                                                        : device_->failure();
+    if (device_->refused()) {
+        // What refused it and what was kept, as a file of a filing run says.
+        const QString why = cause == QLatin1String("Unknown error") ? QString() : cause;
+        if (!printer_.isEmpty())
+            throw VbError(err::PathFileAccess,
+                          QStringLiteral("The print job for the printer \"%1\" could not be prepared: the disk or device "
+                                         "refused to write it%2, and nothing was printed.")
+                              .arg(printer_, why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why)),
+                          outputErrorSource());
+        throw VbError(err::PathFileAccess,
+                      QStringLiteral("The PDF file %1 was not written: ")
+                              .arg(QDir::toNativeSeparators(QFileInfo(path_).absoluteFilePath())) +
+                          refusedWriteText(QFileInfo(path_).absoluteFilePath(), why, replaces_),
+                      outputErrorSource());
+    }
     throw notWritten(path_, cause);
 }
 

@@ -236,10 +236,14 @@ void frmEmployersDE::Form_Load() {
 }
 
 void frmEmployersDE::Form_Unload(int&) {
-    // The screens below this one go with it. Only this screen's Close shows
-    // the main menu again, so an unload from elsewhere (the program's Exit)
+    // The screens below this one go with it, and so do the print screens
+    // and reports that print this screen's current employer: left open, they
+    // would have no employer to print. Only this screen's Close shows the
+    // main menu again, so an unload from elsewhere (the program's Exit)
     // brings no screen back.
     unloadScreensBelow();
+    for (const char* name : {screens::frmPrintW2, screens::frmPrintAllW2, screens::frmPrintEmployees})
+        if (ui::Form* f = ui::Forms::findByName(QLatin1String(name))) f->Unload();
 }
 
 void frmEmployersDE::unloadScreensBelow() {

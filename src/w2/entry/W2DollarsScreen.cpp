@@ -583,6 +583,9 @@ void frmW2DollarsDE::setEntryFieldsEnabled(bool on) {
 
 void frmW2DollarsDE::settleState() {
     if (state() == RecordState::Edit) return;
+    // Edit shows the row again when another user changed it: the Edit
+    // handler sets the state once the edit has begun.
+    if (datW2Dollars.hasRecordset() && records().editMode() == db::EditMode::Edit) return;
     const bool rows = datW2Dollars.hasRecordset() && records().editMode() == db::EditMode::None &&
                       records().RecordCount() > 0;
     if (!rows) {

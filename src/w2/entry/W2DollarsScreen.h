@@ -171,6 +171,8 @@ protected:
     void showEvent(QShowEvent* e) override;
     void reportError(shell::Handler h, const VbError& e) override;
     void noRecordLeft() override;
+    // Save, answered either way, returns to the employee screen.
+    bool saveClosesScreen() const override { return true; }
     void fieldKeyPress(ui::Control& c, int& keyAscii) override;
     void fieldLostFocus(ui::Control& c) override;
     bool checkFields() override;

@@ -4,6 +4,7 @@
 #include "platform/ui/Screen.h"
 #include "support/ScriptedDialogs.h"
 #include "w2/entry/EmployerScreen.h"
+#include "w2/listings/EmployeeReports.h"
 #include "w2/print/W2PrintScreens.h"
 
 #include <QDir>
@@ -323,6 +324,26 @@ TEST_F(PrintAllW2Screen, AnAmountWithoutAValueStopsTheRunAtItsCaseAndNothingPrin
         EXPECT_TRUE(d.done()) << c.what;
         setColumns("0");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The print screens of the employer's W-2s and its reports print the
+// employer screen's current employer: they close with that screen.
+TEST_F(PrintAllW2Screen, ThePrintScreensCloseWithTheEmployerScreen) {
+    test::ScriptedDialogs d;
+    frmPrintAllW2* pa = open(d);
+    ASSERT_NE(pa, nullptr);
+    auto& reports = ui::Forms::get<frmPrintEmployees>();
+    reports.Show();
+    ASSERT_TRUE(ui::Forms::get<frmEmployersDE>().Unload());
+    test::settleEvents();
+    EXPECT_EQ(ui::Forms::find<frmPrintAllW2>(), nullptr);
+    EXPECT_EQ(ui::Forms::find<frmPrintEmployees>(), nullptr);
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_TRUE(d.done()) << "no message: " << d.shown.join('\n').toStdString();
 }
 
 }  // namespace
