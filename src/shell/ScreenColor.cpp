@@ -103,10 +103,16 @@ void writeScreenColor(const QString& fileName, ui::VbColor color) {
     // Written through a temporary file so that a failed write keeps the
     // former setting whole.
     const QString path = Paths::inCurrentFolder(fileName);
-    switch (writeOwnFile(path, screenColorFileText(color))) {
+    int why = 0;
+    switch (writeOwnFile(path, screenColorFileText(color), &why)) {
     case OwnFileWrite::Written: return;
     case OwnFileWrite::Link: throw linkRefused(path, QStringLiteral("saving the colour"));
-    case OwnFileWrite::Failed: throw VbError(err::PathFileAccess, VbError::describe(err::PathFileAccess), named(path));
+    case OwnFileWrite::Failed: {
+        // What refused it, in the words of every other refused write.
+        QString refusal = ownFileRefusal(path, why);
+        refusal[0] = refusal[0].toUpper();
+        throw WriteRefused(err::PathFileAccess, refusal, named(path));
+    }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "shell/Menus.h"
 #include "shell/ScreenColor.h"
 #include "support/CurrentFolder.h"
+#include "support/RefusingDisk.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -317,6 +318,25 @@ TEST_P(ColorScreenTest, ASettingThatCannotBeWrittenIsReportedAndTheScreenStays) 
     EXPECT_FALSE(menuShown());
     EXPECT_TRUE(QFileInfo(cwd.file(side().colorFile)).isDir());
     EXPECT_EQ(f.chosenColor(), 255) << "the user may try again or close";
+}
+
+// A disk that refuses the write: the message says so in the words of every
+// refused write, and the former setting stands.
+TEST_P(ColorScreenTest, ASettingTheDiskRefusesSaysWhatRefusedItAndKeepsTheFormerOne) {
+    cwd.write(side().colorFile, Teal);
+    auto& f = open();
+    dlg.color(true, 255);
+    f.Command1.Press();
+    dlg.message(Happy, mb::Yes, "Change Background Color")
+        .message("The disk or device refused to write it (" + test::RefusingDisk::words() + ")", mb::OK,
+                 "Change Background Color");
+    {
+        test::RefusingDisk disk(test::RefusingDisk::At::Write);
+        f.cmdSave.Press();
+    }
+    EXPECT_TRUE(dlg.lastMessage.prompt.contains("The former color setting is unchanged."));
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(cwd.read(side().colorFile), Teal);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, ColorScreenTest, ::testing::Values(W2, Side1099),

@@ -53,10 +53,10 @@ std::array<QString, 4> readTransmitterSettings(QString* refusal) {
     return lines;
 }
 
-OwnFileWrite writeTransmitterSettings(const std::array<QString, 4>& lines) {
+OwnFileWrite writeTransmitterSettings(const std::array<QString, 4>& lines, int* why) {
     QByteArray bytes;
     for (const QString& line : lines) bytes += line.toLatin1() + "\r\n";
-    return writeOwnFile(Paths::inCurrentFolder(transmitterSettingsFileName()), bytes);
+    return writeOwnFile(Paths::inCurrentFolder(transmitterSettingsFileName()), bytes, why);
 }
 
 Magnet1::Magnet1() : ui::Form(screens::Magnet1) {
@@ -282,10 +282,12 @@ std::vector<qint64> Magnet1::chosenPayers() const {
 }
 
 void Magnet1::Command1_Click() {
+    int why = 0;
     const OwnFileWrite written = writeTransmitterSettings(
-        {typed(mskTransTaxId), typed(mskNameofContact), typed(mskContactPhone), typed(mskContactEmailAddress)});
+        {typed(mskTransTaxId), typed(mskNameofContact), typed(mskContactPhone), typed(mskContactEmailAddress)}, &why);
     if (written != OwnFileWrite::Written)
-        ui::MsgBox(ownFileNotSavedText(written, QStringLiteral("transmitter information"), transmitterSettingsFileName()),
+        ui::MsgBox(ownFileNotSavedText(written, QStringLiteral("transmitter information"),
+                                       Paths::inCurrentFolder(transmitterSettingsFileName()), why),
                    ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("1099 Electronic Preparation"));
     Unload();
 }

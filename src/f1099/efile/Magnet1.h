@@ -23,7 +23,7 @@ namespace tw::f1099 {
 // with `refusal` saying so. The file is never written through a link.
 QString transmitterSettingsFileName();
 std::array<QString, 4> readTransmitterSettings(QString* refusal = nullptr);
-OwnFileWrite writeTransmitterSettings(const std::array<QString, 4>& lines);
+OwnFileWrite writeTransmitterSettings(const std::array<QString, 4>& lines, int* why = nullptr);
 
 class Magnet1 : public ui::Form {
     Q_OBJECT

@@ -1,4 +1,5 @@
 #include "ReplacingFile.h"
+#include "DiskFull.h"
 #include "FileMode.h"
 #include "WorkingFiles.h"
 
@@ -366,12 +367,28 @@ OwnFileWrite writeOwnFile(const QString& path, const QByteArray& bytes, int* why
     return OwnFileWrite::Failed;
 }
 
-QString ownFileNotSavedText(OwnFileWrite written, const QString& what, const QString& fileName) {
-    return QStringLiteral("The ") + what + QStringLiteral(" could not be saved in ") + fileName +
-           (written == OwnFileWrite::Link ? QStringLiteral(": it is a link to another place, and the program writes its "
-                                                           "own files through no link. Remove the link;")
-                                          : QStringLiteral(".")) +
-           QStringLiteral(" It will have to be entered again next time.");
+QString ownFileRefusal(const QString& path, int why) {
+    if (isNoRoom(why))
+        return QStringLiteral("the disk of the folder %1 is full")
+            .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    return QStringLiteral("the disk or device refused to write it") +
+           (why ? QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(why))) : QString());
+}
+
+QString ownFileNotSavedText(OwnFileWrite written, const QString& what, const QString& path, int why) {
+    const QString head = QStringLiteral("The ") + what + QStringLiteral(" could not be saved in ") + QFileInfo(path).fileName();
+    if (written == OwnFileWrite::Link)
+        return head + QStringLiteral(": it is a link to another place, and the program writes its own files through no "
+                                     "link. Remove the link; It will have to be entered again next time.");
+    // The file is replaced only by a whole write: an earlier one stands as
+    // it was, and is what the screen reads next time.
+    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    return head + QStringLiteral(": ") + ownFileRefusal(path, why) + QStringLiteral(". ") +
+           (QFileInfo::exists(path)
+                ? QStringLiteral("The earlier file %1 was kept as it was; what was entered now will have to be entered "
+                                 "again next time.")
+                      .arg(shown)
+                : QStringLiteral("No file %1 was made. It will have to be entered again next time.").arg(shown));
 }
 
 QString SettingsFile::problem() const {

@@ -140,9 +140,14 @@ QString linkTarget(const QString& path);
 // number of a failed write.
 enum class OwnFileWrite { Written, Link, Failed };
 OwnFileWrite writeOwnFile(const QString& path, const QByteArray& bytes, int* why = nullptr);
+// What refused a write of one of the program's own files at `path`, from
+// the system's error number `why`: "the disk of the folder /x is full" or
+// "the disk or device refused to write it (Input/output error)".
+QString ownFileRefusal(const QString& path, int why);
 // The message of a screen whose `what` ("transmitter information") could not
-// be saved in its settings file `fileName` as it closed.
-QString ownFileNotSavedText(OwnFileWrite written, const QString& what, const QString& fileName);
+// be saved in its settings file at `path` as it closed: why (a link at the
+// name, or what refused the write, from `why`) and what was kept.
+QString ownFileNotSavedText(OwnFileWrite written, const QString& what, const QString& path, int why = 0);
 
 // A settings file of the program, read as data: never further than a sound
 // one can be long. What was found at the name, and the bytes of a file that

@@ -93,10 +93,10 @@ SubmitterSettings parseSettingsLines(const QStringList& lines) {
     return s;
 }
 
-OwnFileWrite writeSettingsFile(const QString& path, const SubmitterSettings& s) {
+OwnFileWrite writeSettingsFile(const QString& path, const SubmitterSettings& s, int* why) {
     QByteArray bytes;
     for (const QString& line : settingsLines(s)) bytes += line.toLocal8Bit() + "\r\n";
-    return writeOwnFile(path, bytes);
+    return writeOwnFile(path, bytes, why);
 }
 
 std::optional<QStringList> readSettingsFileLines(const QString& path, QString* refusal) {

@@ -54,7 +54,7 @@ QStringList settingsLines(const SubmitterSettings& s);
 SubmitterSettings parseSettingsLines(const QStringList& lines);
 
 // Writes the file (replacing an earlier one; never through a link at its name).
-OwnFileWrite writeSettingsFile(const QString& path, const SubmitterSettings& s);
+OwnFileWrite writeSettingsFile(const QString& path, const SubmitterSettings& s, int* why = nullptr);
 // The file's lines split at CR LF (or LF); nothing when it does not exist or
 // cannot be read, and nothing with `refusal` set when what stands at its
 // name is no settings file (a folder, a file longer than one can be).

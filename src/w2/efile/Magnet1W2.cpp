@@ -417,9 +417,11 @@ void Magnet1W2::cmdPrepare_Click() {
 }
 
 void Magnet1W2::cmdClose_Click() {
-    const OwnFileWrite written = efile::writeSettingsFile(Paths::inCurrentFolder(efile::settingsFileName()), settings());
+    const QString path = Paths::inCurrentFolder(efile::settingsFileName());
+    int why = 0;
+    const OwnFileWrite written = efile::writeSettingsFile(path, settings(), &why);
     if (written != OwnFileWrite::Written)
-        ui::MsgBox(ownFileNotSavedText(written, QStringLiteral("submitter information"), efile::settingsFileName()),
+        ui::MsgBox(ownFileNotSavedText(written, QStringLiteral("submitter information"), path, why),
                    ui::mb::OKOnly | ui::mb::Exclamation, QStringLiteral("Form W-2 Electronic Preparation"));
     Unload();
 }

@@ -3,6 +3,7 @@
 // through a link at its name).
 #include "app/ProgramFolder.h"
 #include "platform/db/Database.h"
+#include "support/RefusingDisk.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 #include "w2/efile/FilingSettings.h"
@@ -235,6 +236,40 @@ TEST_F(MagnetScreenTest, ASettingsFileThatIsNoneIsToldAndALinkAtItsNameIsNotWrit
         EXPECT_EQ(elsewhere.read("other.txt"), "THE USER'S");
         EXPECT_FALSE(QFileInfo::exists(elsewhere.file("none.txt")));
     }
+}
+
+// A disk that refuses the settings file's write or its sync: the screen says
+// what refused it and what was kept (the earlier file, or that none was
+// made), and closes; the earlier settings stand as they were.
+TEST_F(MagnetScreenTest, ASettingsFileTheDiskRefusesIsToldWithWhatWasKept) {
+    using At = test::RefusingDisk::At;
+    const QString settings = cwd.file("W2Input.txt");
+    const QString shown = QDir::toNativeSeparators(QFileInfo(settings).absoluteFilePath());
+    for (const At at : {At::Write, At::Sync})
+        for (const bool earlier : {true, false}) {
+            SCOPED_TRACE(std::string(at == At::Write ? "write" : "sync") + (earlier ? ", earlier file" : ", none"));
+            QFile::remove(settings);
+            if (earlier) cwd.write("W2Input.txt", "EARLIER\r\n");
+            test::ScriptedDialogs d;
+            Magnet1W2& m = load();
+            m.mskSubmitterName.setText("TAX HELP");
+            const QString kept =
+                earlier ? QStringLiteral("The earlier file %1 was kept as it was; what was entered now will have to be "
+                                         "entered again next time.")
+                              .arg(shown)
+                        : QStringLiteral("No file %1 was made. It will have to be entered again next time.").arg(shown);
+            d.message("The submitter information could not be saved in W2Input.txt: the disk or device refused to "
+                      "write it (" + test::RefusingDisk::words() + "). " + kept,
+                      mb::OK, "Form W-2 Electronic Preparation");
+            {
+                test::RefusingDisk disk(at);
+                m.cmdClose.Press();
+            }
+            EXPECT_TRUE(d.done());
+            test::settleEvents();
+            if (earlier) EXPECT_EQ(cwd.read("W2Input.txt"), "EARLIER\r\n");
+            else EXPECT_FALSE(QFileInfo::exists(settings));
+        }
 }
 
 TEST_F(MagnetScreenTest, OptionButtonsClearAndEnableTheirFields) {
