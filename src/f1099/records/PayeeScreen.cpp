@@ -431,6 +431,11 @@ void frm1099PayeesDE::zoomedWithoutRecords() {
     focusOn(cmdAddRecord);
 }
 
+void frm1099PayeesDE::Form_Unload(int&) {
+    for (const PayeeZoomTarget& t : payeeZoomTable())
+        if (ui::Form* f = ui::Forms::findByName(QLatin1String(t.screen))) f->Unload();
+}
+
 void frm1099PayeesDE::cmdClose_Click() {
     showScreen(screens::frm1099PayersDE);
     Unload();

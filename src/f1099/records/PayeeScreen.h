@@ -26,6 +26,9 @@ public:
     frm1099PayeesDE();
 
     void Form_Load() override;
+    // The amount screens print and store under this screen's current payee:
+    // they go with it.
+    void Form_Unload(int& cancel) override;
 
     // ---- Data source: its current row is the current payee ----
     ui::DataControl datPayees{this, QStringLiteral("datPayees")};

@@ -247,8 +247,11 @@ void frm1099PayersDE::Form_Load() {
 }
 
 void frm1099PayersDE::Form_Unload(int&) {
-    // The payee screen reads this screen's current payer: it goes with it.
-    if (ui::Form* f = ui::Forms::findByName(screens::frm1099PayeesDE)) f->Unload();
+    // The payee screen, the choice of forms to print and the payee report
+    // read this screen's current payer: they go with it. (A form's print
+    // screen, once opened, prints the payer it was opened for.)
+    for (const char* name : {screens::frm1099PayeesDE, screens::frm1099PrintSelect, screens::frmPrintPayees})
+        if (ui::Form* f = ui::Forms::findByName(QLatin1String(name))) f->Unload();
 }
 
 // ---------------------------------------------------------------------------

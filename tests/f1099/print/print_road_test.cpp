@@ -99,3 +99,42 @@ TEST(Print1099Road, SelectionCountsAndTheListingsPrintToPdf) {
 }
 
 }  // namespace
+
+namespace {
+
+// The screens that read the payer screen's current payer (the payee
+// screen and the amount screens below it, the choice of forms to print, the
+// payee report) close with it: none is left to print or store for a payer
+// no screen shows.
+TEST(Print1099Road, TheScreensOfThePayerCloseWithThePayerScreen) {
+    test::Program1099 program;
+    auto* pr = program.openPayerScreen();
+    ASSERT_NE(pr, nullptr);
+    program.addAcmeSupply(*pr);
+    {
+        auto db = db::DBEngine::OpenDatabase(program.folder.file("db1099.mdb"));
+        db->Execute("INSERT INTO Payees (PayeeNo, PayerNo, PayeeName1, TaxIdType, PayeeTaxId, Ctry_Code) "
+                    "VALUES (600, 40, 'SMITH JOHN', '2', '111223330', 1)");
+        db->Execute("INSERT INTO Dollars (PayerNo, PayeeNo, FormNo) VALUES (40, 600, 'A')");
+    }
+    pr->cmdPrint1099.Press();
+    ASSERT_NE(ui::Forms::find<frm1099PrintSelect>(), nullptr);
+    pr->Show();
+    pr->cmdZoom.Press();
+    test::settleEvents();
+    auto* pe = ui::Forms::find<frm1099PayeesDE>();
+    ASSERT_NE(pe, nullptr);
+    pe->cmdPrintList.Press();
+    ASSERT_NE(ui::Forms::find<frmPrintPayees>(), nullptr);
+    pe->option(1).setValue(true);
+    pe->cmdZoom.Press();
+    test::settleEvents();
+    ASSERT_NE(ui::Forms::findByName(QStringLiteral("frm1099MiscDE")), nullptr);
+
+    ASSERT_TRUE(pr->Unload());
+    test::settleEvents();
+    for (const char* name : {"frm1099PayeesDE", "frm1099PrintSelect", "frmPrintPayees", "frm1099MiscDE"})
+        EXPECT_EQ(ui::Forms::findByName(QLatin1String(name)), nullptr) << name;
+}
+
+}  // namespace
