@@ -330,6 +330,21 @@ TEST_F(PrintAllW2Screen, AnAmountWithoutAValueStopsTheRunAtItsCaseAndNothingPrin
 
 namespace {
 
+// Copies 2, B and C stop at an amount without a value as the other copies do:
+// nothing prints, rather than a blank box and a totals page short by it.
+TEST_F(PrintAllW2Screen, Copies2BAndCStopAtAnAmountWithoutAValue) {
+    db::DBEngine::OpenDatabase(folder.file("zevudu.mdb"))->Execute("UPDATE W2Dollars SET FedWages = NULL WHERE EmployeeNo = 10");
+    test::ScriptedDialogs d;
+    frmPrintAllW2* pa = open(d);
+    ASSERT_NE(pa, nullptr);
+    allDepartments(d);
+    noControlNumber(d);
+    d.message("Error # 94 Invalid use of Null Case = 2 at frmPrintAllW2", ui::mb::OK);
+    pa->DMWin6.click();
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_TRUE(d.done());
+}
+
 // The print screens of the employer's W-2s and its reports print the
 // employer screen's current employer: they close with that screen.
 TEST_F(PrintAllW2Screen, ThePrintScreensCloseWithTheEmployerScreen) {
