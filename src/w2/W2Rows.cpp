@@ -89,6 +89,11 @@ const TableRules& rulesOfW2Amounts() {
                                      StoredKind::Code, codes,
                                      QStringLiteral("a code of its box 12 list as the list writes it (\"D \", \"AA\"), "
                                                     "or none")});
+        // The screen files and prints a box 12 amount by its code: an amount
+        // beside no code is stored by no screen (and filed by no record).
+        for (int n = 1; n <= 4; ++n)
+            r.rows.push_back({QStringLiteral("NOT (TRIM(IFNULL(Box13Desc%1, '')) = '' AND IFNULL(Box13Amt%1, 0) <> 0)").arg(n),
+                              QStringLiteral("a code beside its box 12%1 amount").arg(QChar(u'a' + n - 1))});
         const QStringList states = stateLineCodes();
         for (const W2Box& b : w2Boxes())
             if (b.part == BoxPart::StateLine && b.printedAs == PrintedAs::StateText &&
@@ -412,6 +417,18 @@ void W2AmountReader::read(W2AmountRow& w) const {
     // The codes the set holds, each one its screen stores.
     w.refused.clear();
     for (const auto& [box, rule] : coded_) checkCode(rulesOfW2Amounts(), *rule, box->text(w), w.refused);
+    // And a code beside every box 12 amount.
+    for (size_t i = 0; i < w.box12.size() && w.refused.isEmpty(); ++i) {
+        const Box12Entry& e = w.box12[i];
+        if (!e.code.trimmed().isEmpty() || e.amount.isZero()) continue;
+        const QChar line(u'a' + int(i));
+        w.refused = QStringLiteral("its box 12%1 (columns Box13Desc%2 and Box13Amt%2 of the table W2Dollars) holds the "
+                                   "amount %3 without a code, which the W-2 screen does not store; it stores a code "
+                                   "beside every box 12 amount")
+                        .arg(line)
+                        .arg(i + 1)
+                        .arg(e.amount.toPlainString());
+    }
 }
 
 const db::TableRules& employerRules() { return rulesOfEmployers(); }

@@ -809,6 +809,23 @@ bool frmW2DollarsDE::checkFields() {
         focusOn(*field);
         return false;
     }
+    // A box 12 amount is filed and printed by its code: an amount beside no
+    // code would print on the copies and be filed nowhere.
+    const std::pair<ui::ComboBox*, ui::CurrencyEdit*> box12[] = {{&CSComboBox1, &amtBox13Amt1},
+                                                                 {&CSComboBox2, &amtBox13Amt2},
+                                                                 {&CSComboBox4, &amtBox13Amt3},
+                                                                 {&CSComboBox3, &amtBox13Amt4}};
+    for (size_t i = 0; i < std::size(box12); ++i) {
+        const auto [code, amount] = box12[i];
+        if (amount->Value().isZero() || !code->boundValue().toString().trimmed().isEmpty()) continue;
+        ui::MsgBox(QStringLiteral("The box 12%1 amount %2 has no code. Select its code from the pull down list, or "
+                                  "clear the amount.")
+                       .arg(QChar(u'a' + int(i)))
+                       .arg(amount->Value().toPlainString()),
+                   mb::OKOnly | mb::Exclamation, QStringLiteral("Box 12 Code Error"));
+        focusOn(*code);
+        return false;
+    }
     return true;
 }
 

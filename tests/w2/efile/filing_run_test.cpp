@@ -1108,6 +1108,8 @@ TEST_F(FilingRunTest, ARowNoScreenStoresStopsTheFederalAndTheStateRunNamingItsRe
         {"the box 12 code CC", "UPDATE W2Dollars SET Box13Desc2 = 'CC', Box13Amt2 = 5", "holds \"CC\""},
         {"a box 12 code in small letters", "UPDATE W2Dollars SET Box13Desc3 = 'd ', Box13Amt3 = 5", "holds \"d \""},
         {"a state line of no state", "UPDATE W2Dollars SET Box16AState = 'XX'", "column Box16AState"},
+        {"a box 12 amount without a code", "UPDATE W2Dollars SET Box13Desc2 = NULL, Box13Amt2 = 500",
+         "holds the amount 500 without a code"},
         // The walk of the employer's employees beside its W-2s meets these
         // itself and says so in its own words.
         {"a W-2 whose employee is another employer's", "UPDATE Employees SET EmployerNo = 8 WHERE EmployeeNo = 71",

@@ -652,6 +652,28 @@ TEST_F(W2DollarsScreenTest, SaveRefusesAStateCodeThatIsNoState) {
     EXPECT_EQ(storedW2s(10)->RecordCount(), 3);
 }
 
+// A box 12 amount beside no code is refused at Save, the focus on its code.
+TEST_F(W2DollarsScreenTest, SaveRefusesABox12AmountWithoutACode) {
+    auto& f = zoom(10);
+    f.cmdAddNew.Press();
+    f.mskStateID1.SetFocus();
+    f.amtBox13Amt3.setValue(c("75"));
+    dlg.message("The box 12c amount 75 has no code. Select its code from the pull down list, or clear the amount.",
+                mb::OK, "Box 12 Code Error");
+    f.cmdSaveRecord.Press();
+    test::settleEvents();
+    EXPECT_TRUE(dlg.done());
+    EXPECT_EQ(f.state(), RecordState::Edit);
+    EXPECT_TRUE(f.CSComboBox4.hasScreenFocus());
+    EXPECT_EQ(storedW2s(10)->RecordCount(), 2) << "no row was added";
+    for (int i = 0; i < f.CSComboBox4.count(); ++i)
+        if (f.CSComboBox4.itemText(i).startsWith("D ")) f.CSComboBox4.setListIndex(i);
+    dlg.message("Save this Record?", mb::OK, "Save Record");
+    f.cmdSaveRecord.Press();
+    EXPECT_TRUE(dlg.done());
+    EXPECT_EQ(storedW2s(10)->RecordCount(), 3);
+}
+
 TEST_F(W2DollarsScreenTest, UnloadedByAnotherScreenItShowsNoScreen) {
     auto& f = zoom(10);
     f.Unload();  // as the employee screen's background click does
