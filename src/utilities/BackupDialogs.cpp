@@ -319,7 +319,12 @@ void RestoreDialog::OKButton_Click() {
         ui::MsgBox(QStringLiteral("When the selected drive is ready for use, Click on OK to continue."));
 
     if (!QFileInfo(database).isFile()) {
-        ui::MsgBox(QStringLiteral("Cannot find the Backup file ") + native(database));
+        // Something that is no file at the name is told as what it is.
+        if (const QString found = notAFile(database); !found.isEmpty())
+            ui::MsgBox(notAFileText(QStringLiteral("The Backup file"), database, found) +
+                       QStringLiteral(" Nothing was restored; your data is as it was."));
+        else
+            ui::MsgBox(QStringLiteral("Cannot find the Backup file ") + native(database));
         return;
     }
     ui::MsgBox(QStringLiteral("The backup file ") + native(database) + QStringLiteral(" will be used to restore data"));
@@ -333,7 +338,14 @@ void RestoreDialog::OKButton_Click() {
         ui::RunProgress progress(QStringLiteral("Restore"));
         n = restoreBackup(*design_.side, database, &damagedKeptAs, &counterNotes);
     } catch (const VbError& e) {
-        const QString kept = QStringLiteral("Nothing was restored; your data is as it was.");
+        // A restore over a damaged database stopped once it was putting its
+        // new database in place is completed later; any other keeps the
+        // data as it was.
+        const QString kept = savedInPart(e) ? QString()
+                             : restoreAwaitsCompletion(*design_.side, Paths::programFolder())
+                                 ? QStringLiteral("The restore is not complete yet: the next start of the program, or "
+                                                  "the next restore, completes it.")
+                                 : QStringLiteral("Nothing was restored; your data is as it was.");
         if (e.number() == err::InvalidPath)
             ui::MsgBox(InvalidDriveMessage);
         else if (e.number() == err::BadFileName)

@@ -78,8 +78,18 @@ void ImportScreen::cmdOK_Click() {
         ui::mb::YesNo, QStringLiteral("Importing from last year's program or from a backup file?"));
     const ImportSource source = answer == ui::mb::Yes ? ImportSource::LastYearsProgram : ImportSource::BackupFile;
     ImportFiles files = importFiles(side, folder, source);
+    // Something that is no file at a source's name is told as what it is.
+    const auto notAFileThere = [&](const QString& file) {
+        const QString what = notAFile(file);
+        if (what.isEmpty()) return false;
+        ui::MsgBox(notAFileText(QStringLiteral("The prior year's data file"), file, what) +
+                       QStringLiteral(" Nothing was imported; this year's data is as it was."),
+                   ui::mb::OKOnly | ui::mb::Exclamation, title);
+        return true;
+    };
     const QString found = Paths::findFile(files.database);
     if (found.isEmpty()) {
+        if (notAFileThere(files.database)) return;
         ui::MsgBox(QStringLiteral("Cannot find the prior year's data files ") + QDir::toNativeSeparators(files.database),
                    ui::mb::OKOnly, title);
         return;
@@ -87,6 +97,7 @@ void ImportScreen::cmdOK_Click() {
     files.database = found;
     if (source == ImportSource::BackupFile) files.counters = found;
     else if (const QString c = Paths::findFile(files.counters); !c.isEmpty()) files.counters = c;
+    else if (notAFileThere(files.counters)) return;
 
     if (const QString refusal = ownFilesRefusal(side, files); !refusal.isEmpty()) {
         ui::MsgBox(refusal + QStringLiteral("\n\nNothing was imported; this year's data is as it was."),
@@ -120,6 +131,8 @@ void ImportScreen::cmdOK_Click() {
             ui::MsgBox(InvalidDriveMessage, ui::mb::OKOnly, title);
         else if (e.number() == err::BadFileName)
             ui::MsgBox(QStringLiteral("Check that the backup disc is in drive ") + folder.left(2), ui::mb::OKOnly, title);
+        else if (savedInPart(e))
+            ui::MsgBox(e.description(), ui::mb::OKOnly | ui::mb::Exclamation, title);
         else if (e.number() == err::PathFileAccess)  // this year's own files named as the source
             ui::MsgBox(e.description() + QStringLiteral("\n\n") + kept, ui::mb::OKOnly | ui::mb::Exclamation, title);
         else

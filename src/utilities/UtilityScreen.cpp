@@ -1,5 +1,6 @@
 #include "UtilityScreen.h"
 #include "platform/core/DiskFull.h"
+#include "platform/core/ReplacingFile.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
@@ -126,6 +127,14 @@ void openChosenFolder(FolderChooser& drive, BackupFolderList& folders) {
 }
 
 void reportUnexpected(const VbError& e, const QString& title, const QString& after) {
+    // A write the disk or device refused says what refused it and what was
+    // kept, as a full disk does.
+    if (isWriteRefused(e)) {
+        QString text = e.description();
+        if (!after.isEmpty()) text += QStringLiteral("\n\n") + after;
+        ui::MsgBox(text, ui::mb::OKOnly | ui::mb::Exclamation, title);
+        return;
+    }
     if (isDiskFull(e)) {
         QString text = e.description();
         if (!after.isEmpty()) text += QStringLiteral("\n\n") + after;

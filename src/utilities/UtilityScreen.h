@@ -70,7 +70,8 @@ void openChosenFolder(FolderChooser& drive, BackupFolderList& folders);
 // The message of an error the screen has no words of its own for: the
 // number, the source and the description, then `after` on a line of its own.
 // A full disk is told in plain words instead: whose disk is full, then
-// `after`, which says what was kept.
+// `after`, which says what was kept; and so is a write the disk or device
+// refused: what refused it and what was kept, then `after`.
 void reportUnexpected(const VbError& e, const QString& title = QString(), const QString& after = QString());
 
 // Shows a screen by name (loading it when needed).

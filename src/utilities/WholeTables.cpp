@@ -6,6 +6,7 @@
 #include "platform/core/VbError.h"
 #include "platform/core/WorkingFiles.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineWrites.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/StoredRules.h"
 #include "platform/db/Transaction.h"
@@ -18,11 +19,15 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unordered_map>
+#include <unistd.h>
 #include <unordered_set>
 #include <vector>
 
@@ -39,6 +44,148 @@ const QString Main = QStringLiteral("main");
 void removeFileAndJournal(const QString& path) {
     for (const QString& p : {path, path + QStringLiteral("-journal"), path + QStringLiteral("-wal"), path + QStringLiteral("-shm")})
         if (QFileInfo::exists(p)) QFile::remove(p);
+}
+
+// Whether anything stands at the path, a link that leads nowhere included.
+bool standsAt(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// The system's words for an error number.
+QString systemWords(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// A file or folder a run wrote, held open for the run's own sync of it. The
+// descriptor stays open until the object goes, so that a lock file is closed
+// only after its lock was let go (closing any descriptor of a file drops the
+// process's locks on it).
+class OwnSync {
+public:
+    OwnSync() = default;
+    explicit OwnSync(const QString& path) { open(path); }
+    ~OwnSync() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OwnSync(const OwnSync&) = delete;
+    OwnSync& operator=(const OwnSync&) = delete;
+
+    void open(const QString& path) {
+        if (fd_ < 0) fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd_ < 0) error_ = errno;
+    }
+    // Makes it durable, through the call the program's files are made
+    // durable with (which a test may refuse): the system's error number, 0
+    // once it is on the disk.
+    int sync() {
+        if (fd_ < 0) return error_ ? error_ : EIO;
+        errno = 0;
+        if (ReplacingFile::commitSync(fd_) == 0) return 0;
+        return errno ? errno : EIO;
+    }
+
+private:
+    int fd_ = -1;
+    int error_ = 0;
+};
+
+// A database path as the engine names its files: the real folder, then the
+// name.
+QString asEngineNames(const QString& path) {
+    const QFileInfo f(path);
+    const QString folder = QFileInfo(f.absolutePath()).canonicalFilePath();
+    return (folder.isEmpty() ? f.absolutePath() : folder) + QLatin1Char('/') + f.fileName();
+}
+
+// A run of which the disk or device refused a part: the side's tables hold
+// the new rows, the record counters may not.
+class SavedInPart : public WriteRefused {
+public:
+    using WriteRefused::WriteRefused;
+};
+
+// What a run that writes databases watches from its start: every write or
+// sync of them (their journals and logs included) that the disk or device
+// refused, also one the engine passed over. After a failed sync the system
+// may have dropped what it held of the file, and a later sync reports it
+// written all the same: nothing the run made after it can be told as kept.
+class RunWrites {
+public:
+    // `what` the run's result as its message names it ("The backup
+    // /media/usb/.../W2Backup.mdb"), `file` the file whose earlier state the
+    // message tells, `databases` the files the run writes.
+    RunWrites(QString what, QString file, const QStringList& databases)
+        : what_(std::move(what)), file_(std::move(file)) {
+        db::watchEngineWrites();
+        mark_ = db::engineRefusalMark();
+        for (const QString& d : databases) databases_ << asEngineNames(d);
+    }
+
+    // The error of a write the disk or device refused (`why` the system's
+    // error number): what refused it and what was kept, then `more`.
+    WriteRefused refusal(int why, const QString& more = QString()) const {
+        return WriteRefused(err::PathFileAccess,
+                            what_ + QStringLiteral(" could not be saved: ") +
+                                refusedWriteText(file_, systemWords(why), QFileInfo::exists(file_)) + more,
+                            file_);
+    }
+    // The system's error number of the first refusal since the run began
+    // of the run's files, or of those of `database` alone; 0 when there was
+    // none.
+    int refused(const QString& database = QString()) const {
+        const QStringList databases = database.isEmpty() ? databases_ : QStringList{asEngineNames(database)};
+        for (const db::EngineRefusal& r : db::engineRefusalsSince(mark_)) {
+            const QString named = asEngineNames(r.file);
+            for (const QString& d : databases)
+                if (named.startsWith(d)) return r.error;
+        }
+        return 0;
+    }
+    // Raises the refusal when the disk or device refused a write of the
+    // run's (of `database` alone, when one is named).
+    void requireKept(const QString& database = QString()) const {
+        if (const int why = refused(database)) throw refusal(why);
+    }
+    // An error the run met, told as the refusal behind it when the disk or
+    // device refused one of the run's writes (the engine's own words say only
+    // "disk I/O error").
+    [[noreturn]] void rethrow(const VbError& e) const {
+        if (!isDiskFull(e) && !isWriteRefused(e))
+            if (const int why = refused()) throw refusal(why);
+        throw;
+    }
+    // An error of the run's commit. The side's database commits first and
+    // the counter database after it: where the disk or device refused the
+    // counters' write once the side's database held the new rows
+    // (`sideSaved` says whether it does), the run was saved in part, and its
+    // message says what stands (`inPart`).
+    [[noreturn]] void rethrowCommit(const VbError& e, const std::function<bool()>& sideSaved, const QString& inPart) const {
+        if (!isDiskFull(e))
+            if (const int why = refused(); why && sideSaved())
+                throw SavedInPart(err::PathFileAccess,
+                                  what_ + QStringLiteral(" could not be saved whole: the disk or device refused to write "
+                                                         "it (%1). ")
+                                              .arg(systemWords(why)) +
+                                      inPart,
+                                  file_);
+        rethrow(e);
+    }
+
+private:
+    QString what_, file_;
+    QStringList databases_;
+    quint64 mark_ = 0;
+};
+
+// The error of a work's lock file that the disk or device refused to write
+// (`why` the system's error number); the lock goes with the work.
+WriteRefused lockRefused(const QString& work, const QString& lock, int why) {
+    return WriteRefused(err::PathFileAccess,
+                        work.left(1).toUpper() + work.mid(1) +
+                            QStringLiteral(" could not begin: its lock file %1 could not be saved: ").arg(native(lock)) +
+                            refusedWriteText(lock, systemWords(why), false),
+                        lock);
 }
 
 // The same file, whatever the spelling of its path or the links that lead
@@ -740,11 +887,15 @@ TableCounts writeBackup(const SideData& side, const QString& folder) {
     const QString counters = Paths::inProgramFolder(CounterFile);
     const QString final = Paths::resolve(folder, side.backupFile);
     const QString partial = final + PartialSuffix;
+    // Every write of the backup the disk or device refuses fails it, also
+    // one the engine passes over.
+    const RunWrites backup(QStringLiteral("The backup ") + native(final), final, {partial});
     // The folder is the backup's own: a link in its place would send the
     // backup, and the access it takes from others, elsewhere.
     refuseLink(folder, BackupWork);
     removeLeftPartials(side, folder);
     // The backup being written is this window's while it holds the lock.
+    OwnSync lockSync;  // closed after the lock is let go
     QLockFile writing(partialLockName(partial));
     writing.setStaleLockTime(3600 * 1000);
     if (!tryWorkLock(writing, BackupWork))
@@ -753,6 +904,8 @@ TableCounts writeBackup(const SideData& side, const QString& folder) {
                                      "was backed up. Wait until it has finished.")
                           .arg(QDir::toNativeSeparators(folder)),
                       final);
+    lockSync.open(writing.fileName());
+    if (const int why = lockSync.sync()) throw lockRefused(BackupWork, writing.fileName(), why);
     // The working file and its journal are made new: a link at one of their
     // names is refused, what a killed backup left there goes.
     for (const QString& name : withJournalNames(partial)) refuseLink(name, BackupWork);
@@ -797,15 +950,22 @@ TableCounts writeBackup(const SideData& side, const QString& folder) {
                 if (check.count(QStringLiteral("bk"), side.counters[i].backup) != counterRows[i])
                     damaged(partial, QStringLiteral("the table %1 is incomplete").arg(side.counters[i].backup));
         }
+        // Read back from what the system holds: what the disk refused on the
+        // way may read whole all the same.
+        backup.requireKept();
+        // The file and the folder on the disk before the file takes the
+        // backup's name. No connection has the file open now, so no lock of
+        // the engine's is lost as the descriptor closes.
+        if (const int why = OwnSync(partial).sync()) throw backup.refusal(why);
+        if (const int why = OwnSync(folder).sync()) throw backup.refusal(why);
         std::error_code ec;
         std::filesystem::rename(partial.toStdString(), final.toStdString(), ec);
         if (ec && isNoRoom(ec.value()))
             throw diskFullError(folder, QStringLiteral("the backup could not take the name %1").arg(side.backupFile));
-        if (ec)
-            throw VbError(err::PathFileAccess,
-                          QStringLiteral("The backup could not be saved as %1: %2")
-                              .arg(QDir::toNativeSeparators(final), QString::fromStdString(ec.message())),
-                          final);
+        if (ec) throw backup.refusal(ec.value());
+    } catch (const VbError& e) {
+        removeFileAndJournal(partial);
+        backup.rethrow(e);
     } catch (...) {
         removeFileAndJournal(partial);
         throw;
@@ -868,10 +1028,36 @@ QString readBackupMarker(const SideData& side, int* itemLine) {
 
 namespace {
 
+// Rolls back what a run began; an error of the rollback itself (the disk
+// that refused the run may refuse it too) gives way to the run's own.
+void rollBack(db::Workspace& ws) {
+    try {
+        ws.Rollback();
+    } catch (const VbError&) {
+    }
+}
+
+// Whether the side's first `tables` tables hold exactly the rows of the
+// source's in `alias`, compared in the source's columns.
+bool holdsSourceRows(db::Workspace& ws, const SideData& side, int tables, const QString& alias) {
+    for (int i = 0; i < tables; ++i) {
+        const QString& t = side.tables[size_t(i)];
+        if (ws.count(Main, t) != ws.count(alias, t)) return false;
+        QStringList columns;
+        for (const db::ColumnInfo& c : ws.columns(alias, t)) columns << db::quoteIdent(c.name);
+        db::Statement st = ws.connection().prepare(QStringLiteral("SELECT EXISTS (SELECT %1 FROM %2.%3 EXCEPT SELECT %1 FROM main.%3)")
+                                                       .arg(columns.join(QStringLiteral(", ")), db::quoteIdent(alias),
+                                                            db::quoteIdent(t)));
+        if (!st.step() || st.int64(0) != 0) return false;
+    }
+    return true;
+}
+
 // The restore into `program`, the side's database or the new one that takes
-// the place of a damaged one.
+// the place of a damaged one. Nothing is stored when the disk or device
+// refused a write of the run's on the way (`writes`).
 TableCounts restoreInto(const SideData& side, const QString& program, const db::OutsideCopy& backup,
-                        QStringList* counterNotes) {
+                        QStringList* counterNotes, const RunWrites& writes) {
     const QString counters = Paths::inProgramFolder(CounterFile);
     const QString& backupDatabase = backup.file();
     db::Workspace ws =
@@ -882,6 +1068,7 @@ TableCounts restoreInto(const SideData& side, const QString& program, const db::
     const std::vector<CounterFix> fixes =
         checkSource(ws, side, 3, backupDatabase, QStringLiteral("bk"), backupDatabase, QStringLiteral("bk"), true);
 
+    bool committing = false;
     ws.BeginTrans();
     try {
         std::vector<qint64> expected;
@@ -889,11 +1076,21 @@ TableCounts restoreInto(const SideData& side, const QString& program, const db::
         for (size_t i = 0; i < 3; ++i) expected.push_back(n[i] = ws.count(QStringLiteral("bk"), side.tables[i]));
         replaceTables(ws, side, 3, QStringLiteral("bk"), QStringLiteral("bk"), true, expected, fixes);
         const QStringList notes = notesOfCounters(ws, fixes);
+        writes.requireKept();
+        committing = true;
         ws.CommitTrans();
         if (counterNotes) *counterNotes << notes;
         return n;
+    } catch (const VbError& e) {
+        rollBack(ws);
+        if (committing)
+            writes.rethrowCommit(e, [&] { return holdsSourceRows(ws, side, 3, QStringLiteral("bk")); },
+                                 QStringLiteral("%1 holds the data of the backup, but the record counters may not have "
+                                                "been saved: restore the backup again.")
+                                     .arg(native(program)));
+        writes.rethrow(e);
     } catch (...) {
-        ws.Rollback();
+        rollBack(ws);
         throw;
     }
 }
@@ -902,31 +1099,56 @@ TableCounts restoreInto(const SideData& side, const QString& program, const db::
 // what is set aside with a damaged one.
 const char* const kDatabaseEndings[] = {"-wal", "-journal", ""};
 
-// A name beside `path` that no file has: path + ending, then with a number.
+// Whether a file of the database at `path` (the file, its log or its
+// journal) stands there.
+bool databaseStands(const QString& path) {
+    for (const char* e : kDatabaseEndings)
+        if (standsAt(path + QLatin1String(e))) return true;
+    return false;
+}
+
+// A name beside `path` that no file has (nor a link): path + ending, then
+// with a number.
 QString unusedName(const QString& path, const QString& ending) {
     QString name = path + ending;
-    auto taken = [](const QString& n) {
-        for (const char* e : kDatabaseEndings)
-            if (QFileInfo::exists(n + QLatin1String(e))) return true;
-        return false;
-    };
-    for (int i = 2; taken(name); ++i) name = path + ending + QString::number(i);
+    for (int i = 2; databaseStands(name); ++i) name = path + ending + QString::number(i);
     return name;
 }
 
+const QString RestoreWork = QStringLiteral("the restore");
+
 // The files of a restore over a damaged database, beside it: the new
-// database while it is made and filled, the plan that names where the
-// damaged file is kept (written once the new database is complete), and the
-// lock that keeps two windows from restoring one side at once.
+// database while it is made from the schema (under the working name that
+// createDatabaseFromSchema gives a new file beside its name) and while it
+// is filled, the plan that names where the damaged file is kept (written
+// once the new database is complete), and the lock that keeps two windows
+// from restoring one side at once.
 struct RestoreFiles {
     explicit RestoreFiles(const QString& database)
         : database(QFileInfo(database).absoluteFilePath()), fresh(this->database + QStringLiteral(".restoring")),
-          plan(this->database + QStringLiteral(".restore")), lock(this->database + QStringLiteral(".restore-lock")) {}
-    QString database, fresh, plan, lock;
+          made(fresh + QStringLiteral(".new")), plan(this->database + QStringLiteral(".restore")),
+          lock(this->database + QStringLiteral(".restore-lock")) {}
+    QString database, fresh, made, plan, lock;
 
+    // The new database as it is made, with its journal files.
+    QStringList madeNames() const {
+        return {made, made + QStringLiteral("-journal"), made + QStringLiteral("-wal"), made + QStringLiteral("-shm")};
+    }
+    // Removes what a restore stopped while it made the new database left;
+    // whether there was any.
+    bool removeMade() const {
+        bool stood = false;
+        for (const QString& name : madeNames())
+            if (standsAt(name)) {
+                stood = true;
+                QFile::remove(name);
+            }
+        return stood;
+    }
     void removeFresh() const {
         removeFileAndJournal(fresh);
         QFile::remove(fresh + QStringLiteral("-redo"));
+        removeMade();
     }
 };
 
@@ -944,9 +1166,14 @@ void restoreStep(const char* step) {
 // Sets the damaged file aside under the plan's name and puts the new
 // database in its place; each step is done only where it was not, so that
 // a restore cut short anywhere is completed by running this again. The plan
-// goes last.
-void completeRestore(const RestoreFiles& f, const QString& kept) {
-    if (QFileInfo::exists(f.fresh)) {
+// goes last. Nothing is moved through a link or over one: a link at the
+// database's name or at the new database's is refused, naming it, before
+// anything moves, and every file takes its new name only where nothing
+// stands (placeNewFile). Returns where the damaged file is kept; "" when no
+// file stands there.
+QString completeRestore(const RestoreFiles& f, const QString& kept) {
+    if (standsAt(f.fresh)) {
+        for (const QString& name : {f.database, f.fresh}) refuseLink(name, RestoreWork);
         // What stands at the database's name goes aside as `kept`. Where an
         // earlier run of this restore set the damaged file there already and
         // another file took the database's name since (an empty database a
@@ -954,30 +1181,55 @@ void completeRestore(const RestoreFiles& f, const QString& kept) {
         // name of its own: nothing is lost, and the restore goes on.
         QString aside = kept;
         for (const char* ending : kDatabaseEndings)
-            if (QFileInfo::exists(f.database + QLatin1String(ending)) && QFileInfo::exists(kept + QLatin1String(ending))) {
+            if (standsAt(f.database + QLatin1String(ending)) && standsAt(kept + QLatin1String(ending))) {
                 aside = unusedName(f.database, QStringLiteral(".damaged"));
                 break;
             }
         for (const char* ending : kDatabaseEndings) {
             const QString from = f.database + QLatin1String(ending);
-            if (!QFileInfo::exists(from)) continue;
+            if (!standsAt(from)) continue;
             const QString to = aside + QLatin1String(ending);
-            if (QFileInfo::exists(to) || !QFile::rename(from, to)) cannotSetAside(from);
+            int why = 0;
+            switch (placeNewFile(from, to, &why)) {
+            case NewFilePlacing::Placed: break;
+            case NewFilePlacing::Taken: cannotSetAside(from);
+            case NewFilePlacing::Link: throw linkRefused(to, RestoreWork);
+            case NewFilePlacing::Failed:
+                throw WriteRefused(err::PathFileAccess,
+                                   QStringLiteral("The damaged file %1 could not be set aside: ").arg(native(from)) +
+                                       refusedWriteText(from, systemWords(why), true),
+                                   from);
+            }
             restoreStep(*ending ? ending : "file");
         }
         // The damaged file's log index, which no new file may take for its own.
         QFile::remove(f.database + QStringLiteral("-shm"));
         restoreStep("-shm");
-        if (!QFile::rename(f.fresh, f.database))
+        int why = 0;
+        const NewFilePlacing placed = placeNewFile(f.fresh, f.database, &why);
+        const QString keptNow = databaseStands(kept) ? QStringLiteral(" The damaged file is kept as %1.").arg(native(kept))
+                                                     : QString();
+        switch (placed) {
+        case NewFilePlacing::Placed: break;
+        case NewFilePlacing::Link: throw linkRefused(f.database, RestoreWork);
+        case NewFilePlacing::Taken:
             throw VbError(err::PathFileAccess,
-                          QStringLiteral("The restored data is in %1 but could not take the name %2; the damaged file is "
-                                         "kept as %3")
-                              .arg(QDir::toNativeSeparators(f.fresh), QDir::toNativeSeparators(f.database),
-                                   QDir::toNativeSeparators(kept)),
+                          QStringLiteral("The restored data is in %1, but another file took the name %2 meanwhile; the "
+                                         "restore was not completed.")
+                                  .arg(native(f.fresh), native(f.database)) +
+                              keptNow,
                           f.fresh);
+        case NewFilePlacing::Failed:
+            throw WriteRefused(err::PathFileAccess,
+                               QStringLiteral("The restored database %1 could not be saved: ").arg(native(f.database)) +
+                                   refusedWriteText(f.database, systemWords(why), false) +
+                                   QStringLiteral(" The restored data is in %1.").arg(native(f.fresh)) + keptNow,
+                               f.fresh);
+        }
         restoreStep("in place");
     }
     QFile::remove(f.plan);
+    return databaseStands(kept) ? kept : QString();
 }
 
 // Where the plan keeps the damaged file; "" when there is no plan. The plan
@@ -1005,49 +1257,52 @@ QString plannedKeptName(const RestoreFiles& f) {
 // What settling a restore cut short did.
 struct Settled {
     enum class Outcome { Nothing, Completed, TakenBack } outcome = Outcome::Nothing;
-    QString kept;  // where the damaged file is kept, for a completed one
+    QString kept;  // where the damaged file is kept, for a completed one ("" when no file stands there)
 };
 
 // Completes a restore that got as far as its plan, or takes back one that
 // did not (its new database goes; the side keeps the file it had). The
-// caller holds the restore lock.
+// caller holds the restore lock, so no live restore is making or filling
+// the new database: what a restore stopped while it made it left goes.
 Settled settleRestore(const RestoreFiles& f) {
-    if (const QString kept = plannedKeptName(f); !kept.isEmpty()) {
-        completeRestore(f, kept);
-        return {Settled::Outcome::Completed, kept};
-    }
+    const bool madeLeft = f.removeMade();
+    if (const QString kept = plannedKeptName(f); !kept.isEmpty()) return {Settled::Outcome::Completed, completeRestore(f, kept)};
     QFile::remove(f.plan);
-    if (!QFileInfo::exists(f.fresh) && !QFileInfo::exists(f.fresh + QStringLiteral("-redo"))) return {};
+    if (!standsAt(f.fresh) && !standsAt(f.fresh + QStringLiteral("-redo")))
+        return {madeLeft ? Settled::Outcome::TakenBack : Settled::Outcome::Nothing, QString()};
     // The counters take what the new database's own transaction left them.
     if (QFileInfo::exists(f.fresh)) db::Workspace::recoverInterrupted(f.fresh);
     // A new database without its side's beside it is one whose restore had
     // set the damaged file aside already (an earlier program's restore did
-    // so without a plan): it is the side's database now.
-    if (QFileInfo::exists(f.fresh) && !QFileInfo::exists(f.database)) {
+    // so without a plan): it is the side's database now. A link at the
+    // database's name is refused there, and the new database stays.
+    if (standsAt(f.fresh) && !QFileInfo::exists(f.database)) {
         // A log or journal still beside the missing file goes aside as well.
-        const QString kept = unusedName(f.database, QStringLiteral(".damaged"));
-        completeRestore(f, kept);
-        return {Settled::Outcome::Completed, kept};
+        return {Settled::Outcome::Completed, completeRestore(f, unusedName(f.database, QStringLiteral(".damaged")))};
     }
     f.removeFresh();
     return {Settled::Outcome::TakenBack, QString()};
 }
 
 // A lock held by this process for the restore of one side; another window's
-// live lock is not taken (a killed window's lock is).
-// A lock that cannot be made (no room, no right to write the program
-// folder) raises its reason.
+// live lock is not taken (a killed window's lock is). A lock that cannot be
+// made (no room, no right to write the program folder), or that the disk
+// refuses to write, raises its reason.
 class RestoreLock {
 public:
     explicit RestoreLock(const RestoreFiles& f) : lock_(f.lock) {
         // A restore takes minutes at most; a lock an hour old is one a
         // window on another machine left when it stopped.
         lock_.setStaleLockTime(3600 * 1000);
-        held_ = tryWorkLock(lock_, QStringLiteral("the restore"));
+        held_ = tryWorkLock(lock_, RestoreWork);
+        if (!held_) return;
+        sync_.open(f.lock);
+        if (const int why = sync_.sync()) throw lockRefused(RestoreWork, f.lock, why);
     }
     bool held() const { return held_; }
 
 private:
+    OwnSync sync_;  // closed after the lock is let go
     QLockFile lock_;
     bool held_ = false;
 };
@@ -1060,21 +1315,141 @@ private:
                   f.database);
 }
 
+// The side's record counters as they stand before a restore over a damaged
+// database, to put back where the restore changed them and then ended with
+// nothing restored: its new database goes, and the counters go on from
+// where the kept file left them.
+class CountersAsTheyWere {
+public:
+    // Where they cannot be read, the restore meets the same fault before it
+    // changes them.
+    explicit CountersAsTheyWere(const SideData& side) : file_(Paths::inProgramFolder(CounterFile)) {
+        try {
+            read(side);
+            taken_ = true;
+        } catch (const VbError&) {
+            statements_.clear();
+        }
+    }
+    // Puts them back; false where that failed or the disk or device refused
+    // to write it.
+    bool putBack() const noexcept {
+        if (!taken_) return false;
+        try {
+            const quint64 mark = db::engineRefusalMark();
+            const auto c = db::Connection::open(file_);
+            c->exec(QStringLiteral("BEGIN IMMEDIATE"));
+            try {
+                for (const QString& sql : statements_) c->exec(sql);
+                c->exec(QStringLiteral("COMMIT"));
+            } catch (...) {
+                try {
+                    c->exec(QStringLiteral("ROLLBACK"));
+                } catch (...) {
+                }
+                return false;
+            }
+            const QString own = asEngineNames(file_);
+            for (const db::EngineRefusal& r : db::engineRefusalsSince(mark))
+                if (asEngineNames(r.file).startsWith(own)) return false;
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
+    // What a message adds where they could not be put back.
+    QString notPutBack() const {
+        return QStringLiteral(" The record counters in %1 may hold those of the backup now: restore the backup again.")
+            .arg(native(file_));
+    }
+
+private:
+    void read(const SideData& side) {
+        const auto c = db::Connection::open(file_);
+        for (const CounterPair& pair : side.counters) {
+            const QString table = db::quoteIdent(pair.program);
+            QStringList columns;
+            {
+                db::Statement st = c->prepare(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(table));
+                for (int i = 0; i < st.columnCount(); ++i) columns << db::quoteIdent(st.columnName(i));
+            }
+            QStringList quoted;
+            for (const QString& col : columns) quoted << QStringLiteral("quote(%1)").arg(col);
+            db::Statement st = c->prepare(QStringLiteral("SELECT %1 FROM %2").arg(quoted.join(','), table));
+            statements_ << QStringLiteral("DELETE FROM %1").arg(table);
+            while (st.step()) {
+                QStringList values;
+                for (int i = 0; i < columns.size(); ++i) values << st.text(i);
+                statements_ << QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(table, columns.join(','), values.join(','));
+            }
+        }
+    }
+
+    QString file_;
+    QStringList statements_;
+    bool taken_ = false;
+};
+
 // Restores into a new, empty side database made from the program's own
 // schema, and only once that has succeeded puts it in the place of the
 // damaged file, which is kept, with the log or journal beside it, under a
 // name of its own: nothing of it is lost, and no log of the damaged file is
-// ever read into the new one.
+// ever read into the new one. A damaged file that a link at the database's
+// name leads to is left where it is: no database is moved through a link.
 TableCounts restoreOverDamaged(const SideData& side, const RestoreFiles& f, const db::OutsideCopy& backup,
-                               QString* damagedKeptAs, QStringList* counterNotes) {
+                               QString* damagedKeptAs, QStringList* counterNotes, const RunWrites& writes) {
+    if (isLink(f.database))
+        throw VbError(err::PathFileAccess,
+                      QStringLiteral("The restore could not begin: %1 is a link to %2. The program puts a restored "
+                                     "database in the place of a damaged one only where the damaged file itself "
+                                     "stands, and moves no database through a link: put the file %2 itself in the "
+                                     "place of the link, and restore again.")
+                          .arg(native(f.database), native(QFileInfo(f.database).symLinkTarget())),
+                      f.database);
     QFile schema(QStringLiteral(":/schema/%1.sql").arg(QFileInfo(side.database).completeBaseName()));
     if (!schema.open(QIODevice::ReadOnly))
         throw VbError(err::FileNotFound,
                       QStringLiteral("The program's description of %1 is missing; nothing was restored").arg(side.database));
+    // The counters commit with the new database's rows; where the restore
+    // then ends with nothing restored, they are put back.
+    const CountersAsTheyWere countersBefore(side);
+    bool countersChanged = false;
+    // What the message of a restore that ends with nothing restored adds
+    // once the new database is gone: where the counters could not be put
+    // back, that they may hold the backup's.
+    const auto nothingRestored = [&]() -> QString {
+        f.removeFresh();
+        return !countersChanged || countersBefore.putBack() ? QString() : countersBefore.notPutBack();
+    };
     TableCounts n{};
     try {
-        db::createDatabaseFromSchema(f.fresh, QString::fromUtf8(schema.readAll()));
-        n = restoreInto(side, f.fresh, backup, counterNotes);
+        if (!db::createDatabaseFromSchema(f.fresh, QString::fromUtf8(schema.readAll())))
+            throw VbError(err::PathFileAccess,
+                          QStringLiteral("A file stands at %1, where the restore makes its new database; nothing was "
+                                         "restored.")
+                              .arg(native(f.fresh)),
+                          f.fresh);
+        try {
+            n = restoreInto(side, f.fresh, backup, counterNotes, writes);
+        } catch (const VbError& e) {
+            // A commit saved in part may have saved the counters.
+            countersChanged = savedInPart(e);
+            throw;
+        }
+        countersChanged = true;
+        // The new database is closed now, its log written back into it: a
+        // write of that the disk refused leaves it no database to put in
+        // place. (The counters' log holds what their commit wrote.)
+        writes.requireKept(f.fresh);
+    } catch (const VbError& e) {
+        const QString more = nothingRestored();
+        // Rows the new database took go with it: nothing was restored.
+        if (savedInPart(e)) throw writes.refusal(writes.refused(), more);
+        // Only the refusal of the new database's own writes follows the
+        // counters' commit.
+        if (!more.isEmpty()) throw WriteRefused(e.number(), e.description() + more, e.source());
+        writes.rethrow(e);
     } catch (...) {
         f.removeFresh();
         throw;
@@ -1084,16 +1459,16 @@ TableCounts restoreOverDamaged(const SideData& side, const RestoreFiles& f, cons
     int why = 0;
     const OwnFileWrite planned = writeOwnFile(f.plan, QFileInfo(kept).fileName().toUtf8() + "\n", &why);
     if (planned != OwnFileWrite::Written) {
-        f.removeFresh();
-        if (planned == OwnFileWrite::Link) throw linkRefused(f.plan, QStringLiteral("the restore"));
-        if (isNoRoom(why)) throw diskFullError(QFileInfo(f.plan).absolutePath(), QStringLiteral("nothing was restored"));
-        throw VbError(err::PathFileAccess,
-                      QStringLiteral("The file %1 could not be written; nothing was restored").arg(QDir::toNativeSeparators(f.plan)),
-                      f.plan);
+        const QString more = nothingRestored();
+        if (planned == OwnFileWrite::Failed && !isNoRoom(why)) throw writes.refusal(why, more);
+        const VbError e = planned == OwnFileWrite::Link
+                              ? linkRefused(f.plan, RestoreWork)
+                              : diskFullError(QFileInfo(f.plan).absolutePath(), QStringLiteral("nothing was restored"));
+        throw VbError(e.number(), e.description() + more, e.source());
     }
     restoreStep("planned");
-    completeRestore(f, kept);
-    if (damagedKeptAs) *damagedKeptAs = kept;
+    const QString keptAt = completeRestore(f, kept);
+    if (damagedKeptAs) *damagedKeptAs = keptAt;
     return n;
 }
 
@@ -1107,18 +1482,38 @@ RestoreFiles restoreFilesIn(const SideData& side, const QString& folder) {
     return RestoreFiles(database.isEmpty() ? named : database);
 }
 
+// Whether a restore of the side left anything: its plan, its new database
+// as it was made or filled, or its lock (a window stopped while it restored
+// left that in any case).
 bool holdsRestore(const RestoreFiles& f) {
-    return QFileInfo::exists(f.plan) || QFileInfo::exists(f.fresh) || QFileInfo::exists(f.fresh + QStringLiteral("-redo"));
+    if (standsAt(f.plan) || standsAt(f.fresh) || standsAt(f.fresh + QStringLiteral("-redo")) || standsAt(f.lock)) return true;
+    const QStringList made = f.madeNames();
+    return std::any_of(made.cbegin(), made.cend(), [](const QString& name) { return standsAt(name); });
+}
+
+// A sentence of an error's description, without the full stop it may end
+// with, for a sentence that goes on after it.
+QString withoutFullStop(QString text) {
+    while (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return text;
 }
 
 }  // namespace
 
 bool restoreCutShort(const SideData& side, const QString& folder) { return holdsRestore(restoreFilesIn(side, folder)); }
 
+bool restoreAwaitsCompletion(const SideData& side, const QString& folder) {
+    const RestoreFiles f = restoreFilesIn(side, folder);
+    // As settling it finds it: a plan, or the new database with no side's
+    // database beside it.
+    return standsAt(f.plan) || (standsAt(f.fresh) && !QFileInfo::exists(f.database));
+}
+
 QString settleInterruptedRestore(const SideData& side, const QString& folder) {
     const RestoreFiles f = restoreFilesIn(side, folder.isEmpty() ? Paths::programFolder() : folder);
     if (!holdsRestore(f)) return QString();
     const QString database = QDir::toNativeSeparators(f.database);
+    const bool lockLeft = standsAt(f.lock);
     Settled done;
     try {
         const RestoreLock lock(f);
@@ -1129,11 +1524,15 @@ QString settleInterruptedRestore(const SideData& side, const QString& folder) {
         throw VbError(e.number(),
                       QStringLiteral("A restore of %1 was cut short when the program last ran, and it cannot be "
                                      "completed now: %2.")
-                          .arg(database, e.description()),
+                          .arg(database, withoutFullStop(e.description())),
                       e.source());
     }
     switch (done.outcome) {
     case Settled::Outcome::Completed:
+        if (done.kept.isEmpty())
+            return QStringLiteral("A restore of %1 was cut short when the program last ran; it is complete now: %1 "
+                                  "holds the data of the backup.")
+                .arg(database);
         return QStringLiteral("A restore of %1 was cut short when the program last ran; it is complete now: %1 holds "
                               "the data of the backup, and the damaged file is kept as %2.")
             .arg(database, QDir::toNativeSeparators(done.kept));
@@ -1144,6 +1543,11 @@ QString settleInterruptedRestore(const SideData& side, const QString& folder) {
             .arg(database);
     case Settled::Outcome::Nothing: break;
     }
+    if (lockLeft)
+        return QStringLiteral("A window of the program was stopped while it restored %1; the lock file it left, %2, "
+                              "was removed. The restore had either put the data of the backup in whole or changed "
+                              "nothing: restore the backup again if its data are not there.")
+            .arg(database, QDir::toNativeSeparators(f.lock));
     return QString();
 }
 
@@ -1159,7 +1563,15 @@ TableCounts restoreBackup(const SideData& side, const QString& backupDatabase, Q
                                          "of this year's data.")
                               .arg(QDir::toNativeSeparators(backupDatabase)),
                           backupDatabase);
+    if (const QString what = notAFile(backupDatabase); !what.isEmpty())
+        throw VbError(err::PathFileAccess, notAFileText(QStringLiteral("The Backup file"), backupDatabase, what) +
+                                               QStringLiteral(" Nothing was restored."),
+                      backupDatabase);
     const RestoreFiles f(program);
+    // Every write of the restore the disk or device refuses fails it, also
+    // one the engine passes over.
+    const RunWrites writes(QStringLiteral("The restore of ") + native(f.database), f.database,
+                           {f.database, Paths::inProgramFolder(CounterFile)});
     const RestoreLock lock(f);
     if (!lock.held()) restoringElsewhere(f);
     // What a restore cut short left is completed (or taken back) first.
@@ -1167,13 +1579,29 @@ TableCounts restoreBackup(const SideData& side, const QString& backupDatabase, Q
     // The backup is outside input: read through a copy, never written.
     const db::OutsideCopy backup(backupDatabase);
     try {
-        return restoreInto(side, program, backup, counterNotes);
+        return restoreInto(side, program, backup, counterNotes, writes);
     } catch (const VbError& e) {
         // Only the side's own database is made anew; a damaged backup or
         // counter database is refused.
         if (!db::Connection::isDamaged(e) || !sameFile(e.source(), program)) throw;
     }
-    return restoreOverDamaged(side, f, backup, damagedKeptAs, counterNotes);
+    return restoreOverDamaged(side, f, backup, damagedKeptAs, counterNotes, writes);
+}
+
+bool savedInPart(const VbError& e) { return dynamic_cast<const SavedInPart*>(&e) != nullptr; }
+
+QString notAFile(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(Paths::resolvePath(path)).constData(), &st) != 0 || S_ISREG(st.st_mode)) return QString();
+    if (S_ISDIR(st.st_mode)) return QStringLiteral("a folder");
+    if (S_ISFIFO(st.st_mode)) return QStringLiteral("a pipe");
+    if (S_ISSOCK(st.st_mode)) return QStringLiteral("a socket");
+    return QStringLiteral("a device");
+}
+
+QString notAFileText(const QString& what, const QString& path, const QString& found) {
+    // Named as it stands, whatever the case of the name asked for.
+    return QStringLiteral("%1 %2 is there, but it is %3, not a file.").arg(what, native(Paths::resolvePath(path)), found);
 }
 
 bool holdsBackup(const SideData& side, const QString& folder) {
@@ -1211,6 +1639,15 @@ std::array<qint64, 2> importPriorYear(const SideData& side, const ImportFiles& f
     const QString counters = Paths::inProgramFolder(CounterFile);
     if (const QString refusal = ownFilesRefusal(side, files); !refusal.isEmpty())
         throw VbError(err::PathFileAccess, refusal, files.database);
+    for (const QString& file : {files.database, files.counters})
+        if (const QString what = notAFile(file); !what.isEmpty())
+            throw VbError(err::PathFileAccess,
+                          notAFileText(QStringLiteral("The prior year's data file"), file, what) +
+                              QStringLiteral(" Nothing was imported."),
+                          file);
+    // Every write of the import the disk or device refuses fails it, also
+    // one the engine passes over.
+    const RunWrites writes(QStringLiteral("The import into ") + native(program), program, {program, counters});
 
     const bool oneFile = source == ImportSource::BackupFile;
     // Last year's files are outside input: read through copies, never written.
@@ -1227,6 +1664,7 @@ std::array<qint64, 2> importPriorYear(const SideData& side, const ImportFiles& f
     const std::vector<CounterFix> fixes =
         checkSource(ws, side, 2, files.database, QStringLiteral("src"), files.counters, counterAlias, oneFile);
 
+    bool committing = false;
     ws.BeginTrans();
     try {
         std::vector<qint64> expected;
@@ -1234,11 +1672,21 @@ std::array<qint64, 2> importPriorYear(const SideData& side, const ImportFiles& f
         for (size_t i = 0; i < 2; ++i) expected.push_back(n[i] = ws.count(QStringLiteral("src"), side.tables[i]));
         replaceTables(ws, side, 2, QStringLiteral("src"), counterAlias, oneFile, expected, fixes);
         const QStringList notes = notesOfCounters(ws, fixes);
+        writes.requireKept();
+        committing = true;
         ws.CommitTrans();
         if (counterNotes) *counterNotes << notes;
         return n;
+    } catch (const VbError& e) {
+        rollBack(ws);
+        if (committing)
+            writes.rethrowCommit(e, [&] { return holdsSourceRows(ws, side, 2, QStringLiteral("src")); },
+                                 QStringLiteral("%1 holds last year's names and addresses, but the record counters may "
+                                                "not have been saved: import them again.")
+                                     .arg(native(program)));
+        writes.rethrow(e);
     } catch (...) {
-        ws.Rollback();
+        rollBack(ws);
         throw;
     }
 }

@@ -30,6 +30,7 @@
 //
 // Errors are raised as VbError; their description says what was wrong.
 #include "SideData.h"
+#include "platform/core/VbError.h"
 
 #include <QString>
 #include <QStringList>
@@ -83,13 +84,34 @@ TableCounts restoreBackup(const SideData& side, const QString& backupDatabase, Q
 // cannot be renamed or its lock made) raises the reason, its text naming
 // the restore.
 QString settleInterruptedRestore(const SideData& side, const QString& folder = QString());
-// Whether `folder` holds what a restore of the side cut short left: its plan
-// or its new database under the working name.
+// Whether `folder` holds what a restore of the side cut short left: its plan,
+// its new database under a working name, or its lock (also those of a
+// restore another window runs at this moment).
 bool restoreCutShort(const SideData& side, const QString& folder);
+// Whether a restore of the side in `folder` got as far as putting its new
+// database in place and stopped there: the next start, or the next
+// restore, completes it.
+bool restoreAwaitsCompletion(const SideData& side, const QString& folder);
 // Tests watch the restore over a damaged database here, called after each
 // step ("filled", "planned", each file set aside: "-wal", "-journal" and
 // "file", then "-shm" and "in place").
 inline std::function<void(const QString& step)> onRestoreStep;
+
+// Whether an error of a restore or an import says that the run was saved in
+// part: the disk or device refused to write the record counters once the
+// side's tables held the new rows (its message says so, and to run it
+// again). Any other error of theirs leaves every table as it was.
+bool savedInPart(const VbError& e);
+
+// What stands at the name of a file the restore or the import is to read,
+// when something is there that is no file (through a link, what the link
+// leads to): "a folder", "a pipe", "a device" or "a socket". "" when a file
+// stands there, or nothing does (a link that leads nowhere included).
+QString notAFile(const QString& path);
+// The sentence that says so: `what`, the path, and what stands there ("The
+// Backup file /media/usb/.../W2Backup.mdb is there, but it is a folder, not
+// a file."), the path as it stands, whatever the case it was asked in.
+QString notAFileText(const QString& what, const QString& path, const QString& found);
 
 // Whether a folder holds a backup database of the side, which the restore
 // reads.

@@ -22,7 +22,11 @@ TEST(MemoryUse, ALargeBlockFreedStaysInTheHeapForTheNext) {
     asm volatile("" : : "r"(block) : "memory");  // the block is taken, not optimised away
     EXPECT_EQ(mallinfo2().hblkhd, before.hblkhd) << "the block is a mapping of its own";
     std::free(block);
-    EXPECT_GE(mallinfo2().fordblks, before.fordblks + Size) << "the freed block went back to the system";
+    // Threads of the test program (the fonts and printing loaded beside) may
+    // take a few small blocks from the heap meanwhile: a slack far below the
+    // block's size leaves the check whole.
+    constexpr std::size_t Slack = 256 << 10;
+    EXPECT_GE(mallinfo2().fordblks + Slack, before.fordblks + Size) << "the freed block went back to the system";
 }
 #endif
 

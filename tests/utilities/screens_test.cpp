@@ -10,6 +10,7 @@
 #include "utilities/WholeTables.h"
 
 #include <QFile>
+#include <sys/stat.h>
 
 using namespace tw;
 using namespace tw::utilities;
@@ -185,6 +186,83 @@ TEST_F(UtilityScreensTest, ImportRefusesThisYearsProgramFolder) {
     // No backup file in the folder: nothing changes.
     d.message("Are you importing", mb::No).message("Cannot find the prior year's data files ", mb::OK, title);
     scr.cmdOK.Press();
+}
+
+// Something at a source's name that is there but is no file (a folder, a
+// pipe, a link to a device) is told as what it is, not as a file that
+// cannot be found; nothing is restored or imported.
+TEST_F(UtilityScreensTest, ASourceThatIsThereButIsNoFileIsToldAsWhatItIs) {
+    const struct {
+        const char* found;
+        void (*make)(const QString& path);
+    } kinds[] = {
+        {"a folder", [](const QString& p) { ASSERT_TRUE(QDir().mkpath(p)); }},
+        {"a pipe", [](const QString& p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); }},
+        {"a device", [](const QString& p) { ASSERT_TRUE(QFile::link("/dev/null", p)); }},
+    };
+    const QString folder = QDir(media.path()).canonicalPath();
+    // This year's W-2 database, a file, beside a counter database that is none.
+    QDir().mkpath(media.file("lastyear"));
+    ASSERT_TRUE(QFile::copy(program.file("zevudu.mdb"), media.file("lastyear/zevudu.mdb")));
+    const QString lastYear = folder + "/lastyear";
+    const QString title = "Tarnwell W-2 Prior Year's Data Import Utility";
+    const QString before1099 = test::dumpSide(program.path(), side1099()), beforeW2 = test::dumpSide(program.path(), w2Side());
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.found);
+        const QString told = QString(" is there, but it is ") + k.found + ", not a file.";
+        {
+            SCOPED_TRACE("the restore");
+            const QString at = folder + "/Backup99.mdb";
+            k.make(at);
+            test::ScriptedDialogs d;
+            d.message("Please select the Drive and Backup Folder", mb::OK);
+            auto& dlg = Forms::get<frmResDialog>();
+            dlg.drvDrive.setPath(folder);
+            d.message(Ready, mb::OK)
+                .message("The Backup file " + native(at) + told + " Nothing was restored; your data is as it was.", mb::OK);
+            dlg.OKButton.Press();
+            EXPECT_TRUE(d.done());
+            try {
+                restoreBackup(side1099(), at);
+                ADD_FAILURE() << "restored";
+            } catch (const VbError& e) {
+                EXPECT_EQ(e.description(), "The Backup file " + native(at) + told + " Nothing was restored.");
+            }
+            Forms::unloadAll();
+            test::settleEvents();
+            QDir(at).removeRecursively();
+            QFile::remove(at);
+        }
+        const struct {
+            const char* from;
+            bool lastYearsProgram;
+            QString at;  // the name that is no file
+        } imports[] = {
+            {"a backup", false, folder + "/W2Backup.mdb"},
+            {"last year's program", true, folder + "/zevudu.mdb"},
+            {"last year's counters", true, lastYear + "/db1099_ID.mdb"},
+        };
+        for (const auto& im : imports) {
+            SCOPED_TRACE(std::string("the import from ") + im.from);
+            k.make(im.at);
+            test::ScriptedDialogs d;
+            d.message("Please select the disk drive and directory", mb::OK);
+            auto& scr = Forms::get<frmImportW2>();
+            scr.dirDirectory.setPath(QFileInfo(im.at).path());
+            d.message("Are you importing from last year's program", im.lastYearsProgram ? mb::Yes : mb::No)
+                .message("The prior year's data file " + native(im.at) + told +
+                             " Nothing was imported; this year's data is as it was.",
+                         mb::OK, title);
+            scr.cmdOK.Press();
+            EXPECT_TRUE(d.done());
+            Forms::unloadAll();
+            test::settleEvents();
+            QDir(im.at).removeRecursively();
+            QFile::remove(im.at);
+        }
+    }
+    EXPECT_EQ(test::dumpSide(program.path(), side1099()), before1099);
+    EXPECT_EQ(test::dumpSide(program.path(), w2Side()), beforeW2);
 }
 
 // The folder lists show the folders that hold a backup (or, for the import,

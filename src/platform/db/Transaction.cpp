@@ -8,11 +8,13 @@
 #include "platform/core/VbError.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace tw::db {
@@ -157,7 +159,11 @@ void Workspace::CommitTrans() {
         if (written == OwnFileWrite::Link) throw linkRefused(redo, QStringLiteral("saving the change"));
         if (written != OwnFileWrite::Written) {
             if (isNoRoom(why)) throw diskFullError(QFileInfo(redo).absolutePath());
-            throw VbError(err::PathFileAccess, QStringLiteral("The file %1 could not be written").arg(redo), redo);
+            // A disk or device that refused it: what refused it, in the words every writer uses.
+            throw WriteRefused(err::PathFileAccess,
+                               QStringLiteral("The file %1 could not be saved: ").arg(QDir::toNativeSeparators(redo)) +
+                                   refusedWriteText(redo, why ? QString::fromLocal8Bit(std::strerror(why)) : QString(), false),
+                               redo);
         }
         if (onRedoWritten) onRedoWritten(redo);
     }
